@@ -46,8 +46,8 @@ void COMMON_STRING_HEAP::unlink_body(STRING_BODY *body)
 
 COMMON_STRING_MALLOC_HEAP::COMMON_STRING_MALLOC_HEAP() : COMMON_STRING_HEAP(false) {}
 
-COMMON_STRING_HEAP *COMMON_STRING_MALLOC_HEAP::allocate(int32_t size, const char *source, int32_t source_length,
-                                                        char *&text, int32_t &capacity)
+COMMON_STRING_HEAP *COMMON_STRING_MALLOC_HEAP::allocate(int32_t size, const char *source,
+                                                        int32_t source_length, char *&text, int32_t &capacity)
 {
     size = std::max(size, 1);
     text = new char[size];
@@ -155,8 +155,9 @@ INTERRED_ENTRY *COMMON_STRING_INTERRED_HEAP::find_or_add_entry(const char *text,
     return e;
 }
 
-COMMON_STRING_HEAP *COMMON_STRING_INTERRED_HEAP::allocate(int32_t size, const char *source, int32_t source_length,
-                                                          char *&text, int32_t &capacity)
+COMMON_STRING_HEAP *COMMON_STRING_INTERRED_HEAP::allocate(int32_t size, const char *source,
+                                                          int32_t source_length, char *&text,
+                                                          int32_t &capacity)
 {
     const int32_t length = std::clamp(source_length, 0, std::max(size, 1) - 1);
     bytes_requested += static_cast<uint32_t>(length) + 1;

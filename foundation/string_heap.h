@@ -14,7 +14,7 @@ class COMMON_STRING_HEAP;
 struct STRING_BODY
 {
     int32_t reference_count;
-    int32_t length;              // characters, not counting the zero at text[length]
+    int32_t length; // characters, not counting the zero at text[length]
     char *text;
     int32_t capacity;            // bytes reserved for text, at least length + 1
     COMMON_STRING_HEAP *heap;    // the heap owning text
