@@ -1,0 +1,31 @@
+// The host layer: the few services of the operating system that the game needs,
+// over POSIX and SDL2. Plain C++ with no game types, so that every folder can use it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+// Message boxes. The default shows an SDL box when a display is there, else writes to stderr.
+// A sink replaces that: tests capture reports, the console server writes them to stderr.
+using MESSAGE_BOX_SINK = void (*)(const char *caption, const char *body, void *context);
+void show_message_box(const char *caption, const char *body);
+void set_message_box_sink(MESSAGE_BOX_SINK sink, void *context);
+void write_message_box_to_stderr(const char *caption, const char *body, void *context);
+bool has_display();
+
+// The warning sound. There is none to play on this platform.
+void beep();
+
+// Milliseconds from a monotonic clock, wrapping at 32 bits. Tests set the time themselves.
+uint32_t get_tick_count();
+void set_manual_ticks(uint32_t now);
+void advance_manual_ticks(uint32_t milliseconds);
+void clear_manual_ticks();
+
+// The folder holding the program, with a trailing "/". The variable BW4_PROGRAM_FOLDER
+// points it elsewhere (tests use a fixture tree).
+std::string get_program_folder();
+
+} // namespace host

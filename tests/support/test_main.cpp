@@ -1,0 +1,49 @@
+#include "report_capture.h"
+
+#include "platform/host/host.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<CAPTURED_REPORT> reports;
+
+void capture(const char *caption, const char *body, void *)
+{
+    reports.push_back({caption, body});
+}
+
+class CLEAR_REPORTS : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo &) override { reports.clear(); }
+};
+
+} // namespace
+
+const std::vector<CAPTURED_REPORT> &get_captured_reports()
+{
+    return reports;
+}
+
+void clear_captured_reports()
+{
+    reports.clear();
+}
+
+int count_captured_reports(const char *body_part)
+{
+    int count = 0;
+    for (const CAPTURED_REPORT &r : reports)
+        if (r.body.find(body_part) != std::string::npos)
+            ++count;
+    return count;
+}
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    host::set_message_box_sink(capture, nullptr);
+    testing::UnitTest::GetInstance()->listeners().Append(new CLEAR_REPORTS);
+    return RUN_ALL_TESTS();
+}
