@@ -370,3 +370,27 @@ TEST_F(NetSocket, ConnectFailsForNamesAndForAbsentPeers)
     EXPECT_EQ(single.connect("127.0.0.1", port), 0);
     host::close_socket(listener);
 }
+
+TEST_F(NetSocket, ConnectGivesUpAtTheTimeLimit)
+{
+    // A listener whose queue is full leaves further connections unanswered.
+    const int listener = host::open_stream_listener(loopback::address, 0, 1, 0);
+    const uint16_t port = host::get_local_port(listener);
+    const uint32_t saved = host::get_connect_time_limit();
+    host::set_connect_time_limit(200);
+    std::vector<int> queued;
+    for (int i = 0; i < 8; ++i) {
+        const int socket = host::open_stream_connection(loopback::address, port, 0);
+        if (socket == host::NO_SOCKET)
+            break;
+        queued.push_back(socket);
+    }
+    EXPECT_LT(queued.size(), 8u);
+    TCPIP tcp(2, 1, 1, 2048);
+    EXPECT_EQ(tcp.connect("127.0.0.1", port), -1);
+    EXPECT_FALSE(tcp.is_open(0));
+    host::set_connect_time_limit(saved);
+    for (int socket : queued)
+        host::close_socket(socket);
+    host::close_socket(listener);
+}
