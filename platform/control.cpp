@@ -1,30 +1,114 @@
 #include "platform/control.h"
 
 #include "foundation/error_reporter.h"
+#include "foundation/string_heap.h"
+#include "platform/host/host_system.h"
 
-#include <cstdio>
+#include <new>
 
 namespace {
 
 CONTROL *the_control = nullptr;
+bool console_server = false;
 
 } // namespace
 
-CONTROL::CONTROL(const char *name)
+CONTROL::CONTROL(const char *application_name) : windows(nullptr), count(0)
 {
-    std::snprintf(application_name, sizeof(application_name), "%s", name ? name : "");
     if (the_control)
         report_error(false, "Second CONTROL class declared.", 0);
+    const RAW_STRING given(application_name ? application_name : "");
+    if (!create_single_instance_mutex(given)) {
+        // Goes through RAW_STRING::translate once the language table exists; the
+        // translator's note in angle brackets is already left out here.
+        RAW_STRING message(given);
+        message.append_text(" is already running.");
+        report_error_string(false, message, 0);
+    }
     the_control = this;
+    name = given;
 }
 
 CONTROL::~CONTROL()
 {
     if (the_control == this)
         the_control = nullptr;
+    delete[] windows;
+    windows = nullptr;
+    count = 0;
+    // The mouse pointers, the language texts and the run's working folder are released
+    // here too once they exist.
+    release_string_heaps();
+}
+
+int16_t CONTROL::add_window(QV_WINDOW *window)
+{
+    for (int16_t i = 0; i < count; ++i)
+        if (windows[i] == window)
+            return i;
+    if (count == INT16_MAX)
+        return -1;
+    QV_WINDOW **longer = new (std::nothrow) QV_WINDOW *[count + 1];
+    if (!longer)
+        return -1;
+    for (int16_t i = 0; i < count; ++i)
+        longer[i] = windows[i];
+    longer[count] = window;
+    delete[] windows;
+    windows = longer;
+    return count++;
+}
+
+void CONTROL::remove_window(QV_WINDOW *window)
+{
+    for (int16_t i = 0; i < count; ++i) {
+        if (windows[i] != window)
+            continue;
+        for (int16_t j = i; j + 1 < count; ++j)
+            windows[j] = windows[j + 1];
+        --count;
+        return;
+    }
+}
+
+bool CONTROL::has_no_windows() const
+{
+    return count == 0 && !console_server;
+}
+
+void CONTROL::update_windows()
+{
+    // Presenting a window arrives with the window layer; until then no window exists to present.
 }
 
 CONTROL *get_control()
 {
     return the_control;
+}
+
+void set_console_server(bool server)
+{
+    console_server = server;
+}
+
+bool is_console_server()
+{
+    return console_server;
+}
+
+bool create_single_instance_mutex(const RAW_STRING &name)
+{
+    if (name.is_empty())
+        return false;
+    return host::acquire_instance_lock(name.get_text());
+}
+
+void close_single_instance_mutex()
+{
+    host::release_instance_lock();
+}
+
+void start_up_platform()
+{
+    // The mouse pointers of every role are built here once the pointer layer exists.
 }

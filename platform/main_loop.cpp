@@ -2,8 +2,35 @@
 
 #include "platform/control.h"
 
+namespace {
+
+bool quit_pending = false;
+
+} // namespace
+
 void main_loop_step(CONTROL *control)
 {
-    // There are no windows or input queue yet, so a step has nothing to do.
-    (void)control;
+    message_pump(control);
+}
+
+uint8_t message_pump(CONTROL *control)
+{
+    if (!control || control != get_control())
+        return 0;
+    if (control->has_no_windows())
+        quit_pending = true;
+    control->update_windows();
+    // Handing the queued input to the windows arrives with the window layer; nothing
+    // can be queued before windows exist.
+    return 1;
+}
+
+bool is_quit_pending()
+{
+    return quit_pending;
+}
+
+void clear_quit_pending()
+{
+    quit_pending = false;
 }

@@ -1,9 +1,14 @@
 #include "platform/program_entry.h"
 
+#include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "foundation/string_heap.h"
+#include "platform/command_line.h"
 #include "platform/control.h"
+#include "platform/dynlib.h"
 #include "platform/host/host.h"
+#include "platform/host/host_system.h"
+#include "platform/main_loop.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +16,19 @@
 namespace {
 
 bool main_loop_running = false;
+
+// Every turn is the application's step first, then the platform pass; nothing waits.
+// The loop ends when a step answers false or a pass finds no window left.
+void run_main_loop(CONTROL *control)
+{
+    if (!control->run_step())
+        return;
+    while (!is_quit_pending()) {
+        main_loop_step(control);
+        if (!control->run_step())
+            return;
+    }
+}
 
 } // namespace
 
@@ -27,6 +45,21 @@ void raise_error_exit()
     std::exit(-1);
 }
 
+void restart_program(CONTROL *control)
+{
+    if (!control || control != get_control())
+        return;
+    delete control;
+    close_single_instance_mutex();
+    std::fflush(nullptr);
+    if (!host::start_this_program_again(get_program_arguments())) {
+        report_error(true, "restart_program() - Could not start the program again.", 0);
+        std::fflush(nullptr);
+        std::exit(-1);
+    }
+    std::exit(0);
+}
+
 void show_message_box(const RAW_STRING &caption, const RAW_STRING &text)
 {
     if (caption.is_empty() || text.is_empty())
@@ -41,14 +74,15 @@ void beep()
 
 int run_program_entry(int argc, char **argv, KERNEL_BUILDER build)
 {
-    (void)argc;
-    (void)argv;
+    keep_program_arguments(argc, argv);
+    DYNLIB::set_library_files_allowed(find_command_line_switch("-rule_libraries"));
+    clear_quit_pending();
+    // An error during start-up ends the process here, before the loop, with -1.
     CONTROL *control = build ? build() : nullptr;
     main_loop_running = true;
     if (control) {
         try {
-            while (control->run_step()) {
-            }
+            run_main_loop(control);
         } catch (const ERROR_EXIT &) {
             // The error has been shown; leave the loop and shut down in order.
         }
@@ -56,5 +90,6 @@ int run_program_entry(int argc, char **argv, KERNEL_BUILDER build)
     main_loop_running = false;
     delete control;
     release_string_heaps();
+    close_single_instance_mutex();
     return 0;
 }

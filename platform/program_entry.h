@@ -1,4 +1,4 @@
-// The program entry, its one main loop and the error exit.
+// The program entry, its one main loop, the error exit and the restart.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,8 @@ class RAW_STRING;
 using KERNEL_BUILDER = CONTROL *(*)();
 
 // Keeps the arguments, builds the system, runs the main loop and tears everything down.
-// Answers the program's exit code.
+// Answers the program's exit code. The switch "-rule_libraries" lets replacement
+// rule-group library files beside the program be loaded.
 int run_program_entry(int argc, char **argv, KERNEL_BUILDER build);
 
 // True from just before the first step of the main loop until the loop has ended.
@@ -24,6 +25,11 @@ bool is_main_loop_running();
 struct ERROR_EXIT
 {
 };
+
+// For the program's own application object only: destroys it, lets go of the single
+// running copy, starts the program again with the same arguments and ends this process
+// with 0 (with -1 when the new copy could not be started). Any other control: nothing.
+void restart_program(CONTROL *control);
 
 void show_message_box(const RAW_STRING &caption, const RAW_STRING &text);
 void beep();

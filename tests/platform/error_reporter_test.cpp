@@ -91,7 +91,10 @@ TEST(ErrorReporter, ErrorInsideTheLoopUnwindsToTheEntry)
 {
     char name[] = "bw4";
     char *argv[] = {name, nullptr};
+    // Without windows only a console server keeps the loop turning until the third step.
+    set_console_server(true);
     EXPECT_EQ(run_program_entry(1, argv, build_failing), 0);
+    set_console_server(false);
     EXPECT_EQ(destroyed_guards, 5);
     EXPECT_EQ(destroyed_controls, 1);
     EXPECT_FALSE(reached_after_error);

@@ -1,0 +1,20 @@
+# Programs and libraries the platform tests run or load for real.
+
+# A replacement rule-group library.
+add_library(bw4_test_rule_library MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/helpers/rule_library.cpp)
+
+# A small program that restarts itself through the program entry.
+add_executable(bw4_restart_helper ${CMAKE_CURRENT_SOURCE_DIR}/platform/helpers/restart_helper.cpp ${BW4_OBJECTS})
+target_include_directories(bw4_restart_helper PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(bw4_restart_helper PRIVATE ${BW4_LINK_LIBS})
+
+if(TARGET test_platform)
+  add_dependencies(test_platform bw4_test_rule_library bw4_restart_helper)
+  target_compile_definitions(test_platform PRIVATE
+    BW4_TEST_RULE_LIBRARY="$<TARGET_FILE:bw4_test_rule_library>"
+    BW4_TEST_RESTART_HELPER="$<TARGET_FILE:bw4_restart_helper>")
+  if(TARGET demo)
+    add_dependencies(test_platform demo)
+    target_compile_definitions(test_platform PRIVATE BW4_DEMO_PROGRAM="$<TARGET_FILE:demo>")
+  endif()
+endif()
