@@ -90,6 +90,56 @@ public:
     // Backwards from start (cut to the last character); -1 when nothing is found.
     int32_t find_last_not_of(int32_t start, const char *set) const;
 
+    // Comparison, case, search and conversion
+    // Texts compare byte by byte as unsigned values (no locale) and end at their
+    // first zero byte; comparison and searching never look past it.
+    bool equals(const RAW_STRING &other) const;
+    bool differs(const RAW_STRING &other) const;
+    // Negative, 0 or positive.
+    int32_t compare(const RAW_STRING &other) const;
+    // Compares only the first min(both lengths) characters, and at most count of them.
+    int32_t compare_prefix(const RAW_STRING &other) const;
+    int32_t compare_prefix(const RAW_STRING &other, int32_t count) const;
+    // The first occurrence of other at or after start, or -1; exact false ignores case.
+    // An empty other is found at any start from 0 to the length.
+    int32_t find(const RAW_STRING &other, int32_t start, bool exact) const;
+    // Case-blind; by words, every blank-separated word of other (its first 29
+    // characters) must occur somewhere, and a text without words gives false.
+    bool contains_words(const RAW_STRING &other, bool by_words) const;
+    // The comparisons of the filter rules: 0 starts with, 1 ends with, 2 contains
+    // (ignoring case), 3 equals, 4 differs, 5 does not contain; any other code is false.
+    bool matches(const RAW_STRING &other, int32_t operator_code) const;
+    // Word navigation for text editing; words are separated by spaces.
+    int32_t previous_word_start(int32_t position) const;
+    int32_t next_word_start(int32_t position) const;
+    // One step of the parser over this text; answers whether it took a chunk.
+    bool next_chunk(class CHUNK_PARSER &parser) const;
+
+    // The character at the position, or every character when the position is negative.
+    void make_lower(int32_t position);
+    void make_upper(int32_t position);
+    void copy_to_clipboard(int32_t first, int32_t last) const;
+    // Inserts the clipboard's printable ASCII characters at the position, keeping the
+    // text below maximum_length; answers how many were inserted.
+    int32_t paste_from_clipboard(int32_t position, int32_t maximum_length);
+
+    // "0x..." is hexadecimal; a text of digits, blanks and at most one '-' (or the
+    // empty text) is a decimal number; any other text is a four-character code of its
+    // first four characters padded with blanks (read it back as uint32_t).
+    int32_t to_number_or_code() const;
+    // A nonzero number, or "yes", "true" or "ok" in any case.
+    bool to_bool() const;
+    // 0 when the text does not start with a number.
+    double to_double() const;
+    // Accented Latin-1 letters replaced by their plain letters ("\xC6" gives "AE").
+    RAW_STRING get_unaccented() const;
+    // output := <string id="code">escaped text</string>; the code 'NULL' leaves out the id.
+    void write_xml(RAW_STRING &output, uint32_t id_code) const;
+    RAW_STRING xml_escape() const;
+    // As append_code, but a code with a byte that XML cannot carry as it is goes as
+    // "0x" and eight lower-case hexadecimal digits.
+    void append_code_xml(uint32_t code);
+
 private:
     void take_body(STRING_BODY *other);
     void set_text(const char *text, int32_t length);
@@ -103,3 +153,9 @@ RAW_STRING concatenate_strings(const RAW_STRING &first, const RAW_STRING &second
 
 // Tab, line feed, carriage return and space.
 bool is_blank_char(char c);
+
+// Comparison, case, search and conversion: the case mapping of the program's 8-bit
+// texts. ASCII letters and the Latin-1 letters 0xE0-0xFD (but 0xF7) against 0xC0-0xDD
+// (but 0xD7); 0xDE, 0xDF, 0xFE, 0xFF and everything else stay as they are.
+char to_upper_char(char c);
+char to_lower_char(char c);
