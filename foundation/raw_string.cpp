@@ -1,5 +1,6 @@
 #include "foundation/raw_string.h"
 
+#include "foundation/file_name.h"
 #include "foundation/string_heap.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ RAW_STRING::RAW_STRING() : body(setup_string_heaps())
     ++body->reference_count;
 }
 
-RAW_STRING::RAW_STRING(const RAW_STRING &other) : body(other.body)
+RAW_STRING::RAW_STRING(const RAW_STRING &other) : DATA_STREAM_CLIENT(), body(other.body)
 {
     ++body->reference_count;
 }
@@ -504,4 +505,72 @@ RAW_STRING concatenate_strings(const RAW_STRING &first, const RAW_STRING &second
 bool is_blank_char(char c)
 {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+}
+
+RAW_STRING::RAW_STRING(const FILE_NAME &name) : RAW_STRING()
+{
+    assign_text(name.get_text());
+}
+
+void RAW_STRING::assign_file_name(const FILE_NAME &name)
+{
+    std::free(c_copy);
+    c_copy = nullptr;
+    assign_text(name.get_text());
+}
+
+namespace {
+
+// Characters travel in blocks of this many 16-bit values.
+constexpr int32_t stream_chunk = 1024;
+
+} // namespace
+
+bool RAW_STRING::pack(DATA_STREAM &stream) const
+{
+    const int32_t n = body->length;
+    if (!stream.write_long(n))
+        return false;
+    if (n == 0)
+        return true;
+    int16_t values[stream_chunk];
+    for (int32_t done = 0; done < n;) {
+        const int32_t count = std::min(n - done, stream_chunk);
+        for (int32_t i = 0; i < count; ++i)
+            values[i] = static_cast<int8_t>(body->text[done + i]);
+        if (!stream.write_short_array(values, count))
+            return false;
+        done += count;
+    }
+    return stream.write_short(0);
+}
+
+// A damaged stream cannot make this allocate beyond what it delivers: the text grows
+// one block at a time as the characters arrive.
+bool RAW_STRING::unpack(DATA_STREAM &stream)
+{
+    int32_t n = 0;
+    if (!stream.read_long(n))
+        return false;
+    if (n <= 0) {
+        assign_text("");
+        return n == 0;
+    }
+    truncate(0);
+    uint16_t values[stream_chunk];
+    char characters[stream_chunk];
+    for (int32_t done = 0; done < n;) {
+        const int32_t count = std::min(n - done, stream_chunk);
+        if (!stream.read_short_array(values, count))
+            return false;
+        for (int32_t i = 0; i < count; ++i)
+            characters[i] = static_cast<char>(values[i] & 0xFF);
+        append_text_length(characters, count);
+        done += count;
+    }
+    uint16_t terminator = 0;
+    if (!stream.read_short(terminator))
+        return false;
+    intern();
+    return true;
 }

@@ -7,9 +7,12 @@
 
 #include <cstdint>
 
-struct STRING_BODY;
+#include "foundation/data_stream.h"
 
-class RAW_STRING
+struct STRING_BODY;
+class FILE_NAME;
+
+class RAW_STRING : public DATA_STREAM_CLIENT
 {
 public:
     RAW_STRING();
@@ -20,6 +23,15 @@ public:
     explicit RAW_STRING(int32_t value);
     explicit RAW_STRING(double value);
     virtual ~RAW_STRING();
+
+    // A file name's characters (dash rule).
+    explicit RAW_STRING(const FILE_NAME &name);
+    void assign_file_name(const FILE_NAME &name);
+    // The stream form: a signed 32-bit length N, then, unless N is 0, the N characters
+    // and a terminating zero as 16-bit values, each character widened with its sign.
+    // Reading keeps each value's low byte and moves the text to the interned-text heap.
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
 
     RAW_STRING &operator=(const RAW_STRING &other);
     RAW_STRING &operator=(const char *text);

@@ -1,0 +1,88 @@
+// The game's random numbers: a Mersenne twister (MT19937) that answers whole numbers
+// from 0 to n-1. A generator is seeded from a pair of numbers below 100,000 that it
+// keeps and streams, so a sequence of draws (a match, say) can be repeated by
+// seeding another generator with the same pair.
+#pragma once
+
+#include "foundation/data_stream.h"
+
+#include <cstdint>
+
+template <class T, class I> class ARRAY;
+
+class RANDOM_SEED : public DATA_STREAM_CLIENT
+{
+public:
+    static constexpr uint32_t modulus = 100000;
+
+    RANDOM_SEED() = default;
+    RANDOM_SEED(uint32_t first, uint32_t second) : first(first), second(second) {}
+
+    // first, then second, each as an unsigned 32-bit value (8 bytes).
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
+
+    uint32_t first = 0;
+    // The value the generator's state is seeded from.
+    uint32_t second = 0;
+};
+
+class RANDOM : public DATA_STREAM_CLIENT
+{
+public:
+    static constexpr int32_t state_size = 624;
+
+    // A fresh pair from the C library's generator, which the first generator of the
+    // run seeds from the clock.
+    RANDOM();
+    explicit RANDOM(const RANDOM_SEED &seed);
+    void set_seed(const RANDOM_SEED &seed);
+    const RANDOM_SEED &get_seed() const { return seed; }
+
+    // A number from 0 to n-1 for n from 1 to 2^30-1: floor(v * n / 2^31) of the next
+    // 31-bit output v. Every call draws one word, whatever n is; n = 0 gives 0 and a
+    // negative n a number from n to 0.
+    int32_t get_number(int32_t n);
+
+    // Only the seed pair is streamed. unpack does not re-seed: a caller restoring a
+    // generator reads the pair and passes it to set_seed.
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
+
+private:
+    void seed_state(uint32_t value);
+    void regenerate();
+
+    uint32_t state[state_size];
+    // Words still to draw before the state is regenerated; the next draw takes
+    // word remaining-1, so the words go from the last down to the first.
+    int32_t remaining = 0;
+    RANDOM_SEED seed;
+};
+
+// The sine and cosine of an angle in whole degrees times a length, truncated toward zero.
+int32_t scaled_sin(int16_t angle, int32_t length);
+int32_t scaled_cos(int16_t angle, int32_t length);
+
+// Mixes the entries first..last of an array (-1 for first means 0, -1 for last the
+// last index) with a generator made for the purpose: as many swaps as the range has
+// entries, each between two positions drawn from the whole range, ends included.
+// Positions beyond the array's count are drawn but never swapped.
+template <class T, class I> void shuffle(ARRAY<T, I> &array, int32_t first = -1, int32_t last = -1)
+{
+    const int32_t count = array.get_count();
+    if (first == -1)
+        first = 0;
+    if (last == -1)
+        last = count - 1;
+    if (first < 0 || last < first)
+        return;
+    const int32_t n = last - first + 1;
+    RANDOM random;
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t i = first + random.get_number(n);
+        const int32_t j = first + random.get_number(n);
+        if (i != j && i < count && j < count)
+            array.swap(i, j);
+    }
+}
