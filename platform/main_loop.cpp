@@ -5,12 +5,20 @@
 namespace {
 
 bool quit_pending = false;
+MAIN_LOOP_STEP_OBSERVER step_observer = nullptr;
 
 } // namespace
 
 void main_loop_step(CONTROL *control)
 {
+    if (step_observer)
+        step_observer(control);
     message_pump(control);
+}
+
+void set_main_loop_step_observer(MAIN_LOOP_STEP_OBSERVER observer)
+{
+    step_observer = observer;
 }
 
 uint8_t message_pump(CONTROL *control)

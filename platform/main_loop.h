@@ -9,6 +9,10 @@ class CONTROL;
 
 // Only for the program's own application object; any other control is left alone.
 void main_loop_step(CONTROL *control);
+// Tests watch the steps that long operations run: the observer is called with the control
+// at the start of every main_loop_step. Null removes it.
+using MAIN_LOOP_STEP_OBSERVER = void (*)(CONTROL *control);
+void set_main_loop_step_observer(MAIN_LOOP_STEP_OBSERVER observer);
 // One platform pass; 0 when the control is not the program's own and nothing was done.
 uint8_t message_pump(CONTROL *control);
 

@@ -1,0 +1,40 @@
+#include "game/screen_factory.h"
+
+#include "screen_framework/screen_settings.h"
+
+namespace {
+
+// Ids 5, 7, 15, 21, 28, 30, 32, 33, 41, 45 and 52 name no screen, nor does any id below 2
+// or above 63.
+bool is_known_screen(uint32_t screen_id)
+{
+    if (screen_id < 2 || screen_id > 63)
+        return false;
+    switch (screen_id) {
+    case 5: case 7: case 15: case 21: case 28: case 30: case 32: case 33: case 41: case 45: case 52:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELECT_SCREEN_INFO *request)
+{
+    (void)request;
+    if (!is_known_screen(screen_id))
+        return 0;
+    switch (mode) {
+    case screen_factory_modes::ask:
+        return 1;
+    case screen_factory_modes::server:
+        // The common handling of every game screen and each screen's own server handler
+        // are called here as the screens arrive.
+        (void)message;
+        return 0;
+    default:
+        // No screen class exists yet to build on the client side.
+        return 0;
+    }
+}

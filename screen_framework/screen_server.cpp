@@ -1,0 +1,92 @@
+#include "screen_framework/screen_server.h"
+
+#include "foundation/message.h"
+#include "foundation/select_screen_info.h"
+
+SCREEN_SERVER::SCREEN_SERVER() : PROCESS(process_ids::screen_server) {}
+
+SCREEN_SERVER::~SCREEN_SERVER()
+{
+    clients.clear(true, true);
+}
+
+void SCREEN_SERVER::receive_message(MESSAGE &message, uint8_t source, int16_t connection)
+{
+    if (source != process_ids::screen_client_manager || !screen_handler)
+        return;
+    SELECT_SCREEN_INFO request;
+    // A body too short for the head is no request.
+    if (!read_request_header(message, source, connection, request))
+        return;
+    request.server = this;
+    SELECT_SCREEN_INFO *key = &request;
+    if (!clients.binary_search(&key, SELECT_SCREEN_INFO::compare_slots)) {
+        clients.add(new SELECT_SCREEN_INFO(request));
+        if (clients.get_count() >= 2)
+            clients.sort(SELECT_SCREEN_INFO::compare_slots);
+    }
+    screen_handler(request.screen_id, screen_factory_modes::server, &message, &request);
+}
+
+void SCREEN_SERVER::link_closed(int16_t connection)
+{
+    // Local windows stay for the whole run.
+    if (connection == -1)
+        return;
+    for (int32_t i = clients.get_count() - 1; i >= 0; --i)
+        if (clients.get(i)->connection == connection)
+            clients.remove(i, true, true);
+}
+
+bool SCREEN_SERVER::start_reply(MESSAGE &reply, int32_t code, const SELECT_SCREEN_INFO &record)
+{
+    reply.reset();
+    return reply.write_unsigned_long(record.client_key) && reply.write_unsigned_long(record.screen_serial) &&
+           reply.write_unsigned_long(record.screen_id) && reply.write_long(code);
+}
+
+bool SCREEN_SERVER::start_child_event(MESSAGE &request, MESSAGE &reply, int32_t event_code,
+                                      const SELECT_SCREEN_INFO &record)
+{
+    uint32_t child_id = 0;
+    if (!request.read_unsigned_long(child_id))
+        return false;
+    return start_reply(reply, code_child_event, record) && reply.write_unsigned_long(child_id) &&
+           reply.write_long(event_code);
+}
+
+bool SCREEN_SERVER::broadcast(int32_t code, bool include_local)
+{
+    return send_to_clients(nullptr, code, include_local);
+}
+
+bool SCREEN_SERVER::broadcast_with_data(const MESSAGE &data, int32_t code, bool include_local)
+{
+    return send_to_clients(&data, code, include_local);
+}
+
+bool SCREEN_SERVER::send_to_clients(const MESSAGE *data, int32_t code, bool include_local)
+{
+    // A send that fails closes its connection, and the table loses that connection's
+    // clients while the walk is under way: walk a copy.
+    ARRAY<SELECT_SCREEN_INFO, int32_t> targets;
+    for (int32_t i = 0; i < clients.get_count(); ++i) {
+        const SELECT_SCREEN_INFO *client = clients.get(i);
+        if (client->connection != -1 || include_local)
+            targets.add(*client);
+    }
+    bool all_built = true;
+    for (int32_t i = 0; i < targets.get_count(); ++i) {
+        const SELECT_SCREEN_INFO target = targets.get(i);
+        QVOS_MSG message;
+        bool built = start_reply(message, code, target);
+        if (built && data && data->get_length() > 0)
+            built = message.write_bytes(data->get_body(), data->get_length());
+        if (!built) {
+            all_built = false;
+            continue;
+        }
+        send(message, process_ids::screen_client_manager, target.connection);
+    }
+    return all_built;
+}

@@ -1,0 +1,58 @@
+// Process 1, the game side of the screen protocol. It hands every screen request to the
+// screen handler and remembers, for each pair of connection and client key, where that
+// client's screen lives, so the game can later send every client a message unasked.
+#pragma once
+
+#include "foundation/del_array.h"
+#include "kernel/process.h"
+#include "screen_framework/screen_settings.h"
+
+#include <cstdint>
+
+struct SELECT_SCREEN_INFO;
+
+class SCREEN_SERVER : public PROCESS
+{
+public:
+    // Codes the game sends to every client during and at the end of a long operation.
+    static constexpr int32_t code_progress_step = -991;
+    static constexpr int32_t code_progress_end = -990;
+    // A reply that carries an event for one child widget of the screen.
+    static constexpr int32_t code_child_event = -1000;
+
+    SCREEN_SERVER();
+    ~SCREEN_SERVER() override;
+
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+    // Serves a request forwarded by the screen client manager (process 2).
+    void receive_message(MESSAGE &message, uint8_t source, int16_t connection) override;
+    // Forgets every client of the connection.
+    void link_closed(int16_t connection) override;
+
+    // Requests are ignored until a handler is installed.
+    void set_screen_handler(SCREEN_FACTORY handler) { screen_handler = handler; }
+    SCREEN_FACTORY get_screen_handler() const { return screen_handler; }
+
+    // Sends the code to every client (the local ones only with include_local). False when a
+    // message could not be built for some client; the others are sent all the same.
+    bool broadcast(int32_t code, bool include_local);
+    // As broadcast, each message followed by the whole body of data.
+    bool broadcast_with_data(const MESSAGE &data, int32_t code, bool include_local);
+    // Resets the reply and writes the client's head with the code: client key, screen serial
+    // number, screen id, code. False at the first failed write.
+    static bool start_reply(MESSAGE &reply, int32_t code, const SELECT_SCREEN_INFO &record);
+    // Reads the child's id from the request, then starts the reply with the child-event
+    // code, the child id and the event code.
+    static bool start_child_event(MESSAGE &request, MESSAGE &reply, int32_t event_code,
+                                  const SELECT_SCREEN_INFO &record);
+
+    // The client table, sorted by connection and client key.
+    const ARRAY<SELECT_SCREEN_INFO *, int32_t> &get_clients() const { return clients; }
+
+private:
+    bool send_to_clients(const MESSAGE *data, int32_t code, bool include_local);
+
+    SCREEN_FACTORY screen_handler = nullptr;
+    DEL_STEP_ARRAY<SELECT_SCREEN_INFO *, int32_t, 20> clients;
+};
