@@ -24,6 +24,12 @@ void set_manual_ticks(uint32_t now);
 void advance_manual_ticks(uint32_t milliseconds);
 void clear_manual_ticks();
 
+// Seconds since 1970 by the system clock, truncated to 32 bits, for names that must
+// differ from one run to the next. Tests set it themselves.
+uint32_t get_time_seconds();
+void set_manual_time_seconds(uint32_t now);
+void clear_manual_time_seconds();
+
 // The folder holding the program, with a trailing "/". The variable BW4_PROGRAM_FOLDER
 // points it elsewhere (tests use a fixture tree).
 std::string get_program_folder();

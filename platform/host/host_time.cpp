@@ -7,6 +7,8 @@ namespace {
 
 bool manual = false;
 uint32_t manual_now = 0;
+bool manual_seconds = false;
+uint32_t manual_seconds_now = 0;
 
 } // namespace
 
@@ -34,6 +36,24 @@ void advance_manual_ticks(uint32_t milliseconds)
 void clear_manual_ticks()
 {
     manual = false;
+}
+
+uint32_t get_time_seconds()
+{
+    if (manual_seconds)
+        return manual_seconds_now;
+    return static_cast<uint32_t>(time(nullptr));
+}
+
+void set_manual_time_seconds(uint32_t now)
+{
+    manual_seconds = true;
+    manual_seconds_now = now;
+}
+
+void clear_manual_time_seconds()
+{
+    manual_seconds = false;
 }
 
 } // namespace host

@@ -1,0 +1,125 @@
+#include "foundation/config_file.h"
+
+#include "foundation/error_reporter.h"
+#include "foundation/file_stream.h"
+#include "foundation/raw_string.h"
+#include "platform/host/host_files.h"
+
+namespace {
+
+const FILE_TYPE config_type(".cfg");
+const FILE_TYPE temporary_type(".tmp");
+
+// A key or value must come back as it went in: not empty, not beginning with a blank
+// (blanks before a line are skipped) and without a line end or zero byte inside.
+bool reads_back(const RAW_STRING &text)
+{
+    if (text.is_empty() || is_blank_char(static_cast<char>(text.get_char(0))))
+        return false;
+    for (int32_t i = 0; i < text.get_length(); ++i) {
+        const uint8_t c = text.get_char(i);
+        if (c == '\r' || c == '\n' || c == 0)
+            return false;
+    }
+    return true;
+}
+
+// The next complete entry; false at the end (a key without its value line included).
+bool read_entry(FILE_STREAM &stream, RAW_STRING &key, RAW_STRING &value)
+{
+    if (stream.at_end())
+        return false;
+    stream.skip_blanks();
+    if (stream.at_end())
+        return false;
+    stream.read_line(key);
+    stream.skip_blanks();
+    if (stream.at_end())
+        return false;
+    stream.read_line(value);
+    return true;
+}
+
+} // namespace
+
+CONFIG_FILE::CONFIG_FILE(const FILE_NAME &name) : folder(FOLDER::data_folder), name(name)
+{
+    folder.create_subfolder("config", false);
+}
+
+bool CONFIG_FILE::get_value(const RAW_STRING &key, RAW_STRING &value) const
+{
+    if (key.is_empty())
+        return false;
+    FILE_STREAM stream;
+    if (!stream.open(folder, name, config_type, FILE_STREAM::read_text, 0, 0))
+        return false;
+    RAW_STRING entry_key;
+    RAW_STRING entry_value;
+    while (read_entry(stream, entry_key, entry_value)) {
+        if (entry_key.equals(key)) {
+            value = entry_value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CONFIG_FILE::get_number(const RAW_STRING &key, int32_t &number) const
+{
+    RAW_STRING value;
+    if (!get_value(key, value))
+        return false;
+    number = value.to_number_or_code();
+    return true;
+}
+
+bool CONFIG_FILE::set_value(const RAW_STRING &key, const RAW_STRING &value)
+{
+    if (!reads_back(key) || !reads_back(value)) {
+        report_error(true, "CONFIG_FILE::set_value() - A key or value is empty, begins with a blank or holds a line end.",
+                     0);
+        return false;
+    }
+    const RAW_STRING config_path = folder.build_path(name, config_type);
+    const RAW_STRING temporary_path = folder.build_path(name, temporary_type);
+    if (config_path.is_empty() || temporary_path.is_empty())
+        return false;
+
+    FILE_STREAM old_file;
+    const bool had_file = old_file.open(folder, name, config_type, FILE_STREAM::read_text, 0, 0);
+    // A file that is there but cannot be read would be lost by writing a new one.
+    if (!had_file && host::exists(config_path.get_text()))
+        return false;
+    FILE_STREAM new_file;
+    if (!new_file.open(folder, name, temporary_type, FILE_STREAM::write_text, 0, 0))
+        return false;
+
+    bool found = false;
+    if (had_file) {
+        RAW_STRING entry_key;
+        RAW_STRING entry_value;
+        while (read_entry(old_file, entry_key, entry_value)) {
+            const bool match = entry_key.equals(key);
+            found = found || match;
+            write_entry(new_file, entry_key, match ? value : entry_value);
+        }
+        old_file.close();
+    }
+    if (!found)
+        write_entry(new_file, key, value);
+
+    if (!new_file.close() || !host::rename_file(temporary_path.get_text(), config_path.get_text(), true)) {
+        folder.delete_file(name, temporary_type);
+        return false;
+    }
+    return true;
+}
+
+void CONFIG_FILE::write_entry(FILE_STREAM &stream, const RAW_STRING &key, const RAW_STRING &value)
+{
+    stream.print_string(key);
+    stream.print_string("\n\t");
+    stream.print_string(value);
+    stream.print_string("\n");
+}

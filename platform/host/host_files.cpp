@@ -1,0 +1,338 @@
+#include "platform/host/host_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host {
+namespace {
+
+// The program's own case mapping of Windows-1252 names: ASCII letters and the
+// accented capitals 0xC0-0xD6 and 0xD8-0xDD.
+uint8_t fold_case(uint8_t c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xDD))
+        return static_cast<uint8_t>(c + 0x20);
+    return c;
+}
+
+bool exists_exactly(const std::string &path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+// The sorted names of a folder, by file descriptor or by path.
+bool read_names(DIR *dir, std::vector<std::string> &names)
+{
+    if (!dir)
+        return false;
+    while (dirent *entry = readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        names.emplace_back(entry->d_name);
+    }
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+bool read_names(const std::string &path, std::vector<std::string> &names)
+{
+    DIR *dir = opendir(path.empty() ? "." : path.c_str());
+    const bool ok = read_names(dir, names);
+    if (dir)
+        closedir(dir);
+    return ok;
+}
+
+// Empties the folder open on fd without following any link; closes fd.
+bool empty_folder_at(int fd)
+{
+    DIR *dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return false;
+    }
+    std::vector<std::string> names;
+    read_names(dir, names);
+    bool emptied = true;
+    for (const std::string &name : names) {
+        struct stat info;
+        if (fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            emptied = false;
+            continue;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            const int sub = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub < 0 || !empty_folder_at(sub) || unlinkat(fd, name.c_str(), AT_REMOVEDIR) != 0)
+                emptied = false;
+        } else if (unlinkat(fd, name.c_str(), 0) != 0) {
+            emptied = false;
+        }
+    }
+    closedir(dir);
+    return emptied;
+}
+
+} // namespace
+
+bool names_match(const char *a, const char *b)
+{
+    for (;; ++a, ++b) {
+        const uint8_t ca = fold_case(static_cast<uint8_t>(*a));
+        const uint8_t cb = fold_case(static_cast<uint8_t>(*b));
+        if (ca != cb)
+            return false;
+        if (ca == 0)
+            return true;
+    }
+}
+
+std::string resolve_path(const std::string &path)
+{
+    if (path.empty() || exists_exactly(path))
+        return path;
+
+    std::string result;
+    size_t position = 0;
+    if (path[0] == '/') {
+        result = "/";
+        position = 1;
+    }
+    bool resolving = true;
+    while (position <= path.size()) {
+        size_t end = path.find('/', position);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string component = path.substr(position, end - position);
+        if (!component.empty()) {
+            std::string chosen = component;
+            if (resolving && component != "." && component != ".." && !exists_exactly(result + component)) {
+                std::vector<std::string> names;
+                resolving = false;
+                if (read_names(result, names)) {
+                    for (const std::string &name : names) {
+                        if (names_match(name.c_str(), component.c_str())) {
+                            chosen = name;
+                            resolving = true;
+                            break;
+                        }
+                    }
+                }
+            }
+            result += chosen;
+        }
+        if (end < path.size() && !result.empty() && result.back() != '/')
+            result += '/';
+        position = end + 1;
+    }
+    return result;
+}
+
+bool exists(const std::string &path)
+{
+    return !path.empty() && exists_exactly(resolve_path(path));
+}
+
+bool is_folder(const std::string &path)
+{
+    struct stat info;
+    return stat(resolve_path(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool is_file(const std::string &path)
+{
+    struct stat info;
+    return stat(resolve_path(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool is_link(const std::string &path)
+{
+    struct stat info;
+    return lstat(resolve_path(path).c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool list_folder(const std::string &path, std::vector<FOLDER_ENTRY> &entries)
+{
+    const std::string folder = resolve_path(path);
+    std::vector<std::string> names;
+    if (!read_names(folder, names))
+        return false;
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (const std::string &name : names) {
+        FOLDER_ENTRY entry;
+        entry.name = name;
+        struct stat info;
+        const std::string full = prefix + name;
+        if (lstat(full.c_str(), &info) != 0)
+            continue;
+        entry.link = S_ISLNK(info.st_mode);
+        if (entry.link && stat(full.c_str(), &info) != 0) {
+            entries.push_back(entry);
+            continue;
+        }
+        entry.folder = S_ISDIR(info.st_mode);
+        entry.regular = S_ISREG(info.st_mode);
+        entry.size = entry.regular ? static_cast<int64_t>(info.st_size) : 0;
+        entries.push_back(entry);
+    }
+    return true;
+}
+
+std::FILE *open_file(const std::string &path, const char *mode)
+{
+    if (path.empty() || !mode)
+        return nullptr;
+    const std::string with_close_on_exec = std::string(mode) + "e";
+    return std::fopen(resolve_path(path).c_str(), with_close_on_exec.c_str());
+}
+
+bool make_folder(const std::string &path)
+{
+    const std::string resolved = resolve_path(path);
+    if (mkdir(resolved.c_str(), 0777) != 0 && errno != EEXIST)
+        return false;
+    return is_folder(resolved);
+}
+
+bool remove_file(const std::string &path)
+{
+    const std::string resolved = resolve_path(path);
+    struct stat info;
+    if (lstat(resolved.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return false;
+    return unlink(resolved.c_str()) == 0;
+}
+
+bool remove_folder(const std::string &path)
+{
+    const std::string resolved = resolve_path(path);
+    struct stat info;
+    if (lstat(resolved.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    return rmdir(resolved.c_str()) == 0;
+}
+
+bool rename_file(const std::string &from, const std::string &to, bool replace)
+{
+    const std::string source = resolve_path(from);
+    const std::string target = resolve_path(to);
+    struct stat source_info;
+    if (lstat(source.c_str(), &source_info) != 0)
+        return false;
+    struct stat target_info;
+    if (!replace && lstat(target.c_str(), &target_info) == 0) {
+        const bool same = source_info.st_dev == target_info.st_dev && source_info.st_ino == target_info.st_ino;
+        if (!same)
+            return false;
+        // The same file in another letter case: rename to the case asked for.
+        return std::rename(source.c_str(), to.c_str()) == 0;
+    }
+    return std::rename(source.c_str(), target.c_str()) == 0;
+}
+
+bool copy_file(const std::string &from, const std::string &to)
+{
+    const std::string source = resolve_path(from);
+    const std::string target = resolve_path(to);
+    const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat source_info;
+    struct stat target_info;
+    if (fstat(in, &source_info) != 0 || !S_ISREG(source_info.st_mode) ||
+        (stat(target.c_str(), &target_info) == 0 && source_info.st_dev == target_info.st_dev &&
+         source_info.st_ino == target_info.st_ino)) {
+        close(in);
+        return false;
+    }
+    const int out = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+        close(in);
+        return false;
+    }
+    bool ok = true;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(in, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = write(out, buffer + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0) {
+                ok = false;
+                break;
+            }
+            done += put;
+        }
+        if (!ok)
+            break;
+    }
+    close(in);
+    if (close(out) != 0)
+        ok = false;
+    return ok;
+}
+
+bool empty_folder(const std::string &path)
+{
+    const int fd = open(resolve_path(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    return empty_folder_at(fd);
+}
+
+int32_t lock_file(const std::string &path)
+{
+    const int fd = open(resolve_path(path).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void unlock_file(int32_t handle)
+{
+    if (handle >= 0)
+        close(handle);
+}
+
+bool is_lock_free(const std::string &path)
+{
+    const int fd = open(resolve_path(path).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
+    close(fd);
+    return free;
+}
+
+int32_t lock_folder(const std::string &path)
+{
+    const int fd = open(resolve_path(path).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    while (flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+} // namespace host

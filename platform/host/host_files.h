@@ -1,0 +1,76 @@
+// The host layer's files and folders, over POSIX. Plain C++ with no game types.
+//
+// Names match without regard to letter case, as the game's own file names always have:
+// a path is tried as given first and then, component by component, against the names
+// the folder really holds. The separator is "/" and the one drive is "/". Listings are
+// sorted byte by byte, so that everything built from them is the same on every run.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// The path itself when it names an entry (a link counts, whatever it points to).
+// Otherwise each component is replaced by the first name, in sorted order, that the
+// folder so far holds and that matches it without regard to case (ASCII and the
+// accented capitals of Windows-1252); from the first component with no match on, the
+// rest is kept as given, so the result also names a file about to be created.
+std::string resolve_path(const std::string &path);
+
+// Without regard to case, as the resolver compares names.
+bool names_match(const char *a, const char *b);
+
+// Whether anything, a dangling link included, has the resolved path.
+bool exists(const std::string &path);
+// Whether the resolved path is an existing folder (a link to one counts), an existing
+// regular file (a link to one counts), or a link itself.
+bool is_folder(const std::string &path);
+bool is_file(const std::string &path);
+bool is_link(const std::string &path);
+
+struct FOLDER_ENTRY
+{
+    std::string name;
+    bool folder = false; // what a link points to decides
+    bool link = false;
+    bool regular = false; // a regular file, or a link to one
+    int64_t size = 0;
+};
+// The folder's entries without "." and "..", sorted by name; false when the folder
+// cannot be read. Entries that are neither files nor folders come with both flags clear.
+bool list_folder(const std::string &path, std::vector<FOLDER_ENTRY> &entries);
+
+// fopen on the resolved path; the handle is not inherited by programs started later.
+std::FILE *open_file(const std::string &path, const char *mode);
+
+// True when the path then is a folder (an existing one is fine).
+bool make_folder(const std::string &path);
+// A file, or a link itself (never what it points to); never a folder.
+bool remove_file(const std::string &path);
+// An empty folder that is not a link.
+bool remove_folder(const std::string &path);
+// Without replace, fails when the target exists (unless it is the source itself,
+// named in another case).
+bool rename_file(const std::string &from, const std::string &to, bool replace);
+// Replaces an existing target; a file is never copied onto itself.
+bool copy_file(const std::string &from, const std::string &to);
+// Removes everything inside the folder, depth first. Links are removed as links and
+// never followed, so nothing outside the folder is touched. True when the folder is
+// then empty.
+bool empty_folder(const std::string &path);
+
+// Lock files, held with flock for as long as the handle stays open. lock_file creates
+// the file when missing and answers -1 when it cannot be made or another holder has it.
+int32_t lock_file(const std::string &path);
+void unlock_file(int32_t handle);
+// True when no one holds the file's lock (it is taken and dropped again at once) or
+// there is no such file; false when it is held or cannot be opened.
+bool is_lock_free(const std::string &path);
+// Waits for the exclusive lock of a folder itself; -1 when the folder cannot be opened.
+// Used to keep creating a locked folder and sweeping stale ones from crossing.
+int32_t lock_folder(const std::string &path);
+
+} // namespace host

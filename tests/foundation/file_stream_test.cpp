@@ -1,0 +1,296 @@
+#include "file_fixture.h"
+
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
+#include "foundation/raw_string.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const BYTES dat_104_header = {0x00, 0x2E, 0x00, 0x64, 0x00, 0x61, 0x00, 0x74, 0x00, 0x68, 0x00, 0x00};
+
+class FileStream : public FILE_FIXTURE
+{
+protected:
+    FOLDER here() const { return FOLDER(FOLDER::program_folder); }
+
+    std::vector<std::string> read_lines(const BYTES &contents)
+    {
+        write_bytes(program / "text.txt", contents);
+        FILE_STREAM stream;
+        EXPECT_TRUE(stream.open(here(), "text", ".txt", FILE_STREAM::read_text, 0, 0));
+        std::vector<std::string> lines;
+        for (int guard = 0; !stream.at_end() && guard < 100; ++guard) {
+            RAW_STRING line;
+            stream.read_line(line);
+            lines.emplace_back(line.get_text(), static_cast<size_t>(line.get_length()));
+        }
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST_F(FileStream, WritesTheHeaderAndCountsPositionsAfterIt)
+{
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open(here(), "save", ".dat", FILE_STREAM::write_binary, 104, 0));
+    EXPECT_EQ(stream.tell(), 0);
+    EXPECT_TRUE(stream.write_long(0x01020304));
+    EXPECT_EQ(stream.tell(), 4);
+    EXPECT_TRUE(stream.close());
+
+    BYTES expected = dat_104_header;
+    expected.insert(expected.end(), {0x04, 0x03, 0x02, 0x01});
+    EXPECT_EQ(read_bytes(program / "save.dat"), expected);
+
+    // The revision byte is kept modulo 10.
+    ASSERT_TRUE(stream.open(here(), "rev", ".dat", FILE_STREAM::write_binary, 1, 13));
+    stream.close();
+    EXPECT_EQ(read_bytes(program / "rev.dat")[11], 3);
+}
+
+TEST_F(FileStream, ChecksTypeAndVersionOnOpening)
+{
+    // The type is also the file's extension: "save.bwt" is a file of type ".dat" inside.
+    write_bytes(program / "save.dat", dat_104_header);
+    write_bytes(program / "save.bwt", dat_104_header);
+    const struct { const char *type; int32_t mode; int16_t version; bool opens; } cases[] = {
+        {".dat", FILE_STREAM::read_binary, 104, true},
+        {".dat", FILE_STREAM::read_binary, 0, true},
+        {".dat", FILE_STREAM::read_binary, 103, false},
+        {".bwt", FILE_STREAM::read_binary, 0, false},
+        {".dat", FILE_STREAM::update_binary, 7, true}, // mode 5 does not check the version
+        {".bwt", FILE_STREAM::update_binary, 0, false},
+    };
+    for (const auto &c : cases) {
+        FILE_STREAM stream;
+        EXPECT_EQ(stream.open(here(), "save", c.type, c.mode, c.version, 0), c.opens)
+            << c.type << " mode " << c.mode << " version " << c.version;
+        EXPECT_EQ(stream.is_open(), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(stream.get_version(), 104);
+        }
+    }
+    // A file shorter than its header opens in neither mode, and a missing file not in mode 3.
+    write_bytes(program / "short.dat", {0x00, 0x2E, 0x00});
+    FILE_STREAM stream;
+    EXPECT_FALSE(stream.open(here(), "short", ".dat", FILE_STREAM::read_binary, 0, 0));
+    EXPECT_FALSE(stream.open(here(), "short", ".dat", FILE_STREAM::update_binary, 0, 0));
+    EXPECT_FALSE(stream.open(here(), "missing", ".dat", FILE_STREAM::read_binary, 0, 0));
+}
+
+TEST_F(FileStream, OrderByteOneReversesEveryValue)
+{
+    // The header itself is reversed too: type characters and version high byte first.
+    const BYTES reversed = {0x01, 0x00, 0x2E, 0x00, 0x64, 0x00, 0x61, 0x00, 0x74, 0x00, 0x68, 0x05,
+                            0x12, 0x34, 0x00, 0x00, 0x00, 0x2A, 0x3F, 0xF0, 0, 0, 0, 0, 0, 0};
+    write_bytes(program / "big.dat", reversed);
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open(here(), "big", ".dat", FILE_STREAM::read_binary, 104, 0));
+    EXPECT_EQ(stream.get_revision(), 5);
+    int16_t s = 0;
+    int32_t l = 0;
+    double d = 0;
+    EXPECT_TRUE(stream.read_short(s));
+    EXPECT_TRUE(stream.read_long(l));
+    EXPECT_TRUE(stream.read_double(d));
+    EXPECT_EQ(s, 0x1234);
+    EXPECT_EQ(l, 42);
+    EXPECT_EQ(d, 1.0);
+    stream.close();
+    EXPECT_FALSE(stream.open(here(), "big", ".dat", FILE_STREAM::update_binary, 0, 0));
+
+    // Without a header the caller's order byte means the same.
+    FILE_STREAM raw;
+    ASSERT_TRUE(raw.open_without_header(here(), "big", ".dat", 1, FILE_STREAM::read_binary));
+    raw.seek(12);
+    EXPECT_TRUE(raw.read_short(s));
+    EXPECT_EQ(s, 0x1234);
+    EXPECT_EQ(raw.tell(), 14);
+    raw.close();
+    EXPECT_FALSE(raw.open_without_header(here(), "big", ".dat", 1, FILE_STREAM::update_binary));
+    EXPECT_FALSE(raw.open_without_header(here(), "big", ".dat", 0, 6));
+}
+
+TEST_F(FileStream, UpdateModeCreatesAMissingFileAndMixesReadsAndWrites)
+{
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open(here(), "hist", ".bwt", FILE_STREAM::update_binary, 3, 0));
+    EXPECT_EQ(stream.tell(), 0);
+    EXPECT_TRUE(stream.write_long(7));
+    EXPECT_TRUE(stream.close());
+    BYTES file = read_bytes(program / "hist.bwt");
+    ASSERT_EQ(file.size(), 16u);
+    EXPECT_EQ(BYTES(file.begin(), file.begin() + 12),
+              BYTES({0x00, 0x2E, 0x00, 0x62, 0x00, 0x77, 0x00, 0x74, 0x00, 0x03, 0x00, 0x00}));
+
+    // An existing file opens at its end; reads and writes go anywhere.
+    ASSERT_TRUE(stream.open(here(), "hist", ".bwt", FILE_STREAM::update_binary, 0, 0));
+    EXPECT_EQ(stream.tell(), 4);
+    EXPECT_TRUE(stream.write_long(8));
+    stream.seek(0);
+    int32_t value = 0;
+    EXPECT_TRUE(stream.read_long(value));
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(stream.write_long(9)); // over the 8
+    stream.seek(4);
+    EXPECT_TRUE(stream.read_long(value));
+    EXPECT_EQ(value, 9);
+    EXPECT_TRUE(stream.at_end());
+    EXPECT_EQ(stream.get_length(), 8);
+}
+
+TEST_F(FileStream, BuffersBinaryReadsAndWrites)
+{
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open(here(), "big", ".dat", FILE_STREAM::write_binary, 1, 0));
+    BYTES data(3000);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<uint8_t>(i * 7);
+    EXPECT_TRUE(stream.write_bytes(data.data(), 1500));
+    EXPECT_EQ(stream.tell(), 1500);
+    EXPECT_TRUE(stream.write_bytes(data.data() + 1500, 1500));
+    EXPECT_EQ(stream.get_length(), 3000);
+    int32_t count = 0;
+    EXPECT_FALSE(stream.read(data.data(), 1, count)); // not in a writing mode
+    EXPECT_TRUE(stream.close());
+
+    ASSERT_TRUE(stream.open(here(), "big", ".dat", FILE_STREAM::read_binary, 1, 0));
+    EXPECT_EQ(stream.get_length(), 3000);
+    BYTES back(3000);
+    EXPECT_TRUE(stream.read_bytes(back.data(), 1100));
+    EXPECT_EQ(stream.tell(), 1100);
+    stream.seek(0);
+    EXPECT_TRUE(stream.read_bytes(back.data(), 3000));
+    EXPECT_EQ(back, data);
+    EXPECT_TRUE(stream.at_end());
+    EXPECT_FALSE(stream.write(data.data(), 1, count)); // not in a reading mode
+
+    // A short read at the end delivers what is there; read_exactly calls it a failure.
+    stream.seek(2990);
+    EXPECT_TRUE(stream.read(back.data(), 20, count));
+    EXPECT_EQ(count, 10);
+    stream.seek(2990);
+    EXPECT_FALSE(stream.read_exactly(back.data(), 20));
+    stream.close();
+
+    EXPECT_EQ(stream.tell(), -1);
+    EXPECT_TRUE(stream.at_end());
+    EXPECT_EQ(stream.get_length(), -1);
+}
+
+TEST_F(FileStream, RecognisesTextByItsByteOrderMark)
+{
+    const struct { BYTES bytes; bool utf16; const char *line; } cases[] = {
+        {{0xFF, 0xFE, 'a', 0, 0xE9, 0, 0xAC, 0x20, 0x2D, 0x4E}, true, "a\xE9\x80#"},
+        {{0xFE, 0xFF, 0, 'a', 0, 0xE9, 0x20, 0xAC, 0x4E, 0x2D}, true, "a\xE9\x80#"},
+        {{'a', 0xE9, 0xFE, 0xFF}, false, "a\xE9\xFE\xFF"},
+        {{0xFF}, false, "\xFF"},
+    };
+    for (const auto &c : cases) {
+        write_bytes(program / "text.txt", c.bytes);
+        FILE_STREAM stream;
+        ASSERT_TRUE(stream.open(here(), "text", ".txt", FILE_STREAM::read_text, 0, 0));
+        EXPECT_EQ(stream.is_utf16(), c.utf16);
+        RAW_STRING line;
+        stream.read_line(line);
+        EXPECT_STREQ(line.get_text(), c.line);
+        EXPECT_TRUE(stream.at_end());
+        EXPECT_EQ(stream.read_char(), -1);
+    }
+}
+
+TEST_F(FileStream, ReadsLinesEndedByCrLfOrCrLf)
+{
+    EXPECT_EQ(read_lines({'a', '\r', '\n', 'b', '\r', 'c'}), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(read_lines({'a', '\n', '\n', 'b', '\r', '\n'}), (std::vector<std::string>{"a", "", "b"}));
+    // UTF-16 with reversed bytes: "x", CR, LF, "y".
+    EXPECT_EQ(read_lines({0xFE, 0xFF, 0, 'x', 0, '\r', 0, '\n', 0, 'y'}), (std::vector<std::string>{"x", "y"}));
+    std::string long_line(5000, 'q');
+    EXPECT_EQ(read_lines(BYTES(long_line.begin(), long_line.end())), (std::vector<std::string>{long_line}));
+
+    write_bytes(program / "text.txt", {' ', '\t', '\r', '\n', 'k', ' ', 'v'});
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open(here(), "text", ".txt", FILE_STREAM::read_text, 0, 0));
+    stream.skip_blanks();
+    EXPECT_FALSE(stream.at_end());
+    EXPECT_EQ(stream.read_char(), 'k');
+    stream.skip_blanks();
+    EXPECT_EQ(stream.read_char(), 'v');
+    stream.skip_blanks();
+    EXPECT_TRUE(stream.at_end());
+}
+
+TEST_F(FileStream, WritesTextInTheTextModes)
+{
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open(here(), "out", ".txt", FILE_STREAM::write_text, 0, 0));
+    stream.print_text(RAW_STRING("a\0b", 3));
+    stream.print_string(RAW_STRING("c\0d", 3));
+    stream.print_format("%d-%s\n", 12, "x");
+    EXPECT_TRUE(stream.close());
+    EXPECT_EQ(read_file(program / "out.txt"), std::string("a\0bc12-x\n", 9));
+
+    ASSERT_TRUE(stream.open(here(), "out", ".txt", FILE_STREAM::append_text, 0, 0));
+    stream.print_text("ignored");
+    stream.print_format("%s", "more");
+    EXPECT_TRUE(stream.close());
+    EXPECT_EQ(read_file(program / "out.txt"), std::string("a\0bc12-x\nmore", 13));
+
+    // Reading modes write no text.
+    ASSERT_TRUE(stream.open(here(), "out", ".txt", FILE_STREAM::read_text, 0, 0));
+    stream.print_format("%s", "never");
+    stream.close();
+    EXPECT_EQ(read_file(program / "out.txt").size(), 13u);
+}
+
+TEST_F(FileStream, RunLengthCodesAsPcxDoes)
+{
+    const struct { BYTES plain; BYTES packed; } cases[] = {
+        {BYTES(70, 0x41), {0xFF, 0x41, 0xC7, 0x41}},
+        {{0xC5}, {0xC1, 0xC5}},
+        {{1, 2, 2, 0xBF}, {1, 0xC2, 2, 0xBF}},
+    };
+    for (const auto &c : cases) {
+        FILE_STREAM stream;
+        ASSERT_TRUE(stream.open(here(), "pic", ".pcx", FILE_STREAM::write_binary, 1, 0));
+        for (uint8_t b : c.plain)
+            EXPECT_TRUE(stream.write_packed_byte(b));
+        EXPECT_TRUE(stream.close());
+        const BYTES file = read_bytes(program / "pic.pcx");
+        EXPECT_EQ(BYTES(file.begin() + 12, file.end()), c.packed);
+
+        ASSERT_TRUE(stream.open(here(), "pic", ".pcx", FILE_STREAM::read_binary, 1, 0));
+        BYTES back;
+        uint8_t b = 0;
+        while (stream.read_packed_byte(b))
+            back.push_back(b);
+        EXPECT_EQ(back, c.plain);
+        EXPECT_FALSE(stream.write_packed_byte(1));
+    }
+
+    // A code for a run of none gives no byte (and does not wrap into 255 of them).
+    write_bytes(program / "zero.pcx", {0xC0, 0x55, 0x07});
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open_without_header(here(), "zero", ".pcx", 0, FILE_STREAM::read_binary));
+    uint8_t b = 0;
+    EXPECT_TRUE(stream.read_packed_byte(b));
+    EXPECT_EQ(b, 0x07);
+    EXPECT_FALSE(stream.read_packed_byte(b));
+}
+
+TEST_F(FileStream, FindsFilesWhateverTheirLetterCase)
+{
+    write_bytes(program / "Game_DB.DAT", dat_104_header);
+    FILE_STREAM stream;
+    EXPECT_TRUE(stream.open(here(), "game_db", ".dat", FILE_STREAM::read_binary, 104, 0));
+    stream.close();
+    // Writing replaces the file that is there rather than making a second one.
+    ASSERT_TRUE(stream.open(here(), "GAME_db", ".dat", FILE_STREAM::write_binary, 105, 0));
+    stream.close();
+    EXPECT_EQ(read_bytes(program / "Game_DB.DAT")[9], 105);
+    EXPECT_FALSE(fs::exists(program / "GAME_db.dat"));
+}
