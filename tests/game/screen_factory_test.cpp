@@ -1,0 +1,17 @@
+#include "game/screen_factory.h"
+
+#include "foundation/message.h"
+
+#include <gtest/gtest.h>
+
+TEST(ScreenFactory, KnowsTheScreenIdsOfTheTable)
+{
+    for (uint32_t id : {2u, 3u, 4u, 6u, 46u, 63u})
+        EXPECT_EQ(create_screen(id, 0, nullptr, nullptr), 1) << id;
+    for (uint32_t id : {0u, 1u, 5u, 7u, 15u, 21u, 28u, 30u, 32u, 33u, 41u, 45u, 52u, 64u, 1000u})
+        EXPECT_EQ(create_screen(id, 0, nullptr, nullptr), 0) << id;
+    // Other modes answer 0 for a known id.
+    QVOS_MSG message;
+    for (int32_t mode : {1, 3, -1})
+        EXPECT_EQ(create_screen(2, mode, &message, nullptr), 0) << mode;
+}
