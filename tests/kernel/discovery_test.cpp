@@ -440,3 +440,25 @@ TEST_F(NetDiscovery, RepliesAreRationedAndTheListBounded)
     EXPECT_EQ(client->get_found_game_count(), GAME_DISCOVERY::max_found_games);
     EXPECT_FALSE(has_game(*client, "Game 64"));
 }
+
+TEST_F(NetDiscovery, ASearchStartsTheListAfreshUnlessItsSocketCannotOpen)
+{
+    // Flags 0 ask nobody, so nothing leaves this machine.
+    GAME_DISCOVERY client(201, 1, 1, 2048, application, port);
+    client.search(0);
+    send(answer("First", 7000).bytes());
+    ASSERT_TRUE(poll_until(client, [&] { return client.get_found_game_count() == 1; }));
+    client.games_changed = false;
+    client.search(0);
+    EXPECT_EQ(client.get_found_game_count(), 0);
+    EXPECT_TRUE(client.games_changed);
+    // The socket is open again on the discovery port.
+    send(answer("Second", 7000).bytes());
+    ASSERT_TRUE(poll_until(client, [&] { return client.get_found_game_count() == 1; }));
+
+    // Its one datagram group taken by another port: the search cannot open its socket.
+    GAME_DISCOVERY busy(201, 1, 1, 2048, application, loopback::find_free_port(true));
+    ASSERT_TRUE(busy.open_datagram(loopback::find_free_port(true), false));
+    busy.search(2);
+    EXPECT_FALSE(busy.games_changed);
+}
