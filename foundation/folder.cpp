@@ -4,6 +4,7 @@
 #include "foundation/raw_string.h"
 #include "platform/host/host.h"
 #include "platform/host/host_files.h"
+#include "platform/preferences.h"
 
 #include <cstdio>
 #include <cstring>
@@ -401,6 +402,22 @@ RAW_STRING FOLDER::last_component() const
 RAW_STRING FOLDER::path_text() const
 {
     return RAW_STRING(path);
+}
+
+bool FOLDER::save_to_preferences(const RAW_STRING &section, const RAW_STRING &key) const
+{
+    return path[0] && write_preference(section, key, RAW_STRING(path));
+}
+
+bool FOLDER::load_from_preferences(const RAW_STRING &section, const RAW_STRING &key)
+{
+    RAW_STRING value;
+    if (!read_preference(section, key, value))
+        return false;
+    std::string text = value.get_text();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return set_path(text.c_str());
 }
 
 bool FOLDER::pack(DATA_STREAM &stream) const

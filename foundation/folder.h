@@ -94,6 +94,11 @@ public:
     const char *get_path() const { return path; }
     bool exists() const;
 
+    // The path as a preference text in a section; reading sets the path without
+    // checking that the folder exists, and is false when the value is absent.
+    bool save_to_preferences(const RAW_STRING &section, const RAW_STRING &key) const;
+    bool load_from_preferences(const RAW_STRING &section, const RAW_STRING &key);
+
     // The stream form: the first standard kind whose folder holds this one (whole
     // components), or -1 and the drive's position, then the rest of the path one
     // component at a time and an empty string.

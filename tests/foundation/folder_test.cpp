@@ -5,6 +5,7 @@
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
+#include "platform/control.h"
 #include "platform/host/host_files.h"
 
 #include <gtest/gtest.h>
@@ -352,4 +353,49 @@ TEST_F(Folder, ReadingAFolderThatIsNotThereGivesTheProgramsFolder)
     // A stream that ends early is a failure.
     BYTE_STREAM cut(1, concatenate({short_bytes(0), string_bytes("saves")}));
     EXPECT_FALSE(folder.unpack(cut));
+}
+
+namespace {
+
+class TEST_CONTROL : public CONTROL
+{
+public:
+    TEST_CONTROL() : CONTROL("Benchwright 4") {}
+    bool run_step() override { return false; }
+};
+
+} // namespace
+
+TEST_F(Folder, KeepsItsPathAsAPreference)
+{
+    const char *saved_config = std::getenv("XDG_CONFIG_HOME");
+    const char *saved_runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string old_config = saved_config ? saved_config : "";
+    const std::string old_runtime = saved_runtime ? saved_runtime : "";
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+    {
+        TEST_CONTROL control;
+        fs::create_directories(program / "saves");
+        const FOLDER saves = folder_at(program / "saves");
+        EXPECT_TRUE(saves.save_to_preferences("Settings", "Save Folder"));
+
+        FOLDER back(FOLDER::program_folder);
+        EXPECT_FALSE(back.load_from_preferences("Settings", "Missing"));
+        EXPECT_EQ(fs::path(back.get_path()), program);
+        EXPECT_TRUE(back.load_from_preferences("Settings", "Save Folder"));
+        EXPECT_TRUE(back.equals(saves));
+
+        // The folder need not exist any more.
+        fs::remove(program / "saves");
+        EXPECT_TRUE(back.load_from_preferences("Settings", "Save Folder"));
+        EXPECT_TRUE(back.equals(saves));
+    }
+    close_single_instance_mutex();
+    for (const auto &[name, value] : {std::pair{"XDG_CONFIG_HOME", old_config}, {"XDG_RUNTIME_DIR", old_runtime}}) {
+        if (value.empty())
+            unsetenv(name);
+        else
+            setenv(name, value.c_str(), 1);
+    }
 }
