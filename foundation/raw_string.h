@@ -11,6 +11,7 @@
 
 struct STRING_BODY;
 class FILE_NAME;
+class TYPED_VALUE;
 
 class RAW_STRING : public DATA_STREAM_CLIENT
 {
@@ -59,6 +60,11 @@ public:
     void append(const RAW_STRING &other);
     // The characters of a four-character code, first the most significant byte; zero bytes are skipped.
     void append_code(uint32_t code);
+
+    // Typed values: the text form the value's type gives (empty for the types that
+    // have none, symbols included).
+    void assign_value(const TYPED_VALUE &value);
+    void append_value(const TYPED_VALUE &value);
 
     // A zero-terminated copy of the whole text, valid until the next call or until
     // the string is cleared or destroyed; "" when no memory is left for it.
