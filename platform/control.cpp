@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include "foundation/error_reporter.h"
+#include "foundation/folder.h"
 #include "foundation/string_heap.h"
 #include "platform/host/host_system.h"
 
@@ -36,9 +37,9 @@ CONTROL::~CONTROL()
     delete[] windows;
     windows = nullptr;
     count = 0;
-    // The mouse pointers, the language texts and the run's working folder are released
-    // here too once they exist.
+    // The mouse pointers and the language texts are released here too once they exist.
     release_string_heaps();
+    FOLDER::remove_run_folder();
 }
 
 int16_t CONTROL::add_window(QV_WINDOW *window)

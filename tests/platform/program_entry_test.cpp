@@ -1,4 +1,5 @@
 #include "foundation/error_reporter.h"
+#include "foundation/folder.h"
 #include "foundation/raw_string.h"
 #include "foundation/string_heap.h"
 #include "platform/control.h"
@@ -17,6 +18,7 @@ using platform_fixture::CHILD_RESULT;
 using platform_fixture::OTHER_COPY;
 using platform_fixture::read_file;
 using platform_fixture::run_child;
+using platform_fixture::SCOPED_VARIABLE;
 using platform_fixture::TEMP_FOLDER;
 
 namespace {
@@ -62,6 +64,7 @@ public:
             for (int i = 0; i < script->windows; ++i)
                 remove_window(fake_window(i));
         if (step == script->fail_at) {
+            FOLDER::make_run_name();
             RAW_STRING interned("an interned text");
             interned.intern();
             report_error(false, "SCRIPTED_CONTROL::run_step() - failed", 0);
@@ -128,6 +131,8 @@ TEST_F(ProgramEntry, ErrorInAStepTearsDownInOrderAndAnswersZero)
         text.intern();
         return text;
     }();
+    TEMP_FOLDER program;
+    SCOPED_VARIABLE program_folder("BW4_PROGRAM_FOLDER", program.path.c_str());
     SCRIPT failing{true, 0, 0, 0, 3};
     script = &failing;
     EXPECT_EQ(run_entry({}, build_scripted), 0);
@@ -137,7 +142,10 @@ TEST_F(ProgramEntry, ErrorInAStepTearsDownInOrderAndAnswersZero)
     EXPECT_TRUE(failing.heaps_held_at_destruction);
     EXPECT_EQ(get_interned_text_heap()->get_bytes_stored(), 0u);
     EXPECT_STREQ(kept.get_text(), "kept across the release");
-    // The single running copy is let go.
+    // So are the run's working folder and the single running copy.
+    EXPECT_STREQ(FOLDER::get_run_name(), "");
+    ASSERT_TRUE(std::filesystem::is_directory(program.path / "temp"));
+    EXPECT_TRUE(std::filesystem::is_empty(program.path / "temp"));
     EXPECT_TRUE(OTHER_COPY(host::get_instance_lock_path("Test Application")).lock());
     ASSERT_EQ(get_captured_reports().size(), 1u);
     EXPECT_EQ(get_captured_reports()[0].body, "SCRIPTED_CONTROL::run_step() - failed");
