@@ -18,3 +18,6 @@ if(TARGET test_platform)
     target_compile_definitions(test_platform PRIVATE BW4_DEMO_PROGRAM="$<TARGET_FILE:demo>")
   endif()
 endif()
+
+# Tests whose suite name begins with "Net" also carry the label "net".
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_SOURCE_DIR}/kernel/net_label.cmake)
