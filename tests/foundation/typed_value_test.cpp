@@ -491,6 +491,7 @@ TEST(TypedValue, XmlForms)
     empty_values.add_copy(TYPED_VALUE());
     empty_values.add_copy(TYPED_VALUE::construct_folder(FOLDER(FOLDER::program_folder)));
     PROPERTY_LIST record(code("text"), TYPED_VALUE::construct_text("a<b"));
+    int target = 0;
 
     const struct
     {
@@ -525,6 +526,7 @@ TEST(TypedValue, XmlForms)
          "<record id=\"prop\"><string id=\"text\">a&lt;b</string></record>"},
         {"nothing", TYPED_VALUE(), code("none"), ""},
         {"folder", TYPED_VALUE::construct_folder(FOLDER(FOLDER::program_folder)), code("fold"), ""},
+        {"pointer", TYPED_VALUE::construct_pointer(&target), code("ptr "), ""},
         {"key needing the hexadecimal form", TYPED_VALUE::construct_long(1), 0x00000001u,
          "<integer id=\"0x00000001\" value=\"1\"/>"},
     };
