@@ -260,8 +260,10 @@ bool FILE_STREAM::at_end() const
         return std::feof(file) != 0;
     if (std::feof(file))
         return true;
-    if (mode == update_binary && last_was_write)
+    if (mode == update_binary && last_was_write) {
         std::fseek(file, 0, SEEK_CUR);
+        last_was_write = false;
+    }
     // Looking one byte ahead tells the end before a read fails on it.
     const int c = std::fgetc(file);
     if (c == EOF)

@@ -128,5 +128,5 @@ private:
     int32_t mode = 0;
     bool utf16 = false;
     bool write_failed = false;
-    bool last_was_write = false;
+    mutable bool last_was_write = false; // at_end looks ahead by reading
 };

@@ -141,6 +141,14 @@ TEST_F(FileStream, UpdateModeCreatesAMissingFileAndMixesReadsAndWrites)
     EXPECT_EQ(value, 9);
     EXPECT_TRUE(stream.at_end());
     EXPECT_EQ(stream.get_length(), 8);
+    // Looking for the end between two writes does not disturb them.
+    stream.seek(0);
+    EXPECT_TRUE(stream.write_long(1));
+    EXPECT_FALSE(stream.at_end());
+    EXPECT_TRUE(stream.write_long(2));
+    EXPECT_TRUE(stream.close());
+    file = read_bytes(program / "hist.bwt");
+    EXPECT_EQ(BYTES(file.begin() + 12, file.end()), BYTES({1, 0, 0, 0, 2, 0, 0, 0}));
 }
 
 TEST_F(FileStream, BuffersBinaryReadsAndWrites)
