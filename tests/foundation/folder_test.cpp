@@ -146,6 +146,9 @@ TEST_F(Folder, FindsTheStandardFoldersFromTheProgramsFolder)
     for (const auto &c : cases)
         EXPECT_EQ(fs::path(FOLDER(c.kind).get_path()), c.folder) << c.kind;
 
+    fs::create_directories(root / "qvos" / "data");
+    EXPECT_EQ(fs::path(FOLDER(FOLDER::qvos_data_folder).get_path()), root / "qvos" / "data");
+
     // Without "limited_data" the database's "data"; a "database" with neither gives kind 6.
     fs::remove(a / "database" / "limited_data");
     EXPECT_EQ(fs::path(FOLDER(FOLDER::database_folder).get_path()), a / "database" / "data");
