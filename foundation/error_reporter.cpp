@@ -16,8 +16,9 @@ void report_fatal_error(const char *text, int16_t code)
 
 void report_error_string(bool warning, const RAW_STRING &text, int16_t code)
 {
-    // The title is looked up in the language table once there is one; a missing key shows as it is.
-    RAW_STRING title(warning ? "Warning" : "Error");
+    // A key the language table lacks shows as it is.
+    RAW_STRING title;
+    title.translate(warning ? "Warning" : "Error", 0);
     RAW_STRING body(text);
     if (code != 0) {
         RAW_STRING suffix;

@@ -100,6 +100,12 @@ public:
     // Moves the text to the interned-text heap, where equal texts share one copy
     // until one of their strings writes.
     void intern();
+    // Becomes the language table's text for the English key (leading spaces of the key
+    // skipped, and put back in front); variant, as an unsigned number modulo the key's
+    // count of texts, picks one. A key the table lacks gives the key itself. Notes in
+    // angle brackets are removed, "<%" markers kept and "<<" gives "<".
+    RAW_STRING &translate(const char *key, int32_t variant);
+    RAW_STRING &translate(const RAW_STRING &key, int32_t variant);
 
     // Searching from a start position; the length when nothing is found. Sets are zero-terminated.
     int32_t find_char(int32_t start, char c) const;

@@ -20,10 +20,9 @@ CONTROL::CONTROL(const char *application_name) : windows(nullptr), count(0)
         report_error(false, "Second CONTROL class declared.", 0);
     const RAW_STRING given(application_name ? application_name : "");
     if (!create_single_instance_mutex(given)) {
-        // Goes through RAW_STRING::translate once the language table exists; the
-        // translator's note in angle brackets is already left out here.
         RAW_STRING message(given);
-        message.append_text(" is already running.");
+        message.append(RAW_STRING().translate(
+            "<This string is appended to the application name> is already running.", 0));
         report_error_string(false, message, 0);
     }
     the_control = this;
