@@ -164,6 +164,24 @@ public:
     // "0x" and eight lower-case hexadecimal digits.
     void append_code_xml(uint32_t code);
 
+    // Text templates (text_template.h): each call fills every placeholder of one name,
+    // such as "<%number#1-nth>" or "[%string#2]", in one pass. A link list holding
+    // properties wraps each filled value in link markup; null or an empty list means
+    // no link. insert_client asks the client for its link unless the variant is -1.
+    void insert_number(int16_t index, int32_t value, const class PROPERTY_LIST *link = nullptr);
+    void insert_fraction(int16_t index, double value, const class PROPERTY_LIST *link = nullptr);
+    void insert_string(int16_t index, const RAW_STRING &text, const class PROPERTY_LIST *link = nullptr);
+    // No client, nothing filled.
+    void insert_client(int16_t index, const class STRING_CLIENT *client, int8_t variant = -1);
+    void insert_client_ref(int16_t index, const class STRING_CLIENT &client, int8_t variant = -1);
+    void insert_cash(int16_t index, const class CASH &amount, const class PROPERTY_LIST *link = nullptr);
+    // Each link span becomes its visible text.
+    void strip_link_markup();
+    // The grammar of names of the current language: the text that replaces a filled
+    // placeholder, from its before-marker, the value's text, its after-marker and the
+    // value's grammar code.
+    static RAW_STRING apply_grammar(RAW_STRING before, RAW_STRING value, RAW_STRING after, uint8_t grammar_code);
+
 private:
     void take_body(STRING_BODY *other);
     void set_text(const char *text, int32_t length);
