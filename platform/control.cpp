@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include "foundation/error_reporter.h"
+#include "foundation/language_text.h"
 #include "foundation/folder.h"
 #include "foundation/string_heap.h"
 #include "platform/host/host_system.h"
@@ -36,7 +37,8 @@ CONTROL::~CONTROL()
     delete[] windows;
     windows = nullptr;
     count = 0;
-    // The mouse pointers and the language texts are released here too once they exist.
+    // The mouse pointers are released here too once they exist.
+    free_language_table();
     release_string_heaps();
     FOLDER::remove_run_folder();
 }

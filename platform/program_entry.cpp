@@ -1,6 +1,7 @@
 #include "platform/program_entry.h"
 
 #include "foundation/error_reporter.h"
+#include "foundation/language_text.h"
 #include "foundation/raw_string.h"
 #include "foundation/string_heap.h"
 #include "platform/command_line.h"
@@ -89,6 +90,7 @@ int run_program_entry(int argc, char **argv, KERNEL_BUILDER build)
     }
     main_loop_running = false;
     delete control;
+    free_language_table();
     release_string_heaps();
     close_single_instance_mutex();
     return 0;
