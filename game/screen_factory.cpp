@@ -1,5 +1,6 @@
 #include "game/screen_factory.h"
 
+#include "screen_framework/screen_handler.h"
 #include "screen_framework/screen_settings.h"
 
 namespace {
@@ -22,16 +23,16 @@ bool is_known_screen(uint32_t screen_id)
 
 intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELECT_SCREEN_INFO *request)
 {
-    (void)request;
     if (!is_known_screen(screen_id))
         return 0;
     switch (mode) {
     case screen_factory_modes::ask:
         return 1;
     case screen_factory_modes::server:
-        // The common handling of every game screen and each screen's own server handler
-        // are called here as the screens arrive.
-        (void)message;
+        // The common handling of every game screen first; each screen's own server
+        // handler follows it as the screens arrive.
+        if (message && request)
+            handle_screen_request(*message, *request);
         return 0;
     default:
         // No screen class exists yet to build on the client side.

@@ -1,0 +1,249 @@
+// The long operations as deferred commands, and the progress display that announces
+// them to every client.
+
+#include "game/deferred_command.h"
+
+#include "database/database.h"
+#include "foundation/error_reporter.h"
+#include "foundation/file_stream.h"
+#include "foundation/message.h"
+#include "game/game.h"
+#include "kernel/kernel.h"
+#include "platform/preferences.h"
+#include "platform/program_entry.h"
+#include "screen_framework/local_progress.h"
+#include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_server.h"
+
+namespace {
+
+// The load's own progress steps, besides the world database's parts.
+constexpr int32_t load_steps = 29;
+// The creation of a new game reports this many steps.
+constexpr int32_t create_game_steps = 28;
+
+// Progress displays exist only where there is a local window: a console server shows
+// none and tells no remote client of one either.
+const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *find_local_window()
+{
+    const auto *manager = dynamic_cast<SCREEN_CLIENT_MANAGER *>(
+        PROCESS_TABLE::find_process(process_ids::screen_client_manager));
+    if (!manager || manager->get_client_count() == 0)
+        return nullptr;
+    return manager->get_client(0);
+}
+
+SCREEN_SERVER *find_screen_server()
+{
+    return dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
+}
+
+FILE_TYPE saved_game_type(bool quick_start)
+{
+    return FILE_TYPE(quick_start ? ".qs4" : ".bw4");
+}
+
+} // namespace
+
+void GAME::send_progress_text(uint8_t kind, const RAW_STRING &text, int32_t done, int32_t total)
+{
+    const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
+    if (!local)
+        return;
+    if (local->screen)
+        show_local_progress(kind, text, done, total);
+    QVOS_MSG body;
+    if (!body.write_char(kind) || !text.pack(body) || !body.write_long(done) || !body.write_long(total) ||
+        !body.write_char(running))
+        return;
+    if (SCREEN_SERVER *server = find_screen_server()) {
+        SEND_GUARD guard(*this);
+        server->broadcast_with_data(body, game_server_codes::progress_text, false);
+    }
+}
+
+void GAME::send_progress_step()
+{
+    const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
+    if (!local)
+        return;
+    if (local->screen)
+        step_local_progress();
+    if (SCREEN_SERVER *server = find_screen_server()) {
+        SEND_GUARD guard(*this);
+        server->broadcast(game_server_codes::progress_step, false);
+    }
+}
+
+void GAME::end_progress()
+{
+    const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
+    if (!local)
+        return;
+    if (local->screen)
+        end_local_progress();
+    if (SCREEN_SERVER *server = find_screen_server()) {
+        SEND_GUARD guard(*this);
+        server->broadcast(game_server_codes::progress_end, false);
+    }
+}
+
+void GAME::progress_step_callback()
+{
+    if (GAME *game = get_game())
+        game->send_progress_step();
+}
+
+void GAME::run_deferred_command()
+{
+    const uint8_t command = deferred_command;
+    deferred_command = deferred_commands::none;
+    switch (command) {
+    case deferred_commands::load_game:
+        load_game(nullptr, nullptr, false, quick_start_save != 0);
+        break;
+    case deferred_commands::join_game:
+        join_network_game(false);
+        break;
+    case deferred_commands::load_database:
+        load_new_game_database(false);
+        break;
+    case deferred_commands::create_game:
+        create_new_game(false);
+        break;
+    default:
+        break;
+    }
+}
+
+bool GAME::find_last_saved_game(FOLDER &folder, FILE_NAME &name) const
+{
+    RAW_STRING text;
+    if (!read_preference(RAW_STRING("Settings"), RAW_STRING("Last Saved Game"), text))
+        return false;
+    const FILE_NAME found_name(text);
+    FOLDER found_folder;
+    if (!found_folder.load_from_preferences(RAW_STRING("Settings"), RAW_STRING("Last Saved Game Folder")))
+        return false;
+    FILE_STREAM file;
+    if (!file.open(found_folder, found_name, saved_game_type(false), FILE_STREAM::read_binary, 0, 0))
+        return false;
+    file.close();
+    folder = found_folder;
+    name = found_name;
+    return true;
+}
+
+bool GAME::load_game(const FOLDER *folder, const FILE_NAME *name, bool schedule, bool quick_start)
+{
+    if (!schedule) {
+        FILE_STREAM file;
+        if (!file.open(saved_game_folder, saved_game_name, saved_game_type(quick_start),
+                       FILE_STREAM::read_binary, 0, 0)) {
+            RAW_STRING reason("GAME::load_game() - The saved game \"");
+            reason.append(saved_game_folder.build_path(saved_game_name, saved_game_type(quick_start)));
+            reason.append_text("\" is missing or unreadable.");
+            report_error_string(true, reason, 0);
+        }
+        file.close();
+        // The saved game's parts are read by the loaders of the world and of every
+        // manager. Until those exist no saved game can be taken in, whether its file is
+        // there or not, and the load fails as any unreadable saved game does.
+        return fail_load();
+    }
+
+    quick_start_save = quick_start ? 1 : 0;
+    if (folder && name) {
+        if (quick_start) {
+            previous_saved_game_folder = saved_game_folder;
+            previous_saved_game_name = saved_game_name;
+        }
+        saved_game_folder = *folder;
+        saved_game_name = *name;
+    } else if (!find_last_saved_game(saved_game_folder, saved_game_name)) {
+        return false;
+    }
+
+    int32_t steps = load_steps;
+    if (DATABASE *database = get_database())
+        database->load_game_database(saved_game_folder, true, steps, nullptr);
+    send_progress_text(progress_kinds::loading_game, RAW_STRING(), 0, steps);
+    deferred_command = deferred_commands::load_game;
+    countdown = deferred_commands::schedule_countdown;
+    return true;
+}
+
+bool GAME::fail_load()
+{
+    show_message_box(RAW_STRING().translate("Load Failed", 0),
+                     RAW_STRING().translate("The save game could not be loaded", 0));
+    end_progress();
+    unsaved_changes = 0;
+    deferred_command = deferred_commands::none;
+    return false;
+}
+
+bool GAME::join_network_game(bool schedule)
+{
+    DATABASE *database = get_database();
+    const FOLDER world_folder(FOLDER::database_folder);
+    if (schedule) {
+        deferred_command = deferred_commands::join_game;
+        countdown = deferred_commands::schedule_countdown;
+        int32_t parts = 0;
+        if (database)
+            database->load_world(world_folder, true, true, parts, nullptr);
+        send_progress_text(progress_kinds::loading_client_database, RAW_STRING(), 0, parts + 1);
+        return true;
+    }
+    int32_t parts = 0;
+    if (!database || !database->load_world(world_folder, true, false, parts, progress_step_callback)) {
+        if (database)
+            database->clear();
+        show_message_box(RAW_STRING().translate("Join Network Game", 0),
+                         RAW_STRING().translate("The client database could not be loaded", 0));
+        return false;
+    }
+    send_progress_step();
+    end_progress();
+    return true;
+}
+
+bool GAME::load_new_game_database(bool schedule)
+{
+    DATABASE *database = get_database();
+    const FOLDER world_folder(FOLDER::database_folder);
+    if (schedule) {
+        deferred_command = deferred_commands::load_database;
+        countdown = deferred_commands::schedule_countdown;
+        int32_t parts = 0;
+        if (database)
+            database->load_world(world_folder, false, true, parts, nullptr);
+        send_progress_text(progress_kinds::loading_client_database, RAW_STRING(), 0, parts);
+        return true;
+    }
+    int32_t parts = 0;
+    if (!database || !database->load_world(world_folder, false, false, parts, progress_step_callback)) {
+        end_progress();
+        show_message_box(RAW_STRING().translate("Start New Game", 0),
+                         RAW_STRING().translate("Couldn't load the database", 0));
+        return false;
+    }
+    end_progress();
+    return true;
+}
+
+void GAME::create_new_game(bool schedule)
+{
+    if (in_progress || !dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel)))
+        return;
+    if (schedule) {
+        send_progress_text(progress_kinds::creating_game, RAW_STRING(), 0, create_game_steps);
+        deferred_command = deferred_commands::create_game;
+        countdown = deferred_commands::schedule_countdown;
+        return;
+    }
+    // A new game is made from a loaded world by every manager's set-up; the world
+    // cannot be loaded before its tables exist, so no creation gets this far yet.
+    end_progress();
+}

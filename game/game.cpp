@@ -1,0 +1,361 @@
+#include "game/game.h"
+
+#include "database/database.h"
+#include "database/database_record.h"
+#include "database/wage_text.h"
+#include "foundation/cash.h"
+#include "foundation/language_settings.h"
+#include "foundation/language_text.h"
+#include "foundation/random.h"
+#include "game/client_window.h"
+#include "managers/tactic_server_game.h"
+#include "platform/keyboard_language.h"
+#include "platform/preferences.h"
+#include "platform/sound_player.h"
+#include "screen_framework/shared_screen_state.h"
+
+namespace {
+
+const char *const settings_section = "Settings";
+const char *const languages_folder_name = "languages";
+// The language files' type.
+const char *const language_file_type = ".ltf";
+// Currencies of the money type.
+constexpr int32_t highest_currency = 24;
+// The tactic server's start number is drawn below this.
+constexpr int32_t start_number_range = 1234;
+
+bool read_setting(const char *key, RAW_STRING &value)
+{
+    return read_preference(RAW_STRING(settings_section), RAW_STRING(key), value);
+}
+
+void write_setting(const char *key, const RAW_STRING &value)
+{
+    // A preference that cannot be written keeps only this run's value.
+    write_preference(RAW_STRING(settings_section), RAW_STRING(key), value);
+}
+
+void write_number_setting(const char *key, int32_t value)
+{
+    RAW_STRING text;
+    text.format("%d", value);
+    write_setting(key, text);
+}
+
+bool equals_ignoring_case(const RAW_STRING &a, const char *b)
+{
+    const RAW_STRING other(b);
+    if (a.get_length() != other.get_length())
+        return false;
+    for (int32_t i = 0; i < a.get_length(); ++i)
+        if (to_upper_char(static_cast<char>(a.get_char(i))) !=
+            to_upper_char(static_cast<char>(other.get_char(i))))
+            return false;
+    return true;
+}
+
+// The program-wide language code of a language file's name, whatever its capitals.
+uint8_t language_code_of(const RAW_STRING &name)
+{
+    static const char *const names[] = {"English", "Spanish",   "Danish",    "Dutch",   "French", "German",
+                                        "Italian", "Norwegian", "Portuguse", "Swedish", "Korean"};
+    for (const char *known : names)
+        if (equals_ignoring_case(name, known))
+            return find_language_grammar_type(RAW_STRING(known));
+    return grammar_other;
+}
+
+FOLDER languages_folder()
+{
+    FOLDER folder(FOLDER::data_folder);
+    folder.create_subfolder(languages_folder_name, true);
+    return folder;
+}
+
+} // namespace
+
+GAME::GAME() : PROCESS(process_ids::game), server_name("BW4 Server"), saved_game_name("autosave") {}
+
+GAME::~GAME()
+{
+    windows.clear(true, true);
+    language_files.clear(true, true);
+}
+
+GAME *get_game()
+{
+    return dynamic_cast<GAME *>(PROCESS_TABLE::get_process(process_ids::game));
+}
+
+void GAME::setup()
+{
+    RANDOM random;
+    const int32_t start_number = random.get_number(start_number_range);
+    if (TACTIC_SERVER_GAME *tactic_server = get_tactic_server_game())
+        tactic_server->set_start_number(start_number);
+
+    // Saved games live beside the data folder, not in it.
+    saved_game_folder.set_standard(FOLDER::data_folder);
+    saved_game_folder.go_to_parent();
+    saved_game_folder.create_subfolder("saved games", true);
+    saved_game_name = FILE_NAME("autosave");
+
+    language_files.clear(true, true);
+    languages_folder().list_files(FILE_TYPE(language_file_type), &language_files, false);
+
+    RAW_STRING value;
+    if (read_setting("Server Name", value))
+        server_name = value;
+    else
+        server_name = "BW4 Server";
+    if (read_setting("Start Server", value))
+        start_server = value.to_bool() ? 1 : 0;
+    if (read_setting("Temperature Scale", value))
+        temperature_scale = static_cast<uint8_t>(value.to_number_or_code());
+    if (read_setting("Enable Background Picture Changes", value))
+        background_picture_changes = value.to_bool() ? 1 : 0;
+    RAW_STRING language;
+    const bool has_language = read_setting("Language", language);
+    int32_t currency = 0;
+    if (read_setting("Currency", value))
+        currency = value.to_number_or_code();
+    if (read_setting("Database Size", value))
+        if (DATABASE *database = get_database())
+            database->set_database_size(static_cast<uint8_t>(value.to_number_or_code()));
+    int32_t wages = wage_period_week;
+    if (read_setting("Wages", value))
+        wages = value.to_number_or_code();
+
+    if (!has_language)
+        keyboard_language_name(language);
+    set_language(find_language(language));
+
+    if (currency < 0 || currency > highest_currency)
+        currency = 0;
+    CASH::set_currency(currency);
+    if (wages < wage_period_week || wages > wage_period_year)
+        wages = wage_period_week;
+    set_wage_display_period(static_cast<uint8_t>(wages));
+}
+
+void GAME::clear()
+{
+    reset_shared_screen_state();
+}
+
+void GAME::set_start_choice(uint8_t choice, const QV_SHORT_DATE &date, const DATABASE_RECORD *nation)
+{
+    start_choice = choice;
+    start_date = date;
+    start_nation_id = nation ? nation->get_unique_id() : -1;
+}
+
+void GAME::set_memory_info(uint32_t physical, uint32_t virtual_memory)
+{
+    physical_memory = physical;
+    virtual_memory_size = virtual_memory;
+}
+
+void GAME::get_memory_info(uint32_t &physical, uint32_t &virtual_memory) const
+{
+    physical = physical_memory;
+    virtual_memory = virtual_memory_size;
+}
+
+int16_t GAME::find_language(const RAW_STRING &name) const
+{
+    int32_t exact = -1;
+    int32_t english = -1;
+    for (int32_t i = 0; i < language_files.get_count(); ++i) {
+        const RAW_STRING file_name(language_files.get(i)->name);
+        if (file_name.equals(name))
+            exact = i;
+        if (equals_ignoring_case(file_name, "English"))
+            english = i;
+    }
+    if (exact >= 0)
+        return static_cast<int16_t>(exact);
+    if (english >= 0)
+        return static_cast<int16_t>(english);
+    return 0;
+}
+
+void GAME::set_language(int32_t index)
+{
+    if (index < 0 || index >= language_files.get_count()) {
+        current_language = -1;
+        set_language_grammar_type(grammar_english);
+        free_language_table();
+        return;
+    }
+    current_language = static_cast<int16_t>(index);
+    const FILE_NAME &file = language_files.get(index)->name;
+    const RAW_STRING name(file);
+    load_language_file(languages_folder(), file);
+    if (DATABASE *database = get_database())
+        if (!database->set_language(name))
+            database->set_language(RAW_STRING("English"));
+    write_setting("Language", name);
+    set_language_grammar_type(language_code_of(name));
+}
+
+void GAME::store_preference(uint8_t &field, uint8_t value, const char *key)
+{
+    field = value;
+    write_number_setting(key, value);
+}
+
+void GAME::set_use_real_players(uint8_t value)
+{
+    store_preference(use_real_players, value, "Use Real Players");
+}
+
+uint8_t GAME::get_database_size() const
+{
+    const DATABASE *database = get_database();
+    return database ? database->get_database_size() : 0;
+}
+
+void GAME::set_database_size(uint8_t value)
+{
+    if (DATABASE *database = get_database())
+        database->set_database_size(value);
+    write_number_setting("Database Size", value);
+}
+
+uint8_t GAME::get_play_sounds() const
+{
+    return play_sounds_flag;
+}
+
+void GAME::set_play_sounds(uint8_t value)
+{
+    store_preference(play_sounds_flag, value, "Play Sounds");
+}
+
+void GAME::set_server_name(const RAW_STRING &name)
+{
+    server_name = name;
+    write_setting("Server Name", name);
+}
+
+uint8_t GAME::get_currency() const
+{
+    return CASH::get_currency();
+}
+
+void GAME::set_currency(int32_t index)
+{
+    if (!CASH::set_currency(index))
+        return;
+    write_number_setting("Currency", index);
+}
+
+uint8_t GAME::get_wages() const
+{
+    return get_wage_display_period();
+}
+
+void GAME::set_wages(int32_t period)
+{
+    const bool known = period >= wage_period_week && period <= wage_period_year;
+    set_wage_display_period(static_cast<uint8_t>(known ? period : int32_t(wage_period_week)));
+    write_number_setting("Wages", get_wage_display_period());
+}
+
+void GAME::set_auto_save(uint8_t value)
+{
+    store_preference(auto_save, value, "Auto Save");
+    update_autosave_date();
+}
+
+void GAME::set_continue_game_timeout(uint8_t value)
+{
+    store_preference(continue_game_timeout, value, "Continue Game Timeout");
+}
+
+void GAME::set_start_server(uint8_t value)
+{
+    store_preference(start_server, value, "Start Server");
+}
+
+void GAME::set_enable_transfers(uint8_t value)
+{
+    store_preference(enable_transfers, value, "Enable transfers");
+}
+
+void GAME::set_enable_extended_stats(uint8_t value)
+{
+    store_preference(enable_extended_stats, value, "Enable extended stats");
+}
+
+void GAME::set_enable_match_engine(uint8_t value)
+{
+    store_preference(enable_match_engine, value, "Enable match engine");
+}
+
+void GAME::set_enable_match_screen(uint8_t value)
+{
+    store_preference(enable_match_screen, value, "Enable match screen");
+}
+
+void GAME::set_enable_regeneration(uint8_t value)
+{
+    store_preference(enable_regeneration, value, "Enable regeneration");
+}
+
+void GAME::set_delay_edit_session_processing(uint8_t value)
+{
+    store_preference(delay_edit_session_processing, value, "Delay edit session processing");
+}
+
+void GAME::set_enable_friendlies(uint8_t value)
+{
+    store_preference(enable_friendlies, value, "Enable Friendlies");
+}
+
+void GAME::set_news_to_file(uint8_t value)
+{
+    store_preference(news_to_file, value, "News to File");
+}
+
+void GAME::set_morale_to_file(uint8_t value)
+{
+    store_preference(morale_to_file, value, "Morale to File");
+}
+
+void GAME::set_wages_to_file(uint8_t value)
+{
+    store_preference(wages_to_file, value, "Wages to File");
+}
+
+void GAME::set_game_cycle_debug(uint8_t value)
+{
+    store_preference(game_cycle_debug, value, "Game Cycle Debug");
+}
+
+void GAME::set_contract_negotiation_system(uint8_t value)
+{
+    store_preference(contract_negotiation_system, value, "Contract Negotiation System");
+}
+
+void GAME::set_update_shortlists_every(uint8_t value)
+{
+    store_preference(update_shortlists_every, value, "Update Shortlists Every");
+}
+
+void GAME::set_simulate_player_stats(uint8_t value)
+{
+    store_preference(simulate_player_stats, value, "Simulate Player Stats");
+}
+
+void GAME::set_temperature_scale(uint8_t value)
+{
+    store_preference(temperature_scale, value <= 2 ? value : 0, "Temperature Scale");
+}
+
+void GAME::set_enable_background_picture_changes(uint8_t value)
+{
+    store_preference(background_picture_changes, value, "Enable Background Picture Changes");
+}

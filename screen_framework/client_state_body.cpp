@@ -1,0 +1,48 @@
+#include "screen_framework/client_state_body.h"
+
+#include "database/human_non_player.h"
+#include "foundation/message.h"
+#include "game/client_window.h"
+#include "game/game.h"
+
+bool write_client_state_body(MESSAGE &message, CLIENT_WINDOW &window)
+{
+    const GAME *game = get_game();
+    const uint8_t running = game && game->is_running() ? 1 : 0;
+    const int16_t timeout = game && window.waiting ? game->get_continue_game_timeout() : -1;
+    if (!message.write_char(running) || !message.write_char(window.ready) || !message.write_short(timeout))
+        return false;
+
+    HUMAN_NON_PLAYER *current = window.current_human;
+    if (!message.write_char(current ? 1 : 0))
+        return false;
+    if (current) {
+        if (!message.write_char(current->continue_state) || !message.write_char(current->confirmed))
+            return false;
+        // Team references arrive with the world's teams; a continue team is not set before.
+        if (current->continue_state != 0 &&
+            (!message.write_long(-1) || !message.write_long(current->continue_argument)))
+            return false;
+        current->continue_state = 0;
+        current->continue_argument = 0;
+        if (!current->ready)
+            current->resume = 0;
+    }
+
+    const int32_t count = window.get_human_count();
+    if (!message.write_char(static_cast<uint8_t>(count)))
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        const HUMAN_NON_PLAYER *human = window.get_human(i);
+        if (!message.write_short(human->client_number) || !message.write_char(human->holiday) ||
+            !message.write_char(human->ready) || !human->default_name.pack(message))
+            return false;
+    }
+    return true;
+}
+
+bool write_comp_list_body(MESSAGE &message)
+{
+    // The competitions are the world's; an empty world has none.
+    return message.write_short(0);
+}
