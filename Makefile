@@ -28,7 +28,7 @@ build-release: deps
 	cmake --build build/release -j $(JOBS) --target bw4
 
 run: build-release
-	./build/release/bw4
+	./build/release/bw4 -console_server
 
 build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW4_TESTS=ON -DBW4_SANITIZE=ON

@@ -21,3 +21,6 @@ endif()
 
 # Tests whose suite name begins with "Net" also carry the label "net".
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_SOURCE_DIR}/kernel/net_label.cmake)
+
+# The console server smoke test.
+include(${CMAKE_CURRENT_SOURCE_DIR}/game/smoke.cmake)

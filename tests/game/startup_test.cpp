@@ -1,55 +1,169 @@
 #include "game/startup.h"
 
+#include "game/deferred_command.h"
 #include "game/screen_factory.h"
+#include "game_fixture.h"
+#include "game_screens/setup_screen.h"
 #include "kernel/kernel_fixture.h"
 #include "platform/command_line.h"
+#include "report_capture.h"
+#include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-class GameStartup : public kernel_fixture::KERNEL_TEST
+class GameStartup : public game_fixture::GAME_TEST
 {
 protected:
     void TearDown() override
     {
         const char *const none[] = {"bw4"};
         keep_program_arguments(1, none);
-        KERNEL_TEST::TearDown();
+        GAME_TEST::TearDown();
     }
+
+    void keep_arguments(std::vector<const char *> arguments)
+    {
+        arguments.insert(arguments.begin(), "bw4");
+        keep_program_arguments(static_cast<int>(arguments.size()), arguments.data());
+    }
+};
+
+// Start-up opens its first screen through the screen client manager.
+class WindowedStartup : public GameStartup
+{
+protected:
+    SCREEN_CLIENT_MANAGER manager;
+};
+
+class NetConsoleStartup : public GameStartup
+{
+protected:
+    NetConsoleStartup()
+        : server_port(loopback::find_free_port()),
+          server_variable("BW4_SERVER_PORT", std::to_string(server_port)),
+          discovery_variable("BW4_DISCOVERY_PORT", std::to_string(loopback::find_free_port(true)))
+    {
+    }
+
+    uint16_t server_port;
+    kernel_fixture::SCOPED_VARIABLE server_variable;
+    kernel_fixture::SCOPED_VARIABLE discovery_variable;
 };
 
 } // namespace
 
-TEST_F(GameStartup, BuildsTheKernelWithTheGamesGeometryAndFactory)
+TEST(ScreenGeometry, DesignSizeStaysAndOnlyTheMinimumsFollowTheSmallScreen)
+{
+    const struct
+    {
+        bool small_screen;
+        int16_t minimum_width;
+        int16_t minimum_height;
+    } cases[] = {{false, 1024, 768}, {true, 800, 600}};
+    for (const auto &c : cases) {
+        const SCREEN_GEOMETRY geometry = make_screen_geometry(c.small_screen);
+        EXPECT_EQ(geometry.design_width, 1024);
+        EXPECT_EQ(geometry.design_height, 768);
+        EXPECT_EQ(geometry.minimum_width, c.minimum_width);
+        EXPECT_EQ(geometry.maximum_width, 1600);
+        EXPECT_EQ(geometry.minimum_height, c.minimum_height);
+        EXPECT_EQ(geometry.maximum_height, 1200);
+        EXPECT_EQ(geometry.window_options, 12);
+        EXPECT_EQ(geometry.present_option, 0);
+    }
+}
+
+TEST_F(WindowedStartup, BuildsTheKernelWithTheGamesGeometryAndFactory)
 {
     const struct
     {
         const char *argument;
         int16_t minimum_width;
         int16_t minimum_height;
-    } cases[] = {{"-other", 1024, 768}, {"-small_screen", 800, 600}, {"-Small_screen", 1024, 768}};
+    } cases[] = {{"-other", 1024, 768},
+                 {"-small_screen", 800, 600},
+                 {"-Small_screen", 1024, 768},
+                 // The console switch only counts written exactly.
+                 {"-Console_server", 1024, 768},
+                 {"-console_serverX", 1024, 768}};
     for (const auto &c : cases) {
-        const char *const arguments[] = {"bw4", c.argument};
-        keep_program_arguments(2, arguments);
+        keep_arguments({c.argument});
         kernel = create_kernel();
         ASSERT_NE(kernel, nullptr) << c.argument;
         EXPECT_STREQ(kernel->get_application_name().get_text(), "Benchwright 4");
         EXPECT_EQ(kernel->get_discovery_port(), 9091);
-        EXPECT_FALSE(is_console_server());
+        EXPECT_FALSE(is_console_server()) << c.argument;
         const SCREEN_GEOMETRY &geometry = SCREEN_SETTINGS::get_geometry();
         EXPECT_EQ(geometry.design_width, 1024);
-        EXPECT_EQ(geometry.design_height, 768);
         EXPECT_EQ(geometry.minimum_width, c.minimum_width) << c.argument;
         EXPECT_EQ(geometry.minimum_height, c.minimum_height) << c.argument;
-        EXPECT_EQ(geometry.maximum_width, 1600);
-        EXPECT_EQ(geometry.maximum_height, 1200);
-        EXPECT_EQ(geometry.window_options, 12);
         EXPECT_EQ(SCREEN_SETTINGS::get_factory(), &create_screen);
+
+        // The opening screen waits in the first window; nothing is loaded.
+        ASSERT_EQ(manager.get_client_count(), 1) << c.argument;
+        EXPECT_NE(dynamic_cast<SETUP_SCREEN *>(manager.get_client(0)->screen), nullptr);
+        EXPECT_EQ(manager.get_client(0)->connection, -1);
+        EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+        EXPECT_FALSE(kernel->is_hosting());
+        uint32_t physical = 0;
+        uint32_t virtual_memory = 0;
+        game.get_memory_info(physical, virtual_memory);
+        EXPECT_GT(physical + virtual_memory, 0u);
+
+        delete manager.get_client(0)->screen;
+        manager.clear();
         destroy_kernel(kernel);
         kernel = nullptr;
         close_single_instance_mutex();
     }
     destroy_kernel(nullptr);
+}
+
+TEST_F(NetConsoleStartup, SchedulesTheServerGameAndListensUnannounced)
+{
+    // Both switches: the console server wins and no window is opened.
+    keep_arguments({"-small_screen", "-console_server"});
+    kernel = create_kernel();
+    ASSERT_NE(kernel, nullptr);
+    EXPECT_TRUE(is_console_server());
+    EXPECT_TRUE(kernel->is_hosting());
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::load_game);
+    EXPECT_EQ(game.get_countdown(), 5);
+    EXPECT_STREQ(game.get_saved_game_name().get_text(), "server_game");
+    EXPECT_EQ(std::string(game.get_saved_game_folder().get_path()), (program_folder / "data").string());
+
+    const int peer = host::open_stream_connection(loopback::address, server_port, 0);
+    EXPECT_NE(peer, host::NO_SOCKET);
+    int16_t slot = -1;
+    uint16_t port = 0;
+    EXPECT_TRUE(loopback::retry([&] { return kernel->accept(slot, port); }));
+    EXPECT_EQ(port, server_port);
+    host::close_socket(peer);
+
+    // The missing saved game fails on the fifth idle step; the server runs on.
+    for (int call = 0; call < 5; ++call)
+        EXPECT_TRUE(kernel->run_step());
+    EXPECT_EQ(count_captured_reports("The save game could not be loaded"), 1);
+    EXPECT_TRUE(kernel->run_step());
+    EXPECT_TRUE(kernel->is_hosting());
+}
+
+TEST_F(NetConsoleStartup, ATakenPortEndsTheStartUp)
+{
+    const int taken = host::open_stream_listener(loopback::address, server_port, 1, 0);
+    ASSERT_NE(taken, host::NO_SOCKET);
+    keep_arguments({"-console_server"});
+    EXPECT_EQ(create_kernel(), nullptr);
+    host::close_socket(taken);
+    ASSERT_EQ(get_captured_reports().size(), 1u);
+    EXPECT_EQ(get_captured_reports()[0].caption, "Error");
+    EXPECT_EQ(get_captured_reports()[0].body, "Unable to start listening");
+    // The kernel is gone with its application object.
+    EXPECT_EQ(get_control(), nullptr);
 }

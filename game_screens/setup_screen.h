@@ -1,0 +1,16 @@
+// Screen 2, the opening screen: start a new game, resume or load a saved one, join a
+// network game.
+#pragma once
+
+#include "screen_framework/screen.h"
+
+class MESSAGE;
+
+class SETUP_SCREEN : public SCREEN
+{
+public:
+    // The opening screen in its initial state, as the first window shows it.
+    SETUP_SCREEN();
+    // The screen with the arguments it was saved with.
+    explicit SETUP_SCREEN(MESSAGE &arguments);
+};

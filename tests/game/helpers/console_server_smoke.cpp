@@ -1,0 +1,155 @@
+// Starts the real program as a console server in a scratch program folder, on ports
+// free at that moment, connects to it as a player would and stops it by its process
+// id. Passes when the server listens, reports the missing saved game and runs on.
+//
+// Usage: bw4_console_smoke <path of bw4>
+
+#include "platform/host/host_socket.h"
+#include "platform/host/host_system.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr uint32_t loopback_address = 0x0100007F;
+
+uint16_t free_port(bool datagram)
+{
+    const int socket = datagram ? host::open_datagram_socket(loopback_address, 0, 0)
+                                : host::open_stream_listener(loopback_address, 0, 1, 0);
+    const uint16_t port = host::get_local_port(socket);
+    host::close_socket(socket);
+    return port;
+}
+
+bool still_running(pid_t pid)
+{
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) == 0;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+std::string read_all(const std::filesystem::path &path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Polls the condition for a few seconds.
+template <class CONDITION> bool within_seconds(int seconds, CONDITION condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+int fail(const char *reason, const std::filesystem::path &log)
+{
+    std::fprintf(stderr, "console server smoke test: %s\n", reason);
+    std::fprintf(stderr, "--- server's error output ---\n%s", read_all(log).c_str());
+    return 1;
+}
+
+int run(const char *program, const std::filesystem::path &scratch)
+{
+    const std::filesystem::path log = scratch / "server.log";
+    std::filesystem::create_directories(scratch / "program" / "data");
+    std::filesystem::create_directories(scratch / "config");
+    std::filesystem::create_directories(scratch / "run");
+    const uint16_t port = free_port(false);
+    setenv("BW4_PROGRAM_FOLDER", (scratch / "program").c_str(), 1);
+    setenv("BW4_SERVER_PORT", std::to_string(port).c_str(), 1);
+    setenv("BW4_DISCOVERY_PORT", std::to_string(free_port(true)).c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (scratch / "run").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (scratch / "run").c_str(), 1);
+
+    // The server's reports go to its stderr: keep them in the log.
+    std::fflush(stderr);
+    const int saved_stderr = dup(STDERR_FILENO);
+    std::FILE *log_file = std::fopen(log.c_str(), "w");
+    if (!log_file || saved_stderr < 0)
+        return fail("cannot make the log", log);
+    dup2(fileno(log_file), STDERR_FILENO);
+    const int pid = host::start_program(program, {"bw4", "-console_server"});
+    dup2(saved_stderr, STDERR_FILENO);
+    close(saved_stderr);
+    std::fclose(log_file);
+    if (pid < 0)
+        return fail("the program could not be started", log);
+
+    host::set_connect_time_limit(500);
+    int connection = host::NO_SOCKET;
+    const bool connected = within_seconds(20,
+                                          [&] {
+                                              connection =
+                                                  host::open_stream_connection(loopback_address, port, 0);
+                                              return connection != host::NO_SOCKET || !still_running(pid);
+                                          }) &&
+                           connection != host::NO_SOCKET;
+    if (!connected) {
+        stop(pid);
+        return fail("no connection to the server's port", log);
+    }
+    const bool reported = within_seconds(
+        10, [&] { return read_all(log).find("The save game could not be loaded") != std::string::npos; });
+    const bool running = still_running(pid);
+    host::close_socket(connection);
+    stop(pid);
+    if (!reported)
+        return fail("the missing saved game was not reported", log);
+    if (!running)
+        return fail("the server did not keep running", log);
+    std::printf("console server listened on port %u and ran on without its saved game\n", port);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <path of bw4>\n", argv[0]);
+        return 2;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "bw4_smoke_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "console server smoke test: no scratch folder\n");
+        return 1;
+    }
+    const std::filesystem::path scratch(pattern);
+    const int result = run(argv[1], scratch);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return result;
+}
