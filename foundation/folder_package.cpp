@@ -8,6 +8,7 @@
 #include "platform/host/host_files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -35,6 +36,12 @@ bool write_file_entry(FILE_STREAM &package, const FOLDER &folder, const FILE_DES
         length = file.get_length();
     if (length < 0) {
         report_path("pack_folder()", "Could not read the file", folder.build_path(desc.name, desc.type));
+        return false;
+    }
+    // The length is a signed 32-bit field and a longer file's length reads as the
+    // largest one: packing it would cut it short without a word.
+    if (length == INT32_MAX) {
+        report_path("pack_folder()", "The file is too long for a package", folder.build_path(desc.name, desc.type));
         return false;
     }
     if (!package.write_char(file_marker) || !desc.name.pack(package) || !desc.type.pack(package) ||

@@ -123,12 +123,22 @@ TEST_F(FolderPackage, RoundTripsATree)
 
 TEST_F(FolderPackage, PackingReportsWhatItCannotCarry)
 {
-    write_file(program / "src" / "ok.dat", "x");
-    write_file(program / "src" / "a_name_too_long_for_a_package.dat", "x");
+    const struct { const char *file; uintmax_t size; } cases[] = {
+        {"a_name_too_long_for_a_package.dat", 1},
+        // Longer than a package's 32-bit length can state (a sparse file: nothing is written).
+        {"huge.dat", uintmax_t{3} << 30},
+    };
     const FOLDER here(FOLDER::program_folder);
-    EXPECT_FALSE(pack_folder(folder_at(program / "src"), here, "save", ".sav", 0));
-    EXPECT_GE(get_captured_reports().size(), 1u);
-    EXPECT_FALSE(fs::exists(program / "save.sav")); // no half-written package is left
+    for (const auto &c : cases) {
+        clear_captured_reports();
+        fs::remove_all(program / "src");
+        write_file(program / "src" / "ok.dat", "x");
+        write_file(program / "src" / c.file, "x");
+        fs::resize_file(program / "src" / c.file, c.size);
+        EXPECT_FALSE(pack_folder(folder_at(program / "src"), here, "save", ".sav", 0)) << c.file;
+        EXPECT_EQ(count_captured_reports(c.file), 1) << c.file;
+        EXPECT_FALSE(fs::exists(program / "save.sav")) << c.file; // no half-written package is left
+    }
 }
 
 TEST_F(FolderPackage, RefusesHostilePackagesAndWritesNothingOutside)
