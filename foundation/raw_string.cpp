@@ -571,6 +571,9 @@ bool RAW_STRING::unpack(DATA_STREAM &stream)
     uint16_t terminator = 0;
     if (!stream.read_short(terminator))
         return false;
-    intern();
+    // Interned texts stay for the whole run. Texts from files are few and repeat; texts
+    // a peer sends could be new every time and grow a long-running server without end.
+    if (stream.is_local())
+        intern();
     return true;
 }

@@ -30,7 +30,8 @@ public:
     void assign_file_name(const FILE_NAME &name);
     // The stream form: a signed 32-bit length N, then, unless N is 0, the N characters
     // and a terminating zero as 16-bit values, each character widened with its sign.
-    // Reading keeps each value's low byte and moves the text to the interned-text heap.
+    // Reading keeps each value's low byte and, from a local stream (a file), moves the
+    // text to the interned-text heap.
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
 

@@ -1,6 +1,8 @@
 #include "byte_stream.h"
 
+#include "foundation/message.h"
 #include "foundation/raw_string.h"
+#include "foundation/string_heap.h"
 
 #include <gtest/gtest.h>
 
@@ -186,4 +188,26 @@ TEST(DataStream, DamagedStringsFail)
     BYTE_STREAM full(1);
     full.write_limit = 7;
     EXPECT_FALSE(RAW_STRING("abc").pack(full)) << "a write that does not fit fails";
+}
+
+TEST(DataStream, OnlyStringsFromLocalStreamsAreInterned)
+{
+    // Interned texts stay for the whole run, so a peer sending ever new texts must not
+    // be able to grow a long-running server with them.
+    const std::string from_file_text = "data stream test: a text read from a file";
+    const std::string from_peer_text = "data stream test: a text sent by a peer";
+    BYTE_STREAM file(1);
+    QVOS_MSG message;
+    ASSERT_TRUE(RAW_STRING(from_file_text.c_str()).pack(file));
+    ASSERT_TRUE(RAW_STRING(from_peer_text.c_str()).pack(message));
+    message.seek(0);
+
+    RAW_STRING from_file;
+    RAW_STRING from_peer;
+    ASSERT_TRUE(from_file.unpack(file));
+    ASSERT_TRUE(from_peer.unpack(message));
+    EXPECT_EQ(std::string(from_peer.get_text(), from_peer.get_length()), from_peer_text);
+    const COMMON_STRING_INTERRED_HEAP *heap = get_interned_text_heap();
+    EXPECT_NE(heap->find_entry(from_file_text.c_str(), static_cast<int32_t>(from_file_text.size())), nullptr);
+    EXPECT_EQ(heap->find_entry(from_peer_text.c_str(), static_cast<int32_t>(from_peer_text.size())), nullptr);
 }
