@@ -6,6 +6,7 @@
 #include "platform/dynlib.h"
 #include "platform/host/host.h"
 #include "platform/host/host_system.h"
+#include "platform/main_loop.h"
 #include "platform/program_entry.h"
 #include "platform_fixture.h"
 #include "report_capture.h"
@@ -93,6 +94,7 @@ protected:
     {
         set_console_server(false);
         DYNLIB::set_library_files_allowed(false);
+        set_main_loop_step_observer(nullptr);
         script = nullptr;
     }
 };
@@ -106,17 +108,22 @@ TEST_F(ProgramEntry, StepComesFirstAndThePlatformPassEndsAWindowlessLoop)
     {
         SCRIPT script;
         int steps;
+        int passes;
     } cases[] = {
-        {{false, 0, 0, 1, 0}, 1}, // "end" on the first step: no pass at all
-        {{false, 0, 0, 0, 0}, 2}, // no window: the first pass ends it after the next step
-        {{true, 0, 0, 5, 0}, 5},  // a console server runs without windows
-        {{false, 2, 3, 0, 0}, 4}, // the windows removed in step 3
-        {{false, 1, 0, 6, 0}, 6},
+        {{false, 0, 0, 1, 0}, 1, 0}, // "end" on the first step: no pass at all
+        {{false, 0, 0, 0, 0}, 2, 1}, // no window: the first pass ends it after the next step
+        {{true, 0, 0, 5, 0}, 5, 4},  // a console server runs without windows
+        {{false, 2, 3, 0, 0}, 4, 3}, // the windows removed in step 3
+        {{false, 1, 0, 6, 0}, 6, 5},
     };
+    static int passes = 0;
+    set_main_loop_step_observer([](CONTROL *) { ++passes; });
     for (auto &c : cases) {
         script = &c.script;
+        passes = 0;
         EXPECT_EQ(run_entry({}, build_scripted), 0);
         EXPECT_EQ(c.script.steps, c.steps) << "case ending at " << c.script.end_at;
+        EXPECT_EQ(passes, c.passes) << "case ending at " << c.script.end_at;
         EXPECT_TRUE(c.script.destroyed);
         EXPECT_EQ(get_control(), nullptr);
         EXPECT_FALSE(is_main_loop_running());
