@@ -1,4 +1,5 @@
 #include "platform/host/host.h"
+#include "platform/host/host_clipboard.h"
 
 #include <SDL2/SDL.h>
 #include <cstdio>
@@ -9,9 +10,14 @@ namespace {
 
 void default_sink(const char *caption, const char *body, void *)
 {
-    if (has_display() &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, body, nullptr) == 0)
-        return;
+    if (has_display()) {
+        // The program's texts are Windows-1252; SDL reads UTF-8.
+        const std::string utf8_caption = convert_1252_to_utf8(caption);
+        const std::string utf8_body = convert_1252_to_utf8(body);
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, utf8_caption.c_str(), utf8_body.c_str(),
+                                     nullptr) == 0)
+            return;
+    }
     write_message_box_to_stderr(caption, body, nullptr);
 }
 
