@@ -1,5 +1,6 @@
 #include "kernel/kernel.h"
 
+#include "foundation/class_info.h"
 #include "foundation/error_reporter.h"
 #include "foundation/message.h"
 #include "platform/dynlib.h"
@@ -75,6 +76,7 @@ KERNEL::~KERNEL()
         close(-1);
     }
 
+    CLASS_INFO_LIST::delete_list();
     release_cached_images();
     release_layout_caches();
     DYNLIB::release_registrations();
