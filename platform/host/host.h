@@ -34,4 +34,10 @@ void clear_manual_time_seconds();
 // points it elsewhere (tests use a fixture tree).
 std::string get_program_folder();
 
+// One of the user's own folders: the named variable ("XDG_CONFIG_HOME",
+// "XDG_CACHE_HOME") when it holds an absolute path, else home_subfolder (".config",
+// ".cache") in the home folder ($HOME when absolute, else the password entry's);
+// empty when there is no home folder either.
+std::string get_user_folder(const char *variable, const char *home_subfolder);
+
 } // namespace host

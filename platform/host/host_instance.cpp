@@ -1,9 +1,10 @@
 #include "platform/host/host_system.h"
 
+#include "platform/host/host.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,21 +14,6 @@ namespace {
 
 int lock_descriptor = -1;
 std::string lock_path;
-
-std::string get_user_cache_folder()
-{
-    const char *cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && cache[0] == '/')
-        return cache;
-    const char *home = std::getenv("HOME");
-    if (!home || home[0] != '/') {
-        const passwd *user = getpwuid(getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    if (!home || home[0] != '/')
-        return std::string();
-    return std::string(home) + "/.cache";
-}
 
 // The application name may hold anything; the file name keeps letters, digits,
 // blanks and a few marks, and nothing that could climb out of the folder.
@@ -56,7 +42,7 @@ std::string get_instance_lock_path(const char *name)
     if (runtime && runtime[0] == '/') {
         folder = runtime;
     } else {
-        folder = get_user_cache_folder();
+        folder = get_user_folder("XDG_CACHE_HOME", ".cache");
         if (folder.empty())
             return std::string();
         mkdir(folder.c_str(), 0700);

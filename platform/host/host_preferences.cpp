@@ -1,10 +1,11 @@
 #include "platform/host/host_preferences.h"
 
+#include "platform/host/host.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -266,17 +267,7 @@ std::string get_application_folder(const char *application)
 
 std::string get_config_home()
 {
-    const char *config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/')
-        return config;
-    const char *home = std::getenv("HOME");
-    if (!home || home[0] != '/') {
-        const passwd *user = getpwuid(getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    if (!home || home[0] != '/')
-        return std::string();
-    return std::string(home) + "/.config";
+    return get_user_folder("XDG_CONFIG_HOME", ".config");
 }
 
 std::string get_preference_file_path(const char *application)
