@@ -1,6 +1,7 @@
 #include "foundation/cash.h"
 
-#include <cmath>
+#include "foundation/number_clamp.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -95,28 +96,6 @@ constexpr double top_unit = 1000000;
 constexpr int64_t fixed_unit = 1000;
 // Longer amounts keep their lowest digits.
 constexpr int32_t most_digits = 15;
-
-int64_t clamp_to_int64(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 9.2e18)
-        return INT64_MAX;
-    if (value <= -9.2e18)
-        return INT64_MIN;
-    return static_cast<int64_t>(value);
-}
-
-int32_t clamp_to_int32(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0)
-        return INT32_MAX;
-    if (value <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
 
 int64_t round_to_unit(int64_t local, int64_t unit)
 {

@@ -1,5 +1,7 @@
 #include "foundation/random.h"
 
+#include "foundation/number_clamp.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -18,17 +20,6 @@ void seed_library_generator()
 }
 
 constexpr double radians_per_degree = 0.017453292519943295;
-
-int32_t truncate_to_int32(double value)
-{
-    if (!(value == value))
-        return 0;
-    if (value >= 2147483647.0)
-        return INT32_MAX;
-    if (value <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
 
 } // namespace
 
@@ -106,10 +97,10 @@ bool RANDOM::unpack(DATA_STREAM &stream)
 
 int32_t scaled_sin(int16_t angle, int32_t length)
 {
-    return truncate_to_int32(std::sin(angle * radians_per_degree) * length);
+    return clamp_to_int32(std::sin(angle * radians_per_degree) * length);
 }
 
 int32_t scaled_cos(int16_t angle, int32_t length)
 {
-    return truncate_to_int32(std::cos(angle * radians_per_degree) * length);
+    return clamp_to_int32(std::cos(angle * radians_per_degree) * length);
 }

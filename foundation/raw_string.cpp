@@ -1,6 +1,7 @@
 #include "foundation/raw_string.h"
 
 #include "foundation/file_name.h"
+#include "foundation/number_clamp.h"
 #include "foundation/string_heap.h"
 
 #include <algorithm>
@@ -269,16 +270,8 @@ void RAW_STRING::assign_int64(int64_t value)
 
 void RAW_STRING::assign_double(double value)
 {
-    // The hundredfold is cut to a 32-bit whole number toward zero; values beyond
-    // that range keep the nearest end of it, and a value that is no number gives 0.
-    const double hundredfold = value * 100.0;
-    int32_t whole = 0;
-    if (hundredfold >= 2147483647.0)
-        whole = INT32_MAX;
-    else if (hundredfold <= -2147483648.0)
-        whole = INT32_MIN;
-    else if (hundredfold == hundredfold)
-        whole = static_cast<int32_t>(hundredfold);
+    // Two decimals of a 32-bit number of hundredths, whatever the double holds.
+    const int32_t whole = clamp_to_int32(value * 100.0);
     char text[32];
     const int n = std::snprintf(text, sizeof text, "%.2f", whole * 0.01);
     set_text(text, n);

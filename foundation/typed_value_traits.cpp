@@ -2,6 +2,7 @@
 
 #include "foundation/data_stream.h"
 #include "foundation/folder.h"
+#include "foundation/number_clamp.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/rectangle_base.h"
@@ -10,7 +11,6 @@
 #include "platform/colour.h"
 
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 #include <type_traits>
 
@@ -46,18 +46,6 @@ const TYPED_VALUE::POINT &default_point()
 {
     static const TYPED_VALUE::POINT *point = new TYPED_VALUE::POINT;
     return *point;
-}
-
-// Truncated toward zero and held to the 64-bit range; a NaN gives 0.
-int64_t truncate_to_int64(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 9223372036854775807.0)
-        return INT64_MAX;
-    if (value <= -9223372036854775808.0)
-        return INT64_MIN;
-    return static_cast<int64_t>(value);
 }
 
 // The number and boolean elements put their id attribute first, followed by a blank.
@@ -228,7 +216,7 @@ public:
     int64_t to_int64(const TYPED_VALUE &value) const override
     {
         if constexpr (std::is_same_v<T, double>)
-            return truncate_to_int64(get(value));
+            return clamp_to_int64(get(value));
         else
             return static_cast<int64_t>(get(value));
     }
