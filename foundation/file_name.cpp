@@ -6,15 +6,6 @@
 
 namespace {
 
-// The program's own case mapping for Windows-1252 texts: ASCII letters and the
-// accented Latin-1 capitals 0xC0-0xD6, 0xD8-0xDD map down; nothing else changes.
-uint8_t lower_char(uint8_t c)
-{
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xDD))
-        return static_cast<uint8_t>(c + 0x20);
-    return c;
-}
-
 bool equal_ignoring_case(const char *a, const char *b)
 {
     if (!a)
@@ -22,8 +13,8 @@ bool equal_ignoring_case(const char *a, const char *b)
     if (!b)
         b = "";
     for (;; ++a, ++b) {
-        const uint8_t ca = lower_char(static_cast<uint8_t>(*a));
-        const uint8_t cb = lower_char(static_cast<uint8_t>(*b));
+        const uint8_t ca = static_cast<uint8_t>(to_lower_char(*a));
+        const uint8_t cb = static_cast<uint8_t>(to_lower_char(*b));
         if (ca != cb)
             return false;
         if (ca == 0)
@@ -158,7 +149,7 @@ const char *FILE_TYPE::set_type(const char *source)
     char type[max_length + 1] = {};
     if (source)
         for (int32_t i = 0; i < max_length && source[i] != 0 && source[i] != ' '; ++i)
-            type[i] = static_cast<char>(lower_char(static_cast<uint8_t>(source[i])));
+            type[i] = to_lower_char(source[i]);
     std::memcpy(text, type, sizeof text);
     return text;
 }
