@@ -44,10 +44,12 @@ protected:
 class NetConsoleStartup : public GameStartup
 {
 protected:
+    // No discovery socket: hosting with one sends its answer to the broadcast address,
+    // which leaves this machine.
     NetConsoleStartup()
         : server_port(loopback::find_free_port()),
           server_variable("BW4_SERVER_PORT", std::to_string(server_port)),
-          discovery_variable("BW4_DISCOVERY_PORT", std::to_string(loopback::find_free_port(true)))
+          discovery_variable("BW4_DISCOVERY_PORT", std::to_string(GAME_DISCOVERY::no_discovery_port))
     {
     }
 

@@ -89,7 +89,9 @@ int run(const char *program, const std::filesystem::path &scratch)
     const uint16_t port = free_port(false);
     setenv("BW4_PROGRAM_FOLDER", (scratch / "program").c_str(), 1);
     setenv("BW4_SERVER_PORT", std::to_string(port).c_str(), 1);
-    setenv("BW4_DISCOVERY_PORT", std::to_string(free_port(true)).c_str(), 1);
+    // 65535 opens no discovery socket, so the server sends no answer to the broadcast
+    // address, which would leave this machine.
+    setenv("BW4_DISCOVERY_PORT", "65535", 1);
     setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (scratch / "run").c_str(), 1);
     setenv("XDG_CACHE_HOME", (scratch / "run").c_str(), 1);
