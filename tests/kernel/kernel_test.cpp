@@ -396,7 +396,9 @@ TEST_F(NetKernel, APeerFallingSilentInTheMiddleOfABodyIsGivenUp)
     int16_t slot = -1;
     const int peer = connect_peer(slot);
     ASSERT_GE(slot, 0);
-    TCPIP::set_stall_limit(200);
+    // The clock stands still and no wait is allowed: the first pause in the body gives up.
+    host::set_manual_ticks(5000);
+    TCPIP::set_stall_limit(0);
 
     const std::vector<uint8_t> bytes = wire_message(2, 4, std::vector<uint8_t>(100, 1));
     ASSERT_TRUE(loopback::write_all(peer, bytes.data(), 16 + 40));
