@@ -29,7 +29,7 @@ PROCESS *PROCESS_TABLE::get_process(int32_t id)
 {
     if (id >= 0 && id < process_ids::count)
         return find_process(id);
-    if (id >= get_count()) {
+    if (id < 0 || id >= get_count()) {
         report_array_out_of_bounds();
         return nullptr;
     }

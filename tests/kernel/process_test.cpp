@@ -51,6 +51,16 @@ TEST(ProcessTable, GrowsToTheHighestIdWithHolesAndGoesWithTheLastProcess)
     EXPECT_EQ(get_captured_reports().size(), 0u);
 }
 
+TEST(ProcessTable, LookupsWithoutATableFindNothing)
+{
+    ASSERT_EQ(PROCESS_TABLE::get_table(), nullptr);
+    EXPECT_EQ(PROCESS_TABLE::get_process(6), nullptr);
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 0);
+    EXPECT_EQ(PROCESS_TABLE::get_process(-1), nullptr);
+    EXPECT_EQ(PROCESS_TABLE::get_process(41), nullptr);
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 2);
+}
+
 TEST(ProcessTable, AbsentManagersAreQuietOtherIdsWarn)
 {
     IDLE_PROCESS two(2);
