@@ -97,15 +97,9 @@ void GAME::advance_clock()
 
         if (now.get_value() == target.get_value()) {
             if (run_to_date_flag) {
-                paused = 0;
-                run_to_date_flag = 0;
-                if (has_matches_pending()) {
-                    reset_ready_flags(false, 1);
-                } else {
-                    // The clock runs on as after a continue.
-                    refresh_all_windows();
-                    send_client_state_to_all(1);
-                }
+                // Reaching the date ends the run as a run to no date does: the clock
+                // runs on as after a continue, unless matches are waiting.
+                run_to_date(nullptr);
             } else {
                 reset_ready_flags(true, 0);
             }
