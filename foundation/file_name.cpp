@@ -1,25 +1,16 @@
 #include "foundation/file_name.h"
 
 #include "foundation/raw_string.h"
+#include "platform/host/host_files.h"
 
 #include <cstring>
 
 namespace {
 
+// Names match as the file layer matches them on disk.
 bool equal_ignoring_case(const char *a, const char *b)
 {
-    if (!a)
-        a = "";
-    if (!b)
-        b = "";
-    for (;; ++a, ++b) {
-        const uint8_t ca = static_cast<uint8_t>(to_lower_char(*a));
-        const uint8_t cb = static_cast<uint8_t>(to_lower_char(*b));
-        if (ca != cb)
-            return false;
-        if (ca == 0)
-            return true;
-    }
+    return host::names_match(a ? a : "", b ? b : "");
 }
 
 // Every character of the buffer goes out widened with its sign (0xE9 as 0xFFE9).
