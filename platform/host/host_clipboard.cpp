@@ -21,16 +21,6 @@ uint32_t to_unicode(uint8_t c)
     return c >= 0x80 && c < 0xA0 ? high_controls[c - 0x80] : c;
 }
 
-char to_code_page(uint32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (high_controls[i] == c)
-            return static_cast<char>(0x80 + i);
-    return replacement;
-}
-
 void append_utf8(std::string &out, uint32_t c)
 {
     if (c < 0x80) {
@@ -105,6 +95,16 @@ const CLIPBOARD_BACKEND sdl_backend = {sdl_has_text, sdl_get_text, sdl_set_text,
 CLIPBOARD_BACKEND current_backend = sdl_backend;
 
 } // namespace
+
+char to_code_page(uint32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (high_controls[i] == c)
+            return static_cast<char>(0x80 + i);
+    return replacement;
+}
 
 std::string convert_1252_to_utf8(const std::string &text)
 {

@@ -2,6 +2,7 @@
 // the system clipboard's UTF-8 text on the other. Plain C++ with no game types, like host.h.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace host {
@@ -30,5 +31,7 @@ void set_clipboard_backend(const CLIPBOARD_BACKEND *backend);
 // The conversions between the two sides.
 std::string convert_1252_to_utf8(const std::string &text);
 std::string convert_utf8_to_1252(const std::string &utf8);
+// One Unicode character in Windows-1252; "#" when the code page lacks it.
+char to_code_page(uint32_t c);
 
 } // namespace host
