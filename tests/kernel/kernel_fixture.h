@@ -12,6 +12,7 @@
 #include "platform/host/host.h"
 #include "platform/host/host_socket.h"
 #include "platform/main_loop.h"
+#include "scoped_variable.h"
 
 #include <gtest/gtest.h>
 
@@ -101,33 +102,7 @@ public:
     std::function<void(MESSAGE &, uint8_t, int16_t)> on_message;
 };
 
-// Sets an environment variable for the life of the object, then puts it back.
-class SCOPED_VARIABLE
-{
-public:
-    SCOPED_VARIABLE(const char *name, const std::string &value) : name(name)
-    {
-        const char *old = std::getenv(name);
-        had_value = old != nullptr;
-        if (old)
-            old_value = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~SCOPED_VARIABLE()
-    {
-        if (had_value)
-            setenv(name.c_str(), old_value.c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-    SCOPED_VARIABLE(const SCOPED_VARIABLE &) = delete;
-    SCOPED_VARIABLE &operator=(const SCOPED_VARIABLE &) = delete;
-
-private:
-    std::string name;
-    std::string old_value;
-    bool had_value = false;
-};
+using ::SCOPED_VARIABLE;
 
 inline std::vector<uint32_t> no_local_addresses()
 {

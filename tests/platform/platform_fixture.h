@@ -2,6 +2,8 @@
 // and programs run as child processes with a chosen environment and standard input.
 #pragma once
 
+#include "scoped_variable.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -57,36 +59,7 @@ inline std::string read_file(const std::filesystem::path &file)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Sets an environment variable for the life of the object, then puts it back.
-class SCOPED_VARIABLE
-{
-public:
-    SCOPED_VARIABLE(const char *name, const char *value) : name(name)
-    {
-        const char *old = std::getenv(name);
-        had_value = old != nullptr;
-        if (old)
-            old_value = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~SCOPED_VARIABLE()
-    {
-        if (had_value)
-            setenv(name.c_str(), old_value.c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-    SCOPED_VARIABLE(const SCOPED_VARIABLE &) = delete;
-    SCOPED_VARIABLE &operator=(const SCOPED_VARIABLE &) = delete;
-
-private:
-    std::string name;
-    std::string old_value;
-    bool had_value = false;
-};
+using ::SCOPED_VARIABLE;
 
 // Another holder of a lock file: flock conflicts between separate opens even inside
 // one process, so the test can play the other running copy itself.
