@@ -1,17 +1,13 @@
 #include "foundation/cash.h"
 #include "foundation/language_settings.h"
 #include "foundation/raw_string.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), static_cast<size_t>(s.get_length()));
-}
 
 std::string cash_text(int32_t amount, const char *format)
 {

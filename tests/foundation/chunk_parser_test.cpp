@@ -1,5 +1,6 @@
 #include "foundation/chunk_parser.h"
 #include "foundation/raw_string.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,6 @@
 #include <vector>
 
 namespace {
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), s.get_length());
-}
 
 // Blanks separate, but only a comma ends a chunk.
 class COMMA_PARSER : public CHUNK_PARSER

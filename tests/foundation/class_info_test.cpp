@@ -9,6 +9,7 @@
 #include "foundation/typed_value.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/widget.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,6 @@
 namespace {
 
 using BYTES = std::vector<uint8_t>;
-
-constexpr uint32_t code(const char (&text)[5])
-{
-    return (uint32_t(uint8_t(text[0])) << 24) | (uint32_t(uint8_t(text[1])) << 16) |
-           (uint32_t(uint8_t(text[2])) << 8) | uint32_t(uint8_t(text[3]));
-}
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), s.get_length());
-}
 
 // A persistent class with one field of its own.
 class TEST_FILTER : public PERSISTENT

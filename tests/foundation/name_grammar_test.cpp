@@ -4,17 +4,13 @@
 #include "foundation/language_settings.h"
 #include "foundation/language_text.h"
 #include "foundation/raw_string.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), static_cast<size_t>(s.get_length()));
-}
 
 struct GRAMMAR_CASE
 {

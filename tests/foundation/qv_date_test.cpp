@@ -4,6 +4,7 @@
 #include "foundation/language_settings.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), static_cast<size_t>(s.get_length()));
-}
 
 QV_SHORT_DATE date_of(int32_t day_of_month, int32_t month, uint16_t year)
 {

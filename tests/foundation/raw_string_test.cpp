@@ -1,5 +1,6 @@
 #include "foundation/raw_string.h"
 #include "foundation/string.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), s.get_length());
-}
 
 bool shares_body(const RAW_STRING &a, const RAW_STRING &b)
 {

@@ -1,15 +1,11 @@
 #include "foundation/raw_string.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), s.get_length());
-}
 
 int sign(int32_t v)
 {

@@ -1,5 +1,6 @@
 #include "foundation/raw_string.h"
 #include "foundation/string_heap.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,6 @@
 #include <vector>
 
 namespace {
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), s.get_length());
-}
 
 // Texts no other test interns, so that counts start from nothing.
 std::string unique_text(const char *tag)

@@ -8,6 +8,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/text_template.h"
 #include "foundation/typed_value.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@
 namespace {
 
 constexpr uint32_t id_key = 0x69642020; // 'id  '
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), static_cast<size_t>(s.get_length()));
-}
 
 // A value of type "team" that writes its name, "/" and the format when there is one,
 // and offers a link whose id is the variant asked for.

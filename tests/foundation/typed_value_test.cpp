@@ -9,6 +9,7 @@
 #include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
 #include "platform/colour.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +21,6 @@
 namespace {
 
 using BYTES = std::vector<uint8_t>;
-
-constexpr uint32_t code(const char (&text)[5])
-{
-    return (uint32_t(uint8_t(text[0])) << 24) | (uint32_t(uint8_t(text[1])) << 16) |
-           (uint32_t(uint8_t(text[2])) << 8) | uint32_t(uint8_t(text[3]));
-}
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), s.get_length());
-}
 
 std::string xml_of(const TYPED_VALUE &value, uint32_t key)
 {

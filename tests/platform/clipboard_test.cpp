@@ -2,17 +2,13 @@
 
 #include "foundation/raw_string.h"
 #include "platform/host/host_clipboard.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), s.get_length());
-}
 
 // A clipboard in memory in place of SDL's, which needs a running display.
 struct FAKE_CLIPBOARD

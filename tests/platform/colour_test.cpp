@@ -5,6 +5,7 @@
 #include "foundation/symbol.h"
 #include "foundation/typed_value.h"
 #include "platform/colour.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@
 namespace {
 
 using BYTES = std::vector<uint8_t>;
-
-std::string text_of(const RAW_STRING &s)
-{
-    return std::string(s.get_text(), s.get_length());
-}
 
 } // namespace
 
