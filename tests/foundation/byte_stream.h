@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 class BYTE_STREAM : public DATA_STREAM
@@ -45,3 +46,16 @@ public:
     int32_t position = 0;
     int32_t write_limit = INT32_MAX;
 };
+
+// The stream form of a fixed text: each character as a sign-extended 16-bit value, low
+// byte first, the slots past the text zero.
+inline std::vector<uint8_t> characters_as_shorts(const std::string &text, size_t slots)
+{
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i < slots; ++i) {
+        const uint8_t c = i < text.size() ? static_cast<uint8_t>(text[i]) : 0;
+        bytes.push_back(c);
+        bytes.push_back(c >= 0x80 ? 0xFF : 0x00);
+    }
+    return bytes;
+}

@@ -12,18 +12,6 @@ namespace {
 
 using BYTES = std::vector<uint8_t>;
 
-// The stream form of a fixed text: each character as a sign-extended 16-bit value, native order.
-BYTES characters_as_shorts(const std::string &text, size_t slots)
-{
-    BYTES bytes;
-    for (size_t i = 0; i < slots; ++i) {
-        const uint8_t c = i < text.size() ? static_cast<uint8_t>(text[i]) : 0;
-        bytes.push_back(c);
-        bytes.push_back(c >= 0x80 ? 0xFF : 0x00);
-    }
-    return bytes;
-}
-
 } // namespace
 
 TEST(FileName, KeepsAtMost26CharactersWithoutTrailingBlanks)

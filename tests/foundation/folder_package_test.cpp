@@ -1,3 +1,4 @@
+#include "byte_stream.h"
 #include "file_fixture.h"
 #include "report_capture.h"
 
@@ -14,21 +15,10 @@ namespace {
 // The package header: order byte, ".sav" as 16-bit characters, version 1, revision 3.
 const BYTES header = {0x00, 0x2E, 0x00, 0x73, 0x00, 0x61, 0x00, 0x76, 0x00, 0x01, 0x00, 0x03};
 
-BYTES characters(const std::string &text, size_t slots)
-{
-    BYTES bytes;
-    for (size_t i = 0; i < slots; ++i) {
-        const uint8_t c = i < text.size() ? static_cast<uint8_t>(text[i]) : 0;
-        bytes.push_back(c);
-        bytes.push_back(c >= 0x80 ? 0xFF : 0x00);
-    }
-    return bytes;
-}
-
 BYTES folder_entry(const std::string &name)
 {
     BYTES bytes = {0};
-    const BYTES n = characters(name, 27);
+    const BYTES n = characters_as_shorts(name, 27);
     bytes.insert(bytes.end(), n.begin(), n.end());
     return bytes;
 }
@@ -37,8 +27,8 @@ BYTES file_entry(const std::string &name, const std::string &type, const std::st
                  int32_t length = INT32_MIN)
 {
     BYTES bytes = {2};
-    const BYTES n = characters(name, 27);
-    const BYTES t = characters(type, 5);
+    const BYTES n = characters_as_shorts(name, 27);
+    const BYTES t = characters_as_shorts(type, 5);
     bytes.insert(bytes.end(), n.begin(), n.end());
     bytes.insert(bytes.end(), t.begin(), t.end());
     const uint32_t l = static_cast<uint32_t>(length == INT32_MIN ? static_cast<int32_t>(contents.size()) : length);
