@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/folder.h"
+#include "foundation/language_settings.h"
 #include "platform/host/host.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +94,21 @@ protected:
 private:
     bool had_program_folder = false;
     std::string old_program_folder;
+};
+
+// The same, with the language settings back at their defaults before and after each
+// test, for the tests that load a language file of their own.
+class LANGUAGE_FILE_FIXTURE : public FILE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        FILE_FIXTURE::SetUp();
+        reset_language_settings();
+    }
+    void TearDown() override
+    {
+        reset_language_settings();
+        FILE_FIXTURE::TearDown();
+    }
 };

@@ -198,20 +198,7 @@ TEST_F(NameGrammar, Swedish)
     expect_cases(cases, std::size(cases));
 }
 
-class GenderedGrammar : public FILE_FIXTURE
-{
-protected:
-    void SetUp() override
-    {
-        FILE_FIXTURE::SetUp();
-        reset_language_settings();
-    }
-    void TearDown() override
-    {
-        reset_language_settings();
-        FILE_FIXTURE::TearDown();
-    }
-};
+using GenderedGrammar = LANGUAGE_FILE_FIXTURE;
 
 TEST_F(GenderedGrammar, TheGenderTableReplacesTheMarkers)
 {

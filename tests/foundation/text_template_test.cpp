@@ -268,20 +268,7 @@ TEST_F(TextTemplate, FillsMoney)
     EXPECT_EQ(text_of(s), "\xA3" "1,200,000 or \xA3" "1.23M");
 }
 
-class TranslatedTemplate : public FILE_FIXTURE
-{
-protected:
-    void SetUp() override
-    {
-        FILE_FIXTURE::SetUp();
-        reset_language_settings();
-    }
-    void TearDown() override
-    {
-        reset_language_settings();
-        FILE_FIXTURE::TearDown();
-    }
-};
+using TranslatedTemplate = LANGUAGE_FILE_FIXTURE;
 
 TEST_F(TranslatedTemplate, TakesOrdinalsAndNumberWordsFromTheLanguage)
 {
