@@ -154,12 +154,7 @@ bool GAME::load_game(const FOLDER *folder, const FILE_NAME *name, bool schedule,
 
     quick_start_save = quick_start ? 1 : 0;
     if (folder && name) {
-        if (quick_start) {
-            previous_saved_game_folder = saved_game_folder;
-            previous_saved_game_name = saved_game_name;
-        }
-        saved_game_folder = *folder;
-        saved_game_name = *name;
+        choose_saved_game(*folder, *name, quick_start);
     } else if (!find_last_saved_game(saved_game_folder, saved_game_name)) {
         return false;
     }

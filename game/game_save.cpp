@@ -62,16 +62,21 @@ bool GAME::save_game(const FOLDER *folder, const FILE_NAME *name, bool start, bo
         save_step = 0;
         autosave = 1;
         if (folder && name) {
-            if (quick_start) {
-                previous_saved_game_folder = saved_game_folder;
-                previous_saved_game_name = saved_game_name;
-            }
-            saved_game_folder = *folder;
-            saved_game_name = *name;
+            choose_saved_game(*folder, *name, quick_start);
             autosave = 0;
         }
     }
     return run_save_step();
+}
+
+void GAME::choose_saved_game(const FOLDER &folder, const FILE_NAME &name, bool quick_start)
+{
+    if (quick_start) {
+        previous_saved_game_folder = saved_game_folder;
+        previous_saved_game_name = saved_game_name;
+    }
+    saved_game_folder = folder;
+    saved_game_name = name;
 }
 
 bool GAME::run_save_step()
