@@ -1,5 +1,12 @@
 #include "screen_framework/screen_client_manager.h"
 
+#include "screen_framework/screen.h"
+
+SCREEN_CLIENT_MANAGER::CLIENT_RECORD::~CLIENT_RECORD()
+{
+    delete screen;
+}
+
 SCREEN_CLIENT_MANAGER::SCREEN_CLIENT_MANAGER() : PROCESS(process_ids::screen_client_manager) {}
 
 SCREEN_CLIENT_MANAGER::~SCREEN_CLIENT_MANAGER()

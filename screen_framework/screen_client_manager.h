@@ -14,8 +14,13 @@ class SCREEN_CLIENT_MANAGER : public PROCESS
 public:
     struct CLIENT_RECORD
     {
-        // The screen the window shows first. Until windows exist the record only notes
-        // it; the window that shows it will own it.
+        CLIENT_RECORD() = default;
+        CLIENT_RECORD(const CLIENT_RECORD &) = delete;
+        CLIENT_RECORD &operator=(const CLIENT_RECORD &) = delete;
+        ~CLIENT_RECORD();
+
+        // The screen the window shows first. Until windows exist the record owns it; the
+        // window that shows it will take it over.
         SCREEN *screen = nullptr;
         int16_t connection = -1;
     };

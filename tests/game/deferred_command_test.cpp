@@ -173,8 +173,7 @@ TEST_F(LocalProgress, ProgressIsShownOnlyWhereThereIsALocalWindow)
     ASSERT_TRUE(game.load_game(&data, &name, true, false));
     EXPECT_FALSE(get_local_progress().shown);
 
-    SCREEN opening;
-    kernel->start_ui(&opening);
+    kernel->start_ui(new SCREEN);
     ASSERT_TRUE(game.load_game(&data, &name, true, false));
     EXPECT_TRUE(get_local_progress().shown);
     EXPECT_EQ(get_local_progress().kind, progress_kinds::loading_game);

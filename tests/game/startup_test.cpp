@@ -118,7 +118,6 @@ TEST_F(WindowedStartup, BuildsTheKernelWithTheGamesGeometryAndFactory)
         game.get_memory_info(physical, virtual_memory);
         EXPECT_GT(physical + virtual_memory, 0u);
 
-        delete manager.get_client(0)->screen;
         manager.clear();
         destroy_kernel(kernel);
         kernel = nullptr;

@@ -4,6 +4,7 @@
 #include "kernel_fixture.h"
 #include "platform/host/host_preferences.h"
 #include "report_capture.h"
+#include "screen_framework/screen.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_settings.h"
 #include "screen_framework/skin_manager.h"
@@ -258,7 +259,8 @@ TEST_F(KernelTest, StartUiHandsTheFirstScreenToTheClientManager)
     build_kernel();
     kernel->start_ui(nullptr);
     EXPECT_EQ(manager.get_client_count(), 0);
-    SCREEN *screen = reinterpret_cast<SCREEN *>(&manager);
+    // The client record owns the screen from now on.
+    SCREEN *screen = new SCREEN;
     kernel->start_ui(screen);
     ASSERT_EQ(manager.get_client_count(), 1);
     EXPECT_EQ(manager.get_client(0)->screen, screen);
