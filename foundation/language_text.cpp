@@ -60,19 +60,15 @@ bool make_gender_table()
     return true;
 }
 
-// Whether the line begins with the keyword, letters compared without regard to case.
+// Whether the line begins with the keyword (upper case), letters compared without regard to case.
 bool begins_with(const RAW_STRING &line, const char *keyword)
 {
     const int32_t length = static_cast<int32_t>(std::strlen(keyword));
     if (line.get_length() < length)
         return false;
-    for (int32_t i = 0; i < length; ++i) {
-        char c = static_cast<char>(line.get_char(i));
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != keyword[i])
+    for (int32_t i = 0; i < length; ++i)
+        if (to_upper_char(static_cast<char>(line.get_char(i))) != keyword[i])
             return false;
-    }
     return true;
 }
 
