@@ -184,15 +184,7 @@ bool ends_in_s(const RAW_STRING &text)
 
 bool ends_with(const RAW_STRING &text, const char *end)
 {
-    const int32_t length = text.get_length();
-    const int32_t end_length = static_cast<int32_t>(std::strlen(end));
-    if (end_length > length)
-        return false;
-    for (int32_t i = 0; i < end_length; ++i) {
-        if (text.get_char(length - end_length + i) != static_cast<uint8_t>(end[i]))
-            return false;
-    }
-    return true;
+    return text.matches(RAW_STRING(end), 1);
 }
 
 // Replaces the value by its form (1 to columns - 1) when it is a key of the table.
