@@ -42,7 +42,6 @@ public:
         void *block = free_list;
         BW4_UNPOISON(block, block_size);
         free_list = *static_cast<void **>(block);
-        ++in_use;
         return block;
     }
 
@@ -51,7 +50,6 @@ public:
         *static_cast<void **>(block) = free_list;
         free_list = block;
         BW4_POISON(block, block_size);
-        --in_use;
     }
 
 private:
@@ -82,7 +80,6 @@ private:
 
     CHUNK *chunks = nullptr;
     void *free_list = nullptr;
-    int32_t in_use = 0;
 };
 
 VALUE_POOL &get_pool()
