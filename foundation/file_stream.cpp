@@ -128,8 +128,6 @@ bool FILE_STREAM::open(const FOLDER &folder, const FILE_NAME &name, const FILE_T
             byte_order = -1;
         }
     }
-    buffer_position = 0;
-    buffer_fill = 0;
     return true;
 }
 
@@ -182,21 +180,16 @@ bool FILE_STREAM::write_header()
 
 bool FILE_STREAM::read_header()
 {
-    uint8_t header[header_size] = {};
-    if (std::fread(header, 1, header_size, file) != static_cast<size_t>(header_size))
+    // The order byte sets the stream's order before the rest of the header is read in it.
+    uint16_t characters[4] = {};
+    if (!read_char(order_byte))
         return false;
-    order_byte = header[0];
-    const bool reversed = order_byte == 1;
-    byte_order = reversed ? 0 : get_native_byte_order();
-    auto value_at = [&](int offset) -> uint16_t {
-        return reversed ? static_cast<uint16_t>(header[offset] << 8 | header[offset + 1])
-                        : static_cast<uint16_t>(header[offset] | header[offset + 1] << 8);
-    };
+    byte_order = order_byte == 1 ? 0 : get_native_byte_order();
+    if (!read_short_array(characters, 4) || !read_short(version) || !read_char(revision))
+        return false;
     for (int i = 0; i < 4; ++i)
-        type[i] = static_cast<char>(value_at(1 + 2 * i) & 0xFF);
+        type[i] = static_cast<char>(characters[i] & 0xFF);
     type[4] = 0;
-    version = static_cast<int16_t>(value_at(9));
-    revision = header[11];
     return true;
 }
 
@@ -475,28 +468,27 @@ bool FILE_STREAM::write_packed_byte(uint8_t value)
         ++run_count;
         return true;
     }
-    bool ok = true;
-    if (run_count > 0) {
-        const uint8_t count = run_count;
-        run_count = 0;
-        if (count > 1 || run_value > 191)
-            ok = write_char(static_cast<uint8_t>(0xC0 + count));
-        ok = ok && write_char(run_value);
-    }
+    const bool ok = write_run();
     run_value = value;
     run_count = 1;
     return ok;
 }
 
+bool FILE_STREAM::write_run()
+{
+    if (run_count == 0)
+        return true;
+    const uint8_t count = run_count;
+    run_count = 0;
+    if ((count > 1 || run_value > 191) && !write_char(static_cast<uint8_t>(0xC0 + count)))
+        return false;
+    return write_char(run_value);
+}
+
 void FILE_STREAM::flush_packed()
 {
-    if (file && mode == write_binary && run_count > 0) {
-        const uint8_t count = run_count;
-        run_count = 0;
-        if (count > 1 || run_value > 191)
-            write_char(static_cast<uint8_t>(0xC0 + count));
-        write_char(run_value);
-    }
+    if (file && mode == write_binary)
+        write_run();
     run_count = 0;
 }
 

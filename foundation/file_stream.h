@@ -107,6 +107,8 @@ private:
     bool write_header();
     bool read_header();
     void abandon();
+    // Writes the pending run of write_packed_byte and empties it.
+    bool write_run();
     // Before a read or a write in mode 5, which share the C file's position.
     void switch_direction(bool writing);
     bool write_to_file(const void *data, int32_t length);
