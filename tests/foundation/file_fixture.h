@@ -3,8 +3,12 @@
 // clocks set by the test and the run folder released afterwards.
 #pragma once
 
+#include "scoped_variable.h"
+
+#include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "foundation/language_settings.h"
+#include "foundation/language_text.h"
 #include "platform/host/host.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +36,7 @@ protected:
         root = fs::path(pattern) / "root";
         program = root / "a" / "b" / "bin";
         fs::create_directories(program);
-        const char *old = std::getenv("BW4_PROGRAM_FOLDER");
-        had_program_folder = old != nullptr;
-        if (old)
-            old_program_folder = old;
-        setenv("BW4_PROGRAM_FOLDER", program.c_str(), 1);
+        program_variable.emplace("BW4_PROGRAM_FOLDER", program.string());
         host::set_manual_ticks(0x1234);
         host::set_manual_time_seconds(0x5F000000);
     }
@@ -45,10 +46,7 @@ protected:
         FOLDER::remove_run_folder();
         host::clear_manual_ticks();
         host::clear_manual_time_seconds();
-        if (had_program_folder)
-            setenv("BW4_PROGRAM_FOLDER", old_program_folder.c_str(), 1);
-        else
-            unsetenv("BW4_PROGRAM_FOLDER");
+        program_variable.reset();
         std::error_code ignored;
         fs::remove_all(root.parent_path(), ignored);
     }
@@ -92,8 +90,7 @@ protected:
     fs::path program;
 
 private:
-    bool had_program_folder = false;
-    std::string old_program_folder;
+    std::optional<SCOPED_VARIABLE> program_variable;
 };
 
 // The same, with the language settings back at their defaults before and after each
@@ -110,5 +107,20 @@ protected:
     {
         reset_language_settings();
         FILE_FIXTURE::TearDown();
+    }
+
+    // The folder "languages" in the program's folder.
+    FOLDER languages() const
+    {
+        FOLDER folder(FOLDER::program_folder);
+        EXPECT_TRUE(folder.enter_subfolder("languages"));
+        return folder;
+    }
+
+    // Writes "languages/<name>.ltf" and loads it.
+    bool load_language(const char *name, const std::string &contents)
+    {
+        write_file(program / "languages" / (std::string(name) + ".ltf"), contents);
+        return load_language_file(languages(), FILE_NAME(name));
     }
 };

@@ -371,12 +371,8 @@ public:
 
 TEST_F(Folder, KeepsItsPathAsAPreference)
 {
-    const char *saved_config = std::getenv("XDG_CONFIG_HOME");
-    const char *saved_runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string old_config = saved_config ? saved_config : "";
-    const std::string old_runtime = saved_runtime ? saved_runtime : "";
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+    const SCOPED_VARIABLE config("XDG_CONFIG_HOME", (root / "config").string());
+    const SCOPED_VARIABLE runtime("XDG_RUNTIME_DIR", root.string());
     {
         TEST_CONTROL control;
         fs::create_directories(program / "saves");
@@ -395,10 +391,4 @@ TEST_F(Folder, KeepsItsPathAsAPreference)
         EXPECT_TRUE(back.equals(saves));
     }
     close_single_instance_mutex();
-    for (const auto &[name, value] : {std::pair{"XDG_CONFIG_HOME", old_config}, {"XDG_RUNTIME_DIR", old_runtime}}) {
-        if (value.empty())
-            unsetenv(name);
-        else
-            setenv(name, value.c_str(), 1);
-    }
 }
