@@ -13,32 +13,13 @@
 
 namespace {
 
-class LanguageText : public FILE_FIXTURE
+class LanguageText : public LANGUAGE_FILE_FIXTURE
 {
 protected:
     void SetUp() override
     {
-        FILE_FIXTURE::SetUp();
-        reset_language_table();
+        LANGUAGE_FILE_FIXTURE::SetUp();
         fs::create_directories(program / "languages");
-    }
-    void TearDown() override
-    {
-        reset_language_table();
-        FILE_FIXTURE::TearDown();
-    }
-
-    FOLDER languages() const
-    {
-        FOLDER folder(FOLDER::program_folder);
-        EXPECT_TRUE(folder.enter_subfolder("languages"));
-        return folder;
-    }
-
-    bool load(const char *name, const std::string &contents)
-    {
-        write_file(program / "languages" / (std::string(name) + ".ltf"), contents);
-        return load_language_file(languages(), FILE_NAME(name));
     }
 
     static std::string translated(const char *key, int32_t variant = 0)
@@ -80,7 +61,7 @@ const char german[] = "# German texts\n"
 
 TEST_F(LanguageText, VariantsPickTextsInLineOrder)
 {
-    ASSERT_TRUE(load("german", german));
+    ASSERT_TRUE(load_language("german", german));
     const struct
     {
         const char *key;
@@ -132,7 +113,7 @@ TEST_F(LanguageText, NotesInAngleBracketsAreRemoved)
     // With no language loaded every key is its own text, notes removed all the same.
     for (const auto &c : cases)
         EXPECT_EQ(translated(c.key), c.text) << c.key;
-    ASSERT_TRUE(load("notes", "KEY: Home\nSTR-0: <COMMENT keep it short>Heim<<1>\n"));
+    ASSERT_TRUE(load_language("notes", "KEY: Home\nSTR-0: <COMMENT keep it short>Heim<<1>\n"));
     EXPECT_EQ(translated("Home"), "Heim<1>");
     // Removing a note never changes the dictionary's own text.
     EXPECT_EQ(translated("Home"), "Heim<1>");
@@ -140,16 +121,16 @@ TEST_F(LanguageText, NotesInAngleBracketsAreRemoved)
 
 TEST_F(LanguageText, GenderCountsAndGenderInformation)
 {
-    ASSERT_TRUE(load("french", "GENDERS: 2\n"
-                               "BASESTRINGS: 2\n"
-                               "GENDERINFO: 1, x, \"le\", \"le \", \"du \"\n"
-                               "GENDERINFO: 1 ,x,\"la\",\"la \",\"de la \"\n"
-                               "GENDERINFO: 1, x, \"full\", \"a\", \"b\"\n"
-                               "GENDERINFO: 2, x, \"range\", \"a\", \"b\"\n"
-                               "GENDERINFO: -1, x, \"range\", \"a\", \"b\"\n"
-                               "GENDERINFO: 0, x, \"broken\", \"a\", \"b\n"
-                               "GENDERINFO: 0, x \"nocomma\" \"a\" \"b\"\n"
-                               "GENDERINFO: 0, x, \"l'\", \"l'\", \"de l'\"\n"));
+    ASSERT_TRUE(load_language("french", "GENDERS: 2\n"
+                                        "BASESTRINGS: 2\n"
+                                        "GENDERINFO: 1, x, \"le\", \"le \", \"du \"\n"
+                                        "GENDERINFO: 1 ,x,\"la\",\"la \",\"de la \"\n"
+                                        "GENDERINFO: 1, x, \"full\", \"a\", \"b\"\n"
+                                        "GENDERINFO: 2, x, \"range\", \"a\", \"b\"\n"
+                                        "GENDERINFO: -1, x, \"range\", \"a\", \"b\"\n"
+                                        "GENDERINFO: 0, x, \"broken\", \"a\", \"b\n"
+                                        "GENDERINFO: 0, x \"nocomma\" \"a\" \"b\"\n"
+                                        "GENDERINFO: 0, x, \"l'\", \"l'\", \"de l'\"\n"));
     const struct
     {
         int32_t gender;
@@ -166,7 +147,7 @@ TEST_F(LanguageText, GenderCountsAndGenderInformation)
             << c.gender << " " << c.key;
 
     // The counts carry over to the next file; the table is made afresh.
-    ASSERT_TRUE(load("next", "GENDERINFO: 1, x, \"el\", \"el \", \"del \"\n"));
+    ASSERT_TRUE(load_language("next", "GENDERINFO: 1, x, \"el\", \"el \", \"del \"\n"));
     EXPECT_EQ(gender_texts(1, "el"), std::make_pair(std::string("el "), std::string("del ")));
     EXPECT_EQ(gender_texts(1, "le"), std::make_pair(std::string(), std::string()));
     free_language_table();
@@ -176,21 +157,21 @@ TEST_F(LanguageText, GenderCountsAndGenderInformation)
 TEST_F(LanguageText, TheCharacterAfterAKeywordsColonIsNeverRead)
 {
     // "12" right after the colon reads as 2: gender 1 is in range, gender 2 is not.
-    ASSERT_TRUE(load("tight", "GENDERS:12\nBASESTRINGS: 1\nGENDERINFO: 1,x,\"k\",\"a\",\"b\"\n"
-                              "GENDERINFO: 0,x,\"k\",\"c\",\"d\"\n"));
+    ASSERT_TRUE(load_language("tight", "GENDERS:12\nBASESTRINGS: 1\nGENDERINFO: 1,x,\"k\",\"a\",\"b\"\n"
+                                       "GENDERINFO: 0,x,\"k\",\"c\",\"d\"\n"));
     EXPECT_EQ(gender_texts(1, "k"), std::make_pair(std::string("a"), std::string("b")));
     EXPECT_EQ(gender_texts(0, "k"), std::make_pair(std::string("c"), std::string("d")));
     reset_language_table();
-    ASSERT_TRUE(load("tight", "GENDERS:12\nBASESTRINGS: 1\nGENDERINFO: 2,x,\"k\",\"a\",\"b\"\n"));
+    ASSERT_TRUE(load_language("tight", "GENDERS:12\nBASESTRINGS: 1\nGENDERINFO: 2,x,\"k\",\"a\",\"b\"\n"));
     EXPECT_EQ(gender_texts(2, "k"), std::make_pair(std::string(), std::string()));
     reset_language_table();
     // "2" right after the colon reads as 0: no gender at all, so no table.
-    ASSERT_TRUE(load("tight", "GENDERS:2\nBASESTRINGS: 1\nGENDERINFO: 0,x,\"k\",\"a\",\"b\"\n"));
+    ASSERT_TRUE(load_language("tight", "GENDERS:2\nBASESTRINGS: 1\nGENDERINFO: 0,x,\"k\",\"a\",\"b\"\n"));
     EXPECT_EQ(gender_texts(0, "k"), std::make_pair(std::string(), std::string()));
     // A damaged count cannot make a huge table.
     reset_language_table();
-    ASSERT_TRUE(load("huge", "GENDERS: 0x7FFFFFFF\nBASESTRINGS: 0x7FFFFFFF\nGENDERINFO: 0,x,\"k\",\"a\",\"b\"\n"
-                             "KEY: Hello\nSTR-0: Hallo\n"));
+    ASSERT_TRUE(load_language("huge", "GENDERS: 0x7FFFFFFF\nBASESTRINGS: 0x7FFFFFFF\nGENDERINFO: 0,x,\"k\",\"a\",\"b\"\n"
+                                      "KEY: Hello\nSTR-0: Hallo\n"));
     EXPECT_EQ(gender_texts(0, "k"), std::make_pair(std::string(), std::string()));
     EXPECT_EQ(translated("Hello"), "Hallo");
 }
@@ -208,7 +189,7 @@ TEST_F(LanguageText, EightBitAndBothUtf16Files)
         big += static_cast<char>(unit & 0xFF);
     }
     for (const std::string &contents : {text, little, big}) {
-        ASSERT_TRUE(load("coded", contents));
+        ASSERT_TRUE(load_language("coded", contents));
         EXPECT_EQ(translated("Caf\xE9"), "Kaff\xE9");
         EXPECT_EQ(translated("Euro"), "\x80 5");
     }
@@ -216,11 +197,11 @@ TEST_F(LanguageText, EightBitAndBothUtf16Files)
 
 TEST_F(LanguageText, HeldTranslationSurvivesReloadAndFailedLoad)
 {
-    ASSERT_TRUE(load("german", german));
+    ASSERT_TRUE(load_language("german", german));
     RAW_STRING held;
     held.translate("Hello", 1);
     const RAW_STRING copy(held);
-    ASSERT_TRUE(load("other", "KEY: Hello\nSTR-0: Hej\n"));
+    ASSERT_TRUE(load_language("other", "KEY: Hello\nSTR-0: Hej\n"));
     EXPECT_STREQ(held.get_text(), "Servus");
     EXPECT_STREQ(copy.get_text(), "Servus");
     EXPECT_EQ(translated("Hello"), "Hej");

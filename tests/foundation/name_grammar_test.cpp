@@ -202,16 +202,12 @@ using GenderedGrammar = LANGUAGE_FILE_FIXTURE;
 
 TEST_F(GenderedGrammar, TheGenderTableReplacesTheMarkers)
 {
-    write_file(program / "languages" / "French.ltf",
-               "GENDERS: 3\n"
-               "BASESTRINGS: 2\n"
-               "GENDERINFO: 1, x, \"de la\", \"de la \", \"\"\n"
-               "GENDERINFO: 1, x, \"s\", \"\", \"<blank>\"\n"
-               "GENDERINFO: 2, x, \"de la\", \"du \", \"\"\n"
-               "GENDERINFO: 2, x, \"an\", \"<blank>\", \"\"\n");
-    FOLDER languages(FOLDER::program_folder);
-    ASSERT_TRUE(languages.enter_subfolder("languages"));
-    ASSERT_TRUE(load_language_file(languages, FILE_NAME("French")));
+    ASSERT_TRUE(load_language("French", "GENDERS: 3\n"
+                                        "BASESTRINGS: 2\n"
+                                        "GENDERINFO: 1, x, \"de la\", \"de la \", \"\"\n"
+                                        "GENDERINFO: 1, x, \"s\", \"\", \"<blank>\"\n"
+                                        "GENDERINFO: 2, x, \"de la\", \"du \", \"\"\n"
+                                        "GENDERINFO: 2, x, \"an\", \"<blank>\", \"\"\n"));
 
     const GRAMMAR_CASE cases[] = {
         {4, "de la", "France", "", 1, "de la France"},

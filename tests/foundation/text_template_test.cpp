@@ -272,18 +272,14 @@ using TranslatedTemplate = LANGUAGE_FILE_FIXTURE;
 
 TEST_F(TranslatedTemplate, TakesOrdinalsAndNumberWordsFromTheLanguage)
 {
-    write_file(program / "languages" / "Deutsch.ltf",
-               "KEY: <%number#1 - eg 1st>st\n"
-               "STR-1: <%number#1>.\n"
-               "KEY: <%number#1 - eg 2nd>nd\n"
-               "STR-1: <%number#1>.\n"
-               "KEY: seven\n"
-               "STR-1: sieben\n"
-               "KEY: <%number#1 - hours>:<%number#2-02 - minutes>\n"
-               "STR-1: <%number#1>.<%number#2-02> Uhr\n");
-    FOLDER languages(FOLDER::program_folder);
-    ASSERT_TRUE(languages.enter_subfolder("languages"));
-    ASSERT_TRUE(load_language_file(languages, FILE_NAME("Deutsch")));
+    ASSERT_TRUE(load_language("Deutsch", "KEY: <%number#1 - eg 1st>st\n"
+                                         "STR-1: <%number#1>.\n"
+                                         "KEY: <%number#1 - eg 2nd>nd\n"
+                                         "STR-1: <%number#1>.\n"
+                                         "KEY: seven\n"
+                                         "STR-1: sieben\n"
+                                         "KEY: <%number#1 - hours>:<%number#2-02 - minutes>\n"
+                                         "STR-1: <%number#1>.<%number#2-02> Uhr\n"));
 
     EXPECT_EQ(number_filled("<%number#1-nth>", 1, 21), "21.");
     EXPECT_EQ(number_filled("<%number#1-nth>", 1, 4), "4th");
@@ -293,14 +289,10 @@ TEST_F(TranslatedTemplate, TakesOrdinalsAndNumberWordsFromTheLanguage)
 
 TEST_F(TranslatedTemplate, SurvivesTemplatesThatAskForTheirOwnFormat)
 {
-    write_file(program / "languages" / "Broken.ltf",
-               "KEY: <%number#1 - eg 4th>th\n"
-               "STR-1: <%number#1-nth>th\n"
-               "KEY: <%number#1 - hours>:<%number#2-02 - minutes>\n"
-               "STR-1: <%number#1-time>h<%number#2-nth>\n");
-    FOLDER languages(FOLDER::program_folder);
-    ASSERT_TRUE(languages.enter_subfolder("languages"));
-    ASSERT_TRUE(load_language_file(languages, FILE_NAME("Broken")));
+    ASSERT_TRUE(load_language("Broken", "KEY: <%number#1 - eg 4th>th\n"
+                                        "STR-1: <%number#1-nth>th\n"
+                                        "KEY: <%number#1 - hours>:<%number#2-02 - minutes>\n"
+                                        "STR-1: <%number#1-time>h<%number#2-nth>\n"));
 
     EXPECT_EQ(number_filled("<%number#1-nth>", 1, 4), "4th");
     EXPECT_EQ(number_filled("<%number#1-time>", 1, 1345), "13h45");
