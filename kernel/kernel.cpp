@@ -62,19 +62,12 @@ KERNEL::KERNEL(const char *application_name, uint8_t console, const SCREEN_GEOME
     SKIN_MANAGER::get_instance()->load_skin(skin, false);
 
     SCREEN_SETTINGS::store(settings, screen_factory);
-    for (bool &flag : header_received)
-        flag = false;
 }
 
 KERNEL::~KERNEL()
 {
     stop_listening(0);
-    if (!disconnect_running) {
-        for (int16_t slot = 0; slot < message_slots; ++slot)
-            if (is_open(slot))
-                tell_link_closed(slot);
-        close(-1);
-    }
+    disconnect(-1);
 
     CLASS_INFO_LIST::delete_list();
     release_cached_images();
