@@ -35,11 +35,6 @@ const LOCALE_LANGUAGE locale_languages[] = {
     {"ko", 0x12}, {"nl", 0x13}, {"no", 0x14}, {"nb", 0x14}, {"nn", 0x14}, {"pt", 0x16}, {"sv", 0x1D},
 };
 
-char lower_ascii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool is_locale_letter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -71,7 +66,7 @@ uint16_t get_language_id_for_locale(const char *locale)
     char language[4] = {};
     int32_t length = 0;
     while (is_locale_letter(locale[length]) && length < 3) {
-        language[length] = lower_ascii(locale[length]);
+        language[length] = to_lower_char(locale[length]);
         ++length;
     }
     if (length < 2 || is_locale_letter(locale[length]))
@@ -86,8 +81,8 @@ uint16_t get_language_id_for_locale(const char *locale)
     if (locale[length] != '_')
         return primary;
     const char *territory = locale + length + 1;
-    const bool united_states = (territory[0] == 'U' || territory[0] == 'u') &&
-                               (territory[1] == 'S' || territory[1] == 's') && !is_locale_letter(territory[2]);
+    const bool united_states =
+        to_upper_char(territory[0]) == 'U' && to_upper_char(territory[1]) == 'S' && !is_locale_letter(territory[2]);
     return static_cast<uint16_t>(primary | ((united_states ? sublanguage_united_states : sublanguage_elsewhere) << 10));
 }
 

@@ -34,9 +34,6 @@ uint32_t to_mb(uint64_t bytes)
 
 bool get_processor_facts(uint8_t &count, uint8_t &kind, uint32_t &mhz)
 {
-    count = 1;
-    kind = 0;
-    mhz = 0;
     const int32_t processors = host::get_processor_count();
     count = static_cast<uint8_t>(processors < 1 ? 1 : processors > 255 ? 255 : processors);
     kind = get_processor_kind();
