@@ -13,6 +13,7 @@
 #include "platform/host/host_socket.h"
 #include "platform/main_loop.h"
 #include "scoped_variable.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -109,27 +110,13 @@ inline std::vector<uint32_t> no_local_addresses()
     return {};
 }
 
-inline std::filesystem::path make_temp_folder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "bw4_kernel_XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        return {};
-    return pattern;
-}
-
 // The test's own folder for the lock and the preferences, and a kernel built on demand.
 class KERNEL_TEST : public testing::Test
 {
 protected:
     KERNEL_TEST()
-        : folder(make_temp_folder()), runtime("XDG_RUNTIME_DIR", folder.string()),
-          config("XDG_CONFIG_HOME", (folder / "config").string())
+        : runtime("XDG_RUNTIME_DIR", folder.string()), config("XDG_CONFIG_HOME", (folder / "config").string())
     {
-    }
-    ~KERNEL_TEST() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     void SetUp() override
@@ -188,7 +175,8 @@ protected:
     }
 
     const char *application_name = "Kernel Test";
-    std::filesystem::path folder;
+    TEMP_FOLDER temp;
+    const std::filesystem::path &folder = temp.path;
     SCOPED_VARIABLE runtime;
     SCOPED_VARIABLE config;
     KERNEL *kernel = nullptr;

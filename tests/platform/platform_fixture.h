@@ -3,6 +3,7 @@
 #pragma once
 
 #include "scoped_variable.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,28 +24,7 @@ extern char **environ;
 
 namespace platform_fixture {
 
-// A fresh folder under the system's temporary folder, removed again with everything
-// in it (links removed as links) when the object goes.
-class TEMP_FOLDER
-{
-public:
-    TEMP_FOLDER()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bw4_platform_XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path = pattern;
-    }
-    ~TEMP_FOLDER()
-    {
-        std::error_code ignored;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ignored);
-    }
-    TEMP_FOLDER(const TEMP_FOLDER &) = delete;
-    TEMP_FOLDER &operator=(const TEMP_FOLDER &) = delete;
-
-    std::filesystem::path path;
-};
+using ::TEMP_FOLDER;
 
 inline void write_file(const std::filesystem::path &file, const std::string &contents)
 {
