@@ -101,15 +101,12 @@ std::string find_standard(int16_t kind)
     }
     case FOLDER::platform_data_folder:
     case FOLDER::qvos_data_folder: {
-        const std::string parent = parent_of(program);
-        const std::string found =
-            parent.empty() ? std::string() :
-                             search_upward(parent, kind == FOLDER::platform_data_folder ? "platform" : "qvos", "data");
+        const std::string found = search_upward(
+            parent_of(program), kind == FOLDER::platform_data_folder ? "platform" : "qvos", "data");
         return found.empty() ? find_data_folder(program) : found;
     }
     case FOLDER::database_folder: {
-        const std::string parent = parent_of(program);
-        const std::string database = parent.empty() ? std::string() : search_upward(parent, "database", nullptr);
+        const std::string database = search_upward(parent_of(program), "database", nullptr);
         if (!database.empty()) {
             std::string inside = as_folder(join(database, "limited_data"));
             if (inside.empty())
@@ -425,8 +422,9 @@ bool FOLDER::pack(DATA_STREAM &stream) const
     if (!path[0])
         return false;
     // The temporary folder lies inside the program's folder, so kind 0 always comes
-    // first for it; it is not looked up, since that would make the run folder.
-    const int16_t kinds[] = {0, 1, 3, 4, 5, 6};
+    // first for it; it is not looked up, since that would make the run folder. Kind 1
+    // is the program's folder too and never comes before kind 0.
+    const int16_t kinds[] = {0, 3, 4, 5, 6};
     int16_t chosen = -1;
     std::string base;
     for (int16_t kind : kinds) {
