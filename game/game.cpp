@@ -43,27 +43,14 @@ void write_number_setting(const char *key, int32_t value)
     write_setting(key, text);
 }
 
-bool equals_ignoring_case(const RAW_STRING &a, const char *b)
-{
-    const RAW_STRING other(b);
-    if (a.get_length() != other.get_length())
-        return false;
-    for (int32_t i = 0; i < a.get_length(); ++i)
-        if (to_upper_char(static_cast<char>(a.get_char(i))) !=
-            to_upper_char(static_cast<char>(other.get_char(i))))
-            return false;
-    return true;
-}
-
-// The program-wide language code of a language file's name, whatever its capitals.
+// The program-wide language code of a language file's name, whatever its capitals: the
+// grammar table spells every language with one capital letter first.
 uint8_t language_code_of(const RAW_STRING &name)
 {
-    static const char *const names[] = {"English", "Spanish",   "Danish",    "Dutch",   "French", "German",
-                                        "Italian", "Norwegian", "Portuguse", "Swedish", "Korean"};
-    for (const char *known : names)
-        if (equals_ignoring_case(name, known))
-            return find_language_grammar_type(RAW_STRING(known));
-    return grammar_other;
+    RAW_STRING spelling(name);
+    spelling.make_lower(-1);
+    spelling.make_upper(0);
+    return find_language_grammar_type(spelling);
 }
 
 FOLDER languages_folder()
@@ -168,10 +155,10 @@ int16_t GAME::find_language(const RAW_STRING &name) const
     int32_t exact = -1;
     int32_t english = -1;
     for (int32_t i = 0; i < language_files.get_count(); ++i) {
-        const RAW_STRING file_name(language_files.get(i)->name);
-        if (file_name.equals(name))
+        const FILE_NAME &file_name = language_files.get(i)->name;
+        if (RAW_STRING(file_name).equals(name))
             exact = i;
-        if (equals_ignoring_case(file_name, "English"))
+        if (file_name.equals("English"))
             english = i;
     }
     if (exact >= 0)
