@@ -38,12 +38,12 @@ SCREEN_SERVER *find_screen_server()
     return dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server));
 }
 
-FILE_TYPE saved_game_type(bool quick_start)
+} // namespace
+
+FILE_TYPE GAME::saved_game_type(bool quick_start)
 {
     return FILE_TYPE(quick_start ? ".qs4" : ".bw4");
 }
-
-} // namespace
 
 void GAME::send_progress_text(uint8_t kind, const RAW_STRING &text, int32_t done, int32_t total)
 {

@@ -297,6 +297,8 @@ private:
     // Makes the folder and name the saved game's path. A quick start keeps the path it
     // replaces, to be put back once the quick start is written.
     void choose_saved_game(const FOLDER &folder, const FILE_NAME &name, bool quick_start);
+    // A saved game's file type, or a quick start's.
+    static FILE_TYPE saved_game_type(bool quick_start);
 
     uint8_t in_progress = 0;
     uint8_t deferred_command = 0;

@@ -85,8 +85,7 @@ bool GAME::run_save_step()
     const FOLDER scratch = scratch_folder();
 
     if (save_step > last_writing_step) {
-        if (!pack_folder(scratch, saved_game_folder, saved_game_name,
-                         FILE_TYPE(quick_start_save ? ".qs4" : ".bw4"), 0))
+        if (!pack_folder(scratch, saved_game_folder, saved_game_name, saved_game_type(quick_start_save), 0))
             return false;
         scratch.empty_tree();
         if (quick_start_save) {
