@@ -118,9 +118,12 @@ CLIENT_WINDOW *GAME::find_window(const SELECT_SCREEN_INFO &key) const
 
 void GAME::send_to_window(CLIENT_WINDOW *window, int32_t code, const MESSAGE *body)
 {
-    if (!window)
-        return;
-    const SELECT_SCREEN_INFO &link = window->get_link();
+    if (window)
+        send_to_link(window->get_link(), code, body);
+}
+
+void GAME::send_to_link(const SELECT_SCREEN_INFO &link, int32_t code, const MESSAGE *body)
+{
     QVOS_MSG reply;
     if (!SCREEN_SERVER::start_reply(reply, code, link))
         return;
@@ -362,13 +365,9 @@ uint8_t GAME::human_status_flags(const HUMAN_NON_PLAYER *human, const SELECT_SCR
 void GAME::send_property_message(const SELECT_SCREEN_INFO &key, int32_t value,
                                  const PROPERTY_LIST &properties)
 {
-    QVOS_MSG reply;
-    if (!SCREEN_SERVER::start_reply(reply, game_server_codes::property_message, key) ||
-        !reply.write_long(value) || !properties.pack(reply))
-        return;
-    PROCESS *sender = key.server ? key.server : this;
-    SEND_GUARD guard(*this);
-    sender->send(reply, process_ids::screen_client_manager, key.connection);
+    QVOS_MSG body;
+    if (body.write_long(value) && properties.pack(body))
+        send_to_link(key, game_server_codes::property_message, &body);
 }
 
 void GAME::send_property_message(const SELECT_SCREEN_INFO &key, int32_t value, uint32_t property_key,

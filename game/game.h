@@ -287,6 +287,8 @@ private:
     // One running step: slot after slot up to the next 6-hour mark.
     void advance_clock();
     void send_to_window(CLIENT_WINDOW *window, int32_t code, const MESSAGE *body);
+    // The reply goes through the screen server the request came by, else from the game.
+    void send_to_link(const SELECT_SCREEN_INFO &link, int32_t code, const MESSAGE *body);
     // -997 to the windows showing the game status screen.
     void refresh_game_status_windows();
     void recount_humans();
