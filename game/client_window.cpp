@@ -205,11 +205,7 @@ bool GAME::apply_auto_setup_holiday()
     RAW_STRING value;
     if (!file.get_value(RAW_STRING("HOLIDAY"), value) || value.find(RAW_STRING("Yes"), 0, false) < 0)
         return false;
-    CLIENT_WINDOW *window = windows.get(0);
-    if (!window->ready) {
-        window->ready = 1;
-        ++ready_windows;
-    }
+    set_window_ready(windows.get(0), 1);
     // The start event is left out on purpose: the automatic run starts by itself.
     running = 1;
     continue_game_timeout = 2;
@@ -403,11 +399,7 @@ void GAME::connection_lost(int16_t client_number)
         CLIENT_WINDOW *window = windows.get(i);
         if (window->get_client_number() != client_number)
             continue;
-        if (window->ready) {
-            window->ready = 0;
-            --ready_windows;
-            running = 0;
-        }
+        set_window_ready(window, 0);
         if (window->acknowledged) {
             window->acknowledged = 0;
             --acknowledged_windows;

@@ -290,8 +290,7 @@ void GAME::reset_ready_flags(bool stop_if_no_windows, uint8_t resume)
             human->state_sent = 0;
         }
     }
-    for (int32_t i = 0; i < windows.get_count(); ++i)
-        choose_current_human(windows.get(i));
+    refresh_all_windows();
     if (ready_windows < windows.get_count() || (windows.get_count() == 0 && stop_if_no_windows))
         running = 0;
     refresh_game_status_windows();
