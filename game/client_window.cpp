@@ -375,10 +375,8 @@ void GAME::send_property_message(const SELECT_SCREEN_INFO &key, int32_t value, u
 void GAME::link_closed(int16_t connection)
 {
     if (sends_under_way > 0) {
-        for (int32_t i = 0; i < lost_connections.get_count(); ++i)
-            if (lost_connections.get(i) == connection)
-                return;
-        lost_connections.add(connection);
+        if (lost_connections.find_index(EQUALITY_FINDER<int16_t>(connection)) < 0)
+            lost_connections.add(connection);
         return;
     }
     connection_lost(connection);
