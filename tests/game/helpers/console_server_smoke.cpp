@@ -4,6 +4,7 @@
 //
 // Usage: bw4_console_smoke <path of bw4>
 
+#include "kernel/loopback_peer.h"
 #include "platform/host/host_socket.h"
 #include "platform/host/host_system.h"
 
@@ -21,17 +22,6 @@
 #include <thread>
 
 namespace {
-
-constexpr uint32_t loopback_address = 0x0100007F;
-
-uint16_t free_port(bool datagram)
-{
-    const int socket = datagram ? host::open_datagram_socket(loopback_address, 0, 0)
-                                : host::open_stream_listener(loopback_address, 0, 1, 0);
-    const uint16_t port = host::get_local_port(socket);
-    host::close_socket(socket);
-    return port;
-}
 
 bool still_running(pid_t pid)
 {
@@ -86,7 +76,7 @@ int run(const char *program, const std::filesystem::path &scratch)
     std::filesystem::create_directories(scratch / "program" / "data");
     std::filesystem::create_directories(scratch / "config");
     std::filesystem::create_directories(scratch / "run");
-    const uint16_t port = free_port(false);
+    const uint16_t port = loopback::find_free_port();
     setenv("BW4_PROGRAM_FOLDER", (scratch / "program").c_str(), 1);
     setenv("BW4_SERVER_PORT", std::to_string(port).c_str(), 1);
     // 65535 opens no discovery socket, so the server sends no answer to the broadcast
@@ -115,7 +105,7 @@ int run(const char *program, const std::filesystem::path &scratch)
     const bool connected = within_seconds(20,
                                           [&] {
                                               connection =
-                                                  host::open_stream_connection(loopback_address, port, 0);
+                                                  host::open_stream_connection(loopback::address, port, 0);
                                               return connection != host::NO_SOCKET || !still_running(pid);
                                           }) &&
                            connection != host::NO_SOCKET;
