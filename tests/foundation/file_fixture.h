@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scoped_variable.h"
+#include "temp_folder.h"
 
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,9 +31,9 @@ class FILE_FIXTURE : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "bw4_files_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = fs::path(pattern) / "root";
+        temp.emplace();
+        ASSERT_FALSE(temp->path.empty());
+        root = temp->path / "root";
         program = root / "a" / "b" / "bin";
         fs::create_directories(program);
         program_variable.emplace("BW4_PROGRAM_FOLDER", program.string());
@@ -47,8 +47,7 @@ protected:
         host::clear_manual_ticks();
         host::clear_manual_time_seconds();
         program_variable.reset();
-        std::error_code ignored;
-        fs::remove_all(root.parent_path(), ignored);
+        temp.reset();
     }
 
     static void write_file(const fs::path &file, const std::string &contents)
@@ -90,6 +89,7 @@ protected:
     fs::path program;
 
 private:
+    std::optional<TEMP_FOLDER> temp;
     std::optional<SCOPED_VARIABLE> program_variable;
 };
 
