@@ -7,12 +7,6 @@
 
 namespace {
 
-void reverse_bytes(void *value, int32_t size)
-{
-    uint8_t *bytes = static_cast<uint8_t *>(value);
-    std::reverse(bytes, bytes + size);
-}
-
 void reverse_shorts(uint8_t *bytes, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i)
@@ -20,6 +14,14 @@ void reverse_shorts(uint8_t *bytes, int32_t count)
 }
 
 } // namespace
+
+void DATA_STREAM::order_value(void *value, int32_t size, bool reversing)
+{
+    if (reversing) {
+        uint8_t *bytes = static_cast<uint8_t *>(value);
+        std::reverse(bytes, bytes + size);
+    }
+}
 
 // Nothing to move is a success that asks nothing of the stream beneath.
 bool DATA_STREAM::read_exactly(void *buffer, int32_t length)
@@ -43,8 +45,7 @@ bool DATA_STREAM::read_ordered(void *value, int32_t size)
 {
     if (!read_exactly(value, size))
         return false;
-    if (is_reversing())
-        reverse_bytes(value, size);
+    order_value(value, size, is_reversing());
     return true;
 }
 
@@ -53,8 +54,7 @@ bool DATA_STREAM::write_ordered(const void *value, int32_t size)
 {
     uint8_t bytes[8];
     std::memcpy(bytes, value, size);
-    if (is_reversing())
-        reverse_bytes(bytes, size);
+    order_value(bytes, size, is_reversing());
     return write_exactly(bytes, size);
 }
 

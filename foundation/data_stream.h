@@ -72,6 +72,10 @@ public:
     bool read_bytes(void *buffer, int32_t length);
     bool write_bytes(const void *buffer, int32_t length);
 
+    // Turns a value of size bytes round when reversing is set: the one byte swap of
+    // the streams, which fields kept outside a stream's body use too.
+    static void order_value(void *value, int32_t size, bool reversing);
+
     // The byte order of the machine: values written with it go as they lie in memory.
     static int32_t get_native_byte_order() { return 1; }
     int32_t get_byte_order() const { return byte_order; }

@@ -17,21 +17,15 @@ constexpr int32_t checksum_offset = 12;
 
 void store_u32(uint8_t *place, uint32_t value, bool reversing)
 {
-    uint8_t bytes[4];
-    std::memcpy(bytes, &value, 4);
-    if (reversing)
-        std::reverse(bytes, bytes + 4);
-    std::memcpy(place, bytes, 4);
+    DATA_STREAM::order_value(&value, 4, reversing);
+    std::memcpy(place, &value, 4);
 }
 
 uint32_t load_u32(const uint8_t *place, bool reversing)
 {
-    uint8_t bytes[4];
-    std::memcpy(bytes, place, 4);
-    if (reversing)
-        std::reverse(bytes, bytes + 4);
     uint32_t value;
-    std::memcpy(&value, bytes, 4);
+    std::memcpy(&value, place, 4);
+    DATA_STREAM::order_value(&value, 4, reversing);
     return value;
 }
 
