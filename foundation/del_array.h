@@ -3,6 +3,15 @@
 
 #include "foundation/array.h"
 
+// How the owning kinds destroy an element: the slot is emptied first, so it never
+// points at a deleted element, even from the element's own destructor.
+template <class T> void delete_owned_item(T *slot)
+{
+    T element = *slot;
+    *slot = nullptr;
+    delete element;
+}
+
 // The operations that drop elements delete them through delete_item when their flag asks.
 // A kind that supplies delete_item empties itself in its own destructor: by the time a base
 // destructor runs, the kind's delete_item can no longer be reached.
@@ -32,12 +41,7 @@ template <class T, class I> class DEL_ARRAY : public BASE_DEL_ARRAY<T, I>
 public:
     DEL_ARRAY() = default;
     ~DEL_ARRAY() override { this->clear(true, true); }
-    void delete_item(T *slot) override
-    {
-        T element = *slot;
-        *slot = nullptr;
-        delete element;
-    }
+    void delete_item(T *slot) override { delete_owned_item(slot); }
 };
 
 template <class T, class I> class DEL_ARRAY_EXTERN : public BASE_DEL_ARRAY<T, I>
@@ -45,12 +49,7 @@ template <class T, class I> class DEL_ARRAY_EXTERN : public BASE_DEL_ARRAY<T, I>
 public:
     DEL_ARRAY_EXTERN() = default;
     ~DEL_ARRAY_EXTERN() override { this->clear(true, true); }
-    void delete_item(T *slot) override
-    {
-        T element = *slot;
-        *slot = nullptr;
-        delete element;
-    }
+    void delete_item(T *slot) override { delete_owned_item(slot); }
 };
 
 template <class T, class I, int32_t STEP> class BASE_DEL_STEP_ARRAY : public BASE_DEL_ARRAY<T, I>
@@ -67,12 +66,7 @@ template <class T, class I, int32_t STEP> class DEL_STEP_ARRAY : public BASE_DEL
 public:
     DEL_STEP_ARRAY() = default;
     ~DEL_STEP_ARRAY() override { this->clear(true, true); }
-    void delete_item(T *slot) override
-    {
-        T element = *slot;
-        *slot = nullptr;
-        delete element;
-    }
+    void delete_item(T *slot) override { delete_owned_item(slot); }
 };
 
 template <class T, class I> void BASE_DEL_ARRAY<T, I>::set(const T &element, int32_t index, bool delete_old)

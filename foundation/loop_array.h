@@ -1,7 +1,7 @@
 // Ring buffers of a fixed number of slots: adding to a full ring drops its oldest element.
 #pragma once
 
-#include "foundation/array.h"
+#include "foundation/del_array.h"
 
 // Logical index i (0 = oldest) lives in slot (head + i) mod SIZE. The block of SIZE slots is
 // allocated on the first add. Inserting and setting at an index do nothing on a ring.
@@ -66,12 +66,7 @@ template <class T, class I, int32_t SIZE> class DEL_LOOP_ARRAY : public BASE_DEL
 {
 public:
     ~DEL_LOOP_ARRAY() override { this->clear(true, true); }
-    void delete_item(T *slot) override
-    {
-        T element = *slot;
-        *slot = nullptr;
-        delete element;
-    }
+    void delete_item(T *slot) override { delete_owned_item(slot); }
 };
 
 template <class T, class I, int32_t SIZE> I LOOP_ARRAY<T, I, SIZE>::add(const T &element)
