@@ -72,6 +72,19 @@ bool xml_carries_as_is(uint8_t c)
     return c != '"' && c != '&' && c != '\'' && c != '<' && c != '>' && c != '\\';
 }
 
+// The character at the position, or every character when the position is negative.
+// set_char writes only characters that change, so an unchanged text keeps its body.
+void map_case(RAW_STRING &s, int32_t position, char (*mapping)(char))
+{
+    const int32_t length = s.get_length();
+    if (position >= length)
+        return;
+    const int32_t first = position < 0 ? 0 : position;
+    const int32_t last = position < 0 ? length - 1 : position;
+    for (int32_t i = first; i <= last; ++i)
+        s.set_char(i, mapping(static_cast<char>(s.get_char(i))));
+}
+
 const char *unaccented_form(uint8_t c)
 {
     // Indexed by c - 0xC0; null keeps the character.
@@ -255,25 +268,12 @@ bool RAW_STRING::next_chunk(CHUNK_PARSER &parser) const
 
 void RAW_STRING::make_lower(int32_t position)
 {
-    const int32_t length = get_length();
-    if (position >= length)
-        return;
-    const int32_t first = position < 0 ? 0 : position;
-    const int32_t last = position < 0 ? length - 1 : position;
-    // set_char writes only characters that change, so an unchanged text keeps its body.
-    for (int32_t i = first; i <= last; ++i)
-        set_char(i, to_lower_char(static_cast<char>(get_char(i))));
+    map_case(*this, position, to_lower_char);
 }
 
 void RAW_STRING::make_upper(int32_t position)
 {
-    const int32_t length = get_length();
-    if (position >= length)
-        return;
-    const int32_t first = position < 0 ? 0 : position;
-    const int32_t last = position < 0 ? length - 1 : position;
-    for (int32_t i = first; i <= last; ++i)
-        set_char(i, to_upper_char(static_cast<char>(get_char(i))));
+    map_case(*this, position, to_upper_char);
 }
 
 void RAW_STRING::copy_to_clipboard(int32_t first, int32_t last) const
