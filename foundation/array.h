@@ -70,6 +70,9 @@ protected:
     bool make_room(int64_t needed);
     bool reallocate(int32_t size);
     void free_block();
+    // Fills an empty array with copies of other's elements, in a block of other's
+    // capacity; it stays empty when the block cannot be had.
+    void copy_elements(const ARRAY &other);
 
     // Slots from count to capacity-1 always hold zero elements, so a set beyond the count,
     // a reserve and the next add find them cleared.
@@ -90,11 +93,7 @@ public:
 
 template <class T, class I> ARRAY<T, I>::ARRAY(const ARRAY &other) : step(other.step)
 {
-    if (other.count > 0 && reallocate(other.capacity)) {
-        for (int32_t i = 0; i < other.count; ++i)
-            items[i] = other.items[i];
-        count = other.count;
-    }
+    copy_elements(other);
 }
 
 template <class T, class I> ARRAY<T, I> &ARRAY<T, I>::operator=(const ARRAY &other)
@@ -102,13 +101,18 @@ template <class T, class I> ARRAY<T, I> &ARRAY<T, I>::operator=(const ARRAY &oth
     if (this != &other) {
         free_block();
         count = 0;
-        if (other.count > 0 && reallocate(other.capacity)) {
-            for (int32_t i = 0; i < other.count; ++i)
-                items[i] = other.items[i];
-            count = other.count;
-        }
+        copy_elements(other);
     }
     return *this;
+}
+
+template <class T, class I> void ARRAY<T, I>::copy_elements(const ARRAY &other)
+{
+    if (other.count > 0 && reallocate(other.capacity)) {
+        for (int32_t i = 0; i < other.count; ++i)
+            items[i] = other.items[i];
+        count = other.count;
+    }
 }
 
 template <class T, class I> I ARRAY<T, I>::add(const T &element)
