@@ -1,4 +1,5 @@
 #include "byte_stream.h"
+#include "text_helpers.h"
 
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
@@ -146,7 +147,7 @@ TEST(DataStream, StringsAreALengthAndSignExtendedCharacters)
 
         RAW_STRING back("old text");
         ASSERT_TRUE(back.unpack(s)) << c.text;
-        EXPECT_EQ(std::string(back.get_text(), back.get_length()), c.text);
+        EXPECT_EQ(text_of(back), c.text);
         EXPECT_TRUE(s.at_end()) << "the terminator is read too";
     }
 }
@@ -163,7 +164,7 @@ TEST(DataStream, LongStringsRoundTripAcrossChunks)
         EXPECT_EQ(s.bytes.size(), 4u + 2u * 3001u);
         RAW_STRING back;
         ASSERT_TRUE(back.unpack(s));
-        EXPECT_EQ(std::string(back.get_text(), back.get_length()), text);
+        EXPECT_EQ(text_of(back), text);
     }
 }
 
@@ -206,7 +207,7 @@ TEST(DataStream, OnlyStringsFromLocalStreamsAreInterned)
     RAW_STRING from_peer;
     ASSERT_TRUE(from_file.unpack(file));
     ASSERT_TRUE(from_peer.unpack(message));
-    EXPECT_EQ(std::string(from_peer.get_text(), from_peer.get_length()), from_peer_text);
+    EXPECT_EQ(text_of(from_peer), from_peer_text);
     const COMMON_STRING_INTERRED_HEAP *heap = get_interned_text_heap();
     EXPECT_NE(heap->find_entry(from_file_text.c_str(), static_cast<int32_t>(from_file_text.size())), nullptr);
     EXPECT_EQ(heap->find_entry(from_peer_text.c_str(), static_cast<int32_t>(from_peer_text.size())), nullptr);

@@ -1,5 +1,6 @@
 #include "foundation/interned_name.h"
 #include "foundation/raw_string.h"
+#include "text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 std::string text_of(const INTERNED_NAME &name)
 {
-    return std::string(name.get_name().get_text(), name.get_name().get_length());
+    return ::text_of(name.get_name());
 }
 
 } // namespace
