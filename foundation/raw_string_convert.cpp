@@ -6,7 +6,6 @@
 #include "platform/clipboard.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
