@@ -248,12 +248,17 @@ uint32_t MESSAGE::compute_checksum() const
     return sum;
 }
 
+uint32_t MESSAGE::get_announced_length(const uint8_t *header)
+{
+    return load_u32(header + length_offset, header[0] != get_native_byte_order());
+}
+
 bool MESSAGE::take_received_header(const uint8_t *header)
 {
     if (!has_kernel_header() || !header)
         return false;
     const int32_t order = header[0];
-    const uint32_t body_length = load_u32(header + length_offset, order != get_native_byte_order());
+    const uint32_t body_length = get_announced_length(header);
     if (body_length > static_cast<uint32_t>(max_received_length)) {
         report_error(true, "MESSAGE::take_received_header() - Message body length out of range", 0);
         return false;

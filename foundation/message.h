@@ -71,6 +71,8 @@ public:
     // beyond max_received_length is reported and refused (false), leaving the
     // message as it was.
     bool take_received_header(const uint8_t *header);
+    // The body length a received 16-byte header announces, in the byte order of its byte 0.
+    static uint32_t get_announced_length(const uint8_t *header);
 
     int32_t get_header_length() const { return header_length; }
     int32_t get_length() const { return length; }

@@ -19,13 +19,6 @@ const char *const game_database_servers[3] = {
 
 constexpr int32_t header_length = QVOS_MSG::kernel_header_length;
 
-uint32_t read_header_value(const uint8_t *bytes, bool reversed)
-{
-    if (reversed)
-        return uint32_t(bytes[3]) | uint32_t(bytes[2]) << 8 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[0]) << 24;
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-}
-
 } // namespace
 
 GAME_DISCOVERY::GAME_DISCOVERY(int16_t connection_slots, int16_t listening_groups, int16_t datagram_groups,
@@ -182,7 +175,7 @@ void GAME_DISCOVERY::receive_one(uint32_t now)
     if (received < header_length || received > max_datagram_length)
         return;
     // The announced length must be exactly what came, before any room is made for it.
-    const uint32_t body_length = read_header_value(buffer + 4, buffer[0] != 1);
+    const uint32_t body_length = MESSAGE::get_announced_length(buffer);
     if (body_length != static_cast<uint32_t>(received - header_length))
         return;
     QVOS_MSG message;

@@ -33,14 +33,6 @@ constexpr int32_t header_length = QVOS_MSG::kernel_header_length;
 // Stops a disconnect started from inside a link_closed handler of another one.
 bool disconnect_running = false;
 
-uint32_t read_body_length(const uint8_t *header)
-{
-    const uint8_t *bytes = header + 4;
-    if (header[0] != 1)
-        return uint32_t(bytes[3]) | uint32_t(bytes[2]) << 8 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[0]) << 24;
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-}
-
 } // namespace
 
 KERNEL::KERNEL(const char *application_name, uint8_t console, const SCREEN_GEOMETRY &settings,
@@ -161,7 +153,7 @@ void KERNEL::read_connection(int16_t slot)
     }
 
     // The length comes from the peer: it is bounded before anything is allocated for it.
-    const uint32_t body_length = read_body_length(header_buffers[slot]);
+    const uint32_t body_length = MESSAGE::get_announced_length(header_buffers[slot]);
     if (body_length > max_body_length) {
         refuse_connection(slot, "KERNEL::tick() - A message too long to take arrived; its connection was closed.");
         return;
