@@ -195,6 +195,16 @@ void MESSAGE::set_byte_order(uint8_t value)
         buffer[0] = value;
 }
 
+void MESSAGE::write_header(uint8_t source, uint8_t target)
+{
+    set_byte_order(static_cast<uint8_t>(get_native_byte_order()));
+    write_header_length(static_cast<uint32_t>(length));
+    write_header_source(source);
+    write_header_target(target);
+    write_header_checksum();
+    seek(0);
+}
+
 void MESSAGE::write_header_length(uint32_t n)
 {
     if (has_kernel_header())

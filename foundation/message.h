@@ -64,6 +64,9 @@ public:
     uint8_t read_header_target() const;
     bool check_header_checksum() const;
     uint32_t compute_checksum() const;
+    // Fills the whole header for sending (this machine's byte order, the body length, the
+    // routing ids and the checksum) and rewinds the body.
+    void write_header(uint8_t source, uint8_t target);
 
     // Takes a 16-byte header received from outside: copies it into the header area, takes
     // the byte order from its byte 0 and the body length from its length field, and

@@ -44,12 +44,7 @@ void GAME_DISCOVERY::begin_datagram(QVOS_MSG &message, uint8_t type) const
 void GAME_DISCOVERY::send_message(uint16_t local_port, QVOS_MSG &message, const RAW_STRING &address,
                                   uint16_t port)
 {
-    message.set_byte_order(1);
-    message.write_header_length(static_cast<uint32_t>(message.get_length()));
-    message.write_header_source(0);
-    message.write_header_target(0);
-    message.write_header_checksum();
-    message.seek(0);
+    message.write_header(0, 0);
     send_datagram(local_port, message.get_header(), header_length + message.get_length(), address, port);
 }
 

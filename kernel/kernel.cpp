@@ -242,12 +242,7 @@ int32_t KERNEL::post(MESSAGE &message, uint8_t source, uint8_t target, int16_t c
         report_error(true, "KERNEL::post() - The message has no kernel header.", 0);
         return -1;
     }
-    message.set_byte_order(static_cast<uint8_t>(DATA_STREAM::get_native_byte_order()));
-    message.write_header_length(static_cast<uint32_t>(message.get_length()));
-    message.write_header_source(source);
-    message.write_header_target(target);
-    message.write_header_checksum();
-    message.seek(0);
+    message.write_header(source, target);
 
     if (connection == -1) {
         QUEUED_MESSAGE *node = new QUEUED_MESSAGE;
