@@ -75,6 +75,8 @@ void beep()
 
 int run_program_entry(int argc, char **argv, KERNEL_BUILDER build)
 {
+    // A peer or a reader of standard error that has gone must never end the program.
+    host::ignore_broken_pipe_signal();
     keep_program_arguments(argc, argv);
     DYNLIB::set_library_files_allowed(find_command_line_switch("-rule_libraries"));
     clear_quit_pending();

@@ -2,8 +2,13 @@
 #include "platform/host/host_clipboard.h"
 
 #include <SDL2/SDL.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -21,6 +26,30 @@ void default_sink(const char *caption, const char *body, void *)
     write_message_box_to_stderr(caption, body, nullptr);
 }
 
+// At most this much goes in one write: a pipe with room for any takes it whole, so no
+// write to it waits.
+constexpr size_t stderr_piece = 512;
+
+// Standard error may lead nowhere (its reader gone) or to a reader that does not read:
+// what cannot be written now is dropped, and nothing here waits or fails the program.
+void write_to_stderr_if_ready(const std::string &text)
+{
+    size_t done = 0;
+    while (done < text.size()) {
+        pollfd entry{STDERR_FILENO, POLLOUT, 0};
+        if (poll(&entry, 1, 0) != 1 || (entry.revents & POLLOUT) == 0)
+            return;
+        const size_t piece = text.size() - done < stderr_piece ? text.size() - done : stderr_piece;
+        const ssize_t written = write(STDERR_FILENO, text.data() + done, piece);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        done += static_cast<size_t>(written);
+    }
+}
+
 MESSAGE_BOX_SINK current_sink = default_sink;
 void *current_context = nullptr;
 
@@ -35,8 +64,11 @@ bool has_display()
 
 void write_message_box_to_stderr(const char *caption, const char *body, void *)
 {
-    std::fprintf(stderr, "%s: %s\n", caption, body);
-    std::fflush(stderr);
+    std::string line(caption ? caption : "");
+    line += ": ";
+    line += body ? body : "";
+    line += "\n";
+    write_to_stderr_if_ready(line);
 }
 
 void set_message_box_sink(MESSAGE_BOX_SINK sink, void *context)

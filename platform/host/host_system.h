@@ -16,6 +16,10 @@ void release_instance_lock();
 // The lock file's path for a name; empty when there is no folder to hold it.
 std::string get_instance_lock_path(const char *name);
 
+// A write to a pipe or socket whose reader has gone fails with an error instead of ending
+// the process; called once at program start.
+void ignore_broken_pipe_signal();
+
 // Starts the program at path with the given argument vector (the first element is the
 // program's own name as it sees it) and the current environment; never through a shell.
 // Answers the new process's id, or -1 when it could not be started.

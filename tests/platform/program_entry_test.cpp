@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 using platform_fixture::CHILD_RESULT;
 using platform_fixture::OTHER_COPY;
@@ -32,6 +34,7 @@ struct SCRIPT
     int remove_windows; // the step that removes them all (0 never)
     int end_at;         // the step that answers false (0 never)
     int fail_at;        // the step that reports an error (0 never)
+    int warn_at = 0;    // the step that reports a warning (0 never)
     int steps = 0;
     bool heaps_held_at_destruction = false;
     bool destroyed = false;
@@ -64,6 +67,8 @@ public:
         if (step == script->remove_windows)
             for (int i = 0; i < script->windows; ++i)
                 remove_window(fake_window(i));
+        if (step == script->warn_at)
+            report_error(true, "SCRIPTED_CONTROL::run_step() - refused a message", 0);
         if (step == script->fail_at) {
             FOLDER::make_run_name();
             RAW_STRING interned("an interned text");
@@ -223,4 +228,28 @@ TEST_F(ProgramEntry, RestartStartsTheSameArgumentsAgainAndEndsWithZero)
     for (const std::string &argument : arguments)
         expected += argument + '\0';
     EXPECT_EQ(read_file(temp.path / "second"), expected);
+}
+
+// A console server whose standard error has lost its reader reports a refusal and runs on.
+void run_server_with_broken_stderr()
+{
+    alarm(5);
+    // As a new process starts: a broken pipe would end it.
+    std::signal(SIGPIPE, SIG_DFL);
+    int ends[2];
+    if (pipe(ends) != 0)
+        std::_Exit(2);
+    close(ends[0]);
+    dup2(ends[1], 2);
+    host::set_message_box_sink(host::write_message_box_to_stderr, nullptr);
+    SCRIPT console{true, 0, 0, 3, 0};
+    console.warn_at = 1;
+    script = &console;
+    const int code = run_entry({"-console_server"}, build_scripted);
+    std::_Exit(code == 0 && console.steps == 3 ? 0 : 1);
+}
+
+TEST(ProgramEntryDeathTest, AStandardErrorWithNoReaderNeverEndsTheServer)
+{
+    EXPECT_EXIT(run_server_with_broken_stderr(), testing::ExitedWithCode(0), "");
 }
