@@ -1,5 +1,7 @@
 #include "screen_framework/screen_server.h"
 
+#include "foundation/error_reporter.h"
+#include "foundation/finder.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 
@@ -20,12 +22,44 @@ void SCREEN_SERVER::receive_message(MESSAGE &message, uint8_t source, int16_t co
         return;
     request.server = this;
     SELECT_SCREEN_INFO *key = &request;
-    if (!clients.binary_search(&key, SELECT_SCREEN_INFO::compare_slots)) {
+    if (!clients.binary_search(&key, compare_slots)) {
+        if (count_clients(connection) >= max_clients_per_connection) {
+            if (warned_connections.find_index(EQUALITY_FINDER<int16_t>(connection)) < 0) {
+                warned_connections.add(connection);
+                report_error(true, "SCREEN_SERVER::receive_message() - A connection asked for more clients than "
+                                   "allowed; the further ones are refused.", 0);
+            }
+            return;
+        }
         clients.add(new SELECT_SCREEN_INFO(request));
         if (clients.get_count() >= 2)
-            clients.sort(SELECT_SCREEN_INFO::compare_slots);
+            clients.sort(compare_slots);
     }
     screen_handler(request.screen_id, screen_factory_modes::server, &message, &request);
+}
+
+int SCREEN_SERVER::compare_slots(const void *a, const void *b)
+{
+    const SELECT_SCREEN_INFO *first = *static_cast<SELECT_SCREEN_INFO *const *>(a);
+    const SELECT_SCREEN_INFO *second = *static_cast<SELECT_SCREEN_INFO *const *>(b);
+    if (first->connection != second->connection)
+        return first->connection < second->connection ? -1 : 1;
+    if (first->client_key == 0 || second->client_key == 0)
+        return 0;
+    // Compared as values, not by their difference, which wraps for keys 2^31 apart and
+    // would leave sorting and searching disagreeing.
+    const int32_t x = static_cast<int32_t>(first->client_key);
+    const int32_t y = static_cast<int32_t>(second->client_key);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+int32_t SCREEN_SERVER::count_clients(int16_t connection) const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < clients.get_count(); ++i)
+        if (clients.get(i)->connection == connection)
+            ++count;
+    return count;
 }
 
 void SCREEN_SERVER::link_closed(int16_t connection)
@@ -33,6 +67,9 @@ void SCREEN_SERVER::link_closed(int16_t connection)
     // Local windows stay for the whole run.
     if (connection == -1)
         return;
+    const int32_t warned = warned_connections.find_index(EQUALITY_FINDER<int16_t>(connection));
+    if (warned >= 0)
+        warned_connections.remove(warned, false, true);
     for (int32_t i = clients.get_count() - 1; i >= 0; --i)
         if (clients.get(i)->connection == connection)
             clients.remove(i, true, true);

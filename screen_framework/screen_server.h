@@ -19,6 +19,9 @@ public:
     static constexpr int32_t code_progress_end = -990;
     // A reply that carries an event for one child widget of the screen.
     static constexpr int32_t code_child_event = -1000;
+    // Client keys one connection may have; a request with a further key is refused, so a
+    // peer inventing keys cannot grow the table.
+    static constexpr int32_t max_clients_per_connection = 32;
 
     SCREEN_SERVER();
     ~SCREEN_SERVER() override;
@@ -29,6 +32,10 @@ public:
     void receive_message(MESSAGE &message, uint8_t source, int16_t connection) override;
     // Forgets every client of the connection.
     void link_closed(int16_t connection) override;
+
+    // The table's order: by connection, then by client key taken as signed 32-bit; a key of
+    // 0 on either side matches any key of the same connection. Takes two table slots.
+    static int compare_slots(const void *a, const void *b);
 
     // Requests are ignored until a handler is installed.
     void set_screen_handler(SCREEN_FACTORY handler) { screen_handler = handler; }
@@ -52,7 +59,11 @@ public:
 
 private:
     bool send_to_clients(const MESSAGE *data, int32_t code, bool include_local);
+    int32_t count_clients(int16_t connection) const;
+
 
     SCREEN_FACTORY screen_handler = nullptr;
     DEL_STEP_ARRAY<SELECT_SCREEN_INFO *, int32_t, 20> clients;
+    // Connections already warned of a refused key, so each is warned once.
+    ARRAY<int16_t, int32_t> warned_connections;
 };

@@ -3,6 +3,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "kernel/kernel_fixture.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +197,53 @@ TEST_F(ScreenServerBroadcast, BroadcastsReachEveryClientThroughTheClientManager)
     EXPECT_TRUE(server.broadcast(SCREEN_SERVER::code_progress_end, false));
     EXPECT_EQ(server.get_clients().get_count(), 2);
     EXPECT_EQ(log(), (std::vector<std::string>{"closed 2 150"}));
+}
+
+TEST_F(ScreenServer, KeysFarApartKeepOneEntryEach)
+{
+    SCREEN_SERVER server;
+    server.set_screen_handler(record_call);
+    const uint32_t keys[] = {0x00000001u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0x40000000u, 0xC0000000u};
+    for (int round = 0; round < 3; ++round)
+        for (uint32_t key : keys)
+            request(server, 2, 5, key, static_cast<uint32_t>(round + 1));
+    // Ordered as signed values, each key once, with its first request's serial number.
+    EXPECT_EQ(table_of(server), (std::vector<std::vector<int64_t>>{{5, 0x80000000u, 1},
+                                                                   {5, 0xC0000000u, 1},
+                                                                   {5, 0xFFFFFFFFu, 1},
+                                                                   {5, 0x00000001u, 1},
+                                                                   {5, 0x40000000u, 1},
+                                                                   {5, 0x7FFFFFFFu, 1}}));
+    EXPECT_EQ(handler_calls.size(), 18u);
+}
+
+TEST_F(ScreenServer, AConnectionInventingKeysIsRefusedPastTheCapAndWarnedOnce)
+{
+    SCREEN_SERVER server;
+    server.set_screen_handler(record_call);
+    const int32_t cap = SCREEN_SERVER::max_clients_per_connection;
+    for (int32_t i = 0; i < cap; ++i)
+        request(server, 2, 4, static_cast<uint32_t>(1000 + i), 1);
+    request(server, 2, 9, 77, 1);
+    handler_calls.clear();
+    clear_captured_reports();
+
+    // Further keys are refused, their requests unserved; the known ones still are.
+    request(server, 2, 4, 5000, 1);
+    request(server, 2, 4, 5001, 1);
+    request(server, 2, 4, 1000, 2);
+    EXPECT_EQ(server.get_clients().get_count(), cap + 1);
+    ASSERT_EQ(handler_calls.size(), 1u);
+    EXPECT_EQ(handler_calls[0].record.client_key, 1000u);
+    EXPECT_EQ(count_captured_reports("SCREEN_SERVER::receive_message() - A connection asked for more clients"), 1);
+    // Another connection is not held back.
+    request(server, 2, 9, 78, 1);
+    EXPECT_EQ(server.get_clients().get_count(), cap + 2);
+
+    // A new connection in the slot starts with room, and is warned again when it fills it.
+    server.link_closed(4);
+    for (int32_t i = 0; i <= cap; ++i)
+        request(server, 2, 4, static_cast<uint32_t>(2000 + i), 1);
+    EXPECT_EQ(server.get_clients().get_count(), cap + 2);
+    EXPECT_EQ(count_captured_reports("SCREEN_SERVER::receive_message() - A connection asked for more clients"), 2);
 }
