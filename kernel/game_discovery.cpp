@@ -1,6 +1,7 @@
 #include "kernel/game_discovery.h"
 
 #include "foundation/message.h"
+#include "kernel/name_lookup.h"
 #include "platform/host/host.h"
 
 #include <cstring>
@@ -18,6 +19,15 @@ const char *const game_database_servers[3] = {
 };
 
 constexpr int32_t header_length = QVOS_MSG::kernel_header_length;
+
+// Each server's name is resolved once a run, off the main loop; until its answer is in,
+// that server is simply not sent to.
+NAME_LOOKUP &server_lookup(int index)
+{
+    static NAME_LOOKUP lookups[3] = {NAME_LOOKUP(game_database_servers[0]), NAME_LOOKUP(game_database_servers[1]),
+                                     NAME_LOOKUP(game_database_servers[2])};
+    return lookups[index];
+}
 
 } // namespace
 
@@ -50,9 +60,9 @@ void GAME_DISCOVERY::send_message(uint16_t local_port, QVOS_MSG &message, const 
 
 void GAME_DISCOVERY::send_to_servers(QVOS_MSG &message)
 {
-    for (const char *server : game_database_servers) {
+    for (int i = 0; i < 3; ++i) {
         // The socket layer takes dotted addresses only.
-        const RAW_STRING address = resolve(RAW_STRING(server));
+        const RAW_STRING address = server_lookup(i).get_address();
         if (!address.is_empty())
             send_message(discovery_port, message, address, server_port);
     }
@@ -151,14 +161,15 @@ bool GAME_DISCOVERY::may_reply(uint32_t now)
     return true;
 }
 
-void GAME_DISCOVERY::poll()
+bool GAME_DISCOVERY::poll()
 {
     const uint32_t now = host::get_tick_count();
-    receive_one(now);
+    const bool received = receive_one(now);
     check_games(now);
+    return received;
 }
 
-void GAME_DISCOVERY::receive_one(uint32_t now)
+bool GAME_DISCOVERY::receive_one(uint32_t now)
 {
     // One byte more than a datagram may have, so a longer one is seen and ignored rather
     // than read cut short.
@@ -167,28 +178,30 @@ void GAME_DISCOVERY::receive_one(uint32_t now)
     uint16_t sender_port = 0;
     uint16_t local_port = 0;
     const int32_t received = receive_datagram(buffer, sizeof(buffer), sender, sender_port, local_port);
+    if (received <= 0)
+        return false;
     if (received < header_length || received > max_datagram_length)
-        return;
+        return true;
     // The announced length must be exactly what came, before any room is made for it.
     const uint32_t body_length = MESSAGE::get_announced_length(buffer);
     if (body_length != static_cast<uint32_t>(received - header_length))
-        return;
+        return true;
     QVOS_MSG message;
     if (!message.take_received_header(buffer))
-        return;
+        return true;
     std::memcpy(message.get_body(), buffer + header_length, body_length);
     if (!message.check_header_checksum() || message.read_header_target() != 0 || message.read_header_source() != 0)
-        return;
+        return true;
     message.seek(0);
 
     char read_signature[signature_length];
     if (!message.read_bytes(read_signature, signature_length) ||
         std::memcmp(read_signature, signature, signature_length) != 0)
-        return;
+        return true;
     RAW_STRING name;
     uint8_t type = 0;
     if (!name.unpack(message) || !name.equals(application_name) || !message.read_char(type))
-        return;
+        return true;
 
     switch (type) {
     case type_query:
@@ -215,6 +228,7 @@ void GAME_DISCOVERY::receive_one(uint32_t now)
     default:
         break;
     }
+    return true;
 }
 
 void GAME_DISCOVERY::take_answer(QVOS_MSG &message, const RAW_STRING &sender, uint16_t sender_port, uint32_t now)

@@ -80,7 +80,8 @@ public:
     // Bit 0 asks the game-database servers, bit 1 the local network; empties the list.
     void search(uint8_t flags);
     // One step of discovery: at most one datagram, then the pings and the silence checks.
-    void poll();
+    // True when a datagram came.
+    bool poll();
     // An answer about the hosted game, while there is one.
     void send_reply(uint16_t local_port, const RAW_STRING &address, uint16_t port);
     // A copy of the found games (free it with free_game_list), null and 0 when none; clears
@@ -104,7 +105,7 @@ private:
     void send_to_servers(QVOS_MSG &message);
     void send_announcement(uint8_t state);
     bool may_reply(uint32_t now);
-    void receive_one(uint32_t now);
+    bool receive_one(uint32_t now);
     void take_answer(QVOS_MSG &message, const RAW_STRING &sender, uint16_t sender_port, uint32_t now);
     void take_ping_answer(QVOS_MSG &message, const RAW_STRING &sender, uint32_t now);
     void check_games(uint32_t now);
