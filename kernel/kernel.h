@@ -1,7 +1,9 @@
 // The running system: the one application object, process 0 and the owner of the network.
 // Each pass of the main loop runs every process's idle step in id order; the kernel's own
 // step comes first and accepts connections, reads and delivers the messages that arrived,
-// delivers the messages queued locally and polls game discovery.
+// sends what waits for its peers, delivers the messages queued locally and polls game
+// discovery. No peer is ever waited for: each connection keeps the part of a message that
+// has come so far, and the part of its outgoing bytes its peer has not taken yet.
 #pragma once
 
 #include "foundation/del_array.h"
@@ -25,6 +27,12 @@ public:
     static constexpr int16_t socket_buffer_size = 2048;
     // Longest message body taken from a peer; a longer one closes its connection.
     static constexpr uint32_t max_body_length = 16 * 1024 * 1024;
+    // Bytes waiting for one peer that does not read them; more closes its connection.
+    static constexpr int64_t max_waiting_send_bytes = 2 * static_cast<int64_t>(max_body_length);
+    // The longest a console server's pass that found nothing to do waits for its sockets.
+    static constexpr uint32_t idle_wait = 10;
+    // The same refusal is reported again only after this long (milliseconds).
+    static constexpr uint32_t refusal_report_interval = 10000;
 
     // Runs before the processes, pass after pass, while it answers true (the start-up logos).
     using STARTUP_CALLBACK = bool (*)();
@@ -50,6 +58,16 @@ public:
     void start_ui(SCREEN *screen);
     // -1 closes every connection. Every process is told of each one closed.
     void disconnect(int16_t connection);
+    // An outgoing connection (through the proxy when asked); no process is told of it.
+    int16_t connect(const RAW_STRING &host, uint16_t port, bool through_proxy);
+
+    // Bytes that arrived on a connection slot (0-199), as many or as few as came: each
+    // message is delivered once whole, the rest kept for the bytes still to come. The
+    // socket path hands in what a receive gave; anything may feed it the same way.
+    void take_arrived_bytes(int16_t slot, const uint8_t *bytes, int32_t count);
+    // What the connections hold of messages under way, and what waits to go to one peer.
+    int64_t get_partial_message_bytes() const;
+    int64_t get_waiting_send_bytes(int16_t connection) const;
 
     void set_startup_callback(STARTUP_CALLBACK callback) { startup_callback = callback; }
     // Local messages waiting for a later pass.
@@ -65,25 +83,47 @@ private:
         // The node being delivered.
         QUEUED_MESSAGE *cursor = nullptr;
     };
-    // A send that has to wait for the one under way on its connection.
-    struct PENDING_SEND;
+    // What one connection slot has of a message under way and of bytes waiting to go.
+    struct SLOT_STATE;
 
     void tell_link_opened(int16_t connection);
     void tell_link_closed(int16_t connection);
+    // A new connection, and one that has ended, start with nothing under way.
+    void clear_slot(int16_t slot);
+    // Closes the slot and tells every process.
+    void lose_connection(int16_t slot);
     void read_connection(int16_t slot);
+    // How many bytes the message under way still needs, at most a buffer's worth.
+    int32_t count_wanted_bytes(int16_t slot) const;
+    void deliver_received(int16_t slot);
     // Drops the connection of a peer that broke the protocol.
     void refuse_connection(int16_t slot, const char *reason);
+    // Reports a refusal, the same one at most once in a while, so a peer repeating it
+    // cannot flood the reports.
+    void report_refusal(const char *reason);
     void deliver_local_queue();
     void append_to_queue(QUEUED_MESSAGE *node);
     void unlink_from_queue(QUEUED_MESSAGE *node);
     void empty_queue();
     int32_t send_over_connection(const MESSAGE &message, int16_t connection);
+    // As much as the socket takes now, in pieces with a step of the main loop after each
+    // whole one: the count sent, or -2 when the connection failed or ended meanwhile.
+    int32_t send_what_fits(int16_t connection, const uint8_t *bytes, int32_t length);
+    void queue_send(int16_t connection, const uint8_t *bytes, int32_t length, bool first);
+    void flush_connection(int16_t connection);
+    void flush_connections();
+    // The processes' own work besides the kernel's.
+    bool has_process_work() const;
 
     LOCAL_QUEUE local_queue;
     STARTUP_CALLBACK startup_callback = nullptr;
     uint8_t header_buffers[message_slots][16] = {};
     bool header_received[message_slots] = {};
-    // Connections a send is under way on, and the sends queued behind them.
-    bool sending[message_slots + 1] = {};
-    DEL_ARRAY<PENDING_SEND *, int32_t> pending_sends;
+    // One per socket slot.
+    SLOT_STATE *slot_states = nullptr;
+    // The pass so far has had something to do.
+    bool pass_busy = false;
+    // The last refusal reported and when.
+    const char *last_refusal = nullptr;
+    uint32_t last_refusal_tick = 0;
 };

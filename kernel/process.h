@@ -92,6 +92,9 @@ public:
     virtual void receive_message(MESSAGE &message, uint8_t source, int16_t connection) {}
     virtual void link_opened(int16_t connection) {}
     virtual void link_closed(int16_t connection) {}
+    // Work the process has under way that needs the next pass soon (a running clock, a
+    // step of a long operation); a console server with none waits a little for its peers.
+    virtual bool has_work() const { return false; }
 
     uint8_t get_id() const { return id; }
     // Runs the start-up set-up (the kernel does this once for every process).

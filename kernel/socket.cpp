@@ -8,6 +8,7 @@
 #include "platform/main_loop.h"
 
 #include <string>
+#include <vector>
 
 bool TCPIP::sockets_started = false;
 int32_t TCPIP::live_count = 0;
@@ -335,6 +336,41 @@ int32_t TCPIP::send_all(int16_t slot, const void *bytes, int32_t length)
         main_loop_step(get_control());
     }
     return length;
+}
+
+int32_t TCPIP::send_some(int16_t slot, const void *bytes, int32_t length)
+{
+    if (!is_open(slot) || !bytes || length <= 0)
+        return -1;
+    const int32_t sent = host::send_bytes(slots[slot], bytes, length);
+    if (sent == host::SOCKET_WOULD_BLOCK)
+        return 0;
+    if (sent < 0) {
+        close(slot);
+        return -2;
+    }
+    return sent;
+}
+
+void TCPIP::wait_for_activity(uint32_t milliseconds, const bool *writing) const
+{
+    std::vector<int> readers;
+    std::vector<int> writers;
+    for (int16_t i = 0; i < slot_count; ++i) {
+        if (slots[i] == host::NO_SOCKET)
+            continue;
+        readers.push_back(slots[i]);
+        if (writing && writing[i])
+            writers.push_back(slots[i]);
+    }
+    for (const SOCKET_GROUP *groups : {listening_groups, datagram_groups}) {
+        const int16_t count = groups == listening_groups ? listening_group_count : datagram_group_count;
+        for (int16_t i = 0; i < count; ++i)
+            for (int16_t j = 0; groups[i].sockets && j < groups[i].size; ++j)
+                if (groups[i].sockets[j] != host::NO_SOCKET)
+                    readers.push_back(groups[i].sockets[j]);
+    }
+    host::wait_for_any(readers, writers, milliseconds);
 }
 
 int32_t TCPIP::receive(int16_t slot, void *buffer, int32_t size)

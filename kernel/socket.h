@@ -48,6 +48,9 @@ public:
     int32_t send(int16_t slot, const void *bytes, int32_t length);
     // Sends in pieces of send_piece_size, with a step of the main loop after each.
     int32_t send_all(int16_t slot, const void *bytes, int32_t length);
+    // One send of what the socket takes now, never waiting: the count (0 when it takes
+    // nothing yet), -1 or -2 as for send.
+    int32_t send_some(int16_t slot, const void *bytes, int32_t length);
     // One receive: the count, 0 when nothing is waiting, -1 or -2. A peer that has closed
     // the connection is a failure (-2).
     int32_t receive(int16_t slot, void *buffer, int32_t size);
@@ -71,10 +74,17 @@ public:
     // The host's first address as a dotted text; empty when it cannot be resolved.
     static RAW_STRING resolve(const RAW_STRING &host_name);
 
+    // Waits at most the given time until a connection, a listener or a datagram socket has
+    // something to read, or one of the connections marked in writing (one flag per slot,
+    // may be null) has room to write.
+    void wait_for_activity(uint32_t milliseconds, const bool *writing) const;
+
     static bool are_sockets_started();
-    // How long a send or a begun receive may go without progress before its connection is
-    // given up (milliseconds of get_tick_count); 15 seconds unless set.
+    // How long a send, a begun receive, or a connection's message under way or bytes
+    // waiting for its peer may go without progress before the connection is given up
+    // (milliseconds of get_tick_count); 15 seconds unless set.
     static void set_stall_limit(uint32_t milliseconds);
+    static uint32_t get_stall_limit() { return stall_limit; }
 
 protected:
     int get_handle(int16_t slot) const;

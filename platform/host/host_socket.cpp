@@ -248,6 +248,28 @@ bool wait_until_writable(int socket, uint32_t milliseconds)
     return wait_for(socket, POLLOUT, milliseconds);
 }
 
+bool wait_for_any(const std::vector<int> &readers, const std::vector<int> &writers, uint32_t milliseconds)
+{
+    std::vector<pollfd> entries;
+    for (int socket : readers)
+        if (socket >= 0)
+            entries.push_back(pollfd{socket, POLLIN, 0});
+    for (int socket : writers)
+        if (socket >= 0)
+            entries.push_back(pollfd{socket, POLLOUT, 0});
+    const uint64_t end = monotonic_milliseconds() + milliseconds;
+    for (;;) {
+        const uint64_t now = monotonic_milliseconds();
+        const uint64_t left = now >= end ? 0 : end - now;
+        const int result = poll(entries.data(), static_cast<nfds_t>(entries.size()),
+                                static_cast<int>(left > 0x7FFFFFFF ? 0x7FFFFFFF : left));
+        if (result >= 0)
+            return result > 0;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
 bool send_datagram_to(int socket, const void *bytes, int32_t length, uint32_t address, uint16_t port)
 {
     if (socket < 0 || !bytes || length < 0)

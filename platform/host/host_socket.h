@@ -40,6 +40,9 @@ int32_t receive_bytes(int socket, void *buffer, int32_t size);
 // to read, or room to write; true when it has.
 bool wait_until_readable(int socket, uint32_t milliseconds);
 bool wait_until_writable(int socket, uint32_t milliseconds);
+// Wait at most the given time until one of the readers has something to read or one of
+// the writers room to write; true when one has.
+bool wait_for_any(const std::vector<int> &readers, const std::vector<int> &writers, uint32_t milliseconds);
 
 // One datagram to the address and port; false when it could not be handed on.
 bool send_datagram_to(int socket, const void *bytes, int32_t length, uint32_t address, uint16_t port);

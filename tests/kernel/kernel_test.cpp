@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -32,6 +33,28 @@ Strings entries(const std::string &prefix)
         if (entry.rfind(prefix, 0) == 0)
             found.push_back(entry);
     return found;
+}
+
+// A discovery ping from outside: header, signature, the application name, type 3, the id.
+std::vector<uint8_t> ping_datagram(const std::string &application, uint32_t id)
+{
+    std::vector<uint8_t> body;
+    const std::string signature = "QV Network Solution";
+    body.insert(body.end(), signature.begin(), signature.end());
+    const auto number = [&](uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            body.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    number(static_cast<uint32_t>(application.size()));
+    for (char c : application) {
+        body.push_back(static_cast<uint8_t>(c));
+        body.push_back(0);
+    }
+    body.push_back(0);
+    body.push_back(0);
+    body.push_back(3);
+    number(id);
+    return wire_message(0, 0, body);
 }
 
 bool startup_answer = true;
@@ -373,6 +396,7 @@ TEST_F(NetKernel, ABodyOverTheLimitClosesItsConnectionWithAWarning)
 {
     RECORDER four(4);
     build_kernel();
+    host::set_manual_ticks(5000);
     int16_t slot = -1;
     const int peer = connect_peer(slot);
     ASSERT_GE(slot, 0);
@@ -389,26 +413,227 @@ TEST_F(NetKernel, ABodyOverTheLimitClosesItsConnectionWithAWarning)
     EXPECT_EQ(count_captured_reports("KERNEL::tick() - A message too long to take arrived"), 1);
     EXPECT_TRUE(loopback::sees_close(peer));
     host::close_socket(peer);
+
+    // The same refusal over and over is reported once in a while, not every time.
+    for (uint32_t later : {0u, KERNEL::refusal_report_interval - 1, 1u}) {
+        host::advance_manual_ticks(later);
+        const int again = connect_peer(slot);
+        ASSERT_TRUE(loopback::write_all(again, header.data(), 16));
+        log().clear();
+        ASSERT_TRUE(pass_until([&] { return !entries("closed").empty(); }));
+        host::close_socket(again);
+    }
+    EXPECT_EQ(count_captured_reports("KERNEL::tick() - A message too long to take arrived"), 2);
 }
 
-TEST_F(NetKernel, APeerFallingSilentInTheMiddleOfABodyIsGivenUp)
+TEST_F(NetKernel, APeerFallingSilentInTheMiddleOfAMessageIsGivenUpAfterTheDeadline)
 {
     RECORDER four(4);
     build_kernel();
-    int16_t slot = -1;
-    const int peer = connect_peer(slot);
-    ASSERT_GE(slot, 0);
-    // The clock stands still and no wait is allowed: the first pause in the body gives up.
     host::set_manual_ticks(5000);
-    TCPIP::set_stall_limit(0);
-
+    TCPIP::set_stall_limit(3000);
+    // Silent after part of a header, and after part of a body.
     const std::vector<uint8_t> bytes = wire_message(2, 4, std::vector<uint8_t>(100, 1));
-    ASSERT_TRUE(loopback::write_all(peer, bytes.data(), 16 + 40));
+    for (int32_t sent : {7, 16 + 40}) {
+        int16_t slot = -1;
+        const int peer = connect_peer(slot);
+        ASSERT_GE(slot, 0);
+        ASSERT_TRUE(loopback::write_all(peer, bytes.data(), sent));
+        log().clear();
+        ASSERT_TRUE(pass_until([&] { return kernel->get_partial_message_bytes() > 0; }));
+        host::advance_manual_ticks(2999);
+        idle_passes();
+        EXPECT_TRUE(log().empty()) << sent;
+        host::advance_manual_ticks(1);
+        kernel->tick();
+        EXPECT_EQ(log(), (Strings{"closed 4 " + std::to_string(slot)})) << sent;
+        EXPECT_FALSE(kernel->is_open(slot));
+        EXPECT_EQ(kernel->get_partial_message_bytes(), 0);
+        EXPECT_TRUE(loopback::sees_close(peer));
+        host::close_socket(peer);
+    }
+}
+
+TEST_F(NetKernel, SilentAndTricklingPeersNeverHoldUpTheOthers)
+{
+    RECORDER four(4);
+    const uint16_t discovery_port = loopback::find_free_port(true);
+    build_kernel(discovery_port);
+    ASSERT_TRUE(kernel->open_datagram(discovery_port, false));
+    host::set_manual_ticks(5000);
+    TCPIP::set_stall_limit(3000);
+    int16_t silent_slot = -1;
+    int16_t trickle_slot = -1;
+    int16_t good_slot = -1;
+    const int silent = connect_peer(silent_slot);
+    const int trickler = connect_peer(trickle_slot);
+    const int good = connect_peer(good_slot);
+    ASSERT_TRUE(silent_slot >= 0 && trickle_slot >= 0 && good_slot >= 0);
+    const int pinger = host::open_datagram_socket(loopback::address, 0, 0);
+
+    const std::vector<uint8_t> half_header = wire_message(2, 4, long_body(1));
+    ASSERT_TRUE(loopback::write_all(silent, half_header.data(), 8));
+    const std::vector<uint8_t> trickled = wire_message(2, 4, long_body(31));
     log().clear();
-    ASSERT_TRUE(pass_until([&] { return !entries("closed").empty(); }));
-    EXPECT_EQ(log(), (Strings{"closed 4 " + std::to_string(slot)}));
-    EXPECT_FALSE(kernel->is_open(slot));
-    host::close_socket(peer);
+    // One byte a second from the trickler; every second the good peer and a ping are
+    // answered at once, whatever the others do.
+    for (size_t second = 0; second < trickled.size(); ++second) {
+        ASSERT_TRUE(loopback::write_all(trickler, &trickled[second], 1));
+        const std::vector<uint8_t> message = wire_message(2, 4, long_body(static_cast<int32_t>(100 + second)));
+        ASSERT_TRUE(loopback::write_all(good, message.data(), static_cast<int32_t>(message.size())));
+        const std::vector<uint8_t> ping = ping_datagram(application_name, static_cast<uint32_t>(second));
+        ASSERT_TRUE(host::send_datagram_to(pinger, ping.data(), static_cast<int32_t>(ping.size()), loopback::address,
+                                           discovery_port));
+        const std::string expected = "message 4 from 2 on " + std::to_string(good_slot) + ": " +
+                                     std::to_string(100 + second);
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<uint8_t> answer;
+        uint32_t sender = 0;
+        uint16_t sender_port = 0;
+        ASSERT_TRUE(pass_until([&] {
+            if (answer.empty())
+                answer = loopback::read_datagram(pinger, sender, sender_port, 0);
+            return !answer.empty() && !entries(expected).empty();
+        })) << second;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << second;
+        // The silent peer goes once its header has made no progress for the deadline.
+        EXPECT_EQ(kernel->is_open(silent_slot), second < 3) << second;
+        host::advance_manual_ticks(1000);
+    }
+    ASSERT_TRUE(pass_until([&] { return !entries("message 4 from 2 on " + std::to_string(trickle_slot)).empty(); }));
+    EXPECT_EQ(entries("message 4 from 2 on " + std::to_string(trickle_slot)),
+              (Strings{"message 4 from 2 on " + std::to_string(trickle_slot) + ": 31"}));
+    EXPECT_EQ(entries("closed"), (Strings{"closed 4 " + std::to_string(silent_slot)}));
+    for (int socket : {silent, trickler, good, pinger})
+        host::close_socket(socket);
+}
+
+TEST_F(NetKernel, FiftyStalledPeersHoldOnlyWhatTheySent)
+{
+    RECORDER four(4);
+    build_kernel();
+    host::set_manual_ticks(5000);
+    TCPIP::set_stall_limit(3000);
+    const uint16_t port = loopback::find_free_port();
+    ASSERT_TRUE(kernel->listen(port));
+    // Each announces the longest body there may be and sends ten bytes of it.
+    std::vector<uint8_t> start = wire_message(2, 4, std::vector<uint8_t>(10, 7));
+    for (int i = 0; i < 4; ++i)
+        start[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(KERNEL::max_body_length >> (8 * i));
+    std::vector<int> peers;
+    for (int i = 0; i < 50; ++i) {
+        peers.push_back(host::open_stream_connection(loopback::address, port, 0));
+        ASSERT_NE(peers.back(), host::NO_SOCKET);
+        ASSERT_TRUE(loopback::write_all(peers.back(), start.data(), static_cast<int32_t>(start.size())));
+    }
+    ASSERT_TRUE(pass_until([&] { return entries("opened").size() == 50 && kernel->get_partial_message_bytes() >= 50 * 26; }));
+    // A pass with all of them waiting takes no time, and what they cost is what they sent.
+    for (int i = 0; i < 20; ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        kernel->tick();
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(100));
+    }
+    EXPECT_LT(kernel->get_partial_message_bytes(), 50 * 1024);
+    host::advance_manual_ticks(3000);
+    kernel->tick();
+    EXPECT_EQ(entries("closed").size(), 50u);
+    EXPECT_EQ(kernel->get_partial_message_bytes(), 0);
+    for (int peer : peers)
+        host::close_socket(peer);
+}
+
+TEST_F(NetKernel, TheNextClientInAClosedSlotStartsAfresh)
+{
+    RECORDER four(4);
+    build_kernel();
+    int16_t first_slot = -1;
+    const int first = connect_peer(first_slot);
+    ASSERT_GE(first_slot, 0);
+    // A header and part of its body wait in the slot when it is closed.
+    const std::vector<uint8_t> pending = wire_message(2, 4, std::vector<uint8_t>(100, 9));
+    ASSERT_TRUE(loopback::write_all(first, pending.data(), 16 + 30));
+    ASSERT_TRUE(pass_until([&] { return kernel->get_partial_message_bytes() >= 30; }));
+    kernel->disconnect(first_slot);
+    host::close_socket(first);
+
+    int16_t next_slot = -1;
+    const int next = connect_peer(next_slot);
+    ASSERT_EQ(next_slot, first_slot);
+    const std::vector<uint8_t> message = wire_message(6, 4, long_body(2024));
+    ASSERT_TRUE(loopback::write_all(next, message.data(), static_cast<int32_t>(message.size())));
+    log().clear();
+    ASSERT_TRUE(pass_until([&] { return !entries("message").empty(); }));
+    EXPECT_EQ(entries("message"), (Strings{"message 4 from 6 on " + std::to_string(next_slot) + ": 2024"}));
+    EXPECT_TRUE(entries("closed").empty());
+    host::close_socket(next);
+}
+
+TEST_F(NetKernel, APeerThatReadsNothingHoldsOnlyItsOwnConnection)
+{
+    RECORDER four(4);
+    build_kernel();
+    host::set_manual_ticks(5000);
+    TCPIP::set_stall_limit(3000);
+    int16_t deaf_slot = -1;
+    int16_t good_slot = -1;
+    const int deaf = connect_peer(deaf_slot);
+    const int good = connect_peer(good_slot);
+    ASSERT_TRUE(deaf_slot >= 0 && good_slot >= 0);
+
+    QVOS_MSG big;
+    std::vector<uint8_t> body(4 * 1024 * 1024, 0x5A);
+    big.write_bytes(body.data(), static_cast<int32_t>(body.size()));
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(four.send(big, 2, deaf_slot), 16 + static_cast<int32_t>(body.size()));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
+    EXPECT_GT(kernel->get_waiting_send_bytes(deaf_slot), 0);
+
+    QVOS_MSG small;
+    fill(small, {12});
+    EXPECT_EQ(four.send(small, 2, good_slot), 20);
+    EXPECT_EQ(loopback::read_bytes(good, 20), wire_message(4, 2, long_body(12)));
+
+    log().clear();
+    host::advance_manual_ticks(2999);
+    idle_passes();
+    EXPECT_TRUE(log().empty());
+    // The last bytes its socket took restart the deadline; once it takes none for the
+    // deadline it goes.
+    for (int i = 0; i < 10 && log().empty(); ++i) {
+        host::advance_manual_ticks(3000);
+        kernel->tick();
+    }
+    EXPECT_EQ(log(), (Strings{"closed 4 " + std::to_string(deaf_slot)}));
+    EXPECT_EQ(kernel->get_waiting_send_bytes(deaf_slot), 0);
+    EXPECT_TRUE(kernel->is_open(good_slot));
+    host::close_socket(deaf);
+    host::close_socket(good);
+}
+
+TEST_F(KernelTest, ArrivedBytesSplitAnywhereGiveEachMessageOnceWhole)
+{
+    RECORDER four(4);
+    build_kernel();
+    std::vector<uint8_t> body(3000);
+    for (size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<uint8_t>(i * 7);
+    body[0] = 42;
+    body[1] = body[2] = body[3] = 0;
+    std::vector<uint8_t> stream = wire_message(2, 4, {});
+    for (const auto &part : {wire_message(2, 4, long_body(5), 1), wire_message(3, 4, body),
+                             wire_message(2, 30, long_body(6)), wire_message(5, 4, long_body(7))})
+        stream.insert(stream.end(), part.begin(), part.end());
+    // Not a connection the socket layer has: the bytes alone drive it.
+    const int16_t slot = 7;
+    for (size_t piece : {size_t(1), size_t(3), size_t(16), size_t(17), size_t(1000), stream.size()}) {
+        log().clear();
+        for (size_t at = 0; at < stream.size(); at += piece)
+            kernel->take_arrived_bytes(slot, stream.data() + at,
+                                       static_cast<int32_t>(std::min(piece, stream.size() - at)));
+        EXPECT_EQ(log(), (Strings{"message 4 from 2 on 7: -1", "message 4 from 3 on 7: 42", "message 4 from 5 on 7: 7"}))
+            << piece;
+        EXPECT_EQ(kernel->get_partial_message_bytes(), 0) << piece;
+    }
 }
 
 TEST_F(NetKernel, PostsGoOverTheConnectionAsHeaderAndBody)
@@ -446,7 +671,11 @@ TEST_F(NetKernel, ALongPostGoesInPiecesAndASendFromBetweenThemWaitsItsTurn)
     ASSERT_EQ(message.get_length(), 120000);
     const int32_t total = 16 + 120000;
     std::vector<uint8_t> arrived;
-    std::thread reader([&] { arrived = loopback::read_bytes(peer, total + 20); });
+    bool read_done = false;
+    std::thread reader([&] {
+        arrived = loopback::read_bytes(peer, total + 20);
+        read_done = true;
+    });
 
     main_loop_steps = 0;
     QVOS_MSG nested;
@@ -459,13 +688,17 @@ TEST_F(NetKernel, ALongPostGoesInPiecesAndASendFromBetweenThemWaitsItsTurn)
     };
     set_main_loop_step_observer(count_main_loop_step);
     const int32_t sent = four.send(message, 2, slot);
+    // What the peer has not taken yet goes in later passes; none of them waits for it.
+    pass_until([&] { return kernel->get_waiting_send_bytes(slot) == 0; });
     set_main_loop_step_observer(nullptr);
     during_step = nullptr;
     reader.join();
 
+    EXPECT_TRUE(read_done);
     EXPECT_EQ(sent, total);
-    // Three pieces of at most 51,200 bytes, then the waiting message in one.
-    EXPECT_EQ(main_loop_steps, 4);
+    // A step after every whole piece of at most 51,200 bytes and after the end of each
+    // message; how the pieces fall depends on how fast the peer reads.
+    EXPECT_GE(main_loop_steps, 2);
     ASSERT_EQ(arrived.size(), static_cast<size_t>(total + 20));
     std::vector<uint8_t> body(message.get_body(), message.get_body() + message.get_length());
     EXPECT_TRUE(std::equal(arrived.begin(), arrived.begin() + total, wire_message(4, 2, body).begin()));
@@ -547,4 +780,25 @@ TEST_F(NetKernel, DestroyingTheKernelReportsOpenConnectionsBeforeClearing)
     EXPECT_EQ(log(), (Strings{"closed 4 " + std::to_string(slot), "clear 4"}));
     EXPECT_TRUE(loopback::sees_close(peer));
     host::close_socket(peer);
+}
+
+TEST_F(KernelTest, AnIdleConsolePassWaitsForItsPeersAndABusyOneDoesNot)
+{
+    struct BUSY : RECORDER
+    {
+        using RECORDER::RECORDER;
+        bool has_work() const override { return busy; }
+        bool busy = false;
+    } five(5);
+    SCREEN_GEOMETRY geometry;
+    kernel = new KERNEL(application_name, 1, geometry, nullptr, GAME_DISCOVERY::no_discovery_port);
+    const auto ten_passes = [&] {
+        const auto begin = std::chrono::steady_clock::now();
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(kernel->run_step());
+        return std::chrono::steady_clock::now() - begin;
+    };
+    EXPECT_GE(ten_passes(), std::chrono::milliseconds(10 * KERNEL::idle_wait - 5));
+    five.busy = true;
+    EXPECT_LT(ten_passes(), std::chrono::milliseconds(5 * KERNEL::idle_wait));
 }
