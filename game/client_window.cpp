@@ -382,6 +382,15 @@ void GAME::link_closed(int16_t connection)
     connection_lost(connection);
 }
 
+void GAME::link_opened(int16_t connection)
+{
+    const int32_t index = lost_connections.find_index(EQUALITY_FINDER<int16_t>(connection));
+    if (index < 0 || sends_under_way > 0)
+        return;
+    lost_connections.remove(index, false, true);
+    connection_lost(connection);
+}
+
 void GAME::handle_lost_connections()
 {
     while (lost_connections.get_count() > 0) {

@@ -63,6 +63,11 @@ public:
     // time runs, moves the clock on by one 6-hour stretch on every fourth call.
     int32_t tick() override;
     void link_closed(int16_t connection) override;
+    // A new connection in a slot whose loss still waits is that loss's end: the loss is
+    // handled first, so it never takes the newcomer's windows.
+    void link_opened(int16_t connection) override;
+    // The clock runs, or a deferred command or a lost connection waits.
+    bool has_work() const override;
 
     // The game's state.
     bool is_game_in_progress() const { return in_progress != 0; }

@@ -81,6 +81,11 @@ int32_t GAME::tick()
     return tick_results::go_on;
 }
 
+bool GAME::has_work() const
+{
+    return running || countdown > 0 || deferred_command != deferred_commands::none || lost_connections.get_count() > 0;
+}
+
 void GAME::advance_clock()
 {
     DATABASE *database = get_database();
@@ -201,6 +206,8 @@ bool GAME::set_manager_ready(const SELECT_SCREEN_INFO &key, uint8_t ready, HUMAN
         return false;
     if (!human)
         human = window->current_human;
+    // A flag: any other value would count the window ready a second time.
+    ready = ready != 0 ? 1 : 0;
 
     if (!ready) {
         if (human && human->ready)

@@ -326,3 +326,28 @@ TEST_F(NetClientWindows, AWindowWhoseLinkFailsDuringASendGoesAtTheNextIdleStep)
     game.tick();
     EXPECT_EQ(game.get_window_count(), 1);
 }
+
+TEST_F(NetClientWindows, ALossNotedDuringASendNeverTakesTheNextClientInTheSlot)
+{
+    start();
+    int16_t slot = -1;
+    const int peer = connect_peer(slot);
+    ASSERT_NE(peer, host::NO_SOCKET);
+    add_window(-1, 1);
+    add_window(slot, 7);
+    host::close_socket(peer);
+    kernel->close(slot);
+    game.send_game_state();
+    ASSERT_EQ(game.get_window_count(), 2);
+
+    // A new client is accepted into the slot before the game's next idle step.
+    int16_t next_slot = -1;
+    const int next = connect_peer(next_slot);
+    ASSERT_EQ(next_slot, slot);
+    EXPECT_EQ(game.get_window_count(), 1);
+    add_window(next_slot, 7);
+    game.tick();
+    EXPECT_EQ(game.get_window_count(), 2);
+    EXPECT_NE(game.find_window(window_key(next_slot, 7)), nullptr);
+    host::close_socket(next);
+}

@@ -1,7 +1,10 @@
 #include "game/game.h"
 
 #include "game_fixture.h"
+#include "game/screen_factory.h"
 #include "match/matchday_manager.h"
+#include "screen_framework/screen_server.h"
+#include "screen_framework/shared_screen_state.h"
 
 #include <gtest/gtest.h>
 
@@ -266,4 +269,53 @@ TEST_F(GameClock, AutosaveFallsAWeekOnAndAgainAWeekAfterTheSave)
     // The save began on reaching the date and moved the next one a week on.
     EXPECT_EQ(game.get_deferred_command(), 2);
     EXPECT_EQ(game.get_next_autosave_date().get_value(), date_at(15, 6, 2003, 0).get_value());
+}
+
+TEST_F(GameClock, AnyReadyByteButZeroPressesContinueOnce)
+{
+    SCREEN_SERVER server;
+    server.set_screen_handler(create_screen);
+    start();
+    set_client_tracking(true);
+    // A -981 request as a window sends it: its head, then the ready byte.
+    const auto press = [&](uint32_t window, uint8_t ready) {
+        QVOS_MSG request;
+        request.write_unsigned_long(window);
+        request.write_unsigned_long(1);
+        request.write_unsigned_long(6);
+        request.write_long(game_request_codes::set_ready);
+        request.write_char(ready);
+        server.receive_message(request, process_ids::screen_client_manager, -1);
+    };
+    press(1, 0);
+    press(2, 0);
+    ASSERT_EQ(game.get_window_count(), 2);
+    for (uint8_t ready : {1, 2, 0xFF, 2}) {
+        press(1, ready);
+        EXPECT_EQ(game.find_window(window_key(-1, 1))->ready, 1) << int(ready);
+        EXPECT_EQ(game.get_ready_windows(), 1) << int(ready);
+        EXPECT_FALSE(game.is_running()) << int(ready);
+    }
+    press(2, 0x80);
+    EXPECT_EQ(game.get_ready_windows(), 2);
+    EXPECT_TRUE(game.is_running());
+    press(1, 0);
+    EXPECT_EQ(game.get_ready_windows(), 0);
+    EXPECT_FALSE(game.is_running());
+}
+
+TEST_F(GameClock, HasWorkWhileTheClockRunsOrACommandWaits)
+{
+    start();
+    add_window(-1, 1);
+    game.tick();
+    game.tick();
+    game.tick();
+    EXPECT_FALSE(game.has_work());
+    game.set_manager_ready(window_key(-1, 1), 1, nullptr, 0, 0, 0, nullptr);
+    EXPECT_TRUE(game.has_work());
+    game.set_manager_ready(window_key(-1, 1), 0, nullptr, 0, 0, 0, nullptr);
+    for (int i = 0; i < 3; ++i)
+        game.tick();
+    EXPECT_FALSE(game.has_work());
 }
