@@ -125,7 +125,8 @@ bool KERNEL::run_step()
     }
     // A console server has no window to draw: a pass with nothing to do waits for a peer
     // instead of turning round at once, and the next byte or connection ends the wait.
-    if (is_console_server() && !pass_busy && !has_process_work()) {
+    // Messages the processes queued in this pass are work for the next one.
+    if (is_console_server() && !pass_busy && local_queue.count == 0 && !has_process_work()) {
         bool *flags = new bool[static_cast<size_t>(get_slot_count() > 0 ? get_slot_count() : 1)];
         for (int16_t slot = 0; slot < get_slot_count(); ++slot)
             flags[slot] = slot_states[slot].waiting_bytes > 0;

@@ -801,4 +801,13 @@ TEST_F(KernelTest, AnIdleConsolePassWaitsForItsPeersAndABusyOneDoesNot)
     EXPECT_GE(ten_passes(), std::chrono::milliseconds(10 * KERNEL::idle_wait - 5));
     five.busy = true;
     EXPECT_LT(ten_passes(), std::chrono::milliseconds(5 * KERNEL::idle_wait));
+    // A message queued in a pass is delivered by the next one without a wait.
+    five.busy = false;
+    QVOS_MSG message;
+    five.on_tick = [&] {
+        fill(message, {1});
+        five.send(message, 5, -1);
+    };
+    EXPECT_LT(ten_passes(), std::chrono::milliseconds(5 * KERNEL::idle_wait));
+    five.on_tick = nullptr;
 }
