@@ -49,8 +49,9 @@ public:
     void clear() override {}
 
     // Addresses the message from source to target and sends it: connection -1 queues a copy
-    // for a later pass (the answer means nothing), any other goes over TCP (the bytes sent,
-    // or -1 / -2 when the connection is not open or failed).
+    // for a later pass (the answer means nothing), any other goes over TCP (header and body
+    // length, or -1 / -2 when the connection is not open or failed). What the peer does not
+    // take at once waits for it and goes in later passes.
     int32_t post(MESSAGE &message, uint8_t source, uint8_t target, int16_t connection);
     // Every process in ascending id, the message rewound for each.
     void broadcast(int32_t kind, MESSAGE *message);
