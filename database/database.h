@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class DATABASE_TABLE;
 class FOLDER;
 class RAW_STRING;
 
@@ -16,8 +17,10 @@ public:
     // Called after each part a loader has read, so a progress display can follow it.
     using PROGRESS_CALLBACK = void (*)();
 
+    static constexpr int32_t table_count = 32;
+
     DATABASE();
-    ~DATABASE() override = default;
+    ~DATABASE() override;
 
     // Drops every record of the game.
     void clear() override;
@@ -39,6 +42,16 @@ public:
     uint8_t get_database_size() const { return database_size; }
     void set_database_size(uint8_t size) { database_size = size; }
 
+    // The table of that id; null for an id that names no table.
+    DATABASE_TABLE *get_table(int32_t table_id) const;
+    // The table at position 0-31 of the database's own order.
+    DATABASE_TABLE *get_table_at(int32_t position) const;
+
+    // Every record loaded raises it above its own unique id; records made during a game
+    // take their ids from it.
+    int32_t get_next_unique_id() const { return next_unique_id; }
+    void set_next_unique_id(int32_t id) { next_unique_id = id; }
+
     // Makes the language of that name the current one; false when the world has no
     // language of that name.
     bool set_language(const RAW_STRING &name);
@@ -53,6 +66,8 @@ public:
     bool load_game_database(const FOLDER &folder, bool counting, int32_t &count, PROGRESS_CALLBACK callback);
 
 private:
+    DATABASE_TABLE *tables[table_count] = {};
+    int32_t next_unique_id = 0;
     QV_DATE current_date;
     QV_DATE game_start_date;
     uint8_t game_held = 0;

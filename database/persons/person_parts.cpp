@@ -1,0 +1,34 @@
+#include "database/persons/person_parts.h"
+
+bool PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                  bool host)
+{
+    return !whole || PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return !whole || PERSON::save(stream, false, host);
+}
+
+bool NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                      bool host)
+{
+    return !whole || PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return !whole || PERSON::save(stream, false, host);
+}
+
+bool ACTUAL_PERSON::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                         bool host)
+{
+    return !host || date_of_birth.unpack(stream);
+}
+
+bool ACTUAL_PERSON::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return !host || date_of_birth.pack(stream);
+}
