@@ -14,6 +14,7 @@ class CLIENT_PERSON;
 class HUMAN_NON_PLAYER;
 class NON_PLAYER;
 class OFFICIAL;
+class PERSON_NAME;
 class PLAYER;
 class RETIRED_PERSON;
 class VIRTUAL_PLAYER;
@@ -46,6 +47,11 @@ public:
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "person"; }
 
+    // The person's names, or none; a person that keeps a name only as text puts it into
+    // the scratch record.
+    virtual PERSON_NAME *get_first_name(PERSON_NAME *scratch) const { return nullptr; }
+    virtual PERSON_NAME *get_second_name(PERSON_NAME *scratch) const { return nullptr; }
+    virtual PERSON_NAME *get_common_name(PERSON_NAME *scratch) const { return nullptr; }
     // True only for the person of a human manager.
     virtual bool is_human() const { return false; }
 
