@@ -47,6 +47,9 @@ TEST(DatabaseRecord, LoadingRaisesTheNextUniqueIdAboveTheLoadedOne)
     EXPECT_EQ(database.get_next_unique_id(), 42);
     ASSERT_TRUE(load_common(record, database, common_part(8, 5)));
     EXPECT_EQ(database.get_next_unique_id(), 42);
+    // No id lies above the highest one: the next id stays where it is rather than wrap.
+    ASSERT_TRUE(load_common(record, database, common_part(9, INT32_MAX)));
+    EXPECT_EQ(database.get_next_unique_id(), 42);
 }
 
 TEST(DatabaseRecord, ACommonPartCutShortAnswersFalseAndRaisesNothing)

@@ -346,3 +346,29 @@ TEST_F(Tables, CollectGathersThePassingRecords)
         table->collect(nullptr, DATABASE_RECORD::compare_unique_ids));
     EXPECT_EQ(sorted->get(0), table->get_record(2));
 }
+
+TEST_F(Tables, ADamagedBlockIsRefusedWithoutHarm)
+{
+    DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int8_t code = 1; code <= 9; ++code)
+        persons->set_record(create_person(code), code - 1, true);
+    BYTE_STREAM saved;
+    ASSERT_TRUE(persons->save(saved, true));
+    const std::vector<uint8_t> &bytes = saved.bytes;
+    // Cut anywhere, the block answers false; every byte spoilt in turn, it answers
+    // without a crash or a leak.
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        DATABASE other;
+        BYTE_STREAM stream(1, std::vector<uint8_t>(bytes.begin(), bytes.begin() + length));
+        EXPECT_FALSE(other.get_table(table_ids::persons)->load(stream, other, true, false)) << length;
+    }
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        for (const uint8_t spoilt : {uint8_t(0x00), uint8_t(0x7F), uint8_t(0xFF)}) {
+            DATABASE other;
+            std::vector<uint8_t> damaged = bytes;
+            damaged[at] = spoilt;
+            BYTE_STREAM stream(1, damaged);
+            other.get_table(table_ids::persons)->load(stream, other, true, false);
+        }
+    }
+}

@@ -5,6 +5,8 @@
 #include "database/persons/contract.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/light_persons.h"
+#include "database/persons/person_name.h"
+#include "foundation/raw_string.h"
 
 #include <gtest/gtest.h>
 
@@ -84,5 +86,19 @@ TEST(JobCodes, TellManagersByTheRoleAndPlayersByBitZero)
     for (const auto &c : cases) {
         EXPECT_EQ(job_is_manager(c.job), c.manager) << int(c.job);
         EXPECT_EQ(job_is_player(c.job), c.player) << int(c.job);
+    }
+}
+
+TEST(PersonNames, AnInitialIsShortOrHoldsAFullStop)
+{
+    const struct
+    {
+        const char *text;
+        bool abbreviation;
+    } cases[] = {{"", true}, {"J", true}, {"J.", true}, {"St. Ives", true}, {"Jo", false}, {"Aldwyn", false}};
+    for (const auto &c : cases) {
+        PERSON_NAME name;
+        name.set_text(RAW_STRING(c.text));
+        EXPECT_EQ(name.is_abbreviation(), c.abbreviation) << c.text;
     }
 }
