@@ -1,5 +1,6 @@
 #include "competitions/comp_records.h"
 
+#include "database/clubs/team.h"
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
@@ -31,4 +32,11 @@ bool STAGE_NAME::save(DATA_STREAM &stream, bool whole, bool host) const
 STAGE_NAME::STAGE_NAME(const RAW_STRING &text, int32_t unique_id) : text(text)
 {
     set_unique_id(unique_id);
+}
+
+void COMP_HISTORY::drop_removed_references()
+{
+    for (TEAM_BASE *&team : teams)
+        if (team && team->get_index() < 0)
+            team = nullptr;
 }

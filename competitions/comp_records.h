@@ -19,6 +19,9 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // Forgets each of its teams that has left its table.
+    void drop_removed_references();
+
     COMP *competition = nullptr;
     TEAM_BASE *teams[3] = {};
 };

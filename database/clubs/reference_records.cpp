@@ -1,5 +1,6 @@
 #include "database/clubs/reference_records.h"
 
+#include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
@@ -139,4 +140,10 @@ bool WEATHER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t 
 bool WEATHER::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+}
+
+void STADIUM::drop_removed_references()
+{
+    if (club && club->get_index() < 0)
+        club = nullptr;
 }

@@ -48,6 +48,9 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // Forgets its club once the club has left its table.
+    void drop_removed_references();
+
     // Its owning club, set when the built-in records are made.
     CLUB *club = nullptr;
 };

@@ -39,6 +39,21 @@ PERSON *TEAM_CONTAINER::get_manager() const
     return team ? team->get_manager() : nullptr;
 }
 
+int16_t TEAM_CONTAINER::get_reputation() const
+{
+    const TEAM_BASE *second = nullptr;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const TEAM_BASE *team = teams.get(i);
+        if (!team)
+            continue;
+        if (team->get_kind() == TEAM_BASE::first_team)
+            return team->get_reputation();
+        if (team->get_kind() == 2 && !second)
+            second = team;
+    }
+    return second ? second->get_reputation() : 1500;
+}
+
 bool CLUB::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                 bool host)
 {

@@ -29,6 +29,8 @@ public:
     TEAM_BASE *get_first_team() const;
     // The first team's manager, or none.
     PERSON *get_manager() const;
+    // The first team's reputation, else that of its side of kind 2, else 1500.
+    int16_t get_reputation() const;
 
 protected:
     explicit TEAM_CONTAINER(uint8_t nation_flag) : nation_flag(nation_flag) {}

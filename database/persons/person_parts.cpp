@@ -32,3 +32,12 @@ bool ACTUAL_PERSON::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return !host || date_of_birth.pack(stream);
 }
+
+void ACTUAL_PERSON::replace_contract(CONTRACT *new_contract, CONTRACT *old_contract)
+{
+    for (int32_t i = 0; i < contracts.get_count(); ++i)
+        if (contracts.get(i) == old_contract) {
+            contracts.set(new_contract, i, true);
+            return;
+        }
+}

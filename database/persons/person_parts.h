@@ -3,7 +3,9 @@
 // base, so a kind built from several of them still has one person.
 #pragma once
 
+#include "database/persons/contract.h"
 #include "database/persons/person.h"
+#include "foundation/del_array.h"
 #include "foundation/qv_date.h"
 
 class PLAYER : public virtual PERSON
@@ -42,9 +44,18 @@ public:
     const QV_SHORT_DATE &get_date_of_birth() const { return date_of_birth; }
     void set_date_of_birth(const QV_SHORT_DATE &date) { date_of_birth = date; }
 
+    // The person's contracts, which he owns.
+    void add_contract(CONTRACT *contract) { contracts.add(contract); }
+    int32_t get_contract_count() const { return contracts.get_count(); }
+    CONTRACT *get_contract(int32_t index) const { return contracts.get(index); }
+    // The new contract takes the old one's place in the list and the old one is deleted;
+    // nothing changes when the old one is not his.
+    void replace_contract(CONTRACT *new_contract, CONTRACT *old_contract);
+
 protected:
     ACTUAL_PERSON() = default;
 
 private:
     QV_SHORT_DATE date_of_birth;
+    DEL_ARRAY<CONTRACT *, int16_t> contracts;
 };

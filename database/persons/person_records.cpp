@@ -1,5 +1,6 @@
 #include "database/persons/person_records.h"
 
+#include "database/clubs/team.h"
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
@@ -87,4 +88,10 @@ bool PLAYING_HISTORY::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return write_type_code(stream, whole, 0) && stream.write_long(person_index) &&
            DATABASE_RECORD::save(stream, false, host);
+}
+
+void PLAYING_HISTORY::drop_removed_references()
+{
+    if (team && team->get_index() < 0)
+        team = nullptr;
 }

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+class PERSON;
+class TEAM_BASE;
+
 // A person's personal attributes.
 class PERSON_DATA : public DATABASE_RECORD
 {
@@ -87,6 +90,12 @@ public:
 
     // The record figure the player history file is described with.
     static constexpr int32_t history_file_figure = 9;
+
+    // Forgets its team once the team has left its table.
+    void drop_removed_references();
+
+    PERSON *person = nullptr;
+    TEAM_BASE *team = nullptr;
 
     int32_t person_index = -1;
 };

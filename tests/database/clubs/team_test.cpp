@@ -1,11 +1,13 @@
 #include "database/clubs/team.h"
 
+#include "competitions/comp_records.h"
 #include "competitions/rule_group.h"
 #include "database/clubs/division_min_counts.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
 
 #include "database/persons/person.h"
+#include "database/persons/person_records.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +83,54 @@ TEST(DivisionMinCounts, NoLeagueNeedsAPlaceUntilItsMinimumIsSet)
     CLUB club;
     EXPECT_FALSE(counts.claim_division_places(&club));
     EXPECT_EQ(counts.out_of_range, 0);
+}
+
+TEST(Teams, AnOwnersReputationIsItsFirstTeamsElseItsSecondSidesElse1500)
+{
+    CLUB club;
+    EXPECT_EQ(club.get_reputation(), 1500);
+    TEAM youth(3, &club, 1);
+    youth.set_reputation(900);
+    club.get_teams().add(&youth);
+    EXPECT_EQ(club.get_reputation(), 1500);
+    TEAM second(2, &club, 1);
+    second.set_reputation(2100);
+    club.get_teams().add(&second);
+    EXPECT_EQ(club.get_reputation(), 2100);
+    TEAM first(TEAM_BASE::first_team, &club, 1);
+    first.set_reputation(6400);
+    club.get_teams().add(&first);
+    EXPECT_EQ(club.get_reputation(), 6400);
+}
+
+TEST(RemovedRecords, AreForgottenByTheRecordsThatNamedThem)
+{
+    CLUB kept_club;
+    CLUB dropped_club;
+    kept_club.set_index(1);
+    dropped_club.set_index(-1);
+    TEAM kept(0, &kept_club, 1);
+    TEAM dropped(0, &dropped_club, 1);
+    kept.set_index(4);
+    dropped.set_index(-1);
+
+    STADIUM stadium;
+    stadium.club = &dropped_club;
+    stadium.drop_removed_references();
+    EXPECT_EQ(stadium.club, nullptr);
+    stadium.club = &kept_club;
+    stadium.drop_removed_references();
+    EXPECT_EQ(stadium.club, &kept_club);
+
+    PLAYING_HISTORY season;
+    season.team = &dropped;
+    season.drop_removed_references();
+    EXPECT_EQ(season.team, nullptr);
+
+    COMP_HISTORY history;
+    history.teams[0] = &kept;
+    history.teams[1] = &dropped;
+    history.drop_removed_references();
+    EXPECT_EQ(history.teams[0], &kept);
+    EXPECT_EQ(history.teams[1], nullptr);
 }

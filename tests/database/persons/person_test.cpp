@@ -102,3 +102,23 @@ TEST(PersonNames, AnInitialIsShortOrHoldsAFullStop)
         EXPECT_EQ(name.is_abbreviation(), c.abbreviation) << c.text;
     }
 }
+
+TEST(PersonContracts, AReplacedContractTakesTheOldOnesPlace)
+{
+    ACTUAL_PLAYER player;
+    CONTRACT *loan = new FULL_CONTRACT;
+    CONTRACT *first = new FULL_CONTRACT;
+    player.add_contract(first);
+    player.add_contract(loan);
+    CONTRACT *league = new LEAGUE_CONTRACT;
+    player.replace_contract(league, first);
+    ASSERT_EQ(player.get_contract_count(), 2);
+    EXPECT_EQ(player.get_contract(0), league);
+    EXPECT_EQ(player.get_contract(1), loan);
+    EXPECT_EQ(league->get_contract_kind(), contract_kinds::league);
+    // A contract that is not his changes nothing and stays the caller's.
+    FULL_CONTRACT stranger;
+    FULL_CONTRACT unused;
+    player.replace_contract(&unused, &stranger);
+    EXPECT_EQ(player.get_contract(0), league);
+}
