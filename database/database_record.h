@@ -1,21 +1,56 @@
-// The base of every record of the world: its place in its table and its unique id.
+// The base of every record of the world: its place in its table and its unique id, and
+// the operations through which the world files read, link up and write every record.
 #pragma once
 
 #include <cstdint>
+
+class DATA_STREAM;
+class DATABASE;
 
 class DATABASE_RECORD
 {
 public:
     DATABASE_RECORD() = default;
+    DATABASE_RECORD(const DATABASE_RECORD &) = delete;
+    DATABASE_RECORD &operator=(const DATABASE_RECORD &) = delete;
     virtual ~DATABASE_RECORD() = default;
+
+    virtual int32_t get_unique_id() const { return unique_id; }
+    // A class's load reads its own fields, then the common part last; it answers false at
+    // the first failed read. Only a record that answers true has been filed into its table,
+    // so a record whose load failed is still its caller's to delete.
+    virtual bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                      bool host);
+    // Turns the stored indices a load left into pointers, once every table is loaded.
+    virtual bool resolve(bool whole, DATABASE &database, bool host);
+    // Writes the type code (with whole set), the class's own fields and the common part.
+    virtual bool save(DATA_STREAM &stream, bool whole, bool host) const;
+
+    // The comparisons of a search by unique id; key and element each point at a record
+    // pointer. The difference is clamped to 32 bits, so the order never turns round.
+    static int compare_unique_ids(const void *key, const void *element);
+    // The same through get_unique_id, as a person answers it.
+    static int compare_person_unique_ids(const void *key, const void *element);
 
     // A negative index marks a record removed from its table.
     int32_t get_index() const { return index; }
     void set_index(int32_t new_index) { index = new_index; }
-    int32_t get_unique_id() const { return unique_id; }
     void set_unique_id(int32_t id) { unique_id = id; }
+
+protected:
+    // The type code that begins a record's save, written only by its outermost part.
+    static bool write_type_code(DATA_STREAM &stream, bool whole, int8_t code);
+    // The common part, then the record filed at index of its table.
+    bool load_and_file(DATA_STREAM &stream, DATABASE &database, int32_t table_id, int32_t index, bool host);
+    // Places the record at index of the table of that id, deleting what was there, and
+    // takes the index; false, filing nothing, when the table cannot hold it.
+    bool file_into_table(DATABASE &database, int32_t table_id, int32_t index);
 
 private:
     int32_t index = -1;
     int32_t unique_id = -1;
 };
+
+// Whether the stream still holds at least bytes more bytes from its position, which it
+// keeps. A count read from a file is checked with it before anything grows by it.
+bool stream_holds(DATA_STREAM &stream, int64_t bytes);

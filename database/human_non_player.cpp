@@ -24,3 +24,23 @@ void HUMAN_NON_PLAYER::clear_for_reuse()
     nation_job = nullptr;
     default_name.clear();
 }
+
+bool HUMAN_NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                            int32_t index, bool host)
+{
+    if (!whole)
+        return true;
+    return ACTUAL_NON_PLAYER::load(stream, false, database, table_id, index, host) &&
+           ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
+           NON_PLAYER::load(stream, false, database, table_id, index, host) &&
+           PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool HUMAN_NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!whole)
+        return true;
+    return write_type_code(stream, whole, person_kinds::human_non_player) &&
+           ACTUAL_NON_PLAYER::save(stream, false, host) && ACTUAL_PERSON::save(stream, false, host) &&
+           NON_PLAYER::save(stream, false, host) && PERSON::save(stream, false, host);
+}

@@ -1,15 +1,17 @@
 // A human manager: the person record of someone playing the game, with what the game
 // process needs to run the continue protocol for him (which window he plays through,
-// whether he pressed continue, and what he must do before the clock may run).
+// whether he pressed continue, and what he must do before the clock may run). That
+// state belongs to the running game and is never streamed with the record.
 #pragma once
 
+#include "database/persons/actual_persons.h"
 #include "foundation/raw_string.h"
 
 #include <cstdint>
 
 class TEAM_BASE;
 
-class HUMAN_NON_PLAYER
+class HUMAN_NON_PLAYER : public ACTUAL_NON_PLAYER
 {
 public:
     // Client numbers: a human who is connected to no window, and the local window.
@@ -17,8 +19,11 @@ public:
     static constexpr int16_t local_client = -1;
 
     HUMAN_NON_PLAYER() = default;
-    HUMAN_NON_PLAYER(const HUMAN_NON_PLAYER &) = delete;
-    HUMAN_NON_PLAYER &operator=(const HUMAN_NON_PLAYER &) = delete;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    bool is_human() const override { return true; }
 
     bool is_present() const { return client_number != absent_client; }
     bool is_on_holiday() const { return holiday != 0; }

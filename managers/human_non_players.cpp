@@ -1,19 +1,16 @@
 #include "managers/human_non_players.h"
 
+#include "database/database.h"
+#include "database/database_table.h"
 #include "database/human_non_player.h"
-
-#include <new>
 
 HUMAN_NON_PLAYERS::HUMAN_NON_PLAYERS() : PROCESS(process_ids::human_non_players) {}
 
-HUMAN_NON_PLAYERS::~HUMAN_NON_PLAYERS()
-{
-    humans.clear(true, true);
-}
+HUMAN_NON_PLAYERS::~HUMAN_NON_PLAYERS() = default;
 
 void HUMAN_NON_PLAYERS::clear()
 {
-    humans.clear(true, true);
+    humans.clear(false, true);
 }
 
 HUMAN_NON_PLAYER *HUMAN_NON_PLAYERS::create_human()
@@ -25,13 +22,19 @@ HUMAN_NON_PLAYER *HUMAN_NON_PLAYERS::create_human()
             return human;
         }
     }
-    HUMAN_NON_PLAYER *human = new (std::nothrow) HUMAN_NON_PLAYER;
-    if (!human)
+    DATABASE *database = get_database();
+    DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    if (!persons)
         return nullptr;
-    if (humans.add(human) < 0) {
+    HUMAN_NON_PLAYER *human = new HUMAN_NON_PLAYER;
+    const int32_t index = persons->get_count();
+    persons->set_record(human, index, false);
+    if (persons->get_record(index) != human) {
         delete human;
         return nullptr;
     }
+    if (humans.add(human) < 0)
+        return nullptr;
     return human;
 }
 
@@ -39,7 +42,7 @@ void HUMAN_NON_PLAYERS::remove_human(HUMAN_NON_PLAYER *human)
 {
     for (int32_t i = 0; i < humans.get_count(); ++i)
         if (humans.get(i) == human) {
-            humans.remove(i, true, true);
+            humans.remove(i, false, true);
             return;
         }
 }

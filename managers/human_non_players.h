@@ -1,7 +1,7 @@
 // Process 10, the registry of the human managers in the game, in the order they joined.
 #pragma once
 
-#include "foundation/del_array.h"
+#include "foundation/array.h"
 #include "kernel/process.h"
 
 #include <cstdint>
@@ -19,9 +19,11 @@ public:
     int32_t tick() override { return tick_results::go_on; }
 
     // Reuses the first record that is absent and no longer in play, its state cleared;
-    // else a new record. Null only when no record can be had.
+    // else a new record, filed at the end of the world's person table, which owns it.
+    // Null only when no record can be had.
     HUMAN_NON_PLAYER *create_human();
-    // He leaves the game; the registry forgets him.
+    // He leaves the game; the registry forgets him, and his record stays in the person
+    // table, so pointers to him stay good.
     void remove_human(HUMAN_NON_PLAYER *human);
 
     // Present and not on holiday.
@@ -34,8 +36,8 @@ public:
     HUMAN_NON_PLAYER *get_human(int32_t index) const { return humans.get(index); }
 
 private:
-    // The records are the registry's own until the world's person table holds them.
-    DEL_ARRAY<HUMAN_NON_PLAYER *, int16_t> humans;
+    // The person table owns the records; the registry only points at them.
+    ARRAY<HUMAN_NON_PLAYER *, int16_t> humans;
 };
 
 // The registry, or null while it does not exist.

@@ -1,0 +1,164 @@
+// The reference records of the world: continents, cities, stadiums, awards, sponsors, media
+// sources, languages, regions, weather and the clubs' starting debts, each the own class of its table.
+#pragma once
+
+#include "database/database_record.h"
+#include "foundation/qv_date.h"
+#include "foundation/raw_string.h"
+
+#include <cstdint>
+
+class CLUB;
+class RULE_GROUP;
+
+// A continent; its flag is set when it holds a playable nation.
+class CONTINENT : public DATABASE_RECORD
+{
+public:
+    CONTINENT() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Its club competitions' rule group, none until the rule groups bind.
+    RULE_GROUP *rule_group = nullptr;
+
+    uint8_t playable_nation = 0;
+};
+
+// A city.
+class CITY : public DATABASE_RECORD
+{
+public:
+    CITY() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
+
+// A stadium.
+class STADIUM : public DATABASE_RECORD
+{
+public:
+    STADIUM() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Forgets its club once the club has left its table.
+    void drop_removed_references();
+
+    // Its owning club, set when the built-in records are made.
+    CLUB *club = nullptr;
+};
+
+// A move of a team to other stadiums between two dates.
+class STADIUM_CHANGE : public DATABASE_RECORD
+{
+public:
+    STADIUM_CHANGE() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    QV_SHORT_DATE first_date;
+    QV_SHORT_DATE second_date;
+    int32_t value = 0;
+    uint8_t flag = 0;
+};
+
+// A debt a club begins a new game with.
+class STARTING_CLUB_DEBT : public DATABASE_RECORD
+{
+public:
+    STARTING_CLUB_DEBT() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
+
+// An award given by a body of voters.
+class AWARD : public DATABASE_RECORD
+{
+public:
+    AWARD() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    QV_SHORT_DATE get_date() const { return date; }
+
+    RAW_STRING long_name;
+    uint8_t kind = 0;
+    uint8_t period = 0;
+    uint8_t voters = 0;
+    uint8_t formation = 0;
+    uint8_t age_limit = 0;
+    uint8_t voting_scope = 0;
+    QV_SHORT_DATE date;
+};
+
+// A sponsor.
+class SPONSOR : public DATABASE_RECORD
+{
+public:
+    SPONSOR() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
+
+// A newspaper, broadcaster or other source of the media.
+class MEDIA_SOURCE : public DATABASE_RECORD
+{
+public:
+    MEDIA_SOURCE() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
+
+// A language, with where its texts begin in the language file (-1 none).
+class LANGUAGE : public DATABASE_RECORD
+{
+public:
+    LANGUAGE() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    RAW_STRING name;
+    int32_t text_offset = -1;
+};
+
+// A region; only its common part is stored.
+class REGION : public DATABASE_RECORD
+{
+public:
+    REGION() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    RAW_STRING name;
+};
+
+// A kind of weather.
+class WEATHER : public DATABASE_RECORD
+{
+public:
+    WEATHER() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};

@@ -1,0 +1,83 @@
+#include "database/clubs/team.h"
+
+#include "database/clubs/team_container.h"
+#include "database/database_table.h"
+#include "foundation/data_stream.h"
+
+namespace {
+
+// The team codes of the team table beside its own class's 0.
+constexpr int8_t team_code = 10;
+constexpr int8_t national_team_code = 11;
+
+} // namespace
+
+TEAM_BASE::TEAM_BASE(int32_t kind, TEAM_CONTAINER *owner, uint8_t owner_known)
+    : owner(owner), kind(kind), national(owner && owner->is_nation() ? 1 : 0), owner_known(owner_known)
+{
+}
+
+bool TEAM_BASE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                     bool host)
+{
+    int8_t stored_kind = 0;
+    if (!name.unpack(stream) || !stream.read_char(stored_kind) || !stream.read_char(national) ||
+        !stream.read_char(owner_known) || !stream.read_char(human_managed) || !stream.read_short(reputation))
+        return false;
+    kind = stored_kind;
+    return load_and_file(stream, database, table_ids::teams, index, host);
+}
+
+bool TEAM_BASE::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && name.pack(stream) &&
+           stream.write_char(static_cast<uint8_t>(kind & 0xFF)) && stream.write_char(national) &&
+           stream.write_char(owner_known) && stream.write_char(human_managed) &&
+           stream.write_short(reputation) && DATABASE_RECORD::save(stream, false, host);
+}
+
+uint8_t TEAM_BASE::get_text(RAW_STRING &output, const char *format) const
+{
+    output = name;
+    return 0;
+}
+
+CLUB *TEAM_BASE::get_club() const
+{
+    return national ? nullptr : dynamic_cast<CLUB *>(owner);
+}
+
+NATION *TEAM_BASE::get_nation() const
+{
+    if (national)
+        return dynamic_cast<NATION *>(owner);
+    const CLUB *club = get_club();
+    return club ? club->get_nation() : nullptr;
+}
+
+bool TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                bool host)
+{
+    return !whole || TEAM_BASE::load(stream, false, database, table_id, index, host);
+}
+
+bool TEAM::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, team_code) && (!whole || TEAM_BASE::save(stream, false, host));
+}
+
+bool NATIONAL_TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                         bool host)
+{
+    if (!whole)
+        return true;
+    return TEAM::load(stream, false, database, table_id, index, host) &&
+           TEAM_BASE::load(stream, false, database, table_id, index, host);
+}
+
+bool NATIONAL_TEAM::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!write_type_code(stream, whole, national_team_code))
+        return false;
+    return !whole || (TEAM::save(stream, false, host) && TEAM_BASE::save(stream, false, host));
+}

@@ -1,0 +1,96 @@
+// The teams of the world: every side a club or a nation fields. A club's first team has
+// kind 0; its other kinds are its reserve and youth sides.
+#pragma once
+
+#include "database/database_record.h"
+#include "foundation/raw_string.h"
+#include "foundation/text_template.h"
+
+#include <cstdint>
+
+class CLUB;
+class COMP;
+class NATION;
+class PERSON;
+class TEAM_CONTAINER;
+
+class TEAM_BASE : public DATABASE_RECORD, public STRING_CLIENT
+{
+public:
+    static constexpr int32_t first_team = 0;
+
+    TEAM_BASE() = default;
+    // A side of the owner: national when the owner is a nation, never human-managed yet.
+    TEAM_BASE(int32_t kind, TEAM_CONTAINER *owner, uint8_t owner_known);
+
+    // The name, kind (its low byte), the three flag bytes and the reputation, then the
+    // common part; the team is filed into the team table.
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "team"; }
+
+    TEAM_CONTAINER *get_owner() const { return owner; }
+    void set_owner(TEAM_CONTAINER *value) { owner = value; }
+    int32_t get_kind() const { return kind; }
+    void set_kind(int32_t value) { kind = value; }
+    bool is_national() const { return national != 0; }
+    void set_national(bool value) { national = value ? 1 : 0; }
+    int16_t get_reputation() const { return reputation; }
+    void set_reputation(int16_t value) { reputation = value; }
+    // The league the side plays in, or none.
+    COMP *get_division() const { return division; }
+    void set_division(COMP *value) { division = value; }
+    const RAW_STRING &get_name() const { return name; }
+    void set_name(const RAW_STRING &value) { name = value; }
+
+    // The owner when the side is a club's, else none.
+    CLUB *get_club() const;
+    // The owner when the side is national, else its club's nation.
+    NATION *get_nation() const;
+
+private:
+    RAW_STRING name;
+    TEAM_CONTAINER *owner = nullptr;
+    int32_t kind = first_team;
+    uint8_t national = 0;
+    uint8_t owner_known = 0;
+    uint8_t human_managed = 0;
+    int16_t reputation = 0;
+    COMP *division = nullptr;
+};
+
+class TEAM : public TEAM_BASE
+{
+public:
+    TEAM() = default;
+    TEAM(int32_t kind, TEAM_CONTAINER *owner, uint8_t owner_known) : TEAM_BASE(kind, owner, owner_known) {}
+
+    // Its own fields (host only), then, with whole set, the TEAM_BASE part.
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    PERSON *get_manager() const { return manager; }
+    void set_manager(PERSON *person) { manager = person; }
+
+private:
+    PERSON *manager = nullptr;
+    COMP *further_comps[4] = {};
+};
+
+class NATIONAL_TEAM : public TEAM
+{
+public:
+    NATIONAL_TEAM() = default;
+    NATIONAL_TEAM(int32_t kind, TEAM_CONTAINER *owner, uint8_t owner_known) : TEAM(kind, owner, owner_known)
+    {
+    }
+
+    // Its own fields (host only), then, with whole set, the TEAM and TEAM_BASE parts.
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};

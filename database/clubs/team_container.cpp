@@ -1,0 +1,118 @@
+#include "database/clubs/team_container.h"
+
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/database_table.h"
+#include "foundation/data_stream.h"
+
+namespace {
+
+constexpr int8_t league_body_club_code = 12;
+
+} // namespace
+
+bool TEAM_CONTAINER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                          int32_t index, bool host)
+{
+    return stream.read_char(nation_flag) &&
+           DATABASE_RECORD::load(stream, false, database, table_id, index, host);
+}
+
+bool TEAM_CONTAINER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return stream.write_char(nation_flag) && DATABASE_RECORD::save(stream, false, host);
+}
+
+TEAM_BASE *TEAM_CONTAINER::get_first_team() const
+{
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM_BASE *team = teams.get(i);
+        if (team && team->get_kind() == TEAM_BASE::first_team)
+            return team;
+    }
+    return nullptr;
+}
+
+PERSON *TEAM_CONTAINER::get_manager() const
+{
+    const TEAM *team = dynamic_cast<const TEAM *>(get_first_team());
+    return team ? team->get_manager() : nullptr;
+}
+
+int16_t TEAM_CONTAINER::get_reputation() const
+{
+    const TEAM_BASE *second = nullptr;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const TEAM_BASE *team = teams.get(i);
+        if (!team)
+            continue;
+        if (team->get_kind() == TEAM_BASE::first_team)
+            return team->get_reputation();
+        if (team->get_kind() == 2 && !second)
+            second = team;
+    }
+    return second ? second->get_reputation() : 1500;
+}
+
+bool CLUB::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                bool host)
+{
+    if (!stream.read_char(status) || !stream.read_char(coach_count) || !stream.read_char(scout_count) ||
+        !stream.read_char(physio_count) ||
+        !TEAM_CONTAINER::load(stream, false, database, table_id, index, host))
+        return false;
+    return file_into_table(database, table_ids::clubs, index);
+}
+
+bool CLUB::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && stream.write_char(status) && stream.write_char(coach_count) &&
+           stream.write_char(scout_count) && stream.write_char(physio_count) &&
+           TEAM_CONTAINER::save(stream, false, host);
+}
+
+bool LEAGUE_BODY_CLUB::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                            int32_t index, bool host)
+{
+    return CLUB::load(stream, false, database, table_id, index, host);
+}
+
+bool LEAGUE_BODY_CLUB::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, league_body_club_code) && CLUB::save(stream, false, host);
+}
+
+bool NATION::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                  bool host)
+{
+    if (!stream.read_short(reputation) || !stream.read_char(standing) || !stream.read_char(playable) ||
+        !stream.read_short(club_count) || !stream.read_long(kept_player_count) ||
+        !stream.read_long(kept_staff_count))
+        return false;
+    for (int32_t i = 0; i < 3; ++i)
+        if (!stream.read_long(first_name_position[i]) || !stream.read_long(name_count[i]))
+            return false;
+    if (!TEAM_CONTAINER::load(stream, false, database, table_id, index, host))
+        return false;
+    return file_into_table(database, table_ids::nations, index);
+}
+
+bool NATION::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!write_type_code(stream, whole, 0) || !stream.write_short(reputation) ||
+        !stream.write_char(static_cast<uint8_t>(standing)) || !stream.write_char(playable) ||
+        !stream.write_short(club_count) || !stream.write_long(kept_player_count) ||
+        !stream.write_long(kept_staff_count))
+        return false;
+    for (int32_t i = 0; i < 3; ++i)
+        if (!stream.write_long(first_name_position[i]) || !stream.write_long(name_count[i]))
+            return false;
+    return TEAM_CONTAINER::save(stream, false, host);
+}
+
+RULE_GROUP *NATION::get_rule_group() const
+{
+    if (rule_group)
+        return rule_group;
+    return continent ? continent->rule_group : nullptr;
+}

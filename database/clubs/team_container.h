@@ -1,0 +1,125 @@
+// What fields teams: a club (a league body among them) or a nation.
+#pragma once
+
+#include "database/database_record.h"
+#include "foundation/array.h"
+#include "foundation/del_array.h"
+
+#include <cstdint>
+
+class COMP;
+class CONTINENT;
+class NATION;
+class PERSON;
+class RULE_GROUP;
+class TEAM_BASE;
+
+class TEAM_CONTAINER : public DATABASE_RECORD
+{
+public:
+    // The nation flag, then the common part; the club or nation files itself.
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    bool is_nation() const { return nation_flag != 0; }
+    // The sides, which the team table owns.
+    ARRAY<TEAM_BASE *, int8_t> &get_teams() { return teams; }
+    // The side of kind 0, or none.
+    TEAM_BASE *get_first_team() const;
+    // The first team's manager, or none.
+    PERSON *get_manager() const;
+    // The first team's reputation, else that of its side of kind 2, else 1500.
+    int16_t get_reputation() const;
+
+protected:
+    explicit TEAM_CONTAINER(uint8_t nation_flag) : nation_flag(nation_flag) {}
+
+private:
+    uint8_t nation_flag;
+    STEP_ARRAY<TEAM_BASE *, int8_t, 4> teams;
+};
+
+class CLUB;
+
+// A link of a club to another club.
+struct CLUB_LINK
+{
+    CLUB *club = nullptr;
+    uint8_t values[2] = {};
+};
+
+class CLUB : public TEAM_CONTAINER
+{
+public:
+    CLUB() : TEAM_CONTAINER(0) {}
+
+    // Its status and staff counts, then the TEAM_CONTAINER part; filed into the club table.
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    NATION *get_nation() const { return nation; }
+    void set_nation(NATION *value) { nation = value; }
+    COMP *get_league_comp() const { return league_comp; }
+    void set_league_comp(COMP *value) { league_comp = value; }
+    void add_club_link(CLUB_LINK *link) { club_links.add(link); }
+
+private:
+    NATION *nation = nullptr;
+    uint8_t status = 0;
+    COMP *league_comp = nullptr;
+    DEL_ARRAY<CLUB_LINK *, int8_t> club_links;
+    uint8_t coach_count = 0;
+    uint8_t scout_count = 0;
+    uint8_t physio_count = 0;
+};
+
+// The body that holds the player contracts of a league; made empty and loaded whole.
+class LEAGUE_BODY_CLUB : public CLUB
+{
+public:
+    LEAGUE_BODY_CLUB() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
+
+class NATION : public TEAM_CONTAINER
+{
+public:
+    // A new game keeps a nation's national team open to a new manager only with this
+    // many staff of its nationality kept.
+    static constexpr int32_t staff_for_national_team = 150;
+
+    NATION() : TEAM_CONTAINER(1) {}
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Its own rule group, else its continent's; none before the rule groups bind.
+    RULE_GROUP *get_rule_group() const;
+    void set_rule_group(RULE_GROUP *group) { rule_group = group; }
+    CONTINENT *get_continent() const { return continent; }
+    void set_continent(CONTINENT *value) { continent = value; }
+    int32_t get_kept_staff_count() const { return kept_staff_count; }
+    void set_kept_staff_count(int32_t count) { kept_staff_count = count; }
+    int32_t get_kept_player_count() const { return kept_player_count; }
+    void set_kept_player_count(int32_t count) { kept_player_count = count; }
+
+private:
+    int16_t reputation = 0;
+    int8_t standing = 0;
+    CONTINENT *continent = nullptr;
+    uint8_t playable = 0;
+    int16_t club_count = 0;
+    int32_t kept_player_count = 0;
+    int32_t kept_staff_count = 0;
+    // Per name table (first, second, common names): where the nation's names begin and
+    // how many there are.
+    int32_t first_name_position[3] = {};
+    int32_t name_count[3] = {};
+    RULE_GROUP *rule_group = nullptr;
+};

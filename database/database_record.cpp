@@ -1,0 +1,95 @@
+#include "database/database_record.h"
+
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/data_stream.h"
+
+namespace {
+
+int clamp_difference(int64_t difference)
+{
+    if (difference > INT32_MAX)
+        return INT32_MAX;
+    if (difference < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(difference);
+}
+
+const DATABASE_RECORD *record_at(const void *slot)
+{
+    return *static_cast<const DATABASE_RECORD *const *>(slot);
+}
+
+} // namespace
+
+bool DATABASE_RECORD::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                           int32_t index, bool host)
+{
+    int32_t stored_index = 0;
+    int32_t stored_id = 0;
+    if (!stream.read_long(stored_index) || !stream.read_long(stored_id))
+        return false;
+    this->index = stored_index;
+    unique_id = stored_id;
+    // Records made later take their ids from here, so none may repeat a loaded one.
+    if (stored_id != INT32_MAX && database.get_next_unique_id() <= stored_id)
+        database.set_next_unique_id(stored_id + 1);
+    return true;
+}
+
+bool DATABASE_RECORD::resolve(bool whole, DATABASE &database, bool host)
+{
+    return true;
+}
+
+bool DATABASE_RECORD::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return stream.write_long(index) && stream.write_long(unique_id);
+}
+
+int DATABASE_RECORD::compare_unique_ids(const void *key, const void *element)
+{
+    return clamp_difference(int64_t(record_at(key)->unique_id) - record_at(element)->unique_id);
+}
+
+int DATABASE_RECORD::compare_person_unique_ids(const void *key, const void *element)
+{
+    return clamp_difference(int64_t(record_at(key)->get_unique_id()) - record_at(element)->get_unique_id());
+}
+
+bool DATABASE_RECORD::write_type_code(DATA_STREAM &stream, bool whole, int8_t code)
+{
+    return !whole || stream.write_char(static_cast<uint8_t>(code));
+}
+
+bool DATABASE_RECORD::load_and_file(DATA_STREAM &stream, DATABASE &database, int32_t table_id, int32_t index,
+                                    bool host)
+{
+    return DATABASE_RECORD::load(stream, false, database, table_id, index, host) &&
+           file_into_table(database, table_id, index);
+}
+
+bool DATABASE_RECORD::file_into_table(DATABASE &database, int32_t table_id, int32_t index)
+{
+    DATABASE_TABLE *table = database.get_table(table_id);
+    if (!table || index < 0)
+        return false;
+    table->set_record(this, index, true);
+    return table->get_record(index) == this;
+}
+
+bool stream_holds(DATA_STREAM &stream, int64_t bytes)
+{
+    if (bytes <= 0)
+        return true;
+    const int32_t here = stream.tell();
+    if (here < 0 || int64_t(here) + bytes - 1 > INT32_MAX)
+        return false;
+    // Every stream can go to its last wanted byte and say whether one is there; a stream
+    // that refuses the move leaves its position elsewhere, which says no as well.
+    const int32_t last = static_cast<int32_t>(here + bytes - 1);
+    stream.seek(last);
+    const bool holds = stream.tell() == last && !stream.at_end();
+    stream.seek(here);
+    return holds;
+}

@@ -1,0 +1,83 @@
+#include "database/persons/actual_persons.h"
+
+#include "foundation/data_stream.h"
+
+bool ACTUAL_NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                             int32_t index, bool host)
+{
+    if (!whole)
+        return true;
+    return ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
+           NON_PLAYER::load(stream, false, database, table_id, index, host) &&
+           PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool ACTUAL_NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!whole)
+        return true;
+    return write_type_code(stream, whole, person_kinds::actual_non_player) &&
+           ACTUAL_PERSON::save(stream, false, host) && NON_PLAYER::save(stream, false, host) &&
+           PERSON::save(stream, false, host);
+}
+
+bool ACTUAL_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                         bool host)
+{
+    if (!whole)
+        return true;
+    return ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
+           PLAYER::load(stream, false, database, table_id, index, host) &&
+           PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool ACTUAL_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!whole)
+        return true;
+    return write_type_code(stream, whole, person_kinds::actual_player) &&
+           ACTUAL_PERSON::save(stream, false, host) && PLAYER::save(stream, false, host) &&
+           PERSON::save(stream, false, host);
+}
+
+bool ACTUAL_PLAYER_AND_NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                                        int32_t index, bool host)
+{
+    if (!whole)
+        return true;
+    return ACTUAL_PLAYER::load(stream, false, database, table_id, index, host) &&
+           ACTUAL_NON_PLAYER::load(stream, false, database, table_id, index, host) &&
+           ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
+           PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool ACTUAL_PLAYER_AND_NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!whole)
+        return true;
+    return write_type_code(stream, whole, person_kinds::actual_player_and_non_player) &&
+           ACTUAL_PLAYER::save(stream, false, host) && ACTUAL_NON_PLAYER::save(stream, false, host) &&
+           ACTUAL_PERSON::save(stream, false, host) && PERSON::save(stream, false, host);
+}
+
+bool OFFICIAL::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                    bool host)
+{
+    int16_t stored_standing = 0;
+    if (!stream.read_short(stored_standing))
+        return false;
+    standing = stored_standing;
+    if (!whole)
+        return true;
+    return ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
+           PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool OFFICIAL::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!write_type_code(stream, whole, person_kinds::official) || !stream.write_short(standing))
+        return false;
+    if (!whole)
+        return true;
+    return ACTUAL_PERSON::save(stream, false, host) && PERSON::save(stream, false, host);
+}

@@ -1,0 +1,53 @@
+#include "database/persons/generated_persons.h"
+
+bool VIRTUAL_NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                              int32_t index, bool host)
+{
+    if (!whole)
+        return true;
+    return NON_PLAYER::load(stream, false, database, table_id, index, host) &&
+           PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool VIRTUAL_NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!whole)
+        return true;
+    return write_type_code(stream, whole, person_kinds::virtual_non_player) &&
+           NON_PLAYER::save(stream, false, host) && PERSON::save(stream, false, host);
+}
+
+bool VIRTUAL_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                          int32_t index, bool host)
+{
+    if (!whole)
+        return true;
+    return PLAYER::load(stream, false, database, table_id, index, host) &&
+           PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool VIRTUAL_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!whole)
+        return true;
+    return write_type_code(stream, whole, person_kinds::virtual_player) &&
+           PLAYER::save(stream, false, host) && PERSON::save(stream, false, host);
+}
+
+bool YOUTH_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                        bool host)
+{
+    if (!whole)
+        return true;
+    return PLAYER::load(stream, false, database, table_id, index, host) &&
+           ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
+           PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool YOUTH_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!whole)
+        return true;
+    return write_type_code(stream, whole, person_kinds::youth_player) && PLAYER::save(stream, false, host) &&
+           ACTUAL_PERSON::save(stream, false, host) && PERSON::save(stream, false, host);
+}

@@ -1,0 +1,48 @@
+// The persons known only by name: a retired person kept for the histories, and the
+// person a network client builds for one the host sent.
+#pragma once
+
+#include "database/persons/person.h"
+
+class PERSON_NAME;
+class RAW_STRING;
+
+class RETIRED_PERSON : public PERSON
+{
+public:
+    RETIRED_PERSON() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
+
+// Never stored: the client keeps it at the host's index, and its unique id stays -1.
+class CLIENT_PERSON : public PERSON
+{
+public:
+    CLIENT_PERSON() = default;
+    // Names from the client's own name tables by index; -1 is none.
+    CLIENT_PERSON(int32_t host_index, int32_t first, int32_t second, int32_t common);
+    // Names of its own, made from the texts the host sent.
+    CLIENT_PERSON(int32_t host_index, const RAW_STRING &first, const RAW_STRING &second,
+                  const RAW_STRING &common);
+    ~CLIENT_PERSON() override;
+
+    int32_t get_unique_id() const override { return -1; }
+    PERSON_NAME *get_first_name(PERSON_NAME *scratch) const override { return first_name; }
+    PERSON_NAME *get_second_name(PERSON_NAME *scratch) const override { return second_name; }
+    PERSON_NAME *get_common_name(PERSON_NAME *scratch) const override { return common_name; }
+
+    // Each drops the names the person made for itself before.
+    void set_name_indices(int32_t first, int32_t second, int32_t common);
+    void set_name_texts(const RAW_STRING &first, const RAW_STRING &second, const RAW_STRING &common);
+
+private:
+    void drop_own_names();
+
+    PERSON_NAME *first_name = nullptr;
+    PERSON_NAME *second_name = nullptr;
+    PERSON_NAME *common_name = nullptr;
+    uint8_t owns_names = 0;
+};

@@ -1,0 +1,108 @@
+#include "database/persons/person.h"
+
+#include "database/database_table.h"
+#include "database/human_non_player.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/generated_persons.h"
+#include "database/persons/light_persons.h"
+#include "foundation/data_stream.h"
+#include "foundation/raw_string.h"
+
+#include <new>
+
+bool PERSON::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                  bool host)
+{
+    uint8_t stored_flags = 0;
+    if (!stream.read_char(stored_flags))
+        return false;
+    flags = stored_flags;
+    return load_and_file(stream, database, table_ids::persons, index, host);
+}
+
+bool PERSON::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return stream.write_char(flags) && DATABASE_RECORD::save(stream, false, host);
+}
+
+uint8_t PERSON::get_text(RAW_STRING &output, const char *format) const
+{
+    output.clear();
+    return 0;
+}
+
+ACTUAL_PERSON *PERSON::as_actual_person(PERSON *person)
+{
+    return dynamic_cast<ACTUAL_PERSON *>(person);
+}
+
+ACTUAL_PLAYER *PERSON::as_actual_player(PERSON *person)
+{
+    return dynamic_cast<ACTUAL_PLAYER *>(person);
+}
+
+ACTUAL_NON_PLAYER *PERSON::as_actual_non_player(PERSON *person)
+{
+    return dynamic_cast<ACTUAL_NON_PLAYER *>(person);
+}
+
+PLAYER *PERSON::as_player(PERSON *person)
+{
+    return dynamic_cast<PLAYER *>(person);
+}
+
+NON_PLAYER *PERSON::as_non_player(PERSON *person)
+{
+    return dynamic_cast<NON_PLAYER *>(person);
+}
+
+HUMAN_NON_PLAYER *PERSON::as_human_non_player(PERSON *person)
+{
+    return dynamic_cast<HUMAN_NON_PLAYER *>(person);
+}
+
+VIRTUAL_PLAYER *PERSON::as_virtual_player(PERSON *person)
+{
+    return dynamic_cast<VIRTUAL_PLAYER *>(person);
+}
+
+OFFICIAL *PERSON::as_official(PERSON *person)
+{
+    return dynamic_cast<OFFICIAL *>(person);
+}
+
+RETIRED_PERSON *PERSON::as_retired_person(PERSON *person)
+{
+    return dynamic_cast<RETIRED_PERSON *>(person);
+}
+
+CLIENT_PERSON *PERSON::as_client_person(PERSON *person)
+{
+    return dynamic_cast<CLIENT_PERSON *>(person);
+}
+
+PERSON *create_person(int8_t code)
+{
+    switch (code) {
+    case person_kinds::actual_non_player:
+        return new ACTUAL_NON_PLAYER;
+    case person_kinds::actual_player:
+        return new ACTUAL_PLAYER;
+    case person_kinds::actual_player_and_non_player:
+        return new ACTUAL_PLAYER_AND_NON_PLAYER;
+    case person_kinds::official:
+        return new OFFICIAL;
+    case person_kinds::retired_person:
+        return new RETIRED_PERSON;
+    case person_kinds::virtual_non_player:
+        return new VIRTUAL_NON_PLAYER;
+    case person_kinds::virtual_player:
+        return new VIRTUAL_PLAYER;
+    case person_kinds::youth_player:
+        return new YOUTH_PLAYER;
+    case person_kinds::human_non_player:
+        return new HUMAN_NON_PLAYER;
+    default:
+        return nullptr;
+    }
+}

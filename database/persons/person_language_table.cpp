@@ -1,0 +1,115 @@
+#include "database/persons/person_language_table.h"
+
+#include "database/clubs/reference_records.h"
+#include "database/database.h"
+#include "database/database_record.h"
+#include "database/database_table.h"
+#include "database/persons/person.h"
+#include "foundation/data_stream.h"
+#include "foundation/error_reporter.h"
+
+namespace {
+
+// A link on a stream: two 32-bit indices and the level byte.
+constexpr int64_t link_bytes = 9;
+
+int32_t index_of(const DATABASE_RECORD *record)
+{
+    return record ? record->get_index() : -1;
+}
+
+DATABASE_RECORD *record_at(const DATABASE &database, int32_t table_id, int32_t index)
+{
+    if (index < 0)
+        return nullptr;
+    const DATABASE_TABLE *table = database.get_table(table_id);
+    return table ? table->get_record(index) : nullptr;
+}
+
+} // namespace
+
+bool PERSON_LANGUAGE_TABLE::load(DATA_STREAM &stream)
+{
+    int32_t links = 0;
+    if (!stream.read_long(links) || links < 0)
+        return false;
+    if (!stream_holds(stream, links * link_bytes)) {
+        report_error(true, "PERSON_LANGUAGE_TABLE::load() - The link count is more than the file holds.", 0);
+        return false;
+    }
+    if (links > get_count())
+        set(nullptr, links - 1, true);
+    for (int32_t d = 0; d < links; ++d) {
+        int32_t person_index = 0;
+        int32_t language_index = 0;
+        int8_t level = 0;
+        if (!stream.read_long(person_index) || !stream.read_long(language_index) || !stream.read_char(level))
+            return false;
+        PERSON_LANGUAGE_LINK *link = new PERSON_LANGUAGE_LINK;
+        link->person_index = person_index;
+        link->language_index = language_index;
+        link->level = level;
+        set(link, d, true);
+    }
+    return true;
+}
+
+bool PERSON_LANGUAGE_TABLE::save(DATA_STREAM &stream) const
+{
+    if (!stream.write_long(get_count()))
+        return false;
+    for (int32_t i = 0; i < get_count(); ++i) {
+        const PERSON_LANGUAGE_LINK *link = get(i);
+        const int32_t person_index = link ? index_of(link->person) : -1;
+        const int32_t language_index = link ? index_of(link->language) : -1;
+        const int8_t level = link ? link->level : 0;
+        if (!stream.write_long(person_index) || !stream.write_long(language_index) ||
+            !stream.write_char(static_cast<uint8_t>(level)))
+            return false;
+    }
+    return true;
+}
+
+bool PERSON_LANGUAGE_TABLE::resolve(const DATABASE &database)
+{
+    for (int32_t i = 0; i < get_count(); ++i) {
+        PERSON_LANGUAGE_LINK *link = get(i);
+        if (!link)
+            continue;
+        link->person = dynamic_cast<PERSON *>(record_at(database, table_ids::persons, link->person_index));
+        link->language =
+            dynamic_cast<LANGUAGE *>(record_at(database, table_ids::languages, link->language_index));
+    }
+    return true;
+}
+
+void PERSON_LANGUAGE_TABLE::tidy()
+{
+    for (int32_t i = get_count() - 1; i >= 0; --i) {
+        const PERSON_LANGUAGE_LINK *link = get(i);
+        if (!link || !link->person || link->person->get_index() < 0)
+            remove(i, true, true);
+    }
+    reserve(get_count(), false);
+    sort(compare_links);
+}
+
+int PERSON_LANGUAGE_TABLE::compare_links(const void *a, const void *b)
+{
+    const PERSON_LANGUAGE_LINK *first = *static_cast<PERSON_LANGUAGE_LINK *const *>(a);
+    const PERSON_LANGUAGE_LINK *second = *static_cast<PERSON_LANGUAGE_LINK *const *>(b);
+    if (!first->person || !second->person) {
+        if (first->person)
+            return -1;
+        return second->person ? 1 : 0;
+    }
+    const int32_t first_person = first->person->get_index();
+    const int32_t second_person = second->person->get_index();
+    if (first_person != second_person)
+        return first_person < second_person ? -1 : 1;
+    if (!first->language || !second->language)
+        return 0;
+    const int32_t first_language = first->language->get_index();
+    const int32_t second_language = second->language->get_index();
+    return first_language < second_language ? -1 : first_language > second_language ? 1 : 0;
+}

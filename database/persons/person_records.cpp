@@ -1,0 +1,97 @@
+#include "database/persons/person_records.h"
+
+#include "database/clubs/team.h"
+#include "database/database_table.h"
+#include "foundation/data_stream.h"
+
+bool PERSON_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                       bool host)
+{
+    if (!stream.read_bytes(values, sizeof values))
+        return false;
+    return load_and_file(stream, database, table_ids::person_data, index, host);
+}
+
+bool PERSON_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && stream.write_bytes(values, sizeof values) &&
+           DATABASE_RECORD::save(stream, false, host);
+}
+
+bool PLAYING_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                        bool host)
+{
+    return load_and_file(stream, database, table_ids::playing_data, index, host);
+}
+
+bool PLAYING_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+}
+
+bool NON_PLAYING_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                            int32_t index, bool host)
+{
+    if (!stream.read_bytes(attributes, sizeof attributes))
+        return false;
+    return load_and_file(stream, database, table_ids::non_playing_data, index, host);
+}
+
+bool NON_PLAYING_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && stream.write_bytes(attributes, sizeof attributes) &&
+           DATABASE_RECORD::save(stream, false, host);
+}
+
+bool INJURY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                  bool host)
+{
+    return load_and_file(stream, database, table_ids::injuries, index, host);
+}
+
+bool INJURY::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+}
+
+bool PLAYER_TYPE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                       bool host)
+{
+    return load_and_file(stream, database, table_ids::player_types, index, host);
+}
+
+bool PLAYER_TYPE::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+}
+
+bool PERSON_AWARD_HISTORY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                                int32_t index, bool host)
+{
+    return load_and_file(stream, database, table_ids::person_award_histories, index, host);
+}
+
+bool PERSON_AWARD_HISTORY::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+}
+
+bool PLAYING_HISTORY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
+                           int32_t index, bool host)
+{
+    if (!stream.read_long(person_index))
+        return false;
+    return load_and_file(stream, database, table_ids::playing_histories, index, host);
+}
+
+bool PLAYING_HISTORY::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && stream.write_long(person_index) &&
+           DATABASE_RECORD::save(stream, false, host);
+}
+
+void PLAYING_HISTORY::drop_removed_references()
+{
+    if (team && team->get_index() < 0)
+        team = nullptr;
+}

@@ -1,0 +1,50 @@
+// The persons' starting tables: the loans, injuries, confidence and future transfers a new game begins with.
+#pragma once
+
+#include "database/database_record.h"
+
+#include <cstdint>
+
+// A loan running when a new game begins.
+class STARTING_LOAN : public DATABASE_RECORD
+{
+public:
+    STARTING_LOAN() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
+
+// An injury a person carries into a new game.
+class STARTING_INJURY : public DATABASE_RECORD
+{
+public:
+    STARTING_INJURY() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
+
+// A board's confidence a new game begins with.
+class STARTING_CONFIDENCE : public DATABASE_RECORD
+{
+public:
+    STARTING_CONFIDENCE() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
+
+// A transfer agreed for a later date when a new game begins.
+class STARTING_FUTURE_TRANSFER : public DATABASE_RECORD
+{
+public:
+    STARTING_FUTURE_TRANSFER() = default;
+
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+};
