@@ -318,4 +318,7 @@ TEST_F(FileStream, FindsFilesWhateverTheirLetterCase)
     stream.close();
     EXPECT_EQ(read_bytes(program / "Game_DB.DAT")[9], 105);
     EXPECT_FALSE(fs::exists(program / "GAME_db.dat"));
+
+    write_bytes(program / "\x8A" "koda.dat", dat_104_header);
+    EXPECT_TRUE(stream.open(here(), "\x9A" "KODA", ".dat", FILE_STREAM::read_binary, 104, 0));
 }
