@@ -68,7 +68,8 @@ public:
     const T *get_element_address(int32_t index) const { return holds(index) ? &items[index] : nullptr; }
     // -1 for first means 0, -1 for last means count-1; answers -1 (in I) when nothing matches.
     I find_index(const FINDER<T> &finder, int32_t first = -1, int32_t last = -1) const;
-    // compare gets the key and the address of a slot; the array must be sorted by it.
+    // compare gets the key and the address of a slot; the array must be sorted by it. Of
+    // several equal slots, the first.
     T *binary_search(const void *key, int (*compare)(const void *key, const void *slot)) const;
     // A new element goes before an equal one met by the search.
     void insert_sorted(const T &element, const BASE_SORTER &sorter);
