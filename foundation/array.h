@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <new>
 #include <type_traits>
@@ -15,6 +14,23 @@
 
 // The warning every container gives for an index outside its elements.
 void report_array_out_of_bounds();
+// The warning of an assignment a ring or an owning array refuses.
+void report_array_assignment_refused();
+
+// Sorting and searching over a block of count slots of width bytes each. They live in one
+// place, away from the templates, and run the language's own algorithms, so an error exit
+// raised inside a compare function never unwinds through a C library frame.
+//
+// Finds the order in which the slots sort by compare (a stable sort) and hands it to
+// reorder(array, order), where order[k] is the slot that belongs at k; reorder may reuse
+// order as it goes. The block is not touched while the comparisons run. False, with
+// nothing done, when there is no memory for the work.
+bool sort_slots(const void *block, int32_t count, int32_t width, int (*compare)(const void *a, const void *b),
+                void (*reorder)(void *array, int32_t *order), void *array);
+// The first slot that compare(key, slot) finds equal, in a block sorted by it; null when
+// none is.
+const void *search_slots(const void *key, const void *block, int32_t count, int32_t width,
+                         int (*compare)(const void *key, const void *slot));
 
 // The index type is also the type of the count, so it bounds the number of elements:
 // 127 for int8_t, 255 for uint8_t, 32,767 for int16_t.
@@ -27,6 +43,8 @@ template <class T, class I> class ARRAY
 public:
     ARRAY() = default;
     ARRAY(const ARRAY &other);
+    // A ring or an owning array handed around as its ARRAY base refuses the assignment and
+    // keeps what it has (see assign).
     ARRAY &operator=(const ARRAY &other);
     virtual ~ARRAY() { free_block(); }
 
@@ -50,17 +68,29 @@ public:
     const T *get_element_address(int32_t index) const { return holds(index) ? &items[index] : nullptr; }
     // -1 for first means 0, -1 for last means count-1; answers -1 (in I) when nothing matches.
     I find_index(const FINDER<T> &finder, int32_t first = -1, int32_t last = -1) const;
-    // compare gets the key and the address of a slot; the array must be sorted by it.
+    // compare gets the key and the address of a slot; the array must be sorted by it. Of
+    // several equal slots, the first.
     T *binary_search(const void *key, int (*compare)(const void *key, const void *slot)) const;
     // A new element goes before an equal one met by the search.
     void insert_sorted(const T &element, const BASE_SORTER &sorter);
-    void sort(int (*compare)(const void *a, const void *b));
-    void swap(int32_t i, int32_t j);
+
+    // These three reach the block itself, so they are virtual: a kind whose block has a
+    // shape of its own (a ring) keeps it when they are called through its ARRAY base.
+    // Equal elements keep their order in the sort.
+    virtual void sort(int (*compare)(const void *a, const void *b));
+    virtual void swap(int32_t i, int32_t j);
     // Sets the block to n elements (never fewer than the count); new slots are zero.
-    void reserve(int32_t n, bool zero_fill);
+    virtual void reserve(int32_t n, bool zero_fill);
 
 protected:
     explicit ARRAY(int32_t step) : step(step) {}
+
+    // The body of operator=: this array empties itself and takes copies of other's
+    // elements. A ring (whose block must keep its size) and an owning array (which would
+    // delete elements another array also holds) refuse.
+    virtual void assign(const ARRAY &other);
+    // Puts the elements in the order sort_slots found; used by sort.
+    static void reorder(void *array, int32_t *order);
 
     static constexpr int32_t max_count = static_cast<int32_t>(std::numeric_limits<I>::max());
     static constexpr I not_found = static_cast<I>(-1);
@@ -98,12 +128,16 @@ template <class T, class I> ARRAY<T, I>::ARRAY(const ARRAY &other) : step(other.
 
 template <class T, class I> ARRAY<T, I> &ARRAY<T, I>::operator=(const ARRAY &other)
 {
-    if (this != &other) {
-        free_block();
-        count = 0;
-        copy_elements(other);
-    }
+    if (this != &other)
+        assign(other);
     return *this;
+}
+
+template <class T, class I> void ARRAY<T, I>::assign(const ARRAY &other)
+{
+    free_block();
+    count = 0;
+    copy_elements(other);
 }
 
 template <class T, class I> void ARRAY<T, I>::copy_elements(const ARRAY &other)
@@ -230,7 +264,8 @@ T *ARRAY<T, I>::binary_search(const void *key, int (*compare)(const void *key, c
 {
     if (!items || count == 0)
         return nullptr;
-    return static_cast<T *>(std::bsearch(key, items, static_cast<size_t>(count), sizeof(T), compare));
+    return static_cast<T *>(
+        const_cast<void *>(search_slots(key, items, count, static_cast<int32_t>(sizeof(T)), compare)));
 }
 
 template <class T, class I> void ARRAY<T, I>::insert_sorted(const T &element, const BASE_SORTER &sorter)
@@ -256,27 +291,27 @@ template <class T, class I> void ARRAY<T, I>::sort(int (*compare)(const void *a,
 {
     if (!items || count < 2)
         return;
-    if constexpr (std::is_trivially_copyable_v<T>) {
-        std::qsort(items, static_cast<size_t>(count), sizeof(T), compare);
-    } else {
-        // Elements that own something are moved by their own assignment, never as raw bytes:
-        // a heap sort through swaps.
-        auto sift_down = [&](int32_t root, int32_t end) {
-            for (int32_t child = 2 * root + 1; child < end; child = 2 * root + 1) {
-                if (child + 1 < end && compare(&items[child], &items[child + 1]) < 0)
-                    ++child;
-                if (compare(&items[root], &items[child]) >= 0)
-                    return;
-                std::swap(items[root], items[child]);
-                root = child;
-            }
-        };
-        for (int32_t root = count / 2 - 1; root >= 0; --root)
-            sift_down(root, count);
-        for (int32_t end = count - 1; end > 0; --end) {
-            std::swap(items[0], items[end]);
-            sift_down(0, end);
+    sort_slots(items, count, static_cast<int32_t>(sizeof(T)), compare, &ARRAY::reorder, this);
+}
+
+template <class T, class I> void ARRAY<T, I>::reorder(void *array, int32_t *order)
+{
+    // Follows each cycle of the permutation once, moving every element by its own
+    // assignment, and marks the slots it has filled.
+    ARRAY &self = *static_cast<ARRAY *>(array);
+    for (int32_t start = 0; start < self.count; ++start) {
+        if (order[start] == start)
+            continue;
+        T held = std::move(self.items[start]);
+        int32_t slot = start;
+        while (order[slot] != start) {
+            const int32_t from = order[slot];
+            self.items[slot] = std::move(self.items[from]);
+            order[slot] = slot;
+            slot = from;
         }
+        self.items[slot] = std::move(held);
+        order[slot] = slot;
     }
 }
 

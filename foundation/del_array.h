@@ -34,6 +34,10 @@ public:
 
 protected:
     explicit BASE_DEL_ARRAY(int32_t step) : ARRAY<T, I>(step) {}
+
+private:
+    // An assignment through the ARRAY base would take another array's pointers as its own.
+    void assign(const ARRAY<T, I> &other) override { report_array_assignment_refused(); }
 };
 
 template <class T, class I> class DEL_ARRAY : public BASE_DEL_ARRAY<T, I>

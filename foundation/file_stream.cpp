@@ -96,6 +96,8 @@ bool FILE_STREAM::open(const FOLDER &folder, const FILE_NAME &name, const FILE_T
             abandon();
             return false;
         }
+        // A read straight after the header's write needs a positioning call first.
+        last_was_write = true;
         byte_order = get_native_byte_order();
     } else if (mode == read_binary || mode == update_binary) {
         if (!read_header() || std::memcmp(type, wanted_type, 4) != 0 ||

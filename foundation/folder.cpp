@@ -459,6 +459,12 @@ bool FOLDER::pack(DATA_STREAM &stream) const
 
 bool FOLDER::unpack(DATA_STREAM &stream)
 {
+    // A folder in a message could name any path on this machine, or, as the temporary
+    // folder, make this run's folder and sweep others: only files may hold folders.
+    if (!stream.is_local()) {
+        report_error(true, "FOLDER::unpack() - A folder cannot be read from a message.", 0);
+        return false;
+    }
     int16_t kind = 0;
     if (!stream.read_short(kind))
         return false;

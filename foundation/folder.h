@@ -105,7 +105,8 @@ public:
     bool pack(DATA_STREAM &stream) const override;
     // A component that cannot be entered (or created, with create_missing set), or
     // that is not one plain name, sends the folder back to the program's folder;
-    // false only when the stream fails.
+    // false only when the stream fails, or, with a warning and nothing read, when the
+    // stream is not local (a message).
     bool unpack(DATA_STREAM &stream) override;
     void set_create_missing(bool create) { create_missing = create; }
 

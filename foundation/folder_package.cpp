@@ -30,6 +30,12 @@ void report_path(const char *operation, const char *reason, const RAW_STRING &pa
 
 bool write_file_entry(FILE_STREAM &package, const FOLDER &folder, const FILE_DESC &desc)
 {
+    // A link could carry a file from anywhere on the machine into the package; links to
+    // folders never reach here, as the listing leaves them out.
+    if (host::is_link(folder.build_path(desc.name, desc.type).get_text())) {
+        report_path("pack_folder()", "The file is a link", folder.build_path(desc.name, desc.type));
+        return false;
+    }
     FILE_STREAM file;
     int32_t length = -1;
     if (file.open_without_header(folder, desc.name, desc.type, 0, FILE_STREAM::read_binary))

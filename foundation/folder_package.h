@@ -15,7 +15,8 @@ class FILE_NAME;
 class FILE_TYPE;
 
 // False, with a report, when any file or folder of the tree could not be listed, read
-// or written; a package that failed is deleted rather than left half written.
+// or written, or is a link; a package that failed is deleted rather than left half
+// written.
 bool pack_folder(const FOLDER &source, const FOLDER &package_folder, const FILE_NAME &name, const FILE_TYPE &type,
                  uint8_t revision);
 // Recreates the tree inside the destination, which must exist. A package is refused,

@@ -39,14 +39,22 @@ public:
     // These work on the block in slot order, which is not the ring's order.
     T *binary_search(const void *, int (*)(const void *, const void *)) const = delete;
     void insert_sorted(const T &, const BASE_SORTER &) = delete;
-    void sort(int (*)(const void *, const void *)) = delete;
-    void swap(int32_t, int32_t) = delete;
-    void reserve(int32_t, bool) = delete;
 
 protected:
     int32_t slot_of(int32_t index) const { return (head + index) % SIZE; }
 
     I head = 0;
+
+private:
+    // Not for a ring's own users; reached only through the ARRAY base, where they keep the
+    // ring's order and its block of SIZE slots.
+    void sort(int (*compare)(const void *a, const void *b)) override;
+    void swap(int32_t i, int32_t j) override;
+    // The block always has SIZE slots.
+    void reserve(int32_t n, bool zero_fill) override {}
+    void assign(const ARRAY<T, I> &other) override { report_array_assignment_refused(); }
+    // Turns the block so that the oldest element lies in slot 0.
+    void unwrap();
 };
 
 template <class T, class I, int32_t SIZE> class BASE_DEL_LOOP_ARRAY : public LOOP_ARRAY<T, I, SIZE>
@@ -133,6 +141,38 @@ I LOOP_ARRAY<T, I, SIZE>::find_index(const FINDER<T> &finder, int32_t first, int
         if (finder.matches(&this->items[slot_of(i)]))
             return static_cast<I>(i);
     return this->not_found;
+}
+
+template <class T, class I, int32_t SIZE>
+void LOOP_ARRAY<T, I, SIZE>::sort(int (*compare)(const void *a, const void *b))
+{
+    unwrap();
+    ARRAY<T, I>::sort(compare);
+}
+
+template <class T, class I, int32_t SIZE> void LOOP_ARRAY<T, I, SIZE>::swap(int32_t i, int32_t j)
+{
+    if (!this->holds(i) || !this->holds(j)) {
+        report_array_out_of_bounds();
+        return;
+    }
+    std::swap(this->items[slot_of(i)], this->items[slot_of(j)]);
+}
+
+template <class T, class I, int32_t SIZE> void LOOP_ARRAY<T, I, SIZE>::unwrap()
+{
+    if (!this->items || head == 0)
+        return;
+    // A rotation by three reversals, in place: the slots past the elements are zero and
+    // stay at the end.
+    auto reverse = [this](int32_t first, int32_t last) {
+        for (; first < last; ++first, --last)
+            std::swap(this->items[first], this->items[last]);
+    };
+    reverse(0, head - 1);
+    reverse(head, SIZE - 1);
+    reverse(0, SIZE - 1);
+    head = 0;
 }
 
 template <class T, class I, int32_t SIZE> I BASE_DEL_LOOP_ARRAY<T, I, SIZE>::add(const T &element)

@@ -197,7 +197,9 @@ void MESSAGE::set_byte_order(uint8_t value)
 
 void MESSAGE::write_header(uint8_t source, uint8_t target)
 {
-    set_byte_order(static_cast<uint8_t>(get_native_byte_order()));
+    // Byte 0 names the order the body was written in, and the length and checksum follow
+    // it, so the receiver reads the header and the body the same way.
+    set_byte_order(is_reversing() ? 0 : static_cast<uint8_t>(get_native_byte_order()));
     write_header_length(static_cast<uint32_t>(length));
     write_header_source(source);
     write_header_target(target);

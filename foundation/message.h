@@ -64,8 +64,9 @@ public:
     uint8_t read_header_target() const;
     bool check_header_checksum() const;
     uint32_t compute_checksum() const;
-    // Fills the whole header for sending (this machine's byte order, the body length, the
-    // routing ids and the checksum) and rewinds the body.
+    // Fills the whole header for sending (the message's own byte order, 1 when native and
+    // 0 when reversed, then the body length, the routing ids and the checksum in that
+    // order) and rewinds the body.
     void write_header(uint8_t source, uint8_t target);
 
     // Takes a 16-byte header received from outside: copies it into the header area, takes

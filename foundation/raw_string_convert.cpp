@@ -216,7 +216,7 @@ int32_t RAW_STRING::previous_word_start(int32_t position) const
     const char *text = get_text();
     // Start from the character before the position, which at the end of the text is
     // the last one, so a one-letter last word is not jumped over.
-    int32_t p = std::min(position, get_length()) - 1;
+    int32_t p = std::max(std::min(position, get_length()), 0) - 1;
     while (p >= 0 && text[p] == ' ')
         --p;
     while (p >= 0 && text[p] != ' ')

@@ -65,9 +65,9 @@ public:
             T element;
             if (!element.unpack(stream))
                 return false;
-            const int32_t before = list->get_count();
-            list->add(element);
-            if (list->get_count() == before)
+            // A full ring keeps its count as it drops its oldest, so the add's own
+            // answer tells whether the element was kept.
+            if (list->add(element) == static_cast<I>(-1))
                 return false;
         }
         return true;
@@ -110,9 +110,7 @@ public:
                 delete element;
                 return false;
             }
-            const int32_t before = list->get_count();
-            list->add(element);
-            if (list->get_count() == before) {
+            if (list->add(element) == static_cast<I>(-1)) {
                 delete element;
                 return false;
             }

@@ -1,5 +1,6 @@
 #include "foundation/symbol.h"
 
+#include "foundation/data_stream.h"
 #include "foundation/interned_name.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
@@ -23,12 +24,24 @@ struct SYMBOL_TABLE
 
 // Nodes are compared by the identity of their interned names; the bucket is the one
 // the name has in the name table.
-SYMBOL_NODE *find_or_add_node(SYMBOL_TABLE &table, const INTERNED_NAME &name)
+SYMBOL_NODE *&bucket_of(SYMBOL_TABLE &table, const INTERNED_NAME &name)
 {
-    SYMBOL_NODE *&head = table.buckets[name.get_name().hash() % SYMBOL::bucket_count];
-    for (SYMBOL_NODE *node = head; node; node = node->next)
+    return table.buckets[name.get_name().hash() % SYMBOL::bucket_count];
+}
+
+SYMBOL_NODE *find_node(SYMBOL_TABLE &table, const INTERNED_NAME &name)
+{
+    for (SYMBOL_NODE *node = bucket_of(table, name); node; node = node->next)
         if (node->name == name)
             return node;
+    return nullptr;
+}
+
+SYMBOL_NODE *find_or_add_node(SYMBOL_TABLE &table, const INTERNED_NAME &name)
+{
+    if (SYMBOL_NODE *node = find_node(table, name))
+        return node;
+    SYMBOL_NODE *&head = bucket_of(table, name);
     head = new SYMBOL_NODE{name, nullptr, head};
     return head;
 }
@@ -104,7 +117,23 @@ bool SYMBOL::unpack(DATA_STREAM &stream)
     RAW_STRING text;
     if (!text.unpack(stream))
         return false;
+    // Names sent by a peer are only looked up: the table is never freed, so adding them
+    // would let a peer grow it without end.
+    if (!stream.is_local())
+        return find_symbol(text, *this);
     node = find_or_add_node(get_table(), INTERNED_NAME(text));
+    return true;
+}
+
+bool SYMBOL::find_symbol(const RAW_STRING &text, SYMBOL &symbol)
+{
+    INTERNED_NAME name;
+    if (!INTERNED_NAME::find_name(text, name))
+        return false;
+    SYMBOL_NODE *found = find_node(get_table(), name);
+    if (!found)
+        return false;
+    symbol.node = found;
     return true;
 }
 

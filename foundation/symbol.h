@@ -45,9 +45,13 @@ public:
 
     // The name in the string form.
     bool pack(DATA_STREAM &stream) const;
-    // Reads a name and points the handle at its node (added when new). A failed read
-    // answers false and keeps the handle as it was.
+    // Reads a name and points the handle at its node (added when new). From a stream
+    // that is not local (a message) the name is only looked up: a name no symbol has
+    // answers false, as a failed read does, and keeps the handle as it was.
     bool unpack(DATA_STREAM &stream);
+    // Points the handle at the symbol of that name, without adding one; false, with the
+    // handle as it was, when there is none.
+    static bool find_symbol(const RAW_STRING &text, SYMBOL &symbol);
     // Sets out to <name id="key">escaped name</name>; 'NULL' leaves out the id.
     void write_xml(RAW_STRING &out, uint32_t key) const;
 

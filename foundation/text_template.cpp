@@ -68,13 +68,16 @@ int32_t read_field(const RAW_STRING &format, int32_t &position)
 
 // Templates come from language files, and values filled in by earlier passes may hold
 // text typed by players, so a format goes to printf only when it is flags, a width and
-// a precision: [-+ 0#]*[0-9]*(\.[0-9]+)? with small numbers.
-bool is_safe_print_format(const RAW_STRING &format)
+// a precision: [-+ 0#]*[0-9]*(\.[0-9]+)? with small numbers. The "#" flag only where the
+// conversion defines it: for a fraction, not for a whole number.
+bool is_safe_print_format(const RAW_STRING &format, bool alternate_form)
 {
     const int32_t length = format.get_length();
     int32_t position = 0;
     while (position < length) {
         const uint8_t c = format.get_char(position);
+        if (c == '#' && !alternate_form)
+            return false;
         if (c != '-' && c != '+' && c != ' ' && c != '0' && c != '#')
             break;
         ++position;
@@ -119,7 +122,7 @@ void format_number(RAW_STRING &out, int32_t n, const RAW_STRING &format)
         out.translate("<%number#1 - hours>:<%number#2-02 - minutes>", 0);
         out.insert_number(1, static_cast<int8_t>(code / 100));
         out.insert_number(2, static_cast<int8_t>(code % 100));
-    } else if (is_safe_print_format(format)) {
+    } else if (is_safe_print_format(format, false)) {
         RAW_STRING print_format("%");
         print_format.append(format);
         print_format.append_char('d');
@@ -131,7 +134,7 @@ void format_number(RAW_STRING &out, int32_t n, const RAW_STRING &format)
 
 void format_fraction(RAW_STRING &out, double value, const RAW_STRING &format)
 {
-    if (!format.is_empty() && is_safe_print_format(format)) {
+    if (!format.is_empty() && is_safe_print_format(format, true)) {
         RAW_STRING print_format("%");
         print_format.append(format);
         print_format.append_char('f');

@@ -425,10 +425,17 @@ bool TYPED_VALUE::unpack(DATA_STREAM &stream)
     const BASE_TYPE_TRAITS *reader = get_stream_traits(type_byte);
     if (!reader)
         return false;
-    // A symbol arriving from outside the program comes back as a string: entering
-    // names sent by a peer into the name table would let the peer grow it without end.
-    if (type_byte == type_symbol_stream && !stream.is_local())
-        reader = traits_of(TRAITS_KIND::string);
+    // A symbol arriving from outside the program is only looked up: entering names sent
+    // by a peer into the name table would let the peer grow it without end. A name no
+    // symbol has stays a string.
+    if (type_byte == type_symbol_stream && !stream.is_local()) {
+        if (!traits_of(TRAITS_KIND::string)->unpack(*this, stream))
+            return false;
+        SYMBOL symbol;
+        if (SYMBOL::find_symbol(get_string(), symbol))
+            *this = construct_symbol(symbol);
+        return true;
+    }
     return reader->unpack(*this, stream);
 }
 

@@ -12,13 +12,23 @@
 namespace host {
 namespace {
 
-// The program's own case mapping of Windows-1252 names: ASCII letters and the
-// accented capitals 0xC0-0xD6 and 0xD8-0xDD.
+// The program's own case mapping of Windows-1252 names, the code page's whole table:
+// the capitals A-Z, 0xC0-0xD6 and 0xD8-0xDE to the small letters 0x20 above them, and
+// 0x8A, 0x8C, 0x8E and 0x9F to 0x9A, 0x9C, 0x9E and 0xFF.
 uint8_t fold_case(uint8_t c)
 {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xDD))
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
         return static_cast<uint8_t>(c + 0x20);
-    return c;
+    switch (c) {
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+        return static_cast<uint8_t>(c + 0x10);
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
+    }
 }
 
 bool exists_exactly(const std::string &path)

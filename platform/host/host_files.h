@@ -15,8 +15,8 @@ namespace host {
 
 // The path itself when it names an entry (a link counts, whatever it points to).
 // Otherwise each component is replaced by the first name, in sorted order, that the
-// folder so far holds and that matches it without regard to case (ASCII and the
-// accented capitals of Windows-1252); from the first component with no match on, the
+// folder so far holds and that matches it without regard to case (every letter pair of
+// Windows-1252); from the first component with no match on, the
 // rest is kept as given, so the result also names a file about to be created.
 std::string resolve_path(const std::string &path);
 

@@ -1,4 +1,5 @@
 #include "foundation/array.h"
+#include "platform/program_entry.h"
 
 #include "support/report_capture.h"
 
@@ -336,4 +337,40 @@ TEST(Array, ACopyOwnsItsOwnElements)
     EXPECT_EQ(assigned.get_count(), 1);
     EXPECT_EQ(assigned.get(0), "x");
     EXPECT_EQ(assigned.get_capacity(), 5);
+}
+
+TEST(Array, EqualElementsKeepTheirOrderAndAnErrorExitLeavesTheArrayWhole)
+{
+    ARRAY<KEYED, int16_t> list;
+    for (const KEYED k :
+         {KEYED{2, 'a'}, KEYED{1, 'b'}, KEYED{2, 'c'}, KEYED{1, 'd'}, KEYED{0, 'e'}, KEYED{2, 'f'}})
+        list.add(k);
+    const auto by_key = [](const void *a, const void *b) {
+        return static_cast<const KEYED *>(a)->key - static_cast<const KEYED *>(b)->key;
+    };
+    const auto names = [&list] {
+        std::string text;
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            text += list.get(i).name;
+        return text;
+    };
+
+    // A compare function that ends the main loop half way through.
+    static int32_t calls_left;
+    calls_left = 4;
+    const auto failing = [](const void *a, const void *b) -> int {
+        if (--calls_left == 0)
+            throw ERROR_EXIT{};
+        return static_cast<const KEYED *>(a)->key - static_cast<const KEYED *>(b)->key;
+    };
+    EXPECT_THROW(list.sort(failing), ERROR_EXIT);
+    EXPECT_EQ(names(), "abcdef");
+    calls_left = 1;
+    const int32_t key = 2;
+    EXPECT_THROW(list.binary_search(&key, failing), ERROR_EXIT);
+
+    list.sort(by_key);
+    EXPECT_EQ(names(), "ebdacf");
+    // The first of the equal elements is the one found.
+    EXPECT_EQ(list.binary_search(&key, by_key), list.get_element_address(3));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -130,4 +131,25 @@ TEST(DelArray, StepKindGrowsByItsStep)
     list.clear(true, true);
     EXPECT_EQ(deleted, "a");
     EXPECT_EQ(list.get_capacity(), 0);
+}
+
+TEST(DelArray, AssignmentThroughThePlainBaseIsRefused)
+{
+    for (const KIND &kind : kinds) {
+        std::string deleted;
+        {
+            std::unique_ptr<LIST> owner(kind.make());
+            std::unique_ptr<LIST> other(kind.make());
+            fill(*owner, "ab", &deleted);
+            fill(*other, "xyz", &deleted);
+            *owner = *other;
+            EXPECT_EQ(names_of(*owner), "ab") << kind.name;
+            EXPECT_EQ(deleted, "") << kind.name;
+            EXPECT_EQ(count_captured_reports("ARRAY::operator=() - "), 1) << kind.name;
+        }
+        // Each element deleted once, by its one owner.
+        std::sort(deleted.begin(), deleted.end());
+        EXPECT_EQ(deleted, "abxyz") << kind.name;
+        clear_captured_reports();
+    }
 }

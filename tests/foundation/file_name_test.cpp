@@ -49,6 +49,8 @@ TEST(FileName, ComparesWholeNamesIgnoringCase)
     } cases[] = {
         {"Game_DB", "game_db", true},     {"game_db", "game_db2", false}, {"game_db2", "game_db", false},
         {"\xC9quipe", "\xE9QUIPE", true}, {"\xDF", "\xFF", false},        {"", "", true},
+        // Every letter pair of the code page, and two signs that are no letters.
+        {"\x8A\x8C\x8E\x9F\xDE", "\x9A\x9C\x9E\xFF\xFE", true}, {"\xD7", "\xF7", false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(FILE_NAME(c.a).equals(c.b), c.equal) << c.a << " / " << c.b;

@@ -151,6 +151,23 @@ TEST_F(FileStream, UpdateModeCreatesAMissingFileAndMixesReadsAndWrites)
     EXPECT_EQ(BYTES(file.begin() + 12, file.end()), BYTES({1, 0, 0, 0, 2, 0, 0, 0}));
 }
 
+TEST_F(FileStream, UpdateModeReadsStraightAfterCreatingTheFile)
+{
+    FILE_STREAM stream;
+    ASSERT_TRUE(stream.open(here(), "fresh", ".bwt", FILE_STREAM::update_binary, 3, 0));
+    int32_t value = 0;
+    EXPECT_FALSE(stream.read_long(value)); // the header is all there is
+    EXPECT_TRUE(stream.at_end());
+    EXPECT_TRUE(stream.write_long(7));
+    EXPECT_FALSE(stream.read_long(value));
+    EXPECT_EQ(stream.tell(), 4);
+    stream.seek(0);
+    EXPECT_TRUE(stream.read_long(value));
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(stream.close());
+    EXPECT_EQ(read_bytes(program / "fresh.bwt").size(), 16u);
+}
+
 TEST_F(FileStream, BuffersBinaryReadsAndWrites)
 {
     FILE_STREAM stream;
@@ -301,4 +318,7 @@ TEST_F(FileStream, FindsFilesWhateverTheirLetterCase)
     stream.close();
     EXPECT_EQ(read_bytes(program / "Game_DB.DAT")[9], 105);
     EXPECT_FALSE(fs::exists(program / "GAME_db.dat"));
+
+    write_bytes(program / "\x8A" "koda.dat", dat_104_header);
+    EXPECT_TRUE(stream.open(here(), "\x9A" "KODA", ".dat", FILE_STREAM::read_binary, 104, 0));
 }

@@ -131,6 +131,34 @@ TEST_F(FolderPackage, PackingReportsWhatItCannotCarry)
     }
 }
 
+TEST_F(FolderPackage, NeverPacksWhatALinkPointsTo)
+{
+    write_file(root / "outside" / "secret.dat", "secret");
+    const FOLDER here(FOLDER::program_folder);
+    const struct
+    {
+        const char *what;
+        fs::path link;
+        bool folder;
+    } cases[] = {
+        {"a link to a file", program / "src" / "s" / "copy.dat", false},
+        {"a link to a folder", program / "src" / "s" / "linked", true},
+    };
+    for (const auto &c : cases) {
+        clear_captured_reports();
+        fs::remove_all(program / "src");
+        write_file(program / "src" / "s" / "a.dat", "a");
+        if (c.folder)
+            fs::create_directory_symlink(root / "outside", c.link);
+        else
+            fs::create_symlink(root / "outside" / "secret.dat", c.link);
+        EXPECT_FALSE(pack_folder(folder_at(program / "src"), here, "save", ".sav", 0)) << c.what;
+        EXPECT_EQ(get_captured_reports().size(), 1u) << c.what;
+        EXPECT_EQ(count_captured_reports(c.link.filename().c_str()), 1) << c.what;
+        EXPECT_FALSE(fs::exists(program / "save.sav")) << c.what;
+    }
+}
+
 TEST_F(FolderPackage, RefusesHostilePackagesAndWritesNothingOutside)
 {
     const struct { const char *what; BYTES package; } cases[] = {

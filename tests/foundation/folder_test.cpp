@@ -159,9 +159,16 @@ TEST_F(Folder, FindsTheStandardFoldersFromTheProgramsFolder)
     fs::create_directories(program / "data");
     EXPECT_EQ(fs::path(FOLDER(FOLDER::data_folder).get_path()), program / "data");
 
-    // With no "data" folder anywhere up to the root, the program's folder.
-    if (fs::exists(root.parent_path().parent_path() / "data") || fs::exists(fs::path("/data")))
-        return;
+    // With no "data" folder anywhere up to the root, the program's folder. The search
+    // climbs out of the fixture, so a "data" folder (in any case) beside one of the
+    // temporary folder's own parents decides it instead.
+    for (fs::path above = root.parent_path();; above = above.parent_path()) {
+        if (host::is_folder((above / "data").string()))
+            GTEST_SKIP() << "the last check needs no \"data\" folder above the fixture, and "
+                         << host::resolve_path((above / "data").string()) << " is one";
+        if (above == above.root_path())
+            break;
+    }
     FOLDER folder(FOLDER::program_folder);
     fs::remove_all(b / "data");
     fs::remove_all(program / "data");

@@ -140,3 +140,38 @@ TEST(LoopArray, ClearStartsAgainFromTheFirstSlot)
     EXPECT_EQ(owning.add(new TRACKED(8, &deleted)), 0);
     EXPECT_EQ(owning.get(0)->id, 8);
 }
+
+TEST(LoopArray, KeepsItsBlockAndOrderThroughItsArrayBase)
+{
+    LOOP_ARRAY<int16_t, int16_t, 8> ring;
+    for (int16_t v : {5, 9, 1, 8, 2, 7, 3, 6, 4, 0})
+        ring.add(v);
+    // The oldest now lies in slot 2, so slot order and ring order differ.
+    EXPECT_EQ(values_of(ring), "1 8 2 7 3 6 4 0 ");
+    ARRAY<int16_t, int16_t> &base = ring;
+
+    base.reserve(1, false);
+    for (int16_t v = 10; v < 30; ++v)
+        ring.add(v);
+    EXPECT_EQ(values_of(ring), "22 23 24 25 26 27 28 29 ");
+
+    ring.remove(7, false, false);
+    ring.remove(0, false, false);
+    base.swap(0, 5);
+    EXPECT_EQ(values_of(ring), "28 24 25 26 27 23 ");
+    base.sort([](const void *a, const void *b) {
+        return *static_cast<const int16_t *>(a) - *static_cast<const int16_t *>(b);
+    });
+    EXPECT_EQ(values_of(ring), "23 24 25 26 27 28 ");
+    // The ring goes on from where its elements now lie.
+    for (int16_t v = 30; v < 33; ++v)
+        ring.add(v);
+    EXPECT_EQ(values_of(ring), "24 25 26 27 28 30 31 32 ");
+    EXPECT_EQ(count_captured_reports(out_of_bounds), 0);
+
+    ARRAY<int16_t, int16_t> other;
+    other.add(1);
+    base = other;
+    EXPECT_EQ(values_of(ring), "24 25 26 27 28 30 31 32 ");
+    EXPECT_EQ(count_captured_reports("ARRAY::operator=() - "), 1);
+}

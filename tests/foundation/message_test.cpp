@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -220,6 +221,29 @@ TEST(Message, SizesFromOutsideAreCheckedBeforeAnyAllocation)
     EXPECT_FALSE(m.unpack(cut));
     EXPECT_EQ(m.get_length(), 0);
     EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST(Message, AHeaderForSendingIsWrittenInTheOrderItsFirstByteNames)
+{
+    for (int32_t order : {1, 0}) {
+        QVOS_MSG m;
+        m.set_stream_byte_order(order);
+        write_body(m, {1, 2, 3});
+        m.write_header(5, 200);
+        const BYTES native = {1, 0, 0, 0, 3, 0, 0, 0, 5, 200, 0, 0, 6, 0, 0, 0};
+        const BYTES reversed = {0, 0, 0, 0, 0, 0, 0, 3, 5, 200, 0, 0, 0, 0, 0, 6};
+        EXPECT_EQ(header_of(m), order == 1 ? native : reversed) << order;
+        EXPECT_EQ(m.tell(), 0) << order;
+
+        // The receiver's view of it.
+        EXPECT_EQ(MESSAGE::get_announced_length(m.get_header()), 3u) << order;
+        QVOS_MSG received;
+        ASSERT_TRUE(received.take_received_header(m.get_header())) << order;
+        std::memcpy(received.get_body(), m.get_body(), 3);
+        EXPECT_EQ(received.get_length(), 3) << order;
+        EXPECT_TRUE(received.check_header_checksum()) << order;
+        EXPECT_EQ(received.read_header_source(), 5) << order;
+    }
 }
 
 TEST(Message, ReceivedHeadersSetTheOrderAndMakeRoomForTheBody)

@@ -1,6 +1,7 @@
 #include "byte_stream.h"
 
 #include "foundation/del_array.h"
+#include "foundation/loop_array.h"
 #include "foundation/raw_string.h"
 #include "foundation/stream_array.h"
 
@@ -123,4 +124,28 @@ TEST(StreamArray, DamagedStreamsFailWithoutLosingElements)
     two.add(new VALUE(1));
     two.add(new VALUE(2));
     EXPECT_FALSE((STREAM_DEL_ARRAY<VALUE, int8_t>(two).pack(limited)));
+}
+
+TEST(StreamArray, AFullRingTakesEveryElementRead)
+{
+    // A full ring drops its oldest for each element read, and its count stays.
+    LOOP_ARRAY<VALUE, int8_t, 3> ring;
+    for (int16_t v = 1; v <= 3; ++v)
+        ring.add(VALUE(v));
+    BYTE_STREAM s(1, {2, 8, 0, 9, 0});
+    EXPECT_TRUE((STREAM_ARRAY<VALUE, int8_t>(ring).unpack(s)));
+    ASSERT_EQ(ring.get_count(), 3);
+    EXPECT_EQ(ring.get(0).v, 3);
+    EXPECT_EQ(ring.get(2).v, 9);
+
+    {
+        DEL_LOOP_ARRAY<VALUE *, int8_t, 2> owning;
+        owning.add(new VALUE(1));
+        owning.add(new VALUE(2));
+        BYTE_STREAM t(1, {1, 8, 0});
+        EXPECT_TRUE((STREAM_DEL_ARRAY<VALUE, int8_t>(owning).unpack(t)));
+        ASSERT_EQ(owning.get_count(), 2);
+        EXPECT_EQ(owning.get(1)->v, 8);
+    }
+    EXPECT_EQ(VALUE::live, 3); // the plain ring's own three
 }

@@ -155,6 +155,7 @@ TEST(StringSearch, WordNavigation)
     } cases[] = {
         {0, 0, 5},  {2, 0, 5},   {3, 0, 5},   {5, 0, 9},  {6, 5, 9},
         {9, 5, 10}, {10, 9, 10}, {40, 9, 10}, {-3, 0, 5},
+        {INT32_MIN, 0, 5}, {INT32_MAX, 9, 10},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(text.previous_word_start(c.position), c.previous) << c.position;

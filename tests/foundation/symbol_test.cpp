@@ -1,10 +1,12 @@
 #include "byte_stream.h"
 
 #include "foundation/interned_name.h"
+#include "foundation/message.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/symbol.h"
 #include "foundation/typed_value.h"
+#include "report_capture.h"
 #include "text_helpers.h"
 
 #include <gtest/gtest.h>
@@ -117,4 +119,23 @@ TEST(Symbol, TableCountsItsHolders)
     EXPECT_EQ(SYMBOL("symbol test: kept").get_property(code("keep")).get_long(), 1);
     for (int32_t i = 0; i < before; ++i)
         SYMBOL::acquire_table();
+}
+
+TEST(Symbol, AMessageOnlyLooksNamesUp)
+{
+    const SYMBOL known("symbol test: known to both");
+    QVOS_MSG message;
+    ASSERT_TRUE(known.pack(message));
+    ASSERT_TRUE(RAW_STRING("symbol test: sent by a peer").pack(message));
+    message.seek(0);
+
+    SYMBOL read;
+    EXPECT_TRUE(read.unpack(message));
+    EXPECT_EQ(read, known);
+    // A name no symbol has is refused like a failed read and is never added.
+    EXPECT_FALSE(read.unpack(message));
+    EXPECT_EQ(read, known);
+    INTERNED_NAME name;
+    EXPECT_FALSE(INTERNED_NAME::find_name(RAW_STRING("symbol test: sent by a peer"), name));
+    EXPECT_TRUE(get_captured_reports().empty());
 }

@@ -138,6 +138,12 @@ TEST_F(TextTemplate, PassesOnlyPlainFlagsWidthAndPrecisionToPrintf)
     }
     EXPECT_EQ(number_filled("<%number#1-99>", 1, 7).size(), 99u);
     EXPECT_EQ(number_filled("<%number#1-+05>", 1, 7), "+0007");
+
+    // The "#" flag means nothing for a whole number; a fraction keeps its point with it.
+    EXPECT_EQ(number_filled("<%number#1-#5>", 1, 7), "7");
+    RAW_STRING fraction("<%fraction#1-#.0>");
+    fraction.insert_fraction(1, 2.5);
+    EXPECT_EQ(text_of(fraction), "2.");
 }
 
 TEST_F(TextTemplate, FormatsFractions)

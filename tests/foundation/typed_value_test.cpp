@@ -2,6 +2,7 @@
 
 #include "foundation/folder.h"
 #include "foundation/interned_name.h"
+#include "foundation/message.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/rectangle_base.h"
@@ -9,6 +10,7 @@
 #include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
 #include "platform/colour.h"
+#include "report_capture.h"
 #include "text_helpers.h"
 
 #include <gtest/gtest.h>
@@ -387,6 +389,46 @@ TEST(TypedValue, SymbolTypeByteIsLookedUpOnlyFromLocalStreams)
     EXPECT_EQ(text_of(from_peer.get_string()), "qzj");
     INTERNED_NAME name;
     EXPECT_FALSE(INTERNED_NAME::find_name(RAW_STRING("qzj"), name));
+
+    // In a message a name the program knows comes back as its symbol.
+    const SYMBOL known("typed value test: known");
+    QVOS_MSG sent;
+    ASSERT_TRUE(sent.write_char(TYPED_VALUE::type_symbol_stream) && known.pack(sent));
+    ASSERT_TRUE(TYPED_VALUE::construct_text("left").pack(sent));
+    sent.seek(0);
+    TYPED_VALUE symbol, after;
+    EXPECT_TRUE(symbol.unpack(sent));
+    EXPECT_EQ(symbol.get_symbol(), known);
+    EXPECT_TRUE(after.unpack(sent));
+    EXPECT_EQ(text_of(after.get_string()), "left");
+}
+
+TEST(TypedValue, AFolderIsNeverReadFromAMessage)
+{
+    // Kinds 0 and 2 (which would make this run's temporary folder), and an absolute path
+    // (-1, drive 0, "etc"); each ends with the empty string.
+    const BYTES forms[] = {
+        {12, 0, 0, 0, 0, 0, 0},
+        {12, 2, 0, 0, 0, 0, 0},
+        {12, 0xFF, 0xFF, 0, 0, 3, 0, 0, 0, 'e', 0, 't', 0, 'c', 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const BYTES &form : forms) {
+        clear_captured_reports();
+        QVOS_MSG message;
+        ASSERT_TRUE(message.write_bytes(form.data(), static_cast<int32_t>(form.size())));
+        message.seek(0);
+        TYPED_VALUE value = TYPED_VALUE::construct_long(1);
+        EXPECT_FALSE(value.unpack(message)) << int(form[1]);
+        EXPECT_EQ(value.get_type(), TYPED_VALUE::type_nothing) << int(form[1]);
+        EXPECT_EQ(count_captured_reports("FOLDER::unpack() - A folder cannot be read from a message."), 1)
+            << int(form[1]);
+    }
+
+    // A file still carries one.
+    BYTE_STREAM file(1, forms[0]);
+    TYPED_VALUE value;
+    EXPECT_TRUE(value.unpack(file));
+    EXPECT_TRUE(value.get_folder().equals(FOLDER(FOLDER::program_folder)));
 }
 
 TEST(TypedValue, BadStreamsFailAndLeaveAUsableValue)
