@@ -6,7 +6,11 @@ int32_t SELECT_SCREEN_INFO::compare(const SELECT_SCREEN_INFO &a, const SELECT_SC
         return a.connection < b.connection ? -1 : 1;
     if (a.client_key == 0 || b.client_key == 0)
         return 0;
-    return static_cast<int32_t>(a.client_key - b.client_key);
+    // Compared as signed values, never by their difference: keys 2^31 apart would wrap and
+    // leave sorting and searching disagreeing.
+    const int32_t x = static_cast<int32_t>(a.client_key);
+    const int32_t y = static_cast<int32_t>(b.client_key);
+    return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 int SELECT_SCREEN_INFO::compare_slots(const void *a, const void *b)

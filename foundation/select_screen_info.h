@@ -18,8 +18,8 @@ struct SELECT_SCREEN_INFO
     uint32_t screen_id = 0;
     int32_t request_code = 0;
 
-    // The client table's order: by connection (signed), then by the signed difference of
-    // the client keys. A key of 0 on either side matches any key on the same connection,
+    // The client table's order: by connection (signed), then by the client keys as signed
+    // values. A key of 0 on either side matches any key on the same connection,
     // so a window that has not been given a key yet finds the entry of its connection.
     // Takes the addresses of two table slots (pointers to records), as sort and bisection do.
     static int compare_slots(const void *a, const void *b);

@@ -22,7 +22,7 @@ void SCREEN_SERVER::receive_message(MESSAGE &message, uint8_t source, int16_t co
         return;
     request.server = this;
     SELECT_SCREEN_INFO *key = &request;
-    if (!clients.binary_search(&key, compare_slots)) {
+    if (!clients.binary_search(&key, SELECT_SCREEN_INFO::compare_slots)) {
         if (count_clients(connection) >= max_clients_per_connection) {
             if (warned_connections.find_index(EQUALITY_FINDER<int16_t>(connection)) < 0) {
                 warned_connections.add(connection);
@@ -33,24 +33,9 @@ void SCREEN_SERVER::receive_message(MESSAGE &message, uint8_t source, int16_t co
         }
         clients.add(new SELECT_SCREEN_INFO(request));
         if (clients.get_count() >= 2)
-            clients.sort(compare_slots);
+            clients.sort(SELECT_SCREEN_INFO::compare_slots);
     }
     screen_handler(request.screen_id, screen_factory_modes::server, &message, &request);
-}
-
-int SCREEN_SERVER::compare_slots(const void *a, const void *b)
-{
-    const SELECT_SCREEN_INFO *first = *static_cast<SELECT_SCREEN_INFO *const *>(a);
-    const SELECT_SCREEN_INFO *second = *static_cast<SELECT_SCREEN_INFO *const *>(b);
-    if (first->connection != second->connection)
-        return first->connection < second->connection ? -1 : 1;
-    if (first->client_key == 0 || second->client_key == 0)
-        return 0;
-    // Compared as values, not by their difference, which wraps for keys 2^31 apart and
-    // would leave sorting and searching disagreeing.
-    const int32_t x = static_cast<int32_t>(first->client_key);
-    const int32_t y = static_cast<int32_t>(second->client_key);
-    return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 int32_t SCREEN_SERVER::count_clients(int16_t connection) const

@@ -33,10 +33,6 @@ public:
     // Forgets every client of the connection.
     void link_closed(int16_t connection) override;
 
-    // The table's order: by connection, then by client key taken as signed 32-bit; a key of
-    // 0 on either side matches any key of the same connection. Takes two table slots.
-    static int compare_slots(const void *a, const void *b);
-
     // Requests are ignored until a handler is installed.
     void set_screen_handler(SCREEN_FACTORY handler) { screen_handler = handler; }
     SCREEN_FACTORY get_screen_handler() const { return screen_handler; }
