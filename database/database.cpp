@@ -163,7 +163,7 @@ bool DATABASE::clear_tables()
     client_team_map.clear(false, true);
     client_club_map.clear(false, true);
     person_language_links->clear(true, true);
-    current_language = nullptr;
+    current_language.set(nullptr);
     return true;
 }
 

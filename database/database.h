@@ -2,6 +2,7 @@
 // a date and a quarter-hour slot that only the game process moves on.
 #pragma once
 
+#include "database/stored_reference.h"
 #include "foundation/array.h"
 #include "foundation/qv_date.h"
 #include "kernel/process.h"
@@ -9,16 +10,38 @@
 #include <cstdint>
 
 class ACTUAL_NON_PLAYER;
+class AWARD;
+class CITY;
 class CLUB;
+class COMP;
+class COMP_HISTORY;
+class CONTINENT;
+class DATA_STREAM;
+class DATABASE_RECORD;
 class DATABASE_TABLE;
 class DIVISION_MIN_COUNTS;
 class FOLDER;
 class HISTORY_FILE_DESC;
+class INJURY;
 class LANGUAGE;
+class MEDIA_SOURCE;
+class NATION;
+class NON_PLAYER;
+class NON_PLAYING_DATA;
 class PERSON;
+class PERSON_DATA;
 class PERSON_LANGUAGE_TABLE;
+class PERSON_NAME;
+class PLAYER;
+class PLAYING_DATA;
 class RAW_STRING;
+class REGION;
+class SPONSOR;
+class STADIUM;
+class STAGE_NAME;
 class TEAM_BASE;
+class TEAM_CONTAINER;
+class WEATHER;
 template <class T, class I> class DEL_ARRAY;
 
 class DATABASE : public PROCESS
@@ -72,8 +95,11 @@ public:
 
     // None until setup.
     const HISTORY_FILE_DESC *get_player_history_file() const { return player_history_file; }
-    LANGUAGE *get_current_language() const { return current_language; }
-    void set_current_language(LANGUAGE *language) { current_language = language; }
+    // None while the language is still the index a file's header gave.
+    LANGUAGE *get_current_language() const { return current_language.get(); }
+    void set_current_language(LANGUAGE *language) { current_language.set(language); }
+    // The language table's index a file's header holds, taken up by the resolving pass.
+    void set_current_language_index(int32_t index) { current_language.set_stored_index(index); }
     // 1 while the world holds the host's full data.
     uint8_t get_host_flag() const { return host_flag; }
     void set_host_flag(uint8_t flag) { host_flag = flag; }
@@ -104,12 +130,87 @@ public:
     // The game's own records, "game_db", as a saved game holds them; as load_world.
     bool load_game_database(const FOLDER &folder, bool counting, int32_t &count, PROGRESS_CALLBACK callback);
 
+    // References between records. On a file stream a reference is the record's table
+    // index; in a message clubs and competitions also carry what lets a network client,
+    // whose world is not the host's, find or make the host's record. Every reader answers
+    // false with none for a value that names no record and for a stream that ends early.
+    bool read_award_reference(AWARD *&out, DATA_STREAM &stream);
+    bool read_city_reference(CITY *&out, DATA_STREAM &stream);
+    bool read_continent_reference(CONTINENT *&out, DATA_STREAM &stream);
+    bool read_injury_reference(INJURY *&out, DATA_STREAM &stream);
+    bool read_media_source_reference(MEDIA_SOURCE *&out, DATA_STREAM &stream);
+    bool read_language_reference(LANGUAGE *&out, DATA_STREAM &stream);
+    bool read_nation_reference(NATION *&out, DATA_STREAM &stream);
+    bool read_region_reference(REGION *&out, DATA_STREAM &stream);
+    bool read_stadium_reference(STADIUM *&out, DATA_STREAM &stream);
+    bool read_stage_name_reference(STAGE_NAME *&out, DATA_STREAM &stream);
+    bool read_first_name_reference(PERSON_NAME *&out, DATA_STREAM &stream);
+    bool read_second_name_reference(PERSON_NAME *&out, DATA_STREAM &stream);
+    bool read_common_name_reference(PERSON_NAME *&out, DATA_STREAM &stream);
+    // The record's index at that width, all bits set for none.
+    static bool write_record_reference_8(const DATABASE_RECORD *record, DATA_STREAM &stream);
+    static bool write_record_reference_16(const DATABASE_RECORD *record, DATA_STREAM &stream);
+    static bool write_record_reference_32(const DATABASE_RECORD *record, DATA_STREAM &stream);
+
+    bool read_team_container_reference(TEAM_CONTAINER *&out, DATA_STREAM &stream);
+    static bool write_team_container_reference(const TEAM_CONTAINER *container, DATA_STREAM &stream);
+    bool read_club_reference(CLUB *&out, DATA_STREAM &stream);
+    static bool write_club_reference(const CLUB *club, DATA_STREAM &stream);
+    // The host's index and the club's unique id, as a message carries them.
+    bool read_club_reference_by_id(CLUB *&out, DATA_STREAM &stream);
+    bool read_comp_reference(COMP *&out, DATA_STREAM &stream);
+    // In a message with the writer's host flag; only the host sends what a client needs to
+    // make a competition it lacks.
+    bool write_comp_reference(const COMP *comp, DATA_STREAM &stream) const;
+    static bool write_comp_reference(const COMP *comp, DATA_STREAM &stream, bool host);
+    // A message's competition reference.
+    bool read_comp_by_value(COMP *&out, DATA_STREAM &stream);
+    // The record that a host's index names on this machine, or none.
+    CLUB *get_club_by_network_index(int32_t index) const;
+    TEAM_BASE *get_team_by_network_index(int32_t index) const;
+
+    // The host indices a client takes from messages stay below this; a world has far
+    // fewer records, and the maps grow to the index they are given.
+    static constexpr int32_t network_index_limit = 1 << 20;
+
+    // The resolving pass after a file's last block: phase 0 the saved game's database,
+    // 1 the world file, 2 the people file. The phase decides which resolvers act.
+    void resolve_tables(uint8_t phase);
+    // Each turns the index a field holds into the record of its table. Outside its
+    // phases it answers false and leaves the field as it is; a field that already holds
+    // a record stays as it is.
+    bool resolve_award(STORED_REFERENCE<AWARD> &field);
+    bool resolve_city(STORED_REFERENCE<CITY> &field);
+    bool resolve_club(STORED_REFERENCE<CLUB> &field);
+    bool resolve_comp(STORED_REFERENCE<COMP> &field);
+    bool resolve_comp_history(STORED_REFERENCE<COMP_HISTORY> &field);
+    bool resolve_continent(STORED_REFERENCE<CONTINENT> &field);
+    bool resolve_injury(STORED_REFERENCE<INJURY> &field);
+    bool resolve_language(STORED_REFERENCE<LANGUAGE> &field);
+    bool resolve_nation(STORED_REFERENCE<NATION> &field);
+    bool resolve_region(STORED_REFERENCE<REGION> &field);
+    bool resolve_sponsor(STORED_REFERENCE<SPONSOR> &field);
+    bool resolve_stadium(STORED_REFERENCE<STADIUM> &field);
+    bool resolve_stage_name(STORED_REFERENCE<STAGE_NAME> &field);
+    bool resolve_team(STORED_REFERENCE<TEAM_BASE> &field);
+    bool resolve_weather(STORED_REFERENCE<WEATHER> &field);
+    bool resolve_first_name(STORED_REFERENCE<PERSON_NAME> &field);
+    bool resolve_second_name(STORED_REFERENCE<PERSON_NAME> &field);
+    bool resolve_common_name(STORED_REFERENCE<PERSON_NAME> &field);
+    bool resolve_person(STORED_REFERENCE<PERSON> &field);
+    bool resolve_non_playing_data(STORED_REFERENCE<NON_PLAYING_DATA> &field);
+    bool resolve_playing_data(STORED_REFERENCE<PLAYING_DATA> &field);
+    bool resolve_person_data(STORED_REFERENCE<PERSON_DATA> &field);
+    // The person as a player (a staff member), none when the person is of another kind.
+    bool resolve_player(STORED_REFERENCE<PLAYER> &field);
+    bool resolve_non_player(STORED_REFERENCE<NON_PLAYER> &field);
+
 private:
     void create_tables();
 
     DATABASE_TABLE *tables[table_count] = {};
     HISTORY_FILE_DESC *player_history_file = nullptr;
-    LANGUAGE *current_language = nullptr;
+    STORED_REFERENCE<LANGUAGE> current_language;
     int32_t next_unique_id = 0;
     uint8_t host_flag = 1;
     int16_t version = 0;

@@ -44,6 +44,7 @@ class STADIUM : public DATABASE_RECORD
 public:
     STADIUM() = default;
 
+    // Its club, read before it, then the common part.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;

@@ -23,8 +23,9 @@ public:
     // A side of the owner: national when the owner is a nation, never human-managed yet.
     TEAM_BASE(int32_t kind, TEAM_CONTAINER *owner, uint8_t owner_known);
 
-    // The name, kind (its low byte), the three flag bytes and the reputation, then the
-    // common part; the team is filed into the team table.
+    // The name, kind (its low byte), the three flag bytes, the reputation, its owner and
+    // its league (both read before the teams), then the common part; the team is filed
+    // into the team table.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
