@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class CLUB;
 class CONTINENT;
 class NATION;
 
@@ -48,6 +49,9 @@ public:
     void set_second_text(const RAW_STRING &text) { second_text = text; }
     // Bit 0: a league whose player contracts a league body holds.
     uint8_t get_flags() const { return flags; }
+    // The club that stands for the league's body, or none.
+    CLUB *get_league_body_club() const { return league_body_club; }
+    void set_league_body_club(CLUB *club) { league_body_club = club; }
 
 private:
     uint8_t network_kind = 0;
@@ -57,6 +61,7 @@ private:
     RAW_STRING second_text;
     uint8_t flags = 0;
     int32_t counter = 1;
+    CLUB *league_body_club = nullptr;
 };
 
 class ACTUAL_COMP : public COMP

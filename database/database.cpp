@@ -186,13 +186,6 @@ void DATABASE::clear()
     game_held = 0;
 }
 
-bool DATABASE::set_language(const RAW_STRING &name)
-{
-    // The language table is one of the world's tables; an empty world has no language.
-    (void)name;
-    return false;
-}
-
 bool DATABASE::load_world(const FOLDER &folder, bool client, bool counting, int32_t &count,
                           PROGRESS_CALLBACK callback)
 {

@@ -117,9 +117,40 @@ public:
     DEL_ARRAY<PERSON *, int32_t> &get_removed_persons() { return *removed_persons; }
     DIVISION_MIN_COUNTS *get_division_min_counts() const { return division_min_counts; }
 
-    // Makes the language of that name the current one; false when the world has no
-    // language of that name.
-    bool set_language(const RAW_STRING &name);
+    // Reads the language's texts from "lang_db" in the folder (the database folder when
+    // none is given) and only then makes it the current language; false, the current
+    // language unchanged, for a language without texts, a file that does not open and texts
+    // that cannot be read.
+    bool set_language(LANGUAGE *language, const FOLDER *folder);
+    // The same for the first language of the table with that name; false when there is none.
+    bool set_language(const RAW_STRING &name, const FOLDER *folder = nullptr);
+
+    // Records the game adds to the world. An appended record whose unique id is missing or
+    // not above the table's last one takes the next free id, so that the table stays in
+    // unique-id order for its searches.
+    bool add_person(PERSON *person);
+    bool add_comp_history(COMP_HISTORY *record);
+    // The new person takes the index; the one there before lives on in the removed persons
+    // with unique id -1, so pointers to him stay good while no search finds him.
+    void replace_person(PERSON *person, int32_t index);
+    // The team and stadiums by unique id, each none when missing.
+    bool add_stadium_change(int32_t team_id, int32_t first_stadium_id, int32_t second_stadium_id,
+                            const QV_SHORT_DATE &first_date, const QV_SHORT_DATE &second_date, int32_t value,
+                            uint8_t byte_value, int32_t third_stadium_id);
+    // Links the two clubs each way (direction 0 in the first club, 1 in the second);
+    // nothing when either is missing.
+    void add_club_link(int32_t first_club_id, int32_t second_club_id, uint8_t kind);
+    // A club for the body of the league competition of that id, with its nation.
+    void add_league_body_club(int32_t comp_id, int32_t unique_id);
+    // 16 the second names, 17 the common names, any other id the first names.
+    DATABASE_TABLE *get_name_table(int32_t table_id) const;
+    // An empty list takes every region (never more than it can index); the list is then
+    // sorted by the regions' names.
+    void get_regions(ARRAY<REGION *, int8_t> &list) const;
+    // A new, empty set of the leagues' minimum team counts.
+    void reset_division_minimum_counts();
+    void clear_starting_loans();
+    void clear_starting_club_debts();
 
     // The world file "server_db" (or, for a network client, "client_db") of the folder.
     // Counting adds the number of parts the load reports to count and loads nothing.
@@ -207,6 +238,7 @@ public:
 
 private:
     void create_tables();
+    bool append_record(int32_t table_id, DATABASE_RECORD *record);
 
     DATABASE_TABLE *tables[table_count] = {};
     HISTORY_FILE_DESC *player_history_file = nullptr;

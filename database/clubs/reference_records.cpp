@@ -151,3 +151,10 @@ void STADIUM::drop_removed_references()
     if (club && club->get_index() < 0)
         club = nullptr;
 }
+
+bool read_language_section(DATABASE &database, DATA_STREAM &stream, LANGUAGE &language)
+{
+    // The records' own language entries read the texts; until they exist a section is
+    // left as it stands and the records keep the texts of the world file.
+    return true;
+}

@@ -9,7 +9,10 @@
 #include <cstdint>
 
 class CLUB;
+class DATABASE;
+class LANGUAGE;
 class RULE_GROUP;
+class TEAM_BASE;
 
 // A continent; its flag is set when it holds a playable nation.
 class CONTINENT : public DATABASE_RECORD
@@ -66,6 +69,10 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    TEAM_BASE *team = nullptr;
+    STADIUM *first_stadium = nullptr;
+    STADIUM *second_stadium = nullptr;
+    STADIUM *third_stadium = nullptr;
     QV_SHORT_DATE first_date;
     QV_SHORT_DATE second_date;
     int32_t value = 0;
@@ -139,6 +146,9 @@ public:
     RAW_STRING name;
     int32_t text_offset = -1;
 };
+
+// Reads the texts of one language, from the stream's position, into the world's records.
+bool read_language_section(DATABASE &database, DATA_STREAM &stream, LANGUAGE &language);
 
 // A region; only its common part is stored.
 class REGION : public DATABASE_RECORD

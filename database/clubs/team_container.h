@@ -47,6 +47,7 @@ class CLUB;
 struct CLUB_LINK
 {
     CLUB *club = nullptr;
+    // The direction (0 in the club that made the link, 1 in the other) and the link's kind.
     uint8_t values[2] = {};
 };
 
@@ -68,6 +69,8 @@ public:
     COMP *get_league_comp() const { return league_comp.get(); }
     void set_league_comp(COMP *value) { league_comp.set(value); }
     void add_club_link(CLUB_LINK *link) { club_links.add(link); }
+    int8_t get_club_link_count() const { return club_links.get_count(); }
+    const CLUB_LINK *get_club_link(int8_t index) const { return club_links.get(index); }
 
 private:
     STORED_REFERENCE<NATION> nation;
