@@ -62,6 +62,20 @@ void COMP::init()
     counter = 1;
 }
 
+void COMP::copy_from(const COMP &other)
+{
+    if (&other == this)
+        return;
+    network_kind = other.network_kind;
+    nation = other.nation;
+    continent = other.continent;
+    first_text = other.first_text;
+    second_text = other.second_text;
+    flags = other.flags;
+    counter = other.counter;
+    league_body_club = other.league_body_club;
+}
+
 bool ACTUAL_COMP::is_active(bool flag) const
 {
     return !flag || start_day != switched_off;

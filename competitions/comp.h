@@ -34,6 +34,9 @@ public:
 
     // Network kind 0, no nation or continent, the counter at 1.
     void init();
+    // Takes the stored record's values (not its place in the table or its unique id), as
+    // a running competition does when it takes the place of the world's record.
+    void copy_from(const COMP &other);
 
     NATION *get_nation() const { return nation.get(); }
     void set_nation(NATION *value) { nation.set(value); }

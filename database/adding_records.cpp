@@ -14,7 +14,11 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
+#include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,41 @@ bool last_unique_id(const DATABASE_TABLE &table, int32_t &unique_id)
             return true;
         }
     return false;
+}
+
+bool by_unique_id(const ACTUAL_COMP *a, const ACTUAL_COMP *b)
+{
+    return a->get_unique_id() < b->get_unique_id();
+}
+
+// The running competitions in unique-id order, one for each id.
+class RUNNING_COMPS
+{
+public:
+    explicit RUNNING_COMPS(std::vector<ACTUAL_COMP *> sorted) : comps(std::move(sorted)) {}
+
+    ACTUAL_COMP *find(int32_t unique_id) const
+    {
+        const auto found = std::lower_bound(comps.begin(), comps.end(), unique_id,
+                                            [](const ACTUAL_COMP *c, int32_t id) { return c->get_unique_id() < id; });
+        return found != comps.end() && (*found)->get_unique_id() == unique_id ? *found : nullptr;
+    }
+    // The running competition that stands for the record, else the record.
+    COMP *instead_of(COMP *comp) const
+    {
+        ACTUAL_COMP *running = comp ? find(comp->get_unique_id()) : nullptr;
+        return running ? running : comp;
+    }
+
+private:
+    std::vector<ACTUAL_COMP *> comps;
+};
+
+void report_running_comp(const char *reason, int32_t unique_id)
+{
+    RAW_STRING text;
+    text.format("DATABASE::register_running_comps() - %s %d.", reason, unique_id);
+    report_error_string(true, text, 0);
 }
 
 } // namespace
@@ -209,4 +248,72 @@ void DATABASE::clear_starting_loans()
 void DATABASE::clear_starting_club_debts()
 {
     get_table(table_ids::starting_club_debts)->clear();
+}
+
+void DATABASE::register_running_comps(ARRAY<ACTUAL_COMP *, int32_t> &list, bool redirect)
+{
+    std::vector<ACTUAL_COMP *> given;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (ACTUAL_COMP *comp = list.get(i))
+            given.push_back(comp);
+    // Stable, so of two with one id the earlier in the list is the one taken.
+    std::vector<ACTUAL_COMP *> sorted = given;
+    std::stable_sort(sorted.begin(), sorted.end(), by_unique_id);
+    if (redirect && list.get_count() >= 2) {
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            list.set(i < int32_t(sorted.size()) ? sorted[i] : nullptr, i, false);
+        given = sorted;
+    }
+    // The table owns what it takes: a second competition of one id would delete the first
+    // while its rule group still plays it.
+    std::vector<ACTUAL_COMP *> taken;
+    for (ACTUAL_COMP *comp : sorted) {
+        if (!taken.empty() && taken.back()->get_unique_id() == comp->get_unique_id()) {
+            report_running_comp("A second running competition has the unique id", comp->get_unique_id());
+            continue;
+        }
+        taken.push_back(comp);
+    }
+    const RUNNING_COMPS running(taken);
+
+    if (redirect) {
+        // Every club, not only the league bodies: no pointer may outlive the record it
+        // names, which the table deletes below.
+        const DATABASE_TABLE *clubs = get_table(table_ids::clubs);
+        for (int32_t i = 0; i < clubs->get_count(); ++i)
+            if (CLUB *club = dynamic_cast<CLUB *>(clubs->get_record(i)))
+                club->set_league_comp(running.instead_of(club->get_league_comp()));
+        const DATABASE_TABLE *teams = get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count(); ++i) {
+            TEAM_BASE *team = dynamic_cast<TEAM_BASE *>(teams->get_record(i));
+            if (!team)
+                continue;
+            team->set_division(running.instead_of(team->get_division()));
+            if (TEAM *full = dynamic_cast<TEAM *>(team))
+                for (int32_t slot = 0; slot < TEAM::further_comp_count; ++slot)
+                    full->set_further_comp(slot, running.instead_of(full->get_further_comp(slot)));
+        }
+        const DATABASE_TABLE *histories = get_table(table_ids::competition_histories);
+        for (int32_t i = 0; i < histories->get_count(); ++i)
+            if (COMP_HISTORY *history = dynamic_cast<COMP_HISTORY *>(histories->get_record(i)))
+                history->competition = running.instead_of(history->competition);
+        const DATABASE_TABLE *awards = get_table(table_ids::awards);
+        for (int32_t i = 0; i < awards->get_count(); ++i)
+            if (AWARD *award = dynamic_cast<AWARD *>(awards->get_record(i)))
+                award->comp = running.instead_of(award->comp);
+    }
+
+    DATABASE_TABLE *comps = get_table(table_ids::competitions);
+    for (ACTUAL_COMP *comp : given) {
+        if (running.find(comp->get_unique_id()) != comp)
+            continue;
+        COMP *plain = dynamic_cast<COMP *>(comps->find_by_id(comp->get_unique_id()));
+        if (!plain) {
+            report_running_comp("The world has no competition for the running one of the unique id",
+                                comp->get_unique_id());
+            continue;
+        }
+        comp->copy_from(*plain);
+        comps->set_record(comp, plain->get_index(), true);
+    }
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class ACTUAL_COMP;
 class ACTUAL_NON_PLAYER;
 class AWARD;
 class CITY;
@@ -142,6 +143,12 @@ public:
     void add_club_link(int32_t first_club_id, int32_t second_club_id, uint8_t kind);
     // A club for the body of the league competition of that id, with its nation.
     void add_league_body_club(int32_t comp_id, int32_t unique_id);
+    // The running competitions take the places of the world's records of their unique
+    // ids, and with redirect set the league bodies, teams, competition histories and awards
+    // that named a record name the running one. The table owns each competition it takes;
+    // one whose id another of the list already has, or that the world lacks, is reported
+    // and left to the caller.
+    void register_running_comps(ARRAY<ACTUAL_COMP *, int32_t> &list, bool redirect);
     // 16 the second names, 17 the common names, any other id the first names.
     DATABASE_TABLE *get_name_table(int32_t table_id) const;
     // An empty list takes every region (never more than it can index); the list is then

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CLUB;
+class COMP;
 class DATABASE;
 class LANGUAGE;
 class RULE_GROUP;
@@ -109,6 +110,8 @@ public:
     uint8_t age_limit = 0;
     uint8_t voting_scope = 0;
     QV_SHORT_DATE date;
+    // The competition the award belongs to, or none.
+    COMP *comp = nullptr;
 };
 
 // A sponsor.

@@ -76,10 +76,14 @@ public:
 
     PERSON *get_manager() const { return manager; }
     void set_manager(PERSON *person) { manager = person; }
+    // The four competitions beside its league, 0-3.
+    static constexpr int32_t further_comp_count = 4;
+    COMP *get_further_comp(int32_t slot) const { return further_comps[slot]; }
+    void set_further_comp(int32_t slot, COMP *comp) { further_comps[slot] = comp; }
 
 private:
     PERSON *manager = nullptr;
-    COMP *further_comps[4] = {};
+    COMP *further_comps[further_comp_count] = {};
 };
 
 class NATIONAL_TEAM : public TEAM

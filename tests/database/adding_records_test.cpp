@@ -11,6 +11,7 @@
 #include "database/persons/person.h"
 #include "foundation/del_array.h"
 #include "foundation/file_stream.h"
+#include "report_capture.h"
 #include "text_helpers.h"
 
 #include <gtest/gtest.h>
@@ -279,4 +280,75 @@ TEST(AddingRecords, ClearingTheStartingTablesAndTheLeagueMinimums)
     database.reset_division_minimum_counts();
     ASSERT_TRUE(database.get_division_min_counts());
     EXPECT_EQ(database.get_division_min_counts()->by_comp.get_count(), 0);
+}
+
+TEST(AddingRecords, RunningCompetitionsTakeThePlacesOfTheWorldsRecords)
+{
+    DATABASE database;
+    NATION *nation = put<NATION>(database, table_ids::nations, 0, 1);
+    COMP *plain[3] = {put<COMP>(database, table_ids::competitions, 0, 100),
+                      put<COMP>(database, table_ids::competitions, 1, 200),
+                      put<COMP>(database, table_ids::competitions, 2, 300)};
+    plain[0]->set_nation(nation);
+    plain[0]->set_first_text("Northern League");
+    LEAGUE_BODY_CLUB *body = put<LEAGUE_BODY_CLUB>(database, table_ids::clubs, 0, 10);
+    body->set_league_comp(plain[0]);
+    CLUB *club = put<CLUB>(database, table_ids::clubs, 1, 11);
+    club->set_league_comp(plain[2]);
+    TEAM *team = put<TEAM>(database, table_ids::teams, 0, 50);
+    team->set_division(plain[0]);
+    team->set_further_comp(3, plain[2]);
+    team->set_further_comp(1, plain[1]);
+    TEAM_BASE *side = put<TEAM_BASE>(database, table_ids::teams, 1, 51);
+    side->set_division(plain[2]);
+    COMP_HISTORY *history = put<COMP_HISTORY>(database, table_ids::competition_histories, 0, 70);
+    history->competition = plain[2];
+    AWARD *award = put<AWARD>(database, table_ids::awards, 0, 80);
+    award->comp = plain[0];
+
+    ACTUAL_COMP *league = new ACTUAL_COMP;
+    league->set_unique_id(100);
+    ACTUAL_COMP *cup = new ACTUAL_COMP;
+    cup->set_unique_id(300);
+    ACTUAL_COMP *twin = new ACTUAL_COMP;
+    twin->set_unique_id(100);
+    ACTUAL_COMP *unknown = new ACTUAL_COMP;
+    unknown->set_unique_id(999);
+    ARRAY<ACTUAL_COMP *, int32_t> list;
+    for (ACTUAL_COMP *comp : {unknown, cup, league, twin})
+        list.add(comp);
+    database.register_running_comps(list, true);
+
+    ASSERT_EQ(list.get_count(), 4);
+    EXPECT_EQ(list.get(0), league);
+    EXPECT_EQ(list.get(1), twin);
+    EXPECT_EQ(list.get(2), cup);
+    EXPECT_EQ(list.get(3), unknown);
+
+    const DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
+    EXPECT_EQ(comps->get_record(0), league);
+    EXPECT_EQ(league->get_index(), 0);
+    EXPECT_EQ(league->get_nation(), nation);
+    EXPECT_EQ(text_of(league->get_first_text()), "Northern League");
+    EXPECT_EQ(comps->get_record(1), plain[1]);
+    EXPECT_EQ(comps->get_record(2), cup);
+    EXPECT_EQ(cup->get_index(), 2);
+    EXPECT_EQ(comps->get_count(), 3);
+
+    EXPECT_EQ(body->get_league_comp(), league);
+    EXPECT_EQ(club->get_league_comp(), cup);
+    EXPECT_EQ(team->get_division(), league);
+    EXPECT_EQ(team->get_further_comp(3), cup);
+    EXPECT_EQ(team->get_further_comp(1), plain[1]);
+    EXPECT_EQ(team->get_further_comp(0), nullptr);
+    EXPECT_EQ(side->get_division(), cup);
+    EXPECT_EQ(history->competition, cup);
+    EXPECT_EQ(award->comp, league);
+
+    EXPECT_EQ(count_captured_reports("A second running competition has the unique id 100"), 1);
+    EXPECT_EQ(count_captured_reports("The world has no competition for the running one of the unique id 999"),
+              1);
+    // Neither is the table's: they stay their maker's.
+    delete twin;
+    delete unknown;
 }
