@@ -387,6 +387,7 @@ CLUB *DATABASE::get_club_by_network_index(int32_t index) const
 {
     if (index == -1)
         return nullptr;
+    // A slot the map grew past holds no club: the host's index is then the local one.
     if (index < client_club_map.get_count()) {
         if (CLUB *club = client_club_map.get(index))
             return club;
