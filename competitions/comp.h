@@ -3,11 +3,13 @@
 #pragma once
 
 #include "database/database_record.h"
+#include "database/stored_reference.h"
 #include "foundation/raw_string.h"
 #include "foundation/text_template.h"
 
 #include <cstdint>
 
+class CLUB;
 class CONTINENT;
 class NATION;
 
@@ -16,9 +18,12 @@ class COMP : public DATABASE_RECORD, public STRING_CLIENT
 public:
     COMP() = default;
 
-    // Every competition class writes itself through this one save, with the code 0.
+    // Every competition class writes itself through this one save, with the code 0. Its
+    // nation and continent come in later blocks than the competitions, so a load keeps
+    // their indices until the resolving pass.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
@@ -29,22 +34,37 @@ public:
 
     // Network kind 0, no nation or continent, the counter at 1.
     void init();
+    // Takes the stored record's values (not its place in the table or its unique id), as
+    // a running competition does when it takes the place of the world's record.
+    void copy_from(const COMP &other);
 
-    NATION *get_nation() const { return nation; }
-    void set_nation(NATION *value) { nation = value; }
-    CONTINENT *get_continent() const { return continent; }
-    void set_continent(CONTINENT *value) { continent = value; }
+    NATION *get_nation() const { return nation.get(); }
+    void set_nation(NATION *value) { nation.set(value); }
+    CONTINENT *get_continent() const { return continent.get(); }
+    void set_continent(CONTINENT *value) { continent.set(value); }
+    // 0 for a competition of the world; those made during a game (friendly tournaments)
+    // have other kinds, and kind 4 also sends its texts to clients.
+    uint8_t get_network_kind() const { return network_kind; }
+    void set_network_kind(uint8_t kind) { network_kind = kind; }
+    const RAW_STRING &get_first_text() const { return first_text; }
+    void set_first_text(const RAW_STRING &text) { first_text = text; }
+    const RAW_STRING &get_second_text() const { return second_text; }
+    void set_second_text(const RAW_STRING &text) { second_text = text; }
     // Bit 0: a league whose player contracts a league body holds.
     uint8_t get_flags() const { return flags; }
+    // The club that stands for the league's body, or none.
+    CLUB *get_league_body_club() const { return league_body_club; }
+    void set_league_body_club(CLUB *club) { league_body_club = club; }
 
 private:
     uint8_t network_kind = 0;
-    NATION *nation = nullptr;
-    CONTINENT *continent = nullptr;
+    STORED_REFERENCE<NATION> nation;
+    STORED_REFERENCE<CONTINENT> continent;
     RAW_STRING first_text;
     RAW_STRING second_text;
     uint8_t flags = 0;
     int32_t counter = 1;
+    CLUB *league_body_club = nullptr;
 };
 
 class ACTUAL_COMP : public COMP

@@ -1,18 +1,23 @@
 #include "competitions/comp_records.h"
 
+#include "competitions/comp.h"
 #include "database/clubs/team.h"
+#include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
 bool COMP_HISTORY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                         bool host)
 {
+    if (!database.read_comp_reference(competition, stream))
+        return false;
     return load_and_file(stream, database, table_ids::competition_histories, index, host);
 }
 
 bool COMP_HISTORY::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+    return write_type_code(stream, whole, 0) && DATABASE::write_comp_reference(competition, stream, host) &&
+           DATABASE_RECORD::save(stream, false, host);
 }
 
 bool STAGE_NAME::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,

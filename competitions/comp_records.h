@@ -15,6 +15,7 @@ class COMP_HISTORY : public DATABASE_RECORD
 public:
     COMP_HISTORY() = default;
 
+    // Its competition, read before it, then the common part.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;

@@ -163,7 +163,7 @@ bool DATABASE::clear_tables()
     client_team_map.clear(false, true);
     client_club_map.clear(false, true);
     person_language_links->clear(true, true);
-    current_language = nullptr;
+    current_language.set(nullptr);
     return true;
 }
 
@@ -184,13 +184,6 @@ void DATABASE::clear()
 {
     clear_tables();
     game_held = 0;
-}
-
-bool DATABASE::set_language(const RAW_STRING &name)
-{
-    // The language table is one of the world's tables; an empty world has no language.
-    (void)name;
-    return false;
 }
 
 bool DATABASE::load_world(const FOLDER &folder, bool client, bool counting, int32_t &count,

@@ -2,23 +2,47 @@
 // a date and a quarter-hour slot that only the game process moves on.
 #pragma once
 
+#include "database/stored_reference.h"
 #include "foundation/array.h"
 #include "foundation/qv_date.h"
 #include "kernel/process.h"
 
 #include <cstdint>
 
+class ACTUAL_COMP;
 class ACTUAL_NON_PLAYER;
+class AWARD;
+class CITY;
 class CLUB;
+class COMP;
+class COMP_HISTORY;
+class CONTINENT;
+class DATA_STREAM;
+class DATABASE_RECORD;
 class DATABASE_TABLE;
 class DIVISION_MIN_COUNTS;
 class FOLDER;
 class HISTORY_FILE_DESC;
+class INJURY;
 class LANGUAGE;
+class MEDIA_SOURCE;
+class NATION;
+class NON_PLAYER;
+class NON_PLAYING_DATA;
 class PERSON;
+class PERSON_DATA;
 class PERSON_LANGUAGE_TABLE;
+class PERSON_NAME;
+class PLAYER;
+class PLAYING_DATA;
 class RAW_STRING;
+class REGION;
+class SPONSOR;
+class STADIUM;
+class STAGE_NAME;
 class TEAM_BASE;
+class TEAM_CONTAINER;
+class WEATHER;
 template <class T, class I> class DEL_ARRAY;
 
 class DATABASE : public PROCESS
@@ -72,8 +96,11 @@ public:
 
     // None until setup.
     const HISTORY_FILE_DESC *get_player_history_file() const { return player_history_file; }
-    LANGUAGE *get_current_language() const { return current_language; }
-    void set_current_language(LANGUAGE *language) { current_language = language; }
+    // None while the language is still the index a file's header gave.
+    LANGUAGE *get_current_language() const { return current_language.get(); }
+    void set_current_language(LANGUAGE *language) { current_language.set(language); }
+    // The language table's index a file's header holds, taken up by the resolving pass.
+    void set_current_language_index(int32_t index) { current_language.set_stored_index(index); }
     // 1 while the world holds the host's full data.
     uint8_t get_host_flag() const { return host_flag; }
     void set_host_flag(uint8_t flag) { host_flag = flag; }
@@ -91,9 +118,46 @@ public:
     DEL_ARRAY<PERSON *, int32_t> &get_removed_persons() { return *removed_persons; }
     DIVISION_MIN_COUNTS *get_division_min_counts() const { return division_min_counts; }
 
-    // Makes the language of that name the current one; false when the world has no
-    // language of that name.
-    bool set_language(const RAW_STRING &name);
+    // Reads the language's texts from "lang_db" in the folder (the database folder when
+    // none is given) and only then makes it the current language; false, the current
+    // language unchanged, for a language without texts, a file that does not open and texts
+    // that cannot be read.
+    bool set_language(LANGUAGE *language, const FOLDER *folder);
+    // The same for the first language of the table with that name; false when there is none.
+    bool set_language(const RAW_STRING &name, const FOLDER *folder = nullptr);
+
+    // Records the game adds to the world. An appended record whose unique id is missing or
+    // not above the table's last one takes the next free id, so that the table stays in
+    // unique-id order for its searches.
+    bool add_person(PERSON *person);
+    bool add_comp_history(COMP_HISTORY *record);
+    // The new person takes the index; the one there before lives on in the removed persons
+    // with unique id -1, so pointers to him stay good while no search finds him.
+    void replace_person(PERSON *person, int32_t index);
+    // The team and stadiums by unique id, each none when missing.
+    bool add_stadium_change(int32_t team_id, int32_t first_stadium_id, int32_t second_stadium_id,
+                            const QV_SHORT_DATE &first_date, const QV_SHORT_DATE &second_date, int32_t value,
+                            uint8_t byte_value, int32_t third_stadium_id);
+    // Links the two clubs each way (direction 0 in the first club, 1 in the second);
+    // nothing when either is missing.
+    void add_club_link(int32_t first_club_id, int32_t second_club_id, uint8_t kind);
+    // A club for the body of the league competition of that id, with its nation.
+    void add_league_body_club(int32_t comp_id, int32_t unique_id);
+    // The running competitions take the places of the world's records of their unique
+    // ids, and with redirect set the league bodies, teams, competition histories and awards
+    // that named a record name the running one. The table owns each competition it takes;
+    // one whose id another of the list already has, or that the world lacks, is reported
+    // and left to the caller.
+    void register_running_comps(ARRAY<ACTUAL_COMP *, int32_t> &list, bool redirect);
+    // 16 the second names, 17 the common names, any other id the first names.
+    DATABASE_TABLE *get_name_table(int32_t table_id) const;
+    // An empty list takes every region (never more than it can index); the list is then
+    // sorted by the regions' names.
+    void get_regions(ARRAY<REGION *, int8_t> &list) const;
+    // A new, empty set of the leagues' minimum team counts.
+    void reset_division_minimum_counts();
+    void clear_starting_loans();
+    void clear_starting_club_debts();
 
     // The world file "server_db" (or, for a network client, "client_db") of the folder.
     // Counting adds the number of parts the load reports to count and loads nothing.
@@ -104,12 +168,88 @@ public:
     // The game's own records, "game_db", as a saved game holds them; as load_world.
     bool load_game_database(const FOLDER &folder, bool counting, int32_t &count, PROGRESS_CALLBACK callback);
 
+    // References between records. On a file stream a reference is the record's table
+    // index; in a message clubs and competitions also carry what lets a network client,
+    // whose world is not the host's, find or make the host's record. Every reader answers
+    // false with none for a value that names no record and for a stream that ends early.
+    bool read_award_reference(AWARD *&out, DATA_STREAM &stream);
+    bool read_city_reference(CITY *&out, DATA_STREAM &stream);
+    bool read_continent_reference(CONTINENT *&out, DATA_STREAM &stream);
+    bool read_injury_reference(INJURY *&out, DATA_STREAM &stream);
+    bool read_media_source_reference(MEDIA_SOURCE *&out, DATA_STREAM &stream);
+    bool read_language_reference(LANGUAGE *&out, DATA_STREAM &stream);
+    bool read_nation_reference(NATION *&out, DATA_STREAM &stream);
+    bool read_region_reference(REGION *&out, DATA_STREAM &stream);
+    bool read_stadium_reference(STADIUM *&out, DATA_STREAM &stream);
+    bool read_stage_name_reference(STAGE_NAME *&out, DATA_STREAM &stream);
+    bool read_first_name_reference(PERSON_NAME *&out, DATA_STREAM &stream);
+    bool read_second_name_reference(PERSON_NAME *&out, DATA_STREAM &stream);
+    bool read_common_name_reference(PERSON_NAME *&out, DATA_STREAM &stream);
+    // The record's index at that width, all bits set for none.
+    static bool write_record_reference_8(const DATABASE_RECORD *record, DATA_STREAM &stream);
+    static bool write_record_reference_16(const DATABASE_RECORD *record, DATA_STREAM &stream);
+    static bool write_record_reference_32(const DATABASE_RECORD *record, DATA_STREAM &stream);
+
+    bool read_team_container_reference(TEAM_CONTAINER *&out, DATA_STREAM &stream);
+    static bool write_team_container_reference(const TEAM_CONTAINER *container, DATA_STREAM &stream);
+    bool read_club_reference(CLUB *&out, DATA_STREAM &stream);
+    static bool write_club_reference(const CLUB *club, DATA_STREAM &stream);
+    // The host's index and the club's unique id, as a message carries them.
+    bool read_club_reference_by_id(CLUB *&out, DATA_STREAM &stream);
+    bool read_comp_reference(COMP *&out, DATA_STREAM &stream);
+    // In a message with the writer's host flag; only the host sends what a client needs to
+    // make a competition it lacks.
+    bool write_comp_reference(const COMP *comp, DATA_STREAM &stream) const;
+    static bool write_comp_reference(const COMP *comp, DATA_STREAM &stream, bool host);
+    // A message's competition reference.
+    bool read_comp_by_value(COMP *&out, DATA_STREAM &stream);
+    // The record that a host's index names on this machine, or none.
+    CLUB *get_club_by_network_index(int32_t index) const;
+    TEAM_BASE *get_team_by_network_index(int32_t index) const;
+
+    // The host indices a client takes from messages stay below this; a world has far
+    // fewer records, and the maps grow to the index they are given.
+    static constexpr int32_t network_index_limit = 1 << 20;
+
+    // The resolving pass after a file's last block: phase 0 the saved game's database,
+    // 1 the world file, 2 the people file. The phase decides which resolvers act.
+    void resolve_tables(uint8_t phase);
+    // Each turns the index a field holds into the record of its table. Outside its
+    // phases it answers false and leaves the field as it is; a field that already holds
+    // a record stays as it is.
+    bool resolve_award(STORED_REFERENCE<AWARD> &field);
+    bool resolve_city(STORED_REFERENCE<CITY> &field);
+    bool resolve_club(STORED_REFERENCE<CLUB> &field);
+    bool resolve_comp(STORED_REFERENCE<COMP> &field);
+    bool resolve_comp_history(STORED_REFERENCE<COMP_HISTORY> &field);
+    bool resolve_continent(STORED_REFERENCE<CONTINENT> &field);
+    bool resolve_injury(STORED_REFERENCE<INJURY> &field);
+    bool resolve_language(STORED_REFERENCE<LANGUAGE> &field);
+    bool resolve_nation(STORED_REFERENCE<NATION> &field);
+    bool resolve_region(STORED_REFERENCE<REGION> &field);
+    bool resolve_sponsor(STORED_REFERENCE<SPONSOR> &field);
+    bool resolve_stadium(STORED_REFERENCE<STADIUM> &field);
+    bool resolve_stage_name(STORED_REFERENCE<STAGE_NAME> &field);
+    bool resolve_team(STORED_REFERENCE<TEAM_BASE> &field);
+    bool resolve_weather(STORED_REFERENCE<WEATHER> &field);
+    bool resolve_first_name(STORED_REFERENCE<PERSON_NAME> &field);
+    bool resolve_second_name(STORED_REFERENCE<PERSON_NAME> &field);
+    bool resolve_common_name(STORED_REFERENCE<PERSON_NAME> &field);
+    bool resolve_person(STORED_REFERENCE<PERSON> &field);
+    bool resolve_non_playing_data(STORED_REFERENCE<NON_PLAYING_DATA> &field);
+    bool resolve_playing_data(STORED_REFERENCE<PLAYING_DATA> &field);
+    bool resolve_person_data(STORED_REFERENCE<PERSON_DATA> &field);
+    // The person as a player (a staff member), none when the person is of another kind.
+    bool resolve_player(STORED_REFERENCE<PLAYER> &field);
+    bool resolve_non_player(STORED_REFERENCE<NON_PLAYER> &field);
+
 private:
     void create_tables();
+    bool append_record(int32_t table_id, DATABASE_RECORD *record);
 
     DATABASE_TABLE *tables[table_count] = {};
     HISTORY_FILE_DESC *player_history_file = nullptr;
-    LANGUAGE *current_language = nullptr;
+    STORED_REFERENCE<LANGUAGE> current_language;
     int32_t next_unique_id = 0;
     uint8_t host_flag = 1;
     int16_t version = 0;

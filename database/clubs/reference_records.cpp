@@ -1,6 +1,7 @@
 #include "database/clubs/reference_records.h"
 
 #include "database/clubs/team_container.h"
+#include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
@@ -32,12 +33,15 @@ bool CITY::save(DATA_STREAM &stream, bool whole, bool host) const
 bool STADIUM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                    bool host)
 {
+    if (!database.read_club_reference(club, stream))
+        return false;
     return load_and_file(stream, database, table_ids::stadiums, index, host);
 }
 
 bool STADIUM::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+    return write_type_code(stream, whole, 0) && DATABASE::write_club_reference(club, stream) &&
+           DATABASE_RECORD::save(stream, false, host);
 }
 
 bool STADIUM_CHANGE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
@@ -146,4 +150,11 @@ void STADIUM::drop_removed_references()
 {
     if (club && club->get_index() < 0)
         club = nullptr;
+}
+
+bool read_language_section(DATABASE &database, DATA_STREAM &stream, LANGUAGE &language)
+{
+    // The records' own language entries read the texts; until they exist a section is
+    // left as it stands and the records keep the texts of the world file.
+    return true;
 }

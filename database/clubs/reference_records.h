@@ -9,7 +9,11 @@
 #include <cstdint>
 
 class CLUB;
+class COMP;
+class DATABASE;
+class LANGUAGE;
 class RULE_GROUP;
+class TEAM_BASE;
 
 // A continent; its flag is set when it holds a playable nation.
 class CONTINENT : public DATABASE_RECORD
@@ -44,6 +48,7 @@ class STADIUM : public DATABASE_RECORD
 public:
     STADIUM() = default;
 
+    // Its club, read before it, then the common part.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
@@ -65,6 +70,10 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    TEAM_BASE *team = nullptr;
+    STADIUM *first_stadium = nullptr;
+    STADIUM *second_stadium = nullptr;
+    STADIUM *third_stadium = nullptr;
     QV_SHORT_DATE first_date;
     QV_SHORT_DATE second_date;
     int32_t value = 0;
@@ -101,6 +110,8 @@ public:
     uint8_t age_limit = 0;
     uint8_t voting_scope = 0;
     QV_SHORT_DATE date;
+    // The competition the award belongs to, or none.
+    COMP *comp = nullptr;
 };
 
 // A sponsor.
@@ -138,6 +149,9 @@ public:
     RAW_STRING name;
     int32_t text_offset = -1;
 };
+
+// Reads the texts of one language, from the stream's position, into the world's records.
+bool read_language_section(DATABASE &database, DATA_STREAM &stream, LANGUAGE &language);
 
 // A region; only its common part is stored.
 class REGION : public DATABASE_RECORD

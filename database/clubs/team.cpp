@@ -1,6 +1,8 @@
 #include "database/clubs/team.h"
 
+#include "competitions/comp.h"
 #include "database/clubs/team_container.h"
+#include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
@@ -22,7 +24,9 @@ bool TEAM_BASE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_
 {
     int8_t stored_kind = 0;
     if (!name.unpack(stream) || !stream.read_char(stored_kind) || !stream.read_char(national) ||
-        !stream.read_char(owner_known) || !stream.read_char(human_managed) || !stream.read_short(reputation))
+        !stream.read_char(owner_known) || !stream.read_char(human_managed) ||
+        !stream.read_short(reputation) || !database.read_team_container_reference(owner, stream) ||
+        !database.read_comp_reference(division, stream))
         return false;
     kind = stored_kind;
     return load_and_file(stream, database, table_ids::teams, index, host);
@@ -33,7 +37,9 @@ bool TEAM_BASE::save(DATA_STREAM &stream, bool whole, bool host) const
     return write_type_code(stream, whole, 0) && name.pack(stream) &&
            stream.write_char(static_cast<uint8_t>(kind & 0xFF)) && stream.write_char(national) &&
            stream.write_char(owner_known) && stream.write_char(human_managed) &&
-           stream.write_short(reputation) && DATABASE_RECORD::save(stream, false, host);
+           stream.write_short(reputation) && DATABASE::write_team_container_reference(owner, stream) &&
+           DATABASE::write_comp_reference(division, stream, host) &&
+           DATABASE_RECORD::save(stream, false, host);
 }
 
 uint8_t TEAM_BASE::get_text(RAW_STRING &output, const char *format) const
@@ -58,12 +64,22 @@ NATION *TEAM_BASE::get_nation() const
 bool TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                 bool host)
 {
+    if (host)
+        for (COMP *&comp : further_comps)
+            if (!database.read_comp_reference(comp, stream))
+                return false;
     return !whole || TEAM_BASE::load(stream, false, database, table_id, index, host);
 }
 
 bool TEAM::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, team_code) && (!whole || TEAM_BASE::save(stream, false, host));
+    if (!write_type_code(stream, whole, team_code))
+        return false;
+    if (host)
+        for (const COMP *comp : further_comps)
+            if (!DATABASE::write_comp_reference(comp, stream, host))
+                return false;
+    return !whole || TEAM_BASE::save(stream, false, host);
 }
 
 bool NATIONAL_TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,

@@ -23,8 +23,9 @@ public:
     // A side of the owner: national when the owner is a nation, never human-managed yet.
     TEAM_BASE(int32_t kind, TEAM_CONTAINER *owner, uint8_t owner_known);
 
-    // The name, kind (its low byte), the three flag bytes and the reputation, then the
-    // common part; the team is filed into the team table.
+    // The name, kind (its low byte), the three flag bytes, the reputation, its owner and
+    // its league (both read before the teams), then the common part; the team is filed
+    // into the team table.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
@@ -75,10 +76,14 @@ public:
 
     PERSON *get_manager() const { return manager; }
     void set_manager(PERSON *person) { manager = person; }
+    // The four competitions beside its league, 0-3.
+    static constexpr int32_t further_comp_count = 4;
+    COMP *get_further_comp(int32_t slot) const { return further_comps[slot]; }
+    void set_further_comp(int32_t slot, COMP *comp) { further_comps[slot] = comp; }
 
 private:
     PERSON *manager = nullptr;
-    COMP *further_comps[4] = {};
+    COMP *further_comps[further_comp_count] = {};
 };
 
 class NATIONAL_TEAM : public TEAM

@@ -1,7 +1,9 @@
 #include "database/clubs/team_container.h"
 
+#include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
+#include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
@@ -58,16 +60,43 @@ bool CLUB::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t tab
                 bool host)
 {
     if (!stream.read_char(status) || !stream.read_char(coach_count) || !stream.read_char(scout_count) ||
-        !stream.read_char(physio_count) ||
-        !TEAM_CONTAINER::load(stream, false, database, table_id, index, host))
+        !stream.read_char(physio_count))
+        return false;
+    if (stream.is_local()) {
+        int16_t nation_index = -1;
+        int16_t comp_index = -1;
+        if (!stream.read_short(nation_index) || !stream.read_short(comp_index))
+            return false;
+        nation.set_stored_index(nation_index);
+        league_comp.set_stored_index(comp_index);
+    } else {
+        // A message comes when every table is there to be named.
+        NATION *read_nation = nullptr;
+        COMP *read_comp = nullptr;
+        if (!database.read_nation_reference(read_nation, stream) ||
+            !database.read_comp_reference(read_comp, stream))
+            return false;
+        nation.set(read_nation);
+        league_comp.set(read_comp);
+    }
+    if (!TEAM_CONTAINER::load(stream, false, database, table_id, index, host))
         return false;
     return file_into_table(database, table_ids::clubs, index);
+}
+
+bool CLUB::resolve(bool whole, DATABASE &database, bool host)
+{
+    database.resolve_nation(nation);
+    database.resolve_comp(league_comp);
+    return true;
 }
 
 bool CLUB::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return write_type_code(stream, whole, 0) && stream.write_char(status) && stream.write_char(coach_count) &&
            stream.write_char(scout_count) && stream.write_char(physio_count) &&
+           DATABASE::write_record_reference_16(get_nation(), stream) &&
+           DATABASE::write_comp_reference(get_league_comp(), stream, host) &&
            TEAM_CONTAINER::save(stream, false, host);
 }
 
@@ -87,7 +116,7 @@ bool NATION::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t t
 {
     if (!stream.read_short(reputation) || !stream.read_char(standing) || !stream.read_char(playable) ||
         !stream.read_short(club_count) || !stream.read_long(kept_player_count) ||
-        !stream.read_long(kept_staff_count))
+        !stream.read_long(kept_staff_count) || !database.read_continent_reference(continent, stream))
         return false;
     for (int32_t i = 0; i < 3; ++i)
         if (!stream.read_long(first_name_position[i]) || !stream.read_long(name_count[i]))
@@ -102,7 +131,7 @@ bool NATION::save(DATA_STREAM &stream, bool whole, bool host) const
     if (!write_type_code(stream, whole, 0) || !stream.write_short(reputation) ||
         !stream.write_char(static_cast<uint8_t>(standing)) || !stream.write_char(playable) ||
         !stream.write_short(club_count) || !stream.write_long(kept_player_count) ||
-        !stream.write_long(kept_staff_count))
+        !stream.write_long(kept_staff_count) || !DATABASE::write_record_reference_8(continent, stream))
         return false;
     for (int32_t i = 0; i < 3; ++i)
         if (!stream.write_long(first_name_position[i]) || !stream.write_long(name_count[i]))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/database_record.h"
+#include "database/stored_reference.h"
 #include "foundation/array.h"
 #include "foundation/del_array.h"
 
@@ -46,6 +47,7 @@ class CLUB;
 struct CLUB_LINK
 {
     CLUB *club = nullptr;
+    // The direction (0 in the club that made the link, 1 in the other) and the link's kind.
     uint8_t values[2] = {};
 };
 
@@ -54,21 +56,26 @@ class CLUB : public TEAM_CONTAINER
 public:
     CLUB() : TEAM_CONTAINER(0) {}
 
-    // Its status and staff counts, then the TEAM_CONTAINER part; filed into the club table.
+    // Its status and staff counts, its nation and league, then the TEAM_CONTAINER part;
+    // filed into the club table. A file holds the clubs before the nations and the
+    // competitions, so there both stay indices until the resolving pass.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    NATION *get_nation() const { return nation; }
-    void set_nation(NATION *value) { nation = value; }
-    COMP *get_league_comp() const { return league_comp; }
-    void set_league_comp(COMP *value) { league_comp = value; }
+    NATION *get_nation() const { return nation.get(); }
+    void set_nation(NATION *value) { nation.set(value); }
+    COMP *get_league_comp() const { return league_comp.get(); }
+    void set_league_comp(COMP *value) { league_comp.set(value); }
     void add_club_link(CLUB_LINK *link) { club_links.add(link); }
+    int8_t get_club_link_count() const { return club_links.get_count(); }
+    const CLUB_LINK *get_club_link(int8_t index) const { return club_links.get(index); }
 
 private:
-    NATION *nation = nullptr;
+    STORED_REFERENCE<NATION> nation;
     uint8_t status = 0;
-    COMP *league_comp = nullptr;
+    STORED_REFERENCE<COMP> league_comp;
     DEL_ARRAY<CLUB_LINK *, int8_t> club_links;
     uint8_t coach_count = 0;
     uint8_t scout_count = 0;
@@ -95,6 +102,7 @@ public:
 
     NATION() : TEAM_CONTAINER(1) {}
 
+    // Its fields, its continent (read before the nations), then the TEAM_CONTAINER part.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
