@@ -15,6 +15,16 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    bool is_player() const override { return true; }
+    using PERSON::get_value_to_club;
+
+    // The valuation every comparison of players rests on (higher is better): the player
+    // in a position for a team, seen by a judge, under the caller's criteria bits. Until
+    // the valuation itself exists every player is worth 0.
+    int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                              const int32_t *choices, int32_t min_value, int64_t role_bits,
+                              int64_t role_extra, int32_t role_flags, uint16_t second_position,
+                              int32_t strict) const;
 
 protected:
     PLAYER() = default;
@@ -27,6 +37,7 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    bool is_non_player() const override { return true; }
 
 protected:
     NON_PLAYER() = default;
@@ -41,8 +52,20 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    const QV_SHORT_DATE &get_date_of_birth() const { return date_of_birth; }
-    void set_date_of_birth(const QV_SHORT_DATE &date) { date_of_birth = date; }
+    QV_SHORT_DATE get_date_of_birth() const override { return date_of_birth; }
+    void set_date_of_birth(const QV_SHORT_DATE &date) override { date_of_birth = date; }
+    QV_SHORT_DATE get_club_team_date() const override { return club_team_date; }
+    void set_club_team_date(const QV_SHORT_DATE &date) override { club_team_date = date; }
+    // Birthdays fall on their calendar day: month, then day of the month, are compared.
+    uint8_t get_age(const QV_SHORT_DATE *date) const override;
+    // Up to the current game date, at most 32,767 either way.
+    int16_t get_days_at_club(bool approximate) const override;
+    // 7 for a null team and for a team with whose club he has no contract.
+    uint8_t get_squad_status_at(const TEAM_BASE *team) const override;
+    // The player valuation; a person who does not play is worth nothing as a player.
+    int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                              const int32_t *choices, int32_t min_value,
+                              uint16_t second_position) const override;
 
     // The person's contracts, which he owns.
     void add_contract(CONTRACT *contract) { contracts.add(contract); }
@@ -57,5 +80,6 @@ protected:
 
 private:
     QV_SHORT_DATE date_of_birth;
+    QV_SHORT_DATE club_team_date;
     DEL_ARRAY<CONTRACT *, int16_t> contracts;
 };
