@@ -1,6 +1,7 @@
 #include "database/persons/person_parts.h"
 
 #include "database/database.h"
+#include "database/persons/person_data.h"
 
 namespace {
 
@@ -115,4 +116,15 @@ int32_t ACTUAL_PERSON::get_value_to_club(uint16_t position, uint32_t criteria, T
         return 0;
     return player->get_value_to_club(position, criteria, team, judge, choices, min_value, 0, 0, 0,
                                      second_position, 0);
+}
+
+uint8_t ACTUAL_PERSON::get_attribute(int32_t number) const
+{
+    return person_data ? static_cast<uint8_t>(person_data->get_attribute(number)) : 0;
+}
+
+void ACTUAL_PERSON::set_attribute(int32_t number, uint8_t value)
+{
+    if (person_data)
+        person_data->set_attribute(number, static_cast<int8_t>(value));
 }

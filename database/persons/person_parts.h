@@ -62,6 +62,23 @@ public:
     int16_t get_days_at_club(bool approximate) const override;
     // 7 for a null team and for a team with whose club he has no contract.
     uint8_t get_squad_status_at(const TEAM_BASE *team) const override;
+    PERSON_DATA *get_person_data() const override { return person_data; }
+    void set_person_data(PERSON_DATA *data) override { person_data = data; }
+    // From his personal data; 0 without it, and a set then does nothing.
+    uint8_t get_attribute_1() const override { return get_attribute(1); }
+    uint8_t get_attribute_2() const override { return get_attribute(2); }
+    uint8_t get_attribute_3() const override { return get_attribute(3); }
+    uint8_t get_attribute_4() const override { return get_attribute(4); }
+    uint8_t get_attribute_5() const override { return get_attribute(5); }
+    uint8_t get_attribute_6() const override { return get_attribute(6); }
+    uint8_t get_attribute_7() const override { return get_attribute(7); }
+    void set_attribute_1(uint8_t value) override { set_attribute(1, value); }
+    void set_attribute_2(uint8_t value) override { set_attribute(2, value); }
+    void set_attribute_3(uint8_t value) override { set_attribute(3, value); }
+    void set_attribute_4(uint8_t value) override { set_attribute(4, value); }
+    void set_attribute_5(uint8_t value) override { set_attribute(5, value); }
+    void set_attribute_6(uint8_t value) override { set_attribute(6, value); }
+    void set_attribute_7(uint8_t value) override { set_attribute(7, value); }
     // The player valuation; a person who does not play is worth nothing as a player.
     int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
                               const int32_t *choices, int32_t min_value,
@@ -79,7 +96,11 @@ protected:
     ACTUAL_PERSON() = default;
 
 private:
+    uint8_t get_attribute(int32_t number) const;
+    void set_attribute(int32_t number, uint8_t value);
+
     QV_SHORT_DATE date_of_birth;
     QV_SHORT_DATE club_team_date;
+    PERSON_DATA *person_data = nullptr;
     DEL_ARRAY<CONTRACT *, int16_t> contracts;
 };
