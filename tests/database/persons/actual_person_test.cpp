@@ -423,3 +423,33 @@ TEST_F(RealPersons, CopyingMovesLinksAndContractsToTheNewRecord)
     EXPECT_EQ(old_record.get_contract_count(), 0);
     EXPECT_EQ(old_record.get_transfer_offer_count(), 0);
 }
+
+TEST_F(RealPersons, TheLabelIsTheFullNameElseTheNameHeIsKnownBy)
+{
+    PERSON_NAME first;
+    first.set_text(RAW_STRING("Ab"));
+    PERSON_NAME second;
+    second.set_text(RAW_STRING("Cdef"));
+    PERSON_NAME common;
+    common.set_text(RAW_STRING("Gh"));
+    const struct
+    {
+        PERSON_NAME *first;
+        PERSON_NAME *second;
+        PERSON_NAME *common;
+        const char *label;
+    } cases[] = {
+        {&first, &second, &common, "Ab Cdef"}, {&first, nullptr, &common, "Gh"},
+        {nullptr, &second, nullptr, "Cdef"},   {&first, nullptr, nullptr, "Ab"},
+        {nullptr, nullptr, nullptr, "(was)"},
+    };
+    for (const auto &c : cases) {
+        ACTUAL_PLAYER player;
+        player.set_first_name(c.first);
+        player.set_second_name(c.second);
+        player.set_common_name(c.common);
+        RAW_STRING label("(was)");
+        player.get_label_text(label);
+        EXPECT_STREQ(label.get_text(), c.label);
+    }
+}

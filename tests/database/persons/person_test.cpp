@@ -238,6 +238,8 @@ TEST(PersonAnswers, AgeChangesOnTheBirthdayOfTheCalendar)
         {date(29, 1, 1980), date(28, 1, 1981), 0}, // 29 February
         {date(29, 1, 1980), date(1, 2, 1981), 1},
         {date(29, 1, 1980), date(29, 1, 1984), 4},
+        {date(2, 0, 1980), date(1, 0, 1990), 9},
+        {date(2, 0, 1980), date(2, 0, 1990), 10},
         {date(5, 3, 2001), date(4, 3, 2001), 0}, // not born yet
     };
     for (const auto &c : cases) {
