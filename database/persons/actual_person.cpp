@@ -667,6 +667,77 @@ RELATIONSHIP *ACTUAL_PERSON::find_linked_record(const DATABASE_RECORD *record, i
     return nullptr;
 }
 
+void ACTUAL_PERSON::leave_playing_posts()
+{
+    leave_contract_posts(true);
+    if (national_team && job_is_player(national_job))
+        if (NATION *nation = national_team->get_nation())
+            nation->remove_person(this, job_codes::player, national_team, true);
+    leave_listing_sides(true, job_codes::player);
+}
+
+void ACTUAL_PERSON::leave_all_posts()
+{
+    // One pass: a removal that is refused, or a club team without a contract, must not
+    // keep him walking the list for ever.
+    if (club_team)
+        leave_contract_posts(false);
+    contracts.clear(true, true);
+    club_team = nullptr;
+    club_job = 0;
+    if (national_team)
+        if (NATION *nation = national_team->get_nation())
+            nation->remove_person(this, national_job, national_team, true);
+    leave_listing_sides(false, 0);
+}
+
+void ACTUAL_PERSON::leave_contract_posts(bool players_only)
+{
+    // The removals delete contracts as they go, so the walk follows a copy of the list and
+    // skips any contract that has already gone.
+    STEP_ARRAY<CONTRACT *, int8_t, 2> walk;
+    for (int32_t i = 0; i < contracts.get_count(); ++i)
+        walk.add(contracts.get(i));
+    for (int32_t i = walk.get_count() - 1; i >= 0; --i) {
+        CONTRACT *contract = walk.get(i);
+        bool still_held = false;
+        for (int32_t j = 0; j < contracts.get_count() && !still_held; ++j)
+            still_held = contracts.get(j) == contract;
+        if (!still_held)
+            continue;
+        if (players_only && contract->get_contract_kind() == contract_kinds::league) {
+            if (CLUB *club = contract->get_allocated_club())
+                club->remove_person(this, job_codes::player, nullptr, true);
+            else
+                remove_contract(contract);
+            continue;
+        }
+        if (players_only && !job_is_player(contract->get_job_code()))
+            continue;
+        if (TEAM_CONTAINER *employer = contract->get_employer())
+            employer->remove_person(this, players_only ? job_codes::player : contract->get_job_code(),
+                                    nullptr, true);
+    }
+}
+
+void ACTUAL_PERSON::leave_listing_sides(bool players_only, uint8_t job)
+{
+    // The links go as the sides let him go, so the sides are gathered first.
+    STEP_ARRAY<TEAM_CONTAINER *, int8_t, 4> sides;
+    for (int32_t i = 0; i < get_relationship_count(); ++i) {
+        const RELATIONSHIP *link = relationships->get_element_address(i);
+        if (link->kind != 11 && (players_only || link->kind != 12))
+            continue;
+        TEAM_CONTAINER *side = dynamic_cast<TEAM_CONTAINER *>(link->target);
+        if (const TEAM_BASE *team = dynamic_cast<const TEAM_BASE *>(link->target))
+            side = team->get_owner();
+        if (side)
+            sides.add(side);
+    }
+    for (int32_t i = 0; i < sides.get_count(); ++i)
+        sides.get(i)->remove_person(this, job, nullptr, true);
+}
+
 void ACTUAL_PERSON::change_nationality(NATION *nation)
 {
     NATION *old = nationality;
@@ -718,8 +789,9 @@ void ACTUAL_PERSON::check_after_load(const QV_SHORT_DATE &start_date, RANDOM &ra
 
     // The nationality's region arrives with the nations' regions; until then none shapes
     // the repair.
+    // A person marked removed must not stay on the sides' lists.
     if (person_data && !person_data->repair(nullptr, random)) {
-        drop_club_and_contracts();
+        leave_all_posts();
         set_index(-1);
     }
 }

@@ -202,6 +202,14 @@ public:
     RELATIONSHIP *find_linked_record(const DATABASE_RECORD *record, int8_t &position) const;
     const RELATIONSHIP_LIST *get_relationships() const { return relationships; }
 
+    // Leaves every post where he plays, as a retiring player does: the clubs of his
+    // contracts as a player (a league contract's club), his national side when he plays
+    // for it, and the sides that list him as a player.
+    void leave_playing_posts();
+    // Leaves every club and nation he holds a post at, and ends with no contract and no
+    // club team, whatever the containers answer.
+    void leave_all_posts();
+
     // His old nationality, when he had one not already among his others, becomes a
     // further nationality (kind 8, level 100).
     void change_nationality(NATION *nation);
@@ -239,6 +247,12 @@ private:
     void drop_relationships_if_empty();
     // Forgets his club team and deletes every contract.
     void drop_club_and_contracts();
+    // Asks the employer of each contract that passes the test, from the last, to take him
+    // out; each contract is visited once, whichever ones the removals delete.
+    void leave_contract_posts(bool players_only);
+    // Asks every club or nation that lists him (as a player only, when asked) to take him
+    // out.
+    void leave_listing_sides(bool players_only, uint8_t job);
 
     PERSON_NAME *first_name = nullptr;
     PERSON_NAME *second_name = nullptr;

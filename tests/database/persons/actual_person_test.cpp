@@ -453,3 +453,94 @@ TEST_F(RealPersons, TheLabelIsTheFullNameElseTheNameHeIsKnownBy)
         EXPECT_STREQ(label.get_text(), c.label);
     }
 }
+
+namespace {
+
+// A club that takes a person out as a real one does: his contracts with it go.
+class RECORDING_CLUB : public CLUB
+{
+public:
+    bool remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full_removal) override
+    {
+        jobs.push_back(job);
+        ACTUAL_PERSON *real = PERSON::as_actual_person(person);
+        for (int32_t i = real->get_contract_count() - 1; i >= 0; --i)
+            if (real->get_contract(i)->get_employer() == this ||
+                real->get_contract(i)->get_allocated_club() == this)
+                real->remove_contract(real->get_contract(i));
+        return true;
+    }
+
+    std::vector<uint8_t> jobs;
+};
+
+CONTRACT *contract_with(TEAM_CONTAINER *employer, uint8_t job, CONTRACT *contract = new FULL_CONTRACT)
+{
+    contract->set_employer(employer);
+    contract->set_job_code(job);
+    return contract;
+}
+
+} // namespace
+
+TEST_F(RealPersons, LeavingAllPostsEndsEvenWhenNoRemovalClearsTheClubTeam)
+{
+    // No contract with his club, and a club that refuses: one pass, then he is free.
+    ACTUAL_PLAYER player;
+    player.set_club_team(team);
+    player.set_club_job(1);
+    player.add_contract(contract_with(club, 1));
+    player.leave_all_posts();
+    EXPECT_EQ(player.get_club_team(), nullptr);
+    EXPECT_EQ(player.get_contract_count(), 0);
+
+    ACTUAL_PLAYER unattached;
+    unattached.set_club_team(team);
+    unattached.leave_all_posts();
+    EXPECT_EQ(unattached.get_club_team(), nullptr);
+}
+
+TEST_F(RealPersons, LeavingVisitsEachContractOnceWhileTheRemovalsDeleteThem)
+{
+    RECORDING_CLUB first;
+    RECORDING_CLUB second;
+    RECORDING_CLUB listing;
+    RECORDING_CLUB staff_listing;
+
+    ACTUAL_PLAYER_AND_NON_PLAYER both;
+    both.set_club_team(team);
+    both.set_club_job(17);
+    both.add_contract(contract_with(&first, 1));
+    both.add_contract(contract_with(&second, 16));
+    both.add_contract(contract_with(&first, 1, new LOAN_CONTRACT));
+    both.add_linked_record(&listing, 1, 1);
+    both.add_linked_record(&staff_listing, 1, 0);
+    both.leave_all_posts();
+    EXPECT_EQ(first.jobs, std::vector<uint8_t>{1});
+    EXPECT_EQ(second.jobs, std::vector<uint8_t>{16});
+    EXPECT_EQ(listing.jobs.size(), 1u);
+    EXPECT_EQ(staff_listing.jobs.size(), 1u);
+    EXPECT_EQ(both.get_contract_count(), 0);
+    EXPECT_EQ(both.get_club_team(), nullptr);
+
+    // Retiring as a player leaves the staff post and the staff listing alone.
+    RECORDING_CLUB allocated;
+    ACTUAL_PLAYER_AND_NON_PLAYER retiring;
+    CONTRACT *staff_post = contract_with(&first, 16);
+    retiring.add_contract(staff_post);
+    retiring.add_contract(contract_with(&second, 1));
+    LEAGUE_CONTRACT *placed = new LEAGUE_CONTRACT;
+    placed->set_allocated_club(&allocated);
+    retiring.add_contract(placed);
+    retiring.add_contract(new LEAGUE_CONTRACT);
+    retiring.add_linked_record(&listing, 1, 1);
+    retiring.add_linked_record(&staff_listing, 1, 0);
+    retiring.leave_playing_posts();
+    EXPECT_EQ(first.jobs.size(), 1u);
+    EXPECT_EQ(second.jobs, (std::vector<uint8_t>{16, 1}));
+    EXPECT_EQ(allocated.jobs, std::vector<uint8_t>{1});
+    EXPECT_EQ(listing.jobs.size(), 2u);
+    EXPECT_EQ(staff_listing.jobs.size(), 1u);
+    ASSERT_EQ(retiring.get_contract_count(), 1);
+    EXPECT_EQ(retiring.get_contract(0), staff_post);
+}
