@@ -589,11 +589,19 @@ int32_t ACTUAL_PERSON::get_value_to_club(uint16_t position, uint32_t criteria, T
 
 void ACTUAL_PERSON::replace_contract(CONTRACT *new_contract, CONTRACT *old_contract)
 {
-    for (int32_t i = 0; i < contracts.get_count(); ++i)
-        if (contracts.get(i) == old_contract) {
-            contracts.set(new_contract, i, true);
-            return;
-        }
+    if (!new_contract)
+        return;
+    int32_t found = -1;
+    for (int32_t i = 0; i < contracts.get_count() && found < 0; ++i)
+        if (contracts.get(i) == old_contract)
+            found = i;
+    for (int32_t i = 0; i < contracts.get_count() && found < 0; ++i)
+        if (new_contract->get_employer() && contracts.get(i)->get_employer() == new_contract->get_employer())
+            found = i;
+    // A contract put in its own place must not be deleted from under the list.
+    if (found < 0 || contracts.get(found) == new_contract)
+        return;
+    contracts.set(new_contract, found, true);
 }
 
 bool ACTUAL_PERSON::add_approaching_club(CLUB *club)
@@ -630,9 +638,7 @@ void ACTUAL_PERSON::list_approaching_clubs(CLUB_LIST &list) const
 
 bool ACTUAL_PERSON::add_relationship(const RELATIONSHIP &link)
 {
-    const bool names_a_table =
-        link.target_type >= relationship_targets::club && link.target_type <= relationship_targets::stadium;
-    if (link.target_type != 0 && names_a_table && !link.target)
+    if (link.target_type != 0 && !link.target)
         return false;
     const bool added = get_or_make_relationships().add(link) >= 0;
     drop_relationships_if_empty();

@@ -178,8 +178,8 @@ public:
     void add_contract(CONTRACT *contract) { contracts.add(contract); }
     int32_t get_contract_count() const { return contracts.get_count(); }
     CONTRACT *get_contract(int32_t index) const { return contracts.get(index); }
-    // The new contract takes the old one's place in the list and the old one is deleted;
-    // nothing changes when the old one is not his.
+    // The new contract takes the place of the old one, or else of the first with the new
+    // one's employer, and that one is deleted; nothing changes when none matches.
     void replace_contract(CONTRACT *new_contract, CONTRACT *old_contract);
 
     // The clubs that have approached him, each once.

@@ -544,3 +544,28 @@ TEST_F(RealPersons, LeavingVisitsEachContractOnceWhileTheRemovalsDeleteThem)
     ASSERT_EQ(retiring.get_contract_count(), 1);
     EXPECT_EQ(retiring.get_contract(0), staff_post);
 }
+
+TEST_F(RealPersons, AReplacementTakesTheOldPlaceOrThatOfTheSameEmployer)
+{
+    CLUB other;
+    ACTUAL_PLAYER player;
+    CONTRACT *at_club = contract_with(club, 1);
+    CONTRACT *at_other = contract_with(&other, 1);
+    player.add_contract(at_club);
+    player.add_contract(at_other);
+
+    // Not his, but with his club's employer: it takes that contract's place.
+    CONTRACT *renewed = contract_with(club, 1);
+    FULL_CONTRACT stranger;
+    player.replace_contract(renewed, &stranger);
+    EXPECT_EQ(player.get_contract(0), renewed);
+
+    // A contract put in its own place stays, and one that matches nothing stays the
+    // caller's.
+    player.replace_contract(renewed, renewed);
+    EXPECT_EQ(player.get_contract(0), renewed);
+    FULL_CONTRACT unmatched;
+    player.replace_contract(&unmatched, &stranger);
+    EXPECT_EQ(player.get_contract_count(), 2);
+    EXPECT_EQ(player.get_contract(1), at_other);
+}
