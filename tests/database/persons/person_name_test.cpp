@@ -38,6 +38,11 @@ TEST(PersonNameRecords, StreamTheTextWeightAndNationBeforeTheCommonPart)
     with_nation[14] = with_nation[15] = with_nation[16] = 0x00;
     EXPECT_EQ(saved_bytes(name), with_nation);
 
+    // A nation that has left its table is written as none.
+    nation->set_index(-2);
+    EXPECT_EQ(saved_bytes(name), without_nation);
+    nation->set_index(2);
+
     // Read back into the second names at slot 9, then linked to the nation.
     BYTE_STREAM stream(1, with_nation);
     PERSON_NAME *loaded = new PERSON_NAME;
