@@ -167,6 +167,18 @@ bool DATABASE::clear_tables()
     return true;
 }
 
+void DATABASE::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    if (kind != process_events::person_removed)
+        return;
+    const DATABASE_TABLE *persons = get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (PERSON *person = dynamic_cast<PERSON *>(persons->get_record(i))) {
+            person->purge_removed_relations();
+            person->purge_removed_links();
+        }
+}
+
 DATABASE_TABLE *DATABASE::get_table(int32_t table_id) const
 {
     for (DATABASE_TABLE *table : tables)

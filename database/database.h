@@ -62,6 +62,8 @@ public:
     // can be loaded again.
     void clear() override;
     int32_t tick() override { return tick_results::go_on; }
+    // Before a person leaves the world every person forgets the records that have gone.
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
 
     // Empties every table, the client's maps and the person-language links; the dates,
     // flags, version, removed persons and default staff member stay. No language is

@@ -2,7 +2,7 @@
 
 bool HUMAN_NON_PLAYER::manages_team(const TEAM_BASE *team) const
 {
-    return team && (club_job == team || nation_job == team);
+    return team && (get_club_team() == team || get_national_team() == team);
 }
 
 void HUMAN_NON_PLAYER::clear_for_reuse()
@@ -20,8 +20,8 @@ void HUMAN_NON_PLAYER::clear_for_reuse()
     news_pending = 0;
     news_needing_answer = 0;
     password.clear();
-    club_job = nullptr;
-    nation_job = nullptr;
+    set_club_team(nullptr);
+    set_national_team(nullptr);
     default_name.clear();
 }
 

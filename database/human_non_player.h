@@ -32,7 +32,7 @@ public:
     bool has_password() const { return !password.is_empty(); }
     // A news item of his waits for an answer.
     bool has_news_needing_answer() const { return news_needing_answer != 0; }
-    // His club job or his nation job is the team.
+    // The team is his club team or his national team.
     bool manages_team(const TEAM_BASE *team) const;
     // Back to the state of a new record, for a record the registry reuses.
     void clear_for_reuse();
@@ -56,7 +56,5 @@ public:
     uint8_t news_pending = 0;
     uint8_t news_needing_answer = 0;
     RAW_STRING password;
-    TEAM_BASE *club_job = nullptr;
-    TEAM_BASE *nation_job = nullptr;
     RAW_STRING default_name;
 };

@@ -32,6 +32,13 @@ public:
     PERSON *get_manager() const;
     // The first team's reputation, else that of its side of kind 2, else 1500.
     int16_t get_reputation() const;
+    // Takes the person out of a post (the job) at the side; with full removal he leaves
+    // the club or nation altogether. True when handled; a container that holds no posts
+    // refuses.
+    virtual bool remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full_removal)
+    {
+        return false;
+    }
 
 protected:
     explicit TEAM_CONTAINER(uint8_t nation_flag) : nation_flag(nation_flag) {}

@@ -47,6 +47,7 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    bool is_official() const override { return true; }
 
     int16_t get_standing() const { return standing; }
     void set_standing(int16_t value) { standing = value; }

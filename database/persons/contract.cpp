@@ -1,12 +1,17 @@
 #include "database/persons/contract.h"
 
-bool job_is_manager(uint8_t job)
+CONTRACT *create_contract(uint8_t kind)
 {
-    const uint8_t role = job & 0xFE;
-    return role == 16 || role == 18;
-}
-
-bool job_is_player(uint8_t job)
-{
-    return (job & job_codes::player) != 0;
+    switch (kind) {
+    case contract_kinds::full:
+        return new FULL_CONTRACT;
+    case contract_kinds::loan:
+        return new LOAN_CONTRACT;
+    case contract_kinds::trial:
+        return new TRIAL_CONTRACT;
+    case contract_kinds::league:
+        return new LEAGUE_CONTRACT;
+    default:
+        return nullptr;
+    }
 }

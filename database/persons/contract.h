@@ -1,7 +1,14 @@
-// A person's contracts, and what the job byte of a person or a contract tells.
+// A person's contracts.
 #pragma once
 
+#include "database/persons/job.h"
+
 #include <cstdint>
+
+class CLUB;
+class DATA_STREAM;
+class DATABASE;
+class TEAM_CONTAINER;
 
 // The contract kinds.
 namespace contract_kinds {
@@ -11,15 +18,6 @@ constexpr uint8_t trial = 2;
 constexpr uint8_t league = 5;
 } // namespace contract_kinds
 
-// The staff roles of the job byte, read with bit 0 cleared; bit 0 marks a player.
-namespace job_codes {
-constexpr uint8_t coach = 2;
-constexpr uint8_t physiotherapist = 12;
-constexpr uint8_t scout = 14;
-constexpr uint8_t manager = 16;
-constexpr uint8_t player = 1;
-} // namespace job_codes
-
 class CONTRACT
 {
 public:
@@ -28,12 +26,28 @@ public:
     virtual uint8_t get_job_code() const { return job_code; }
     virtual uint8_t get_contract_kind() const { return contract_kind; }
     void set_job_code(uint8_t code) { job_code = code; }
+    // 1 Key Player to 8 on trial.
+    uint8_t get_squad_status() const { return squad_status; }
+    void set_squad_status(uint8_t status) { squad_status = status; }
+    // The club or nation that employs him, or none.
+    TEAM_CONTAINER *get_employer() const { return employer; }
+    void set_employer(TEAM_CONTAINER *value) { employer = value; }
+    // The club a league contract places him at; none for every other kind.
+    virtual CLUB *get_allocated_club() const { return nullptr; }
+
+    // A contract's stream form comes with the contract kinds' own layouts. Until each
+    // kind has its layout a contract can be neither read nor written, and both answer
+    // false rather than misread the bytes of the person that holds it.
+    virtual bool load(DATA_STREAM &stream, DATABASE &database) { return false; }
+    virtual bool save(DATA_STREAM &stream) const { return false; }
 
 protected:
     explicit CONTRACT(uint8_t kind) : contract_kind(kind) {}
 
 private:
+    TEAM_CONTAINER *employer = nullptr;
     uint8_t job_code = 0;
+    uint8_t squad_status = 0;
     uint8_t contract_kind;
 };
 
@@ -43,13 +57,30 @@ public:
     FULL_CONTRACT() : CONTRACT(contract_kinds::full) {}
 };
 
+class LOAN_CONTRACT : public CONTRACT
+{
+public:
+    LOAN_CONTRACT() : CONTRACT(contract_kinds::loan) {}
+};
+
+class TRIAL_CONTRACT : public CONTRACT
+{
+public:
+    TRIAL_CONTRACT() : CONTRACT(contract_kinds::trial) {}
+};
+
 // The contract a league body holds for the players of a league whose contracts it keeps.
 class LEAGUE_CONTRACT : public CONTRACT
 {
 public:
     LEAGUE_CONTRACT() : CONTRACT(contract_kinds::league) {}
+
+    CLUB *get_allocated_club() const override { return allocated_club; }
+    void set_allocated_club(CLUB *club) { allocated_club = club; }
+
+private:
+    CLUB *allocated_club = nullptr;
 };
 
-// The job byte names a manager's post (16 or 18, whether or not he also plays).
-bool job_is_manager(uint8_t job);
-bool job_is_player(uint8_t job);
+// A new contract of the kind (0 full, 1 loan, 2 trial, 5 league); null for any other.
+CONTRACT *create_contract(uint8_t kind);

@@ -1,5 +1,27 @@
 #include "database/persons/generated_persons.h"
 
+#include "foundation/raw_string.h"
+
+namespace {
+
+// A generated person has no name until he is made a full one.
+void virtual_label(RAW_STRING &output)
+{
+    output.translate("Virtual non player", 0);
+}
+
+} // namespace
+
+void VIRTUAL_NON_PLAYER::get_label_text(RAW_STRING &output) const
+{
+    virtual_label(output);
+}
+
+void VIRTUAL_PLAYER::get_label_text(RAW_STRING &output) const
+{
+    virtual_label(output);
+}
+
 bool VIRTUAL_NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                               int32_t index, bool host)
 {

@@ -13,6 +13,8 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    void get_label_text(RAW_STRING &output) const override;
+    bool is_virtual() const override { return true; }
 };
 
 class VIRTUAL_PLAYER : public PLAYER
@@ -23,6 +25,8 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    void get_label_text(RAW_STRING &output) const override;
+    bool is_virtual() const override { return true; }
 };
 
 class YOUTH_PLAYER : public ACTUAL_PERSON, public PLAYER
@@ -35,4 +39,5 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    bool is_youth() const override { return true; }
 };

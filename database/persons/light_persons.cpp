@@ -37,6 +37,11 @@ bool RETIRED_PERSON::save(DATA_STREAM &stream, bool whole, bool host) const
     return write_type_code(stream, whole, person_kinds::retired_person) && PERSON::save(stream, false, host);
 }
 
+void RETIRED_PERSON::get_label_text(RAW_STRING &output) const
+{
+    output.translate("Retired player", 0);
+}
+
 CLIENT_PERSON::CLIENT_PERSON(int32_t host_index, int32_t first, int32_t second, int32_t common)
 {
     set_index(host_index);

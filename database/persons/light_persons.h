@@ -15,6 +15,8 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    void get_label_text(RAW_STRING &output) const override;
+    bool is_retired() const override { return true; }
 };
 
 // Never stored: the client keeps it at the host's index, and its unique id stays -1.

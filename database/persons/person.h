@@ -1,8 +1,14 @@
 // A person of the football world, the record every kind of person is made from. Each
 // object holds exactly one PERSON part, reached from any of its other parts.
+//
+// Every question other code asks of a person without knowing his kind is a virtual
+// operation here. PERSON gives the answer of a person who has no such data (no names,
+// no dates, no teams, no contracts); the kinds that hold the data answer for themselves.
+// Callers must therefore be ready for null names, nations, teams and records.
 #pragma once
 
 #include "database/database_record.h"
+#include "foundation/qv_date.h"
 #include "foundation/text_template.h"
 
 #include <cstdint>
@@ -11,13 +17,22 @@ class ACTUAL_NON_PLAYER;
 class ACTUAL_PERSON;
 class ACTUAL_PLAYER;
 class CLIENT_PERSON;
+class CONTRACT;
+class CONTRACT_OFFER;
 class HUMAN_NON_PLAYER;
+class LANGUAGE;
+class NATION;
 class NON_PLAYER;
 class OFFICIAL;
+class PERSON_DATA;
 class PERSON_NAME;
 class PLAYER;
+class RELATIONSHIP;
 class RETIRED_PERSON;
+class TEAM_BASE;
+class TEAM_CONTAINER;
 class VIRTUAL_PLAYER;
+template <class T, class I> class ARRAY;
 
 // The person kinds' record type codes.
 namespace person_kinds {
@@ -32,31 +47,193 @@ constexpr int8_t youth_player = 8;
 constexpr int8_t human_non_player = 9;
 } // namespace person_kinds
 
+// The person flag bits; the other bits are never set.
+namespace person_flags {
+constexpr uint8_t retirement_announced = 0x01;
+constexpr uint8_t played_last_match = 0x02;
+constexpr uint8_t held_by_transfer_manager = 0x04;
+constexpr uint8_t set_at_new_game = 0x08;
+} // namespace person_flags
+
 class PERSON : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
+    using PERSON_LIST = ARRAY<PERSON *, int32_t>;
+    using NATION_LIST = ARRAY<NATION *, int32_t>;
+    using OFFER_LIST = ARRAY<int32_t, uint8_t>;
+
+    // The squad status of a person with no contract at a team.
+    static constexpr uint8_t no_squad_status = 7;
+    // The days at his club of a person who can have no club.
+    static constexpr int16_t days_at_club_unknown = 400;
+
     ~PERSON() override = default;
 
     // The flag byte and the common part, whatever the whole flag says; then the person is
-    // filed into the person table at index.
+    // filed into the person table at index, which he takes whatever the stream held.
+    // False when either cannot be read.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
-    // The flag byte and the common part; no type code.
+    // The flag byte and the common part; no type code. False when a write fails.
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // The name in the style the format names (name styles, person_text.cpp).
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "person"; }
+    // A click opens the person's screen, the context menu asks for his actions.
+    bool get_link_properties(PROPERTY_LIST &properties, int8_t variant) const override;
+
+    // Languages.
+    virtual uint8_t update_club_language_level() { return 0; }
+    // 0 (none) to 10 (native); a person who cannot be asked speaks every language half well.
+    virtual uint8_t get_language_level(const LANGUAGE *language, bool use_kept_value) const { return 5; }
+    virtual bool get_transient_flag() const { return false; }
+    virtual uint8_t get_player_band() const { return 0; }
+    // The name a list shows; nothing for a person without names.
+    virtual void get_label_text(RAW_STRING &output) const {}
 
     // The person's names, or none; a person that keeps a name only as text puts it into
     // the scratch record.
     virtual PERSON_NAME *get_first_name(PERSON_NAME *scratch) const { return nullptr; }
     virtual PERSON_NAME *get_second_name(PERSON_NAME *scratch) const { return nullptr; }
     virtual PERSON_NAME *get_common_name(PERSON_NAME *scratch) const { return nullptr; }
+
+    // Forgetting records that have left their tables (run before a person is removed and
+    // after loading).
+    virtual void purge_removed_relations() {}
+    virtual void purge_removed_links() {}
+
+    // Identity; the null date is 1 January 1900.
+    virtual QV_SHORT_DATE get_date_of_birth() const { return QV_SHORT_DATE(); }
+    virtual NATION *get_nationality() const { return nullptr; }
+    virtual NATION *get_second_nationality() const { return nullptr; }
+    virtual uint8_t get_international_caps() const { return 0; }
+    virtual uint8_t get_international_goals() const { return 0; }
+
+    // Posts: the sides he belongs to, his job byte there and the date he joined.
+    virtual TEAM_BASE *get_national_team() const { return nullptr; }
+    virtual uint8_t get_national_job() const { return 0; }
+    virtual QV_SHORT_DATE get_national_team_date() const { return QV_SHORT_DATE(); }
+    virtual TEAM_BASE *get_club_team() const { return nullptr; }
+    // The club or nation that owns his club team.
+    virtual TEAM_CONTAINER *get_club() const { return nullptr; }
+    virtual uint8_t get_club_job() const { return 0; }
+    virtual QV_SHORT_DATE get_club_team_date() const { return QV_SHORT_DATE(); }
+    // Whole years on the date; the current game date when it is null.
+    virtual uint8_t get_age(const QV_SHORT_DATE *date) const { return 0; }
+
+    // Relationships; an index out of range gives none.
+    virtual RELATIONSHIP *get_relationship(int32_t index) const { return nullptr; }
+    virtual uint8_t get_relationship_count() const { return 0; }
+    virtual PERSON_DATA *get_person_data() const { return nullptr; }
+    virtual bool has_other_nationality_id(int32_t nation_id) const { return false; }
+    virtual bool has_other_nationality(const NATION *nation) const { return false; }
+    // The other nationalities he holds, appended to the list when one is given.
+    virtual uint8_t list_other_nationalities(NATION_LIST *list) const { return 0; }
+    // The n-th linked record; code tells which kind of link it is.
+    virtual DATABASE_RECORD *get_linked_record(int32_t n, uint8_t &code) const { return nullptr; }
+    virtual uint8_t count_linked_records() const { return 0; }
+
+    // Contracts and offers.
+    virtual CONTRACT_OFFER *find_contract_offer(const TEAM_BASE *team, bool restricted) const
+    {
+        return nullptr;
+    }
+    virtual bool is_player_flag_a() const { return false; }
+    virtual bool is_player_flag_b() const { return false; }
+    virtual CONTRACT *get_league_contract() const { return nullptr; }
+    virtual CONTRACT *get_main_contract() const { return nullptr; }
+    virtual CONTRACT *get_latest_loan_or_trial_contract() const { return nullptr; }
+    virtual CONTRACT *get_contract_with(const TEAM_BASE *team) const { return nullptr; }
+    virtual void remove_contract(CONTRACT *contract) {}
+    virtual void remove_contract_offer(CONTRACT_OFFER *offer) {}
+    virtual void take_contract_offer_of(const TEAM_BASE *team) {}
+    // The transfer manager's offers that concern him, by their indices in its table.
+    virtual uint8_t get_transfer_offer_count() const { return 0; }
+    virtual OFFER_LIST *get_transfer_offer_list() { return nullptr; }
+    virtual void add_transfer_offer(int32_t offer_index) {}
+    virtual void remove_transfer_offer(int32_t offer_index) {}
+
+    virtual void set_international_caps(uint8_t caps) {}
+    virtual void set_international_goals(uint8_t goals) {}
+    virtual void set_first_name(PERSON_NAME *name) {}
+    virtual void set_second_name(PERSON_NAME *name) {}
+    virtual void set_common_name(PERSON_NAME *name) {}
+    virtual void set_date_of_birth(const QV_SHORT_DATE &date) {}
+    virtual void set_nationality(NATION *nation) {}
+    virtual void set_club_team_date(const QV_SHORT_DATE &date) {}
+    virtual void set_national_team_date(const QV_SHORT_DATE &date) {}
+    virtual void set_person_data(PERSON_DATA *data) {}
+
+    // The kind questions, for code that only branches; code that needs a kind's data
+    // uses the casts below.
+    virtual bool is_player() const { return false; }
+    virtual bool is_non_player() const { return false; }
     // True only for the person of a human manager.
     virtual bool is_human() const { return false; }
+    virtual bool is_virtual() const { return false; }
+    virtual bool is_retired() const { return false; }
+    virtual bool is_youth() const { return false; }
+    virtual bool is_official() const { return false; }
+
+    virtual bool has_flagged_transfer_offer() const { return false; }
+    // His contract's squad status at the team.
+    virtual uint8_t get_squad_status_at(const TEAM_BASE *team) const { return 0; }
+
+    // Personal attributes (0 without personal data) and the attribute of his kind.
+    virtual uint8_t get_attribute_1() const { return 0; }
+    virtual uint8_t get_attribute_2() const { return 0; }
+    virtual uint8_t get_kind_attribute() const { return 0; }
+    virtual uint8_t get_attribute_3() const { return 0; }
+    virtual uint8_t get_attribute_4() const { return 0; }
+    virtual uint8_t get_attribute_5() const { return 0; }
+    virtual uint8_t get_attribute_6() const { return 0; }
+    virtual uint8_t get_attribute_7() const { return 0; }
+    virtual void set_attribute_1(uint8_t value) {}
+    virtual void set_attribute_2(uint8_t value) {}
+    virtual void set_kind_attribute(uint8_t value) {}
+    virtual void set_attribute_3(uint8_t value) {}
+    virtual void set_attribute_4(uint8_t value) {}
+    virtual void set_attribute_5(uint8_t value) {}
+    virtual void set_attribute_6(uint8_t value) {}
+    virtual void set_attribute_7(uint8_t value) {}
+    virtual int32_t get_player_contract_figure() const { return 0; }
+
+    // The level of his relationship of a kind with the record, 0 when none.
+    virtual uint8_t get_relation_level_kind2(const DATABASE_RECORD *record) const { return 0; }
+    virtual uint8_t get_relation_level_kind1(const DATABASE_RECORD *record) const { return 0; }
+    virtual uint8_t get_relation_level_kind4(const DATABASE_RECORD *record) const { return 0; }
+    virtual uint8_t get_relation_level_kind3(const DATABASE_RECORD *record) const { return 0; }
+    // Raises that level to at least the one given, adding the relationship when missing.
+    virtual bool raise_relation_kind3(DATABASE_RECORD *record, uint8_t level) { return true; }
+    virtual bool raise_relation_kind4(DATABASE_RECORD *record, uint8_t level) { return true; }
+    virtual bool raise_relation_kind1(DATABASE_RECORD *record, uint8_t level) { return true; }
+    virtual bool raise_relation_kind2(DATABASE_RECORD *record, uint8_t level) { return true; }
+
+    // His main skill as 1-20 with a bonus; 0 for a person without one.
+    virtual uint8_t get_skill_display_value(int8_t bonus) const { return 0; }
+    // Days since he joined his club team.
+    virtual int16_t get_days_at_club(bool approximate) const { return days_at_club_unknown; }
+    virtual DATABASE_RECORD *get_player_extra_part() const { return nullptr; }
+    // What he is worth to the team in a position, through a judge's eyes; higher is better.
+    virtual int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team,
+                                      NON_PLAYER *judge, const int32_t *choices, int32_t min_value,
+                                      uint16_t second_position) const
+    {
+        return 0;
+    }
+
+    virtual void set_national_team(TEAM_BASE *team) {}
+    virtual void set_national_job(uint8_t job) {}
+    virtual void set_club_team(TEAM_BASE *team) {}
+    virtual void set_club_job(uint8_t job) {}
 
     uint8_t get_flags() const { return flags; }
     void set_flags(uint8_t value) { flags = value; }
+
+    // True when every blank-separated word of the search occurs, ignoring case, in his
+    // name (default style) with its accents taken off.
+    bool name_matches(const RAW_STRING &search) const;
 
     // Checked casts: null for a null person and for a person of another kind.
     static ACTUAL_PERSON *as_actual_person(PERSON *person);
@@ -80,3 +257,7 @@ private:
 
 // A new, empty person of the kind that code 1-9 names; null for any other code.
 PERSON *create_person(int8_t code);
+
+// Names the first three persons of the list in one phrase ("A, B and C"); an empty list
+// leaves the text as it was.
+void person_list_phrase(const PERSON::PERSON_LIST &list, RAW_STRING &output);

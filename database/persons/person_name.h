@@ -1,8 +1,11 @@
-// A first, second or common name; the three name tables hold these.
+// A first, second or common name; the three name tables hold these, and every person
+// who bears a name shares its one record.
 #pragma once
 
 #include "database/database_record.h"
 #include "foundation/raw_string.h"
+
+class NATION;
 
 class PERSON_NAME : public DATABASE_RECORD
 {
@@ -13,21 +16,30 @@ public:
     // other id the first names.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    // The nation's index becomes the nation; none for -1 or an index the table lacks.
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    // Fewer than two characters, or a full stop: an initial rather than a name.
-    bool is_abbreviation() const;
+    // The first character alone, no full stop; empty for an empty name. A new text each
+    // call.
+    RAW_STRING get_initial() const;
+    // At most one character, or a full stop: an initial rather than a name, which the
+    // random name picker passes over.
+    bool is_abbreviated() const;
 
     const RAW_STRING &get_text() const { return text; }
     void set_text(const RAW_STRING &value) { text = value; }
     // How often the name is drawn when names are made at random.
     int16_t get_weight() const { return weight; }
     void set_weight(int16_t value) { weight = value; }
-    int32_t get_further_value() const { return further_value; }
-    void set_further_value(int32_t value) { further_value = value; }
+    // The nation the name belongs to, or none.
+    NATION *get_nation() const { return nation; }
+    void set_nation(NATION *value);
 
 private:
     RAW_STRING text;
     int16_t weight = 0;
-    int32_t further_value = 0;
+    NATION *nation = nullptr;
+    // The nation's table index as stored, until resolved.
+    int32_t nation_index = -1;
 };

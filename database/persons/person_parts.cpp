@@ -11,6 +11,14 @@ bool PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
     return !whole || PERSON::save(stream, false, host);
 }
 
+int32_t PLAYER::get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                                  const int32_t *choices, int32_t min_value, int64_t role_bits,
+                                  int64_t role_extra, int32_t role_flags, uint16_t second_position,
+                                  int32_t strict) const
+{
+    return 0;
+}
+
 bool NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                       bool host)
 {
@@ -20,24 +28,4 @@ bool NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32
 bool NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return !whole || PERSON::save(stream, false, host);
-}
-
-bool ACTUAL_PERSON::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                         bool host)
-{
-    return !host || date_of_birth.unpack(stream);
-}
-
-bool ACTUAL_PERSON::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return !host || date_of_birth.pack(stream);
-}
-
-void ACTUAL_PERSON::replace_contract(CONTRACT *new_contract, CONTRACT *old_contract)
-{
-    for (int32_t i = 0; i < contracts.get_count(); ++i)
-        if (contracts.get(i) == old_contract) {
-            contracts.set(new_contract, i, true);
-            return;
-        }
 }

@@ -3,10 +3,8 @@
 // base, so a kind built from several of them still has one person.
 #pragma once
 
-#include "database/persons/contract.h"
+#include "database/persons/actual_person.h"
 #include "database/persons/person.h"
-#include "foundation/del_array.h"
-#include "foundation/qv_date.h"
 
 class PLAYER : public virtual PERSON
 {
@@ -15,6 +13,16 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    bool is_player() const override { return true; }
+    using PERSON::get_value_to_club;
+
+    // The valuation every comparison of players rests on (higher is better): the player
+    // in a position for a team, seen by a judge, under the caller's criteria bits. Until
+    // the valuation itself exists every player is worth 0.
+    int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                              const int32_t *choices, int32_t min_value, int64_t role_bits,
+                              int64_t role_extra, int32_t role_flags, uint16_t second_position,
+                              int32_t strict) const;
 
 protected:
     PLAYER() = default;
@@ -27,35 +35,8 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    bool is_non_player() const override { return true; }
 
 protected:
     NON_PLAYER() = default;
-};
-
-class ACTUAL_PERSON : public virtual PERSON
-{
-public:
-    // The full personal data, only with the host flag; the whole flag plays no part and
-    // the PERSON part is left to the kind.
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-
-    const QV_SHORT_DATE &get_date_of_birth() const { return date_of_birth; }
-    void set_date_of_birth(const QV_SHORT_DATE &date) { date_of_birth = date; }
-
-    // The person's contracts, which he owns.
-    void add_contract(CONTRACT *contract) { contracts.add(contract); }
-    int32_t get_contract_count() const { return contracts.get_count(); }
-    CONTRACT *get_contract(int32_t index) const { return contracts.get(index); }
-    // The new contract takes the old one's place in the list and the old one is deleted;
-    // nothing changes when the old one is not his.
-    void replace_contract(CONTRACT *new_contract, CONTRACT *old_contract);
-
-protected:
-    ACTUAL_PERSON() = default;
-
-private:
-    QV_SHORT_DATE date_of_birth;
-    DEL_ARRAY<CONTRACT *, int16_t> contracts;
 };

@@ -4,20 +4,6 @@
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
-bool PERSON_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                       bool host)
-{
-    if (!stream.read_bytes(values, sizeof values))
-        return false;
-    return load_and_file(stream, database, table_ids::person_data, index, host);
-}
-
-bool PERSON_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return write_type_code(stream, whole, 0) && stream.write_bytes(values, sizeof values) &&
-           DATABASE_RECORD::save(stream, false, host);
-}
-
 bool PLAYING_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                         bool host)
 {

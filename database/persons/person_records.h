@@ -2,24 +2,12 @@
 #pragma once
 
 #include "database/database_record.h"
+#include "database/persons/person_data.h"
 
 #include <cstdint>
 
 class PERSON;
 class TEAM_BASE;
-
-// A person's personal attributes.
-class PERSON_DATA : public DATABASE_RECORD
-{
-public:
-    PERSON_DATA() = default;
-
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-
-    uint8_t values[8] = {};
-};
 
 // A player's playing data.
 class PLAYING_DATA : public DATABASE_RECORD
