@@ -101,6 +101,12 @@ bool CONFIG_FILE::set_value(const RAW_STRING &key, const RAW_STRING &value)
         RAW_STRING entry_value;
         while (read_entry(old_file, entry_key, entry_value)) {
             const bool match = entry_key.equals(key);
+            // Entries are written as texts, which end at a zero byte. A damaged entry whose
+            // key or value is empty as a text (a zero byte first, or a line cut short by the
+            // end of the text) would be written as an empty line, which reads back as no
+            // line at all and pairs every later key with the wrong value: it is left out.
+            if (entry_key.get_char(0) == 0 || (!match && entry_value.get_char(0) == 0))
+                continue;
             found = found || match;
             write_entry(new_file, entry_key, match ? value : entry_value);
         }

@@ -125,3 +125,24 @@ TEST_F(ConfigFile, RefusesKeysAndValuesThatWouldNotReadBack)
     }
     EXPECT_EQ(read_file(data / "language_fonts.cfg"), "k\n\tv\n");
 }
+
+TEST_F(ConfigFile, RewritingLeavesOutDamagedEntriesAndKeepsTheRestPaired)
+{
+    CONFIG_FILE config("auto_setup");
+    // A value line beginning with a zero byte, and a UTF-16 non-character where a value
+    // line should begin: written back as empty lines, each would shift every later key onto
+    // a value. A zero byte later in a line ends its text, as in every text.
+    const struct { BYTES file; const char *rewritten; } cases[] = {
+        {{'a', '\n', '\t', 0, 'y', '\n', 'b', '\n', '\t', '2', '\n'}, "b\n\t2\nLANGUAGE\n\tde\n"},
+        {{'a', '\n', '\t', 'x', 0, 'y', '\n', 'b', '\n', '\t', '2', '\n'}, "a\n\tx\nb\n\t2\nLANGUAGE\n\tde\n"},
+        {{0xFF, 0xFE, 'a', 0, '\n', 0, '\t', 0, 0xFF, 0xFF, '\n', 0, 'b', 0, '\n', 0, '2', 0},
+         "b\n\t2\nLANGUAGE\n\tde\n"},
+    };
+    for (const auto &c : cases) {
+        write_bytes(data / "auto_setup.cfg", c.file);
+        EXPECT_TRUE(config.set_value("LANGUAGE", "de"));
+        EXPECT_EQ(read_file(data / "auto_setup.cfg"), c.rewritten);
+        EXPECT_EQ(value_of("LANGUAGE"), "de");
+        EXPECT_EQ(value_of("b"), "2");
+    }
+}
