@@ -146,3 +146,21 @@ TEST_F(ConfigFile, RewritingLeavesOutDamagedEntriesAndKeepsTheRestPaired)
         EXPECT_EQ(value_of("b"), "2");
     }
 }
+
+TEST_F(ConfigFile, AFirstKeyThatBeginsLikeAByteOrderMarkStaysEightBit)
+{
+    CONFIG_FILE config("auto_setup");
+    // Written first, either key would make the file read as UTF-16.
+    const struct { const char *file; const char *key; const char *rewritten; } cases[] = {
+        {nullptr, "\xFF\xFEkey", "\n\xFF\xFEkey\n\tv\n"},
+        {"\n\xFE\xFFkey\r<\r", "other", "\n\xFE\xFFkey\n\t<\nother\n\tv\n"},
+    };
+    for (const auto &c : cases) {
+        fs::remove(data / "auto_setup.cfg");
+        if (c.file)
+            write_file(data / "auto_setup.cfg", c.file);
+        config.set_value(c.key, "v");
+        EXPECT_EQ(read_file(data / "auto_setup.cfg"), c.rewritten);
+        EXPECT_EQ(value_of(c.key), "v");
+    }
+}
