@@ -56,7 +56,7 @@ build-fuzz: deps-fuzz
 	cmake --build build/fuzz -j $(JOBS) --target bw4_fuzz_targets
 
 # Every fuzz target runs FUZZ_SECONDS, FUZZ_JOBS of them at once; crash inputs are left
-# under build/fuzz/fuzz/crashes/.
+# under build/fuzz/crashes/.
 fuzz: build-fuzz
 	tests/fuzz/run_fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build for the given number of seconds, as many at once
 # as the jobs allow, then prints per target the runs done and the crashes found. Each
-# target grows its own corpus (<build>/fuzz/corpus/<target>) from its seeds; a crash,
-# time-out or memory overrun leaves its input in <build>/fuzz/crashes/<target>/ and makes
+# target grows its own corpus (<build>/corpus/<target>) from its seeds; a crash, time-out
+# or memory overrun leaves its input in <build>/crashes/<target>/ and makes
 # the status non-zero. A target goes on after a crash (each stretch of fuzzing runs in a
 # process of its own), so one fault does not hide the next.
 #
@@ -24,7 +24,7 @@ if [ $# -eq 0 ]; then
   exit 1
 fi
 
-out=$build/fuzz
+out=$build
 mkdir -p "$out/logs"
 # The crashes of an earlier run were reported by it; this run's list starts empty.
 for target in "$@"; do
