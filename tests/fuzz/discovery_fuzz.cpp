@@ -9,10 +9,10 @@
 // its bound, holds no game twice, and a local-network game carries the address it came
 // from; the copy given to the join screen matches the list.
 //
-// No datagram may leave this machine: time passes only while every game found has a
-// loopback address (a game-database answer can name any address, and found games are
-// pinged once time has passed), and every poll that takes a datagram runs at a time when
-// a game just found is not pinged yet.
+// No datagram may leave this machine: time passes only while every game found answered
+// from the loopback address (a game-database answer can name any address, and found games
+// are pinged once time has passed), and every poll that takes a datagram runs at a time
+// when a game just found is not pinged yet.
 #include "fuzz_support.h"
 
 #include "foundation/raw_string.h"
@@ -92,11 +92,17 @@ bool is_loopback_address(const RAW_STRING &address)
     }
 }
 
-bool only_loopback_games(const GAME_DISCOVERY &searcher)
+// Time may pass (and found games be pinged) only while every game found answered from the
+// loopback network itself. A game a server named is pinged at the discovery port, so on
+// loopback the searcher would ping itself, and a datagram of the peer could then wait in its
+// queue to be read only after time has passed: a game it names would be pinged at once.
+bool time_may_pass(const GAME_DISCOVERY &searcher)
 {
-    for (int32_t i = 0; i < searcher.get_found_game_count(); ++i)
-        if (!is_loopback_address(searcher.get_found_game(i)->address))
+    for (int32_t i = 0; i < searcher.get_found_game_count(); ++i) {
+        const NETWORK_GAME *game = searcher.get_found_game(i);
+        if (game->kind != NETWORK_GAME::kind_local || !is_loopback_address(game->address))
             return false;
+    }
     return true;
 }
 
@@ -154,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (length > largest_step || static_cast<size_t>(length) > size - at)
             break;
         const uint32_t pause = (control >> 1) * 100u;
-        if (pause != 0 && only_loopback_games(searcher)) {
+        if (pause != 0 && time_may_pass(searcher)) {
             host::set_manual_ticks(delivery_time + pause);
             searcher.poll();
             machines.hosting->poll();

@@ -41,7 +41,11 @@ const std::string &prepare()
 {
     if (!run_folder().empty())
         return run_folder();
-    std::string pattern = (fs::temp_directory_path() / "bw4_fuzz_XXXXXX").string();
+    // make fuzz gives its own scratch folder, which it empties, since a run ended by a
+    // crash never removes its folder.
+    const char *scratch = std::getenv("BW4_FUZZ_SCRATCH");
+    const fs::path parent = scratch && *scratch ? fs::path(scratch) : fs::temp_directory_path();
+    std::string pattern = (parent / "bw4_fuzz_XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("bw4 fuzz: no temporary folder");
         std::abort();

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 namespace fuzz {
 
-// Made on the first call: a fresh folder under the system's temporary folder holding the
+// Made on the first call: a fresh folder under the system's temporary folder (or the
+// folder BW4_FUZZ_SCRATCH names) holding the
 // program's folder "root/a/b/bin" (BW4_PROGRAM_FOLDER), the data folder "root/a/b/data",
 // the home and configuration folders, with the clocks set by hand and every message box
 // counted instead of shown. The folder goes at exit. Answers the folder's path.

@@ -24,13 +24,18 @@ if [ $# -eq 0 ]; then
   exit 1
 fi
 
-out=$build
+out=$(cd "$build" && pwd)
 mkdir -p "$out/logs"
 # The crashes of an earlier run were reported by it; this run's list starts empty.
 for target in "$@"; do
   rm -rf "$out/crashes/$target"
   mkdir -p "$out/corpus/$target" "$out/crashes/$target"
 done
+
+# The targets' own folders; one ended by a crash is not removed by its target.
+export BW4_FUZZ_SCRATCH=$out/scratch
+rm -rf "$BW4_FUZZ_SCRATCH"
+mkdir -p "$BW4_FUZZ_SCRATCH"
 
 run_one() {
   target=$1
@@ -50,6 +55,7 @@ for target in "$@"; do
   fi
 done
 wait
+rm -rf "$BW4_FUZZ_SCRATCH"
 
 failed=0
 printf '%-16s %12s %8s  %s\n' target runs crashes status
