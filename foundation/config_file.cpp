@@ -24,6 +24,14 @@ bool reads_back(const RAW_STRING &text)
     return true;
 }
 
+// A line read from a file holds no line end; written as a text it reads back unless it is
+// empty up to its first zero byte or begins with a blank.
+bool reads_back_as_text(const RAW_STRING &line)
+{
+    const char first = static_cast<char>(line.get_char(0));
+    return first != 0 && !is_blank_char(first);
+}
+
 // A text file that begins with these two bytes is read as UTF-16.
 bool begins_like_byte_order_mark(const RAW_STRING &text)
 {
@@ -118,11 +126,11 @@ bool CONFIG_FILE::set_value(const RAW_STRING &key, const RAW_STRING &value)
         RAW_STRING entry_value;
         while (read_entry(old_file, entry_key, entry_value)) {
             const bool match = entry_key.equals(key);
-            // Entries are written as texts, which end at a zero byte. A damaged entry whose
-            // key or value is empty as a text (a zero byte first, or a line cut short by the
-            // end of the text) would be written as an empty line, which reads back as no
-            // line at all and pairs every later key with the wrong value: it is left out.
-            if (entry_key.get_char(0) == 0 || (!match && entry_value.get_char(0) == 0))
+            // A damaged entry whose key or value would not read back as one line (a line
+            // cut short by a UTF-16 end mark, so that it is empty or begins with a blank;
+            // a zero byte first, since entries are written as texts, which end there) would
+            // pair every later key with the wrong value: it is left out.
+            if (!reads_back_as_text(entry_key) || (!match && !reads_back_as_text(entry_value)))
                 continue;
             found = found || match;
             write(entry_key, match ? value : entry_value);

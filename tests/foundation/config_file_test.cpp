@@ -130,12 +130,15 @@ TEST_F(ConfigFile, RewritingLeavesOutDamagedEntriesAndKeepsTheRestPaired)
 {
     CONFIG_FILE config("auto_setup");
     // A value line beginning with a zero byte, and a UTF-16 non-character where a value
-    // line should begin: written back as empty lines, each would shift every later key onto
-    // a value. A zero byte later in a line ends its text, as in every text.
+    // line should begin or among the blanks before it: written back as an empty line or
+    // one beginning with a blank, each would shift every later key onto a value. A zero
+    // byte later in a line ends its text, as in every text.
     const struct { BYTES file; const char *rewritten; } cases[] = {
         {{'a', '\n', '\t', 0, 'y', '\n', 'b', '\n', '\t', '2', '\n'}, "b\n\t2\nLANGUAGE\n\tde\n"},
         {{'a', '\n', '\t', 'x', 0, 'y', '\n', 'b', '\n', '\t', '2', '\n'}, "a\n\tx\nb\n\t2\nLANGUAGE\n\tde\n"},
         {{0xFF, 0xFE, 'a', 0, '\n', 0, '\t', 0, 0xFF, 0xFF, '\n', 0, 'b', 0, '\n', 0, '2', 0},
+         "b\n\t2\nLANGUAGE\n\tde\n"},
+        {{0xFF, 0xFE, 'a', 0, '\n', 0, 0xFF, 0xFF, '\t', 0, 'x', 0, '\n', 0, 'b', 0, '\n', 0, '2', 0},
          "b\n\t2\nLANGUAGE\n\tde\n"},
     };
     for (const auto &c : cases) {

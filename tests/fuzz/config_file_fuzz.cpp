@@ -42,9 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(value_of(config, "MATCH_ENGINE") == "quick only", "the value set reads back");
     for (size_t k = 1; k < sizeof(keys) / sizeof(keys[0]); ++k) {
         // Values are written as texts, which end at a zero byte; an entry whose value is
-        // then empty is left out, and a later entry of its key may then be the first.
+        // then empty or begins with a blank (a line cut short) is left out, and a later
+        // entry of its key may then be the first.
         const std::string text = before[k].substr(0, before[k].find('\0'));
-        fuzz::check(text.empty() || value_of(config, keys[k]) == text, "the other keys keep their values");
+        const bool kept = !text.empty() && text[0] != ' ' && text[0] != '\t';
+        fuzz::check(!kept || value_of(config, keys[k]) == text, "the other keys keep their values");
     }
     fuzz::check(!std::filesystem::exists(data_folder / "fuzz.tmp"), "no temporary file is left");
     std::filesystem::remove(data_folder / "fuzz.cfg");
