@@ -52,25 +52,42 @@ FOLDER folder_in_space(const char *name)
 
 } // namespace
 
+// Everything in the run's folder but the destination, the second destination and the
+// packages themselves.
+std::map<std::string, std::string> surroundings(const std::string &run)
+{
+    auto entries = outside(outside(fuzz::snapshot(run), "space/dest"), "space/again");
+    entries.erase("space/package/fuzz.sav");
+    entries.erase("space/package/again.sav");
+    return entries;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const std::string run = fuzz::prepare();
-    const fs::path space = fs::path(run) / "space";
+    static const fs::path space = fs::path(run) / "space";
+    static const auto before = [&] {
+        fs::create_directories(space / "package");
+        fs::create_directories(space / "dest_sibling");
+        fs::create_directories(space / "dest");
+        fs::create_directories(space / "again");
+        fuzz::check(fuzz::write_file((space / "outside.dat").string(), reinterpret_cast<const uint8_t *>("keep"), 4),
+                    "the fuzz folders are made");
+        return surroundings(run);
+    }();
     std::error_code ignored;
-    fs::remove_all(space, ignored);
-    fs::create_directories(space / "package");
-    fs::create_directories(space / "dest");
-    fs::create_directories(space / "again");
-    fs::create_directories(space / "dest_sibling");
-    fuzz::check(fuzz::write_file((space / "outside.dat").string(), reinterpret_cast<const uint8_t *>("keep"), 4) &&
-                    fuzz::write_file((space / "package" / "fuzz.sav").string(), data, size),
-                "the package is written");
+    fs::create_directory(space / "dest", ignored);
+    fs::create_directory(space / "again", ignored);
+    fuzz::check(fuzz::write_file((space / "package" / "fuzz.sav").string(), data, size), "the package is written");
 
-    const auto before = fuzz::snapshot(run);
     const bool unpacked = unpack_folder(folder_in_space("dest"), folder_in_space("package"), "fuzz", ".sav");
     const auto after = fuzz::snapshot(run);
-    fuzz::check_same_entries(outside(before, "space/dest"), outside(after, "space/dest"),
-                             "nothing outside the destination is touched");
+    auto around = outside(outside(after, "space/dest"), "space/again");
+    around.erase("space/package/fuzz.sav");
+    fuzz::check_same_entries(before, around, "nothing outside the destination is touched");
+    fuzz::check(fuzz::read_file((space / "package" / "fuzz.sav").string()) ==
+                    std::string(reinterpret_cast<const char *>(data), size),
+                "the package itself is not touched");
     const auto tree = below(after, "space/dest");
     for (const auto &[path, description] : tree)
         fuzz::check(description.compare(0, 5, "link ") != 0, "an unpacked tree holds no link");
@@ -82,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     "a package the program wrote unpacks");
         fuzz::check(below(fuzz::snapshot(run), "space/again") == tree, "a package round trip keeps the tree");
     }
-    fs::remove_all(space, ignored);
+    fs::remove_all(space / "dest", ignored);
+    fs::remove_all(space / "again", ignored);
+    fs::remove(space / "package" / "again.sav", ignored);
     return 0;
 }

@@ -121,6 +121,37 @@ void check_same_entries(const std::map<std::string, std::string> &before,
     check(false, what);
 }
 
+std::string decode_hex(const std::string &text)
+{
+    std::string bytes;
+    int pending = -1;
+    bool note = false;
+    for (const char c : text) {
+        if (note) {
+            note = c != '\n';
+            continue;
+        }
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c == '#')
+            note = true;
+        if (digit < 0)
+            continue;
+        if (pending < 0) {
+            pending = digit;
+        } else {
+            bytes += static_cast<char>(pending * 16 + digit);
+            pending = -1;
+        }
+    }
+    return bytes;
+}
+
 bool write_file(const std::string &path, const uint8_t *data, size_t size)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -36,6 +36,10 @@ std::map<std::string, std::string> snapshot(const std::string &folder);
 void check_same_entries(const std::map<std::string, std::string> &before,
                         const std::map<std::string, std::string> &after, const char *what);
 
+// The bytes a kept input's ".hex" text stands for: pairs of hexadecimal digits, anything
+// else between them ignored, "#" to the line end a note.
+std::string decode_hex(const std::string &text);
+
 // Writes the file, replacing it; false when it cannot.
 bool write_file(const std::string &path, const uint8_t *data, size_t size);
 std::string read_file(const std::string &path);

@@ -1,6 +1,7 @@
 // The main a fuzz target gets in the ordinary build, where there is no fuzzing engine:
 // it feeds the target every file of the folders (and the files) it is given, in name
-// order, so the seed corpus and the kept crash inputs run on every test run.
+// order, so the seed corpus and the kept crash inputs run on every test run. A file whose
+// name ends in ".hex" is a kept input in hexadecimal digits.
 #include "fuzz_support.h"
 
 #include <algorithm>
@@ -34,7 +35,9 @@ int main(int argc, char **argv)
         return 1;
     }
     for (const std::string &input : inputs) {
-        const std::string bytes = fuzz::read_file(input);
+        std::string bytes = fuzz::read_file(input);
+        if (fs::path(input).extension() == ".hex")
+            bytes = fuzz::decode_hex(bytes);
         std::fprintf(stderr, "replay: %s (%zu bytes)\n", input.c_str(), bytes.size());
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
     }

@@ -275,37 +275,6 @@ SEEDS text_template_seeds()
 
 // ---- kept inputs
 
-std::string decode_hex(const std::string &text)
-{
-    std::string bytes;
-    int pending = -1;
-    bool note = false;
-    for (const char c : text) {
-        if (note) {
-            note = c != '\n';
-            continue;
-        }
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c == '#')
-            note = true;
-        if (digit < 0)
-            continue;
-        if (pending < 0) {
-            pending = digit;
-        } else {
-            bytes += static_cast<char>(pending * 16 + digit);
-            pending = -1;
-        }
-    }
-    return bytes;
-}
-
 bool write_bytes(const fs::path &file, const std::string &bytes)
 {
     return fuzz::write_file(file.string(), reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
@@ -357,7 +326,7 @@ int main(int argc, char **argv)
                 continue;
             std::string bytes = fuzz::read_file(entry.path().string());
             if (entry.path().extension() == ".hex")
-                bytes = decode_hex(bytes);
+                bytes = fuzz::decode_hex(bytes);
             if (!write_bytes(folder / ("kept-" + entry.path().filename().string()), bytes))
                 status = 1;
         }
