@@ -151,11 +151,11 @@ SEEDS stream_seeds()
         value.pack(all);
     }
     const std::function<void(QVOS_MSG &)> writers[] = {
-        [&](QVOS_MSG &m) { m.write_char(1), properties.pack(m); },
-        [&](QVOS_MSG &m) { m.write_char(2), SYMBOL("Main Screen").pack(m); },
-        [&](QVOS_MSG &m) { m.write_char(3), static_cast<const QV_SHORT_DATE &>(date).QV_SHORT_DATE::pack(m); },
-        [&](QVOS_MSG &m) { m.write_char(4), date.pack(m); },
-        [&](QVOS_MSG &m) { m.write_char(5), write_persistent(record, m); },
+        [&](QVOS_MSG &m) { m.write_char(1); properties.pack(m); },
+        [&](QVOS_MSG &m) { m.write_char(2); SYMBOL("Main Screen").pack(m); },
+        [&](QVOS_MSG &m) { m.write_char(3); date.QV_SHORT_DATE::pack(m); },
+        [&](QVOS_MSG &m) { m.write_char(4); date.pack(m); },
+        [&](QVOS_MSG &m) { m.write_char(5); write_persistent(record, m); },
     };
     for (const auto &write : writers) {
         QVOS_MSG message;

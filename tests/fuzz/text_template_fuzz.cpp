@@ -23,16 +23,16 @@ std::string text_of(const RAW_STRING &s)
     return std::string(s.get_text(), static_cast<size_t>(s.get_length()));
 }
 
-// The piece up to the next zero byte (or the end), and the position after it.
-std::string take_piece(const uint8_t *data, size_t size, size_t &at)
+// The field up to the next zero byte (or the end), and the position after it.
+std::string take_field(const uint8_t *data, size_t size, size_t &at)
 {
     const size_t start = at;
     while (at < size && data[at] != 0)
         ++at;
-    std::string piece(reinterpret_cast<const char *>(data + start), at - start);
+    std::string field(reinterpret_cast<const char *>(data + start), at - start);
     if (at < size)
         ++at;
-    return piece;
+    return field;
 }
 
 } // namespace
@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const std::string run = fuzz::prepare();
     size_t at = 0;
-    const std::string template_text = take_piece(data, size, at);
-    const std::string first_peer = take_piece(data, size, at);
-    const std::string second_peer = take_piece(data, size, at);
+    const std::string template_text = take_field(data, size, at);
+    const std::string first_peer = take_field(data, size, at);
+    const std::string second_peer = take_field(data, size, at);
 
     RAW_STRING text(template_text.c_str(), static_cast<int32_t>(template_text.size()));
     const RAW_STRING peer(first_peer.c_str(), static_cast<int32_t>(first_peer.size()));
