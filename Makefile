@@ -1,8 +1,11 @@
 # Two entry points: `make run` builds and starts the game, `make test` builds and runs every test.
+# `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_SECONDS (60).
 # Both install what is missing first (Debian 12, apt-get as root or through sudo).
 
 PACKAGES := build-essential cmake ninja-build ccache libgtest-dev libgmock-dev libsdl2-dev \
             libexpat1-dev libpng-dev libjpeg-dev libgif-dev zlib1g-dev fonts-dejavu-core xvfb
+# Only the fuzz build needs clang and its fuzzing engine.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
@@ -12,10 +15,19 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
 export CCACHE_MAXSIZE ?= 5G
 
-.PHONY: deps run test build-release build-test clean
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= $(JOBS)
+
+.PHONY: deps deps-fuzz install-packages run test build-release build-test build-fuzz fuzz clean
 
 deps:
-	@missing=""; for p in $(PACKAGES); do \
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
+
+deps-fuzz: deps
+	@$(MAKE) --no-print-directory install-packages WANTED="$(FUZZ_PACKAGES)"
+
+install-packages:
+	@missing=""; for p in $(WANTED); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -37,6 +49,16 @@ build-test: deps
 test: build-test
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+build-fuzz: deps-fuzz
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW4_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build/fuzz -j $(JOBS) --target bw4_fuzz_targets
+
+# Every fuzz target runs FUZZ_SECONDS, FUZZ_JOBS of them at once; crash inputs are left
+# under build/fuzz/crashes/.
+fuzz: build-fuzz
+	tests/fuzz/run_fuzz.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 clean:
 	rm -rf build

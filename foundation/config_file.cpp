@@ -24,6 +24,22 @@ bool reads_back(const RAW_STRING &text)
     return true;
 }
 
+// A line read from a file holds no line end; written as a text it reads back unless it is
+// empty up to its first zero byte or begins with a blank.
+bool reads_back_as_text(const RAW_STRING &line)
+{
+    const char first = static_cast<char>(line.get_char(0));
+    return first != 0 && !is_blank_char(first);
+}
+
+// A text file that begins with these two bytes is read as UTF-16.
+bool begins_like_byte_order_mark(const RAW_STRING &text)
+{
+    const uint8_t first = text.get_char(0);
+    const uint8_t second = first ? text.get_char(1) : 0;
+    return (first == 0xFF && second == 0xFE) || (first == 0xFE && second == 0xFF);
+}
+
 // The next complete entry; false at the end (a key without its value line included).
 bool read_entry(FILE_STREAM &stream, RAW_STRING &key, RAW_STRING &value)
 {
@@ -95,19 +111,34 @@ bool CONFIG_FILE::set_value(const RAW_STRING &key, const RAW_STRING &value)
     if (!new_file.open(folder, name, temporary_type, FILE_STREAM::write_text, 0, 0))
         return false;
 
+    bool written = false;
+    const auto write = [&](const RAW_STRING &entry_key, const RAW_STRING &entry_value) {
+        // A first key that begins like a byte-order mark goes on the second line, so the
+        // 8-bit file is not read back as UTF-16.
+        if (!written && begins_like_byte_order_mark(entry_key))
+            new_file.print_string("\n");
+        written = true;
+        write_entry(new_file, entry_key, entry_value);
+    };
     bool found = false;
     if (had_file) {
         RAW_STRING entry_key;
         RAW_STRING entry_value;
         while (read_entry(old_file, entry_key, entry_value)) {
             const bool match = entry_key.equals(key);
+            // A damaged entry whose key or value would not read back as one line (a line
+            // cut short by a UTF-16 end mark, so that it is empty or begins with a blank;
+            // a zero byte first, since entries are written as texts, which end there) would
+            // pair every later key with the wrong value: it is left out.
+            if (!reads_back_as_text(entry_key) || (!match && !reads_back_as_text(entry_value)))
+                continue;
             found = found || match;
-            write_entry(new_file, entry_key, match ? value : entry_value);
+            write(entry_key, match ? value : entry_value);
         }
         old_file.close();
     }
     if (!found)
-        write_entry(new_file, key, value);
+        write(key, value);
 
     if (!new_file.close() || !host::rename_file(temporary_path.get_text(), config_path.get_text(), true)) {
         folder.delete_file(name, temporary_type);

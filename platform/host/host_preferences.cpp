@@ -243,6 +243,10 @@ bool save_store(const std::string &folder, const std::string &path, const STORE 
     std::string contents;
     for (const std::string &line : store.lines) {
         contents += line;
+        // A line whose text ends with a CR of its own (one a hand wrote) keeps a CR line
+        // end, so that reading it back takes off that one and leaves the text as it was.
+        if (!line.empty() && line.back() == '\r')
+            contents += '\r';
         contents += '\n';
     }
     std::string temporary = folder + "/" + store_file_name + ".XXXXXX";

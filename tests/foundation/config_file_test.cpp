@@ -125,3 +125,45 @@ TEST_F(ConfigFile, RefusesKeysAndValuesThatWouldNotReadBack)
     }
     EXPECT_EQ(read_file(data / "language_fonts.cfg"), "k\n\tv\n");
 }
+
+TEST_F(ConfigFile, RewritingLeavesOutDamagedEntriesAndKeepsTheRestPaired)
+{
+    CONFIG_FILE config("auto_setup");
+    // A value line beginning with a zero byte, and a UTF-16 non-character where a value
+    // line should begin or among the blanks before it: written back as an empty line or
+    // one beginning with a blank, each would shift every later key onto a value. A zero
+    // byte later in a line ends its text, as in every text.
+    const struct { BYTES file; const char *rewritten; } cases[] = {
+        {{'a', '\n', '\t', 0, 'y', '\n', 'b', '\n', '\t', '2', '\n'}, "b\n\t2\nLANGUAGE\n\tde\n"},
+        {{'a', '\n', '\t', 'x', 0, 'y', '\n', 'b', '\n', '\t', '2', '\n'}, "a\n\tx\nb\n\t2\nLANGUAGE\n\tde\n"},
+        {{0xFF, 0xFE, 'a', 0, '\n', 0, '\t', 0, 0xFF, 0xFF, '\n', 0, 'b', 0, '\n', 0, '2', 0},
+         "b\n\t2\nLANGUAGE\n\tde\n"},
+        {{0xFF, 0xFE, 'a', 0, '\n', 0, 0xFF, 0xFF, '\t', 0, 'x', 0, '\n', 0, 'b', 0, '\n', 0, '2', 0},
+         "b\n\t2\nLANGUAGE\n\tde\n"},
+    };
+    for (const auto &c : cases) {
+        write_bytes(data / "auto_setup.cfg", c.file);
+        EXPECT_TRUE(config.set_value("LANGUAGE", "de"));
+        EXPECT_EQ(read_file(data / "auto_setup.cfg"), c.rewritten);
+        EXPECT_EQ(value_of("LANGUAGE"), "de");
+        EXPECT_EQ(value_of("b"), "2");
+    }
+}
+
+TEST_F(ConfigFile, AFirstKeyThatBeginsLikeAByteOrderMarkStaysEightBit)
+{
+    CONFIG_FILE config("auto_setup");
+    // Written first, either key would make the file read as UTF-16.
+    const struct { const char *file; const char *key; const char *rewritten; } cases[] = {
+        {nullptr, "\xFF\xFEkey", "\n\xFF\xFEkey\n\tv\n"},
+        {"\n\xFE\xFFkey\r<\r", "other", "\n\xFE\xFFkey\n\t<\nother\n\tv\n"},
+    };
+    for (const auto &c : cases) {
+        fs::remove(data / "auto_setup.cfg");
+        if (c.file)
+            write_file(data / "auto_setup.cfg", c.file);
+        config.set_value(c.key, "v");
+        EXPECT_EQ(read_file(data / "auto_setup.cfg"), c.rewritten);
+        EXPECT_EQ(value_of(c.key), "v");
+    }
+}

@@ -2,6 +2,7 @@
 #include "platform_fixture.h"
 
 #include "foundation/raw_string.h"
+#include "text_helpers.h"
 #include "platform/control.h"
 #include "platform/host/host_preferences.h"
 #include "platform/preferences.h"
@@ -248,6 +249,13 @@ TEST_F(Preferences, DamagedLinesAreSkippedAndKept)
     ASSERT_TRUE(write_preference("Settings", "Currency", "3"));
     EXPECT_EQ(read_file(store),
               "stray line\n[Bad\\q]\nCurrency=9\n[Settings]\nbroken\\=1\nSkin=bad\\xZZ\nSkin=classic\nCurrency=3\n");
+
+    // A value that ends with CRs of its own keeps them through the rewrite of another.
+    write_file(store, "[Settings]\r\nLanguage=EN\r\r\n");
+    EXPECT_EQ(text_of(read("Settings", "Language")), "EN\r");
+    ASSERT_TRUE(write_preference("Settings", "Currency", "3"));
+    EXPECT_EQ(text_of(read("Settings", "Language")), "EN\r");
+    EXPECT_EQ(read_file(store), "[Settings]\nLanguage=EN\r\r\nCurrency=3\n");
 
     // A store that is not a plain file is neither read nor replaced.
     fs::remove(store);

@@ -1,0 +1,47 @@
+// What every fuzz target shares: a folder of the run's own for the program's files, a
+// quiet error reporter that counts what it is shown, and the check that stops a run when
+// an input breaks something the sanitizers cannot see.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+
+// libFuzzer's entry; the replay main calls it too.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+
+namespace fuzz {
+
+// Made on the first call: a fresh folder under the system's temporary folder (or the
+// folder BW4_FUZZ_SCRATCH names) holding the
+// program's folder "root/a/b/bin" (BW4_PROGRAM_FOLDER), the data folder "root/a/b/data",
+// the home and configuration folders, with the clocks set by hand and every message box
+// counted instead of shown. The folder goes at exit. Answers the folder's path.
+const std::string &prepare();
+
+// Message boxes shown since the start of the run.
+int32_t get_report_count();
+
+// Ends the run with the failure on stderr when the condition does not hold, so libFuzzer
+// keeps the input as a crash.
+void check(bool condition, const char *what);
+
+// Every entry below the folder (links not followed): its path relative to the folder,
+// mapped to its kind, size and bytes, so two snapshots differ whenever anything below
+// was made, removed or changed.
+std::map<std::string, std::string> snapshot(const std::string &folder);
+
+// check() that two snapshots are the same, naming on stderr the entries that differ.
+void check_same_entries(const std::map<std::string, std::string> &before,
+                        const std::map<std::string, std::string> &after, const char *what);
+
+// The bytes a kept input's ".hex" text stands for: pairs of hexadecimal digits, anything
+// else between them ignored, "#" to the line end a note.
+std::string decode_hex(const std::string &text);
+
+// Writes the file, replacing it; false when it cannot.
+bool write_file(const std::string &path, const uint8_t *data, size_t size);
+std::string read_file(const std::string &path);
+
+} // namespace fuzz
