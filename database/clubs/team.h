@@ -46,6 +46,12 @@ public:
     void set_division(COMP *value) { division = value; }
     const RAW_STRING &get_name() const { return name; }
     void set_name(const RAW_STRING &value) { name = value; }
+    // Not 0: a reference by value carries the owner.
+    uint8_t get_owner_known() const { return owner_known; }
+    void set_owner_known(uint8_t value) { owner_known = value; }
+    // As a network client last heard it from the host.
+    uint8_t get_human_managed() const { return human_managed; }
+    void set_human_managed(uint8_t value) { human_managed = value; }
 
     // The owner when the side is a club's, else none.
     CLUB *get_club() const;
@@ -76,6 +82,9 @@ public:
 
     PERSON *get_manager() const { return manager; }
     void set_manager(PERSON *person) { manager = person; }
+    // The owner's first-team manager is a human; unless any human will do, one who is
+    // active and, for a side other than the first team, runs this side himself.
+    bool is_human_managed(bool accept_any) const;
 
 private:
     PERSON *manager = nullptr;

@@ -73,6 +73,14 @@ void CLIENT_PERSON::set_name_texts(const RAW_STRING &first, const RAW_STRING &se
     owns_names = 1;
 }
 
+void CLIENT_PERSON::set_name_records(PERSON_NAME *first, PERSON_NAME *second, PERSON_NAME *common)
+{
+    drop_own_names();
+    first_name = first;
+    second_name = second;
+    common_name = common;
+}
+
 void CLIENT_PERSON::drop_own_names()
 {
     if (owns_names) {

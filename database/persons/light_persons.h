@@ -37,6 +37,8 @@ public:
     // Each drops the names the person made for itself before.
     void set_name_indices(int32_t first, int32_t second, int32_t common);
     void set_name_texts(const RAW_STRING &first, const RAW_STRING &second, const RAW_STRING &common);
+    // Records of the name tables, which stay theirs.
+    void set_name_records(PERSON_NAME *first, PERSON_NAME *second, PERSON_NAME *common);
 
 private:
     void drop_own_names();
