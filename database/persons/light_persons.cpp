@@ -37,6 +37,25 @@ bool RETIRED_PERSON::save(DATA_STREAM &stream, bool whole, bool host) const
     return write_type_code(stream, whole, person_kinds::retired_person) && PERSON::save(stream, false, host);
 }
 
+void RETIRED_PERSON::get_label_text(RAW_STRING &output) const
+{
+    output = "Retired player";
+}
+
+PERSON_NAME *RETIRED_PERSON::get_first_name(PERSON_NAME *scratch) const
+{
+    if (scratch)
+        scratch->set_text(first_text);
+    return scratch;
+}
+
+PERSON_NAME *RETIRED_PERSON::get_second_name(PERSON_NAME *scratch) const
+{
+    if (scratch)
+        scratch->set_text(second_text);
+    return scratch;
+}
+
 CLIENT_PERSON::CLIENT_PERSON(int32_t host_index, int32_t first, int32_t second, int32_t common)
 {
     set_index(host_index);

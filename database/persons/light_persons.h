@@ -3,9 +3,9 @@
 #pragma once
 
 #include "database/persons/person.h"
+#include "foundation/raw_string.h"
 
 class PERSON_NAME;
-class RAW_STRING;
 
 class RETIRED_PERSON : public PERSON
 {
@@ -15,6 +15,19 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    void get_label_text(RAW_STRING &output) const override;
+    // He keeps his names only as texts: asked with a name record, he puts the text into it
+    // and answers it; asked with none, none. He has no common name.
+    PERSON_NAME *get_first_name(PERSON_NAME *scratch) const override;
+    PERSON_NAME *get_second_name(PERSON_NAME *scratch) const override;
+
+    void set_first_text(const RAW_STRING &text) { first_text = text; }
+    void set_second_text(const RAW_STRING &text) { second_text = text; }
+
+private:
+    RAW_STRING first_text;
+    RAW_STRING second_text;
 };
 
 // Never stored: the client keeps it at the host's index, and its unique id stays -1.

@@ -54,6 +54,12 @@ public:
     virtual PERSON_NAME *get_common_name(PERSON_NAME *scratch) const { return nullptr; }
     // True only for the person of a human manager.
     virtual bool is_human() const { return false; }
+    // The person as one text for labels; nothing for a person without names.
+    virtual void get_label_text(RAW_STRING &output) const {}
+    virtual bool is_player() const { return false; }
+    // A light person the game made, with no values of his own.
+    virtual bool is_virtual() const { return false; }
+    virtual bool is_youth() const { return false; }
 
     uint8_t get_flags() const { return flags; }
     void set_flags(uint8_t value) { flags = value; }

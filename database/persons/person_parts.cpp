@@ -11,6 +11,14 @@ bool PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
     return !whole || PERSON::save(stream, false, host);
 }
 
+uint8_t PLAYER::get_injury_proneness(bool with_fitness) const
+{
+    const int32_t stored = get_data_value(61);
+    if (!with_fitness)
+        return static_cast<uint8_t>(stored);
+    return static_cast<uint8_t>(stored + (10000 - get_fitness(false)) / 500);
+}
+
 bool NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                       bool host)
 {
