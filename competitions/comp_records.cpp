@@ -34,7 +34,7 @@ bool STAGE_NAME::save(DATA_STREAM &stream, bool whole, bool host) const
            DATABASE_RECORD::save(stream, false, host);
 }
 
-STAGE_NAME::STAGE_NAME(const RAW_STRING &text, int32_t unique_id) : text(text)
+STAGE_NAME::STAGE_NAME(const RAW_STRING &text, int32_t unique_id) : text(text), short_name(text)
 {
     set_unique_id(unique_id);
 }

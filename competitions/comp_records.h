@@ -36,8 +36,10 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-    // A built-in stage name.
+    // A built-in stage name: the text is its long and its short name.
     STAGE_NAME(const RAW_STRING &text, int32_t unique_id);
 
     RAW_STRING text;
+    RAW_STRING short_name;
+    RAW_STRING plural_name;
 };

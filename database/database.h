@@ -5,6 +5,7 @@
 #include "database/stored_reference.h"
 #include "foundation/array.h"
 #include "foundation/qv_date.h"
+#include "foundation/raw_string.h"
 #include "kernel/process.h"
 
 #include <cstdint>
@@ -209,6 +210,23 @@ public:
     CLUB *get_club_by_network_index(int32_t index) const;
     TEAM_BASE *get_team_by_network_index(int32_t index) const;
 
+    // Teams and persons named by a mode (teams) or a kind (persons): 0 the index, 1 the
+    // index with unique ids (teams) or with the name indices (persons), 2 by value (teams)
+    // or with the name texts (persons), 3 with the names' unique ids (persons). In a
+    // message a team always goes by value and the host sends more of a person than asked,
+    // so that a network client can match, update or make the host's record.
+    bool read_team_reference(TEAM_BASE *&out, DATA_STREAM &stream);
+    static bool write_team_reference(const TEAM_BASE *team, DATA_STREAM &stream, uint8_t mode,
+                                     bool send_human_flag);
+    bool read_team_by_value(TEAM_BASE *&out, DATA_STREAM &stream);
+    // Without the send flag the human-managed byte is 0xFF, which a reader passes over.
+    static bool write_team_by_value(const TEAM_BASE *team, DATA_STREAM &stream, bool send_human_flag);
+    bool read_person_reference(PERSON *&out, DATA_STREAM &stream);
+    bool write_person_reference(const PERSON *person, DATA_STREAM &stream, uint8_t kind) const;
+    // A client appends the teams it makes for the host whatever their unique ids, so
+    // there a search that misses the sorted table looks at every team.
+    TEAM_BASE *find_team_by_unique_id(int32_t unique_id) const;
+
     // The host indices a client takes from messages stay below this; a world has far
     // fewer records, and the maps grow to the index they are given.
     static constexpr int32_t network_index_limit = 1 << 20;
@@ -266,6 +284,8 @@ private:
     DEL_ARRAY<PERSON *, int32_t> *removed_persons = nullptr;
     DIVISION_MIN_COUNTS *division_min_counts = nullptr;
     uint8_t database_size = 0;
+    // The name texts of the last person reference that carried them.
+    RAW_STRING person_reference_texts[3];
 };
 
 // The world database, or null while it does not exist.

@@ -5,6 +5,8 @@
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
+#include <cstring>
+
 bool CONTINENT::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                      bool host)
 {
@@ -144,6 +146,36 @@ bool WEATHER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t 
 bool WEATHER::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+}
+
+uint8_t CITY::get_text(RAW_STRING &output, const char *format) const
+{
+    output = name;
+    return 0;
+}
+
+uint8_t AWARD::get_text(RAW_STRING &output, const char *format) const
+{
+    output = format && std::strstr(format, "long") ? long_name : short_name;
+    return 0;
+}
+
+uint8_t SPONSOR::get_text(RAW_STRING &output, const char *format) const
+{
+    output = name;
+    return 0;
+}
+
+uint8_t MEDIA_SOURCE::get_text(RAW_STRING &output, const char *format) const
+{
+    output = display_name;
+    return 0;
+}
+
+uint8_t LANGUAGE::get_text(RAW_STRING &output, const char *format) const
+{
+    output = name;
+    return 0;
 }
 
 void STADIUM::drop_removed_references()

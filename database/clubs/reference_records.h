@@ -3,13 +3,16 @@
 #pragma once
 
 #include "database/database_record.h"
+#include "foundation/array.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "foundation/text_template.h"
 
 #include <cstdint>
 
 class CLUB;
 class COMP;
+class NATION;
 class DATABASE;
 class LANGUAGE;
 class RULE_GROUP;
@@ -32,7 +35,7 @@ public:
 };
 
 // A city.
-class CITY : public DATABASE_RECORD
+class CITY : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     CITY() = default;
@@ -40,6 +43,12 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "city"; }
+
+    RAW_STRING name;
+    RAW_STRING local_name;
 };
 
 // A stadium.
@@ -92,7 +101,7 @@ public:
 };
 
 // An award given by a body of voters.
-class AWARD : public DATABASE_RECORD
+class AWARD : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     AWARD() = default;
@@ -102,7 +111,15 @@ public:
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
     QV_SHORT_DATE get_date() const { return date; }
 
+    // The long name for a format asking for it, else the short name.
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "award"; }
+
     RAW_STRING long_name;
+    RAW_STRING short_name;
+    uint32_t colours[3] = {};
+    CONTINENT *continent = nullptr;
+    NATION *nation = nullptr;
     uint8_t kind = 0;
     uint8_t period = 0;
     uint8_t voters = 0;
@@ -115,7 +132,7 @@ public:
 };
 
 // A sponsor.
-class SPONSOR : public DATABASE_RECORD
+class SPONSOR : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     SPONSOR() = default;
@@ -123,10 +140,16 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "sponsor"; }
+
+    RAW_STRING name;
+    RAW_STRING business;
 };
 
 // A newspaper, broadcaster or other source of the media.
-class MEDIA_SOURCE : public DATABASE_RECORD
+class MEDIA_SOURCE : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     MEDIA_SOURCE() = default;
@@ -134,10 +157,18 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // The name the source is quoted by.
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "media_source"; }
+
+    RAW_STRING name;
+    RAW_STRING display_name;
+    ARRAY<int32_t, int8_t> id_list;
 };
 
 // A language, with where its texts begin in the language file (-1 none).
-class LANGUAGE : public DATABASE_RECORD
+class LANGUAGE : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     LANGUAGE() = default;
@@ -145,6 +176,9 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "language"; }
 
     RAW_STRING name;
     int32_t text_offset = -1;
@@ -175,4 +209,6 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    RAW_STRING name;
 };

@@ -4,6 +4,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/human_non_player.h"
 #include "foundation/data_stream.h"
 
 namespace {
@@ -80,6 +81,18 @@ bool TEAM::save(DATA_STREAM &stream, bool whole, bool host) const
             if (!DATABASE::write_comp_reference(comp, stream, host))
                 return false;
     return !whole || TEAM_BASE::save(stream, false, host);
+}
+
+bool TEAM::is_human_managed(bool accept_any) const
+{
+    const TEAM_CONTAINER *container = get_owner();
+    const HUMAN_NON_PLAYER *human =
+        PERSON::as_human_non_player(container ? container->get_manager() : nullptr);
+    if (!human)
+        return false;
+    if (accept_any)
+        return true;
+    return human->is_active() && (get_kind() == first_team || human->manages_team(this));
 }
 
 bool NATIONAL_TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,

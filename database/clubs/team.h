@@ -3,6 +3,9 @@
 #pragma once
 
 #include "database/database_record.h"
+#include "foundation/array.h"
+#include "foundation/del_array.h"
+#include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
 #include "foundation/text_template.h"
 
@@ -11,8 +14,29 @@
 class CLUB;
 class COMP;
 class NATION;
+class NON_PLAYER;
 class PERSON;
+class PLAYER;
+class TEAM_COMP_STATS;
 class TEAM_CONTAINER;
+
+// Dates a side is committed elsewhere: a finals tournament, a friendly tour or an
+// international match.
+struct TEAM_FIXTURE_BLOCK
+{
+    QV_SHORT_DATE start_date;
+    QV_SHORT_DATE end_date;
+    // The fixture or competition the block belongs to.
+    int16_t key = 0;
+    uint8_t kind = 0;
+};
+
+// A side's statistics entry in one competition; held while the game runs.
+struct TEAM_COMP_STATS_LINK
+{
+    COMP *comp = nullptr;
+    TEAM_COMP_STATS *stats = nullptr;
+};
 
 class TEAM_BASE : public DATABASE_RECORD, public STRING_CLIENT
 {
@@ -46,6 +70,12 @@ public:
     void set_division(COMP *value) { division = value; }
     const RAW_STRING &get_name() const { return name; }
     void set_name(const RAW_STRING &value) { name = value; }
+    // Not 0: a reference by value carries the owner.
+    uint8_t get_owner_known() const { return owner_known; }
+    void set_owner_known(uint8_t value) { owner_known = value; }
+    // As a network client last heard it from the host.
+    uint8_t get_human_managed() const { return human_managed; }
+    void set_human_managed(uint8_t value) { human_managed = value; }
 
     // The owner when the side is a club's, else none.
     CLUB *get_club() const;
@@ -81,9 +111,28 @@ public:
     COMP *get_further_comp(int32_t slot) const { return further_comps[slot]; }
     void set_further_comp(int32_t slot, COMP *comp) { further_comps[slot] = comp; }
 
+    // The owner's first-team manager is a human; unless any human will do, one who is
+    // active and, for a side other than the first team, runs this side himself.
+    bool is_human_managed(bool accept_any) const;
+
+    // The side's people, which the person table owns, and its fixture blocks, which it
+    // owns.
+    ARRAY<NON_PLAYER *, int8_t> &get_physio_staff() { return physio_staff; }
+    STEP_ARRAY<PLAYER *, int16_t, 5> &get_players() { return players; }
+    ARRAY<NON_PLAYER *, int8_t> &get_coaching_staff() { return coaching_staff; }
+    STEP_ARRAY<PLAYER *, int8_t, 5> &get_second_players() { return second_players; }
+    DEL_STEP_ARRAY<TEAM_FIXTURE_BLOCK *, int16_t, 10> &get_fixture_blocks() { return fixture_blocks; }
+    ARRAY<TEAM_COMP_STATS_LINK, int8_t> &get_comp_stats_links() { return comp_stats_links; }
+
 private:
     PERSON *manager = nullptr;
     COMP *further_comps[further_comp_count] = {};
+    ARRAY<NON_PLAYER *, int8_t> physio_staff;
+    STEP_ARRAY<PLAYER *, int16_t, 5> players;
+    ARRAY<NON_PLAYER *, int8_t> coaching_staff;
+    STEP_ARRAY<PLAYER *, int8_t, 5> second_players;
+    DEL_STEP_ARRAY<TEAM_FIXTURE_BLOCK *, int16_t, 10> fixture_blocks;
+    ARRAY<TEAM_COMP_STATS_LINK, int8_t> comp_stats_links;
 };
 
 class NATIONAL_TEAM : public TEAM

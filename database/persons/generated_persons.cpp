@@ -10,6 +10,13 @@ void virtual_label(RAW_STRING &output)
     output.translate("Virtual non player", 0);
 }
 
+// Before his club's season a youth player is short of fitness; a youth player's club
+// comes with his real person's contracts, and without a club he is fully fit.
+int16_t youth_fitness(bool as_percent)
+{
+    return as_percent ? 100 : 10000;
+}
+
 } // namespace
 
 void VIRTUAL_NON_PLAYER::get_label_text(RAW_STRING &output) const
@@ -64,6 +71,28 @@ bool YOUTH_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int
     return PLAYER::load(stream, false, database, table_id, index, host) &&
            ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
            PERSON::load(stream, false, database, table_id, index, host);
+}
+
+bool YOUTH_PLAYER::resolve(bool whole, DATABASE &database, bool host)
+{
+    if (!whole)
+        return true;
+    return PLAYER::resolve(false, database, host) && ACTUAL_PERSON::resolve(false, database, host);
+}
+
+int16_t YOUTH_PLAYER::get_fitness(bool as_percent) const
+{
+    return youth_fitness(as_percent);
+}
+
+int16_t YOUTH_PLAYER::get_match_fitness(bool as_percent) const
+{
+    return youth_fitness(as_percent);
+}
+
+int16_t YOUTH_PLAYER::get_average_fitness(bool as_percent) const
+{
+    return youth_fitness(as_percent);
 }
 
 bool YOUTH_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const

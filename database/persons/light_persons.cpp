@@ -42,6 +42,20 @@ void RETIRED_PERSON::get_label_text(RAW_STRING &output) const
     output.translate("Retired player", 0);
 }
 
+PERSON_NAME *RETIRED_PERSON::get_first_name(PERSON_NAME *scratch) const
+{
+    if (scratch)
+        scratch->set_text(first_text);
+    return scratch;
+}
+
+PERSON_NAME *RETIRED_PERSON::get_second_name(PERSON_NAME *scratch) const
+{
+    if (scratch)
+        scratch->set_text(second_text);
+    return scratch;
+}
+
 CLIENT_PERSON::CLIENT_PERSON(int32_t host_index, int32_t first, int32_t second, int32_t common)
 {
     set_index(host_index);
@@ -76,6 +90,14 @@ void CLIENT_PERSON::set_name_texts(const RAW_STRING &first, const RAW_STRING &se
     second_name = name_of(second);
     common_name = name_of(common);
     owns_names = 1;
+}
+
+void CLIENT_PERSON::set_name_records(PERSON_NAME *first, PERSON_NAME *second, PERSON_NAME *common)
+{
+    drop_own_names();
+    first_name = first;
+    second_name = second;
+    common_name = common;
 }
 
 void CLIENT_PERSON::drop_own_names()

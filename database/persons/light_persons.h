@@ -3,9 +3,9 @@
 #pragma once
 
 #include "database/persons/person.h"
+#include "foundation/raw_string.h"
 
 class PERSON_NAME;
-class RAW_STRING;
 
 class RETIRED_PERSON : public PERSON
 {
@@ -17,6 +17,17 @@ public:
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
     void get_label_text(RAW_STRING &output) const override;
     bool is_retired() const override { return true; }
+    // He keeps his names only as texts: asked with a name record, he puts the text into it
+    // and answers it; asked with none, none. He has no common name.
+    PERSON_NAME *get_first_name(PERSON_NAME *scratch) const override;
+    PERSON_NAME *get_second_name(PERSON_NAME *scratch) const override;
+
+    void set_first_text(const RAW_STRING &text) { first_text = text; }
+    void set_second_text(const RAW_STRING &text) { second_text = text; }
+
+private:
+    RAW_STRING first_text;
+    RAW_STRING second_text;
 };
 
 // Never stored: the client keeps it at the host's index, and its unique id stays -1.
@@ -39,6 +50,8 @@ public:
     // Each drops the names the person made for itself before.
     void set_name_indices(int32_t first, int32_t second, int32_t common);
     void set_name_texts(const RAW_STRING &first, const RAW_STRING &second, const RAW_STRING &common);
+    // Records of the name tables, which stay theirs.
+    void set_name_records(PERSON_NAME *first, PERSON_NAME *second, PERSON_NAME *common);
 
 private:
     void drop_own_names();

@@ -19,6 +19,14 @@ int32_t PLAYER::get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BAS
     return 0;
 }
 
+uint8_t PLAYER::get_injury_proneness(bool with_fitness) const
+{
+    const int32_t stored = get_data_value(61);
+    if (!with_fitness)
+        return static_cast<uint8_t>(stored);
+    return static_cast<uint8_t>(stored + (10000 - get_fitness(false)) / 500);
+}
+
 bool NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                       bool host)
 {
