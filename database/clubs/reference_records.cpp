@@ -1,5 +1,6 @@
 #include "database/clubs/reference_records.h"
 
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -144,6 +145,24 @@ bool WEATHER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t 
 bool WEATHER::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+}
+
+uint8_t CONTINENT::get_text(RAW_STRING &output, const char *format) const
+{
+    output = continentality;
+    return 0;
+}
+
+void STADIUM_CHANGE::drop_removed_references()
+{
+    if (team && team->get_index() < 0)
+        team = nullptr;
+}
+
+void STARTING_CLUB_DEBT::drop_removed_references()
+{
+    if (club && club->get_index() < 0)
+        club = nullptr;
 }
 
 void STADIUM::drop_removed_references()

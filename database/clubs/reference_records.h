@@ -5,6 +5,7 @@
 #include "database/database_record.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "foundation/text_template.h"
 
 #include <cstdint>
 
@@ -12,11 +13,12 @@ class CLUB;
 class COMP;
 class DATABASE;
 class LANGUAGE;
+class NATION;
 class RULE_GROUP;
 class TEAM_BASE;
 
 // A continent; its flag is set when it holds a playable nation.
-class CONTINENT : public DATABASE_RECORD
+class CONTINENT : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     CONTINENT() = default;
@@ -24,6 +26,12 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Its one text, the adjective ("continentality"), whatever the format.
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "continent"; }
+
+    RAW_STRING continentality;
 
     // Its club competitions' rule group, none until the rule groups bind.
     RULE_GROUP *rule_group = nullptr;
@@ -70,6 +78,9 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // Forgets its team once the team has left its table.
+    void drop_removed_references();
+
     TEAM_BASE *team = nullptr;
     STADIUM *first_stadium = nullptr;
     STADIUM *second_stadium = nullptr;
@@ -89,6 +100,11 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Forgets its club once the club has left its table.
+    void drop_removed_references();
+
+    CLUB *club = nullptr;
 };
 
 // An award given by a body of voters.
@@ -112,6 +128,8 @@ public:
     QV_SHORT_DATE date;
     // The competition the award belongs to, or none.
     COMP *comp = nullptr;
+    NATION *nation = nullptr;
+    CONTINENT *continent = nullptr;
 };
 
 // A sponsor.

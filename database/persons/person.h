@@ -12,11 +12,13 @@ class ACTUAL_PERSON;
 class ACTUAL_PLAYER;
 class CLIENT_PERSON;
 class HUMAN_NON_PLAYER;
+class NATION;
 class NON_PLAYER;
 class OFFICIAL;
 class PERSON_NAME;
 class PLAYER;
 class RETIRED_PERSON;
+class TEAM_BASE;
 class VIRTUAL_PLAYER;
 
 // The person kinds' record type codes.
@@ -54,6 +56,11 @@ public:
     virtual PERSON_NAME *get_common_name(PERSON_NAME *scratch) const { return nullptr; }
     // True only for the person of a human manager.
     virtual bool is_human() const { return false; }
+    virtual NATION *get_nationality() const { return nullptr; }
+    // The club side he belongs to, or none.
+    virtual TEAM_BASE *get_club_team() const { return nullptr; }
+    // Forgets every club and team that has left its table, as a new game drops clubs.
+    virtual void drop_removed_references() {}
 
     uint8_t get_flags() const { return flags; }
     void set_flags(uint8_t value) { flags = value; }

@@ -1,5 +1,7 @@
 #include "database/persons/person_parts.h"
 
+#include "database/clubs/team_container.h"
+
 bool PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                   bool host)
 {
@@ -40,4 +42,14 @@ void ACTUAL_PERSON::replace_contract(CONTRACT *new_contract, CONTRACT *old_contr
             contracts.set(new_contract, i, true);
             return;
         }
+}
+
+void ACTUAL_PERSON::drop_removed_references()
+{
+    // An employment with a club that has left the world is over.
+    for (int32_t i = contracts.get_count() - 1; i >= 0; --i) {
+        const CONTRACT *contract = contracts.get(i);
+        if (contract && contract->employer && contract->employer->get_index() < 0)
+            contracts.remove(i, true, true);
+    }
 }

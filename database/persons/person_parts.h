@@ -8,6 +8,8 @@
 #include "foundation/del_array.h"
 #include "foundation/qv_date.h"
 
+class RANDOM;
+
 class PLAYER : public virtual PERSON
 {
 public:
@@ -41,6 +43,19 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    NATION *get_nationality() const override { return nationality; }
+    void set_nationality(NATION *nation) { nationality = nation; }
+    PERSON_NAME *get_first_name(PERSON_NAME *scratch) const override { return first_name; }
+    PERSON_NAME *get_second_name(PERSON_NAME *scratch) const override { return second_name; }
+    void set_first_name(PERSON_NAME *name) { first_name = name; }
+    void set_second_name(PERSON_NAME *name) { second_name = name; }
+
+    // Drops the contracts whose employer has left the world.
+    void drop_removed_references() override;
+
+    // The repairs every real person gets once before a new game's first day.
+    void check_after_load(const QV_SHORT_DATE &start_date, RANDOM &random) {}
+
     const QV_SHORT_DATE &get_date_of_birth() const { return date_of_birth; }
     void set_date_of_birth(const QV_SHORT_DATE &date) { date_of_birth = date; }
 
@@ -56,6 +71,9 @@ protected:
     ACTUAL_PERSON() = default;
 
 private:
+    NATION *nationality = nullptr;
+    PERSON_NAME *first_name = nullptr;
+    PERSON_NAME *second_name = nullptr;
     QV_SHORT_DATE date_of_birth;
     DEL_ARRAY<CONTRACT *, int16_t> contracts;
 };
