@@ -176,6 +176,9 @@ public:
     // nation; none when the table has none to give. Without a generator the database's own
     // is used.
     PERSON_NAME *pick_random_name(NATION *nation, int32_t table_id, bool by_nation, RANDOM *random);
+    // Reads what every award is from the words of its long name and switches off the
+    // awards the game does not run.
+    void classify_awards();
 
     // The seed of the generators the database makes for itself.
     const RANDOM_SEED &get_random_seed() const { return random_seed; }
