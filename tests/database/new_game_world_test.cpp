@@ -285,6 +285,12 @@ TEST(DropUnselectedClubs, LeavesDenseTablesAndNoReferenceToADroppedClubOrTeam)
     national_job->employer = open;
     person->add_contract(old_job);
     person->add_contract(national_job);
+    // A person replaced earlier is still reached through old pointers.
+    ACTUAL_NON_PLAYER *replaced = new ACTUAL_NON_PLAYER;
+    FULL_CONTRACT *replaced_job = new FULL_CONTRACT;
+    replaced_job->employer = also_dropped;
+    replaced->add_contract(replaced_job);
+    world.database.get_removed_persons().add(replaced);
 
     world.database.drop_unselected_clubs();
 
@@ -317,6 +323,7 @@ TEST(DropUnselectedClubs, LeavesDenseTablesAndNoReferenceToADroppedClubOrTeam)
     EXPECT_EQ(debt->club, nullptr);
     ASSERT_EQ(person->get_contract_count(), 1);
     EXPECT_EQ(person->get_contract(0), national_job);
+    EXPECT_EQ(replaced->get_contract_count(), 0);
 }
 
 TEST(StaffTarget, GrowsWithReputationFromOneToSix)
