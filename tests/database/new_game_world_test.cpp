@@ -517,3 +517,29 @@ TEST(PickRandomName, AnEmptyNameTableGivesNone)
         EXPECT_EQ(world.database.pick_random_name(nullptr, table_ids::common_names, by_nation, nullptr), nullptr);
     }
 }
+
+TEST(PickRandomName, KeepsTheHeaviestDrawAndPassesOverInitials)
+{
+    WORLD world(1);
+    world.names(table_ids::first_names, "Fallback", 1);
+    NATION *nation = world.nation(10, true, nullptr);
+    const int32_t first = world.names(table_ids::first_names, "Name", 101);
+    nation->set_names(table_ids::first_names, first, 101);
+    DATABASE_TABLE &names = *world.database.get_table(table_ids::first_names);
+    for (int32_t i = first; i < first + 101; ++i)
+        if (i % 2 == 0)
+            dynamic_cast<PERSON_NAME *>(names.get_record(i))->set_weight(5);
+    RANDOM random(RANDOM_SEED(3, 4));
+    for (int32_t i = 0; i < 10; ++i)
+        EXPECT_EQ(world.database.pick_random_name(nation, table_ids::first_names, true, &random)->get_weight(), 5);
+
+    // Nothing but initials: no draw is kept and the table's first name stands in.
+    for (int32_t i = first; i < first + 101; ++i)
+        dynamic_cast<PERSON_NAME *>(names.get_record(i))->set_text("J.");
+    EXPECT_EQ(world.database.pick_random_name(nation, table_ids::first_names, true, &random), names.get_record(0));
+    // Second names may be initials.
+    nation->set_names(table_ids::second_names, world.names(table_ids::second_names, "J.", 101), 101);
+    const PERSON_NAME *second = world.database.pick_random_name(nation, table_ids::second_names, true, &random);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->get_index(), 0);
+}
