@@ -5,6 +5,7 @@
 #include "database/stored_reference.h"
 #include "foundation/array.h"
 #include "foundation/qv_date.h"
+#include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "kernel/process.h"
 
@@ -162,6 +163,30 @@ public:
     void clear_starting_loans();
     void clear_starting_club_debts();
 
+    // Shaping the loaded world for a new game, in this order: the clubs the database size
+    // leaves out go with their teams, clubs in running leagues and every club and nation
+    // without a manager get generated staff, then every person prepares for the start date.
+    void drop_unselected_clubs();
+    // Gives every club and team its new index, -1 for one to drop; answers how many clubs
+    // stay, the out argument how many teams. Nothing moves yet.
+    int32_t select_clubs(int32_t &team_count);
+    void add_missing_staff();
+    // A generated staff member of the nation employed by the club or nation; none when a
+    // record cannot be made.
+    ACTUAL_NON_PLAYER *create_staff_member(NATION *nation, RANDOM &random, TEAM_CONTAINER *employer);
+    void prepare_persons(const QV_SHORT_DATE &date, RANDOM &random);
+    // A name of the table (15 first, 16 second, 17 common names) fit for a person of the
+    // nation; none when the table has none to give. Without a generator the database's own
+    // is used.
+    PERSON_NAME *pick_random_name(NATION *nation, int32_t table_id, bool by_nation, RANDOM *random);
+    // Reads what every award is from the words of its long name and switches off the
+    // awards the game does not run.
+    void classify_awards();
+
+    // The seed of the generators the database makes for itself.
+    const RANDOM_SEED &get_random_seed() const { return random_seed; }
+    void set_random_seed(const RANDOM_SEED &seed) { random_seed = seed; }
+
     // The world file "server_db" (or, for a network client, "client_db") of the folder.
     // Counting adds the number of parts the load reports to count and loads nothing.
     // Otherwise false, after the box "Could not load the database", when it cannot be
@@ -286,6 +311,9 @@ private:
     uint8_t database_size = 0;
     // The name texts of the last person reference that carried them.
     RAW_STRING person_reference_texts[3];
+    RANDOM_SEED random_seed;
+    // Made at the first name drawn without a generator of the caller's.
+    RANDOM *name_random = nullptr;
 };
 
 // The world database, or null while it does not exist.

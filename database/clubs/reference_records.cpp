@@ -1,5 +1,6 @@
 #include "database/clubs/reference_records.h"
 
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -176,6 +177,24 @@ uint8_t LANGUAGE::get_text(RAW_STRING &output, const char *format) const
 {
     output = name;
     return 0;
+}
+
+uint8_t CONTINENT::get_text(RAW_STRING &output, const char *format) const
+{
+    output = continentality;
+    return 0;
+}
+
+void STADIUM_CHANGE::drop_removed_references()
+{
+    if (team && team->get_index() < 0)
+        team = nullptr;
+}
+
+void STARTING_CLUB_DEBT::drop_removed_references()
+{
+    if (club && club->get_index() < 0)
+        club = nullptr;
 }
 
 void STADIUM::drop_removed_references()

@@ -15,11 +15,12 @@ class COMP;
 class NATION;
 class DATABASE;
 class LANGUAGE;
+class NATION;
 class RULE_GROUP;
 class TEAM_BASE;
 
 // A continent; its flag is set when it holds a playable nation.
-class CONTINENT : public DATABASE_RECORD
+class CONTINENT : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     CONTINENT() = default;
@@ -27,6 +28,12 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Its one text, the adjective ("continentality"), whatever the format.
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "continent"; }
+
+    RAW_STRING continentality;
 
     // Its club competitions' rule group, none until the rule groups bind.
     RULE_GROUP *rule_group = nullptr;
@@ -79,6 +86,9 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // Forgets its team once the team has left its table.
+    void drop_removed_references();
+
     TEAM_BASE *team = nullptr;
     STADIUM *first_stadium = nullptr;
     STADIUM *second_stadium = nullptr;
@@ -98,6 +108,11 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Forgets its club once the club has left its table.
+    void drop_removed_references();
+
+    CLUB *club = nullptr;
 };
 
 // An award given by a body of voters.

@@ -5,7 +5,10 @@
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/contract.h"
 #include "foundation/data_stream.h"
+
+#include <cstring>
 
 namespace {
 
@@ -144,4 +147,112 @@ RULE_GROUP *NATION::get_rule_group() const
     if (rule_group)
         return rule_group;
     return continent ? continent->rule_group : nullptr;
+}
+
+namespace {
+
+// The slot of a name table among a nation's three name blocks, or -1.
+int32_t name_slot(int32_t table_id)
+{
+    switch (table_id) {
+    case table_ids::first_names:
+        return 0;
+    case table_ids::second_names:
+        return 1;
+    case table_ids::common_names:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+bool CLUB::add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
+                      uint8_t relationship_level)
+{
+    if (!person)
+        return false;
+    if (!side || side->get_owner() != this)
+        side = get_first_team();
+    const uint8_t role = job & ~job_codes::player;
+    if (job_is_manager(job)) {
+        TEAM *team = dynamic_cast<TEAM *>(side);
+        if (!team || team->get_manager())
+            return false;
+        team->set_manager(person);
+        return true;
+    }
+    // The counts are single bytes; a club never holds that many.
+    uint8_t *count = role == job_codes::coach             ? &coach_count
+                     : role == job_codes::scout           ? &scout_count
+                     : role == job_codes::physiotherapist ? &physio_count
+                                                          : nullptr;
+    if (count && *count < UINT8_MAX)
+        ++*count;
+    return true;
+}
+
+void CLUB::drop_removed_references()
+{
+    for (int8_t i = club_links.get_count() - 1; i >= 0; --i) {
+        const CLUB_LINK *link = club_links.get(i);
+        if (link && link->club && link->club->get_index() < 0)
+            club_links.remove(i, true, true);
+    }
+}
+
+bool CLUB::plays_continental_comp() const
+{
+    const TEAM *team = dynamic_cast<const TEAM *>(get_first_team());
+    if (!team)
+        return false;
+    for (int32_t slot = 0; slot < TEAM::further_comp_count; ++slot) {
+        const COMP *comp = team->get_further_comp(slot);
+        if (comp && comp->get_continent())
+            return true;
+    }
+    return false;
+}
+
+uint8_t NATION::get_text(RAW_STRING &output, const char *format) const
+{
+    if (format && std::strcmp(format, "nationality") == 0)
+        output = nationality;
+    else
+        output.clear();
+    return 0;
+}
+
+bool NATION::add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
+                        uint8_t relationship_level)
+{
+    if (!person || !job_is_manager(job))
+        return false;
+    TEAM *team = dynamic_cast<TEAM *>(side && side->get_owner() == this ? side : get_first_team());
+    if (!team || team->get_manager())
+        return false;
+    team->set_manager(person);
+    return true;
+}
+
+int32_t NATION::get_first_name_position(int32_t table_id) const
+{
+    const int32_t slot = name_slot(table_id);
+    return slot < 0 ? 0 : first_name_position[slot];
+}
+
+int32_t NATION::get_name_count(int32_t table_id) const
+{
+    const int32_t slot = name_slot(table_id);
+    return slot < 0 ? 0 : name_count[slot];
+}
+
+void NATION::set_names(int32_t table_id, int32_t first_position, int32_t count)
+{
+    const int32_t slot = name_slot(table_id);
+    if (slot < 0)
+        return;
+    first_name_position[slot] = first_position;
+    name_count[slot] = count;
 }

@@ -5,13 +5,17 @@
 #include "database/stored_reference.h"
 #include "foundation/array.h"
 #include "foundation/del_array.h"
+#include "foundation/raw_string.h"
+#include "foundation/text_template.h"
 
 #include <cstdint>
 
 class COMP;
 class CONTINENT;
+class LANGUAGE;
 class NATION;
 class PERSON;
+class QV_SHORT_DATE;
 class RULE_GROUP;
 class TEAM_BASE;
 
@@ -39,6 +43,15 @@ public:
     {
         return false;
     }
+    // Takes the person on in the job at the side (the first team when none); a
+    // relationship level of 255 is a move into the club or nation proper.
+    virtual bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
+                            uint8_t relationship_level)
+    {
+        return false;
+    }
+    // The few clubs that their association's processing leaves out.
+    virtual bool is_outside_own_association() const { return false; }
 
 protected:
     explicit TEAM_CONTAINER(uint8_t nation_flag) : nation_flag(nation_flag) {}
@@ -71,6 +84,23 @@ public:
     bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // Staff are counted by role; a manager takes the side's post when it is free.
+    bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
+                    uint8_t relationship_level) override;
+    virtual bool is_league_body() const { return false; }
+    // Forgets its links to clubs that have left the table.
+    virtual void drop_removed_references();
+    // The continental competition the first team has qualified for next season, or none.
+    COMP *get_continental_cup() const { return nullptr; }
+    // Whether the first team plays a continental competition this season.
+    bool plays_continental_comp() const;
+
+    uint8_t get_status() const { return status; }
+    void set_status(uint8_t value) { status = value; }
+    uint8_t get_coach_count() const { return coach_count; }
+    uint8_t get_scout_count() const { return scout_count; }
+    uint8_t get_physio_count() const { return physio_count; }
+
     NATION *get_nation() const { return nation.get(); }
     void set_nation(NATION *value) { nation.set(value); }
     COMP *get_league_comp() const { return league_comp.get(); }
@@ -98,9 +128,11 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    bool is_league_body() const override { return true; }
 };
 
-class NATION : public TEAM_CONTAINER
+class NATION : public TEAM_CONTAINER, public STRING_CLIENT
 {
 public:
     // A new game keeps a nation's national team open to a new manager only with this
@@ -113,6 +145,29 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // The adjective of the nation for "nationality"; nothing for other formats yet.
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "nation"; }
+    // A manager takes the national team's post when it is free.
+    bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
+                    uint8_t relationship_level) override;
+
+    int8_t get_standing() const { return standing; }
+    void set_standing(int8_t value) { standing = value; }
+    bool is_playable() const { return playable != 0; }
+    void set_playable(bool value) { playable = value ? 1 : 0; }
+    int16_t get_club_count() const { return club_count; }
+    void set_club_count(int16_t count) { club_count = count; }
+    LANGUAGE *get_first_language() const { return first_language; }
+    void set_first_language(LANGUAGE *language) { first_language = language; }
+    // Where the nation's names of a table (15 first, 16 second, 17 common) begin, and
+    // how many there are; 0 for any other table.
+    int32_t get_first_name_position(int32_t table_id) const;
+    int32_t get_name_count(int32_t table_id) const;
+    void set_names(int32_t table_id, int32_t first_position, int32_t count);
+
+    RAW_STRING nationality;
 
     // Its own rule group, else its continent's; none before the rule groups bind.
     RULE_GROUP *get_rule_group() const;
@@ -137,4 +192,5 @@ private:
     int32_t first_name_position[3] = {};
     int32_t name_count[3] = {};
     RULE_GROUP *rule_group = nullptr;
+    LANGUAGE *first_language = nullptr;
 };

@@ -14,6 +14,9 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Fills in what the people file leaves open of a staff member, once per new game.
+    void prepare_for_new_game(const QV_SHORT_DATE &start_date, RANDOM &random) {}
 };
 
 class ACTUAL_PLAYER : public PLAYER, public virtual ACTUAL_PERSON
@@ -24,6 +27,9 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Fills every value the world leaves open of a real player, once per new game.
+    void complete_for_new_game(const QV_SHORT_DATE &start_date, RANDOM &random) {}
 };
 
 class ACTUAL_PLAYER_AND_NON_PLAYER : public ACTUAL_PLAYER, public ACTUAL_NON_PLAYER
@@ -48,6 +54,9 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
     bool is_official() const override { return true; }
+
+    // The official's own repairs before a new game's first day.
+    void check_after_load(const QV_SHORT_DATE &start_date, RANDOM &random) {}
 
     int16_t get_standing() const { return standing; }
     void set_standing(int16_t value) { standing = value; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/persons/job.h"
+#include "foundation/qv_date.h"
 
 #include <cstdint>
 
@@ -41,6 +42,21 @@ public:
     virtual bool load(DATA_STREAM &stream, DATABASE &database) { return false; }
     virtual bool save(DATA_STREAM &stream) const { return false; }
 
+    // The employer's own nation flag (0 club, 1 nation; 0xFF none).
+    uint8_t employer_kind = 0xFF;
+    int32_t weekly_wage = 0;
+    QV_SHORT_DATE start_date;
+    QV_SHORT_DATE end_date;
+    int8_t status_standing = 0;
+    uint8_t transfer_status = 0;
+    uint64_t happiness_reasons = 0;
+    int8_t happiness = 100;
+    int8_t squad_number = -1;
+    uint8_t spare_a = 0;
+    uint8_t spare_b = 0;
+    uint8_t extra_flag = 0;
+    int8_t contract_band = -1;
+
 protected:
     explicit CONTRACT(uint8_t kind) : contract_kind(kind) {}
 
@@ -55,6 +71,10 @@ class FULL_CONTRACT : public CONTRACT
 {
 public:
     FULL_CONTRACT() : CONTRACT(contract_kinds::full) {}
+
+    uint8_t full_time = 0;
+    uint8_t spare_c = 0;
+    int16_t spare_d = 0;
 };
 
 class LOAN_CONTRACT : public CONTRACT

@@ -1,5 +1,7 @@
 #include "database/persons/person_parts.h"
 
+#include "database/clubs/team_container.h"
+
 bool PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                   bool host)
 {

@@ -9,6 +9,8 @@
 class PLAYING_DATA;
 class TEAM_CONTAINER;
 
+class RANDOM;
+
 class PLAYER : public virtual PERSON
 {
 public:

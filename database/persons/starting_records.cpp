@@ -1,5 +1,6 @@
 #include "database/persons/starting_records.h"
 
+#include "database/clubs/team.h"
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
 
@@ -45,4 +46,16 @@ bool STARTING_FUTURE_TRANSFER::load(DATA_STREAM &stream, bool whole, DATABASE &d
 bool STARTING_FUTURE_TRANSFER::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+}
+
+void STARTING_LOAN::drop_removed_references()
+{
+    if (team && team->get_index() < 0)
+        team = nullptr;
+}
+
+void STARTING_FUTURE_TRANSFER::drop_removed_references()
+{
+    if (team && team->get_index() < 0)
+        team = nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class TEAM_BASE;
+
 // A loan running when a new game begins.
 class STARTING_LOAN : public DATABASE_RECORD
 {
@@ -14,6 +16,11 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Forgets its team once the team has left its table.
+    void drop_removed_references();
+
+    TEAM_BASE *team = nullptr;
 };
 
 // An injury a person carries into a new game.
@@ -47,4 +54,9 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // Forgets its team once the team has left its table.
+    void drop_removed_references();
+
+    TEAM_BASE *team = nullptr;
 };
