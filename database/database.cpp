@@ -138,6 +138,7 @@ DATABASE::~DATABASE()
     delete division_min_counts;
     delete default_staff_member;
     delete removed_persons;
+    delete selection_random;
 }
 
 void DATABASE::create_tables()

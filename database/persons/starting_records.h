@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class TEAM_BASE;
+
 // A loan running when a new game begins.
 class STARTING_LOAN : public DATABASE_RECORD
 {
@@ -14,6 +16,11 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // The team the person is lent to, and the person, who stays a person-table index
+    // until the people file has been read.
+    TEAM_BASE *team = nullptr;
+    int32_t person_index = -1;
 };
 
 // An injury a person carries into a new game.
