@@ -6,12 +6,10 @@
 #include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "database/people_selection.h"
-#include "database/persons/actual_persons.h"
-#include "database/persons/person.h"
 #include "database/persons/person_language_table.h"
+#include "database/persons/person_parts.h"
 #include "database/persons/person_records.h"
 #include "database/persons/starting_records.h"
-#include "foundation/array.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -43,7 +41,8 @@ void warn(const char *text)
 RANDOM &DATABASE::get_selection_random()
 {
     if (!selection_random)
-        selection_random = random_seed_given ? new RANDOM(RANDOM_SEED(random_seed[0], random_seed[1])) : new RANDOM;
+        selection_random =
+            random_seed_given ? new RANDOM(RANDOM_SEED(random_seed[0], random_seed[1])) : new RANDOM;
     return *selection_random;
 }
 
@@ -86,8 +85,8 @@ bool DATABASE::keep_staff_by_quota(NON_PLAYER *staff, int32_t kept)
 bool DATABASE::load_people(const FOLDER &folder, bool select)
 {
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(people_file_name), FILE_TYPE(database_file_type), FILE_STREAM::read_binary,
-                   0, 0))
+    if (!file.open(folder, FILE_NAME(people_file_name), FILE_TYPE(database_file_type),
+                   FILE_STREAM::read_binary, 0, 0))
         return false;
     if (!DATABASE_FILE_PLAN::accepts_people_version(file.get_version(), version)) {
         file.close();
@@ -267,8 +266,8 @@ bool DATABASE::save_people(const FOLDER &folder)
         if (!persons->get_record(i))
             return false;
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(people_file_name), FILE_TYPE(database_file_type), FILE_STREAM::write_binary,
-                   version, 0))
+    if (!file.open(folder, FILE_NAME(people_file_name), FILE_TYPE(database_file_type),
+                   FILE_STREAM::write_binary, version, 0))
         return false;
     bool saved = file.write_long(persons->get_count());
     for (const int32_t table_id : people_file::data_blocks)

@@ -84,7 +84,8 @@ bool must_keep_smaller(const SELECTION_PERSON &p, uint8_t size, RANDOM &random)
         return true;
     if (p.has_club) {
         if (p.has_league && p.league_level <= 0 && p.club_nation.exists && p.club_nation.standing > 11 &&
-            p.club_first_team_reputation > 7000 && flagged(p.club_nation) && must_keep_at_strong_club(p, random))
+            p.club_first_team_reputation > 7000 && flagged(p.club_nation) &&
+            must_keep_at_strong_club(p, random))
             return true;
         if (p.club_nation.exists && p.club_nation.playable) {
             const int answer = must_keep_at_playable_club(p, size, random);

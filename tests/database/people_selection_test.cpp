@@ -49,12 +49,12 @@ TEST(PeopleSelection, QuotaGrowsWithReputationAndStanding)
         uint8_t size;
         int32_t quota;
     } cases[] = {
-        {nation_of(4000, 0, true, false), normal, 100},  // (4000 + 0) / 20 / 2
-        {nation_of(4000, 0, true, true), normal, 200},   // a played continent: no halving
-        {nation_of(4000, 0, false, false), normal, 20},  // no continent: a tenth
-        {nation_of(4000, 2, true, true), small, 125},    // (4000 + 1000) / 20 / 2
-        {nation_of(4000, -2, true, true), large, 300},   // (4000 - 1000) / 20 x 2
-        {nation_of(30, -1, true, true), normal, -23},    // truncated toward zero
+        {nation_of(4000, 0, true, false), normal, 100}, // (4000 + 0) / 20 / 2
+        {nation_of(4000, 0, true, true), normal, 200},  // a played continent: no halving
+        {nation_of(4000, 0, false, false), normal, 20}, // no continent: a tenth
+        {nation_of(4000, 2, true, true), small, 125},   // (4000 + 1000) / 20 / 2
+        {nation_of(4000, -2, true, true), large, 300},  // (4000 - 1000) / 20 x 2
+        {nation_of(30, -1, true, true), normal, -23},   // truncated toward zero
         {nation_of(10, 0, true, false, true), small, playable_quota},
         {SELECTION_NATION(), large, 0},
     };
@@ -150,10 +150,7 @@ TEST(PeopleSelection, PersonsKeptWhateverTheQuotas)
          large, true},
         {"large: nobody", [](SELECTION_PERSON &) {}, large, false},
         {"normal: senior league",
-         [](SELECTION_PERSON &p) {
-             p.has_club = p.has_league = p.league_senior = true;
-         },
-         normal, true},
+         [](SELECTION_PERSON &p) { p.has_club = p.has_league = p.league_senior = true; }, normal, true},
         {"normal: third figure above 105",
          [](SELECTION_PERSON &p) {
              p.is_player = true;
