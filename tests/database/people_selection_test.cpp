@@ -257,3 +257,43 @@ TEST(PeopleSelection, ProtectedPlayersAndOfficialsOfNoteAreKept)
     EXPECT_FALSE(selection.select(official, 6));
     EXPECT_EQ(selection.get_quota(), 0);
 }
+
+TEST(PeopleSelection, QuotaPlayersAreOfferedOnlyWhileTheOthersOutnumberThem)
+{
+    // A quota of (4000 + 0) / 20 / 2 = 100. A quota player is offered his test while the
+    // players kept are at most h x 100 / 100, h = 50 less the share (in percent) of kept
+    // players the quota brought in; a large world offers every one.
+    NATION nation;
+    CONTINENT continent;
+    nation.set_continent(&continent);
+    nation.set_nation_reputation(4000);
+    SELECTION_PERSON by_quota;
+    by_quota.nationality = &nation;
+    describe_nation(&nation, by_quota.nation);
+    by_quota.is_player = true;
+    by_quota.player.current = 151;
+    SELECTION_PERSON kept_anyway = by_quota;
+    kept_anyway.player.current = 0;
+    kept_anyway.player.potential = -2;
+
+    const SELECTION_PERSON *order[] = {&by_quota,    &by_quota,    &kept_anyway,
+                                       &kept_anyway, &kept_anyway, &by_quota};
+    const struct
+    {
+        uint8_t size;
+        bool kept[6];
+    } cases[] = {
+        // h: 50, then 50 - 100 = 0 (none offered), then 50 - 50 = 0, and with four kept
+        // of whom one by quota 50 - 25 = 25.
+        {normal, {true, false, true, true, true, true}},
+        // A special potential is a quota reason of its own in a large world.
+        {large, {true, true, true, true, true, true}},
+    };
+    for (const auto &c : cases) {
+        RANDOM random = seeded();
+        PEOPLE_SELECTION selection(c.size, random);
+        for (int32_t i = 0; i < 6; ++i)
+            EXPECT_EQ(selection.select(*order[i], i), c.kept[i]) << int(c.size) << " " << i;
+        EXPECT_EQ(selection.get_quota(), c.size == normal ? 100 : 200);
+    }
+}
