@@ -139,6 +139,7 @@ DATABASE::~DATABASE()
     delete default_staff_member;
     delete removed_persons;
     delete name_random;
+    delete selection_random;
 }
 
 void DATABASE::create_tables()

@@ -37,6 +37,7 @@ class PERSON_LANGUAGE_TABLE;
 class PERSON_NAME;
 class PLAYER;
 class PLAYING_DATA;
+class RANDOM;
 class RAW_STRING;
 class REGION;
 class SPONSOR;
@@ -183,9 +184,39 @@ public:
     // awards the game does not run.
     void classify_awards();
 
-    // The seed of the generators the database makes for itself.
-    const RANDOM_SEED &get_random_seed() const { return random_seed; }
-    void set_random_seed(const RANDOM_SEED &seed) { random_seed = seed; }
+
+    // The people file "people_db" of the folder, read once for a new game after the world
+    // file. With select set only the persons the database size and the playable nations
+    // call for are kept, with exactly their data records; with it clear every person and no
+    // data record. False, with every person and data table empty, when the file is missing,
+    // of another version, or damaged.
+    bool load_people(const FOLDER &folder, bool select);
+    bool load_people_persons(DATA_STREAM &stream, bool select);
+    bool load_people_histories(DATA_STREAM &stream);
+    void convert_league_contracts();
+    // The selection rules: a person kept whatever the quotas, and the quota tests with the
+    // number of the nation's players (staff) kept so far.
+    bool must_keep_person(PERSON *person);
+    bool keep_player_by_quota(PLAYER *player, int32_t kept);
+    bool keep_staff_by_quota(NON_PLAYER *staff, int32_t kept);
+    // The world builder's writer of the people file, the exact inverse of load_people: the
+    // database's version, every person at his index, the three data tables and the playing
+    // histories. False for a person table with an empty slot.
+    bool save_people(const FOLDER &folder);
+    // The index of the language file of the database folder (the folder is not used):
+    // each language with an entry takes the place of its texts. False when neither
+    // "lang_db" nor "language_database" opens or the index cannot be read.
+    bool load_language_index(const FOLDER &folder);
+    // The world builder's writer of "lang_db" in the folder: the index, then one section per
+    // language of the table.
+    bool save_language_file(const FOLDER &folder);
+
+    // Every generator the database makes for itself starts from this seed; until a seed is
+    // given (the game gives none) each starts from the clock.
+    void set_random_seed(const RANDOM_SEED &seed);
+    void set_random_seed(uint32_t first, uint32_t second) { set_random_seed(RANDOM_SEED(first, second)); }
+    // The given seed, or a fresh pair from the clock.
+    RANDOM_SEED get_random_seed() const;
 
     // The world file "server_db" (or, for a network client, "client_db") of the folder.
     // Counting adds the number of parts the load reports to count and loads nothing.
@@ -311,9 +342,13 @@ private:
     uint8_t database_size = 0;
     // The name texts of the last person reference that carried them.
     RAW_STRING person_reference_texts[3];
+    uint8_t random_seed_given = 0;
     RANDOM_SEED random_seed;
     // Made at the first name drawn without a generator of the caller's.
     RANDOM *name_random = nullptr;
+    // The people file's selection draws from it; it lives as long as the database.
+    RANDOM *selection_random = nullptr;
+    RANDOM &get_selection_random();
 };
 
 // The world database, or null while it does not exist.

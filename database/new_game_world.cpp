@@ -340,7 +340,7 @@ void DATABASE::drop_unselected_clubs()
 
 void DATABASE::add_missing_staff()
 {
-    RANDOM random(random_seed);
+    RANDOM random(get_random_seed());
     const DATABASE_TABLE &clubs = *get_table(table_ids::clubs);
     const DATABASE_TABLE &nations = *get_table(table_ids::nations);
     static constexpr uint8_t staff_roles[] = {job_codes::coach, job_codes::scout, job_codes::physiotherapist};
@@ -455,7 +455,7 @@ PERSON_NAME *DATABASE::pick_random_name(NATION *nation, int32_t table_id, bool b
 {
     if (!random) {
         if (!name_random)
-            name_random = new (std::nothrow) RANDOM(random_seed);
+            name_random = new (std::nothrow) RANDOM(get_random_seed());
         if (!name_random)
             return nullptr;
         random = name_random;

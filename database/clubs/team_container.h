@@ -153,10 +153,6 @@ public:
     bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
                     uint8_t relationship_level) override;
 
-    int8_t get_standing() const { return standing; }
-    void set_standing(int8_t value) { standing = value; }
-    bool is_playable() const { return playable != 0; }
-    void set_playable(bool value) { playable = value ? 1 : 0; }
     int16_t get_club_count() const { return club_count; }
     void set_club_count(int16_t count) { club_count = count; }
     LANGUAGE *get_first_language() const { return first_language; }
@@ -178,6 +174,15 @@ public:
     void set_kept_staff_count(int32_t count) { kept_staff_count = count; }
     int32_t get_kept_player_count() const { return kept_player_count; }
     void set_kept_player_count(int32_t count) { kept_player_count = count; }
+    // The nation's own reputation (0-10000), not its first team's.
+    int16_t get_nation_reputation() const { return reputation; }
+    void set_nation_reputation(int16_t value) { reputation = value; }
+    // The value nations are ranked by.
+    int8_t get_standing() const { return standing; }
+    void set_standing(int8_t value) { standing = value; }
+    // Set when the nation's rule group is chosen for a new game.
+    bool is_playable() const { return playable != 0; }
+    void set_playable(bool value) { playable = value ? 1 : 0; }
 
 private:
     int16_t reputation = 0;

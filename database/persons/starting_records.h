@@ -20,7 +20,10 @@ public:
     // Forgets its team once the team has left its table.
     void drop_removed_references();
 
+    // The team the person is lent to, and the person, who stays a person-table index
+    // until the people file has been read.
     TEAM_BASE *team = nullptr;
+    int32_t person_index = -1;
 };
 
 // An injury a person carries into a new game.

@@ -1,0 +1,88 @@
+// The language file's index, which tells each language where its texts begin, and the
+// world builder's writer of the file.
+#include "database/clubs/reference_records.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr const char *language_file_names[] = {"lang_db", "language_database"};
+constexpr const char *database_file_type = ".dat";
+// A section holds the texts of cities, clubs, continents, injuries, nations, awards,
+// stadiums, stage names, competitions, regions, player types and media sources.
+constexpr int32_t section_list_count = 12;
+
+} // namespace
+
+bool DATABASE::load_language_index(const FOLDER &folder)
+{
+    (void)folder;
+    const FOLDER database_folder(FOLDER::database_folder);
+    FILE_STREAM file;
+    bool opened = false;
+    for (const char *name : language_file_names)
+        if (!opened)
+            opened = file.open(database_folder, FILE_NAME(name), FILE_TYPE(database_file_type),
+                               FILE_STREAM::read_binary, 0, 0);
+    if (!opened)
+        return false;
+    int8_t count = 0;
+    if (!file.read_char(count)) {
+        file.close();
+        return false;
+    }
+    const DATABASE_TABLE *languages = get_table(table_ids::languages);
+    for (int32_t entry = 0; entry < count; ++entry) {
+        int32_t unique_id = 0;
+        int32_t offset = 0;
+        if (!file.read_long(unique_id) || !file.read_long(offset)) {
+            file.close();
+            return false;
+        }
+        if (LANGUAGE *language = dynamic_cast<LANGUAGE *>(languages->find_by_id(unique_id)))
+            language->text_offset = offset;
+    }
+    file.close();
+    return true;
+}
+
+bool DATABASE::save_language_file(const FOLDER &folder)
+{
+    const DATABASE_TABLE *languages = get_table(table_ids::languages);
+    std::vector<const LANGUAGE *> listed;
+    for (int32_t i = 0; i < languages->get_count(); ++i)
+        if (const LANGUAGE *language = dynamic_cast<const LANGUAGE *>(languages->get_record(i)))
+            listed.push_back(language);
+    // The index counts its entries in a signed byte.
+    if (listed.size() > INT8_MAX)
+        return false;
+    const int8_t count = static_cast<int8_t>(listed.size());
+    FILE_STREAM file;
+    if (!file.open(folder, FILE_NAME(language_file_names[0]), FILE_TYPE(database_file_type),
+                   FILE_STREAM::write_binary, version, 0))
+        return false;
+    // The index goes first, but the offsets are known only once the sections before each
+    // have been written: the entries are written again at the end.
+    bool saved = file.write_char(static_cast<uint8_t>(count));
+    std::vector<int32_t> offsets(listed.size(), -1);
+    for (size_t i = 0; i < listed.size() && saved; ++i)
+        saved = file.write_long(listed[i]->get_unique_id()) && file.write_long(-1);
+    for (size_t i = 0; i < listed.size() && saved; ++i) {
+        offsets[i] = file.tell();
+        // No record kind writes its entries yet: every list of the section is empty.
+        for (int32_t list = 0; list < section_list_count && saved; ++list)
+            saved = file.write_long(0);
+    }
+    if (saved && !listed.empty()) {
+        file.seek(1);
+        for (size_t i = 0; i < listed.size() && saved; ++i)
+            saved = file.write_long(listed[i]->get_unique_id()) && file.write_long(offsets[i]);
+    }
+    return file.close() && saved;
+}

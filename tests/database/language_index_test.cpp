@@ -1,0 +1,104 @@
+#include "database/database.h"
+
+#include "../foundation/file_fixture.h"
+#include "database/clubs/reference_records.h"
+#include "database/database_table.h"
+#include "foundation/file_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+class LanguageIndex : public FILE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        FILE_FIXTURE::SetUp();
+        data = root / "database" / "data";
+        fs::create_directories(data);
+        for (int32_t i = 0; i < 3; ++i) {
+            languages[i] = new LANGUAGE;
+            languages[i]->set_unique_id(ids[i]);
+            languages[i]->text_offset = 500 + i;
+            database.get_table(table_ids::languages)->set_record(languages[i], i, true);
+        }
+    }
+
+    // An index of (unique id, offset) entries under the count given.
+    void write_index(const char *name, int8_t count, const std::vector<std::pair<int32_t, int32_t>> &entries)
+    {
+        FILE_STREAM file;
+        ASSERT_TRUE(file.open(FOLDER(FOLDER::database_folder), FILE_NAME(name), FILE_TYPE(".dat"),
+                              FILE_STREAM::write_binary, 3, 0));
+        ASSERT_TRUE(file.write_char(static_cast<uint8_t>(count)));
+        for (const auto &[id, offset] : entries)
+            ASSERT_TRUE(file.write_long(id) && file.write_long(offset));
+        ASSERT_TRUE(file.close());
+    }
+
+    std::vector<int32_t> offsets() const
+    {
+        return {languages[0]->text_offset, languages[1]->text_offset, languages[2]->text_offset};
+    }
+
+    const int32_t ids[3] = {4, 8, 21};
+    fs::path data;
+    DATABASE database;
+    LANGUAGE *languages[3] = {};
+};
+
+TEST_F(LanguageIndex, EntriesGiveTheirLanguagesTheirOffsets)
+{
+    const FOLDER unused(FOLDER::program_folder);
+    const struct
+    {
+        const char *what;
+        const char *name;
+        int8_t count;
+        std::vector<std::pair<int32_t, int32_t>> entries;
+        bool read;
+        std::vector<int32_t> offsets;
+    } cases[] = {
+        {"two entries", "lang_db", 2, {{21, 40}, {4, 9}}, true, {9, 501, 40}},
+        {"an unknown language", "lang_db", 1, {{99, 7}}, true, {500, 501, 502}},
+        {"no entries", "lang_db", 0, {{8, 7}}, true, {500, 501, 502}},
+        {"a negative count", "lang_db", -3, {{8, 7}}, true, {500, 501, 502}},
+        {"the older name", "language_database", 1, {{8, 70}}, true, {500, 70, 502}},
+        // What was read before the index ended stays.
+        {"an index cut short", "lang_db", 3, {{8, 12}}, false, {500, 12, 502}},
+    };
+    for (const auto &c : cases) {
+        fs::remove(data / "lang_db.dat");
+        fs::remove(data / "language_database.dat");
+        for (int32_t i = 0; i < 3; ++i)
+            languages[i]->text_offset = 500 + i;
+        write_index(c.name, c.count, c.entries);
+        EXPECT_EQ(database.load_language_index(unused), c.read) << c.what;
+        EXPECT_EQ(offsets(), c.offsets) << c.what;
+    }
+    fs::remove(data / "language_database.dat");
+    fs::remove(data / "lang_db.dat");
+    EXPECT_FALSE(database.load_language_index(unused));
+}
+
+TEST_F(LanguageIndex, TheWrittenFileGivesEachLanguageItsSection)
+{
+    // A language's section is twelve empty lists while no record kind writes its texts.
+    const FOLDER folder(FOLDER::database_folder);
+    ASSERT_TRUE(database.save_language_file(folder));
+    for (LANGUAGE *language : languages)
+        language->text_offset = -1;
+    ASSERT_TRUE(database.load_language_index(folder));
+    const int32_t first = 1 + 3 * 8;
+    EXPECT_EQ(offsets(), (std::vector<int32_t>{first, first + 48, first + 96}));
+
+    const BYTES bytes = read_bytes(data / "lang_db.dat");
+    ASSERT_EQ(bytes.size(), size_t(12 + first + 3 * 48));
+    EXPECT_EQ(bytes[12], 3);
+    for (size_t i = 12 + first; i < bytes.size(); ++i)
+        EXPECT_EQ(bytes[i], 0) << i;
+    for (LANGUAGE *language : languages)
+        EXPECT_TRUE(database.set_language(language, &folder));
+}

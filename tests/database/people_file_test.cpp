@@ -1,0 +1,234 @@
+#include "database/database.h"
+
+#include "../foundation/file_fixture.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/person.h"
+#include "database/persons/person_records.h"
+#include "database/persons/starting_records.h"
+#include "record_fixture.h"
+#include "report_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr int32_t header_bytes = 12;
+
+void put_long(BYTES &bytes, size_t at, int32_t value)
+{
+    std::memcpy(&bytes[at], &value, sizeof value);
+}
+
+} // namespace
+
+class PeopleFile : public FILE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        FILE_FIXTURE::SetUp();
+        fs::create_directories(root / "people");
+        folder = folder_at(root / "people");
+        file = root / "people" / "people_db.dat";
+        source.set_version(94);
+        target.set_version(94);
+        target.set_random_seed(4711, 815);
+
+        const int8_t kinds[] = {person_kinds::actual_player, person_kinds::actual_non_player,
+                                person_kinds::official, person_kinds::actual_player};
+        DATABASE_TABLE *persons = source.get_table(table_ids::persons);
+        for (int32_t i = 0; i < 4; ++i) {
+            PERSON *person = create_person(kinds[i]);
+            person->set_unique_id(10 + i);
+            person->set_flags(static_cast<uint8_t>(i));
+            persons->set_record(person, i, true);
+        }
+        PERSON::as_official(dynamic_cast<PERSON *>(persons->get_record(2)))->set_standing(200);
+        for (int32_t i = 0; i < 2; ++i) {
+            PERSON_DATA *data = new PERSON_DATA;
+            data->set_unique_id(20 + i);
+            data->set_attribute(1, static_cast<int8_t>(i + 1));
+            source.get_table(table_ids::person_data)->set_record(data, i, true);
+        }
+        source.get_table(table_ids::playing_data)->set_record(new PLAYING_DATA, 0, true);
+        source.get_table(table_ids::non_playing_data)->set_record(new NON_PLAYING_DATA, 0, true);
+        // Careers of the staff member, the second player and the first player.
+        const int32_t owners[] = {1, 3, 0};
+        for (int32_t i = 0; i < 3; ++i) {
+            PLAYING_HISTORY *history = new PLAYING_HISTORY;
+            history->set_unique_id(30 + i);
+            history->person_index = owners[i];
+            source.get_table(table_ids::playing_histories)->set_record(history, i, true);
+        }
+    }
+
+    static DATABASE_TABLE *persons_of(DATABASE &database) { return database.get_table(table_ids::persons); }
+
+    PERSON *person_at(int32_t index) { return dynamic_cast<PERSON *>(persons_of(target)->get_record(index)); }
+
+    PLAYING_HISTORY *history_at(int32_t index)
+    {
+        return dynamic_cast<PLAYING_HISTORY *>(
+            target.get_table(table_ids::playing_histories)->get_record(index));
+    }
+
+    // Where the second person's slot is: after the counts and the first person's entry.
+    size_t second_slot_position()
+    {
+        const size_t first_record = record_fixture::saved_bytes(*persons_of(source)->get_record(0)).size();
+        return header_bytes + 16 + 4 + first_record;
+    }
+
+    DATABASE source;
+    DATABASE target;
+    FOLDER folder;
+    fs::path file;
+};
+
+TEST_F(PeopleFile, SelectClearKeepsEveryPersonWithHisHistoriesAndNoData)
+{
+    ASSERT_TRUE(source.save_people(folder));
+    ASSERT_TRUE(target.load_people(folder, false));
+
+    ASSERT_EQ(persons_of(target)->get_count(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        const PERSON *person = person_at(i);
+        ASSERT_NE(person, nullptr) << i;
+        EXPECT_EQ(person->get_index(), i);
+        EXPECT_EQ(person->get_unique_id(), 10 + i);
+        EXPECT_EQ(person->get_flags(), i);
+        EXPECT_EQ(typeid(*person), typeid(*persons_of(source)->get_record(i)));
+    }
+    EXPECT_EQ(PERSON::as_official(person_at(2))->get_standing(), 200);
+    const int32_t owners[] = {1, 3, 0};
+    for (int32_t i = 0; i < 3; ++i) {
+        ASSERT_NE(history_at(i), nullptr);
+        EXPECT_EQ(history_at(i)->get_unique_id(), 30 + i);
+        EXPECT_EQ(history_at(i)->person, person_at(owners[i]));
+        EXPECT_EQ(history_at(i)->person_index, owners[i]);
+    }
+    for (const int32_t table_id :
+         {table_ids::person_data, table_ids::playing_data, table_ids::non_playing_data})
+        EXPECT_EQ(target.get_table(table_id)->get_count(), 0) << table_id;
+
+    // What was read writes back as it was, but for the data nobody asked for.
+    for (const int32_t table_id :
+         {table_ids::person_data, table_ids::playing_data, table_ids::non_playing_data})
+        source.get_table(table_id)->clear();
+    const BYTES without_data = (source.save_people(folder), read_bytes(file));
+    ASSERT_TRUE(target.save_people(folder));
+    EXPECT_EQ(read_bytes(file), without_data);
+}
+
+TEST_F(PeopleFile, ThePeopleFileGoesWithTheWorldsVersion)
+{
+    const struct
+    {
+        int16_t file_version;
+        bool accepted;
+    } cases[] = {{96, true}, {94, true}, {95, false}};
+    for (const auto &c : cases) {
+        DATABASE database;
+        database.set_version(94);
+        source.set_version(c.file_version);
+        ASSERT_TRUE(source.save_people(folder));
+        clear_captured_reports();
+        EXPECT_EQ(database.load_people(folder, false), c.accepted) << c.file_version;
+        EXPECT_EQ(database.get_table(table_ids::persons)->get_count(), c.accepted ? 4 : 0) << c.file_version;
+        EXPECT_EQ(database.get_version(), 94);
+        EXPECT_TRUE(get_captured_reports().empty()) << c.file_version;
+    }
+    fs::remove(file);
+    EXPECT_FALSE(target.load_people(folder, true));
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(PeopleFile, DroppedPersonsLeaveNoGapAndTakeTheirHistoriesWithThem)
+{
+    // A loan to a side of a playable nation protects the second player, whom nothing else
+    // would keep: persons of this world carry no nationality, club or data of their own.
+    NATION nation;
+    nation.set_playable(true);
+    TEAM team(0, &nation, 1);
+    const int32_t lent[] = {3, 1};
+    for (int32_t i = 0; i < 2; ++i) {
+        STARTING_LOAN *loan = new STARTING_LOAN;
+        loan->team = &team;
+        loan->person_index = lent[i];
+        target.get_table(table_ids::starting_loans)->set_record(loan, i, true);
+    }
+    target.set_database_size(1);
+    // A career whose person index is negative names nobody and goes too, with a warning.
+    dynamic_cast<PLAYING_HISTORY *>(source.get_table(table_ids::playing_histories)->get_record(2))
+        ->person_index = -1;
+    ASSERT_TRUE(source.save_people(folder));
+    clear_captured_reports();
+    ASSERT_TRUE(target.load_people(folder, true));
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 1);
+
+    // The staff member is lent too, but only a player is protected by his loan.
+    ASSERT_EQ(persons_of(target)->get_count(), 1);
+    EXPECT_EQ(person_at(0)->get_unique_id(), 13);
+    EXPECT_EQ(person_at(0)->get_index(), 0);
+    ASSERT_EQ(target.get_table(table_ids::playing_histories)->get_count(), 1);
+    EXPECT_EQ(history_at(0)->get_unique_id(), 31);
+    EXPECT_EQ(history_at(0)->person, person_at(0));
+    EXPECT_EQ(history_at(0)->person_index, 0);
+    for (const int32_t table_id :
+         {table_ids::person_data, table_ids::playing_data, table_ids::non_playing_data})
+        EXPECT_EQ(target.get_table(table_id)->get_count(), 0) << table_id;
+}
+
+TEST_F(PeopleFile, ADamagedFileLeavesNoPersonNoDataAndNoMark)
+{
+    ASSERT_TRUE(source.save_people(folder));
+    const BYTES saved = read_bytes(file);
+    const size_t second_slot = second_slot_position();
+    const struct
+    {
+        const char *what;
+        size_t at;
+        int32_t value;
+        const char *warning;
+    } cases[] = {
+        {"a repeated slot", second_slot, 0, "A person's slot is outside the person table or taken."},
+        {"a slot of -1", header_bytes + 16, -1, "A person's slot is outside the person table or taken."},
+        {"a slot past the count", second_slot, 4, "A person's slot is outside the person table or taken."},
+        {"a person count of 10^9", header_bytes, 1000000000, "counts are more than the file holds."},
+        {"a data slot count of 10^9", header_bytes + 4, 1000000000, "counts are more than the file holds."},
+        {"a negative count", header_bytes + 12, -1, "A count of the people file is negative."},
+        {"a history count of 10^9", 0, 1000000000, "The history count is more than the file holds."},
+        {"a cut file", 0, 0, nullptr},
+    };
+    const size_t history_bytes =
+        record_fixture::saved_bytes(*source.get_table(table_ids::playing_histories)->get_record(0)).size();
+    for (const auto &c : cases) {
+        BYTES damaged = saved;
+        if (!std::strcmp(c.what, "a cut file"))
+            damaged.resize(saved.size() - 3);
+        else if (!std::strcmp(c.what, "a history count of 10^9"))
+            put_long(damaged, saved.size() - 3 * history_bytes - 4, c.value);
+        else
+            put_long(damaged, c.at, c.value);
+        write_bytes(file, damaged);
+        clear_captured_reports();
+        DATABASE database;
+        database.set_version(94);
+        EXPECT_FALSE(database.load_people(folder, true)) << c.what;
+        if (c.warning) {
+            EXPECT_EQ(count_captured_reports(c.warning), 1) << c.what;
+        }
+        for (const int32_t table_id : {table_ids::persons, table_ids::person_data, table_ids::playing_data,
+                                       table_ids::non_playing_data, table_ids::playing_histories})
+            EXPECT_EQ(database.get_table(table_id)->get_count(), 0) << c.what << " " << table_id;
+        for (const int32_t table_id :
+             {table_ids::person_data, table_ids::playing_data, table_ids::non_playing_data})
+            for (int32_t slot = 0; slot < 4; ++slot)
+                EXPECT_FALSE(database.get_table(table_id)->is_wanted(slot)) << c.what;
+    }
+}
