@@ -10,8 +10,11 @@
 
 class COMP;
 class CONTINENT;
+class LANGUAGE;
 class NATION;
 class PERSON;
+class QV_SHORT_DATE;
+class REGION;
 class RULE_GROUP;
 class TEAM_BASE;
 
@@ -32,6 +35,14 @@ public:
     PERSON *get_manager() const;
     // The first team's reputation, else that of its side of kind 2, else 1500.
     int16_t get_reputation() const;
+    // Gives the person a post (the job) at the side, or at the first team when none is
+    // given; a relation value of -1 means he joins now. True when he was taken on; a
+    // container that holds no posts refuses.
+    virtual bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
+                            int8_t relation)
+    {
+        return false;
+    }
     // Takes the person out of a post (the job) at the side; with full removal he leaves
     // the club or nation altogether. True when handled; a container that holds no posts
     // refuses.
@@ -119,6 +130,14 @@ public:
     void set_rule_group(RULE_GROUP *group) { rule_group = group; }
     CONTINENT *get_continent() const { return continent; }
     void set_continent(CONTINENT *value) { continent = value; }
+    REGION *get_region() const { return region; }
+    void set_region(REGION *value) { region = value; }
+    // The nation's languages, its main one first.
+    ARRAY<LANGUAGE *, uint8_t> &get_languages() { return languages; }
+    // The first, second or third of its languages; none when it has fewer.
+    LANGUAGE *get_first_language() const { return languages.get_count() > 0 ? languages.get(0) : nullptr; }
+    LANGUAGE *get_second_language() const { return languages.get_count() > 1 ? languages.get(1) : nullptr; }
+    LANGUAGE *get_third_language() const { return languages.get_count() > 2 ? languages.get(2) : nullptr; }
     int32_t get_kept_staff_count() const { return kept_staff_count; }
     void set_kept_staff_count(int32_t count) { kept_staff_count = count; }
     int32_t get_kept_player_count() const { return kept_player_count; }
@@ -137,4 +156,6 @@ private:
     int32_t first_name_position[3] = {};
     int32_t name_count[3] = {};
     RULE_GROUP *rule_group = nullptr;
+    REGION *region = nullptr;
+    STEP_ARRAY<LANGUAGE *, uint8_t, 1> languages;
 };
