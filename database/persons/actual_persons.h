@@ -4,6 +4,8 @@
 
 #include "database/persons/person_parts.h"
 
+class NON_PLAYING_DATA;
+
 class ACTUAL_NON_PLAYER : public NON_PLAYER, public virtual ACTUAL_PERSON
 {
 public:
@@ -14,6 +16,13 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // His staff attributes, a record of the staff-data table.
+    NON_PLAYING_DATA *get_staff_data() const { return staff_data; }
+    void set_staff_data(NON_PLAYING_DATA *data) { staff_data = data; }
+
+private:
+    NON_PLAYING_DATA *staff_data = nullptr;
 };
 
 class ACTUAL_PLAYER : public PLAYER, public virtual ACTUAL_PERSON
