@@ -850,15 +850,11 @@ uint8_t ACTUAL_PERSON::get_spoken_level(const LANGUAGE *language) const
     DATABASE *database = get_database();
     if (!database)
         return level;
-    const PERSON_LANGUAGE_TABLE &links = database->get_person_language_links();
-    for (int32_t i = 0; i < links.get_count(); ++i) {
-        const PERSON_LANGUAGE_LINK *link = links.get(i);
-        if (link && link->person == this && link->language == language) {
-            const uint8_t linked = link->level > 0 ? uint8_t(link->level) : 0;
-            return second && linked < second_language_level ? second_language_level : linked;
-        }
-    }
-    return level;
+    const PERSON_LANGUAGE_LINK *link = database->get_person_language_links().find_link(this, language);
+    if (!link)
+        return level;
+    const uint8_t linked = link->level > 0 ? uint8_t(link->level) : 0;
+    return second && linked < second_language_level ? second_language_level : linked;
 }
 
 uint8_t ACTUAL_PERSON::update_club_language_level()

@@ -695,3 +695,30 @@ TEST_F(RealPersons, EveryStaffKindForgetsLinksToRemovedPersons)
         EXPECT_EQ(person->get_relation_level_kind2(&kept), 4);
     }
 }
+
+TEST_F(RealPersons, CheckAfterLoadRepairsHisDataWithHisNationsRegion)
+{
+    REGION region;
+    region.set_unique_id(4); // a region whose people are drawn less of attributes 6 and 7
+    RANDOM random(RANDOM_SEED(6, 2));
+    int32_t lowered = 0;
+    for (const bool with_region : {false, true}) {
+        nation->set_region(with_region ? &region : nullptr);
+        for (int32_t i = 0; i < 5; ++i) {
+            PERSON_DATA data;
+            for (int32_t n = 1; n <= 7; ++n)
+                data.set_attribute(n, 20);
+            ACTUAL_NON_PLAYER staff;
+            staff.set_nationality(nation);
+            staff.set_person_data(&data);
+            staff.check_after_load(QV_SHORT_DATE(0, 2003), random);
+            if (!with_region) {
+                EXPECT_EQ(data.get_attribute(6), 20);
+                EXPECT_EQ(data.get_attribute(7), 20);
+            } else if (data.get_attribute(6) < 20 || data.get_attribute(7) < 20) {
+                ++lowered;
+            }
+        }
+    }
+    EXPECT_GT(lowered, 0);
+}
