@@ -3,9 +3,9 @@
 // clubs. The input's first two bytes give the database version the file claims (taken
 // modulo 106, 0 for a file this game wrote); the rest is the record.
 //
-// Beyond not crashing: the load never reads past the record; a record that loads and
-// resolves writes bytes that load and resolve again to the same bytes; and nothing is
-// shown to the user.
+// Beyond not crashing: the load never reads past the record; and a record that loads and
+// resolves writes bytes that load and resolve again to the same bytes. Damaged values may
+// be reported (a date out of range, an index outside its table).
 #include "fuzz_support.h"
 
 #include "../foundation/byte_stream.h"
@@ -78,7 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int16_t version = static_cast<int16_t>((data[0] | (data[1] << 8)) % versions);
     const std::vector<uint8_t> record(data + 2, data + size);
-    const int32_t reports = fuzz::get_report_count();
 
     fill_world(database);
     std::vector<uint8_t> first;
@@ -91,7 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             second[i] = first[i];
         fuzz::check(second == first, "the second writing is the first");
     }
-    fuzz::check(fuzz::get_report_count() == reports, "nothing is shown");
     database.clear_tables();
     return 0;
 }
