@@ -40,8 +40,8 @@ bool CONTRACT_OFFER::resolve(DATABASE &database)
 
 bool CONTRACT_OFFER::save(DATA_STREAM &stream) const
 {
-    if (!stream.write_char(contract ? contract->get_contract_kind() : no_contract) || !stream.write_char(state) ||
-        !stream.write_char(flags) || !stream.write_long(transfer_offer_number))
+    if (!stream.write_char(contract ? contract->get_contract_kind() : no_contract) ||
+        !stream.write_char(state) || !stream.write_char(flags) || !stream.write_long(transfer_offer_number))
         return false;
     return !contract || contract->save(stream);
 }
