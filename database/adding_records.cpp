@@ -9,7 +9,11 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
+#include "database/human_non_player.h"
 #include "database/persons/person.h"
+#include "database/persons/person_data.h"
+#include "database/persons/person_name.h"
+#include "database/persons/person_records.h"
 #include "foundation/del_array.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -107,6 +111,56 @@ bool DATABASE::add_person(PERSON *person)
 bool DATABASE::add_comp_history(COMP_HISTORY *record)
 {
     return append_record(table_ids::competition_histories, record);
+}
+
+bool DATABASE::add_human_manager(HUMAN_NON_PLAYER *manager, TEAM_CONTAINER *container)
+{
+    DATABASE_TABLE *persons = get_table(table_ids::persons);
+    if (!manager || !persons)
+        return false;
+    // A record a table already holds (the registry files its new humans itself, and a
+    // name may be one of the world's) would be owned, and deleted, twice.
+    const auto held_by = [](const DATABASE_TABLE *table, const DATABASE_RECORD *record) {
+        return table && record->get_index() >= 0 && table->get_record(record->get_index()) == record;
+    };
+    if (!held_by(persons, manager) && !add_person(manager))
+        return false;
+    const struct
+    {
+        int32_t table_id;
+        PERSON_NAME *name;
+    } names[] = {{table_ids::first_names, manager->get_first_name(nullptr)},
+                 {table_ids::second_names, manager->get_second_name(nullptr)}};
+    for (const auto &entry : names)
+        if (entry.name && !held_by(get_table(entry.table_id), entry.name))
+            append_record(entry.table_id, entry.name);
+
+    // Each record takes the next id of the counter, so the staff data's comes first.
+    NON_PLAYING_DATA *staff_data = new NON_PLAYING_DATA;
+    staff_data->set_unique_id(next_unique_id++);
+    staff_data->set_all_attributes_to_ten();
+    if (append_record(table_ids::non_playing_data, staff_data)) {
+        manager->set_staff_data(staff_data);
+    } else {
+        delete staff_data;
+    }
+    PERSON_DATA *person_data = new PERSON_DATA;
+    person_data->set_unique_id(next_unique_id++);
+    for (int32_t number = 1; number <= PERSON_DATA::attribute_count; ++number)
+        person_data->set_attribute(number, 10);
+    if (append_record(table_ids::person_data, person_data)) {
+        manager->set_person_data(person_data);
+    } else {
+        delete person_data;
+    }
+    manager->set_club_team_date(QV_SHORT_DATE(current_date));
+
+    if (container) {
+        if (PERSON *previous = container->get_manager())
+            container->remove_person(previous, job_codes::manager, nullptr, true);
+        container->add_person(manager, job_codes::manager, nullptr, nullptr, 255);
+    }
+    return true;
 }
 
 void DATABASE::replace_person(PERSON *person, int32_t index)

@@ -25,6 +25,7 @@ class DATABASE_TABLE;
 class DIVISION_MIN_COUNTS;
 class FOLDER;
 class HISTORY_FILE_DESC;
+class HUMAN_NON_PLAYER;
 class INJURY;
 class LANGUAGE;
 class MEDIA_SOURCE;
@@ -136,6 +137,11 @@ public:
     // unique-id order for its searches.
     bool add_person(PERSON *person);
     bool add_comp_history(COMP_HISTORY *record);
+    // A new human manager joins the world, which owns him from then on: he and his two
+    // names are filed, he is given staff data and personal data of a new manager (all 10)
+    // and today as his date, and with a container he takes over as its manager. False,
+    // the record still the caller's, when the person table cannot take him.
+    bool add_human_manager(HUMAN_NON_PLAYER *manager, TEAM_CONTAINER *container);
     // The new person takes the index; the one there before lives on in the removed persons
     // with unique id -1, so pointers to him stay good while no search finds him.
     void replace_person(PERSON *person, int32_t index);

@@ -256,3 +256,11 @@ void NATION::set_names(int32_t table_id, int32_t first_position, int32_t count)
     first_name_position[slot] = first_position;
     name_count[slot] = count;
 }
+
+void NATION::set_first_language(LANGUAGE *language)
+{
+    if (languages.get_count() > 0)
+        languages.set(language, 0, false);
+    else
+        languages.add(language);
+}

@@ -16,6 +16,7 @@ class LANGUAGE;
 class NATION;
 class PERSON;
 class QV_SHORT_DATE;
+class REGION;
 class RULE_GROUP;
 class TEAM_BASE;
 
@@ -44,7 +45,8 @@ public:
         return false;
     }
     // Takes the person on in the job at the side (the first team when none); a
-    // relationship level of 255 is a move into the club or nation proper.
+    // relationship level of 255 is a move into the club or nation proper, now. True when
+    // he was taken on; a container that holds no posts refuses.
     virtual bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
                             uint8_t relationship_level)
     {
@@ -155,8 +157,8 @@ public:
 
     int16_t get_club_count() const { return club_count; }
     void set_club_count(int16_t count) { club_count = count; }
-    LANGUAGE *get_first_language() const { return first_language; }
-    void set_first_language(LANGUAGE *language) { first_language = language; }
+    // Makes the language the nation's main one, in place of the main one it had.
+    void set_first_language(LANGUAGE *language);
     // Where the nation's names of a table (15 first, 16 second, 17 common) begin, and
     // how many there are; 0 for any other table.
     int32_t get_first_name_position(int32_t table_id) const;
@@ -170,6 +172,14 @@ public:
     void set_rule_group(RULE_GROUP *group) { rule_group = group; }
     CONTINENT *get_continent() const { return continent; }
     void set_continent(CONTINENT *value) { continent = value; }
+    REGION *get_region() const { return region; }
+    void set_region(REGION *value) { region = value; }
+    // The nation's languages, its main one first.
+    ARRAY<LANGUAGE *, uint8_t> &get_languages() { return languages; }
+    // The first, second or third of its languages; none when it has fewer.
+    LANGUAGE *get_first_language() const { return languages.get_count() > 0 ? languages.get(0) : nullptr; }
+    LANGUAGE *get_second_language() const { return languages.get_count() > 1 ? languages.get(1) : nullptr; }
+    LANGUAGE *get_third_language() const { return languages.get_count() > 2 ? languages.get(2) : nullptr; }
     int32_t get_kept_staff_count() const { return kept_staff_count; }
     void set_kept_staff_count(int32_t count) { kept_staff_count = count; }
     int32_t get_kept_player_count() const { return kept_player_count; }
@@ -197,5 +207,6 @@ private:
     int32_t first_name_position[3] = {};
     int32_t name_count[3] = {};
     RULE_GROUP *rule_group = nullptr;
-    LANGUAGE *first_language = nullptr;
+    REGION *region = nullptr;
+    STEP_ARRAY<LANGUAGE *, uint8_t, 1> languages;
 };

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person_data.h"
+#include "database/persons/person_language_table.h"
 #include "database/persons/person_name.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/relationship.h"
@@ -57,6 +58,8 @@ constexpr int16_t club_language_version = 77;
 constexpr int16_t newest_version = 105;
 constexpr int32_t max_contracts = 127;
 constexpr int8_t old_nationality_level = 100;
+// What a person makes of his nation's second language without ever learning it.
+constexpr uint8_t second_language_level = 5;
 
 } // namespace
 
@@ -120,6 +123,9 @@ void ACTUAL_PERSON::copy_from(ACTUAL_PERSON &other)
     for (int32_t i = 0; i < other.contracts.get_count(); ++i)
         contracts.add(other.contracts.get(i));
     other.contracts.clear(false, true);
+    for (int32_t i = 0; i < other.contract_offers.get_count(); ++i)
+        contract_offers.add(other.contract_offers.get(i));
+    other.contract_offers.clear(false, true);
     for (int32_t i = 0; i < other.transfer_offers.get_count(); ++i)
         add_transfer_offer(other.transfer_offers.get(i));
     other.transfer_offers.clear(false, true);
@@ -190,11 +196,16 @@ bool ACTUAL_PERSON::load(DATA_STREAM &stream, bool whole, DATABASE &database, in
         if (!contract->load(stream, database))
             return false;
     }
-    // Contract offers stream with their own layout, which nothing reads yet; a record
-    // that holds any cannot be read on.
     uint8_t contract_offer_count = 0;
-    if (!stream.read_char(contract_offer_count) || contract_offer_count != 0)
+    if (!stream.read_char(contract_offer_count))
         return false;
+    contract_offers.clear(true, true);
+    for (int32_t i = 0; i < contract_offer_count; ++i) {
+        CONTRACT_OFFER *offer = new CONTRACT_OFFER;
+        contract_offers.add(offer);
+        if (!offer->load(stream, database))
+            return false;
+    }
 
     uint8_t has_relationships = 0;
     if (!stream.read_char(has_relationships))
@@ -260,8 +271,11 @@ bool ACTUAL_PERSON::save(DATA_STREAM &stream, bool whole, bool host) const
         if (!stream.write_char(contract->get_contract_kind()) || !contract->save(stream))
             return false;
     }
-    if (!stream.write_char(0))
+    if (!stream.write_char(contract_offers.get_count()))
         return false;
+    for (int32_t i = 0; i < contract_offers.get_count(); ++i)
+        if (!contract_offers.get(i)->save(stream))
+            return false;
 
     if (!stream.write_char(relationships ? 1 : 0) || (relationships && !relationships->write_list(stream)))
         return false;
@@ -305,6 +319,10 @@ bool ACTUAL_PERSON::resolve(bool whole, DATABASE &database, bool host)
         birth_city = record_in(table_ids::cities, stored.birth_city);
     stored = STORED_INDICES();
 
+    for (int32_t i = 0; i < contracts.get_count(); ++i)
+        contracts.get(i)->resolve(database);
+    for (int32_t i = 0; i < contract_offers.get_count(); ++i)
+        contract_offers.get(i)->resolve(database);
     if (relationships) {
         relationships->resolve_list(database);
         drop_relationships_if_empty();
@@ -556,6 +574,57 @@ void ACTUAL_PERSON::remove_contract(CONTRACT *contract)
         }
 }
 
+CONTRACT_OFFER *ACTUAL_PERSON::find_contract_offer(const TEAM_BASE *team, bool restricted) const
+{
+    const TEAM_CONTAINER *owner = team ? team->get_owner() : nullptr;
+    if (!owner)
+        return nullptr;
+    for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
+        CONTRACT_OFFER *offer = contract_offers.get(i);
+        const CONTRACT *contract = offer->get_contract();
+        if (!contract || (restricted && offer->get_state() != CONTRACT_OFFER::from_transfer_offer))
+            continue;
+        if (contract->get_employer() == owner)
+            return offer;
+        if (contract->get_contract_kind() == contract_kinds::league &&
+            static_cast<const TEAM_CONTAINER *>(contract->get_allocated_club()) == owner)
+            return offer;
+    }
+    return nullptr;
+}
+
+void ACTUAL_PERSON::remove_contract_offer(CONTRACT_OFFER *offer)
+{
+    for (int32_t i = 0; i < contract_offers.get_count(); ++i)
+        if (contract_offers.get(i) == offer) {
+            contract_offers.remove(i, true, true);
+            return;
+        }
+}
+
+void ACTUAL_PERSON::take_contract_offer_of(const TEAM_BASE *team)
+{
+    const TEAM_CONTAINER *club = team ? team->get_owner() : nullptr;
+    if (!club)
+        return;
+    for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
+        const CONTRACT *contract = contract_offers.get(i)->get_contract();
+        if (contract && contract->get_employer() == club) {
+            contract_offers.remove(i, true, true);
+            return;
+        }
+    }
+}
+
+bool ACTUAL_PERSON::add_contract_offer(CONTRACT_OFFER *offer)
+{
+    if (!offer || contract_offers.get_count() >= UINT8_MAX)
+        return false;
+    const int32_t before = contract_offers.get_count();
+    contract_offers.add(offer);
+    return contract_offers.get_count() > before;
+}
+
 uint8_t ACTUAL_PERSON::get_squad_status_at(const TEAM_BASE *team) const
 {
     const CONTRACT *contract = team ? get_contract_with(team) : nullptr;
@@ -760,6 +829,50 @@ void ACTUAL_PERSON::raise_club_language_level()
         ++club_language_level;
 }
 
+uint8_t ACTUAL_PERSON::get_language_level(const LANGUAGE *language, bool use_kept_value) const
+{
+    if (!language)
+        return 0;
+    if (use_kept_value && club_team) {
+        const NATION *club_nation = club_team->get_nation();
+        if (club_nation && club_nation->get_first_language() == language)
+            return club_language_level;
+    }
+    return get_spoken_level(language);
+}
+
+uint8_t ACTUAL_PERSON::get_spoken_level(const LANGUAGE *language) const
+{
+    if (nationality && nationality->get_first_language() == language)
+        return native_level;
+    const bool second = nationality && nationality->get_second_language() == language;
+    uint8_t level = second ? second_language_level : 0;
+    DATABASE *database = get_database();
+    if (!database)
+        return level;
+    const PERSON_LANGUAGE_LINK *link = database->get_person_language_links().find_link(this, language);
+    if (!link)
+        return level;
+    const uint8_t linked = link->level > 0 ? uint8_t(link->level) : 0;
+    return second && linked < second_language_level ? second_language_level : linked;
+}
+
+uint8_t ACTUAL_PERSON::update_club_language_level()
+{
+    const NATION *club_nation = club_team ? club_team->get_nation() : nullptr;
+    const LANGUAGE *language = club_nation ? club_nation->get_first_language() : nullptr;
+    club_language_level = language ? get_spoken_level(language) : 0;
+    return club_language_level;
+}
+
+bool ACTUAL_PERSON::can_work_in(const TEAM_BASE *team) const
+{
+    const NATION *nation = team ? team->get_nation() : nullptr;
+    if (!nation || nation == nationality)
+        return true;
+    return get_language_level(nation->get_first_language(), true) > 0;
+}
+
 void ACTUAL_PERSON::check_after_load(const QV_SHORT_DATE &start_date, RANDOM &random)
 {
     // A side he holds no post at cannot keep him, nor the contracts that tied him there.
@@ -793,13 +906,12 @@ void ACTUAL_PERSON::check_after_load(const QV_SHORT_DATE &start_date, RANDOM &ra
             nationality = draw_nation(random);
     }
 
-    // The nationality's region arrives with the nations' regions; until then none shapes
-    // the repair.
     // A person marked removed must not stay on the sides' lists.
-    if (person_data && !person_data->repair(nullptr, random)) {
+    if (person_data && !person_data->repair(nationality ? nationality->get_region() : nullptr, random)) {
         leave_all_posts();
         set_index(-1);
     }
+    update_club_language_level();
 }
 
 void ACTUAL_PERSON::set_default_data(RANDOM &random)

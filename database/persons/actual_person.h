@@ -5,6 +5,7 @@
 #pragma once
 
 #include "database/persons/contract.h"
+#include "database/persons/contract_offer.h"
 #include "database/persons/person.h"
 #include "foundation/array.h"
 #include "foundation/del_array.h"
@@ -69,6 +70,13 @@ public:
         stored.common_name = -1;
     }
     bool get_transient_flag() const override { return transient_flag != 0; }
+    // 0 to 10: his nationality's first language is his own, its second he speaks at least
+    // half well, any other as his language links say. With the kept value, his club's
+    // language as far as he has settled in.
+    uint8_t get_language_level(const LANGUAGE *language, bool use_kept_value) const override;
+    // Keeps, and answers, his level in the first language of his club team's nation; 0
+    // when there is none to speak.
+    uint8_t update_club_language_level() override;
 
     // Links to removed clubs, teams and persons, and contracts with removed employers.
     void purge_removed_relations() override;
@@ -139,6 +147,13 @@ public:
     CONTRACT *get_contract_with(const TEAM_BASE *team) const override;
     // The contract is deleted.
     void remove_contract(CONTRACT *contract) override;
+    // The first offer from the team's club or nation, or of a league contract placing him
+    // at that club; restricted, only an offer made from a transfer offer counts.
+    CONTRACT_OFFER *find_contract_offer(const TEAM_BASE *team, bool restricted) const override;
+    // The offer is deleted.
+    void remove_contract_offer(CONTRACT_OFFER *offer) override;
+    // The first offer from the team's club goes, deleted.
+    void take_contract_offer_of(const TEAM_BASE *team) override;
     // 7 for a null team and for a team with whose club he has no contract.
     uint8_t get_squad_status_at(const TEAM_BASE *team) const override;
 
@@ -182,6 +197,12 @@ public:
     // one's employer, and that one is deleted; nothing changes when none matches.
     void replace_contract(CONTRACT *new_contract, CONTRACT *old_contract);
 
+    // The offers made to him, which he owns once added. A 256th is refused, and stays the
+    // caller's, so the stored count always fits its byte.
+    bool add_contract_offer(CONTRACT_OFFER *offer);
+    int32_t get_contract_offer_count() const { return contract_offers.get_count(); }
+    CONTRACT_OFFER *get_contract_offer(int32_t index) const { return contract_offers.get(index); }
+
     // The clubs that have approached him, each once.
     bool add_approaching_club(CLUB *club);
     bool remove_approaching_club(CLUB *club);
@@ -213,6 +234,9 @@ public:
     // His old nationality, when he had one not already among his others, becomes a
     // further nationality (kind 8, level 100).
     void change_nationality(NATION *nation);
+    // A side he may work at: one without a nation, one of his own nation, or one whose
+    // language he speaks at all.
+    bool can_work_in(const TEAM_BASE *team) const;
     // He learns his club's language as he settles, up to 10.
     void raise_club_language_level();
     uint8_t get_club_language_level() const { return club_language_level; }
@@ -241,6 +265,8 @@ protected:
     ACTUAL_PERSON();
 
 private:
+    // The level without the kept one: his nation's languages, else his links.
+    uint8_t get_spoken_level(const LANGUAGE *language) const;
     uint8_t get_attribute(int32_t number) const;
     void set_attribute(int32_t number, uint8_t value);
     RELATIONSHIP_LIST &get_or_make_relationships();
@@ -269,6 +295,7 @@ private:
     uint8_t club_job = 0;
     QV_SHORT_DATE club_team_date;
     DEL_STEP_ARRAY<CONTRACT *, int8_t, 2> contracts;
+    DEL_STEP_ARRAY<CONTRACT_OFFER *, uint8_t, 1> contract_offers;
     int32_t stored_value = 0;
     STEP_ARRAY<CLUB *, int16_t, 1> approaching_clubs;
     uint8_t club_language_level = native_level;

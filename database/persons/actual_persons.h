@@ -4,6 +4,8 @@
 
 #include "database/persons/person_parts.h"
 
+class NON_PLAYING_DATA;
+
 class ACTUAL_NON_PLAYER : public NON_PLAYER, public virtual ACTUAL_PERSON
 {
 public:
@@ -17,6 +19,12 @@ public:
 
     // Fills in what the people file leaves open of a staff member, once per new game.
     void prepare_for_new_game(const QV_SHORT_DATE &start_date, RANDOM &random) {}
+    // His staff attributes, a record of the staff-data table.
+    NON_PLAYING_DATA *get_staff_data() const { return staff_data; }
+    void set_staff_data(NON_PLAYING_DATA *data) { staff_data = data; }
+
+private:
+    NON_PLAYING_DATA *staff_data = nullptr;
 };
 
 class ACTUAL_PLAYER : public PLAYER, public virtual ACTUAL_PERSON

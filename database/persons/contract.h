@@ -40,6 +40,7 @@ public:
     // kind has its layout a contract can be neither read nor written, and both answer
     // false rather than misread the bytes of the person that holds it.
     virtual bool load(DATA_STREAM &stream, DATABASE &database) { return false; }
+    virtual bool resolve(DATABASE &database) { return true; }
     virtual bool save(DATA_STREAM &stream) const { return false; }
 
     // The employer's own nation flag (0 club, 1 nation; 0xFF none).

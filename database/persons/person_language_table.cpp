@@ -83,6 +83,33 @@ bool PERSON_LANGUAGE_TABLE::resolve(const DATABASE &database)
     return true;
 }
 
+PERSON_LANGUAGE_LINK *PERSON_LANGUAGE_TABLE::find_link(const PERSON *person, const LANGUAGE *language) const
+{
+    if (!person || !language)
+        return nullptr;
+    // The person's links lie together; the first is found in halves, the language among
+    // them by the record itself, as languages outside their table share an index.
+    const int32_t index = person->get_index();
+    int32_t low = 0;
+    int32_t high = get_count();
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        const PERSON_LANGUAGE_LINK *link = get(middle);
+        if (link && link->person && link->person->get_index() < index)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (int32_t i = low; i < get_count(); ++i) {
+        PERSON_LANGUAGE_LINK *link = get(i);
+        if (!link || !link->person || link->person->get_index() != index)
+            break;
+        if (link->person == person && link->language == language)
+            return link;
+    }
+    return nullptr;
+}
+
 void PERSON_LANGUAGE_TABLE::tidy()
 {
     for (int32_t i = get_count() - 1; i >= 0; --i) {

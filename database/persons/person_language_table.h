@@ -32,6 +32,8 @@ public:
     bool save(DATA_STREAM &stream) const;
     // The indices a load read become the person and the language they name.
     bool resolve(const DATABASE &database);
+    // The person's link for the language, or none; the table is in link order.
+    PERSON_LANGUAGE_LINK *find_link(const PERSON *person, const LANGUAGE *language) const;
     // Drops the links without a person or whose person has left the table, frees the
     // spare storage and puts the rest in link order.
     void tidy();

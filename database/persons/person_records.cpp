@@ -32,6 +32,12 @@ bool NON_PLAYING_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
            DATABASE_RECORD::save(stream, false, host);
 }
 
+void NON_PLAYING_DATA::set_all_attributes_to_ten()
+{
+    for (uint8_t &attribute : attributes)
+        attribute = 10;
+}
+
 bool INJURY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                   bool host)
 {

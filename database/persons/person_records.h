@@ -32,6 +32,9 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // What a new human manager starts from.
+    void set_all_attributes_to_ten();
+
     uint8_t attributes[28] = {};
 };
 

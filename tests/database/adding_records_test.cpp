@@ -8,7 +8,11 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
+#include "database/human_non_player.h"
 #include "database/persons/person.h"
+#include "database/persons/person_data.h"
+#include "database/persons/person_name.h"
+#include "database/persons/person_records.h"
 #include "foundation/del_array.h"
 #include "foundation/file_stream.h"
 #include "report_capture.h"
@@ -351,4 +355,95 @@ TEST(AddingRecords, RunningCompetitionsTakeThePlacesOfTheWorldsRecords)
     // Neither is the table's: they stay their maker's.
     delete twin;
     delete unknown;
+}
+
+namespace {
+
+// A club that takes managers on and lets them go, noting each call.
+class MANAGER_CLUB : public CLUB
+{
+public:
+    bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
+                    uint8_t relationship_level) override
+    {
+        calls.push_back({'+', person, job, side, static_cast<int8_t>(relationship_level)});
+        static_cast<TEAM *>(get_first_team())->set_manager(person);
+        return true;
+    }
+    bool remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full_removal) override
+    {
+        calls.push_back({'-', person, job, side, full_removal ? int8_t(1) : int8_t(0)});
+        static_cast<TEAM *>(get_first_team())->set_manager(nullptr);
+        return true;
+    }
+
+    struct CALL
+    {
+        char what;
+        PERSON *person;
+        uint8_t job;
+        TEAM_BASE *side;
+        int8_t last;
+        bool operator==(const CALL &) const = default;
+    };
+    std::vector<CALL> calls;
+};
+
+} // namespace
+
+TEST(AddingRecords, AHumanManagerIsFiledWithNewDataAndTakesOverTheClub)
+{
+    DATABASE database;
+    QV_DATE today;
+    today.set_date_and_time(1500, 14, 8, 2004, 0);
+    database.set_current_date(today);
+    put<PERSON_DATA>(database, table_ids::person_data, 0, 3);
+    database.set_next_unique_id(20);
+
+    MANAGER_CLUB club;
+    TEAM first_team(0, &club, 1);
+    club.get_teams().add(&first_team);
+    PERSON *previous = person_with_id(2);
+    first_team.set_manager(previous);
+
+    auto *manager = new HUMAN_NON_PLAYER;
+    manager->set_first_name(new PERSON_NAME);
+    manager->set_second_name(new PERSON_NAME);
+    ASSERT_TRUE(database.add_human_manager(manager, &club));
+
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    EXPECT_EQ(persons->get_record(manager->get_index()), manager);
+    EXPECT_EQ(database.get_table(table_ids::first_names)->get_record(0), manager->get_first_name(nullptr));
+    EXPECT_EQ(database.get_table(table_ids::second_names)->get_record(0), manager->get_second_name(nullptr));
+    // The person and his two names take 20 to 22; his data the next two, in that order.
+    NON_PLAYING_DATA *staff_data = manager->get_staff_data();
+    PERSON_DATA *person_data = manager->get_person_data();
+    ASSERT_TRUE(staff_data && person_data);
+    EXPECT_EQ(staff_data->get_unique_id(), 23);
+    EXPECT_EQ(person_data->get_unique_id(), 24);
+    EXPECT_EQ(database.get_next_unique_id(), 25);
+    EXPECT_EQ(database.get_table(table_ids::non_playing_data)->get_record(staff_data->get_index()), staff_data);
+    EXPECT_EQ(database.get_table(table_ids::person_data)->get_record(1), person_data);
+    for (const uint8_t attribute : staff_data->attributes)
+        EXPECT_EQ(attribute, 10);
+    for (int32_t n = 1; n <= 7; ++n)
+        EXPECT_EQ(person_data->get_attribute(n), 10) << n;
+    EXPECT_EQ(person_data->get_extra(), 0);
+    EXPECT_EQ(manager->get_club_team_date().get_value(), QV_SHORT_DATE(today).get_value());
+
+    const std::vector<MANAGER_CLUB::CALL> swapped = {{'-', previous, 16, nullptr, 1},
+                                                     {'+', manager, 16, nullptr, -1}};
+    EXPECT_EQ(club.calls, swapped);
+    delete previous;
+
+    // A second manager, whom the registry already filed, with no club and no names: the
+    // tables hold him once.
+    auto *filed = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(filed);
+    const int32_t count = persons->get_count();
+    ASSERT_TRUE(database.add_human_manager(filed, nullptr));
+    EXPECT_EQ(persons->get_count(), count);
+    EXPECT_EQ(database.get_table(table_ids::first_names)->get_count(), 1);
+    EXPECT_EQ(filed->get_staff_data()->get_unique_id(), 25);
+    EXPECT_EQ(filed->get_person_data()->get_unique_id(), 26);
 }

@@ -11,6 +11,9 @@
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 
+#include "../foundation/byte_stream.h"
+#include "database/database.h"
+#include "database/persons/actual_persons.h"
 #include "foundation/cash.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
@@ -273,6 +276,25 @@ SEEDS text_template_seeds()
     };
 }
 
+// ---- person_record: a version word, then a real person's record after its type code.
+
+SEEDS person_record_seeds()
+{
+    DATABASE database;
+    ACTUAL_PLAYER player;
+    player.set_unique_id(61);
+    player.set_club_job(1);
+    player.add_transfer_offer(12);
+    player.raise_relation_kind1(&player, 4);
+    CONTRACT_OFFER *offer = new CONTRACT_OFFER;
+    offer->set_transfer_offer_number(5);
+    player.add_contract_offer(offer);
+    BYTE_STREAM out;
+    player.save(out, true, true);
+    const std::string record(out.bytes.begin() + 1, out.bytes.end());
+    return {std::string("\0\0", 2) + record, std::string("\x69\0", 2) + record, std::string("\x34\0", 2) + record};
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -297,6 +319,7 @@ int main(int argc, char **argv)
         {"config_file", [&] { return config_file_seeds(run); }},
         {"preferences", [&] { return preferences_seeds(run); }},
         {"text_template", text_template_seeds},
+        {"person_record", person_record_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -7,7 +7,9 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
+#include "database/human_non_player.h"
 #include "database/persons/person_data.h"
+#include "database/persons/person_language_table.h"
 #include "database/persons/person_name.h"
 #include "database/persons/relationship.h"
 #include "foundation/random.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 using record_fixture::saved_bytes;
@@ -44,7 +47,7 @@ struct BYTES_OUT
 
 // A real player's record after its type code, as a file of that version holds it: the
 // real person's fields with their version gates, then the flag byte and the common part.
-std::vector<uint8_t> player_record(int16_t version, uint8_t contract_kind = 0xFF)
+std::vector<uint8_t> player_record(int16_t version, uint8_t contract_kind = 0xFF, uint8_t offer_kind = 0xFF)
 {
     BYTES_OUT out;
     out.long_word(0);    // first name
@@ -78,7 +81,18 @@ std::vector<uint8_t> player_record(int16_t version, uint8_t contract_kind = 0xFF
         out.byte(1);
         out.byte(contract_kind);
     }
-    out.byte(0); // no contract offers
+    if (offer_kind == 0xFF && version < 53) {
+        out.byte(0); // no contract offers
+    } else {
+        out.byte(2); // two contract offers
+        for (int32_t i = 0; i < 2; ++i) {
+            out.byte(offer_kind);
+            out.byte(1); // state
+            if (version >= 53)
+                out.byte(0x40); // flags
+            out.long_word(70 + i);
+        }
+    }
     out.byte(1); // a relationship list
     out.byte(1);
     out.byte(relationship_targets::club);
@@ -170,6 +184,7 @@ TEST_F(RealPersons, OlderFilesGiveTheLaterFieldsTheirDefaults)
         EXPECT_EQ(player->get_transfer_offer_count(), 2);
         EXPECT_EQ(player->get_relation_level_kind3(club), 4);
         EXPECT_EQ(player->get_unique_id(), 444);
+        EXPECT_EQ(player->get_contract_offer_count(), c.version >= 53 ? 2 : 0) << c.version;
     }
 }
 
@@ -190,8 +205,10 @@ TEST_F(RealPersons, ARecordOfTheNewestLayoutRoundTripsByteForByte)
 
 TEST_F(RealPersons, AContractOfNoKnownKindOrTooManyFailTheLoad)
 {
-    for (const uint8_t kind : {3, 4, 200})
+    for (const uint8_t kind : {3, 4, 200}) {
         EXPECT_EQ(load(105, player_record(105, kind)), nullptr) << int(kind);
+        EXPECT_EQ(load(105, player_record(105, 0xFF, kind)), nullptr) << "offer " << int(kind);
+    }
 
     std::vector<uint8_t> many = player_record(105);
     // The contract count follows the person record id.
@@ -568,4 +585,140 @@ TEST_F(RealPersons, AReplacementTakesTheOldPlaceOrThatOfTheSameEmployer)
     player.replace_contract(&unmatched, &stranger);
     EXPECT_EQ(player.get_contract_count(), 2);
     EXPECT_EQ(player.get_contract(1), at_other);
+}
+
+TEST_F(RealPersons, LanguageLevelsComeFromHisNationHisClubAndHisLinks)
+{
+    LANGUAGE first;
+    LANGUAGE second;
+    LANGUAGE other;
+    LANGUAGE unknown;
+    NATION home;
+    home.get_languages().add(&first);
+    home.get_languages().add(&second);
+    nation->get_languages().add(&other); // his club's nation speaks another
+
+    ACTUAL_PLAYER player;
+    player.set_nationality(&home);
+    player.set_club_team(team);
+    player.set_club_language_level(3);
+    for (const auto &[language, level] : {std::pair<LANGUAGE *, int8_t>{&second, 2}, {&other, 7}}) {
+        auto *link = new PERSON_LANGUAGE_LINK;
+        link->person = &player;
+        link->language = language;
+        link->level = level;
+        database.get_person_language_links().add(link);
+    }
+
+    const struct
+    {
+        const LANGUAGE *language;
+        bool kept;
+        uint8_t level;
+    } cases[] = {
+        {nullptr, true, 0}, {&other, true, 3},   // the kept value for his club's language
+        {&other, false, 7}, {&first, true, 10},  // his link; his nation's first
+        {&second, true, 5}, {&unknown, true, 0}, // a link below 5 lifted; no link
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(player.get_language_level(c.language, c.kept), c.level) << c.kept << " " << int(c.level);
+
+    EXPECT_EQ(player.update_club_language_level(), 7);
+    EXPECT_EQ(player.get_club_language_level(), 7);
+    // Without his link the nation's second language is still spoken half well.
+    database.get_person_language_links().clear(true, true);
+    EXPECT_EQ(player.get_language_level(&second, false), 5);
+    nation->get_languages().clear(false, true);
+    nation->get_languages().add(&second);
+    EXPECT_EQ(player.update_club_language_level(), 5);
+    player.set_club_team(nullptr);
+    EXPECT_EQ(player.update_club_language_level(), 0);
+}
+
+TEST_F(RealPersons, HeMayWorkWhereHeIsAtHomeOrSpeaksTheLanguage)
+{
+    LANGUAGE spoken;
+    NATION home;
+    TEAM_BASE home_team(0, &home, 1);
+    CLUB stateless;
+    TEAM_BASE stateless_team(0, &stateless, 1);
+    ACTUAL_NON_PLAYER staff;
+    staff.set_nationality(&home);
+
+    EXPECT_TRUE(staff.can_work_in(nullptr));
+    EXPECT_TRUE(staff.can_work_in(&stateless_team));
+    EXPECT_TRUE(staff.can_work_in(&home_team));
+    EXPECT_FALSE(staff.can_work_in(team)) << "a nation without a language he speaks";
+    nation->get_languages().add(&spoken);
+    home.get_languages().add(&spoken);
+    EXPECT_TRUE(staff.can_work_in(team)) << "his own nation's language";
+}
+
+TEST_F(RealPersons, CheckAfterLoadKeepsTheLevelOfHisClubsLanguage)
+{
+    LANGUAGE language;
+    nation->get_languages().add(&language);
+    RANDOM random(RANDOM_SEED(4, 4));
+    const struct
+    {
+        bool club_team;
+        uint8_t level;
+    } cases[] = {{true, 10}, {false, 0}};
+    for (const auto &c : cases) {
+        ACTUAL_NON_PLAYER staff;
+        staff.set_nationality(nation);
+        staff.set_club_team(c.club_team ? team : nullptr);
+        staff.set_club_job(16);
+        staff.set_club_language_level(2);
+        staff.check_after_load(QV_SHORT_DATE(0, 2003), random);
+        EXPECT_EQ(staff.get_club_language_level(), c.level) << c.club_team;
+    }
+}
+
+TEST_F(RealPersons, EveryStaffKindForgetsLinksToRemovedPersons)
+{
+    ACTUAL_NON_PLAYER staff;
+    ACTUAL_PLAYER_AND_NON_PLAYER both;
+    HUMAN_NON_PLAYER human;
+    ACTUAL_PLAYER gone;
+    ACTUAL_PLAYER kept;
+    gone.set_index(-1);
+    kept.set_index(4);
+    for (ACTUAL_PERSON *person : {static_cast<ACTUAL_PERSON *>(&staff), static_cast<ACTUAL_PERSON *>(&both),
+                                  static_cast<ACTUAL_PERSON *>(&human)}) {
+        person->raise_relation_kind1(&gone, 4);
+        person->raise_relation_kind2(&kept, 4);
+        person->raise_relation_kind3(club, 4);
+        static_cast<PERSON *>(person)->purge_removed_relations();
+        EXPECT_EQ(person->get_relationship_count(), 2);
+        EXPECT_EQ(person->get_relation_level_kind1(&gone), 0);
+        EXPECT_EQ(person->get_relation_level_kind2(&kept), 4);
+    }
+}
+
+TEST_F(RealPersons, CheckAfterLoadRepairsHisDataWithHisNationsRegion)
+{
+    REGION region;
+    region.set_unique_id(4); // a region whose people are drawn less of attributes 6 and 7
+    RANDOM random(RANDOM_SEED(6, 2));
+    int32_t lowered = 0;
+    for (const bool with_region : {false, true}) {
+        nation->set_region(with_region ? &region : nullptr);
+        for (int32_t i = 0; i < 5; ++i) {
+            PERSON_DATA data;
+            for (int32_t n = 1; n <= 7; ++n)
+                data.set_attribute(n, 20);
+            ACTUAL_NON_PLAYER staff;
+            staff.set_nationality(nation);
+            staff.set_person_data(&data);
+            staff.check_after_load(QV_SHORT_DATE(0, 2003), random);
+            if (!with_region) {
+                EXPECT_EQ(data.get_attribute(6), 20);
+                EXPECT_EQ(data.get_attribute(7), 20);
+            } else if (data.get_attribute(6) < 20 || data.get_attribute(7) < 20) {
+                ++lowered;
+            }
+        }
+    }
+    EXPECT_GT(lowered, 0);
 }

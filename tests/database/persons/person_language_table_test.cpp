@@ -124,3 +124,26 @@ TEST_F(PersonLanguageLinks, ACountTheStreamCannotHoldIsRefusedBeforeTheListGrows
             << c.bytes.size() << " bytes";
     }
 }
+
+TEST_F(PersonLanguageLinks, FindLinkSearchesTheTableInLinkOrder)
+{
+    PERSON_LANGUAGE_TABLE links;
+    add_link(links, person(3), language(1), 7);
+    add_link(links, person(0), language(1), 2);
+    add_link(links, person(2), language(0), 4);
+    add_link(links, person(2), language(1), 6);
+    add_link(links, person(0), language(0), 1);
+    links.tidy();
+    const struct
+    {
+        int32_t person;
+        int32_t language;
+        int8_t level;
+    } cases[] = {{0, 0, 1}, {0, 1, 2}, {2, 0, 4}, {2, 1, 6}, {3, 1, 7}, {1, 0, -1}, {3, 0, -1}};
+    for (const auto &c : cases) {
+        const PERSON_LANGUAGE_LINK *link = links.find_link(person(c.person), language(c.language));
+        EXPECT_EQ(link ? link->level : -1, c.level) << c.person << " " << c.language;
+    }
+    EXPECT_EQ(links.find_link(nullptr, language(0)), nullptr);
+    EXPECT_EQ(links.find_link(person(0), nullptr), nullptr);
+}

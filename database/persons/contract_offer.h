@@ -1,0 +1,58 @@
+// A contract a club or nation has put to a person and he has not yet signed.
+#pragma once
+
+#include <cstdint>
+
+class CONTRACT;
+class DATA_STREAM;
+class DATABASE;
+
+class CONTRACT_OFFER
+{
+public:
+    // Where an offer stands: made from a transfer, loan or trial offer, or a league
+    // allocation.
+    static constexpr uint8_t from_transfer_offer = 1;
+    static constexpr uint8_t league_allocation = 2;
+    // The kind byte of an offer that holds no contract.
+    static constexpr uint8_t no_contract = 0xFF;
+    // The negotiation's working values before it has begun.
+    static constexpr int32_t negotiation_unset = -11;
+
+    CONTRACT_OFFER() = default;
+    virtual ~CONTRACT_OFFER();
+    CONTRACT_OFFER(const CONTRACT_OFFER &) = delete;
+    CONTRACT_OFFER &operator=(const CONTRACT_OFFER &) = delete;
+
+    // The contract's kind, the state, the flags (from version 53) and the transfer offer's
+    // number, then the contract in its own layout. False at the first failed read and for a
+    // kind no contract has, whose bytes could not be stepped over.
+    virtual bool load(DATA_STREAM &stream, DATABASE &database);
+    virtual bool resolve(DATABASE &database);
+    virtual bool save(DATA_STREAM &stream) const;
+
+    // Takes the contract, which the offer owns from then on, as a new offer from a
+    // transfer offer not yet named.
+    void init(CONTRACT *new_contract);
+    bool is_loan_or_trial() const;
+
+    CONTRACT *get_contract() const { return contract; }
+    uint8_t get_state() const { return state; }
+    void set_state(uint8_t value) { state = value; }
+    uint8_t get_flags() const { return flags; }
+    void set_flags(uint8_t value) { flags = value; }
+    int32_t get_transfer_offer_number() const { return transfer_offer_number; }
+    void set_transfer_offer_number(int32_t number) { transfer_offer_number = number; }
+
+    // The negotiation's own values, never stored.
+    int32_t work_value = 0;
+    int32_t negotiation_a = negotiation_unset;
+    int32_t negotiation_b = negotiation_unset;
+    int32_t negotiation_c = negotiation_unset;
+
+private:
+    CONTRACT *contract = nullptr;
+    uint8_t state = from_transfer_offer;
+    uint8_t flags = 0;
+    int32_t transfer_offer_number = -1;
+};
