@@ -43,9 +43,9 @@ PERSON *TEAM_CONTAINER::get_manager() const
 
 int16_t TEAM_CONTAINER::get_reputation() const
 {
-    const TEAM_BASE *second = nullptr;
+    const TEAM *second = nullptr;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
-        const TEAM_BASE *team = teams.get(i);
+        const TEAM *team = dynamic_cast<const TEAM *>(teams.get(i));
         if (!team)
             continue;
         if (team->get_kind() == TEAM_BASE::first_team)

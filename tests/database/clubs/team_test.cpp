@@ -115,12 +115,12 @@ TEST(RemovedRecords, AreForgottenByTheRecordsThatNamedThem)
     dropped.set_index(-1);
 
     STADIUM stadium;
-    stadium.club = &dropped_club;
-    stadium.drop_removed_references();
-    EXPECT_EQ(stadium.club, nullptr);
-    stadium.club = &kept_club;
-    stadium.drop_removed_references();
-    EXPECT_EQ(stadium.club, &kept_club);
+    stadium.set_owner(&dropped_club);
+    stadium.drop_removed_owner();
+    EXPECT_EQ(stadium.get_owner(), nullptr);
+    stadium.set_owner(&kept_club);
+    stadium.drop_removed_owner();
+    EXPECT_EQ(stadium.get_owner(), &kept_club);
 
     PLAYING_HISTORY season;
     season.team = &dropped;
