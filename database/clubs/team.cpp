@@ -7,8 +7,11 @@
 #include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "database/human_non_player.h"
 #include "database/persons/person_parts.h"
 #include "foundation/data_stream.h"
+#include "foundation/property_list.h"
+#include "foundation/typed_value.h"
 
 #include <cstring>
 
@@ -30,6 +33,26 @@ constexpr int16_t match_date_version = 65;
 constexpr int16_t extra_comp_version = 68;
 
 constexpr int16_t no_fixture_year_yet = 10000;
+
+constexpr uint32_t event_type_key = 0x65766964u;     // 'evid'
+constexpr uint32_t action_key = 0x6163746Eu;         // 'actn'
+constexpr uint32_t team_key = 0x7465616Du;           // 'team'
+constexpr uint32_t event_target_key = 0x65767467u;   // 'evtg'
+constexpr uint32_t screen_target = 0x7363726Eu;      // 'scrn'
+constexpr uint32_t link_action = 0x4C494E4Bu;        // 'LINK'
+constexpr uint32_t get_actions_action = 0x47455441u; // 'GETA'
+constexpr uint32_t click_key = 0x636C6B65u;          // 'clke'
+constexpr uint32_t context_menu_key = 0x636F6E78u;   // 'conx'
+
+TYPED_VALUE action_event(uint32_t action, int32_t team_index)
+{
+    PROPERTY_LIST event;
+    event.set_value(event_type_key, TYPED_VALUE::construct_unsigned_long(action_key));
+    event.set_value(action_key, TYPED_VALUE::construct_unsigned_long(action));
+    event.set_value(team_key, TYPED_VALUE::construct_long(team_index));
+    event.set_value(event_target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
+    return TYPED_VALUE::construct_property_list(event);
+}
 
 // A record written by this game carries the newest layout.
 int16_t reading_version(const DATABASE &database)
@@ -323,6 +346,13 @@ uint8_t TEAM_BASE::get_text(RAW_STRING &output, const char *format) const
     return get_owner_grammar_code(short_name);
 }
 
+bool TEAM_BASE::get_link_properties(PROPERTY_LIST &properties, int8_t variant) const
+{
+    properties.set_value(click_key, action_event(link_action, get_index()));
+    properties.set_value(context_menu_key, action_event(get_actions_action, get_index()));
+    return true;
+}
+
 CLUB *TEAM_BASE::get_club() const
 {
     return national ? nullptr : dynamic_cast<CLUB *>(owner);
@@ -573,6 +603,76 @@ PERSON *TEAM::get_manager() const
     if (first_manager && first_manager->is_human())
         return nullptr;
     return first_manager;
+}
+
+bool TEAM::is_human_managed(bool accept_any, PERSON *&found) const
+{
+    const TEAM_CONTAINER *container = get_owner();
+    found = container ? container->get_manager() : nullptr;
+    const auto *human = dynamic_cast<const HUMAN_NON_PLAYER *>(found);
+    if (!human)
+        return false;
+    if (accept_any)
+        return true;
+    // A human runs his first team only until he can name others to run the other sides.
+    return human->is_active() && get_kind() == first_team;
+}
+
+int32_t TEAM::count_real_players() const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < players.get_count(); ++i)
+        if (PERSON::as_actual_player(players.get(i).get()))
+            ++count;
+    return count;
+}
+
+void TEAM::release_all_players()
+{
+    TEAM_CONTAINER *container = get_owner();
+    if (!container)
+        return;
+    for (int32_t i = players.get_count() - 1; i >= 0; --i) {
+        if (i >= players.get_count())
+            continue;
+        if (PERSON *player = players.get(i).get())
+            container->remove_person(player, 1, this, true);
+    }
+}
+
+bool TEAM::write_honours_entry(COMP *comp, const ARRAY<int16_t, int16_t> (&years)[3], DATA_STREAM &stream,
+                               const DATABASE &database)
+{
+    if (!database.write_comp_reference(comp, stream))
+        return false;
+    for (const ARRAY<int16_t, int16_t> &list : years) {
+        if (!stream.write_short(list.get_count()))
+            return false;
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            if (!stream.write_short(list.get(i)))
+                return false;
+    }
+    return true;
+}
+
+bool TEAM::read_honours_entry(COMP *&comp, ARRAY<int16_t, int16_t> (&years)[3], DATA_STREAM &stream,
+                              DATABASE &database)
+{
+    if (!database.read_comp_reference(comp, stream))
+        return false;
+    for (ARRAY<int16_t, int16_t> &list : years) {
+        int16_t count = 0;
+        if (!stream.read_short(count) || count < 0 || !stream_holds(stream, int64_t(count) * 2))
+            return false;
+        list.clear(false, true);
+        for (int32_t i = 0; i < count; ++i) {
+            int16_t year = 0;
+            if (!stream.read_short(year))
+                return false;
+            list.add(year);
+        }
+    }
+    return true;
 }
 
 PERSON *TEAM::get_assistant_manager() const

@@ -42,6 +42,8 @@ public:
 
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "team"; }
+    // Clicking the name opens the side; its context menu asks for the side's actions.
+    bool get_link_properties(PROPERTY_LIST &properties, int8_t variant) const override;
 
     void init();
 
@@ -125,6 +127,9 @@ public:
     void setup_new_side(DATABASE &database, TEAM_CONTAINER *new_owner, int32_t new_kind, uint8_t new_attached,
                         STADIUM *new_stadium);
 
+    // Whether the owner's first-team manager (given back in manager) is a human who runs
+    // this side; with accept_any, any human manager counts, active or not.
+    bool is_human_managed(bool accept_any, PERSON *&manager) const;
     // The manager; without one, a first team's caretaker, another side the first team's.
     PERSON *get_manager() const;
     void set_manager(PERSON *person);
@@ -183,6 +188,17 @@ public:
     void add_comp_stats_link(COMP *comp, TEAM_COMP_STATS *stats);
     void remove_comp_stats_link(COMP *comp);
     TEAM_COMP_STATS *find_comp_stats(COMP *comp) const;
+
+    int32_t count_real_players() const;
+    // Asks the owner to take every player of the squad out of the club, last to first.
+    void release_all_players();
+
+    // One line of the side's honours as a message carries it: the competition, then the
+    // years won, the years runner-up and the years third, each list a count and the years.
+    static bool write_honours_entry(COMP *comp, const ARRAY<int16_t, int16_t> (&years)[3], DATA_STREAM &stream,
+                                    const DATABASE &database);
+    static bool read_honours_entry(COMP *&comp, ARRAY<int16_t, int16_t> (&years)[3], DATA_STREAM &stream,
+                                   DATABASE &database);
 
     // Orders for lists of sides, each comparing two TEAM pointers as a sort hands them.
     static int compare_by_reputation_ascending(const void *a, const void *b);

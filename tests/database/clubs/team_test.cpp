@@ -6,15 +6,21 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
 
+#include "../../foundation/byte_stream.h"
+#include "database/database.h"
+#include "database/human_non_player.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/person_records.h"
+#include "foundation/property_list.h"
+#include "foundation/typed_value.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 TEST(Teams, FindTheirClubAndNationThroughTheOwner)
 {
@@ -363,4 +369,159 @@ TEST(Teams, FixtureBlocksAndYearsAreFoundByKeyAndByDate)
         team.note_fixture_year(year);
     EXPECT_EQ(team.get_first_fixture_year(), 2003);
     EXPECT_EQ(team.get_last_fixture_year(), 2005);
+}
+
+TEST(Teams, AHumanManagesOnlyHisFirstTeamWhileActive)
+{
+    CLUB club;
+    TEAM first(TEAM_BASE::first_team, &club, 1);
+    TEAM reserves(1, &club, 1);
+    club.get_teams().add(&first);
+    club.get_teams().add(&reserves);
+    PERSON *found = nullptr;
+    EXPECT_FALSE(first.is_human_managed(true, found));
+    EXPECT_EQ(found, nullptr);
+
+    HUMAN_NON_PLAYER human;
+    first.set_manager(&human);
+    const struct
+    {
+        int16_t client;
+        uint8_t holiday;
+        const TEAM *side;
+        bool accept_any;
+        bool managed;
+    } cases[] = {
+        {HUMAN_NON_PLAYER::local_client, 0, &first, false, true},
+        {HUMAN_NON_PLAYER::local_client, 0, &reserves, false, false},
+        {HUMAN_NON_PLAYER::local_client, 0, &reserves, true, true},
+        {HUMAN_NON_PLAYER::absent_client, 0, &first, false, false},
+        {HUMAN_NON_PLAYER::absent_client, 0, &first, true, true},
+        {3, 1, &first, false, false},
+    };
+    for (const auto &c : cases) {
+        human.client_number = c.client;
+        human.holiday = c.holiday;
+        found = nullptr;
+        EXPECT_EQ(c.side->is_human_managed(c.accept_any, found), c.managed)
+            << c.client << " " << int(c.holiday) << " " << c.side->get_kind() << " " << c.accept_any;
+        EXPECT_EQ(found, &human);
+    }
+    // A human names no one else to run the other sides yet.
+    EXPECT_EQ(reserves.get_manager(), nullptr);
+
+    const std::unique_ptr<PERSON> staff(create_person(1));
+    first.set_manager(staff.get());
+    EXPECT_FALSE(first.is_human_managed(true, found));
+    EXPECT_EQ(found, staff.get());
+}
+
+namespace {
+
+// A club that notes whom it is asked to release.
+class RELEASING_CLUB : public CLUB
+{
+public:
+    bool remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full_removal) override
+    {
+        EXPECT_EQ(job, 1);
+        EXPECT_TRUE(full_removal);
+        released.push_back(person);
+        TEAM *team = dynamic_cast<TEAM *>(side);
+        team->get_players().remove(team->get_players().get_count() - 1, false, true);
+        return true;
+    }
+    std::vector<PERSON *> released;
+};
+
+} // namespace
+
+TEST(Teams, ReleaseTheirSquadLastToFirstAndCountTheirRealPlayers)
+{
+    RELEASING_CLUB club;
+    TEAM side(TEAM_BASE::first_team, &club, 1);
+    std::vector<std::unique_ptr<PERSON>> persons;
+    for (const int8_t kind : {2, 7, 2}) {
+        persons.emplace_back(create_person(kind));
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(PERSON::as_player(persons.back().get()));
+        side.get_players().add(entry);
+    }
+    EXPECT_EQ(side.count_real_players(), 2);
+    side.release_all_players();
+    ASSERT_EQ(club.released.size(), 3u);
+    EXPECT_EQ(club.released[0], persons[2].get());
+    EXPECT_EQ(club.released[2], persons[0].get());
+    EXPECT_EQ(side.get_players().get_count(), 0);
+}
+
+TEST(Teams, ALinkOpensTheSideAndAsksForItsActions)
+{
+    TEAM side;
+    side.set_index(17);
+    PROPERTY_LIST properties;
+    ASSERT_TRUE(side.get_link_properties(properties, 0));
+    const struct
+    {
+        uint32_t key;
+        uint32_t action;
+    } events[] = {{0x636C6B65u /* clke */, 0x4C494E4Bu /* LINK */},
+                  {0x636F6E78u /* conx */, 0x47455441u /* GETA */}};
+    for (const auto &e : events) {
+        const PROPERTY_LIST &event = properties.get_value(e.key).get_property_list();
+        EXPECT_EQ(event.get_value(0x6163746Eu /* actn */).get_unsigned_long(), e.action);
+        EXPECT_EQ(event.get_value(0x7465616Du /* team */).get_long(), 17);
+        EXPECT_EQ(event.get_value(0x65767467u /* evtg */).get_unsigned_long(), 0x7363726Eu /* scrn */);
+    }
+}
+
+TEST(Teams, SortByCityIdWithSidesWithoutACityLast)
+{
+    CLUB clubs[3];
+    CITY cities[2];
+    cities[0].set_unique_id(900);
+    cities[1].set_unique_id(30);
+    STADIUM grounds[2];
+    grounds[0].set_city(&cities[0]);
+    grounds[1].set_city(&cities[1]);
+    TEAM far(TEAM_BASE::first_team, &clubs[0], 1);
+    TEAM near(TEAM_BASE::first_team, &clubs[1], 1);
+    TEAM homeless(TEAM_BASE::first_team, &clubs[2], 1);
+    far.set_stadium(&grounds[0]);
+    near.set_stadium(&grounds[1]);
+    ARRAY<TEAM *, int32_t> list;
+    for (TEAM *team : {&homeless, &far, &near})
+        list.add(team);
+    list.sort(&TEAM::compare_by_city);
+    EXPECT_EQ(list.get(0), &near);
+    EXPECT_EQ(list.get(1), &far);
+    EXPECT_EQ(list.get(2), &homeless);
+}
+
+TEST(Teams, AnHonoursEntryCrossesAMessageWhole)
+{
+    DATABASE database;
+    ARRAY<int16_t, int16_t> years[3];
+    years[0].add(2001);
+    years[0].add(2004);
+    years[2].add(1999);
+    BYTE_STREAM stream;
+    ASSERT_TRUE(TEAM::write_honours_entry(nullptr, years, stream, database));
+    const std::vector<uint8_t> expected = {0xFF, 0xFF, 0x02, 0x00, 0xD1, 0x07, 0xD4, 0x07,
+                                           0x00, 0x00, 0x01, 0x00, 0xCF, 0x07};
+    EXPECT_EQ(stream.bytes, expected);
+    COMP *comp = nullptr;
+    ARRAY<int16_t, int16_t> read[3];
+    stream.position = 0;
+    ASSERT_TRUE(TEAM::read_honours_entry(comp, read, stream, database));
+    EXPECT_EQ(read[0].get_count(), 2);
+    EXPECT_EQ(read[0].get(1), 2004);
+    EXPECT_EQ(read[1].get_count(), 0);
+    EXPECT_EQ(read[2].get(0), 1999);
+
+    // A count beyond what the message holds fails before anything is read.
+    std::vector<uint8_t> damaged = expected;
+    damaged[2] = 0x40;
+    BYTE_STREAM cut(1, damaged);
+    EXPECT_FALSE(TEAM::read_honours_entry(comp, read, cut, database));
 }
