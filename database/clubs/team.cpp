@@ -366,6 +366,19 @@ NATION *TEAM_BASE::get_nation() const
     return club ? club->get_nation() : nullptr;
 }
 
+NATION *TEAM_BASE::get_based_nation() const
+{
+    if (national)
+        return dynamic_cast<NATION *>(owner);
+    const CLUB *club = get_club();
+    if (!club)
+        return nullptr;
+    const auto *first = dynamic_cast<const TEAM *>(club->get_first_team());
+    const CITY *city = first ? first->get_city() : nullptr;
+    NATION *based = city ? city->get_nation() : nullptr;
+    return based ? based : club->get_nation();
+}
+
 int8_t TEAM_BASE::get_draft_kind() const
 {
     if (kind >= 4 && kind <= 7)

@@ -64,6 +64,9 @@ public:
     CLUB *get_club() const;
     // The owner when the side is national, else its club's nation.
     NATION *get_nation() const;
+    // The owner for a national side; else the nation of the city of the club's first-team
+    // ground, or the club's own nation when that ground names none.
+    NATION *get_based_nation() const;
     // 0 for the Superdraft sides, 1 for the waiver draft side, -1 for every other kind.
     int8_t get_draft_kind() const;
     // A squad's label by team kind; kinds without one leave the text as it is.

@@ -475,6 +475,28 @@ TEST(Teams, ALinkOpensTheSideAndAsksForItsActions)
     }
 }
 
+TEST(Teams, AClubSideIsBasedWhereItsFirstTeamPlays)
+{
+    NATION home;
+    NATION abroad;
+    CLUB club;
+    club.set_nation(&home);
+    TEAM first(TEAM_BASE::first_team, &club, 1);
+    TEAM reserves(1, &club, 1);
+    club.get_teams().add(&first);
+    club.get_teams().add(&reserves);
+    EXPECT_EQ(reserves.get_based_nation(), &home);
+    CITY city;
+    STADIUM ground;
+    ground.set_city(&city);
+    first.set_stadium(&ground);
+    EXPECT_EQ(reserves.get_based_nation(), &home);
+    city.set_nation(&abroad);
+    EXPECT_EQ(reserves.get_based_nation(), &abroad);
+    NATIONAL_TEAM national(TEAM_BASE::first_team, &home, 1);
+    EXPECT_EQ(national.get_based_nation(), &home);
+}
+
 TEST(Teams, SortByCityIdWithSidesWithoutACityLast)
 {
     CLUB clubs[3];
