@@ -640,6 +640,20 @@ int32_t TEAM::count_real_players() const
     return count;
 }
 
+void TEAM::release_manager()
+{
+    PERSON *person = manager.get();
+    if (!person)
+        return;
+    if (CONTRACT *contract = person->get_contract_with(this))
+        person->remove_contract(contract);
+    if (is_national())
+        person->set_national_team(nullptr);
+    else
+        person->set_club_team(nullptr);
+    manager.set(nullptr);
+}
+
 void TEAM::release_all_players()
 {
     TEAM_CONTAINER *container = get_owner();

@@ -193,6 +193,8 @@ public:
     TEAM_COMP_STATS *find_comp_stats(COMP *comp) const;
 
     int32_t count_real_players() const;
+    // Ends the manager's contract with the side's club or nation and his post at the side.
+    void release_manager();
     // Asks the owner to take every player of the squad out of the club, last to first.
     void release_all_players();
 

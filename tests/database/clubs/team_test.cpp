@@ -9,6 +9,8 @@
 #include "../../foundation/byte_stream.h"
 #include "database/database.h"
 #include "database/human_non_player.h"
+#include "database/persons/actual_person.h"
+#include "database/persons/contract.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/person_records.h"
@@ -453,6 +455,26 @@ TEST(Teams, ReleaseTheirSquadLastToFirstAndCountTheirRealPlayers)
     EXPECT_EQ(club.released[0], persons[2].get());
     EXPECT_EQ(club.released[2], persons[0].get());
     EXPECT_EQ(side.get_players().get_count(), 0);
+}
+
+TEST(Teams, AReleasedManagerLosesHisContractAndHisPostAtTheSide)
+{
+    CLUB club;
+    TEAM first(TEAM_BASE::first_team, &club, 1);
+    club.get_teams().add(&first);
+    const std::unique_ptr<PERSON> manager(create_person(1));
+    manager->set_club_team(&first);
+    manager->set_club_job(16);
+    CONTRACT *contract = new FULL_CONTRACT;
+    contract->set_employer(&club);
+    PERSON::as_actual_person(manager.get())->add_contract(contract);
+    ASSERT_EQ(manager->get_contract_with(&first), contract);
+    first.set_manager(manager.get());
+    first.release_manager();
+    EXPECT_EQ(first.get_manager(), nullptr);
+    EXPECT_EQ(manager->get_contract_with(&first), nullptr);
+    EXPECT_EQ(manager->get_club_team(), nullptr);
+    first.release_manager();
 }
 
 TEST(Teams, ALinkOpensTheSideAndAsksForItsActions)
