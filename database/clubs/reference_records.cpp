@@ -83,9 +83,7 @@ bool contains(const char *format, const char *word)
 
 } // namespace
 
-CONTINENT::CONTINENT() : news(new NEWS_ITEM_LOOP_ARRAY)
-{
-}
+CONTINENT::CONTINENT() : news(new NEWS_ITEM_LOOP_ARRAY) {}
 
 CONTINENT::~CONTINENT()
 {
@@ -114,7 +112,8 @@ bool CONTINENT::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return write_type_code(stream, whole, 0) && stream.write_char(name_grammar_code) &&
            stream.write_char(federation_grammar_code) && stream.write_char(federation_short_grammar_code) &&
-           stream.write_float(weight) && stream.write_char(flag) && DATABASE_RECORD::save(stream, false, host);
+           stream.write_float(weight) && stream.write_char(flag) &&
+           DATABASE_RECORD::save(stream, false, host);
 }
 
 uint8_t CONTINENT::get_text(RAW_STRING &output, const char *format) const
@@ -153,10 +152,11 @@ bool CONTINENT::read_language_entry(DATABASE &database, DATA_STREAM &stream)
 {
     int32_t unique_id = 0;
     CONTINENT read;
-    if (!stream.read_long(unique_id) || !read.name.unpack(stream) || !stream.read_char(read.name_grammar_code) ||
-        !read.three_letter.unpack(stream) || !read.continentality.unpack(stream) ||
-        !read.federation.unpack(stream) || !stream.read_char(read.federation_grammar_code) ||
-        !read.federation_short.unpack(stream) || !stream.read_char(read.federation_short_grammar_code))
+    if (!stream.read_long(unique_id) || !read.name.unpack(stream) ||
+        !stream.read_char(read.name_grammar_code) || !read.three_letter.unpack(stream) ||
+        !read.continentality.unpack(stream) || !read.federation.unpack(stream) ||
+        !stream.read_char(read.federation_grammar_code) || !read.federation_short.unpack(stream) ||
+        !stream.read_char(read.federation_short_grammar_code))
         return false;
     CONTINENT *continent = record_of_id<CONTINENT>(database, table_ids::continents, unique_id);
     if (!read_text_list(continent ? &continent->alternative_names : nullptr, stream))
@@ -178,14 +178,16 @@ bool CITY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t tab
                 bool host)
 {
     const int16_t version = reading_version(database);
-    if (!stream.read_char(name_grammar_code) || !stream.read_float(location_x) || !stream.read_float(location_y) ||
-        !stream.read_char(extra_byte) || !read_reference(nation, stream) || !read_reference(weather, stream))
+    if (!stream.read_char(name_grammar_code) || !stream.read_float(location_x) ||
+        !stream.read_float(location_y) || !stream.read_char(extra_byte) || !read_reference(nation, stream) ||
+        !read_reference(weather, stream))
         return false;
     local_name = "";
     local_name_grammar_code = 0;
     figure = 0;
     if (version >= local_city_name_version &&
-        (!local_name.unpack(stream) || !stream.read_char(local_name_grammar_code) || !stream.read_short(figure)))
+        (!local_name.unpack(stream) || !stream.read_char(local_name_grammar_code) ||
+         !stream.read_short(figure)))
         return false;
     return load_and_file(stream, database, table_ids::cities, index, host);
 }
@@ -200,8 +202,9 @@ bool CITY::resolve(bool whole, DATABASE &database, bool host)
 bool CITY::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     return write_type_code(stream, whole, 0) && stream.write_char(name_grammar_code) &&
-           stream.write_float(location_x) && stream.write_float(location_y) && stream.write_char(extra_byte) &&
-           write_reference(nation, stream) && write_reference(weather, stream) && local_name.pack(stream) &&
+           stream.write_float(location_x) && stream.write_float(location_y) &&
+           stream.write_char(extra_byte) && write_reference(nation, stream) &&
+           write_reference(weather, stream) && local_name.pack(stream) &&
            stream.write_char(local_name_grammar_code) && stream.write_short(figure) &&
            DATABASE_RECORD::save(stream, false, host);
 }
@@ -269,9 +272,9 @@ bool STADIUM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t 
             !stream.read_char(level))
             return false;
         if (version >= stadium_figures_version) {
-            if (!stream.read_long(reference_capacity) || !stream.read_short(length) || !stream.read_short(width) ||
-                !stream.read_char(ground_setting_1) || !stream.read_char(ground_setting_2) ||
-                !stream.read_char(ground_setting_3))
+            if (!stream.read_long(reference_capacity) || !stream.read_short(length) ||
+                !stream.read_short(width) || !stream.read_char(ground_setting_1) ||
+                !stream.read_char(ground_setting_2) || !stream.read_char(ground_setting_3))
                 return false;
         } else {
             reference_capacity = capacity;
@@ -304,11 +307,12 @@ bool STADIUM::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     if (!write_type_code(stream, whole, 0))
         return false;
-    if (host && (!stream.write_long(capacity) || !stream.write_long(second_capacity) ||
-                 !stream.write_long(ground_value) || !stream.write_char(flags) || !write_reference(owner, stream) ||
-                 !stream.write_char(level) || !stream.write_long(reference_capacity) ||
-                 !stream.write_short(length) || !stream.write_short(width) || !stream.write_char(ground_setting_1) ||
-                 !stream.write_char(ground_setting_2) || !stream.write_char(ground_setting_3)))
+    if (host &&
+        (!stream.write_long(capacity) || !stream.write_long(second_capacity) ||
+         !stream.write_long(ground_value) || !stream.write_char(flags) || !write_reference(owner, stream) ||
+         !stream.write_char(level) || !stream.write_long(reference_capacity) || !stream.write_short(length) ||
+         !stream.write_short(width) || !stream.write_char(ground_setting_1) ||
+         !stream.write_char(ground_setting_2) || !stream.write_char(ground_setting_3)))
         return false;
     return stream.write_char(name_grammar_code) && write_reference(city, stream) &&
            write_reference(related_stadium, stream) && DATABASE_RECORD::save(stream, false, host);
@@ -358,7 +362,9 @@ bool STADIUM::is_same_ground(const STADIUM *a, const STADIUM *b)
     if (a == b)
         return true;
     // Grounds that the world keeps as two records each.
-    const auto in_pair = [](int32_t id, int32_t first, int32_t second) { return id == first || id == second; };
+    const auto in_pair = [](int32_t id, int32_t first, int32_t second) {
+        return id == first || id == second;
+    };
     const int32_t first = a->get_unique_id();
     const int32_t second = b->get_unique_id();
     return (in_pair(first, 102622, 102623) && in_pair(second, 102622, 102623)) ||
@@ -369,9 +375,9 @@ bool STADIUM_CHANGE::load(DATA_STREAM &stream, bool whole, DATABASE &database, i
                           int32_t index, bool host)
 {
     if (host && (!read_reference(team, stream) || !read_reference(old_stadium, stream) ||
-                 !read_reference(new_stadium, stream) || !start_date.unpack(stream) || !end_date.unpack(stream) ||
-                 !stream.read_long(new_capacity) || !stream.read_char(change_kind) ||
-                 !read_reference(temporary_stadium, stream)))
+                 !read_reference(new_stadium, stream) || !start_date.unpack(stream) ||
+                 !end_date.unpack(stream) || !stream.read_long(new_capacity) ||
+                 !stream.read_char(change_kind) || !read_reference(temporary_stadium, stream)))
         return false;
     return load_and_file(stream, database, table_ids::stadium_changes, index, host);
 }
@@ -392,9 +398,9 @@ bool STADIUM_CHANGE::save(DATA_STREAM &stream, bool whole, bool host) const
     if (!write_type_code(stream, whole, 0))
         return false;
     if (host && (!write_reference(team, stream) || !write_reference(old_stadium, stream) ||
-                 !write_reference(new_stadium, stream) || !start_date.pack(stream) || !end_date.pack(stream) ||
-                 !stream.write_long(new_capacity) || !stream.write_char(change_kind) ||
-                 !write_reference(temporary_stadium, stream)))
+                 !write_reference(new_stadium, stream) || !start_date.pack(stream) ||
+                 !end_date.pack(stream) || !stream.write_long(new_capacity) ||
+                 !stream.write_char(change_kind) || !write_reference(temporary_stadium, stream)))
         return false;
     return DATABASE_RECORD::save(stream, false, host);
 }
@@ -461,7 +467,8 @@ bool WEATHER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t 
         return false;
     for (WEATHER_PERIOD &period : periods)
         if (!stream.read_short(period.start_day) || !stream.read_bytes(period.wind_bands, 5) ||
-            !stream.read_bytes(period.precipitation_bands, 5) || !stream.read_bytes(period.temperature_bands, 7))
+            !stream.read_bytes(period.precipitation_bands, 5) ||
+            !stream.read_bytes(period.temperature_bands, 7))
             return false;
     // A climate without seasons of its own takes the usual ones. Only four equal start
     // days say so; distinct days are the climate's own, however they compare.
@@ -481,7 +488,8 @@ bool WEATHER::save(DATA_STREAM &stream, bool whole, bool host) const
         return false;
     for (const WEATHER_PERIOD &period : periods)
         if (!stream.write_short(period.start_day) || !stream.write_bytes(period.wind_bands, 5) ||
-            !stream.write_bytes(period.precipitation_bands, 5) || !stream.write_bytes(period.temperature_bands, 7))
+            !stream.write_bytes(period.precipitation_bands, 5) ||
+            !stream.write_bytes(period.temperature_bands, 7))
             return false;
     return DATABASE_RECORD::save(stream, false, host);
 }

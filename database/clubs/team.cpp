@@ -6,8 +6,8 @@
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "database/database_table.h"
-#include "database/persons/person.h"
 #include "database/human_non_player.h"
+#include "database/persons/person.h"
 #include "database/persons/person_parts.h"
 #include "foundation/data_stream.h"
 #include "foundation/property_list.h"
@@ -85,7 +85,8 @@ template <class T> bool write_reference(const STORED_REFERENCE<T> &field, DATA_S
 // A person list's entries, after its count; the count is checked against its limit and
 // against what the stream still holds before the list grows by it.
 template <class T, class I>
-bool read_person_indices(ARRAY<STORED_REFERENCE<T>, I> &list, DATA_STREAM &stream, int32_t count, int32_t limit)
+bool read_person_indices(ARRAY<STORED_REFERENCE<T>, I> &list, DATA_STREAM &stream, int32_t count,
+                         int32_t limit)
 {
     if (count < 0 || count > limit || !stream_holds(stream, int64_t(count) * 4))
         return false;
@@ -100,7 +101,8 @@ bool read_person_indices(ARRAY<STORED_REFERENCE<T>, I> &list, DATA_STREAM &strea
     return true;
 }
 
-template <class T, class I> bool write_person_indices(const ARRAY<STORED_REFERENCE<T>, I> &list, DATA_STREAM &stream)
+template <class T, class I>
+bool write_person_indices(const ARRAY<STORED_REFERENCE<T>, I> &list, DATA_STREAM &stream)
 {
     for (int32_t i = 0; i < list.get_count(); ++i)
         if (!write_reference(list.get(i), stream))
@@ -142,9 +144,22 @@ struct NAME_FORMS
 };
 
 const char *const typeonly_names[] = {
-    nullptr, "Reserves", "A Team", "B Team", "<%club#1-short> A", "<%club#1-short> B", "<%club#1-short> C",
-    "<%club#1-short> D", "=<%club#1-short> Waiver", nullptr, "Under 21s", "Under 19s", "Under 18s", "C Team",
-    "<%club#1-short> (A)<COMMENT - amateur team>", "<%club#1-short> II",
+    nullptr,
+    "Reserves",
+    "A Team",
+    "B Team",
+    "<%club#1-short> A",
+    "<%club#1-short> B",
+    "<%club#1-short> C",
+    "<%club#1-short> D",
+    "=<%club#1-short> Waiver",
+    nullptr,
+    "Under 21s",
+    "Under 19s",
+    "Under 18s",
+    "C Team",
+    "<%club#1-short> (A)<COMMENT - amateur team>",
+    "<%club#1-short> II",
     "<%club#1-short> 2<COMMENT - 2nd team>",
 };
 
@@ -326,8 +341,8 @@ uint8_t TEAM_BASE::get_text(RAW_STRING &output, const char *format) const
 {
     if (!format)
         format = "";
-    if (contains(format, "long_limited_length") && !contains(format, "typeonly") && !contains(format, "short") &&
-        !contains(format, "nickname")) {
+    if (contains(format, "long_limited_length") && !contains(format, "typeonly") &&
+        !contains(format, "short") && !contains(format, "nickname")) {
         // Only a first team's name may give way to its short form: the other sides would
         // lose the suffix that tells them apart.
         output = "<%team#1-long>";
@@ -389,9 +404,23 @@ int8_t TEAM_BASE::get_draft_kind() const
 void TEAM_BASE::get_squad_name(int32_t team_kind, RAW_STRING &output)
 {
     static const char *const names[] = {
-        "Senior Squad", "Reserve Squad", "A Team", "B Team", "Superdraft A Team", "Superdraft B Team",
-        "Superdraft C Team", "Superdraft D Team", nullptr, "U23 Squad", "U21 Squad", "U19 Squad",
-        "U18 Squad", "C Team", "Amateur Team", "2nd Team", "2nd Team",
+        "Senior Squad",
+        "Reserve Squad",
+        "A Team",
+        "B Team",
+        "Superdraft A Team",
+        "Superdraft B Team",
+        "Superdraft C Team",
+        "Superdraft D Team",
+        nullptr,
+        "U23 Squad",
+        "U21 Squad",
+        "U19 Squad",
+        "U18 Squad",
+        "C Team",
+        "Amateur Team",
+        "2nd Team",
+        "2nd Team",
     };
     if (team_kind >= 0 && team_kind < named_kind_count && names[team_kind])
         output.translate(names[team_kind], 0);
@@ -456,7 +485,8 @@ bool TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t tab
         }
         int16_t match_day = 0;
         uint16_t match_year = 0;
-        if (version >= match_date_version && (!stream.read_short(match_day) || !stream.read_short(match_year)))
+        if (version >= match_date_version &&
+            (!stream.read_short(match_day) || !stream.read_short(match_year)))
             return false;
         match_date = QV_SHORT_DATE(match_day, match_year);
 
@@ -466,10 +496,12 @@ bool TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t tab
         uint8_t second_count = 0;
         if (!stream.read_char(physio_count) ||
             !read_person_indices(physio_staff, stream, physio_count, staff_list_limit) ||
-            !stream.read_short(player_count) || !read_person_indices(players, stream, player_count, INT16_MAX) ||
+            !stream.read_short(player_count) ||
+            !read_person_indices(players, stream, player_count, INT16_MAX) ||
             !stream.read_char(coach_count) ||
             !read_person_indices(coaching_staff, stream, coach_count, staff_list_limit) ||
-            !stream.read_char(second_count) || !read_person_indices(second_players, stream, second_count, 127))
+            !stream.read_char(second_count) ||
+            !read_person_indices(second_players, stream, second_count, 127))
             return false;
         if (version < staff_field_dropped_version && index_to_write(older_staff) != -1) {
             if (coaching_staff.get_count() >= staff_list_limit)
@@ -484,7 +516,8 @@ bool TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t tab
         if (version >= fixture_blocks_version) {
             int16_t block_count = 0;
             // Two dates of four bytes, the key and the kind.
-            if (!stream.read_short(block_count) || block_count < 0 || !stream_holds(stream, int64_t(block_count) * 11))
+            if (!stream.read_short(block_count) || block_count < 0 ||
+                !stream_holds(stream, int64_t(block_count) * 11))
                 return false;
             for (int32_t i = 0; i < block_count; ++i) {
                 auto *block = new TEAM_FIXTURE_BLOCK;
@@ -556,8 +589,8 @@ bool TEAM::save(DATA_STREAM &stream, bool whole, bool host) const
     return !whole || TEAM_BASE::save(stream, false, host);
 }
 
-void TEAM::setup_new_side(DATABASE &database, TEAM_CONTAINER *new_owner, int32_t new_kind, uint8_t new_attached,
-                          STADIUM *new_stadium)
+void TEAM::setup_new_side(DATABASE &database, TEAM_CONTAINER *new_owner, int32_t new_kind,
+                          uint8_t new_attached, STADIUM *new_stadium)
 {
     if (new_kind == first_team && new_owner) {
         set_unique_id(new_owner->get_unique_id());
@@ -813,7 +846,8 @@ void TEAM::note_fixture_year(int16_t year)
 
 bool TEAM::plays_today(const QV_SHORT_DATE &today) const
 {
-    return match_date.get_day_of_year() == today.get_day_of_year() && match_date.get_year() == today.get_year();
+    return match_date.get_day_of_year() == today.get_day_of_year() &&
+           match_date.get_year() == today.get_year();
 }
 
 TEAM_FIXTURE_BLOCK *TEAM::find_fixture_block(int16_t key) const
@@ -828,7 +862,8 @@ TEAM_FIXTURE_BLOCK *TEAM::find_fixture_block_at(const QV_SHORT_DATE &date) const
 {
     for (int32_t i = fixture_blocks.get_count() - 1; i >= 0; --i) {
         TEAM_FIXTURE_BLOCK *block = fixture_blocks.get(i);
-        if (block->start_date.get_value() <= date.get_value() && block->end_date.get_value() >= date.get_value())
+        if (block->start_date.get_value() <= date.get_value() &&
+            block->end_date.get_value() >= date.get_value())
             return block;
     }
     return nullptr;

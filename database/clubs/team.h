@@ -200,8 +200,8 @@ public:
 
     // One line of the side's honours as a message carries it: the competition, then the
     // years won, the years runner-up and the years third, each list a count and the years.
-    static bool write_honours_entry(COMP *comp, const ARRAY<int16_t, int16_t> (&years)[3], DATA_STREAM &stream,
-                                    const DATABASE &database);
+    static bool write_honours_entry(COMP *comp, const ARRAY<int16_t, int16_t> (&years)[3],
+                                    DATA_STREAM &stream, const DATABASE &database);
     static bool read_honours_entry(COMP *&comp, ARRAY<int16_t, int16_t> (&years)[3], DATA_STREAM &stream,
                                    DATABASE &database);
 

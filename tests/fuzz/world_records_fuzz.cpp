@@ -31,10 +31,14 @@ template <class T> DATABASE_RECORD *make()
 }
 
 const RECORD_KIND kinds[] = {
-    {table_ids::teams, make<TEAM_BASE>},          {table_ids::teams, make<TEAM>},
-    {table_ids::teams, make<NATIONAL_TEAM>},      {table_ids::cities, make<CITY>},
-    {table_ids::continents, make<CONTINENT>},     {table_ids::regions, make<REGION>},
-    {table_ids::weather, make<WEATHER>},          {table_ids::stadiums, make<STADIUM>},
+    {table_ids::teams, make<TEAM_BASE>},
+    {table_ids::teams, make<TEAM>},
+    {table_ids::teams, make<NATIONAL_TEAM>},
+    {table_ids::cities, make<CITY>},
+    {table_ids::continents, make<CONTINENT>},
+    {table_ids::regions, make<REGION>},
+    {table_ids::weather, make<WEATHER>},
+    {table_ids::stadiums, make<STADIUM>},
     {table_ids::stadium_changes, make<STADIUM_CHANGE>},
 };
 

@@ -28,7 +28,8 @@ std::string text_of(const STRING_CLIENT &client, const char *format)
     return text.get_text();
 }
 
-template <class T> T *load_into(DATABASE &database, int32_t table_id, const std::vector<uint8_t> &bytes, bool host)
+template <class T>
+T *load_into(DATABASE &database, int32_t table_id, const std::vector<uint8_t> &bytes, bool host)
 {
     BYTE_STREAM stream(1, bytes);
     auto record = std::make_unique<T>();
@@ -72,7 +73,8 @@ TEST(Weather, TakesTheUsualSeasonsOnlyWhenAllFourStartsAreEqual)
     };
     for (const auto &c : cases) {
         DATABASE database;
-        const WEATHER *weather = load_into<WEATHER>(database, table_ids::weather, weather_record(c.stored), true);
+        const WEATHER *weather =
+            load_into<WEATHER>(database, table_ids::weather, weather_record(c.stored), true);
         ASSERT_TRUE(weather);
         for (int32_t i = 0; i < WEATHER::period_count; ++i)
             EXPECT_EQ(weather->periods[i].start_day, c.loaded[i]) << c.stored[0] << " period " << i;
@@ -161,9 +163,12 @@ TEST(Continents, NameThemselvesByFormAndReadTheirFlagFromVersion78)
         const char *text;
         uint8_t code;
     } cases[] = {
-        {"", "Norvania", 1},          {"long", "Norvania", 1},
-        {"continentality", "Norvanian", 0}, {"3letter", "NRV", 0},
-        {"federation_short", "NFU", 3}, {"federation", "Norvanian Football Union", 2},
+        {"", "Norvania", 1},
+        {"long", "Norvania", 1},
+        {"continentality", "Norvanian", 0},
+        {"3letter", "NRV", 0},
+        {"federation_short", "NFU", 3},
+        {"federation", "Norvanian Football Union", 2},
         {"other", "Norvania", 1},
     };
     for (const auto &c : cases) {
@@ -215,8 +220,12 @@ TEST(Regions, NameThemselvesByTheirIdOnly)
         const char *format;
         const char *text;
     } cases[] = {
-        {14, "regionality", "UK & Irish"}, {14, "", "UK & Ireland"},   {1, "long", "Africa"},
-        {3, "", "Caribbean"},              {3, "regionality", "Caribbean"}, {15, "", "(as given)"},
+        {14, "regionality", "UK & Irish"},
+        {14, "", "UK & Ireland"},
+        {1, "long", "Africa"},
+        {3, "", "Caribbean"},
+        {3, "regionality", "Caribbean"},
+        {15, "", "(as given)"},
         {0, "regionality", "(as given)"},
     };
     for (const auto &c : cases) {
@@ -409,7 +418,7 @@ TEST(Stadiums, KnowTheirGroundsAndTheirStandInName)
         int32_t b;
         bool same;
     } cases[] = {
-        {102622, 102623, true}, {102623, 102622, true}, {102618, 102642, true},
+        {102622, 102623, true},  {102623, 102622, true}, {102618, 102642, true},
         {102623, 102618, false}, {5, 6, false},
     };
     for (const auto &c : cases) {
@@ -467,7 +476,8 @@ TEST(StadiumChanges, LinkTheirSideAndGroundsOnTheHostOnly)
         s.write_long(0);
         s.write_long(9);
         database.set_host_flag(host ? 1 : 0);
-        STADIUM_CHANGE *change = load_into<STADIUM_CHANGE>(database, table_ids::stadium_changes, s.bytes, host);
+        STADIUM_CHANGE *change =
+            load_into<STADIUM_CHANGE>(database, table_ids::stadium_changes, s.bytes, host);
         ASSERT_TRUE(change);
         database.resolve_tables(1);
         EXPECT_EQ(change->team.get(), host ? team : nullptr);

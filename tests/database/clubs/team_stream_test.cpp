@@ -33,7 +33,7 @@ std::vector<uint8_t> side_record(const SIDE_FILE &f)
 {
     BYTE_STREAM s;
     s.write_char(10);
-    s.write_char(4);                 // last position
+    s.write_char(4); // last position
     s.write_short(f.reputation);
     for (const int32_t index : {-1, -1, -1, -1}) // division, last division, stadium, manager
         s.write_long(index);

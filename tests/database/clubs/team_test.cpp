@@ -284,7 +284,7 @@ TEST(Teams, ReputationPointsMeetAtTheEdgesOfTheirRanges)
     {
         int16_t reputation;
         int32_t points;
-    } cases[] = {{1, 5001},     {3000, 9800},   {3001, 10005}, {5000, 20000},
+    } cases[] = {{1, 5001},     {3000, 9800},  {3001, 10005}, {5000, 20000},
                  {7000, 25000}, {9000, 34500}, {10000, 37500}};
     for (const auto &c : cases) {
         TEAM team;
@@ -551,8 +551,8 @@ TEST(Teams, AnHonoursEntryCrossesAMessageWhole)
     years[2].add(1999);
     BYTE_STREAM stream;
     ASSERT_TRUE(TEAM::write_honours_entry(nullptr, years, stream, database));
-    const std::vector<uint8_t> expected = {0xFF, 0xFF, 0x02, 0x00, 0xD1, 0x07, 0xD4, 0x07,
-                                           0x00, 0x00, 0x01, 0x00, 0xCF, 0x07};
+    const std::vector<uint8_t> expected = {0xFF, 0xFF, 0x02, 0x00, 0xD1, 0x07, 0xD4,
+                                           0x07, 0x00, 0x00, 0x01, 0x00, 0xCF, 0x07};
     EXPECT_EQ(stream.bytes, expected);
     COMP *comp = nullptr;
     ARRAY<int16_t, int16_t> read[3];
