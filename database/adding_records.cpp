@@ -183,14 +183,14 @@ bool DATABASE::add_stadium_change(int32_t team_id, int32_t first_stadium_id, int
 {
     const DATABASE_TABLE *stadiums = get_table(table_ids::stadiums);
     STADIUM_CHANGE *change = new STADIUM_CHANGE;
-    change->team = dynamic_cast<TEAM_BASE *>(get_table(table_ids::teams)->find_by_id(team_id));
-    change->first_stadium = dynamic_cast<STADIUM *>(stadiums->find_by_id(first_stadium_id));
-    change->second_stadium = dynamic_cast<STADIUM *>(stadiums->find_by_id(second_stadium_id));
-    change->third_stadium = dynamic_cast<STADIUM *>(stadiums->find_by_id(third_stadium_id));
-    change->first_date = first_date;
-    change->second_date = second_date;
-    change->value = value;
-    change->flag = byte_value;
+    change->team.set(dynamic_cast<TEAM_BASE *>(get_table(table_ids::teams)->find_by_id(team_id)));
+    change->old_stadium.set(dynamic_cast<STADIUM *>(stadiums->find_by_id(first_stadium_id)));
+    change->new_stadium.set(dynamic_cast<STADIUM *>(stadiums->find_by_id(second_stadium_id)));
+    change->temporary_stadium.set(dynamic_cast<STADIUM *>(stadiums->find_by_id(third_stadium_id)));
+    change->start_date = first_date;
+    change->end_date = second_date;
+    change->new_capacity = value;
+    change->change_kind = byte_value;
     if (append_record(table_ids::stadium_changes, change))
         return true;
     delete change;
@@ -339,13 +339,15 @@ void DATABASE::register_running_comps(ARRAY<ACTUAL_COMP *, int32_t> &list, bool 
                 club->set_league_comp(running.instead_of(club->get_league_comp()));
         const DATABASE_TABLE *teams = get_table(table_ids::teams);
         for (int32_t i = 0; i < teams->get_count(); ++i) {
-            TEAM_BASE *team = dynamic_cast<TEAM_BASE *>(teams->get_record(i));
+            TEAM *team = dynamic_cast<TEAM *>(teams->get_record(i));
             if (!team)
                 continue;
             team->set_division(running.instead_of(team->get_division()));
-            if (TEAM *full = dynamic_cast<TEAM *>(team))
-                for (int32_t slot = 0; slot < TEAM::further_comp_count; ++slot)
-                    full->set_further_comp(slot, running.instead_of(full->get_further_comp(slot)));
+            team->set_last_division(running.instead_of(team->get_last_division()));
+            team->set_extra_comp(running.instead_of(team->get_extra_comp()));
+            team->set_continental_cup(running.instead_of(team->get_continental_cup()));
+            team->set_continental_cup_place(running.instead_of(team->get_continental_place()),
+                                            team->get_continental_place_stage());
         }
         const DATABASE_TABLE *histories = get_table(table_ids::competition_histories);
         for (int32_t i = 0; i < histories->get_count(); ++i)

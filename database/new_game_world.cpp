@@ -91,7 +91,7 @@ CONTINENT *find_continent(const DATABASE_TABLE &continents, int32_t unique_id)
 
 bool is_playable(const CONTINENT *continent)
 {
-    return continent && continent->playable_nation != 0;
+    return continent && continent->flag != 0;
 }
 
 // Takes every record out of the table, which is left empty; the caller owns them.
@@ -131,7 +131,7 @@ template <class T, class F> void for_each_record(const DATABASE_TABLE &table, F 
 
 bool division_is_running(const CLUB &club)
 {
-    const TEAM_BASE *team = club.get_first_team();
+    const TEAM *team = dynamic_cast<const TEAM *>(club.get_first_team());
     const COMP *division = team ? team->get_division() : nullptr;
     return division && division->is_active(false);
 }
@@ -320,7 +320,7 @@ void DATABASE::drop_unselected_clubs()
             person->purge_removed_links();
     for_each_record<PLAYING_HISTORY>(*get_table(table_ids::playing_histories),
                                      [](PLAYING_HISTORY &history) { history.drop_removed_references(); });
-    for_each_record<STADIUM>(*get_table(table_ids::stadiums), [](STADIUM &stadium) { stadium.drop_removed_references(); });
+    for_each_record<STADIUM>(*get_table(table_ids::stadiums), [](STADIUM &stadium) { stadium.drop_removed_owner(); });
     for_each_record<STADIUM_CHANGE>(*get_table(table_ids::stadium_changes),
                                     [](STADIUM_CHANGE &change) { change.drop_removed_references(); });
     for_each_record<COMP_HISTORY>(*get_table(table_ids::competition_histories),

@@ -126,7 +126,7 @@ void describe_nation(const NATION *nation, SELECTION_NATION &out)
     if (const CONTINENT *continent = nation->get_continent()) {
         out.has_continent = true;
         out.continent_id = continent->get_unique_id();
-        out.continent_flagged = continent->playable_nation != 0;
+        out.continent_flagged = continent->flag != 0;
     }
 }
 

@@ -43,7 +43,7 @@ int32_t unique_id_of(const DATABASE_RECORD *record)
 void apply_human_managed(TEAM_BASE *team, uint8_t value)
 {
     if (value != human_not_sent)
-        team->set_human_managed(value != 0 ? 1 : 0);
+        team->set_human_marker(value != 0 ? 1 : 0);
 }
 
 uint8_t national_flag_of(const TEAM_CONTAINER *owner, uint8_t flag_read)
@@ -141,9 +141,9 @@ bool DATABASE::write_team_by_value(const TEAM_BASE *team, DATA_STREAM &stream, b
     }
     if (!stream.write_long(team->get_index()) || !stream.write_long(team->get_unique_id()) ||
         !stream.write_char(static_cast<uint8_t>(team->get_kind() & 0xFF)) || !stream.write_char(human) ||
-        !stream.write_char(team->get_owner_known()))
+        !stream.write_char(team->get_attached()))
         return false;
-    if (!team->get_owner_known())
+    if (!team->get_attached())
         return true;
     const TEAM_CONTAINER *owner = team->get_owner();
     if (!stream.write_char(team->is_national() ? 1 : 0))

@@ -19,7 +19,8 @@ bool ADD_MANAGER_EDIT_SESSION::can_take_team(const TEAM_BASE *team)
     const NATION *nation = team->get_nation();
     if (!team->is_national()) {
         // A stored competition that no rule group runs answers inactive by itself.
-        const COMP *division = team->get_division();
+        const auto *side = dynamic_cast<const TEAM *>(team);
+        const COMP *division = side ? side->get_division() : nullptr;
         if (!division || !division->is_active(true))
             return false;
         const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;

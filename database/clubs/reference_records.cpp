@@ -3,63 +3,507 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
+#include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "foundation/data_stream.h"
+#include "news/news_item.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The database versions at which the place records' layouts grew.
+constexpr int16_t local_city_name_version = 60;
+constexpr int16_t stadium_figures_version = 60;
+constexpr int16_t continent_flag_version = 78;
+constexpr int16_t continent_flag_checked_version = 92;
+
+// A record written by this game carries the newest layout.
+int16_t reading_version(const DATABASE &database)
+{
+    return database.get_version() == 0 ? database_versions::current : database.get_version();
+}
+
+template <class T> int32_t index_to_write(const STORED_REFERENCE<T> &field)
+{
+    if (!field.is_resolved())
+        return field.get_stored_index();
+    const T *record = field.get();
+    return record && record->get_index() >= 0 ? record->get_index() : -1;
+}
+
+template <class T> bool read_reference(STORED_REFERENCE<T> &field, DATA_STREAM &stream)
+{
+    int32_t index = -1;
+    if (!stream.read_long(index))
+        return false;
+    field.set_stored_index(index);
+    return true;
+}
+
+template <class T> bool write_reference(const STORED_REFERENCE<T> &field, DATA_STREAM &stream)
+{
+    return stream.write_long(index_to_write(field));
+}
+
+// A language entry's list of texts: a count byte, then the texts; the list is emptied
+// first.
+bool read_text_list(DEL_STEP_ARRAY<RAW_STRING *, int8_t, 2> *list, DATA_STREAM &stream)
+{
+    uint8_t count = 0;
+    if (!stream.read_char(count))
+        return false;
+    if (list)
+        list->clear(true, true);
+    for (int32_t i = 0; i < count; ++i) {
+        auto *text = new RAW_STRING;
+        if (!text->unpack(stream)) {
+            delete text;
+            return false;
+        }
+        if (list && list->get_count() < INT8_MAX)
+            list->add(text);
+        else
+            delete text;
+    }
+    return true;
+}
+
+template <class T> T *record_of_id(DATABASE &database, int32_t table_id, int32_t unique_id)
+{
+    const DATABASE_TABLE *table = database.get_table(table_id);
+    return table ? dynamic_cast<T *>(table->find_by_id(unique_id)) : nullptr;
+}
+
+bool contains(const char *format, const char *word)
+{
+    return format && std::strstr(format, word) != nullptr;
+}
+
+} // namespace
+
+CONTINENT::CONTINENT() : news(new NEWS_ITEM_LOOP_ARRAY) {}
+
+CONTINENT::~CONTINENT()
+{
+    delete news;
+}
 
 #include <cstring>
 
 bool CONTINENT::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                      bool host)
 {
-    if (!stream.read_char(playable_nation))
+    const int16_t version = reading_version(database);
+    if (!stream.read_char(name_grammar_code) || !stream.read_char(federation_grammar_code) ||
+        !stream.read_char(federation_short_grammar_code) || !stream.read_float(weight))
         return false;
+    flag = 0;
+    if (version >= continent_flag_version && !stream.read_char(flag))
+        return false;
+    if (version < continent_flag_checked_version && flag > 1)
+        flag = 0;
+    // Every host load binds the rule groups anew.
+    if (host)
+        rule_group = nullptr;
     return load_and_file(stream, database, table_ids::continents, index, host);
 }
 
 bool CONTINENT::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && stream.write_char(playable_nation) &&
+    return write_type_code(stream, whole, 0) && stream.write_char(name_grammar_code) &&
+           stream.write_char(federation_grammar_code) && stream.write_char(federation_short_grammar_code) &&
+           stream.write_float(weight) && stream.write_char(flag) &&
            DATABASE_RECORD::save(stream, false, host);
+}
+
+uint8_t CONTINENT::get_text(RAW_STRING &output, const char *format) const
+{
+    if (!format || !format[0] || contains(format, "long")) {
+        output = name;
+        return name_grammar_code;
+    }
+    if (contains(format, "continentality")) {
+        output = continentality;
+        return 0;
+    }
+    if (contains(format, "3letter")) {
+        output = three_letter;
+        return 0;
+    }
+    if (contains(format, "federation_short")) {
+        output = federation_short;
+        return federation_short_grammar_code;
+    }
+    if (contains(format, "federation")) {
+        output = federation;
+        return federation_grammar_code;
+    }
+    output = name;
+    return name_grammar_code;
+}
+
+bool CONTINENT::matches_search_text(const RAW_STRING &text) const
+{
+    return name.contains_words(text, true) || three_letter.contains_words(text, true) ||
+           continentality.contains_words(text, true) || federation_short.contains_words(text, true);
+}
+
+bool CONTINENT::read_language_entry(DATABASE &database, DATA_STREAM &stream)
+{
+    int32_t unique_id = 0;
+    CONTINENT read;
+    if (!stream.read_long(unique_id) || !read.name.unpack(stream) ||
+        !stream.read_char(read.name_grammar_code) || !read.three_letter.unpack(stream) ||
+        !read.continentality.unpack(stream) || !read.federation.unpack(stream) ||
+        !stream.read_char(read.federation_grammar_code) || !read.federation_short.unpack(stream) ||
+        !stream.read_char(read.federation_short_grammar_code))
+        return false;
+    CONTINENT *continent = record_of_id<CONTINENT>(database, table_ids::continents, unique_id);
+    if (!read_text_list(continent ? &continent->alternative_names : nullptr, stream))
+        return false;
+    if (continent) {
+        continent->name = read.name;
+        continent->name_grammar_code = read.name_grammar_code;
+        continent->three_letter = read.three_letter;
+        continent->continentality = read.continentality;
+        continent->federation = read.federation;
+        continent->federation_grammar_code = read.federation_grammar_code;
+        continent->federation_short = read.federation_short;
+        continent->federation_short_grammar_code = read.federation_short_grammar_code;
+    }
+    return true;
 }
 
 bool CITY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                 bool host)
 {
+    const int16_t version = reading_version(database);
+    if (!stream.read_char(name_grammar_code) || !stream.read_float(location_x) ||
+        !stream.read_float(location_y) || !stream.read_char(extra_byte) || !read_reference(nation, stream) ||
+        !read_reference(weather, stream))
+        return false;
+    local_name = "";
+    local_name_grammar_code = 0;
+    figure = 0;
+    if (version >= local_city_name_version &&
+        (!local_name.unpack(stream) || !stream.read_char(local_name_grammar_code) ||
+         !stream.read_short(figure)))
+        return false;
     return load_and_file(stream, database, table_ids::cities, index, host);
+}
+
+bool CITY::resolve(bool whole, DATABASE &database, bool host)
+{
+    database.resolve_nation(nation);
+    database.resolve_weather(weather);
+    return true;
 }
 
 bool CITY::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+    return write_type_code(stream, whole, 0) && stream.write_char(name_grammar_code) &&
+           stream.write_float(location_x) && stream.write_float(location_y) &&
+           stream.write_char(extra_byte) && write_reference(nation, stream) &&
+           write_reference(weather, stream) && local_name.pack(stream) &&
+           stream.write_char(local_name_grammar_code) && stream.write_short(figure) &&
+           DATABASE_RECORD::save(stream, false, host);
+}
+
+uint8_t CITY::get_text(RAW_STRING &output, const char *format) const
+{
+    output = name;
+    return name_grammar_code;
+}
+
+int32_t CITY::get_distance(const CITY &other) const
+{
+    const double dx = std::fabs(double(location_x) - double(other.location_x));
+    const double dy = std::fabs(double(location_y) - double(other.location_y));
+    const double distance = std::sqrt(dx * dx + dy * dy) * 44.44444444444444;
+    // Positions from a damaged file must not turn into an undefined conversion.
+    if (!std::isfinite(distance))
+        return 0;
+    if (distance >= double(INT32_MAX))
+        return INT32_MAX;
+    return static_cast<int32_t>(distance);
+}
+
+bool CITY::read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version)
+{
+    int32_t unique_id = 0;
+    RAW_STRING read_name;
+    uint8_t read_code = 0;
+    RAW_STRING read_local_name;
+    uint8_t read_local_code = 0;
+    if (!stream.read_long(unique_id) || !read_name.unpack(stream) || !stream.read_char(read_code))
+        return false;
+    const bool has_local = language_version >= local_city_name_version;
+    if (has_local && (!read_local_name.unpack(stream) || !stream.read_char(read_local_code)))
+        return false;
+    CITY *city = record_of_id<CITY>(database, table_ids::cities, unique_id);
+    if (!city)
+        return true;
+    city->name = read_name;
+    city->name_grammar_code = read_code;
+    if (has_local) {
+        city->local_name = read_local_name;
+        city->local_name_grammar_code = read_local_code;
+    }
+    return true;
+}
+
+CITY *find_city_by_id(const DATABASE &database, int32_t unique_id)
+{
+    const DATABASE_TABLE *table = database.get_table(table_ids::cities);
+    return table ? dynamic_cast<CITY *>(table->find_by_id(unique_id)) : nullptr;
 }
 
 bool STADIUM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                    bool host)
 {
-    if (!database.read_club_reference(club, stream))
+    if (host) {
+        const int16_t version = reading_version(database);
+        if (!stream.read_long(capacity) || !stream.read_long(second_capacity))
+            return false;
+        // Summed in 64 bits: two large figures from a file must not wrap below the floor.
+        if (int64_t(capacity) + second_capacity < 750)
+            capacity = 750;
+        if (!stream.read_long(ground_value) || !stream.read_char(flags) || !read_reference(owner, stream) ||
+            !stream.read_char(level))
+            return false;
+        if (version >= stadium_figures_version) {
+            if (!stream.read_long(reference_capacity) || !stream.read_short(length) ||
+                !stream.read_short(width) || !stream.read_char(ground_setting_1) ||
+                !stream.read_char(ground_setting_2) || !stream.read_char(ground_setting_3))
+                return false;
+        } else {
+            reference_capacity = capacity;
+            length = 120;
+            width = 70;
+            ground_setting_1 = 1;
+            ground_setting_2 = 2;
+            ground_setting_3 = 0;
+        }
+    }
+    if (!stream.read_char(name_grammar_code) || !read_reference(city, stream) ||
+        !read_reference(related_stadium, stream))
         return false;
     return load_and_file(stream, database, table_ids::stadiums, index, host);
 }
 
+bool STADIUM::resolve(bool whole, DATABASE &database, bool host)
+{
+    database.resolve_city(city);
+    if (host) {
+        database.resolve_stadium(related_stadium);
+        database.resolve_club(owner);
+    } else {
+        related_stadium.set(nullptr);
+    }
+    return true;
+}
+
 bool STADIUM::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && DATABASE::write_club_reference(club, stream) &&
-           DATABASE_RECORD::save(stream, false, host);
+    if (!write_type_code(stream, whole, 0))
+        return false;
+    if (host &&
+        (!stream.write_long(capacity) || !stream.write_long(second_capacity) ||
+         !stream.write_long(ground_value) || !stream.write_char(flags) || !write_reference(owner, stream) ||
+         !stream.write_char(level) || !stream.write_long(reference_capacity) || !stream.write_short(length) ||
+         !stream.write_short(width) || !stream.write_char(ground_setting_1) ||
+         !stream.write_char(ground_setting_2) || !stream.write_char(ground_setting_3)))
+        return false;
+    return stream.write_char(name_grammar_code) && write_reference(city, stream) &&
+           write_reference(related_stadium, stream) && DATABASE_RECORD::save(stream, false, host);
+}
+
+uint8_t STADIUM::get_text(RAW_STRING &output, const char *format) const
+{
+    // The world's stand-in ground for fixtures whose venue is not known.
+    if (get_unique_id() == 147030)
+        output.translate("Unknown Stadium", 0);
+    else
+        output = name;
+    return name_grammar_code;
+}
+
+void STADIUM::drop_removed_owner()
+{
+    const CLUB *club = owner.get();
+    if (club && club->get_index() < 0)
+        owner.set(nullptr);
+}
+
+NATION *STADIUM::get_nation() const
+{
+    const CITY *where = city.get();
+    return where ? where->get_nation() : nullptr;
+}
+
+bool STADIUM::read_language_entry(DATABASE &database, DATA_STREAM &stream)
+{
+    int32_t unique_id = 0;
+    RAW_STRING read_name;
+    uint8_t read_code = 0;
+    if (!stream.read_long(unique_id) || !read_name.unpack(stream) || !stream.read_char(read_code))
+        return false;
+    if (STADIUM *stadium = record_of_id<STADIUM>(database, table_ids::stadiums, unique_id)) {
+        stadium->name = read_name;
+        stadium->name_grammar_code = read_code;
+    }
+    return true;
+}
+
+bool STADIUM::is_same_ground(const STADIUM *a, const STADIUM *b)
+{
+    if (!a || !b)
+        return false;
+    if (a == b)
+        return true;
+    // Grounds that the world keeps as two records each.
+    const auto in_pair = [](int32_t id, int32_t first, int32_t second) {
+        return id == first || id == second;
+    };
+    const int32_t first = a->get_unique_id();
+    const int32_t second = b->get_unique_id();
+    return (in_pair(first, 102622, 102623) && in_pair(second, 102622, 102623)) ||
+           (in_pair(first, 102618, 102642) && in_pair(second, 102618, 102642));
 }
 
 bool STADIUM_CHANGE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                           int32_t index, bool host)
 {
-    if (!first_date.unpack(stream) || !second_date.unpack(stream) || !stream.read_long(value) ||
-        !stream.read_char(flag))
+    if (host && (!read_reference(team, stream) || !read_reference(old_stadium, stream) ||
+                 !read_reference(new_stadium, stream) || !start_date.unpack(stream) ||
+                 !end_date.unpack(stream) || !stream.read_long(new_capacity) ||
+                 !stream.read_char(change_kind) || !read_reference(temporary_stadium, stream)))
         return false;
     return load_and_file(stream, database, table_ids::stadium_changes, index, host);
 }
 
+bool STADIUM_CHANGE::resolve(bool whole, DATABASE &database, bool host)
+{
+    if (host) {
+        database.resolve_team(team);
+        database.resolve_stadium(old_stadium);
+        database.resolve_stadium(new_stadium);
+        database.resolve_stadium(temporary_stadium);
+    }
+    return true;
+}
+
 bool STADIUM_CHANGE::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && first_date.pack(stream) && second_date.pack(stream) &&
-           stream.write_long(value) && stream.write_char(flag) && DATABASE_RECORD::save(stream, false, host);
+    if (!write_type_code(stream, whole, 0))
+        return false;
+    if (host && (!write_reference(team, stream) || !write_reference(old_stadium, stream) ||
+                 !write_reference(new_stadium, stream) || !start_date.pack(stream) ||
+                 !end_date.pack(stream) || !stream.write_long(new_capacity) ||
+                 !stream.write_char(change_kind) || !write_reference(temporary_stadium, stream)))
+        return false;
+    return DATABASE_RECORD::save(stream, false, host);
+}
+
+bool REGION::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                  bool host)
+{
+    return load_and_file(stream, database, table_ids::regions, index, host);
+}
+
+bool REGION::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+}
+
+uint8_t REGION::get_text(RAW_STRING &output, const char *format) const
+{
+    static const char *const names[][2] = {
+        {"Africa", "African"},
+        {"Asia", "Asian"},
+        {"Caribbean<COMMENT Region as in Europe>", "Caribbean<COMMENT Regionality as in European>"},
+        {"Central America", "Central American"},
+        {"Central Europe", "Central European"},
+        {"Eastern Europe", "Eastern European"},
+        {"Middle East", "Middle Eastern"},
+        {"North Africa", "North African"},
+        {"North America", "North American"},
+        {"Oceania", "Oceanic"},
+        {"Scandinavia", "Scandinavian"},
+        {"South America", "South American"},
+        {"South Europe", "South European"},
+        {"UK & Ireland", "UK & Irish"},
+    };
+    const int32_t id = get_unique_id();
+    if (id >= 1 && id <= 14)
+        output.translate(names[id - 1][contains(format, "regionality") ? 1 : 0], 0);
+    return 0;
+}
+
+bool REGION::read_language_entry(DATABASE &database, DATA_STREAM &stream)
+{
+    int32_t unique_id = 0;
+    RAW_STRING read_name;
+    if (!stream.read_long(unique_id) || !read_name.unpack(stream))
+        return false;
+    REGION *region = record_of_id<REGION>(database, table_ids::regions, unique_id);
+    if (!read_text_list(region ? &region->member_names : nullptr, stream))
+        return false;
+    if (region)
+        region->name = read_name;
+    return true;
+}
+
+int REGION::compare_regions_by_name(const REGION *a, const REGION *b)
+{
+    return a->name.compare(b->name);
+}
+
+bool WEATHER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+                   bool host)
+{
+    if (!name.unpack(stream) || !stream.read_char(value_1) || !stream.read_char(value_2) ||
+        !stream.read_char(value_3))
+        return false;
+    for (WEATHER_PERIOD &period : periods)
+        if (!stream.read_short(period.start_day) || !stream.read_bytes(period.wind_bands, 5) ||
+            !stream.read_bytes(period.precipitation_bands, 5) ||
+            !stream.read_bytes(period.temperature_bands, 7))
+            return false;
+    // A climate without seasons of its own takes the usual ones. Only four equal start
+    // days say so; distinct days are the climate's own, however they compare.
+    if (periods[0].start_day == periods[1].start_day && periods[1].start_day == periods[2].start_day &&
+        periods[2].start_day == periods[3].start_day) {
+        const int16_t usual_starts[period_count] = {55, 145, 230, 300};
+        for (int32_t i = 0; i < period_count; ++i)
+            periods[i].start_day = usual_starts[i];
+    }
+    return load_and_file(stream, database, table_ids::weather, index, host);
+}
+
+bool WEATHER::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!write_type_code(stream, whole, 0) || !name.pack(stream) || !stream.write_char(value_1) ||
+        !stream.write_char(value_2) || !stream.write_char(value_3))
+        return false;
+    for (const WEATHER_PERIOD &period : periods)
+        if (!stream.write_short(period.start_day) || !stream.write_bytes(period.wind_bands, 5) ||
+            !stream.write_bytes(period.precipitation_bands, 5) ||
+            !stream.write_bytes(period.temperature_bands, 7))
+            return false;
+    return DATABASE_RECORD::save(stream, false, host);
+}
+
+int32_t WEATHER::get_period(int16_t day_of_year) const
+{
+    if (day_of_year < periods[0].start_day)
+        return 3;
+    for (int32_t i = period_count - 1; i >= 1; --i)
+        if (day_of_year >= periods[i].start_day)
+            return i;
+    return 0;
 }
 
 bool STARTING_CLUB_DEBT::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
@@ -127,34 +571,6 @@ bool LANGUAGE::save(DATA_STREAM &stream, bool whole, bool host) const
            DATABASE_RECORD::save(stream, false, host);
 }
 
-bool REGION::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                  bool host)
-{
-    return load_and_file(stream, database, table_ids::regions, index, host);
-}
-
-bool REGION::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
-}
-
-bool WEATHER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                   bool host)
-{
-    return load_and_file(stream, database, table_ids::weather, index, host);
-}
-
-bool WEATHER::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
-}
-
-uint8_t CITY::get_text(RAW_STRING &output, const char *format) const
-{
-    output = name;
-    return 0;
-}
-
 uint8_t AWARD::get_text(RAW_STRING &output, const char *format) const
 {
     output = format && std::strstr(format, "long") ? long_name : short_name;
@@ -179,25 +595,13 @@ uint8_t LANGUAGE::get_text(RAW_STRING &output, const char *format) const
     return 0;
 }
 
-uint8_t CONTINENT::get_text(RAW_STRING &output, const char *format) const
-{
-    output = continentality;
-    return 0;
-}
-
 void STADIUM_CHANGE::drop_removed_references()
 {
-    if (team && team->get_index() < 0)
-        team = nullptr;
+    if (team.get() && team.get()->get_index() < 0)
+        team.set(nullptr);
 }
 
 void STARTING_CLUB_DEBT::drop_removed_references()
-{
-    if (club && club->get_index() < 0)
-        club = nullptr;
-}
-
-void STADIUM::drop_removed_references()
 {
     if (club && club->get_index() < 0)
         club = nullptr;

@@ -4,6 +4,8 @@
 
 #include "database/database_record.h"
 #include "foundation/array.h"
+#include "database/stored_reference.h"
+#include "foundation/del_array.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
 #include "foundation/text_template.h"
@@ -16,32 +18,49 @@ class NATION;
 class DATABASE;
 class LANGUAGE;
 class NATION;
+class NEWS_ITEM_LOOP_ARRAY;
 class RULE_GROUP;
 class TEAM_BASE;
+class WEATHER;
 
-// A continent; its flag is set when it holds a playable nation.
+// A continent with its name forms and its federation's names.
 class CONTINENT : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
-    CONTINENT() = default;
+    CONTINENT();
+    ~CONTINENT() override;
 
+    // The grammar codes, the weight and the flag; on the host the rule group is unbound.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    // Its one text, the adjective ("continentality"), whatever the format.
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "continent"; }
 
+    // True when every word of the text is found in one of its names.
+    bool matches_search_text(const RAW_STRING &text) const;
+    // One entry of the language file's continent list; an id that names no continent is
+    // read and dropped.
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+
+    RAW_STRING name;
+    uint8_t name_grammar_code = 0;
+    RAW_STRING three_letter;
     RAW_STRING continentality;
-
-    // Its club competitions' rule group, none until the rule groups bind.
+    RAW_STRING federation;
+    uint8_t federation_grammar_code = 0;
+    RAW_STRING federation_short;
+    uint8_t federation_short_grammar_code = 0;
+    float weight = 0;
+    uint8_t flag = 0;
+    DEL_STEP_ARRAY<RAW_STRING *, int8_t, 2> alternative_names;
+    // Its club competitions' rule group, none until the rule groups bind; never stored.
     RULE_GROUP *rule_group = nullptr;
-
-    uint8_t playable_nation = 0;
+    NEWS_ITEM_LOOP_ARRAY *news = nullptr;
 };
 
-// A city.
+// A city with its nation, its climate and its place on the map.
 class CITY : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
@@ -49,34 +68,89 @@ public:
 
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "city"; }
 
+    // The distance in the game's units, clamped to 32 bits; 0 when the positions give no
+    // finite figure.
+    int32_t get_distance(const CITY &other) const;
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version);
+
+    NATION *get_nation() const { return nation.get(); }
+    void set_nation(NATION *value) { nation.set(value); }
+    WEATHER *get_weather() const { return weather.get(); }
+    void set_weather(WEATHER *value) { weather.set(value); }
+
     RAW_STRING name;
+    uint8_t name_grammar_code = 0;
+    float location_x = 0;
+    float location_y = 0;
+    uint8_t extra_byte = 0;
     RAW_STRING local_name;
+    uint8_t local_name_grammar_code = 0;
+    int16_t figure = 0;
+
+private:
+    STORED_REFERENCE<NATION> nation;
+    STORED_REFERENCE<WEATHER> weather;
 };
 
-// A stadium.
-class STADIUM : public DATABASE_RECORD
+// The city of that unique id, by a search of the city table; none when absent.
+CITY *find_city_by_id(const DATABASE &database, int32_t unique_id);
+
+// A ground: its name and city on every machine, its figures on the host only.
+class STADIUM : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     STADIUM() = default;
 
-    // Its club, read before it, then the common part.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    // Forgets its club once the club has left its table.
-    void drop_removed_references();
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "stadium"; }
 
-    // Its owning club, set when the built-in records are made.
-    CLUB *club = nullptr;
+    // Forgets its club once the club has left its table.
+    void drop_removed_owner();
+    NATION *get_nation() const;
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    // The same record, or one of the pairs of records that stand for one ground.
+    static bool is_same_ground(const STADIUM *a, const STADIUM *b);
+
+    CITY *get_city() const { return city.get(); }
+    void set_city(CITY *value) { city.set(value); }
+    STADIUM *get_related_stadium() const { return related_stadium.get(); }
+    void set_related_stadium(STADIUM *value) { related_stadium.set(value); }
+    CLUB *get_owner() const { return owner.get(); }
+    void set_owner(CLUB *value) { owner.set(value); }
+
+    RAW_STRING name;
+    uint8_t name_grammar_code = 0;
+    int32_t capacity = 0;
+    int32_t second_capacity = 0;
+    int32_t reference_capacity = 0;
+    int32_t ground_value = 0;
+    uint8_t flags = 0;
+    uint8_t level = 5;
+    uint8_t ground_setting_3 = 0;
+    int16_t length = 0;
+    int16_t width = 0;
+    uint8_t ground_setting_1 = 0;
+    uint8_t ground_setting_2 = 0;
+
+private:
+    STORED_REFERENCE<CITY> city;
+    STORED_REFERENCE<STADIUM> related_stadium;
+    STORED_REFERENCE<CLUB> owner;
 };
 
-// A move of a team to other stadiums between two dates.
+// A dated change of a side's ground: a move (kind 1) or a rebuilding (kind 2), with the
+// ground used in the meantime.
 class STADIUM_CHANGE : public DATABASE_RECORD
 {
 public:
@@ -84,19 +158,20 @@ public:
 
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
     // Forgets its team once the team has left its table.
     void drop_removed_references();
 
-    TEAM_BASE *team = nullptr;
-    STADIUM *first_stadium = nullptr;
-    STADIUM *second_stadium = nullptr;
-    STADIUM *third_stadium = nullptr;
-    QV_SHORT_DATE first_date;
-    QV_SHORT_DATE second_date;
-    int32_t value = 0;
-    uint8_t flag = 0;
+    STORED_REFERENCE<TEAM_BASE> team;
+    STORED_REFERENCE<STADIUM> old_stadium;
+    STORED_REFERENCE<STADIUM> new_stadium;
+    QV_SHORT_DATE start_date;
+    QV_SHORT_DATE end_date;
+    int32_t new_capacity = 0;
+    uint8_t change_kind = 0;
+    STORED_REFERENCE<STADIUM> temporary_stadium;
 };
 
 // A debt a club begins a new game with.
@@ -202,8 +277,9 @@ public:
 // Reads the texts of one language, from the stream's position, into the world's records.
 bool read_language_section(DATABASE &database, DATA_STREAM &stream, LANGUAGE &language);
 
-// A region; only its common part is stored.
-class REGION : public DATABASE_RECORD
+// A named group of nations; only its common part is stored, its texts come from the
+// language file.
+class REGION : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     REGION() = default;
@@ -212,18 +288,44 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // A fixed English name by the unique id, translated; not the stored name.
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+    const char *get_type_name() const override { return "region"; }
+
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    static int compare_regions_by_name(const REGION *a, const REGION *b);
+
     RAW_STRING name;
+    DEL_STEP_ARRAY<RAW_STRING *, int8_t, 2> member_names;
 };
 
-// A kind of weather.
+// One of a climate's four seasons and the thresholds its days' weather is drawn from.
+struct WEATHER_PERIOD
+{
+    int16_t start_day = 0;
+    uint8_t wind_bands[5] = {};
+    uint8_t precipitation_bands[5] = {};
+    uint8_t temperature_bands[7] = {};
+};
+
+// A climate.
 class WEATHER : public DATABASE_RECORD
 {
 public:
+    static constexpr int32_t period_count = 4;
+
     WEATHER() = default;
 
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // 0-3; the last period runs over the new year.
+    int32_t get_period(int16_t day_of_year) const;
+
     RAW_STRING name;
+    WEATHER_PERIOD periods[period_count];
+    uint8_t value_1 = 0;
+    uint8_t value_2 = 0;
+    uint8_t value_3 = 0;
 };

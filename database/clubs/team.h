@@ -1,8 +1,9 @@
 // The teams of the world: every side a club or a nation fields. A club's first team has
-// kind 0; its other kinds are its reserve and youth sides.
+// kind 0; its other kinds are its reserve, lettered, draft and age-limited sides.
 #pragma once
 
 #include "database/database_record.h"
+#include "database/stored_reference.h"
 #include "foundation/array.h"
 #include "foundation/del_array.h"
 #include "foundation/qv_date.h"
@@ -11,12 +12,14 @@
 
 #include <cstdint>
 
+class CITY;
 class CLUB;
 class COMP;
 class NATION;
 class NON_PLAYER;
 class PERSON;
 class PLAYER;
+class STADIUM;
 class TEAM_COMP_STATS;
 class TEAM_CONTAINER;
 
@@ -45,103 +48,211 @@ public:
 
     TEAM_BASE() = default;
     // A side of the owner: national when the owner is a nation, never human-managed yet.
-    TEAM_BASE(int32_t kind, TEAM_CONTAINER *owner, uint8_t owner_known);
+    TEAM_BASE(int32_t kind, TEAM_CONTAINER *owner, uint8_t attached);
 
-    // The name, kind (its low byte), the three flag bytes, the reputation, its owner and
-    // its league (both read before the teams), then the common part; the team is filed
-    // into the team table.
+    // The kind, the national and attached bytes and the owner's index, then the common
+    // part; the team is filed into the team table at the position being loaded.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    // The owner, from the nation table for a national side, else from the club table.
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "team"; }
+    // Clicking the name opens the side; its context menu asks for the side's actions.
+    bool get_link_properties(PROPERTY_LIST &properties, int8_t variant) const override;
+
+    void init();
 
     TEAM_CONTAINER *get_owner() const { return owner; }
-    void set_owner(TEAM_CONTAINER *value) { owner = value; }
+    void set_owner(TEAM_CONTAINER *value);
     int32_t get_kind() const { return kind; }
     void set_kind(int32_t value) { kind = value; }
     bool is_national() const { return national != 0; }
     void set_national(bool value) { national = value ? 1 : 0; }
-    int16_t get_reputation() const { return reputation; }
-    void set_reputation(int16_t value) { reputation = value; }
-    // The league the side plays in, or none.
-    COMP *get_division() const { return division; }
-    void set_division(COMP *value) { division = value; }
+    uint8_t get_attached() const { return attached; }
+    void set_attached(uint8_t value) { attached = value; }
+    uint8_t get_human_marker() const { return human_marker; }
+    void set_human_marker(uint8_t value) { human_marker = value; }
     const RAW_STRING &get_name() const { return name; }
     void set_name(const RAW_STRING &value) { name = value; }
-    // Not 0: a reference by value carries the owner.
-    uint8_t get_owner_known() const { return owner_known; }
-    void set_owner_known(uint8_t value) { owner_known = value; }
-    // As a network client last heard it from the host.
-    uint8_t get_human_managed() const { return human_managed; }
-    void set_human_managed(uint8_t value) { human_managed = value; }
 
     // The owner when the side is a club's, else none.
     CLUB *get_club() const;
     // The owner when the side is national, else its club's nation.
     NATION *get_nation() const;
+    // The owner for a national side; else the nation of the city of the club's first-team
+    // ground, or the club's own nation when that ground names none.
+    NATION *get_based_nation() const;
+    // 0 for the Superdraft sides, 1 for the waiver draft side, -1 for every other kind.
+    int8_t get_draft_kind() const;
+    // A squad's label by team kind; kinds without one leave the text as it is.
+    static void get_squad_name(int32_t team_kind, RAW_STRING &output);
+    static void get_squad_type_label(int32_t code, RAW_STRING &output, bool short_form);
+    // Orders two sides by their owners' short names; sides without an owner first.
+    static int32_t compare_teams_by_container_name(const TEAM_BASE *a, const TEAM_BASE *b);
 
 private:
+    // The template for the format, set into output; false when the text stays as the
+    // caller gave it. short_name tells which of the owner's names the template is built on.
+    bool set_name_template(RAW_STRING &output, const char *format, bool &short_name) const;
+    uint8_t get_owner_grammar_code(bool short_name) const;
+
     RAW_STRING name;
     TEAM_CONTAINER *owner = nullptr;
+    // The owner's table index from a file, until the resolving pass takes it up.
+    int32_t stored_owner = -1;
+    bool owner_resolved = true;
     int32_t kind = first_team;
     uint8_t national = 0;
-    uint8_t owner_known = 0;
-    uint8_t human_managed = 0;
-    int16_t reputation = 0;
-    COMP *division = nullptr;
+    uint8_t attached = 0;
+    uint8_t human_marker = 0;
 };
 
 class TEAM : public TEAM_BASE
 {
 public:
+    static constexpr int32_t staff_list_limit = 127;
+
     TEAM() = default;
-    TEAM(int32_t kind, TEAM_CONTAINER *owner, uint8_t owner_known) : TEAM_BASE(kind, owner, owner_known) {}
+    TEAM(int32_t kind, TEAM_CONTAINER *owner, uint8_t attached) : TEAM_BASE(kind, owner, attached) {}
+    ~TEAM() override;
 
     // Its own fields (host only), then, with whole set, the TEAM_BASE part.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    // Links the competitions, the stadium and the persons (host only); list entries that
+    // name nothing leave their lists.
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    PERSON *get_manager() const { return manager; }
-    void set_manager(PERSON *person) { manager = person; }
-    // The four competitions beside its league, 0-3.
-    static constexpr int32_t further_comp_count = 4;
-    COMP *get_further_comp(int32_t slot) const { return further_comps[slot]; }
-    void set_further_comp(int32_t slot, COMP *comp) { further_comps[slot] = comp; }
+    // Fills a side that a club or nation adds during play. Sides other than a first team
+    // take the database's next free unique id.
+    void setup_new_side(DATABASE &database, TEAM_CONTAINER *new_owner, int32_t new_kind, uint8_t new_attached,
+                        STADIUM *new_stadium);
 
-    // The owner's first-team manager is a human; unless any human will do, one who is
-    // active and, for a side other than the first team, runs this side himself.
-    bool is_human_managed(bool accept_any) const;
+    // Whether the owner's first-team manager (given back in manager) is a human who runs
+    // this side; with accept_any, any human manager counts, active or not.
+    bool is_human_managed(bool accept_any, PERSON *&manager) const;
+    // The manager; without one, a first team's caretaker, another side the first team's.
+    PERSON *get_manager() const;
+    void set_manager(PERSON *person);
+    PERSON *get_assistant_manager() const;
+    // Its own ground; a side other than the first team falls back on the first team's.
+    STADIUM *get_stadium() const;
+    void set_stadium(STADIUM *value) { stadium.set(value); }
+    CITY *get_city() const;
+    int16_t get_reputation() const { return reputation; }
+    void set_reputation(int16_t value) { reputation = value; }
+    int16_t get_senior_reputation() const;
+    int32_t get_reputation_points() const;
+    int32_t get_age_limit() const;
+    TEAM *get_next_team() const;
+    TEAM *get_previous_team() const;
 
-    // The side's people, which the person table owns, and its fixture blocks, which it
-    // owns.
-    ARRAY<NON_PLAYER *, int8_t> &get_physio_staff() { return physio_staff; }
-    STEP_ARRAY<PLAYER *, int16_t, 5> &get_players() { return players; }
-    ARRAY<NON_PLAYER *, int8_t> &get_coaching_staff() { return coaching_staff; }
-    STEP_ARRAY<PLAYER *, int8_t, 5> &get_second_players() { return second_players; }
-    DEL_STEP_ARRAY<TEAM_FIXTURE_BLOCK *, int16_t, 10> &get_fixture_blocks() { return fixture_blocks; }
+    // The league the side plays in, or none.
+    COMP *get_division() const { return division.get(); }
+    void set_division(COMP *value) { division.set(value); }
+    COMP *get_last_division() const { return last_division.get(); }
+    void set_last_division(COMP *value) { last_division.set(value); }
+    uint8_t get_last_position() const { return last_position; }
+    void set_last_position(uint8_t value) { last_position = value; }
+    COMP *get_extra_comp() const { return extra_comp.get(); }
+    void set_extra_comp(COMP *value) { extra_comp.set(value); }
+    COMP *get_continental_cup() const { return continental_cup.get(); }
+    void set_continental_cup(COMP *value) { continental_cup.set(value); }
+    uint8_t get_continental_cup_stage() const { return continental_cup_stage; }
+    void set_continental_cup_stage(uint8_t value) { continental_cup_stage = value; }
+    COMP *get_continental_place() const { return continental_place.get(); }
+    uint8_t get_continental_place_stage() const { return continental_place_stage; }
+    void set_continental_cup_place(COMP *comp, uint8_t stage);
+    uint8_t get_flag_byte() const { return flag_byte; }
+    void set_flag_byte(uint8_t value) { flag_byte = value; }
+    uint8_t get_unhappy_player_count() const { return unhappy_player_count; }
+
+    int16_t get_first_fixture_year() const { return first_fixture_year; }
+    int16_t get_last_fixture_year() const { return last_fixture_year; }
+    void note_fixture_year(int16_t year);
+    const QV_SHORT_DATE &get_match_date() const { return match_date; }
+    void set_match_date(const QV_SHORT_DATE &date) { match_date = date; }
+    bool plays_today(const QV_SHORT_DATE &today) const;
+
+    // The lists, in their stored order.
+    ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_physio_staff() { return physio_staff; }
+    ARRAY<STORED_REFERENCE<PLAYER>, int16_t> &get_players() { return players; }
+    ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_coaching_staff() { return coaching_staff; }
+    ARRAY<STORED_REFERENCE<PLAYER>, int8_t> &get_second_players() { return second_players; }
+
+    // Owned blocks; the last one that matches is the one found.
+    ARRAY<TEAM_FIXTURE_BLOCK *, int16_t> &get_fixture_blocks() { return fixture_blocks; }
+    TEAM_FIXTURE_BLOCK *find_fixture_block(int16_t key) const;
+    TEAM_FIXTURE_BLOCK *find_fixture_block_at(const QV_SHORT_DATE &date) const;
+    void remove_fixture_block(int16_t key);
+
+    void add_comp_stats_link(COMP *comp, TEAM_COMP_STATS *stats);
+    void remove_comp_stats_link(COMP *comp);
+    TEAM_COMP_STATS *find_comp_stats(COMP *comp) const;
+
+    int32_t count_real_players() const;
+    // Ends the manager's contract with the side's club or nation and his post at the side.
+    void release_manager();
+    // Asks the owner to take every player of the squad out of the club, last to first.
+    void release_all_players();
+
+    // One line of the side's honours as a message carries it: the competition, then the
+    // years won, the years runner-up and the years third, each list a count and the years.
+    static bool write_honours_entry(COMP *comp, const ARRAY<int16_t, int16_t> (&years)[3],
+                                    DATA_STREAM &stream, const DATABASE &database);
+    static bool read_honours_entry(COMP *&comp, ARRAY<int16_t, int16_t> (&years)[3], DATA_STREAM &stream,
+                                   DATABASE &database);
+
+    // Orders for lists of sides, each comparing two TEAM pointers as a sort hands them.
+    static int compare_by_reputation_ascending(const void *a, const void *b);
+    static int compare_by_reputation_descending(const void *a, const void *b);
+    static int compare_by_last_position(const void *a, const void *b);
+    // By the unique id of the side's city, so the order is the same on every run.
+    static int compare_by_city(const void *a, const void *b);
+
+    // As above, without asking for the manager.
+    bool is_human_managed(bool accept_any) const
+    {
+        PERSON *manager_found = nullptr;
+        return is_human_managed(accept_any, manager_found);
+    }
     ARRAY<TEAM_COMP_STATS_LINK, int8_t> &get_comp_stats_links() { return comp_stats_links; }
 
 private:
-    PERSON *manager = nullptr;
-    COMP *further_comps[further_comp_count] = {};
-    ARRAY<NON_PLAYER *, int8_t> physio_staff;
-    STEP_ARRAY<PLAYER *, int16_t, 5> players;
-    ARRAY<NON_PLAYER *, int8_t> coaching_staff;
-    STEP_ARRAY<PLAYER *, int8_t, 5> second_players;
+    STORED_REFERENCE<COMP> division;
+    STORED_REFERENCE<COMP> last_division;
+    uint8_t last_position = 0;
+    STORED_REFERENCE<COMP> extra_comp;
+    STORED_REFERENCE<STADIUM> stadium;
+    int16_t reputation = 0;
+    uint8_t flag_byte = 0;
+    STORED_REFERENCE<NON_PLAYER> manager;
+    STEP_ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t, 2> physio_staff;
+    STEP_ARRAY<STORED_REFERENCE<PLAYER>, int16_t, 5> players;
+    STEP_ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t, 2> coaching_staff;
+    STEP_ARRAY<STORED_REFERENCE<PLAYER>, int8_t, 5> second_players;
+    STORED_REFERENCE<COMP> continental_cup;
+    uint8_t continental_cup_stage = 0;
+    STORED_REFERENCE<COMP> continental_place;
+    uint8_t continental_place_stage = 255;
+    int32_t run_time_words[2] = {-1, 0};
+    uint8_t unhappy_player_count = 0;
     DEL_STEP_ARRAY<TEAM_FIXTURE_BLOCK *, int16_t, 10> fixture_blocks;
-    ARRAY<TEAM_COMP_STATS_LINK, int8_t> comp_stats_links;
+    int16_t first_fixture_year = 10000;
+    int16_t last_fixture_year = 0;
+    QV_SHORT_DATE match_date;
+    STEP_ARRAY<TEAM_COMP_STATS_LINK, int8_t, 2> comp_stats_links;
 };
 
 class NATIONAL_TEAM : public TEAM
 {
 public:
     NATIONAL_TEAM() = default;
-    NATIONAL_TEAM(int32_t kind, TEAM_CONTAINER *owner, uint8_t owner_known) : TEAM(kind, owner, owner_known)
-    {
-    }
+    NATIONAL_TEAM(int32_t kind, TEAM_CONTAINER *owner, uint8_t attached) : TEAM(kind, owner, attached) {}
 
     // Its own fields (host only), then, with whole set, the TEAM and TEAM_BASE parts.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,

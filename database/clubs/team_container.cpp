@@ -46,9 +46,9 @@ PERSON *TEAM_CONTAINER::get_manager() const
 
 int16_t TEAM_CONTAINER::get_reputation() const
 {
-    const TEAM_BASE *second = nullptr;
+    const TEAM *second = nullptr;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
-        const TEAM_BASE *team = teams.get(i);
+        const TEAM *team = dynamic_cast<const TEAM *>(teams.get(i));
         if (!team)
             continue;
         if (team->get_kind() == TEAM_BASE::first_team)
@@ -207,11 +207,11 @@ bool CLUB::plays_continental_comp() const
     const TEAM *team = dynamic_cast<const TEAM *>(get_first_team());
     if (!team)
         return false;
-    for (int32_t slot = 0; slot < TEAM::further_comp_count; ++slot) {
-        const COMP *comp = team->get_further_comp(slot);
+    const COMP *further[] = {team->get_last_division(), team->get_extra_comp(), team->get_continental_cup(),
+                             team->get_continental_place()};
+    for (const COMP *comp : further)
         if (comp && comp->get_continent())
             return true;
-    }
     return false;
 }
 

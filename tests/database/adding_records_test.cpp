@@ -130,17 +130,17 @@ TEST(AddingRecords, StadiumChangesClubLinksAndLeagueBodies)
     DATABASE_TABLE *changes = database.get_table(table_ids::stadium_changes);
     ASSERT_EQ(changes->get_count(), 2);
     const STADIUM_CHANGE *change = dynamic_cast<STADIUM_CHANGE *>(changes->get_record(0));
-    EXPECT_EQ(change->team, team);
-    EXPECT_EQ(change->first_stadium, stadiums[1]);
-    EXPECT_EQ(change->second_stadium, nullptr);
-    EXPECT_EQ(change->third_stadium, stadiums[0]);
-    EXPECT_EQ(change->first_date.get_value(), first_date.get_value());
-    EXPECT_EQ(change->second_date.get_value(), second_date.get_value());
-    EXPECT_EQ(change->value, 25000);
-    EXPECT_EQ(change->flag, 3);
+    EXPECT_EQ(change->team.get(), team);
+    EXPECT_EQ(change->old_stadium.get(), stadiums[1]);
+    EXPECT_EQ(change->new_stadium.get(), nullptr);
+    EXPECT_EQ(change->temporary_stadium.get(), stadiums[0]);
+    EXPECT_EQ(change->start_date.get_value(), first_date.get_value());
+    EXPECT_EQ(change->end_date.get_value(), second_date.get_value());
+    EXPECT_EQ(change->new_capacity, 25000);
+    EXPECT_EQ(change->change_kind, 3);
     const STADIUM_CHANGE *teamless = dynamic_cast<STADIUM_CHANGE *>(changes->get_record(1));
-    EXPECT_EQ(teamless->team, nullptr);
-    EXPECT_EQ(teamless->third_stadium, nullptr);
+    EXPECT_EQ(teamless->team.get(), nullptr);
+    EXPECT_EQ(teamless->temporary_stadium.get(), nullptr);
     EXPECT_LT(change->get_unique_id(), teamless->get_unique_id());
 
     CLUB *clubs[2] = {put<CLUB>(database, table_ids::clubs, 0, 10),
@@ -301,9 +301,10 @@ TEST(AddingRecords, RunningCompetitionsTakeThePlacesOfTheWorldsRecords)
     club->set_league_comp(plain[2]);
     TEAM *team = put<TEAM>(database, table_ids::teams, 0, 50);
     team->set_division(plain[0]);
-    team->set_further_comp(3, plain[2]);
-    team->set_further_comp(1, plain[1]);
-    TEAM_BASE *side = put<TEAM_BASE>(database, table_ids::teams, 1, 51);
+    team->set_continental_cup(plain[2]);
+    team->set_continental_cup_place(plain[2], 3);
+    team->set_last_division(plain[1]);
+    TEAM *side = put<TEAM>(database, table_ids::teams, 1, 51);
     side->set_division(plain[2]);
     COMP_HISTORY *history = put<COMP_HISTORY>(database, table_ids::competition_histories, 0, 70);
     history->competition = plain[2];
@@ -342,9 +343,11 @@ TEST(AddingRecords, RunningCompetitionsTakeThePlacesOfTheWorldsRecords)
     EXPECT_EQ(body->get_league_comp(), league);
     EXPECT_EQ(club->get_league_comp(), cup);
     EXPECT_EQ(team->get_division(), league);
-    EXPECT_EQ(team->get_further_comp(3), cup);
-    EXPECT_EQ(team->get_further_comp(1), plain[1]);
-    EXPECT_EQ(team->get_further_comp(0), nullptr);
+    EXPECT_EQ(team->get_continental_cup(), cup);
+    EXPECT_EQ(team->get_continental_place(), cup);
+    EXPECT_EQ(team->get_continental_place_stage(), 3);
+    EXPECT_EQ(team->get_last_division(), plain[1]);
+    EXPECT_EQ(team->get_extra_comp(), nullptr);
     EXPECT_EQ(side->get_division(), cup);
     EXPECT_EQ(history->competition, cup);
     EXPECT_EQ(award->comp, league);
@@ -403,7 +406,8 @@ TEST(AddingRecords, AHumanManagerIsFiledWithNewDataAndTakesOverTheClub)
     MANAGER_CLUB club;
     TEAM first_team(0, &club, 1);
     club.get_teams().add(&first_team);
-    PERSON *previous = person_with_id(2);
+    PERSON *previous = create_person(person_kinds::actual_non_player);
+    previous->set_unique_id(2);
     first_team.set_manager(previous);
 
     auto *manager = new HUMAN_NON_PLAYER;

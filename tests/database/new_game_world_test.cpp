@@ -38,7 +38,7 @@ public:
     CONTINENT *continent(int32_t unique_id, bool playable)
     {
         CONTINENT *continent = new CONTINENT;
-        continent->playable_nation = playable ? 1 : 0;
+        continent->flag = playable ? 1 : 0;
         continent->set_unique_id(unique_id);
         database.get_table(table_ids::continents)->add_record(continent);
         return continent;
@@ -212,7 +212,7 @@ TEST(SelectClubs, ClubsNamedByPlayForContinentsHistoriesAndLeagueBodiesStay)
 
     CLUB *plain = world.club(closed, 9000);
     CLUB *continental_club = world.club(closed, 100);
-    dynamic_cast<TEAM *>(continental_club->get_first_team())->set_further_comp(2, continental);
+    dynamic_cast<TEAM *>(continental_club->get_first_team())->set_continental_cup(continental);
     CLUB *history_club = world.club(closed, 100);
     CLUB *closed_history_club = world.club(closed, 100);
     LEAGUE_BODY_CLUB *body = world.append(table_ids::clubs, new LEAGUE_BODY_CLUB);
@@ -258,11 +258,11 @@ TEST(DropUnselectedClubs, LeavesDenseTablesAndNoReferenceToADroppedClubOrTeam)
 
     TEAM_BASE *dropped_team = dropped->get_first_team();
     STADIUM *stadium = world.append(table_ids::stadiums, new STADIUM);
-    stadium->club = dropped;
+    stadium->set_owner(dropped);
     STADIUM_CHANGE *change = world.append(table_ids::stadium_changes, new STADIUM_CHANGE);
-    change->team = dropped_team;
+    change->team.set(dropped_team);
     STADIUM_CHANGE *kept_change = world.append(table_ids::stadium_changes, new STADIUM_CHANGE);
-    kept_change->team = kept->get_first_team();
+    kept_change->team.set(kept->get_first_team());
     // A history of a closed nation's competition keeps none of its clubs.
     COMP_HISTORY *history = world.append(table_ids::competition_histories, new COMP_HISTORY);
     history->competition = world.append(table_ids::competitions, new COMP);
@@ -312,9 +312,9 @@ TEST(DropUnselectedClubs, LeavesDenseTablesAndNoReferenceToADroppedClubOrTeam)
 
     ASSERT_EQ(kept->get_club_link_count(), 1);
     EXPECT_EQ(kept->get_club_link(0)->club, kept_too);
-    EXPECT_EQ(stadium->club, nullptr);
-    EXPECT_EQ(change->team, nullptr);
-    EXPECT_EQ(kept_change->team, kept->get_first_team());
+    EXPECT_EQ(stadium->get_owner(), nullptr);
+    EXPECT_EQ(change->team.get(), nullptr);
+    EXPECT_EQ(kept_change->team.get(), kept->get_first_team());
     EXPECT_EQ(history->teams[0], national);
     EXPECT_EQ(history->teams[2], nullptr);
     EXPECT_EQ(career->team, nullptr);

@@ -56,6 +56,32 @@ template <class T> std::function<DATABASE_RECORD *()> maker()
     return [] { return new T; };
 }
 
+// Records whose loads raise figures below the game's floors are built with figures a
+// world file can hold unchanged.
+template <class T> std::function<DATABASE_RECORD *()> side_maker()
+{
+    return [] {
+        T *team = new T;
+        team->set_reputation(1);
+        return team;
+    };
+}
+
+DATABASE_RECORD *make_stadium()
+{
+    STADIUM *stadium = new STADIUM;
+    stadium->capacity = 750;
+    return stadium;
+}
+
+DATABASE_RECORD *make_weather()
+{
+    WEATHER *weather = new WEATHER;
+    for (int32_t i = 0; i < WEATHER::period_count; ++i)
+        weather->periods[i].start_day = static_cast<int16_t>(10 + i);
+    return weather;
+}
+
 std::vector<RECORD_CLASS> every_record_class()
 {
     using namespace table_ids;
@@ -79,14 +105,14 @@ std::vector<RECORD_CLASS> every_record_class()
         {"STARTING_FUTURE_TRANSFER", maker<STARTING_FUTURE_TRANSFER>(), starting_future_transfers, 0,
          starting_future_transfers},
         {"TEAM_BASE", maker<TEAM_BASE>(), teams, 0, teams},
-        {"TEAM", maker<TEAM>(), teams, 10, teams},
-        {"NATIONAL_TEAM", maker<NATIONAL_TEAM>(), teams, 11, teams},
+        {"TEAM", side_maker<TEAM>(), teams, 10, teams},
+        {"NATIONAL_TEAM", side_maker<NATIONAL_TEAM>(), teams, 11, teams},
         {"CLUB", maker<CLUB>(), clubs, 0, clubs},
         {"LEAGUE_BODY_CLUB", maker<LEAGUE_BODY_CLUB>(), clubs, 12, clubs},
         {"NATION", maker<NATION>(), nations, 0, nations},
         {"CONTINENT", maker<CONTINENT>(), continents, 0, continents},
         {"CITY", maker<CITY>(), cities, 0, cities},
-        {"STADIUM", maker<STADIUM>(), stadiums, 0, stadiums},
+        {"STADIUM", make_stadium, stadiums, 0, stadiums},
         {"STADIUM_CHANGE", maker<STADIUM_CHANGE>(), stadium_changes, 0, stadium_changes},
         {"STARTING_CLUB_DEBT", maker<STARTING_CLUB_DEBT>(), starting_club_debts, 0, starting_club_debts},
         {"AWARD", maker<AWARD>(), awards, 0, awards},
@@ -94,7 +120,7 @@ std::vector<RECORD_CLASS> every_record_class()
         {"MEDIA_SOURCE", maker<MEDIA_SOURCE>(), media_sources, 0, media_sources},
         {"LANGUAGE", maker<LANGUAGE>(), languages, 0, languages},
         {"REGION", maker<REGION>(), regions, 0, regions},
-        {"WEATHER", maker<WEATHER>(), weather, 0, weather},
+        {"WEATHER", make_weather, weather, 0, weather},
         {"COMP", maker<COMP>(), competitions, 0, competitions},
         {"ACTUAL_COMP", maker<ACTUAL_COMP>(), competitions, 0, competitions},
         {"COMP_HISTORY", maker<COMP_HISTORY>(), competition_histories, 0, competition_histories},

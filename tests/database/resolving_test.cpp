@@ -207,7 +207,7 @@ TEST(Resolving, AWorldReadBlockByBlockLinksItsRecordsAfterThePass)
     league->set_continent(continent);
     team->set_owner(club);
     team->set_division(league);
-    stadium->club = club;
+    stadium->set_owner(club);
 
     // The blocks in a world file's order.
     const int32_t blocks[] = {table_ids::clubs,   table_ids::competitions, table_ids::continents,
@@ -239,10 +239,10 @@ TEST(Resolving, AWorldReadBlockByBlockLinksItsRecordsAfterThePass)
         EXPECT_EQ(loaded_club->get_league_comp(), phase == 1 ? loaded_league : nullptr);
         EXPECT_EQ(loaded_league->get_nation(), phase == 1 ? loaded_nation : nullptr);
         EXPECT_EQ(loaded_league->get_continent(), phase == 1 ? loaded_continent : nullptr);
+        EXPECT_EQ(loaded_team->get_owner(), phase == 1 ? loaded_club : nullptr);
+        EXPECT_EQ(loaded_team->get_division(), phase == 1 ? loaded_league : nullptr);
+        EXPECT_EQ(loaded_stadium->get_owner(), phase == 1 ? loaded_club : nullptr);
         // Read before them: linked by the load itself.
         EXPECT_EQ(loaded_nation->get_continent(), loaded_continent);
-        EXPECT_EQ(loaded_team->get_owner(), loaded_club);
-        EXPECT_EQ(loaded_team->get_division(), loaded_league);
-        EXPECT_EQ(loaded_stadium->club, loaded_club);
     }
 }

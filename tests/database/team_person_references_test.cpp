@@ -362,12 +362,12 @@ TEST(TeamReferences, OnlyAskedForDoesTheHostSayWhoManagesATeamAndOnlyAClientList
         ASSERT_TRUE(DATABASE::write_team_reference(c.team, message, 0, c.send)) << c.name;
         EXPECT_EQ(body_of(message)[9], c.byte) << c.name;
         WORLD client(0);
-        client.club_team->set_human_managed(c.client_before);
-        client.national_team->set_human_managed(c.client_before);
+        client.club_team->set_human_marker(c.client_before);
+        client.national_team->set_human_marker(c.client_before);
         message.seek(0);
         TEAM_BASE *out = nullptr;
         ASSERT_TRUE(client.database.read_team_reference(out, message)) << c.name;
-        EXPECT_EQ(out->get_human_managed(), c.client_after) << c.name;
+        EXPECT_EQ(out->get_human_marker(), c.client_after) << c.name;
     }
     // An absent human counts only when any human will do.
     host.human->client_number = HUMAN_NON_PLAYER::absent_client;
@@ -378,10 +378,10 @@ TEST(TeamReferences, OnlyAskedForDoesTheHostSayWhoManagesATeamAndOnlyAClientList
     // A peer's byte changes nothing on the host.
     QVOS_MSG claim;
     fill_message(claim, le32(0) + le32(50) + BYTES{0, 1, 0});
-    host.club_team->set_human_managed(0);
+    host.club_team->set_human_marker(0);
     ASSERT_TRUE(host.database.read_team_reference(out, claim));
     EXPECT_EQ(out, host.club_team);
-    EXPECT_EQ(host.club_team->get_human_managed(), 0);
+    EXPECT_EQ(host.club_team->get_human_marker(), 0);
 }
 
 TEST(TeamReferences, AClientMakesATeamItLacksAndFindsItAgain)
@@ -404,7 +404,7 @@ TEST(TeamReferences, AClientMakesATeamItLacksAndFindsItAgain)
         EXPECT_EQ(out->get_kind(), 2);
         EXPECT_EQ(out->get_owner(), client.nations[1]);
         EXPECT_TRUE(out->is_national());
-        EXPECT_EQ(out->get_owner_known(), 1);
+        EXPECT_EQ(out->get_attached(), 1);
         EXPECT_EQ(d.get_team_by_network_index(7), out);
     }
     TEAM_BASE *made = d.get_team_by_network_index(7);

@@ -14,6 +14,9 @@
 #include "../foundation/byte_stream.h"
 #include "database/database.h"
 #include "database/persons/actual_persons.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/database_file_format.h"
 #include "foundation/cash.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
@@ -295,6 +298,51 @@ SEEDS person_record_seeds()
     return {std::string("\0\0", 2) + record, std::string("\x69\0", 2) + record, std::string("\x34\0", 2) + record};
 }
 
+// ---- world_records: a record of each class, after its type code, as this game saves it.
+
+SEEDS world_records_seeds()
+{
+    const auto seed = [](uint8_t kind, bool host, int16_t version, const DATABASE_RECORD &record) {
+        QVOS_MSG message;
+        record.save(message, true, host);
+        std::string bytes;
+        bytes += static_cast<char>(kind);
+        bytes += static_cast<char>(host ? 1 : 0);
+        bytes += static_cast<char>(version & 0xFF);
+        bytes += static_cast<char>(version >> 8);
+        // The type code is left out: the target reads what follows it.
+        return bytes + std::string(reinterpret_cast<const char *>(message.get_body()) + 1,
+                                   static_cast<size_t>(message.get_length() - 1));
+    };
+    SEEDS seeds;
+    TEAM side;
+    side.set_reputation(300);
+    auto *block = new TEAM_FIXTURE_BLOCK;
+    block->key = 4;
+    side.get_fixture_blocks().add(block);
+    STORED_REFERENCE<PLAYER> player;
+    player.set_stored_index(2);
+    side.get_players().add(player);
+    seeds.push_back(seed(1, true, database_versions::current, side));
+    seeds.push_back(seed(2, false, 40, NATIONAL_TEAM()));
+    seeds.push_back(seed(0, true, 31, TEAM_BASE()));
+    CITY city;
+    city.location_x = 3;
+    city.local_name = "Porth Alder";
+    seeds.push_back(seed(3, true, database_versions::current, city));
+    seeds.push_back(seed(4, true, database_versions::current, CONTINENT()));
+    seeds.push_back(seed(5, true, database_versions::current, REGION()));
+    WEATHER weather;
+    weather.name = "Mild";
+    seeds.push_back(seed(6, true, database_versions::current, weather));
+    STADIUM stadium;
+    stadium.capacity = 12000;
+    seeds.push_back(seed(7, true, database_versions::current, stadium));
+    seeds.push_back(seed(7, false, database_versions::current, stadium));
+    seeds.push_back(seed(8, true, database_versions::current, STADIUM_CHANGE()));
+    return seeds;
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -320,6 +368,7 @@ int main(int argc, char **argv)
         {"preferences", [&] { return preferences_seeds(run); }},
         {"text_template", text_template_seeds},
         {"person_record", person_record_seeds},
+        {"world_records", world_records_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,0 +1,32 @@
+// The news items of the game and the short lists of recent items that records keep.
+#pragma once
+
+#include "foundation/del_array.h"
+
+#include <cstdint>
+
+class NEWS_ITEM
+{
+public:
+    NEWS_ITEM() = default;
+    NEWS_ITEM(const NEWS_ITEM &) = delete;
+    NEWS_ITEM &operator=(const NEWS_ITEM &) = delete;
+    virtual ~NEWS_ITEM() = default;
+
+    int32_t get_serial_id() const { return serial_id; }
+    void set_serial_id(int32_t id) { serial_id = id; }
+    // Bit 0: the item has been read.
+    uint32_t get_flags() const { return flags; }
+    void set_flags(uint32_t value) { flags = value; }
+
+private:
+    int32_t serial_id = 0;
+    uint32_t flags = 0;
+};
+
+// Recent news of one record; it owns its items.
+class NEWS_ITEM_LOOP_ARRAY : public DEL_STEP_ARRAY<NEWS_ITEM *, int16_t, 8>
+{
+public:
+    NEWS_ITEM_LOOP_ARRAY() = default;
+};
