@@ -20,11 +20,15 @@
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "foundation/rectangle_base.h"
+#include "foundation/select_screen_info.h"
 #include "foundation/typed_list.h"
+#include "game/game.h"
 #include "kernel/game_discovery.h"
+#include "kernel/process.h"
 #include "platform/colour.h"
 #include "platform/control.h"
 #include "platform/preferences.h"
+#include "screen_framework/screen_server.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -104,6 +108,64 @@ SEEDS discovery_seeds()
         step(0, loopback_answer) + step(0x7E, ping_answer) + step(0x7E, ping_answer) + step(0x7E, query),
         step(0, server_answer) + step(0x7E, announcement) + step(0, loopback_answer),
         step(0, stranger) + step(1, stranger),
+    };
+}
+
+// ---- connection: steps of a control byte, a length byte and a piece of the stream.
+
+// A window's request as its screen client sends it: the head, then what the code reads.
+std::string request_wire(uint32_t window, uint32_t screen_id, int32_t code, const std::function<void(QVOS_MSG &)> &rest,
+                         uint8_t source = process_ids::screen_client_manager)
+{
+    SELECT_SCREEN_INFO key;
+    key.client_key = window;
+    key.screen_serial = 1;
+    key.screen_id = screen_id;
+    QVOS_MSG message;
+    SCREEN_SERVER::start_reply(message, code, key);
+    if (rest)
+        rest(message);
+    message.write_header(source, process_ids::screen_server);
+    return std::string(reinterpret_cast<const char *>(message.get_header()),
+                       static_cast<size_t>(QVOS_MSG::kernel_header_length + message.get_length()));
+}
+
+// The stream in pieces of the given size, every one on the slot the control byte picks.
+std::string in_pieces(const std::string &stream, size_t piece, uint8_t control)
+{
+    std::string steps;
+    for (size_t at = 0; at < stream.size(); at += piece) {
+        const std::string part = stream.substr(at, piece);
+        steps += static_cast<char>(control);
+        steps += static_cast<char>(part.size());
+        steps += part;
+    }
+    return steps;
+}
+
+SEEDS connection_seeds()
+{
+    const auto ready = [](uint8_t flag) { return [flag](QVOS_MSG &m) { m.write_char(flag); }; };
+    const std::string press = request_wire(1, game_status_screen_id, game_request_codes::set_ready, ready(1));
+    const std::string other_press = request_wire(2, game_status_screen_id, game_request_codes::set_ready, ready(1));
+    const std::string release = request_wire(1, game_status_screen_id, game_request_codes::set_ready, ready(0));
+    const std::string stop = request_wire(2, game_status_screen_id, game_request_codes::stop, nullptr);
+    const std::string mark =
+        request_wire(1, game_status_screen_id, game_request_codes::acknowledge_mark, [](QVOS_MSG &m) { m.write_short(4); });
+    const std::string screen_own = request_wire(3, 12, 5, [](QVOS_MSG &m) { m.write_unsigned_long(77); });
+    const std::string no_screen = request_wire(4, 7, game_request_codes::set_ready, ready(1));
+    const std::string stranger = request_wire(5, game_status_screen_id, game_request_codes::set_ready, ready(1), 4);
+    std::string damaged = press;
+    damaged.back() = 2;
+
+    const std::string all = press + other_press + mark + screen_own + no_screen + stranger + release + stop;
+    return {
+        in_pieces(press, press.size(), 4),
+        in_pieces(press + other_press, 255, 0) + in_pieces(release, 7, 4),
+        in_pieces(all, 1, 0) + std::string("\x04\0", 2),
+        in_pieces(all, 16, 1) + in_pieces(all, 17, 2) + in_pieces(all, 100, 3 | 4),
+        in_pieces(press, 5, 0) + in_pieces(other_press, 5, 1) + in_pieces(stop, 3, 0) + in_pieces(mark, 9, 1 | 4),
+        in_pieces(damaged + press, 20, 4) + in_pieces(press.substr(0, 10), 10, 8) + in_pieces(press, 30, 4),
     };
 }
 
@@ -290,6 +352,7 @@ int main(int argc, char **argv)
     }
     const std::string run = fuzz::prepare();
     const std::map<std::string, std::function<SEEDS()>> writers = {
+        {"connection", connection_seeds},
         {"discovery", discovery_seeds},
         {"stream", stream_seeds},
         {"folder_package", [&] { return folder_package_seeds(run); }},
