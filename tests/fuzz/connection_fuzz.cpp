@@ -11,8 +11,9 @@
 // and its connection is lost, as a peer that has gone is. Beyond not crashing: what the
 // kernel holds of messages under way never passes what came, by much; the screen server
 // keeps its bound of clients per connection; the game's ready count is the number of its
-// windows that are ready; and once the game has handled its lost connections, no window
-// and no screen client belongs to a connection that is not open.
+// windows that are ready; once the game has handled its lost connections, no window
+// belongs to a connection that is not open; and once a connection is closed, neither its
+// screen clients nor its windows are left, nor does any ready window of it count.
 #include "fuzz_support.h"
 
 #include "database/database.h"
@@ -73,16 +74,35 @@ void check_counts(SYSTEM &system)
                     "a connection's screen clients stay within their bound");
 }
 
-// After the game's idle step, which ends the windows of the connections lost meanwhile.
-void check_connected(SYSTEM &system)
+// After the game's idle step, which ends the windows of the connections lost meanwhile
+// (a reply to a window on a slot that is not open loses its connection).
+void check_windows_connected(SYSTEM &system)
 {
     for (int32_t i = 0; i < system.game.get_window_count(); ++i) {
         const int16_t connection = system.game.get_window(i)->get_client_number();
         fuzz::check(connection == -1 || system.kernel->is_open(connection), "every window has its connection");
     }
+}
+
+// The connection has just been closed and the game has taken its idle step: nothing of
+// it is left anywhere.
+void check_closed(SYSTEM &system, int16_t slot)
+{
+    fuzz::check(count_server_clients(system.server, slot) == 0, "a closed connection has no screen clients");
+    for (int32_t i = 0; i < system.game.get_window_count(); ++i)
+        fuzz::check(system.game.get_window(i)->get_client_number() != slot, "a closed connection has no windows");
+    check_counts(system);
+}
+
+void close_all(SYSTEM &system)
+{
     for (const int16_t slot : slots)
-        fuzz::check(system.kernel->is_open(slot) || count_server_clients(system.server, slot) == 0,
-                    "a connection that is not open has no screen clients");
+        system.kernel->disconnect(slot);
+    system.game.tick();
+    fuzz::check(system.kernel->get_partial_message_bytes() == 0, "a closed slot keeps nothing under way");
+    for (const int16_t slot : slots)
+        check_closed(system, slot);
+    fuzz::check(system.game.get_ready_windows() == 0, "no window is ready once every connection has closed");
 }
 
 } // namespace
@@ -90,12 +110,7 @@ void check_connected(SYSTEM &system)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static SYSTEM system;
-    for (const int16_t slot : slots)
-        system.kernel->disconnect(slot);
-    system.game.tick();
-    fuzz::check(system.kernel->get_partial_message_bytes() == 0, "a closed slot keeps nothing under way");
-    check_counts(system);
-    check_connected(system);
+    close_all(system);
 
     int64_t arrived = 0;
     size_t at = 0;
@@ -106,8 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (length > size - at)
             break;
         const int16_t slot = slots[control & 3];
-        if (control & 8)
+        if (control & 8) {
             system.kernel->disconnect(slot);
+            system.game.tick();
+            check_closed(system, slot);
+        }
         system.kernel->take_arrived_bytes(slot, data + at, static_cast<int32_t>(length));
         at += length;
         arrived += static_cast<int64_t>(length);
@@ -120,11 +138,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             system.kernel->tick();
             system.game.tick();
             check_counts(system);
-            check_connected(system);
+            check_windows_connected(system);
         }
     }
     system.game.tick();
     check_counts(system);
-    check_connected(system);
+    check_windows_connected(system);
+    close_all(system);
     return 0;
 }
