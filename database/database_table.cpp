@@ -124,8 +124,10 @@ DATABASE_RECORD *DATABASE_TABLE::create_record(int8_t code) const
 bool DATABASE_TABLE::load(DATA_STREAM &stream, DATABASE &database, bool host, bool selective)
 {
     int32_t count = 0;
-    if (!stream.read_long(count))
+    if (!stream.read_long(count)) {
+        wanted.clear(false, true);
         return false;
+    }
     if (count <= 0) {
         wanted.clear(false, true);
         return true;

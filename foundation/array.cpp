@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
-#include <ranges>
 
 void report_array_out_of_bounds()
 {
@@ -46,11 +45,20 @@ const void *search_slots(const void *key, const void *block, int32_t count, int3
         return nullptr;
     const char *bytes = static_cast<const char *>(block);
     auto slot = [&](int32_t i) { return bytes + int64_t(i) * width; };
-    // The first slot not below the key, then whether it is the key.
-    const auto slots = std::views::iota(int32_t{0}, count);
-    const auto found =
-        std::ranges::partition_point(slots, [&](int32_t i) { return compare(key, slot(i)) > 0; });
-    if (found == slots.end() || compare(key, slot(*found)) != 0)
+    // The first slot not below the key, then whether it is the key. Halved by hand, as
+    // std::partition_point does it: the ranges form over a view of the indices does not
+    // build with clang 14, which the fuzz build uses.
+    int32_t first = 0;
+    for (int32_t length = count; length > 0;) {
+        const int32_t half = length / 2;
+        if (compare(key, slot(first + half)) > 0) {
+            first += half + 1;
+            length -= half + 1;
+        } else {
+            length = half;
+        }
+    }
+    if (first == count || compare(key, slot(first)) != 0)
         return nullptr;
-    return slot(*found);
+    return slot(first);
 }

@@ -157,5 +157,11 @@ bool FILE_TYPE::pack(DATA_STREAM &stream) const
 
 bool FILE_TYPE::unpack(DATA_STREAM &stream)
 {
-    return unpack_characters(stream, text, max_length + 1);
+    // A type read from a file holds to the same form as one set here: a package naming
+    // ".DAT" would otherwise make a file that comes back as ".dat" once listed.
+    char read[max_length + 1];
+    if (!unpack_characters(stream, read, max_length + 1))
+        return false;
+    set_type(read);
+    return true;
 }

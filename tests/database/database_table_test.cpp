@@ -228,6 +228,11 @@ TEST_F(Tables, ASelectiveLoadKeepsOnlyTheWantedRecords)
     EXPECT_EQ(TEST_RECORD::deleted, 2);
     EXPECT_FALSE(table->is_wanted(1));
     EXPECT_FALSE(table->is_wanted(3));
+
+    // A block that ends before its count leaves no mark for the next load to honour.
+    table->mark_wanted(1);
+    EXPECT_FALSE(load({4, 0}, true));
+    EXPECT_FALSE(table->is_wanted(1));
 }
 
 TEST_F(Tables, SavingStopsAtAnEmptySlot)

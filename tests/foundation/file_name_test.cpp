@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +99,13 @@ TEST(FileName, StreamFormsAreFixedAndZeroPadded)
     FILE_TYPE type_back;
     ASSERT_TRUE(type_back.unpack(t));
     EXPECT_STREQ(type_back.get_text(), ".dat");
+
+    // A type read takes the form a type set takes, whatever the writer wrote.
+    for (const auto &[written, stored] : {std::pair<const char *, const char *>{".DaY", ".day"}, {".d t", ".d"}}) {
+        BYTE_STREAM odd(1, characters_as_shorts(written, 5));
+        ASSERT_TRUE(type_back.unpack(odd)) << written;
+        EXPECT_STREQ(type_back.get_text(), stored) << written;
+    }
 }
 
 TEST(FileName, UnpackKeepsOnlyTheTerminatedName)

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,30 @@ void remove_run_folder()
 }
 
 } // namespace
+
+bool BYTES_STREAM::read(void *buffer, int32_t length, int32_t &count_read)
+{
+    count_read = 0;
+    if (length <= 0 || position < 0 || position >= static_cast<int64_t>(bytes.size()))
+        return false;
+    const int64_t left = static_cast<int64_t>(bytes.size()) - position;
+    count_read = static_cast<int32_t>(left < length ? left : length);
+    std::memcpy(buffer, bytes.data() + position, static_cast<size_t>(count_read));
+    position += count_read;
+    return true;
+}
+
+bool BYTES_STREAM::write(const void *buffer, int32_t length, int32_t &count_written)
+{
+    count_written = 0;
+    if (length <= 0 || position != static_cast<int64_t>(bytes.size()))
+        return false;
+    const uint8_t *from = static_cast<const uint8_t *>(buffer);
+    bytes.insert(bytes.end(), from, from + length);
+    position += length;
+    count_written = length;
+    return true;
+}
 
 const std::string &prepare()
 {

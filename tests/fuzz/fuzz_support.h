@@ -8,10 +8,34 @@
 #include <map>
 #include <string>
 
+#include "foundation/data_stream.h"
+
+#include <vector>
+
 // libFuzzer's entry; the replay main calls it too.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
 namespace fuzz {
+
+// A stream over bytes held in memory, as local as a file: what a file's reader sees,
+// without the file. Writes append.
+class BYTES_STREAM : public DATA_STREAM
+{
+public:
+    BYTES_STREAM(const uint8_t *data, size_t size) : DATA_STREAM(1, true), bytes(data, data + size) {}
+    BYTES_STREAM() : DATA_STREAM(1, true) {}
+
+    bool at_end() const override { return position >= static_cast<int64_t>(bytes.size()); }
+    void seek(int32_t to) override { position = to; }
+    int32_t tell() const override { return static_cast<int32_t>(position); }
+    bool read(void *buffer, int32_t length, int32_t &count_read) override;
+    bool write(const void *buffer, int32_t length, int32_t &count_written) override;
+
+    std::vector<uint8_t> bytes;
+
+private:
+    int64_t position = 0;
+};
 
 // Made on the first call: a fresh folder under the system's temporary folder (or the
 // folder BW4_FUZZ_SCRATCH names) holding the

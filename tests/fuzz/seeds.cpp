@@ -10,13 +10,17 @@
 // any other is the input's own bytes.
 #include "fuzz_record.h"
 #include "fuzz_support.h"
+#include "fuzz_world.h"
 
 #include "../foundation/byte_stream.h"
-#include "database/database.h"
-#include "database/persons/actual_persons.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
+#include "database/database.h"
 #include "database/database_file_format.h"
+#include "database/database_record.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/person_language_table.h"
 #include "foundation/cash.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
@@ -26,11 +30,15 @@
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "foundation/rectangle_base.h"
+#include "foundation/select_screen_info.h"
 #include "foundation/typed_list.h"
+#include "game/game.h"
 #include "kernel/game_discovery.h"
+#include "kernel/process.h"
 #include "platform/colour.h"
 #include "platform/control.h"
 #include "platform/preferences.h"
+#include "screen_framework/screen_server.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +119,181 @@ SEEDS discovery_seeds()
         step(0, server_answer) + step(0x7E, announcement) + step(0, loopback_answer),
         step(0, stranger) + step(1, stranger),
     };
+}
+
+// ---- connection: steps of a control byte, a length byte and a piece of the stream.
+
+// A window's request as its screen client sends it: the head, then what the code reads.
+std::string request_wire(uint32_t window, uint32_t screen_id, int32_t code, const std::function<void(QVOS_MSG &)> &rest,
+                         uint8_t source = process_ids::screen_client_manager)
+{
+    SELECT_SCREEN_INFO key;
+    key.client_key = window;
+    key.screen_serial = 1;
+    key.screen_id = screen_id;
+    QVOS_MSG message;
+    SCREEN_SERVER::start_reply(message, code, key);
+    if (rest)
+        rest(message);
+    message.write_header(source, process_ids::screen_server);
+    return std::string(reinterpret_cast<const char *>(message.get_header()),
+                       static_cast<size_t>(QVOS_MSG::kernel_header_length + message.get_length()));
+}
+
+// The stream in pieces of the given size, every one on the slot the control byte picks.
+std::string in_pieces(const std::string &stream, size_t piece, uint8_t control)
+{
+    std::string steps;
+    for (size_t at = 0; at < stream.size(); at += piece) {
+        const std::string part = stream.substr(at, piece);
+        steps += static_cast<char>(control);
+        steps += static_cast<char>(part.size());
+        steps += part;
+    }
+    return steps;
+}
+
+SEEDS connection_seeds()
+{
+    const auto ready = [](uint8_t flag) { return [flag](QVOS_MSG &m) { m.write_char(flag); }; };
+    const std::string press = request_wire(1, game_status_screen_id, game_request_codes::set_ready, ready(1));
+    const std::string other_press = request_wire(2, game_status_screen_id, game_request_codes::set_ready, ready(1));
+    const std::string release = request_wire(1, game_status_screen_id, game_request_codes::set_ready, ready(0));
+    const std::string stop = request_wire(2, game_status_screen_id, game_request_codes::stop, nullptr);
+    const std::string mark =
+        request_wire(1, game_status_screen_id, game_request_codes::acknowledge_mark, [](QVOS_MSG &m) { m.write_short(4); });
+    const std::string screen_own = request_wire(3, 12, 5, [](QVOS_MSG &m) { m.write_unsigned_long(77); });
+    const std::string no_screen = request_wire(4, 7, game_request_codes::set_ready, ready(1));
+    const std::string stranger = request_wire(5, game_status_screen_id, game_request_codes::set_ready, ready(1), 4);
+    std::string damaged = press;
+    damaged.back() = 2;
+
+    const std::string all = press + other_press + mark + screen_own + no_screen + stranger + release + stop;
+    return {
+        in_pieces(press, press.size(), 4),
+        in_pieces(press + other_press, 255, 0) + in_pieces(release, 7, 4),
+        in_pieces(all, 1, 0) + std::string("\x04\0", 2),
+        in_pieces(all, 16, 1) + in_pieces(all, 17, 2) + in_pieces(all, 100, 3 | 4),
+        in_pieces(press, 5, 0) + in_pieces(other_press, 5, 1) + in_pieces(stop, 3, 0) + in_pieces(mark, 9, 1 | 4),
+        in_pieces(damaged + press, 20, 4) + in_pieces(press.substr(0, 10), 10, 8) + in_pieces(press, 30, 4),
+    };
+}
+
+// ---- database_table: a table choice, flags and a block, saved by the tables themselves.
+
+SEEDS database_table_seeds()
+{
+    static const int32_t tables[] = {
+        table_ids::awards, table_ids::persons, table_ids::cities, table_ids::clubs, table_ids::continents,
+        table_ids::injuries, table_ids::media_sources, table_ids::languages, table_ids::nations,
+        table_ids::non_playing_data, table_ids::playing_data, table_ids::person_award_histories,
+        table_ids::person_data, table_ids::playing_histories, table_ids::first_names, table_ids::second_names,
+        table_ids::common_names, table_ids::regions, table_ids::sponsors, table_ids::stadiums,
+        table_ids::stadium_changes, table_ids::stage_names, table_ids::teams, table_ids::competitions,
+        table_ids::competition_histories, table_ids::weather, table_ids::starting_loans,
+        table_ids::starting_injuries, table_ids::starting_confidence, table_ids::starting_future_transfers,
+        table_ids::starting_club_debts, table_ids::player_types,
+    };
+    constexpr int32_t choices = static_cast<int32_t>(sizeof(tables) / sizeof(tables[0]));
+    DATABASE database;
+    SEEDS seeds;
+    const auto seed = [&](int32_t choice, uint8_t flags, const fuzz::BYTES_STREAM &block) {
+        std::string bytes;
+        bytes += static_cast<char>(choice);
+        bytes += static_cast<char>(flags);
+        bytes.append(block.bytes.begin(), block.bytes.end());
+        seeds.push_back(bytes);
+    };
+    for (int32_t choice = 0; choice < choices; ++choice) {
+        database.clear_tables();
+        DATABASE_TABLE *table = database.get_table(tables[choice]);
+        int32_t unique_id = 100;
+        // One record of every type code the table builds.
+        for (int8_t code = 0; code <= 12; ++code)
+            if (DATABASE_RECORD *record = table->create_record(code)) {
+                record->set_unique_id(unique_id++);
+                table->add_record(record);
+            }
+        for (const bool host : {true, false}) {
+            fuzz::BYTES_STREAM block;
+            if (table->save(block, host))
+                seed(choice, static_cast<uint8_t>((host ? 1 : 0) | (host ? 1 : 2) << 2), block);
+            else
+                std::fprintf(stderr, "bw4_fuzz_seeds: table %d does not save\n", tables[choice]);
+        }
+    }
+    database.clear_tables();
+    PERSON_LANGUAGE_TABLE &links = database.get_person_language_links();
+    for (int32_t i = 0; i < 3; ++i) {
+        PERSON_LANGUAGE_LINK *link = new PERSON_LANGUAGE_LINK;
+        link->person_index = i;
+        link->language_index = 2 - i;
+        link->level = static_cast<int8_t>(i + 1);
+        links.add(link);
+    }
+    fuzz::BYTES_STREAM block;
+    if (links.save(block))
+        seed(choices, 1 | 2 << 2, block);
+    database.clear_tables();
+    return seeds;
+}
+
+// ---- record_reference: a host byte, then readings, each a selector byte and a reference.
+
+SEEDS record_reference_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
+    COMP *plain = dynamic_cast<COMP *>(comps->get_record(0));
+    COMP *with_texts = dynamic_cast<COMP *>(comps->get_record(1));
+    plain->set_network_kind(1);
+    plain->set_nation(dynamic_cast<NATION *>(nations->get_record(2)));
+    with_texts->set_network_kind(4);
+    with_texts->set_first_text(RAW_STRING("Northern Shield"));
+    with_texts->set_second_text(RAW_STRING("N. Shield"));
+    const auto club = [&](int32_t index) { return dynamic_cast<const CLUB *>(clubs->get_record(index)); };
+
+    // Each writer writes its selector byte, then the reference as the host sends it.
+    const std::function<void(QVOS_MSG &)> writers[] = {
+        [&](QVOS_MSG &m) { m.write_char(0); DATABASE::write_club_reference(club(1), m); },
+        [&](QVOS_MSG &m) { m.write_char(0); DATABASE::write_club_reference(nullptr, m); },
+        [&](QVOS_MSG &m) { m.write_char(1); DATABASE::write_comp_reference(plain, m, true); },
+        [&](QVOS_MSG &m) { m.write_char(1); DATABASE::write_comp_reference(with_texts, m, true); },
+        [&](QVOS_MSG &m) { m.write_char(1); DATABASE::write_comp_reference(plain, m, false); },
+        [&](QVOS_MSG &m) { m.write_char(2); DATABASE::write_team_container_reference(club(2), m); },
+        [&](QVOS_MSG &m) {
+            m.write_char(2);
+            DATABASE::write_team_container_reference(dynamic_cast<const TEAM_CONTAINER *>(nations->get_record(1)), m);
+        },
+        [&](QVOS_MSG &m) { m.write_char(2); DATABASE::write_team_container_reference(nullptr, m); },
+    };
+    const auto body = [](QVOS_MSG &message) {
+        return std::string(reinterpret_cast<const char *>(message.get_body()), static_cast<size_t>(message.get_length()));
+    };
+    SEEDS seeds;
+    QVOS_MSG all;
+    for (const auto &write : writers) {
+        QVOS_MSG one;
+        write(one);
+        write(all);
+        for (const char host : {'\0', '\1'})
+            seeds.push_back(std::string(1, host) + body(one));
+    }
+    // A competition the client lacks, at an index past its table: the host's form makes it.
+    QVOS_MSG made;
+    made.write_char(1);
+    comps->set_record(nullptr, 1, false);
+    with_texts->set_index(40);
+    DATABASE::write_comp_reference(with_texts, made, true);
+    delete with_texts;
+    seeds.push_back(std::string(1, '\0') + body(made));
+    seeds.push_back(std::string(1, '\0') + body(all));
+    seeds.push_back(std::string(1, '\1') + body(all));
+    database.clear_tables();
+    return seeds;
 }
 
 // ---- stream: a message of readings, each a selector byte and what it reads.
@@ -360,7 +543,10 @@ int main(int argc, char **argv)
     }
     const std::string run = fuzz::prepare();
     const std::map<std::string, std::function<SEEDS()>> writers = {
+        {"connection", connection_seeds},
+        {"database_table", database_table_seeds},
         {"discovery", discovery_seeds},
+        {"record_reference", record_reference_seeds},
         {"stream", stream_seeds},
         {"folder_package", [&] { return folder_package_seeds(run); }},
         {"language_file", language_file_seeds},

@@ -10,7 +10,6 @@
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 
-#include "foundation/folder.h"
 #include "foundation/message.h"
 
 #include <cstring>
@@ -128,9 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const std::string folder = fuzz::prepare();
     static const PERSISTANT_CLASS_INFO &record = FUZZ_RECORD::get_static_class_info();
-    // The run's own temporary folder is made on its first mention, as it is in every run
-    // of the program; a folder value naming it may make it.
-    static const FOLDER run_temporary(FOLDER::temporary_folder);
     static const auto files_before = fuzz::snapshot(folder);
     (void)record;
     if (size < QVOS_MSG::kernel_header_length || size > 1024 * 1024)
