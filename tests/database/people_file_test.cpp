@@ -2,6 +2,7 @@
 
 #include "../foundation/file_fixture.h"
 #include "competitions/comp.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
@@ -384,5 +385,155 @@ TEST_F(PeopleFile, ADataIndexPastItsBlockResolvesToNone)
         EXPECT_FALSE(data->is_wanted(i)) << i;
         if (i < 3)
             EXPECT_EQ(person_at(i)->get_person_data(), data->get_record(i)) << i;
+    }
+}
+
+TEST(PeopleSelectionFacts, AreReadFromThePersonHisNationAndHisClub)
+{
+    CONTINENT continent;
+    continent.set_unique_id(5);
+    continent.playable_nation = 1;
+    NATION nation;
+    nation.set_nation_reputation(4000);
+    nation.set_standing(12);
+    nation.set_continent(&continent);
+    ACTUAL_COMP league;
+    CLUB club;
+    club.set_nation(&nation);
+    TEAM first(TEAM_BASE::first_team, &club, 1);
+    first.set_reputation(7200);
+    first.set_division(&league);
+    TEAM reserves(1, &club, 1);
+    reserves.set_reputation(900);
+    club.get_teams().add(&reserves);
+    club.get_teams().add(&first);
+    // A club whose only side is not its first team.
+    CLUB small_club;
+    TEAM youth(3, &small_club, 1);
+    youth.set_reputation(300);
+    small_club.get_teams().add(&youth);
+    NATION other;
+    NATIONAL_TEAM national(TEAM_BASE::first_team, &other, 1);
+
+    ACTUAL_PLAYER_AND_NON_PLAYER person;
+    person.set_nationality(&nation);
+    person.set_club_team(&reserves);
+    person.set_club_job(17);
+    person.set_national_team(&national);
+    person.set_national_job(job_codes::manager);
+    person.set_international_caps(21);
+    PERSON_DATA data;
+    data.set_index(6);
+    person.set_person_data(&data);
+
+    SELECTION_PERSON facts;
+    people_selection::describe_person(person, facts);
+    EXPECT_EQ(facts.nationality, &nation);
+    EXPECT_TRUE(facts.nation.exists && facts.nation.has_continent && facts.nation.continent_flagged);
+    EXPECT_EQ(facts.nation.reputation, 4000);
+    EXPECT_EQ(facts.nation.standing, 12);
+    EXPECT_EQ(facts.nation.continent_id, 5);
+    EXPECT_TRUE(facts.is_player && facts.is_staff && !facts.is_official);
+    EXPECT_TRUE(facts.has_team && facts.has_club && facts.has_league);
+    EXPECT_EQ(facts.team_reputation, 900);
+    EXPECT_EQ(facts.owner_first_team_reputation, 7200);
+    EXPECT_EQ(facts.club_first_team_reputation, 7200);
+    EXPECT_EQ(facts.club_reputation, 7200);
+    EXPECT_EQ(facts.team_nation.reputation, 4000);
+    EXPECT_EQ(facts.club_nation.standing, 12);
+    EXPECT_TRUE(facts.league_running);
+    EXPECT_TRUE(facts.club_job_manager && facts.national_job_manager && facts.has_national_team);
+    EXPECT_EQ(facts.caps, 21);
+    EXPECT_EQ(facts.person_data_index, 6);
+    person.set_person_data(nullptr);
+
+    person.set_club_team(&youth);
+    person.set_club_job(job_codes::coach);
+    people_selection::describe_person(person, facts);
+    EXPECT_TRUE(facts.has_team && facts.has_club);
+    EXPECT_FALSE(facts.has_league);
+    EXPECT_FALSE(facts.club_job_manager);
+    EXPECT_EQ(facts.team_reputation, 300);
+    EXPECT_EQ(facts.owner_first_team_reputation, 0);
+    EXPECT_EQ(facts.club_first_team_reputation, 0);
+    EXPECT_FALSE(facts.club_nation.exists);
+    EXPECT_EQ(facts.person_data_index, -1);
+
+    OFFICIAL official;
+    official.set_standing(151);
+    people_selection::describe_person(official, facts);
+    EXPECT_TRUE(facts.is_official && !facts.is_player && !facts.is_staff && !facts.has_team);
+    EXPECT_EQ(facts.official_standing, 151);
+    EXPECT_FALSE(facts.nation.exists);
+}
+
+TEST(LeagueContracts, TakeThePlaceOfAClubContractWhereTheLeagueHoldsThem)
+{
+    const struct
+    {
+        const char *what;
+        uint8_t league_flags;
+        bool has_body;
+        uint8_t job;
+        bool converted;
+    } cases[] = {
+        {"a player in a league that holds contracts", comp_flags::league_contracts, true, job_codes::player, true},
+        {"a league that holds none", 0, true, job_codes::player, false},
+        {"a contract for a staff post", comp_flags::league_contracts, true, job_codes::coach, false},
+        {"a league without its body", comp_flags::league_contracts, false, job_codes::player, false},
+    };
+    for (const auto &c : cases) {
+        ACTUAL_COMP league;
+        league.set_flags(c.league_flags);
+        LEAGUE_BODY_CLUB body;
+        if (c.has_body)
+            league.set_league_body_club(&body);
+        CLUB club;
+        TEAM team(TEAM_BASE::first_team, &club, 1);
+        team.set_division(&league);
+        club.get_teams().add(&team);
+
+        DATABASE database;
+        ACTUAL_PLAYER *player = new ACTUAL_PLAYER;
+        player->set_club_team(&team);
+        LOAN_CONTRACT *loan = new LOAN_CONTRACT;
+        loan->set_employer(&club);
+        player->add_contract(loan);
+        FULL_CONTRACT *contract = new FULL_CONTRACT;
+        contract->set_employer(&club);
+        contract->employer_kind = 0;
+        contract->set_job_code(c.job);
+        contract->set_squad_status(2);
+        contract->weekly_wage = 1250;
+        contract->start_date = QV_SHORT_DATE(10, 1998);
+        contract->end_date = QV_SHORT_DATE(200, 2001);
+        contract->squad_number = 9;
+        contract->happiness_reasons = 0x100000001ull;
+        contract->contract_band = 3;
+        player->add_contract(contract);
+        database.get_table(table_ids::persons)->set_record(player, 0, true);
+
+        database.convert_league_contracts();
+        ASSERT_EQ(player->get_contract_count(), 2) << c.what;
+        EXPECT_EQ(player->get_contract(0), loan) << c.what;
+        const CONTRACT *now = player->get_contract(1);
+        if (!c.converted) {
+            EXPECT_EQ(now, contract) << c.what;
+            continue;
+        }
+        ASSERT_EQ(now->get_contract_kind(), contract_kinds::league) << c.what;
+        EXPECT_EQ(now->get_employer(), &body);
+        EXPECT_EQ(now->get_allocated_club(), &club);
+        EXPECT_EQ(now->employer_kind, 0);
+        EXPECT_EQ(now->get_job_code(), job_codes::player);
+        EXPECT_EQ(now->get_squad_status(), 2);
+        EXPECT_EQ(now->weekly_wage, 1250);
+        EXPECT_EQ(now->start_date.get_value(), QV_SHORT_DATE(10, 1998).get_value());
+        EXPECT_EQ(now->end_date.get_value(), QV_SHORT_DATE(200, 2001).get_value());
+        EXPECT_EQ(now->squad_number, 9);
+        EXPECT_EQ(now->happiness_reasons, 0x100000001ull);
+        EXPECT_EQ(now->contract_band, 3);
+        EXPECT_EQ(player->get_league_contract(), now);
+        EXPECT_EQ(player->get_main_contract(), now);
     }
 }
