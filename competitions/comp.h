@@ -13,6 +13,12 @@ class CLUB;
 class CONTINENT;
 class NATION;
 
+// The competition flag bits.
+namespace comp_flags {
+// A league whose player contracts a league body holds.
+constexpr uint8_t league_contracts = 0x01;
+} // namespace comp_flags
+
 class COMP : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
@@ -52,6 +58,7 @@ public:
     void set_second_text(const RAW_STRING &text) { second_text = text; }
     // Bit 0: a league whose player contracts a league body holds.
     uint8_t get_flags() const { return flags; }
+    void set_flags(uint8_t value) { flags = value; }
     // The club that stands for the league's body, or none.
     CLUB *get_league_body_club() const { return league_body_club; }
     void set_league_body_club(CLUB *club) { league_body_club = club; }

@@ -355,6 +355,11 @@ private:
     // The people file's selection draws from it; it lives as long as the database.
     RANDOM *selection_random = nullptr;
     RANDOM &get_selection_random();
+    // While the people file is read: each kept person's slot and the person-data index the
+    // file gave him, in pairs. A person resolves before the data block is read, so his
+    // data is found through these once it is in.
+    STEP_ARRAY<int32_t, int32_t, 200> people_data_links;
+    void link_people_data();
 };
 
 // The world database, or null while it does not exist.

@@ -1,11 +1,14 @@
 // The people file: its reader with the selection of a new game's persons, and the world
 // builder's writer of it.
+#include "competitions/comp.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "database/people_selection.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/person_records.h"
@@ -97,9 +100,13 @@ bool DATABASE::load_people(const FOLDER &folder, bool select)
         file.close();
         return false;
     }
+    people_data_links.clear(false, true);
     bool loaded = load_people_persons(file, select);
     for (int32_t i = 0; i < 3 && loaded; ++i)
         loaded = get_table(people_file::data_blocks[i])->load(file, *this, true, true);
+    if (loaded)
+        link_people_data();
+    people_data_links.clear(false, true);
     // A mark past what a block filled, or left by a read that stopped early, must not
     // reach the next load.
     for (const int32_t table_id : people_file::data_blocks)
@@ -197,6 +204,8 @@ bool DATABASE::load_people_persons(DATA_STREAM &stream, bool select)
             return false;
         }
         filled[slot] = 1;
+        const ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
+        const int32_t person_data_index = actual ? actual->get_stored_person_data_index() : -1;
         load_phase = phase_world;
         if (!person->resolve(true, *this, true))
             return false;
@@ -205,17 +214,36 @@ bool DATABASE::load_people_persons(DATA_STREAM &stream, bool select)
 
         SELECTION_PERSON facts;
         people_selection::describe_person(*person, facts);
+        facts.person_data_index = person_data_index;
         if (!selection.select(facts, slot)) {
             persons->set_record(nullptr, slot, true);
             continue;
         }
         mark(0, facts.person_data_index);
+        if (facts.person_data_index >= 0) {
+            people_data_links.add(slot);
+            people_data_links.add(facts.person_data_index);
+        }
         if (facts.is_player)
             mark(1, facts.playing_data_index);
         if (facts.is_staff)
             mark(2, facts.non_playing_data_index);
     }
     return true;
+}
+
+void DATABASE::link_people_data()
+{
+    const DATABASE_TABLE *persons = get_table(table_ids::persons);
+    const DATABASE_TABLE *data = get_table(table_ids::person_data);
+    for (int32_t i = 0; i + 1 < people_data_links.get_count(); i += 2) {
+        PERSON *person = dynamic_cast<PERSON *>(persons->get_record(people_data_links.get(i)));
+        const int32_t index = people_data_links.get(i + 1);
+        // An index past the block names a record the file never held: none.
+        if (person)
+            person->set_person_data(index < data->get_count() ? dynamic_cast<PERSON_DATA *>(data->get_record(index))
+                                                               : nullptr);
+    }
 }
 
 bool DATABASE::load_people_histories(DATA_STREAM &stream)
@@ -257,11 +285,60 @@ bool DATABASE::load_people_histories(DATA_STREAM &stream)
     return true;
 }
 
+namespace {
+
+// The person's contract as a player with a club, or none.
+FULL_CONTRACT *find_club_contract(const ACTUAL_PERSON &person)
+{
+    for (int32_t i = 0; i < person.get_contract_count(); ++i) {
+        FULL_CONTRACT *contract = dynamic_cast<FULL_CONTRACT *>(person.get_contract(i));
+        if (contract && contract->get_employer() && !contract->get_employer()->is_nation())
+            return contract;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void DATABASE::convert_league_contracts()
 {
-    // A player's league contract takes the place of his club contract once players belong
-    // to club teams whose leagues hold their contracts; no player of this world has a club
-    // team yet, so there is nothing to convert.
+    const DATABASE_TABLE *persons = get_table(table_ids::persons);
+    for (int32_t i = persons->get_count() - 1; i >= 0; --i) {
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        const TEAM *team = dynamic_cast<const TEAM *>(player ? player->get_club_team() : nullptr);
+        const COMP *league = team ? team->get_division() : nullptr;
+        if (!league || !(league->get_flags() & comp_flags::league_contracts))
+            continue;
+        FULL_CONTRACT *contract = find_club_contract(*player);
+        if (!contract || contract->get_contract_kind() == contract_kinds::league ||
+            !job_is_player(contract->get_job_code()))
+            continue;
+        // A league contract without its body would leave the player with no club at all.
+        CLUB *body = league->get_league_body_club();
+        if (!body)
+            continue;
+        LEAGUE_CONTRACT *converted = new LEAGUE_CONTRACT;
+        converted->set_employer(body);
+        converted->employer_kind = 0;
+        // The contract places him at the club that employed him; a league contract names
+        // that club rather than its first team.
+        converted->set_allocated_club(dynamic_cast<CLUB *>(contract->get_employer()));
+        converted->set_job_code(contract->get_job_code());
+        converted->set_squad_status(contract->get_squad_status());
+        converted->weekly_wage = contract->weekly_wage;
+        converted->start_date = contract->start_date;
+        converted->end_date = contract->end_date;
+        converted->status_standing = contract->status_standing;
+        converted->transfer_status = contract->transfer_status;
+        converted->happiness_reasons = contract->happiness_reasons;
+        converted->happiness = contract->happiness;
+        converted->squad_number = contract->squad_number;
+        converted->spare_a = contract->spare_a;
+        converted->spare_b = contract->spare_b;
+        converted->extra_flag = contract->extra_flag;
+        converted->contract_band = contract->contract_band;
+        player->replace_contract(converted, contract);
+    }
 }
 
 bool DATABASE::save_people(const FOLDER &folder)

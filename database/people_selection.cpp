@@ -1,8 +1,12 @@
 #include "database/people_selection.h"
 
+#include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/job.h"
+#include "database/persons/person_data.h"
 #include "database/persons/person.h"
 #include "foundation/random.h"
 
@@ -20,6 +24,13 @@ bool in_top_league(const SELECTION_PERSON &p)
 bool flagged(const SELECTION_NATION &nation)
 {
     return nation.exists && nation.has_continent && nation.continent_flagged;
+}
+
+// The first-team reputation of a club or nation; 0 when it has no first team.
+int16_t first_team_reputation(const TEAM_CONTAINER *owner)
+{
+    const TEAM *first = dynamic_cast<const TEAM *>(owner ? owner->get_first_team() : nullptr);
+    return first ? first->get_reputation() : 0;
 }
 
 bool draw_zero(RANDOM &random, int32_t n)
@@ -134,15 +145,56 @@ void describe_person(const PERSON &person, SELECTION_PERSON &out)
 {
     out = SELECTION_PERSON();
     PERSON *p = const_cast<PERSON *>(&person);
-    out.is_player = PERSON::as_player(p) != nullptr;
+    out.nationality = person.get_nationality();
+    describe_nation(out.nationality, out.nation);
+    if (const PLAYER *player = PERSON::as_player(p)) {
+        out.is_player = true;
+        out.player.current = player->get_current_ability();
+        out.player.potential = player->get_potential_ability();
+        out.player.third = player->get_world_reputation();
+        out.player.fourth = player->get_home_reputation();
+        out.player.fifth = player->get_current_reputation();
+    }
+    // The staff view keeps no abilities yet: a staff member counts as one with none.
     out.is_staff = PERSON::as_non_player(p) != nullptr;
     if (const OFFICIAL *official = PERSON::as_official(p)) {
         out.is_official = true;
         out.official_standing = official->get_standing();
     }
-    // A person of this world does not yet carry a nationality, posts, caps, abilities or
-    // data slots: he is described as a person who has none, and only the rules that need
-    // none of them can keep him.
+
+    if (const TEAM_BASE *team = person.get_club_team()) {
+        out.has_team = true;
+        const TEAM *side = dynamic_cast<const TEAM *>(team);
+        out.team_reputation = side ? side->get_reputation() : 0;
+        describe_nation(team->get_nation(), out.team_nation);
+        out.owner_first_team_reputation = first_team_reputation(team->get_owner());
+        if (CLUB *club = team->get_club()) {
+            out.has_club = true;
+            describe_nation(club->get_nation(), out.club_nation);
+            out.club_first_team_reputation = first_team_reputation(club);
+            out.club_reputation = club->get_reputation();
+            const TEAM *first = dynamic_cast<const TEAM *>(club->get_first_team());
+            if (const COMP *league = first ? first->get_division() : nullptr) {
+                out.has_league = true;
+                out.league_running = league->is_active(false);
+                // A competition keeps no league level and no senior-league mark yet: every
+                // league counts as below the top and none as senior, so neither keeps
+                // anyone on its own.
+                out.league_level = 1;
+                out.league_senior = false;
+            }
+        }
+    }
+
+    out.club_job_manager = job_is_manager(person.get_club_job());
+    out.national_job_manager = job_is_manager(person.get_national_job());
+    out.has_national_team = person.get_national_team() != nullptr;
+    out.caps = person.get_international_caps();
+    // Once resolved, a person names his personal data by record; the reader of the people
+    // file takes the index from the file before that. The player and staff views keep no
+    // data slots yet, so they stay none.
+    if (const DATABASE_RECORD *data = person.get_person_data())
+        out.person_data_index = data->get_index();
 }
 
 int32_t nation_quota(const SELECTION_NATION &nation, uint8_t size)

@@ -164,6 +164,8 @@ public:
     void remove_transfer_offer(int32_t offer_index) override;
 
     PERSON_DATA *get_person_data() const override { return person_data; }
+    // The person-data index a load read, until the person is resolved; -1 when none.
+    int32_t get_stored_person_data_index() const { return stored.person_data; }
     void set_person_data(PERSON_DATA *data) override
     {
         person_data = data;

@@ -1,10 +1,14 @@
 #include "database/database.h"
 
 #include "../foundation/file_fixture.h"
+#include "competitions/comp.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
+#include "database/people_selection.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "database/persons/person.h"
 #include "database/persons/person_records.h"
 #include "database/persons/starting_records.h"
@@ -14,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -68,6 +73,44 @@ protected:
     }
 
     static DATABASE_TABLE *persons_of(DATABASE &database) { return database.get_table(table_ids::persons); }
+
+    // Two nations in both worlds, at the same indices: the first two persons are of the
+    // first, the official and the second player of the second. The first three persons
+    // have personal data, the third person's in a slot of its own.
+    void give_nations_and_data()
+    {
+        for (DATABASE *database : {&source, &target})
+            for (int32_t i = 0; i < 2; ++i) {
+                NATION *nation = new NATION;
+                nation->set_unique_id(40 + i);
+                database->get_table(table_ids::nations)->set_record(nation, i, true);
+            }
+        PERSON_DATA *third = new PERSON_DATA;
+        third->set_unique_id(22);
+        source.get_table(table_ids::person_data)->set_record(third, 2, true);
+        for (int32_t i = 0; i < 4; ++i) {
+            PERSON *person = dynamic_cast<PERSON *>(persons_of(source)->get_record(i));
+            person->set_nationality(nation_of(source, i < 2 ? 0 : 1));
+            if (i < 3)
+                person->set_person_data(
+                    dynamic_cast<PERSON_DATA *>(source.get_table(table_ids::person_data)->get_record(i)));
+        }
+    }
+
+    static NATION *nation_of(DATABASE &database, int32_t index)
+    {
+        return dynamic_cast<NATION *>(database.get_table(table_ids::nations)->get_record(index));
+    }
+
+    std::vector<int32_t> kept_unique_ids()
+    {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < persons_of(target)->get_count(); ++i) {
+            EXPECT_EQ(person_at(i)->get_index(), i);
+            ids.push_back(person_at(i)->get_unique_id());
+        }
+        return ids;
+    }
 
     PERSON *person_at(int32_t index) { return dynamic_cast<PERSON *>(persons_of(target)->get_record(index)); }
 
@@ -151,7 +194,7 @@ TEST_F(PeopleFile, ThePeopleFileGoesWithTheWorldsVersion)
 TEST_F(PeopleFile, DroppedPersonsLeaveNoGapAndTakeTheirHistoriesWithThem)
 {
     // A loan to a side of a playable nation protects the second player, whom nothing else
-    // would keep: persons of this world carry no nationality, club or data of their own.
+    // would keep: the persons of this file have no nationality, club or data.
     NATION nation;
     nation.set_playable(true);
     TEAM team(0, &nation, 1);
@@ -230,5 +273,267 @@ TEST_F(PeopleFile, ADamagedFileLeavesNoPersonNoDataAndNoMark)
              {table_ids::person_data, table_ids::playing_data, table_ids::non_playing_data})
             for (int32_t slot = 0; slot < 4; ++slot)
                 EXPECT_FALSE(database.get_table(table_id)->is_wanted(slot)) << c.what;
+    }
+}
+
+TEST_F(PeopleFile, EveryNationPlayableKeepsEveryPersonWithHisDataAtTheSameIndices)
+{
+    give_nations_and_data();
+    ASSERT_TRUE(source.save_people(folder));
+    for (int32_t i = 0; i < 2; ++i) {
+        nation_of(target, i)->set_playable(true);
+        nation_of(target, i)->set_kept_player_count(99);
+        nation_of(target, i)->set_kept_staff_count(99);
+    }
+    target.set_database_size(2);
+    ASSERT_TRUE(target.load_people(folder, true));
+
+    EXPECT_EQ(kept_unique_ids(), (std::vector<int32_t>{10, 11, 12, 13}));
+    const DATABASE_TABLE *data = target.get_table(table_ids::person_data);
+    ASSERT_EQ(data->get_count(), 3);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(person_at(i)->get_nationality(), nation_of(target, i < 2 ? 0 : 1)) << i;
+        EXPECT_EQ(person_at(i)->get_person_data(), i < 3 ? data->get_record(i) : nullptr) << i;
+    }
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(data->get_record(i)->get_unique_id(), 20 + i);
+        EXPECT_EQ(data->get_record(i)->get_index(), i);
+        EXPECT_FALSE(data->is_wanted(i));
+    }
+    EXPECT_EQ(dynamic_cast<PERSON_DATA *>(data->get_record(1))->get_attribute(1), 2);
+    const int32_t owners[] = {1, 3, 0};
+    for (int32_t i = 0; i < 3; ++i) {
+        ASSERT_NE(history_at(i), nullptr);
+        EXPECT_EQ(history_at(i)->get_unique_id(), 30 + i);
+        EXPECT_EQ(history_at(i)->person, person_at(owners[i]));
+    }
+    // Each nation of the file counts afresh; no person here has playing or staff data to
+    // count for it.
+    for (int32_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(nation_of(target, i)->get_kept_player_count(), 0) << i;
+        EXPECT_EQ(nation_of(target, i)->get_kept_staff_count(), 0) << i;
+    }
+}
+
+TEST_F(PeopleFile, APlayableNationKeepsEveryPersonOfItOnlyInALargeWorld)
+{
+    // The first nation is playable; the second is not, has no reputation and no continent,
+    // so only its official of note stays. A smaller world keeps the playable nation's
+    // players by quota but has no rule for a staff member without a club.
+    give_nations_and_data();
+    ASSERT_TRUE(source.save_people(folder));
+    const struct
+    {
+        uint8_t size;
+        std::vector<int32_t> kept;
+        std::vector<int32_t> data;
+    } cases[] = {
+        {2, {10, 11, 12}, {20, 21, 22}},
+        {1, {10, 12}, {20, 22}},
+    };
+    for (const auto &c : cases) {
+        DATABASE database;
+        database.set_version(94);
+        database.set_random_seed(4711, 815);
+        for (int32_t i = 0; i < 2; ++i) {
+            NATION *nation = new NATION;
+            nation->set_playable(i == 0);
+            database.get_table(table_ids::nations)->set_record(nation, i, true);
+        }
+        database.set_database_size(c.size);
+        ASSERT_TRUE(database.load_people(folder, true)) << int(c.size);
+        const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+        const DATABASE_TABLE *data = database.get_table(table_ids::person_data);
+        std::vector<int32_t> kept;
+        for (int32_t i = 0; i < persons->get_count(); ++i)
+            kept.push_back(persons->get_record(i)->get_unique_id());
+        std::vector<int32_t> kept_data;
+        for (int32_t i = 0; i < data->get_count(); ++i) {
+            kept_data.push_back(data->get_record(i)->get_unique_id());
+            EXPECT_EQ(dynamic_cast<PERSON *>(persons->get_record(i))->get_person_data(), data->get_record(i));
+        }
+        EXPECT_EQ(kept, c.kept) << int(c.size);
+        EXPECT_EQ(kept_data, c.data) << int(c.size);
+    }
+}
+
+TEST_F(PeopleFile, ADataIndexPastItsBlockResolvesToNone)
+{
+    // The header promises a fourth personal-data slot that the block never fills; the
+    // second player names it.
+    give_nations_and_data();
+    PERSON_DATA beyond;
+    beyond.set_index(3);
+    PERSON *player = dynamic_cast<PERSON *>(persons_of(source)->get_record(3));
+    player->set_person_data(&beyond);
+    ASSERT_TRUE(source.save_people(folder));
+    player->set_person_data(nullptr);
+    BYTES bytes = read_bytes(file);
+    put_long(bytes, header_bytes + 4, 4);
+    write_bytes(file, bytes);
+    for (int32_t i = 0; i < 2; ++i)
+        nation_of(target, i)->set_playable(true);
+    target.set_database_size(2);
+
+    clear_captured_reports();
+    ASSERT_TRUE(target.load_people(folder, true));
+    EXPECT_EQ(kept_unique_ids(), (std::vector<int32_t>{10, 11, 12, 13}));
+    EXPECT_EQ(person_at(3)->get_person_data(), nullptr);
+    const DATABASE_TABLE *data = target.get_table(table_ids::person_data);
+    ASSERT_EQ(data->get_count(), 3);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(data->is_wanted(i)) << i;
+        if (i < 3)
+            EXPECT_EQ(person_at(i)->get_person_data(), data->get_record(i)) << i;
+    }
+}
+
+TEST(PeopleSelectionFacts, AreReadFromThePersonHisNationAndHisClub)
+{
+    CONTINENT continent;
+    continent.set_unique_id(5);
+    continent.flag = 1;
+    NATION nation;
+    nation.set_nation_reputation(4000);
+    nation.set_standing(12);
+    nation.set_continent(&continent);
+    ACTUAL_COMP league;
+    CLUB club;
+    club.set_nation(&nation);
+    TEAM first(TEAM_BASE::first_team, &club, 1);
+    first.set_reputation(7200);
+    first.set_division(&league);
+    TEAM reserves(1, &club, 1);
+    reserves.set_reputation(900);
+    club.get_teams().add(&reserves);
+    club.get_teams().add(&first);
+    // A club whose only side is not its first team.
+    CLUB small_club;
+    TEAM youth(3, &small_club, 1);
+    youth.set_reputation(300);
+    small_club.get_teams().add(&youth);
+    NATION other;
+    NATIONAL_TEAM national(TEAM_BASE::first_team, &other, 1);
+
+    ACTUAL_PLAYER_AND_NON_PLAYER person;
+    person.set_nationality(&nation);
+    person.set_club_team(&reserves);
+    person.set_club_job(17);
+    person.set_national_team(&national);
+    person.set_national_job(job_codes::manager);
+    person.set_international_caps(21);
+    PERSON_DATA data;
+    data.set_index(6);
+    person.set_person_data(&data);
+
+    SELECTION_PERSON facts;
+    people_selection::describe_person(person, facts);
+    EXPECT_EQ(facts.nationality, &nation);
+    EXPECT_TRUE(facts.nation.exists && facts.nation.has_continent && facts.nation.continent_flagged);
+    EXPECT_EQ(facts.nation.reputation, 4000);
+    EXPECT_EQ(facts.nation.standing, 12);
+    EXPECT_EQ(facts.nation.continent_id, 5);
+    EXPECT_TRUE(facts.is_player && facts.is_staff && !facts.is_official);
+    EXPECT_TRUE(facts.has_team && facts.has_club && facts.has_league);
+    EXPECT_EQ(facts.team_reputation, 900);
+    EXPECT_EQ(facts.owner_first_team_reputation, 7200);
+    EXPECT_EQ(facts.club_first_team_reputation, 7200);
+    EXPECT_EQ(facts.club_reputation, 7200);
+    EXPECT_EQ(facts.team_nation.reputation, 4000);
+    EXPECT_EQ(facts.club_nation.standing, 12);
+    EXPECT_TRUE(facts.league_running);
+    EXPECT_TRUE(facts.club_job_manager && facts.national_job_manager && facts.has_national_team);
+    EXPECT_EQ(facts.caps, 21);
+    EXPECT_EQ(facts.person_data_index, 6);
+    person.set_person_data(nullptr);
+
+    person.set_club_team(&youth);
+    person.set_club_job(job_codes::coach);
+    people_selection::describe_person(person, facts);
+    EXPECT_TRUE(facts.has_team && facts.has_club);
+    EXPECT_FALSE(facts.has_league);
+    EXPECT_FALSE(facts.club_job_manager);
+    EXPECT_EQ(facts.team_reputation, 300);
+    EXPECT_EQ(facts.owner_first_team_reputation, 0);
+    EXPECT_EQ(facts.club_first_team_reputation, 0);
+    EXPECT_FALSE(facts.club_nation.exists);
+    EXPECT_EQ(facts.person_data_index, -1);
+
+    OFFICIAL official;
+    official.set_standing(151);
+    people_selection::describe_person(official, facts);
+    EXPECT_TRUE(facts.is_official && !facts.is_player && !facts.is_staff && !facts.has_team);
+    EXPECT_EQ(facts.official_standing, 151);
+    EXPECT_FALSE(facts.nation.exists);
+}
+
+TEST(LeagueContracts, TakeThePlaceOfAClubContractWhereTheLeagueHoldsThem)
+{
+    const struct
+    {
+        const char *what;
+        uint8_t league_flags;
+        bool has_body;
+        uint8_t job;
+        bool converted;
+    } cases[] = {
+        {"a player in a league that holds contracts", comp_flags::league_contracts, true, job_codes::player, true},
+        {"a league that holds none", 0, true, job_codes::player, false},
+        {"a contract for a staff post", comp_flags::league_contracts, true, job_codes::coach, false},
+        {"a league without its body", comp_flags::league_contracts, false, job_codes::player, false},
+    };
+    for (const auto &c : cases) {
+        ACTUAL_COMP league;
+        league.set_flags(c.league_flags);
+        LEAGUE_BODY_CLUB body;
+        if (c.has_body)
+            league.set_league_body_club(&body);
+        CLUB club;
+        TEAM team(TEAM_BASE::first_team, &club, 1);
+        team.set_division(&league);
+        club.get_teams().add(&team);
+
+        DATABASE database;
+        ACTUAL_PLAYER *player = new ACTUAL_PLAYER;
+        player->set_club_team(&team);
+        LOAN_CONTRACT *loan = new LOAN_CONTRACT;
+        loan->set_employer(&club);
+        player->add_contract(loan);
+        FULL_CONTRACT *contract = new FULL_CONTRACT;
+        contract->set_employer(&club);
+        contract->employer_kind = 0;
+        contract->set_job_code(c.job);
+        contract->set_squad_status(2);
+        contract->weekly_wage = 1250;
+        contract->start_date = QV_SHORT_DATE(10, 1998);
+        contract->end_date = QV_SHORT_DATE(200, 2001);
+        contract->squad_number = 9;
+        contract->happiness_reasons = 0x100000001ull;
+        contract->contract_band = 3;
+        player->add_contract(contract);
+        database.get_table(table_ids::persons)->set_record(player, 0, true);
+
+        database.convert_league_contracts();
+        ASSERT_EQ(player->get_contract_count(), 2) << c.what;
+        EXPECT_EQ(player->get_contract(0), loan) << c.what;
+        const CONTRACT *now = player->get_contract(1);
+        if (!c.converted) {
+            EXPECT_EQ(now, contract) << c.what;
+            continue;
+        }
+        ASSERT_EQ(now->get_contract_kind(), contract_kinds::league) << c.what;
+        EXPECT_EQ(now->get_employer(), &body);
+        EXPECT_EQ(now->get_allocated_club(), &club);
+        EXPECT_EQ(now->employer_kind, 0);
+        EXPECT_EQ(now->get_job_code(), job_codes::player);
+        EXPECT_EQ(now->get_squad_status(), 2);
+        EXPECT_EQ(now->weekly_wage, 1250);
+        EXPECT_EQ(now->start_date.get_value(), QV_SHORT_DATE(10, 1998).get_value());
+        EXPECT_EQ(now->end_date.get_value(), QV_SHORT_DATE(200, 2001).get_value());
+        EXPECT_EQ(now->squad_number, 9);
+        EXPECT_EQ(now->happiness_reasons, 0x100000001ull);
+        EXPECT_EQ(now->contract_band, 3);
+        EXPECT_EQ(player->get_league_contract(), now);
+        EXPECT_EQ(player->get_main_contract(), now);
     }
 }

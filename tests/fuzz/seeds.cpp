@@ -11,6 +11,7 @@
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
+#include "people_world.h"
 
 #include "../foundation/byte_stream.h"
 #include "database/clubs/reference_records.h"
@@ -21,6 +22,8 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/person_language_table.h"
+#include "database/persons/person_data.h"
+#include "database/persons/person_records.h"
 #include "foundation/cash.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
@@ -526,6 +529,59 @@ SEEDS world_records_seeds()
     return seeds;
 }
 
+// ---- people_file: a choice byte, then the people file or the language file.
+
+SEEDS people_file_seeds(const std::string &run)
+{
+    const fs::path folder = fuzz::people_world_folder(run);
+    DATABASE database;
+    fuzz::fill_people_world(database);
+    DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    const auto put = [&database](int32_t table_id, int32_t index, DATABASE_RECORD *record) {
+        database.get_table(table_id)->set_record(record, index, true);
+    };
+    for (int32_t i = 0; i < 2; ++i) {
+        PERSON_DATA *data = new PERSON_DATA;
+        data->set_unique_id(20 + i);
+        put(table_ids::person_data, i, data);
+    }
+    put(table_ids::playing_data, 0, new PLAYING_DATA);
+    put(table_ids::non_playing_data, 0, new NON_PLAYING_DATA);
+    ACTUAL_PLAYER *player = new ACTUAL_PLAYER;
+    player->set_unique_id(10);
+    player->set_nationality(dynamic_cast<NATION *>(nations->get_record(0)));
+    player->set_person_data(dynamic_cast<PERSON_DATA *>(database.get_table(table_ids::person_data)->get_record(0)));
+    put(table_ids::persons, 0, player);
+    ACTUAL_NON_PLAYER *staff = new ACTUAL_NON_PLAYER;
+    staff->set_unique_id(11);
+    staff->set_nationality(dynamic_cast<NATION *>(nations->get_record(1)));
+    staff->set_club_team(dynamic_cast<TEAM_BASE *>(database.get_table(table_ids::teams)->get_record(0)));
+    staff->set_club_job(16);
+    staff->set_person_data(dynamic_cast<PERSON_DATA *>(database.get_table(table_ids::person_data)->get_record(1)));
+    put(table_ids::persons, 1, staff);
+    OFFICIAL *official = new OFFICIAL;
+    official->set_unique_id(12);
+    official->set_standing(150);
+    official->set_nationality(dynamic_cast<NATION *>(nations->get_record(1)));
+    put(table_ids::persons, 2, official);
+    for (int32_t i = 0; i < 2; ++i) {
+        PLAYING_HISTORY *history = new PLAYING_HISTORY;
+        history->set_unique_id(30 + i);
+        history->person_index = 2 * i;
+        put(table_ids::playing_histories, i, history);
+    }
+    const FOLDER database_folder(FOLDER::database_folder);
+    SEEDS seeds;
+    if (database.save_people(database_folder)) {
+        const std::string people = fuzz::read_file((folder / "people_db.dat").string());
+        for (const char choice : {'\x04', '\x02', '\x00', '\x08'})
+            seeds.push_back(std::string(1, choice) + people);
+    }
+    if (database.save_language_file(database_folder))
+        seeds.push_back("\x01" + fuzz::read_file((folder / "lang_db.dat").string()));
+    return seeds;
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -555,6 +611,7 @@ int main(int argc, char **argv)
         {"text_template", text_template_seeds},
         {"person_record", person_record_seeds},
         {"world_records", world_records_seeds},
+        {"people_file", [&] { return people_file_seeds(run); }},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
