@@ -1,5 +1,7 @@
 #include "database/database.h"
 
+#include "database/database_file_format.h"
+
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/division_min_counts.h"
@@ -222,4 +224,9 @@ bool DATABASE::load_game_database(const FOLDER &folder, bool counting, int32_t &
 DATABASE *get_database()
 {
     return dynamic_cast<DATABASE *>(PROCESS_TABLE::find_process(process_ids::database));
+}
+
+int16_t DATABASE::get_layout_version() const
+{
+    return version == 0 ? database_versions::current : version;
 }

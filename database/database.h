@@ -111,6 +111,9 @@ public:
     uint8_t get_host_flag() const { return host_flag; }
     void set_host_flag(uint8_t flag) { host_flag = flag; }
     int16_t get_version() const { return version; }
+    // The version whose layout a record reads: the file's, or the newest while no file is
+    // being read (a record this game made and writes itself).
+    int16_t get_layout_version() const;
     void set_version(int16_t value) { version = value; }
     uint8_t get_load_phase() const { return load_phase; }
     void set_load_phase(uint8_t phase) { load_phase = phase; }

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "database/database_table.h"
+#include "database/stored_reference_stream.h"
 #include "foundation/data_stream.h"
 #include "news/news_item.h"
 
@@ -18,34 +19,6 @@ constexpr int16_t local_city_name_version = 60;
 constexpr int16_t stadium_figures_version = 60;
 constexpr int16_t continent_flag_version = 78;
 constexpr int16_t continent_flag_checked_version = 92;
-
-// A record written by this game carries the newest layout.
-int16_t reading_version(const DATABASE &database)
-{
-    return database.get_version() == 0 ? database_versions::current : database.get_version();
-}
-
-template <class T> int32_t index_to_write(const STORED_REFERENCE<T> &field)
-{
-    if (!field.is_resolved())
-        return field.get_stored_index();
-    const T *record = field.get();
-    return record && record->get_index() >= 0 ? record->get_index() : -1;
-}
-
-template <class T> bool read_reference(STORED_REFERENCE<T> &field, DATA_STREAM &stream)
-{
-    int32_t index = -1;
-    if (!stream.read_long(index))
-        return false;
-    field.set_stored_index(index);
-    return true;
-}
-
-template <class T> bool write_reference(const STORED_REFERENCE<T> &field, DATA_STREAM &stream)
-{
-    return stream.write_long(index_to_write(field));
-}
 
 // A language entry's list of texts: a count byte, then the texts; the list is emptied
 // first.
@@ -95,7 +68,7 @@ CONTINENT::~CONTINENT()
 bool CONTINENT::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                      bool host)
 {
-    const int16_t version = reading_version(database);
+    const int16_t version = database.get_layout_version();
     if (!stream.read_char(name_grammar_code) || !stream.read_char(federation_grammar_code) ||
         !stream.read_char(federation_short_grammar_code) || !stream.read_float(weight))
         return false;
@@ -179,7 +152,7 @@ bool CONTINENT::read_language_entry(DATABASE &database, DATA_STREAM &stream)
 bool CITY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                 bool host)
 {
-    const int16_t version = reading_version(database);
+    const int16_t version = database.get_layout_version();
     if (!stream.read_char(name_grammar_code) || !stream.read_float(location_x) ||
         !stream.read_float(location_y) || !stream.read_char(extra_byte) || !read_reference(nation, stream) ||
         !read_reference(weather, stream))
@@ -264,7 +237,7 @@ bool STADIUM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t 
                    bool host)
 {
     if (host) {
-        const int16_t version = reading_version(database);
+        const int16_t version = database.get_layout_version();
         if (!stream.read_long(capacity) || !stream.read_long(second_capacity))
             return false;
         // Summed in 64 bits: two large figures from a file must not wrap below the floor.

@@ -6,10 +6,12 @@
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "database/database_table.h"
+#include "database/stored_reference_stream.h"
 #include "database/human_non_player.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
 #include "foundation/data_stream.h"
+#include "database/link_properties.h"
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 
@@ -34,53 +36,7 @@ constexpr int16_t extra_comp_version = 68;
 
 constexpr int16_t no_fixture_year_yet = 10000;
 
-constexpr uint32_t event_type_key = 0x65766964u;     // 'evid'
-constexpr uint32_t action_key = 0x6163746Eu;         // 'actn'
-constexpr uint32_t team_key = 0x7465616Du;           // 'team'
-constexpr uint32_t event_target_key = 0x65767467u;   // 'evtg'
-constexpr uint32_t screen_target = 0x7363726Eu;      // 'scrn'
-constexpr uint32_t link_action = 0x4C494E4Bu;        // 'LINK'
-constexpr uint32_t get_actions_action = 0x47455441u; // 'GETA'
-constexpr uint32_t click_key = 0x636C6B65u;          // 'clke'
-constexpr uint32_t context_menu_key = 0x636F6E78u;   // 'conx'
-
-TYPED_VALUE action_event(uint32_t action, int32_t team_index)
-{
-    PROPERTY_LIST event;
-    event.set_value(event_type_key, TYPED_VALUE::construct_unsigned_long(action_key));
-    event.set_value(action_key, TYPED_VALUE::construct_unsigned_long(action));
-    event.set_value(team_key, TYPED_VALUE::construct_long(team_index));
-    event.set_value(event_target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
-    return TYPED_VALUE::construct_property_list(event);
-}
-
-// A record written by this game carries the newest layout.
-int16_t reading_version(const DATABASE &database)
-{
-    return database.get_version() == 0 ? database_versions::current : database.get_version();
-}
-
-template <class T> int32_t index_to_write(const STORED_REFERENCE<T> &field)
-{
-    if (!field.is_resolved())
-        return field.get_stored_index();
-    const T *record = field.get();
-    return record && record->get_index() >= 0 ? record->get_index() : -1;
-}
-
-template <class T> bool read_reference(STORED_REFERENCE<T> &field, DATA_STREAM &stream)
-{
-    int32_t index = -1;
-    if (!stream.read_long(index))
-        return false;
-    field.set_stored_index(index);
-    return true;
-}
-
-template <class T> bool write_reference(const STORED_REFERENCE<T> &field, DATA_STREAM &stream)
-{
-    return stream.write_long(index_to_write(field));
-}
+constexpr uint32_t team_key = 0x7465616Du; // 'team'
 
 // A person list's entries, after its count; the count is checked against its limit and
 // against what the stream still holds before the list grows by it.
@@ -249,7 +205,7 @@ void TEAM_BASE::set_owner(TEAM_CONTAINER *value)
 bool TEAM_BASE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                      bool host)
 {
-    const int16_t version = reading_version(database);
+    const int16_t version = database.get_layout_version();
     int8_t stored_kind = 0;
     if (!stream.read_char(stored_kind) || !stream.read_char(national))
         return false;
@@ -363,8 +319,7 @@ uint8_t TEAM_BASE::get_text(RAW_STRING &output, const char *format) const
 
 bool TEAM_BASE::get_link_properties(PROPERTY_LIST &properties, int8_t variant) const
 {
-    properties.set_value(click_key, action_event(link_action, get_index()));
-    properties.set_value(context_menu_key, action_event(get_actions_action, get_index()));
+    set_record_link_properties(properties, team_key, get_index());
     return true;
 }
 
@@ -458,7 +413,7 @@ bool TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t tab
                 bool host)
 {
     if (host) {
-        const int16_t version = reading_version(database);
+        const int16_t version = database.get_layout_version();
         if (!stream.read_char(last_position) || !stream.read_short(reputation) ||
             !read_reference(division, stream) || !read_reference(last_division, stream) ||
             !read_reference(stadium, stream) || !read_reference(manager, stream))

@@ -55,7 +55,6 @@ constexpr int16_t approaching_clubs_version = 29;
 constexpr int16_t person_record_version = 58;
 constexpr int16_t birth_city_version = 74;
 constexpr int16_t club_language_version = 77;
-constexpr int16_t newest_version = 105;
 constexpr int32_t max_contracts = 127;
 constexpr int8_t old_nationality_level = 100;
 // What a person makes of his nation's second language without ever learning it.
@@ -141,7 +140,7 @@ bool ACTUAL_PERSON::load(DATA_STREAM &stream, bool whole, DATABASE &database, in
     }
     // Version 0 means no world file is being read: the record was written by this game
     // in the newest layout.
-    const int16_t version = database.get_version() == 0 ? newest_version : database.get_version();
+    const int16_t version = database.get_layout_version();
     STORED_INDICES read;
     if (!stream.read_long(read.first_name) || !stream.read_long(read.second_name) ||
         !stream.read_long(read.common_name) || !date_of_birth.unpack(stream) ||

@@ -8,7 +8,6 @@ namespace {
 
 // The database version that first stored an offer's flags.
 constexpr int16_t flags_version = 53;
-constexpr int16_t newest_version = 105;
 
 } // namespace
 
@@ -20,7 +19,7 @@ CONTRACT_OFFER::~CONTRACT_OFFER()
 bool CONTRACT_OFFER::load(DATA_STREAM &stream, DATABASE &database)
 {
     // Version 0 means no world file is being read: the offer was written by this game.
-    const int16_t version = database.get_version() == 0 ? newest_version : database.get_version();
+    const int16_t version = database.get_layout_version();
     uint8_t kind = no_contract;
     if (!stream.read_char(kind) || !stream.read_char(state) ||
         (version >= flags_version && !stream.read_char(flags)) || !stream.read_long(transfer_offer_number))

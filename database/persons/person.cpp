@@ -6,6 +6,7 @@
 #include "database/persons/generated_persons.h"
 #include "database/persons/light_persons.h"
 #include "foundation/data_stream.h"
+#include "database/link_properties.h"
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -29,33 +30,13 @@ bool PERSON::save(DATA_STREAM &stream, bool whole, bool host) const
 
 namespace {
 
-constexpr uint32_t event_type_key = 0x65766964u;     // 'evid'
-constexpr uint32_t action_key = 0x6163746Eu;         // 'actn'
-constexpr uint32_t person_key = 0x70657273u;         // 'pers'
-constexpr uint32_t event_target_key = 0x65767467u;   // 'evtg'
-constexpr uint32_t screen_target = 0x7363726Eu;      // 'scrn'
-constexpr uint32_t link_action = 0x4C494E4Bu;        // 'LINK'
-constexpr uint32_t get_actions_action = 0x47455441u; // 'GETA'
-constexpr uint32_t click_key = 0x636C6B65u;          // 'clke'
-constexpr uint32_t context_menu_key = 0x636F6E78u;   // 'conx'
-
-// An action event for the screen that shows the link: its type, the action and the person.
-TYPED_VALUE action_event(uint32_t action, int32_t person_index)
-{
-    PROPERTY_LIST event;
-    event.set_value(event_type_key, TYPED_VALUE::construct_unsigned_long(action_key));
-    event.set_value(action_key, TYPED_VALUE::construct_unsigned_long(action));
-    event.set_value(person_key, TYPED_VALUE::construct_long(person_index));
-    event.set_value(event_target_key, TYPED_VALUE::construct_unsigned_long(screen_target));
-    return TYPED_VALUE::construct_property_list(event);
-}
+constexpr uint32_t person_key = 0x70657273u; // 'pers'
 
 } // namespace
 
 bool PERSON::get_link_properties(PROPERTY_LIST &properties, int8_t variant) const
 {
-    properties.set_value(click_key, action_event(link_action, get_index()));
-    properties.set_value(context_menu_key, action_event(get_actions_action, get_index()));
+    set_record_link_properties(properties, person_key, get_index());
     return true;
 }
 
