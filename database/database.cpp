@@ -81,8 +81,15 @@ const TABLE_KIND table_kinds[DATABASE::table_count] = {
     {table_ids::starting_club_debts, make_record<STARTING_CLUB_DEBT>},
 };
 
-// The order the tables are emptied in.
-constexpr int32_t clearing_order[DATABASE::table_count] = {
+
+// The player history file: "pl_hist" with "_id" for its index and "_dt" for its data.
+constexpr const char *player_history_index = "pl_hist_id";
+constexpr const char *player_history_data = "pl_hist_dt";
+constexpr const char *player_history_type = ".dat";
+
+} // namespace
+
+const int32_t DATABASE::table_order[DATABASE::table_count] = {
     table_ids::awards,
     table_ids::cities,
     table_ids::clubs,
@@ -116,13 +123,6 @@ constexpr int32_t clearing_order[DATABASE::table_count] = {
     table_ids::starting_future_transfers,
     table_ids::starting_club_debts,
 };
-
-// The player history file: "pl_hist" with "_id" for its index and "_dt" for its data.
-constexpr const char *player_history_index = "pl_hist_id";
-constexpr const char *player_history_data = "pl_hist_dt";
-constexpr const char *player_history_type = ".dat";
-
-} // namespace
 
 DATABASE::DATABASE() : PROCESS(process_ids::database)
 {
@@ -162,7 +162,7 @@ void DATABASE::setup()
 
 bool DATABASE::clear_tables()
 {
-    for (const int32_t table_id : clearing_order)
+    for (const int32_t table_id : table_order)
         get_table(table_id)->clear();
     client_team_map.clear(false, true);
     client_club_map.clear(false, true);

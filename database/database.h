@@ -56,6 +56,8 @@ public:
     using PROGRESS_CALLBACK = void (*)();
 
     static constexpr int32_t table_count = 32;
+    // The order the tables are emptied and resolved in.
+    static const int32_t table_order[table_count];
 
     DATABASE();
     ~DATABASE() override;

@@ -13,7 +13,7 @@ constexpr int16_t media = database_versions::media_sources;
 constexpr int16_t starting = database_versions::starting_tables;
 constexpr int16_t types = database_versions::player_types;
 
-const BLOCK world_host_blocks[] = {
+constexpr BLOCK world_host_blocks[] = {
     {2, awards, always},
     {2, cities, always},
     {3, clubs, always},
@@ -44,16 +44,6 @@ const BLOCK world_host_blocks[] = {
     {8, BLOCK::person_language_links, always},
 };
 
-// A client's world ends with the world's own tables.
-const BLOCK world_client_blocks[] = {
-    {2, awards, always},          {2, cities, always},       {3, clubs, always},
-    {4, competitions, always},    {4, continents, always},   {4, injuries, always},
-    {4, media_sources, media},    {4, languages, always},    {5, nations, always},
-    {5, first_names, always},     {5, second_names, always}, {5, common_names, always},
-    {5, regions, always},         {6, sponsors, always},     {6, stadiums, always},
-    {6, stadium_changes, always}, {6, stage_names, always},  {6, teams, always},
-    {6, weather, always},         {6, player_types, types},
-};
 
 // No person award histories and no playing histories: a saved game keeps them elsewhere.
 const BLOCK saved_game_blocks[] = {
@@ -96,7 +86,11 @@ template <int32_t N> constexpr int32_t count_of(const BLOCK (&)[N])
 }
 
 const DATABASE_FILE_PLAN world_host_plan(world_host_blocks, count_of(world_host_blocks), true);
-const DATABASE_FILE_PLAN world_client_plan(world_client_blocks, count_of(world_client_blocks), false);
+// A client's world ends with the world's own tables: the host plan up to step 6.
+constexpr int32_t world_client_block_count = 20;
+static_assert(world_host_blocks[world_client_block_count - 1].step == 6 &&
+              world_host_blocks[world_client_block_count].step == 7);
+const DATABASE_FILE_PLAN world_client_plan(world_host_blocks, world_client_block_count, false);
 const DATABASE_FILE_PLAN saved_game_plan(saved_game_blocks, count_of(saved_game_blocks), true);
 
 } // namespace

@@ -72,42 +72,6 @@ bool resolve_person_as(const DATABASE &database, STORED_REFERENCE<T> &field, T *
     return true;
 }
 
-// The tables in the pass's order. The injury table is not visited: its records refer to
-// nothing.
-constexpr int32_t resolving_order[] = {
-    table_ids::awards,
-    table_ids::cities,
-    table_ids::clubs,
-    table_ids::competitions,
-    table_ids::continents,
-    table_ids::media_sources,
-    table_ids::languages,
-    table_ids::nations,
-    table_ids::non_playing_data,
-    table_ids::persons,
-    table_ids::person_data,
-    table_ids::first_names,
-    table_ids::second_names,
-    table_ids::common_names,
-    table_ids::player_types,
-    table_ids::playing_data,
-    table_ids::regions,
-    table_ids::sponsors,
-    table_ids::stadiums,
-    table_ids::stadium_changes,
-    table_ids::stage_names,
-    table_ids::teams,
-    table_ids::weather,
-    table_ids::person_award_histories,
-    table_ids::playing_histories,
-    table_ids::competition_histories,
-    table_ids::starting_loans,
-    table_ids::starting_injuries,
-    table_ids::starting_confidence,
-    table_ids::starting_future_transfers,
-    table_ids::starting_club_debts,
-};
-
 } // namespace
 
 void DATABASE::resolve_tables(uint8_t phase)
@@ -118,8 +82,10 @@ void DATABASE::resolve_tables(uint8_t phase)
             current_language.set(dynamic_cast<LANGUAGE *>(
                 resolved_entry(*this, table_ids::languages, current_language.get_stored_index())));
     }
-    for (const int32_t table_id : resolving_order)
-        get_table(table_id)->resolve_all(*this, host_flag != 0);
+    // The injury table is not visited: its records refer to nothing.
+    for (const int32_t table_id : table_order)
+        if (table_id != table_ids::injuries)
+            get_table(table_id)->resolve_all(*this, host_flag != 0);
     // A client's world holds no persons, so its links have nothing to name.
     if (host_flag)
         person_language_links->resolve(*this);
