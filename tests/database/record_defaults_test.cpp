@@ -1,6 +1,5 @@
 // What the records the database builds hold before a load, and the small members that go
 // with the table loaders.
-#include "../foundation/byte_stream.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -8,6 +7,7 @@
 #include "database/database_table.h"
 #include "database/persons/person_records.h"
 #include "foundation/raw_string.h"
+#include "message_bytes.h"
 #include "text_helpers.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +17,10 @@
 
 namespace {
 
-using BYTES = std::vector<uint8_t>;
-
 BYTES operator+(BYTES a, const BYTES &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
-}
-
-BYTES text_bytes(const char *text)
-{
-    BYTE_STREAM stream;
-    RAW_STRING(text).pack(stream);
-    return stream.bytes;
 }
 
 std::string text_for(const STRING_CLIENT &client, const char *format)

@@ -1,6 +1,5 @@
 #include "database/database.h"
 
-#include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -8,6 +7,7 @@
 #include "database/database_table.h"
 #include "database/persons/person_name.h"
 #include "foundation/message.h"
+#include "message_bytes.h"
 #include "report_capture.h"
 #include "text_helpers.h"
 
@@ -17,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-using BYTES = std::vector<uint8_t>;
 
 constexpr const char *out_of_bounds = "array access out of bounds";
 constexpr const char *index_refused = "The host's club index is out of range";
@@ -60,26 +58,6 @@ struct WORLD
             clubs[i] = put<CLUB>(table_ids::clubs, i, 10 * (i + 1));
     }
 };
-
-// A message holding the bytes, read from its start: every message takes the network form.
-void fill_message(QVOS_MSG &message, const BYTES &bytes)
-{
-    if (!bytes.empty())
-        message.write_bytes(bytes.data(), static_cast<int32_t>(bytes.size()));
-    message.seek(0);
-}
-
-BYTES body_of(const QVOS_MSG &message)
-{
-    return BYTES(message.get_body(), message.get_body() + message.get_length());
-}
-
-BYTES text_bytes(const char *text)
-{
-    BYTE_STREAM stream;
-    RAW_STRING(text).pack(stream);
-    return stream.bytes;
-}
 
 BYTES operator+(BYTES a, const BYTES &b)
 {

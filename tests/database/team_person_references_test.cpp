@@ -1,6 +1,5 @@
 #include "database/database.h"
 
-#include "../foundation/byte_stream.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
@@ -9,6 +8,7 @@
 #include "database/persons/light_persons.h"
 #include "database/persons/person_name.h"
 #include "foundation/message.h"
+#include "message_bytes.h"
 #include "report_capture.h"
 #include "text_helpers.h"
 
@@ -19,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-using BYTES = std::vector<uint8_t>;
 
 constexpr const char *out_of_bounds = "array access out of bounds";
 
@@ -34,25 +32,6 @@ BYTES le32(int32_t value)
 {
     const uint32_t v = static_cast<uint32_t>(value);
     return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-}
-
-BYTES text_bytes(const char *text)
-{
-    BYTE_STREAM stream;
-    RAW_STRING(text).pack(stream);
-    return stream.bytes;
-}
-
-void fill_message(QVOS_MSG &message, const BYTES &bytes)
-{
-    if (!bytes.empty())
-        message.write_bytes(bytes.data(), static_cast<int32_t>(bytes.size()));
-    message.seek(0);
-}
-
-BYTES body_of(const QVOS_MSG &message)
-{
-    return BYTES(message.get_body(), message.get_body() + message.get_length());
 }
 
 std::string name_text(const PERSON_NAME *name)
