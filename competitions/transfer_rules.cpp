@@ -57,8 +57,11 @@ int16_t TRANSFER_RULES::bring_into_cycle(int32_t count)
         count -= cycle_days * (1 + (count - 365) / cycle_days);
     // A calendar that starts after 1 January gives the first days of January negative
     // counts; they belong to the end of the cycle.
-    while (count < 0)
-        count += cycle_days;
+    if (count < 0) {
+        count %= cycle_days;
+        if (count < 0)
+            count += cycle_days;
+    }
     return static_cast<int16_t>(count);
 }
 

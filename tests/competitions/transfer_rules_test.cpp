@@ -74,7 +74,7 @@ TEST(TransferDays, EveryCountComesIntoTheCycle)
         int32_t count;
         int16_t day;
     } cases[] = {
-        {0, 0}, {1, 1}, {364, 364}, {365, 1}, {728, 364}, {729, 1}, {-1, 363}, {-2, 362}, {-364, 0},
+        {0, 0}, {1, 1}, {364, 364}, {365, 1}, {728, 364}, {729, 1}, {-1, 363}, {-2, 362}, {-364, 0}, {-365, 363}, {-800000, 72},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TRANSFER_RULES::bring_into_cycle(c.count), c.day) << c.count;
