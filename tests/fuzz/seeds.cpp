@@ -16,6 +16,8 @@
 #include "../database/world_fixture.h"
 
 #include "../foundation/byte_stream.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -610,6 +612,35 @@ SEEDS world_file_seeds(const std::string &run)
     return seeds;
 }
 
+// ---- rule_group_records: readings, each a selector byte and a saved settings part or a
+// queued competition start.
+
+SEEDS rule_group_records_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const COMP *comp = dynamic_cast<const COMP *>(database.get_table(table_ids::competitions)->get_record(0));
+    RULE_GROUP_SETTINGS settings;
+    settings.depth = 2;
+    settings.first_season_year = 2002;
+    settings.roll_pending = 1;
+    const auto with = [](uint8_t kind, const std::function<void(DATA_STREAM &)> &write) {
+        fuzz::BYTES_STREAM stream;
+        stream.write_char(kind);
+        write(stream);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    const std::string saved = with(0, [&](DATA_STREAM &s) { settings.pack(s); });
+    const std::string queued = with(1, [&](DATA_STREAM &s) {
+        database.write_comp_reference(comp, s);
+        s.write_char(1);
+    });
+    const std::string none = with(1, [&](DATA_STREAM &s) { COMP_TO_SETUP().pack(s); });
+    SEEDS seeds = {saved, queued, none, saved + queued + none + saved};
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -641,6 +672,7 @@ int main(int argc, char **argv)
         {"world_records", world_records_seeds},
         {"people_file", [&] { return people_file_seeds(run); }},
         {"world_file", [&] { return world_file_seeds(run); }},
+        {"rule_group_records", rule_group_records_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
