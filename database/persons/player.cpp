@@ -213,11 +213,9 @@ int32_t PLAYER::get_selection_score(const TEAM *side, const PERSON *manager) con
     // nation of its own to ask, so it asks its own nation's first language.
     int32_t language_points = 0;
     const TEAM_CONTAINER *owner = side->get_owner();
-    const NATION *nation = nullptr;
-    if (owner && owner->is_nation())
-        nation = static_cast<const NATION *>(owner);
-    else if (owner)
-        nation = static_cast<const CLUB *>(owner)->get_nation();
+    const NATION *nation = dynamic_cast<const NATION *>(owner);
+    if (const CLUB *club = dynamic_cast<const CLUB *>(owner))
+        nation = club->get_nation();
     if (owner)
         language_points = 9 * get_language_level(nation ? nation->get_first_language() : nullptr, false) + 10;
 
