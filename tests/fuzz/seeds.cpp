@@ -469,7 +469,8 @@ SEEDS text_template_seeds()
     };
 }
 
-// ---- person_record: a version word, then a real person's record after its type code.
+// ---- person_record: a version word, then a real person's record after its type code, or
+// playing data in a file's or a match's form.
 
 SEEDS person_record_seeds()
 {
@@ -485,7 +486,25 @@ SEEDS person_record_seeds()
     BYTE_STREAM out;
     player.save(out, true, true);
     const std::string record(out.bytes.begin() + 1, out.bytes.end());
-    return {std::string("\0\0", 2) + record, std::string("\x69\0", 2) + record, std::string("\x34\0", 2) + record};
+    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x69\0", 2) + record,
+                   std::string("\x34\0", 2) + record};
+    // Playing data: the word 106 + version a record of that version, 212 the match form.
+    PLAYING_DATA data;
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+        data.set_item(item, int8_t(item % 21));
+    data.set_central_defender(true);
+    data.set_unique_id(62);
+    BYTE_STREAM saved;
+    data.save(saved, true, true);
+    const std::string newest(saved.bytes.begin() + 1, saved.bytes.end());
+    const std::string older = newest.substr(0, 24) + newest.substr(29, 13) + newest.substr(47);
+    BYTE_STREAM packed;
+    data.pack(packed);
+    seeds.push_back(std::string("\xD3\0", 2) + newest);
+    seeds.push_back(std::string("\xCF\0", 2) + newest);
+    seeds.push_back(std::string("\xA5\0", 2) + older);
+    seeds.push_back(std::string("\xD4\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
+    return seeds;
 }
 
 // ---- world_records: a record of each class, after its type code, as this game saves it.
