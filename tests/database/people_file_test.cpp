@@ -315,6 +315,33 @@ TEST_F(PeopleFile, EveryNationPlayableKeepsEveryPersonWithHisDataAtTheSameIndice
     }
 }
 
+TEST_F(PeopleFile, AKeptStaffMemberFindsHisStaffDataOnceItsBlockIsIn)
+{
+    give_nations_and_data();
+    NON_PLAYING_DATA *staff_data =
+        dynamic_cast<NON_PLAYING_DATA *>(source.get_table(table_ids::non_playing_data)->get_record(0));
+    staff_data->set_unique_id(50);
+    staff_data->attributes[4] = 14;
+    ACTUAL_NON_PLAYER *staff =
+        PERSON::as_actual_non_player(dynamic_cast<PERSON *>(persons_of(source)->get_record(1)));
+    staff->set_staff_data(staff_data);
+    staff->set_current_ability(90);
+    ASSERT_TRUE(source.save_people(folder));
+    for (int32_t i = 0; i < 2; ++i)
+        nation_of(target, i)->set_playable(true);
+    target.set_database_size(2);
+    ASSERT_TRUE(target.load_people(folder, true));
+
+    const ACTUAL_NON_PLAYER *kept = PERSON::as_actual_non_player(person_at(1));
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept->get_staff_data(), nullptr);
+    EXPECT_EQ(kept->get_staff_data(), target.get_table(table_ids::non_playing_data)->get_record(0));
+    EXPECT_EQ(kept->get_staff_data()->get_unique_id(), 50);
+    EXPECT_EQ(kept->get_staff_data()->attributes[4], 14);
+    EXPECT_EQ(kept->get_current_ability(), 90);
+    EXPECT_EQ(nation_of(target, 0)->get_kept_staff_count(), 1);
+}
+
 TEST_F(PeopleFile, APlayableNationKeepsEveryPersonOfItOnlyInALargeWorld)
 {
     // The first nation is playable; the second is not, has no reputation and no continent,
