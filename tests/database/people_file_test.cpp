@@ -227,6 +227,34 @@ TEST_F(PeopleFile, DroppedPersonsLeaveNoGapAndTakeTheirHistoriesWithThem)
         EXPECT_EQ(target.get_table(table_id)->get_count(), 0) << table_id;
 }
 
+TEST_F(PeopleFile, AStartingInjuryNamesItsPersonByHisSlotInTheFileWhateverTheSelectionLeaves)
+{
+    // As above, the loan keeps the second player alone; he moves from slot 3 to 0.
+    NATION nation;
+    nation.set_playable(true);
+    TEAM team(0, &nation, 1);
+    STARTING_LOAN *loan = new STARTING_LOAN;
+    loan->team = &team;
+    loan->person_index = 3;
+    target.get_table(table_ids::starting_loans)->set_record(loan, 0, true);
+    const int32_t slots[] = {3, 0};
+    for (int32_t i = 0; i < 2; ++i) {
+        STARTING_INJURY *injury = new STARTING_INJURY;
+        injury->person.set_stored_index(slots[i]);
+        target.get_table(table_ids::starting_injuries)->set_record(injury, i, true);
+    }
+    target.set_database_size(1);
+    ASSERT_TRUE(source.save_people(folder));
+    ASSERT_TRUE(target.load_people(folder, true));
+
+    ASSERT_EQ(persons_of(target)->get_count(), 1);
+    const DATABASE_TABLE *injuries = target.get_table(table_ids::starting_injuries);
+    EXPECT_EQ(dynamic_cast<STARTING_INJURY *>(injuries->get_record(0))->person.get(), person_at(0));
+    EXPECT_EQ(person_at(0)->get_unique_id(), 13);
+    EXPECT_EQ(dynamic_cast<STARTING_INJURY *>(injuries->get_record(1))->person.get(), nullptr);
+    EXPECT_TRUE(dynamic_cast<STARTING_INJURY *>(injuries->get_record(1))->person.is_resolved());
+}
+
 TEST_F(PeopleFile, ADamagedFileLeavesNoPersonNoDataAndNoMark)
 {
     ASSERT_TRUE(source.save_people(folder));
