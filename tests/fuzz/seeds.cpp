@@ -25,9 +25,11 @@
 #include "database/database_record.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/job.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_data.h"
 #include "database/persons/person_records.h"
+#include "database/persons/starting_injury.h"
 #include "foundation/cash.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
@@ -504,6 +506,20 @@ SEEDS person_record_seeds()
     seeds.push_back(std::string("\xCF\0", 2) + newest);
     seeds.push_back(std::string("\xA5\0", 2) + older);
     seeds.push_back(std::string("\xD4\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
+
+    // The staff member's seeds carry a version word of 106 or more (the kind's bit).
+    ACTUAL_NON_PLAYER staff;
+    staff.set_unique_id(62);
+    staff.set_club_job(job_codes::coach);
+    staff.set_current_reputation(4000);
+    staff.set_preferred_formation(5);
+    BYTE_STREAM staff_out;
+    staff.save(staff_out, true, true);
+    const std::string staff_record(staff_out.bytes.begin() + 1, staff_out.bytes.end());
+    // 318 is version 0, 318 + 105 the newest, 318 + 59 a file of version 59.
+    seeds.push_back(std::string("\x3E\x01", 2) + staff_record);
+    seeds.push_back(std::string("\xA7\x01", 2) + staff_record);
+    seeds.push_back(std::string("\x79\x01", 2) + staff_record);
     return seeds;
 }
 
@@ -549,6 +565,26 @@ SEEDS world_records_seeds()
     seeds.push_back(seed(7, true, database_versions::current, stadium));
     seeds.push_back(seed(7, false, database_versions::current, stadium));
     seeds.push_back(seed(8, true, database_versions::current, STADIUM_CHANGE()));
+    INJURY injury;
+    injury.name = "Sprained ankle";
+    injury.description = "Sprained Ankle";
+    injury.type = 1;
+    injury.base_days = 12;
+    seeds.push_back(seed(9, true, database_versions::current, injury));
+    seeds.push_back(seed(9, false, database_versions::current, injury));
+    // Read as a file from before descriptions, the description bytes fall to the common part.
+    seeds.push_back(seed(9, false, 46, injury));
+    STARTING_INJURY starting;
+    starting.person.set_stored_index(3);
+    starting.injury.set_stored_index(-1);
+    starting.end_date = QV_SHORT_DATE(40, 2003);
+    starting.recurring_level = -1;
+    seeds.push_back(seed(10, true, database_versions::current, starting));
+    NON_PLAYING_DATA staff_data;
+    for (int32_t i = 0; i < NON_PLAYING_DATA::attribute_count; ++i)
+        staff_data.attributes[i] = int8_t(i - 5);
+    seeds.push_back(seed(11, true, database_versions::current, staff_data));
+    seeds.push_back(seed(11, true, 59, staff_data));
     return seeds;
 }
 
