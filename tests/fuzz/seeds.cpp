@@ -252,11 +252,11 @@ SEEDS record_reference_seeds()
     DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
     COMP *plain = dynamic_cast<COMP *>(comps->get_record(0));
     COMP *with_texts = dynamic_cast<COMP *>(comps->get_record(1));
-    plain->set_network_kind(1);
+    plain->set_kind(1);
     plain->set_nation(dynamic_cast<NATION *>(nations->get_record(2)));
-    with_texts->set_network_kind(4);
-    with_texts->set_first_text(RAW_STRING("Northern Shield"));
-    with_texts->set_second_text(RAW_STRING("N. Shield"));
+    with_texts->set_kind(4);
+    with_texts->set_long_name(RAW_STRING("Northern Shield"));
+    with_texts->set_short_name(RAW_STRING("N. Shield"));
     const auto club = [&](int32_t index) { return dynamic_cast<const CLUB *>(clubs->get_record(index)); };
 
     // Each writer writes its selector byte, then the reference as the host sends it.
