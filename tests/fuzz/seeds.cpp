@@ -14,6 +14,8 @@
 #include "people_world.h"
 
 #include "../foundation/byte_stream.h"
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -529,6 +531,56 @@ SEEDS world_records_seeds()
     return seeds;
 }
 
+// ---- competition_records: a reader's choice byte, then what that reader takes.
+
+SEEDS competition_records_seeds()
+{
+    // Records after their type code, with the host byte and the version before them.
+    const auto record = [](uint8_t choice, bool host, int16_t version, const DATABASE_RECORD &saved) {
+        BYTE_STREAM out;
+        saved.save(out, false, host);
+        std::string bytes;
+        bytes += static_cast<char>(choice);
+        bytes += static_cast<char>(host ? 1 : 0);
+        bytes += static_cast<char>(version & 0xFF);
+        bytes += static_cast<char>(version >> 8);
+        return bytes + std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const auto raw = [](uint8_t choice, std::initializer_list<uint8_t> values) {
+        std::string bytes(1, static_cast<char>(choice));
+        for (const uint8_t value : values)
+            bytes += static_cast<char>(value);
+        return bytes;
+    };
+    SEEDS seeds;
+    COMP plain;
+    plain.set_reputation(800);
+    plain.set_level(1);
+    seeds.push_back(record(0, true, database_versions::current, plain));
+    COMP made;
+    made.set_kind(4);
+    made.set_short_name("Bay Shield");
+    made.set_long_name("The Bay Shield");
+    seeds.push_back(record(0, true, database_versions::current, made));
+    COMP_HISTORY history;
+    history.year = 2003;
+    seeds.push_back(record(1, true, database_versions::current, history));
+    seeds.push_back(record(1, false, database_versions::current, history));
+    STAGE_NAME stage_name(RAW_STRING("Semi-Final"), 12);
+    seeds.push_back(record(2, true, database_versions::current, stage_name));
+    // A history of competition 1 in 2002 won by team 2, with team 0 second and no third or host.
+    seeds.push_back(raw(3, {1, 0, 0, 0, 0xD2, 0x07, 2, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                            0xFF, 0xFF}));
+    // A stage of competition 0 at index 1, finished.
+    seeds.push_back(raw(4, {0, 0, 1, 1, 0}));
+    // Statistics of two entries: team 1 by index, and a placeholder.
+    seeds.push_back(raw(5, {2, 0, 0, 1, 0, 0, 0, 0x2C, 0x01, 3, 255, 255, 255, 9, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0,
+                            255, 255, 255, 255, 0}));
+    // Hosted by nation 1 with nation 0, shown.
+    seeds.push_back(raw(6, {1, 0, 0, 0, 1}));
+    return seeds;
+}
+
 // ---- people_file: a choice byte, then the people file or the language file.
 
 SEEDS people_file_seeds(const std::string &run)
@@ -611,6 +663,7 @@ int main(int argc, char **argv)
         {"text_template", text_template_seeds},
         {"person_record", person_record_seeds},
         {"world_records", world_records_seeds},
+        {"competition_records", competition_records_seeds},
         {"people_file", [&] { return people_file_seeds(run); }},
     };
     int status = 0;
