@@ -211,3 +211,33 @@ TEST(CompHistory, ForgetsRemovedTeamsAndOrdersByCompetitionThenYear)
     EXPECT_EQ(list.get(2), &d);
     EXPECT_EQ(list.get(3), &a);
 }
+
+TEST(StageName, NamesByValueGoToTheClientsRecordOfThatId)
+{
+    DATABASE database;
+    STAGE_NAME *known = new STAGE_NAME(RAW_STRING("Final"), 5);
+    database.get_table(table_ids::stage_names)->add_record(known);
+    const auto names = [](int32_t id) {
+        BYTE_STREAM stream;
+        stream.write_long(id);
+        for (const char *name : {"Play-off", "PO", "Play-offs"}) {
+            RAW_STRING(name).pack(stream);
+            stream.write_char(2);
+        }
+        return stream.bytes;
+    };
+    STAGE_NAME reader;
+    BYTE_STREAM to_known(1, names(5));
+    ASSERT_TRUE(reader.read_names_by_value(to_known, database));
+    EXPECT_EQ(text_of(known->plural_name), "Play-offs");
+    EXPECT_EQ(known->short_name_grammar, 2);
+    EXPECT_EQ(text_of(reader.long_name), "");
+    BYTE_STREAM to_reader(1, names(6));
+    ASSERT_TRUE(reader.read_names_by_value(to_reader, database));
+    EXPECT_EQ(text_of(reader.long_name), "Play-off");
+    std::vector<uint8_t> cut = names(5);
+    cut.pop_back();
+    BYTE_STREAM short_stream(1, cut);
+    EXPECT_FALSE(reader.read_names_by_value(short_stream, database));
+    EXPECT_EQ(text_of(known->long_name), "Play-off");
+}

@@ -2,9 +2,9 @@
 // picks the reader: a competition record, a season's history record, a stage name (each
 // after its type code, the second byte saying whether the host's full layout is read and
 // the next two giving the database version), a history record's packed form, a stage's
-// part of the competition file, a competition's statistics or a host choice, each read
-// against a small world of two running competitions, three teams, two nations and a
-// stage name.
+// part of the competition file, a competition's statistics, a host choice, or the names of
+// a competition or a stage name as a network client receives them, each read against a
+// small world of two running competitions, three teams, two nations and a stage name.
 //
 // Beyond not crashing: a record load that fails files nothing; what a reader took in it
 // writes out again, and what it wrote reads back to the same bytes.
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const std::string run = fuzz::prepare();
     if (size < 1)
         return 0;
-    const uint8_t choice = data[0] % 7;
+    const uint8_t choice = data[0] % 9;
     ++data;
     --size;
     switch (choice) {
@@ -169,9 +169,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 fuzz::check(team->find_comp_stats(comp) != nullptr, "a team read finds its entry");
         first.clear();
         second.clear();
-    } else {
+    } else if (choice == 6) {
         HOST_COMP_CHOICE first, second;
         check_client(data, size, first, second);
+    } else if (choice == 7) {
+        fuzz::BYTES_STREAM input(data, size);
+        COMP reader;
+        reader.read_names_by_value(input, database);
+    } else {
+        fuzz::BYTES_STREAM input(data, size);
+        STAGE_NAME reader;
+        reader.read_names_by_value(input, database);
     }
     return 0;
 }

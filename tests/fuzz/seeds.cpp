@@ -578,6 +578,22 @@ SEEDS competition_records_seeds()
                             255, 255, 255, 255, 0}));
     // Hosted by nation 1 with nation 0, shown.
     seeds.push_back(raw(6, {1, 0, 0, 0, 1}));
+    // Names by value for the competition of id 200, and for a stage name no table holds.
+    BYTE_STREAM names;
+    names.write_long(200);
+    RAW_STRING("Lakeside League").pack(names);
+    names.write_char(0);
+    RAW_STRING("Lakeside").pack(names);
+    names.write_char(0);
+    RAW_STRING("LKL").pack(names);
+    seeds.push_back(std::string(1, '\x07') + std::string(names.bytes.begin(), names.bytes.end()));
+    BYTE_STREAM stage_names;
+    stage_names.write_long(99);
+    for (const char *name : {"Round 1", "R1", "First Rounds"}) {
+        RAW_STRING(name).pack(stage_names);
+        stage_names.write_char(1);
+    }
+    seeds.push_back(std::string(1, '\x08') + std::string(stage_names.bytes.begin(), stage_names.bytes.end()));
     return seeds;
 }
 
