@@ -205,7 +205,7 @@ bool ACTUAL_COMP::add_stage(STAGE *stage, bool automatic)
         }
     } else {
         const int32_t position = stage->get_index();
-        if (position < 0) {
+        if (position < 0 || position >= max_stages) {
             report_array_out_of_bounds();
             return false;
         }

@@ -307,7 +307,7 @@ bool COMP::read_names_by_value(DATA_STREAM &stream, DATABASE &database)
     if (!stream.read_long(id) || !read_long.unpack(stream) || !stream.read_char(long_grammar) ||
         !read_short.unpack(stream) || !stream.read_char(short_grammar) || !read_three_letter.unpack(stream))
         return false;
-    COMP *target = dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->find_by_id(id));
+    COMP *target = dynamic_cast<COMP *>(find_record_by_unique_id(*database.get_table(table_ids::competitions), id));
     if (!target)
         target = this;
     target->long_name = read_long;
@@ -321,6 +321,17 @@ bool COMP::read_names_by_value(DATA_STREAM &stream, DATABASE &database)
 COMP *find_comp_by_id(int32_t unique_id)
 {
     const DATABASE *database = get_database();
-    return database ? dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(unique_id))
+    return database ? dynamic_cast<COMP *>(
+                          find_record_by_unique_id(*database->get_table(table_ids::competitions), unique_id))
                     : nullptr;
+}
+
+DATABASE_RECORD *find_record_by_unique_id(const DATABASE_TABLE &table, int32_t unique_id)
+{
+    for (int32_t i = 0; i < table.get_count(); ++i) {
+        DATABASE_RECORD *record = table.get_record(i);
+        if (record && record->get_unique_id() == unique_id)
+            return record;
+    }
+    return nullptr;
 }

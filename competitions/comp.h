@@ -13,6 +13,7 @@
 
 class CLUB;
 class COMP_HISTORY;
+class DATABASE_TABLE;
 class CONTINENT;
 class NATION;
 class RESULT;
@@ -162,3 +163,6 @@ private:
 
 // The competition of that unique id in the world's table, or none.
 COMP *find_comp_by_id(int32_t unique_id);
+// The record of that unique id in the table, or none. A network client's tables can hold
+// empty slots and ids out of order, so the whole table is walked.
+DATABASE_RECORD *find_record_by_unique_id(const DATABASE_TABLE &table, int32_t unique_id);

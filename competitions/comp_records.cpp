@@ -190,7 +190,8 @@ bool STAGE_NAME::read_names_by_value(DATA_STREAM &stream, DATABASE &database)
     for (int32_t i = 0; i < 3; ++i)
         if (!names[i].unpack(stream) || !stream.read_char(grammars[i]))
             return false;
-    STAGE_NAME *target = dynamic_cast<STAGE_NAME *>(database.get_table(table_ids::stage_names)->find_by_id(id));
+    STAGE_NAME *target =
+        dynamic_cast<STAGE_NAME *>(find_record_by_unique_id(*database.get_table(table_ids::stage_names), id));
     if (!target)
         target = this;
     target->long_name = names[0];
@@ -213,6 +214,7 @@ bool is_group_stage_name_id(int32_t id)
 STAGE_NAME *find_stage_name_by_id(int32_t unique_id)
 {
     const DATABASE *database = get_database();
-    return database ? dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(unique_id))
+    return database ? dynamic_cast<STAGE_NAME *>(
+                          find_record_by_unique_id(*database->get_table(table_ids::stage_names), unique_id))
                     : nullptr;
 }

@@ -374,18 +374,44 @@ TEST(ActualComp, SecondTeamNoticesNeedARunningLeagueAndForgetWithTheGame)
     EXPECT_EQ(lower.calls.size(), 2u);
 }
 
-TEST(ActualComp, TheLinkedCompetitionIsFoundByUniqueId)
+TEST(ActualComp, TheLinkedCompetitionIsFoundByUniqueIdInAnyTable)
 {
     DATABASE database;
+    DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
     TEST_COMP *target = new TEST_COMP(300);
-    database.get_table(table_ids::competitions)->add_record(new COMP);
-    database.get_table(table_ids::competitions)->get_record(0)->set_unique_id(200);
-    database.get_table(table_ids::competitions)->add_record(target);
+    TEST_COMP *late = new TEST_COMP(50);
+    COMP *plain = new COMP;
+    plain->set_unique_id(200);
+    // A client's table, filled at the host's indices: a gap, and ids out of order.
+    comps->set_record(plain, 0, true);
+    comps->set_record(target, 2, true);
+    comps->set_record(late, 3, true);
     TEST_COMP comp;
     comp.set_linked_comp(300);
     EXPECT_EQ(comp.get_linked_comp(), target);
+    comp.set_linked_comp(50);
+    EXPECT_EQ(comp.get_linked_comp(), late);
     comp.set_linked_comp(200);
     EXPECT_EQ(comp.get_linked_comp(), nullptr);
     comp.set_linked_comp(-1);
     EXPECT_EQ(comp.get_linked_comp(), nullptr);
+}
+
+TEST(ActualComp, NoProxyIsMadeYetAndAnOwnIndexOutsideTheListIsRefused)
+{
+    TEST_COMP source_comp(1), comp(2);
+    auto *league = new TEST_STAGE(stage_types::league);
+    ASSERT_TRUE(source_comp.add_stage(league, true));
+    EXPECT_FALSE(comp.add_virtual_stage(league, -1));
+    EXPECT_EQ(comp.get_stage_list_count(), 0);
+    EXPECT_EQ(league->get_linked_comps().get_count(), 0);
+    EXPECT_EQ(count_captured_reports("ACTUAL_COMP::add_virtual_stage"), 1);
+
+    for (const int8_t index : {int8_t(-1), int8_t(127)}) {
+        TEST_STAGE stage(stage_types::cup, index);
+        EXPECT_FALSE(comp.add_stage(&stage, false)) << int(index);
+        EXPECT_EQ(stage.setups, 0);
+    }
+    EXPECT_EQ(comp.get_stage_list_count(), 0);
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 2);
 }
