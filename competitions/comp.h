@@ -1,93 +1,168 @@
-// A competition of the world: the stored record every competition has, and the running
-// competition that a rule group builds and plays.
+// A competition of the world as its record stands, whether or not a rule group plays it:
+// its names, nation, continent, colours, standing and kind.
 #pragma once
 
 #include "database/database_record.h"
 #include "database/stored_reference.h"
+#include "foundation/array.h"
 #include "foundation/raw_string.h"
 #include "foundation/text_template.h"
+#include "platform/colour.h"
 
 #include <cstdint>
 
 class CLUB;
+class COMP_HISTORY;
+class DATABASE_TABLE;
 class CONTINENT;
 class NATION;
+class RESULT;
+class STADIUM;
+class TEAM_CONTAINER;
 
-// The competition flag bits.
+// The competition flag bits the transfer rules keep.
 namespace comp_flags {
 // A league whose player contracts a league body holds.
 constexpr uint8_t league_contracts = 0x01;
 } // namespace comp_flags
+
+// The kinds of competition record.
+namespace comp_kinds {
+constexpr uint8_t ordinary = 0;
+constexpr uint8_t friendly = 1;
+constexpr uint8_t reserves = 2;
+constexpr uint8_t under_19 = 3;
+// Made during play; its long and short names are stored with it.
+constexpr uint8_t made_in_play = 4;
+constexpr uint8_t under_21 = 5;
+constexpr uint8_t under_18 = 6;
+} // namespace comp_kinds
+
+// The world-file versions that change the record's form.
+namespace comp_versions {
+constexpr int16_t kind = 33;
+constexpr int16_t level = 60;
+constexpr int16_t option_byte = 85;
+constexpr int16_t three_colours = 90;
+} // namespace comp_versions
 
 class COMP : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
     COMP() = default;
 
-    // Every competition class writes itself through this one save, with the code 0. Its
-    // nation and continent come in later blocks than the competitions, so a load keeps
-    // their indices until the resolving pass.
+    virtual int32_t get_id() const { return get_unique_id(); }
+    // The database has read the code. The continent, nation, club and history record are
+    // read as table indices: those tables come in later blocks, so the resolving pass
+    // puts the records in.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool resolve(bool whole, DATABASE &database, bool host) override;
+    // Always the newest form, whatever version the record was read from.
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    virtual uint8_t process_result(RESULT &result) { return 0; }
+    // The running test; a stored competition that no rule group runs never is.
+    virtual bool is_active(bool flag) const { return false; }
+    virtual bool is_parent() const { return false; }
+    virtual bool is_child() const { return false; }
+    virtual bool is_playable_level() const { return false; }
+    virtual int8_t get_league_level() const { return static_cast<int8_t>(level); }
+    virtual STADIUM *get_host_stadium() const { return nullptr; }
+    // The special competitions (friendlies, under-21 matches, the pools of clubs outside
+    // the leagues) that news and statistics screens leave out.
+    virtual bool is_non_competitive() const;
+    virtual int16_t list_nations(ARRAY<TEAM_CONTAINER *, int16_t> &list) const;
+    virtual int16_t list_continents(ARRAY<CONTINENT *, int8_t> &list) const;
 
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "comp"; }
+    // Clicking the name opens the competition's screen.
+    bool get_link_properties(PROPERTY_LIST &properties, int8_t variant) const override;
 
-    // The running test; a stored competition that no rule group runs never is.
-    virtual bool is_active(bool flag) const { return false; }
-
-    // Network kind 0, no nation or continent, the counter at 1.
+    // The defaults; also what a search key is built with.
     void init();
-    // Takes the stored record's values (not its place in the table or its unique id), as
-    // a running competition does when it takes the place of the world's record.
+    // Takes the record's values (not its place in the table or its unique id), as a
+    // running competition does when it takes the place of the world's record.
     void copy_from(const COMP &other);
 
+    uint8_t get_age_limit() const;
+    static bool is_league_record_kind(uint8_t kind);
+    bool matches_text(const RAW_STRING &search) const;
+    // With a nation, its first kit; else the own colours, or the program's defaults while
+    // both own colours are black.
+    void get_foreground_colour(COLOUR &out) const;
+    void get_background_colour(COLOUR &out) const;
+    // The names as a network client receives them: the unique id, long name, its grammar,
+    // short name, its grammar, three-letter name. They go into the client's record of
+    // that id when it has one, else into this object.
+    bool read_names_by_value(DATA_STREAM &stream, DATABASE &database);
+
+    COMP_HISTORY *get_history() const { return history.get(); }
+    void set_history(COMP_HISTORY *value) { history.set(value); }
+    int32_t get_history_index() const { return history_index; }
+    void set_history_index(int32_t value) { history_index = value; }
+    const RAW_STRING &get_long_name() const { return long_name; }
+    void set_long_name(const RAW_STRING &text) { long_name = text; }
+    const RAW_STRING &get_short_name() const { return short_name; }
+    void set_short_name(const RAW_STRING &text) { short_name = text; }
+    const RAW_STRING &get_three_letter_name() const { return three_letter_name; }
+    void set_three_letter_name(const RAW_STRING &text) { three_letter_name = text; }
+    void set_grammar(uint8_t long_grammar, uint8_t short_grammar, uint8_t three_letter)
+    {
+        long_name_grammar = long_grammar;
+        short_name_grammar = short_grammar;
+        three_letter_grammar = three_letter;
+    }
     NATION *get_nation() const { return nation.get(); }
     void set_nation(NATION *value) { nation.set(value); }
     CONTINENT *get_continent() const { return continent.get(); }
     void set_continent(CONTINENT *value) { continent.set(value); }
-    // 0 for a competition of the world; those made during a game (friendly tournaments)
-    // have other kinds, and kind 4 also sends its texts to clients.
-    uint8_t get_network_kind() const { return network_kind; }
-    void set_network_kind(uint8_t kind) { network_kind = kind; }
-    const RAW_STRING &get_first_text() const { return first_text; }
-    void set_first_text(const RAW_STRING &text) { first_text = text; }
-    const RAW_STRING &get_second_text() const { return second_text; }
-    void set_second_text(const RAW_STRING &text) { second_text = text; }
-    // Bit 0: a league whose player contracts a league body holds.
-    uint8_t get_flags() const { return flags; }
-    void set_flags(uint8_t value) { flags = value; }
     // The club that stands for the league's body, or none.
-    CLUB *get_league_body_club() const { return league_body_club; }
-    void set_league_body_club(CLUB *club) { league_body_club = club; }
+    CLUB *get_league_body_club() const { return club.get(); }
+    void set_league_body_club(CLUB *value) { club.set(value); }
+    void set_colours(COLOUR foreground, COLOUR background, COLOUR trim)
+    {
+        foreground_colour = foreground;
+        background_colour = background;
+        trim_colour = trim;
+    }
+    COLOUR get_trim_colour() const { return trim_colour; }
+    int16_t get_reputation() const { return reputation; }
+    void set_reputation(int16_t value) { reputation = value; }
+    // Bits the transfer rules set; never stored.
+    uint8_t get_transfer_flags() const { return transfer_flags; }
+    void set_transfer_flags(uint8_t value) { transfer_flags = value; }
+    uint8_t get_kind() const { return kind; }
+    void set_kind(uint8_t value) { kind = value; }
+    uint8_t get_level() const { return level; }
+    void set_level(uint8_t value) { level = value; }
+    uint8_t get_option_byte_b() const { return option_byte_b; }
+    void set_option_byte_b(uint8_t value) { option_byte_b = value; }
 
 private:
-    uint8_t network_kind = 0;
-    STORED_REFERENCE<NATION> nation;
+    STORED_REFERENCE<COMP_HISTORY> history;
+    int32_t history_index = -1;
+    RAW_STRING long_name;
+    uint8_t long_name_grammar = 0;
+    RAW_STRING short_name;
+    uint8_t short_name_grammar = 0;
+    RAW_STRING three_letter_name;
+    uint8_t three_letter_grammar = 0;
     STORED_REFERENCE<CONTINENT> continent;
-    RAW_STRING first_text;
-    RAW_STRING second_text;
-    uint8_t flags = 0;
-    int32_t counter = 1;
-    CLUB *league_body_club = nullptr;
+    STORED_REFERENCE<NATION> nation;
+    STORED_REFERENCE<CLUB> club;
+    COLOUR foreground_colour{0};
+    COLOUR background_colour{0};
+    COLOUR trim_colour{0};
+    int16_t reputation = 1;
+    uint8_t transfer_flags = 0;
+    uint8_t kind = 0;
+    uint8_t level = 0;
+    uint8_t option_byte_b = 0;
 };
 
-class ACTUAL_COMP : public COMP
-{
-public:
-    // The start day that switches a competition off for the whole game.
-    static constexpr int16_t switched_off = -3;
-
-    ACTUAL_COMP() = default;
-
-    // With the flag, false only for a competition switched off; without it, true.
-    bool is_active(bool flag) const override;
-
-    int16_t get_start_day() const { return start_day; }
-    void set_start_day(int16_t day) { start_day = day; }
-
-private:
-    int16_t start_day = -1;
-};
+// The competition of that unique id in the world's table, or none.
+COMP *find_comp_by_id(int32_t unique_id);
+// The record of that unique id in the table, or none. A network client's tables can hold
+// empty slots and ids out of order, so the whole table is walked.
+DATABASE_RECORD *find_record_by_unique_id(const DATABASE_TABLE &table, int32_t unique_id);

@@ -1,5 +1,6 @@
 #include "competitions/rule_group.h"
 
+#include "competitions/actual_comp.h"
 #include "competitions/comp.h"
 #include "competitions/continental_cup_seeding.h"
 #include "competitions/discipline_rules.h"

@@ -2,6 +2,7 @@
 // a few services of the whole database.
 #include "database/database.h"
 
+#include "competitions/actual_comp.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/division_min_counts.h"
@@ -352,7 +353,7 @@ void DATABASE::register_running_comps(ARRAY<ACTUAL_COMP *, int32_t> &list, bool 
         const DATABASE_TABLE *histories = get_table(table_ids::competition_histories);
         for (int32_t i = 0; i < histories->get_count(); ++i)
             if (COMP_HISTORY *history = dynamic_cast<COMP_HISTORY *>(histories->get_record(i)))
-                history->competition = running.instead_of(history->competition);
+                history->comp = running.instead_of(history->comp);
         const DATABASE_TABLE *awards = get_table(table_ids::awards);
         for (int32_t i = 0; i < awards->get_count(); ++i)
             if (AWARD *award = dynamic_cast<AWARD *>(awards->get_record(i)))

@@ -2,6 +2,7 @@
 
 #include "database/database_file_format.h"
 
+#include "competitions/actual_comp.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/division_min_counts.h"
@@ -156,6 +157,8 @@ bool DATABASE::clear_tables()
     client_club_map.clear(false, true);
     person_language_links->clear(true, true);
     current_language.set(nullptr);
+    // The teams are gone, and a new game may make others where they were.
+    ACTUAL_COMP::forget_second_team_notices();
     return true;
 }
 

@@ -20,6 +20,16 @@ const DATABASE_RECORD *record_at(const void *slot)
     return *static_cast<const DATABASE_RECORD *const *>(slot);
 }
 
+// An empty slot (a client's table can hold gaps) goes after every record, so that a sort
+// or a search in halves never reads through it.
+bool order_empty_slots(const DATABASE_RECORD *key, const DATABASE_RECORD *element, int &order)
+{
+    if (key && element)
+        return false;
+    order = key ? -1 : (element ? 1 : 0);
+    return true;
+}
+
 } // namespace
 
 bool DATABASE_RECORD::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
@@ -49,11 +59,17 @@ bool DATABASE_RECORD::save(DATA_STREAM &stream, bool whole, bool host) const
 
 int DATABASE_RECORD::compare_unique_ids(const void *key, const void *element)
 {
+    int order = 0;
+    if (order_empty_slots(record_at(key), record_at(element), order))
+        return order;
     return clamp_difference(int64_t(record_at(key)->unique_id) - record_at(element)->unique_id);
 }
 
 int DATABASE_RECORD::compare_person_unique_ids(const void *key, const void *element)
 {
+    int order = 0;
+    if (order_empty_slots(record_at(key), record_at(element), order))
+        return order;
     return clamp_difference(int64_t(record_at(key)->get_unique_id()) - record_at(element)->get_unique_id());
 }
 

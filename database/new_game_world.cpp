@@ -244,7 +244,7 @@ int32_t DATABASE::select_clubs(int32_t &team_count)
     // Clubs the world's people and histories name stay with them.
     for_each_record<PERSON>(*get_table(table_ids::persons), [&](PERSON &person) { mark_team(person.get_club_team()); });
     for_each_record<COMP_HISTORY>(*get_table(table_ids::competition_histories), [&](COMP_HISTORY &history) {
-        const NATION *nation = history.competition ? history.competition->get_nation() : nullptr;
+        const NATION *nation = history.comp ? history.comp->get_nation() : nullptr;
         if (nation && !nation->is_playable())
             return;
         for (const TEAM_BASE *team : history.teams)
@@ -324,7 +324,7 @@ void DATABASE::drop_unselected_clubs()
     for_each_record<STADIUM_CHANGE>(*get_table(table_ids::stadium_changes),
                                     [](STADIUM_CHANGE &change) { change.drop_removed_references(); });
     for_each_record<COMP_HISTORY>(*get_table(table_ids::competition_histories),
-                                  [](COMP_HISTORY &history) { history.drop_removed_references(); });
+                                  [](COMP_HISTORY &history) { history.forget_removed_teams(); });
     for_each_record<STARTING_LOAN>(*get_table(table_ids::starting_loans),
                                    [](STARTING_LOAN &loan) { loan.drop_removed_references(); });
     for_each_record<STARTING_FUTURE_TRANSFER>(*get_table(table_ids::starting_future_transfers),

@@ -307,7 +307,7 @@ void DATABASE::convert_league_contracts()
         ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
         const TEAM *team = dynamic_cast<const TEAM *>(player ? player->get_club_team() : nullptr);
         const COMP *league = team ? team->get_division() : nullptr;
-        if (!league || !(league->get_flags() & comp_flags::league_contracts))
+        if (!league || !(league->get_transfer_flags() & comp_flags::league_contracts))
             continue;
         FULL_CONTRACT *contract = find_club_contract(*player);
         if (!contract || contract->get_contract_kind() == contract_kinds::league ||

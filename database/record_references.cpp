@@ -303,7 +303,7 @@ bool DATABASE::write_comp_reference(const COMP *comp, DATA_STREAM &stream, bool 
         return false;
     if (stream.is_local() || !comp)
         return true;
-    const uint8_t kind = comp->get_network_kind();
+    const uint8_t kind = comp->get_kind();
     if (!stream.write_char(kind) || !stream.write_char(host ? 1 : 0))
         return false;
     if (!host || kind == 0)
@@ -312,7 +312,7 @@ bool DATABASE::write_comp_reference(const COMP *comp, DATA_STREAM &stream, bool 
         !write_record_reference_8(comp->get_continent(), stream))
         return false;
     return kind != kind_with_texts ||
-           (comp->get_first_text().pack(stream) && comp->get_second_text().pack(stream));
+           (comp->get_long_name().pack(stream) && comp->get_short_name().pack(stream));
 }
 
 bool DATABASE::read_comp_by_value(COMP *&out, DATA_STREAM &stream)
@@ -352,15 +352,15 @@ bool DATABASE::read_comp_by_value(COMP *&out, DATA_STREAM &stream)
     if (comp) {
         // A peer may say it is the host; only a client believes it.
         if (!host_flag) {
-            comp->set_network_kind(kind);
+            comp->set_kind(kind);
             if (kind != 0) {
                 comp->set_unique_id(unique_id);
                 comp->set_nation(nation);
                 comp->set_continent(continent);
             }
             if (kind == kind_with_texts) {
-                comp->set_first_text(first_text);
-                comp->set_second_text(second_text);
+                comp->set_long_name(first_text);
+                comp->set_short_name(second_text);
             }
         }
         out = comp;
@@ -375,8 +375,8 @@ bool DATABASE::read_comp_by_value(COMP *&out, DATA_STREAM &stream)
     comp->set_nation(nation);
     comp->set_continent(continent);
     if (kind == kind_with_texts) {
-        comp->set_first_text(first_text);
-        comp->set_second_text(second_text);
+        comp->set_long_name(first_text);
+        comp->set_short_name(second_text);
     }
     comps->set_record(comp, index, true);
     out = comp;

@@ -1,5 +1,6 @@
 #include "competitions/rule_group.h"
 
+#include "comp_fixture.h"
 #include "competitions/comp.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
@@ -249,7 +250,7 @@ TEST(RuleGroupActivation, TheFlagHoldsOnceCompetitionsExistButTheNationFollows)
     EXPECT_TRUE(nation.is_modelled());
     EXPECT_EQ(continent.modelled, 1);
 
-    ACTUAL_COMP league;
+    TEST_COMP league;
     group.get_comps().add(&league);
     group.set_active(false);
     EXPECT_EQ(group.active, 1);

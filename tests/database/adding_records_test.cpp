@@ -1,6 +1,7 @@
 #include "database/database.h"
 
 #include "../foundation/file_fixture.h"
+#include "../competitions/comp_fixture.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/division_min_counts.h"
@@ -294,7 +295,7 @@ TEST(AddingRecords, RunningCompetitionsTakeThePlacesOfTheWorldsRecords)
                       put<COMP>(database, table_ids::competitions, 1, 200),
                       put<COMP>(database, table_ids::competitions, 2, 300)};
     plain[0]->set_nation(nation);
-    plain[0]->set_first_text("Northern League");
+    plain[0]->set_long_name("Northern League");
     LEAGUE_BODY_CLUB *body = put<LEAGUE_BODY_CLUB>(database, table_ids::clubs, 0, 10);
     body->set_league_comp(plain[0]);
     CLUB *club = put<CLUB>(database, table_ids::clubs, 1, 11);
@@ -307,17 +308,17 @@ TEST(AddingRecords, RunningCompetitionsTakeThePlacesOfTheWorldsRecords)
     TEAM *side = put<TEAM>(database, table_ids::teams, 1, 51);
     side->set_division(plain[2]);
     COMP_HISTORY *history = put<COMP_HISTORY>(database, table_ids::competition_histories, 0, 70);
-    history->competition = plain[2];
+    history->comp = plain[2];
     AWARD *award = put<AWARD>(database, table_ids::awards, 0, 80);
     award->comp = plain[0];
 
-    ACTUAL_COMP *league = new ACTUAL_COMP;
+    ACTUAL_COMP *league = new TEST_COMP;
     league->set_unique_id(100);
-    ACTUAL_COMP *cup = new ACTUAL_COMP;
+    ACTUAL_COMP *cup = new TEST_COMP;
     cup->set_unique_id(300);
-    ACTUAL_COMP *twin = new ACTUAL_COMP;
+    ACTUAL_COMP *twin = new TEST_COMP;
     twin->set_unique_id(100);
-    ACTUAL_COMP *unknown = new ACTUAL_COMP;
+    ACTUAL_COMP *unknown = new TEST_COMP;
     unknown->set_unique_id(999);
     ARRAY<ACTUAL_COMP *, int32_t> list;
     for (ACTUAL_COMP *comp : {unknown, cup, league, twin})
@@ -334,7 +335,7 @@ TEST(AddingRecords, RunningCompetitionsTakeThePlacesOfTheWorldsRecords)
     EXPECT_EQ(comps->get_record(0), league);
     EXPECT_EQ(league->get_index(), 0);
     EXPECT_EQ(league->get_nation(), nation);
-    EXPECT_EQ(text_of(league->get_first_text()), "Northern League");
+    EXPECT_EQ(text_of(league->get_long_name()), "Northern League");
     EXPECT_EQ(comps->get_record(1), plain[1]);
     EXPECT_EQ(comps->get_record(2), cup);
     EXPECT_EQ(cup->get_index(), 2);
@@ -349,7 +350,7 @@ TEST(AddingRecords, RunningCompetitionsTakeThePlacesOfTheWorldsRecords)
     EXPECT_EQ(team->get_last_division(), plain[1]);
     EXPECT_EQ(team->get_extra_comp(), nullptr);
     EXPECT_EQ(side->get_division(), cup);
-    EXPECT_EQ(history->competition, cup);
+    EXPECT_EQ(history->comp, cup);
     EXPECT_EQ(award->comp, league);
 
     EXPECT_EQ(count_captured_reports("A second running competition has the unique id 100"), 1);

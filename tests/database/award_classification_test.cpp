@@ -69,7 +69,7 @@ private:
     COMP *comp(const char *text, NATION *nation, CONTINENT *continent)
     {
         COMP *comp = add<COMP>(table_ids::competitions);
-        comp->set_first_text(text);
+        comp->set_long_name(text);
         comp->set_nation(nation);
         comp->set_continent(continent);
         return comp;

@@ -1,5 +1,6 @@
 #include "database/new_game_world.h"
 
+#include "../competitions/comp_fixture.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -75,7 +76,7 @@ public:
     }
     ACTUAL_COMP *running_league(NATION *nation)
     {
-        ACTUAL_COMP *comp = append(table_ids::competitions, new ACTUAL_COMP);
+        ACTUAL_COMP *comp = append(table_ids::competitions, new TEST_COMP);
         comp->set_nation(nation);
         return comp;
     }
@@ -220,7 +221,7 @@ TEST(SelectClubs, ClubsNamedByPlayForContinentsHistoriesAndLeagueBodiesStay)
     COMP_HISTORY *history = world.append(table_ids::competition_histories, new COMP_HISTORY);
     history->teams[1] = history_club->get_first_team();
     COMP_HISTORY *closed_history = world.append(table_ids::competition_histories, new COMP_HISTORY);
-    closed_history->competition = closed_cup;
+    closed_history->comp = closed_cup;
     closed_history->teams[0] = closed_history_club->get_first_team();
     // A national team has no club and is always kept.
     TEAM *national = world.team(open, 5000);
@@ -265,8 +266,8 @@ TEST(DropUnselectedClubs, LeavesDenseTablesAndNoReferenceToADroppedClubOrTeam)
     kept_change->team.set(kept->get_first_team());
     // A history of a closed nation's competition keeps none of its clubs.
     COMP_HISTORY *history = world.append(table_ids::competition_histories, new COMP_HISTORY);
-    history->competition = world.append(table_ids::competitions, new COMP);
-    history->competition->set_nation(closed);
+    history->comp = world.append(table_ids::competitions, new COMP);
+    history->comp->set_nation(closed);
     history->teams[0] = national;
     history->teams[2] = dropped_reserves;
     PLAYING_HISTORY *career = world.append(table_ids::playing_histories, new PLAYING_HISTORY);

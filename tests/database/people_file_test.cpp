@@ -1,6 +1,7 @@
 #include "database/database.h"
 
 #include "../foundation/file_fixture.h"
+#include "../competitions/comp_fixture.h"
 #include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -452,7 +453,7 @@ TEST(PeopleSelectionFacts, AreReadFromThePersonHisNationAndHisClub)
     nation.set_nation_reputation(4000);
     nation.set_standing(12);
     nation.set_continent(&continent);
-    ACTUAL_COMP league;
+    TEST_COMP league;
     CLUB club;
     club.set_nation(&nation);
     TEAM first(TEAM_BASE::first_team, &club, 1);
@@ -538,8 +539,8 @@ TEST(LeagueContracts, TakeThePlaceOfAClubContractWhereTheLeagueHoldsThem)
         {"a league without its body", comp_flags::league_contracts, false, job_codes::player, false},
     };
     for (const auto &c : cases) {
-        ACTUAL_COMP league;
-        league.set_flags(c.league_flags);
+        TEST_COMP league;
+        league.set_transfer_flags(c.league_flags);
         LEAGUE_BODY_CLUB body;
         if (c.has_body)
             league.set_league_body_club(&body);

@@ -64,7 +64,7 @@ TEST(RecordDefaults, ABuiltInStageNameIsItsLongAndShortName)
 {
     const STAGE_NAME stage("First Phase Overall", 10000005);
     EXPECT_EQ(stage.get_unique_id(), 10000005);
-    EXPECT_EQ(text_of(stage.text), "First Phase Overall");
+    EXPECT_EQ(text_of(stage.long_name), "First Phase Overall");
     EXPECT_EQ(text_of(stage.short_name), "First Phase Overall");
     EXPECT_EQ(text_of(stage.plural_name), "");
 }

@@ -338,11 +338,11 @@ TEST(RecordReferences, AClientMakesTheHostsCompetitionAndLaterTakesItsKind)
 {
     WORLD host(1);
     COMP *cup = host.put<COMP>(table_ids::competitions, 5, 0x1234);
-    cup->set_network_kind(4);
+    cup->set_kind(4);
     cup->set_nation(host.nations[1]);
     cup->set_continent(host.continents[1]);
-    cup->set_first_text("Ostmark Cup");
-    cup->set_second_text("Ostmark");
+    cup->set_long_name("Ostmark Cup");
+    cup->set_short_name("Ostmark");
     QVOS_MSG sent;
     ASSERT_TRUE(host.database.write_comp_reference(cup, sent));
     const BYTES bytes = body_of(sent);
@@ -363,10 +363,10 @@ TEST(RecordReferences, AClientMakesTheHostsCompetitionAndLaterTakesItsKind)
         EXPECT_EQ(out->get_unique_id(), 0x1234);
         EXPECT_EQ(out->get_nation(), client.nations[1]);
         EXPECT_EQ(out->get_continent(), client.continents[1]);
-        EXPECT_EQ(text_of(out->get_first_text()), "Ostmark Cup");
-        EXPECT_EQ(text_of(out->get_second_text()), "Ostmark");
+        EXPECT_EQ(text_of(out->get_long_name()), "Ostmark Cup");
+        EXPECT_EQ(text_of(out->get_short_name()), "Ostmark");
         // Made with the default kind; the next reference to it sets the host's.
-        EXPECT_EQ(out->get_network_kind(), kind_after);
+        EXPECT_EQ(out->get_kind(), kind_after);
     }
 
     // A client writes only the index, the kind and its own flag.
@@ -390,9 +390,9 @@ TEST(RecordReferences, TheHostTakesNothingFromACompetitionReference)
     EXPECT_TRUE(host.database.read_comp_reference(out, message));
     EXPECT_EQ(out, host.comps[1]);
     EXPECT_EQ(host.comps[1]->get_unique_id(), 41);
-    EXPECT_EQ(host.comps[1]->get_network_kind(), 0);
+    EXPECT_EQ(host.comps[1]->get_kind(), 0);
     EXPECT_EQ(host.comps[1]->get_nation(), nullptr);
-    EXPECT_EQ(text_of(host.comps[1]->get_first_text()), "");
+    EXPECT_EQ(text_of(host.comps[1]->get_long_name()), "");
 
     // Nor does it make one it lacks.
     BYTES missing = claim;

@@ -2,6 +2,7 @@
 // its own load into the table it belongs to.
 #include "record_fixture.h"
 
+#include "../competitions/comp_fixture.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -122,7 +123,7 @@ std::vector<RECORD_CLASS> every_record_class()
         {"REGION", maker<REGION>(), regions, 0, regions},
         {"WEATHER", make_weather, weather, 0, weather},
         {"COMP", maker<COMP>(), competitions, 0, competitions},
-        {"ACTUAL_COMP", maker<ACTUAL_COMP>(), competitions, 0, competitions},
+        {"ACTUAL_COMP", maker<TEST_COMP>(), competitions, 0, competitions},
         {"COMP_HISTORY", maker<COMP_HISTORY>(), competition_histories, 0, competition_histories},
         {"STAGE_NAME", maker<STAGE_NAME>(), stage_names, 0, stage_names},
     };

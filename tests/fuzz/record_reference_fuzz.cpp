@@ -48,7 +48,7 @@ std::string describe(DATABASE &database)
     }
     const COMP *comp = dynamic_cast<const COMP *>(database.get_table(table_ids::competitions)->get_record(0));
     if (comp)
-        text += " kind " + std::to_string(comp->get_network_kind());
+        text += " kind " + std::to_string(comp->get_kind());
     return text + " map " + std::to_string(database.get_client_club_map().get_count());
 }
 

@@ -9,6 +9,7 @@
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
+#include "competitions/actual_comp.h"
 #include "competitions/comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"

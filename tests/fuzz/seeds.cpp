@@ -18,6 +18,8 @@
 #include "../foundation/byte_stream.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -258,11 +260,11 @@ SEEDS record_reference_seeds()
     DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
     COMP *plain = dynamic_cast<COMP *>(comps->get_record(0));
     COMP *with_texts = dynamic_cast<COMP *>(comps->get_record(1));
-    plain->set_network_kind(1);
+    plain->set_kind(1);
     plain->set_nation(dynamic_cast<NATION *>(nations->get_record(2)));
-    with_texts->set_network_kind(4);
-    with_texts->set_first_text(RAW_STRING("Northern Shield"));
-    with_texts->set_second_text(RAW_STRING("N. Shield"));
+    with_texts->set_kind(4);
+    with_texts->set_long_name(RAW_STRING("Northern Shield"));
+    with_texts->set_short_name(RAW_STRING("N. Shield"));
     const auto club = [&](int32_t index) { return dynamic_cast<const CLUB *>(clubs->get_record(index)); };
 
     // Each writer writes its selector byte, then the reference as the host sends it.
@@ -588,6 +590,72 @@ SEEDS world_records_seeds()
     return seeds;
 }
 
+// ---- competition_records: a reader's choice byte, then what that reader takes.
+
+SEEDS competition_records_seeds()
+{
+    // Records after their type code, with the host byte and the version before them.
+    const auto record = [](uint8_t choice, bool host, int16_t version, const DATABASE_RECORD &saved) {
+        BYTE_STREAM out;
+        saved.save(out, false, host);
+        std::string bytes;
+        bytes += static_cast<char>(choice);
+        bytes += static_cast<char>(host ? 1 : 0);
+        bytes += static_cast<char>(version & 0xFF);
+        bytes += static_cast<char>(version >> 8);
+        return bytes + std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const auto raw = [](uint8_t choice, std::initializer_list<uint8_t> values) {
+        std::string bytes(1, static_cast<char>(choice));
+        for (const uint8_t value : values)
+            bytes += static_cast<char>(value);
+        return bytes;
+    };
+    SEEDS seeds;
+    COMP plain;
+    plain.set_reputation(800);
+    plain.set_level(1);
+    seeds.push_back(record(0, true, database_versions::current, plain));
+    COMP made;
+    made.set_kind(4);
+    made.set_short_name("Bay Shield");
+    made.set_long_name("The Bay Shield");
+    seeds.push_back(record(0, true, database_versions::current, made));
+    COMP_HISTORY history;
+    history.year = 2003;
+    seeds.push_back(record(1, true, database_versions::current, history));
+    seeds.push_back(record(1, false, database_versions::current, history));
+    STAGE_NAME stage_name(RAW_STRING("Semi-Final"), 12);
+    seeds.push_back(record(2, true, database_versions::current, stage_name));
+    // A history of competition 1 in 2002 won by team 2, with team 0 second and no third or host.
+    seeds.push_back(raw(3, {1, 0, 0, 0, 0xD2, 0x07, 2, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                            0xFF, 0xFF}));
+    // A stage of competition 0 at index 1, finished.
+    seeds.push_back(raw(4, {0, 0, 1, 1, 0}));
+    // Statistics of two entries: team 1 by index, and a placeholder.
+    seeds.push_back(raw(5, {2, 0, 0, 1, 0, 0, 0, 0x2C, 0x01, 3, 255, 255, 255, 9, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0,
+                            255, 255, 255, 255, 0}));
+    // Hosted by nation 1 with nation 0, shown.
+    seeds.push_back(raw(6, {1, 0, 0, 0, 1}));
+    // Names by value for the competition of id 200, and for a stage name no table holds.
+    BYTE_STREAM names;
+    names.write_long(200);
+    RAW_STRING("Lakeside League").pack(names);
+    names.write_char(0);
+    RAW_STRING("Lakeside").pack(names);
+    names.write_char(0);
+    RAW_STRING("LKL").pack(names);
+    seeds.push_back(std::string(1, '\x07') + std::string(names.bytes.begin(), names.bytes.end()));
+    BYTE_STREAM stage_names;
+    stage_names.write_long(99);
+    for (const char *name : {"Round 1", "R1", "First Rounds"}) {
+        RAW_STRING(name).pack(stage_names);
+        stage_names.write_char(1);
+    }
+    seeds.push_back(std::string(1, '\x08') + std::string(stage_names.bytes.begin(), stage_names.bytes.end()));
+    return seeds;
+}
+
 // ---- people_file: a choice byte, then the people file or the language file.
 
 SEEDS people_file_seeds(const std::string &run)
@@ -725,6 +793,7 @@ int main(int argc, char **argv)
         {"text_template", text_template_seeds},
         {"person_record", person_record_seeds},
         {"world_records", world_records_seeds},
+        {"competition_records", competition_records_seeds},
         {"people_file", [&] { return people_file_seeds(run); }},
         {"world_file", [&] { return world_file_seeds(run); }},
         {"rule_group_records", rule_group_records_seeds},

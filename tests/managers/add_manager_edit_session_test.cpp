@@ -1,5 +1,6 @@
 #include "managers/add_manager_edit_session.h"
 
+#include "../competitions/comp_fixture.h"
 #include "competitions/comp.h"
 #include "competitions/rule_group.h"
 #include "database/clubs/team.h"
@@ -32,7 +33,7 @@ struct WORLD
     RULE_GROUP group;
     NATION nation;
     CLUB club;
-    ACTUAL_COMP league;
+    TEST_COMP league;
     COMP stored_league;
     TEAM first{TEAM_BASE::first_team, &club, 1};
     TEAM reserves{2, &club, 1};

@@ -143,7 +143,7 @@ TEST(RemovedRecords, AreForgottenByTheRecordsThatNamedThem)
     COMP_HISTORY history;
     history.teams[0] = &kept;
     history.teams[1] = &dropped;
-    history.drop_removed_references();
+    history.forget_removed_teams();
     EXPECT_EQ(history.teams[0], &kept);
     EXPECT_EQ(history.teams[1], nullptr);
 }

@@ -1,0 +1,262 @@
+// A competition played in the running game: the record with its season's stages,
+// entrants, qualified teams, team lists and statistics. Every real competition is a
+// class of its rule group that overrides the operations below.
+#pragma once
+
+#include "competitions/comp.h"
+#include "foundation/del_array.h"
+
+#include <cstdint>
+
+class AVERAGE_POINTS;
+class COMP_STATS;
+class CUP_ROUND;
+class FIXTURE;
+class FIXTURE_RULES;
+class FOLDER;
+class HOST_COMP_CHOICE;
+class LEAGUE_FIXTURE_LIST;
+class NEWS_ITEM_LOOP_ARRAY;
+class QV_SHORT_DATE;
+class RULE_GROUP;
+class STAGE;
+class STAGE_SETTINGS;
+class TEAM;
+class TEAM_COMP_STATS;
+class TEAM_DIVISION_CHANGE;
+struct STAGE_POSITION_DESCRIPTION;
+
+// A team that has qualified into a competition.
+struct COMP_QUALIFIED_TEAM
+{
+    TEAM *team = nullptr;
+    // How it qualified.
+    uint8_t kind = 0;
+    // 0 qualified this season, 1 carried from the last.
+    uint8_t age = 0;
+};
+
+// The competition type codes.
+namespace comp_types {
+constexpr uint8_t top_league = 0;
+constexpr uint8_t lower_league = 1;
+constexpr uint8_t national_cup = 2;
+constexpr uint8_t league_cup = 3;
+constexpr uint8_t other_cup = 4;
+constexpr uint8_t super_cup = 5;
+constexpr uint8_t world_finals = 6;
+constexpr uint8_t world_qualifying = 7;
+constexpr uint8_t reserve_league = 8;
+constexpr uint8_t under_21_and_friendly = 9;
+constexpr uint8_t continental_finals = 10;
+constexpr uint8_t continental_qualifying = 11;
+constexpr uint8_t unused_tournament = 12;
+constexpr uint8_t friendly_tournament = 13;
+constexpr uint8_t regional_leagues = 14;
+} // namespace comp_types
+
+// The row flags a league keeps for a team whose second team's fate hangs on its own.
+namespace second_team_rows {
+constexpr uint8_t may_go_down = 0x4;
+constexpr uint8_t relegated_above = 0x8;
+constexpr uint8_t blocked_from_promotion = 0x10;
+constexpr uint8_t relegated_two_above = 0x20;
+} // namespace second_team_rows
+
+class ACTUAL_COMP : public COMP
+{
+public:
+    // The start day that switches a competition off for the whole game.
+    static constexpr int16_t switched_off = -3;
+    // A start day that starts the season at once.
+    static constexpr int16_t start_at_once = -1;
+    // The stage list is indexed by a signed byte.
+    static constexpr int32_t max_stages = 127;
+    static constexpr int16_t no_fixture_block = -2;
+
+    ACTUAL_COMP(int32_t unique_id, uint8_t type_code, int8_t league_level);
+    ~ACTUAL_COMP() override;
+
+    using COMP::load;
+    using COMP::save;
+
+    bool is_active(bool flag) const override;
+    bool is_playable_level() const override;
+    int8_t get_league_level() const override { return league_level; }
+
+    virtual void on_host_chosen() {}
+    // Builds the season's stages; every competition class has its own.
+    virtual void create_first_stages(bool start) = 0;
+    virtual void adjust_season_window() {}
+    virtual STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) { return nullptr; }
+    virtual void on_stage_finished(STAGE *stage) {}
+    virtual void add_round_dates() {}
+    virtual int32_t get_tv_money(TEAM *team) { return 0; }
+    virtual int32_t get_merit_money(uint8_t final_place, uint8_t places) { return 0; }
+    virtual bool save_extra(DATA_STREAM &stream) const { return true; }
+    virtual bool load_extra(DATA_STREAM &stream) { return true; }
+    virtual int8_t get_team_count_change() const { return 0; }
+    virtual bool choose_venue(FIXTURE *fixture, uint8_t &venue_code) { return false; }
+    virtual bool records_champion() const { return true; }
+    virtual void apply_contract_clause_events() {}
+    virtual bool is_held_this_season() const { return true; }
+    virtual void add_real_results(STAGE *stage, LEAGUE_FIXTURE_LIST &fixtures) {}
+    virtual bool check_team_list(ARRAY<TEAM *, int16_t> &teams) { return true; }
+    // The first stage's; false without stages.
+    virtual bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
+                                          int16_t *count);
+    virtual uint8_t get_min_rest_days() const { return 3; }
+    virtual uint8_t on_team_out(TEAM *team) { return 0; }
+    virtual void process_stages(bool daily) {}
+    // Every stage that is there, is no proxy and has taken a result since the last pass.
+    virtual void end_stages();
+    virtual void on_stage_entrants(STAGE *cup_stage, CUP_ROUND *round) {}
+    virtual bool is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark)
+    {
+        return complete != 0;
+    }
+    virtual uint8_t set_team_fate(TEAM *team, uint8_t unused, int8_t stage_index, uint8_t fate) { return 0; }
+    // Every team with statistics takes this competition as its last and its current place
+    // as its last position.
+    virtual void record_final_positions();
+    virtual bool get_top_three(TEAM *&first, TEAM *&second, TEAM *&third) { return false; }
+    virtual bool get_start_date(QV_SHORT_DATE &out, int8_t stage_index);
+    virtual bool get_end_date(QV_SHORT_DATE &out, int8_t stage_index);
+    virtual void on_friendly_clash(FIXTURE *cancelled, FIXTURE *displacing, TEAM **teams) {}
+    // 255: no fixed group.
+    virtual uint8_t get_draw_section(TEAM *team) { return 255; }
+    virtual bool load(const FOLDER &folder) { return false; }
+    virtual bool save(const FOLDER &folder) const { return false; }
+    virtual RULE_GROUP *get_rule_group() const { return rule_group; }
+    virtual ACTUAL_COMP *get_parent() const { return nullptr; }
+    virtual int16_t count_unlisted_entrants(uint8_t &list_empty) const;
+    virtual uint8_t get_squad_limit() const;
+    virtual COMP_STATS *get_comp_stats_for(TEAM *team) const { return stats; }
+    virtual COMP_STATS *get_comp_stats() const { return stats; }
+    virtual void set_start_day(int16_t day);
+    // Every team with statistics but the given one, into the list (the team list when
+    // none is given).
+    virtual void list_other_teams(TEAM *team, ARRAY<TEAM *, int16_t> *list);
+    virtual int16_t list_moves(ARRAY<TEAM_DIVISION_CHANGE *, int16_t> &moves) { return 0; }
+    virtual bool pauses_for_world_finals() const { return false; }
+    virtual bool load_parent_link(DATA_STREAM &stream) { return true; }
+    virtual bool save_parent_link(DATA_STREAM &stream) const { return true; }
+    virtual uint8_t choose_host();
+    virtual void start_season(bool new_game) {}
+    virtual void set_season_year(const QV_SHORT_DATE &date) {}
+    // Clears the season: the statistics' entries, the extra list, the flags and every
+    // stage go; qualified teams of this season are carried, those carried already go.
+    virtual void reset_season();
+    virtual uint8_t mark_second_teams() { return 0; }
+    virtual void set_row_flags(TEAM *team, uint8_t bits, bool set) {}
+
+    // Sets the stage's competition and runs its set-up. With automatic placing a proxy
+    // is appended and a real stage goes before the first proxy (each proxy's index one
+    // up); without it the stage goes to its own index. False, with a warning and the stage
+    // still the caller's, when the list is full or the index is outside it.
+    bool add_stage(STAGE *stage, bool automatic);
+    // A proxy of the source stage's kind named by the stage name of that id. Proxies are
+    // not held yet, so nothing is added.
+    bool add_virtual_stage(STAGE *source, int32_t stage_name_id);
+    // None for an index outside the list and for an empty entry.
+    STAGE *get_stage(int32_t index) const;
+    // The stage at the index when it is of that kind, else none.
+    STAGE *get_league_stage(int32_t index) const;
+    STAGE *get_cup_stage(int32_t index) const;
+    STAGE *get_group_stage(int32_t index) const;
+    int8_t get_stage_list_count() const { return stages.get_count(); }
+    // Friendly and finals tournaments take a fixture-block id the first time.
+    void set_stage_count(int8_t count);
+    int8_t get_stage_count() const { return stage_count; }
+
+    // None when there is none, or with shown_only when the choice is not to be shown.
+    HOST_COMP_CHOICE *get_host_choice(bool shown_only) const;
+    void set_host_choice(const HOST_COMP_CHOICE &choice);
+    void set_linked_comp(int32_t unique_id);
+    ACTUAL_COMP *get_linked_comp() const { return linked_comp; }
+
+    // Without duplicates nothing is added when the team is there with the same age.
+    void add_qualified_team(TEAM *team, uint8_t kind, uint8_t age, bool allow_duplicates);
+    bool is_qualified(TEAM *team) const;
+    bool has_qualifier_not_of_kind_3() const;
+    void clear_qualified_teams() { qualified_teams.clear(true, true); }
+    const ARRAY<COMP_QUALIFIED_TEAM *, int16_t> &get_qualified_teams() const { return qualified_teams; }
+    void add_to_extra_team_list(TEAM *team) { extra_team_list.add(team); }
+    ARRAY<TEAM *, int16_t> &get_team_list() { return team_list; }
+    ARRAY<TEAM *, int16_t> &get_extra_team_list() { return extra_team_list; }
+
+    // A league stage settled the team's fate; its second team's league adjusts its rows.
+    void on_team_promoted(TEAM *team);
+    void on_team_relegated(TEAM *team);
+    void on_team_place_secured(TEAM *team);
+    // The notices' memory of the last team each handled names teams of one game only.
+    static void forget_second_team_notices();
+
+    FIXTURE_RULES *get_fixture_rules(int32_t index) const;
+    uint8_t get_registration_flag() const;
+    // The cup stage at the index takes the team; its statistics entry, made when missing,
+    // gets the team's reputation. None, with a warning, when that stage is no cup stage.
+    TEAM_COMP_STATS *add_team_to_cup_stage(TEAM *team, int32_t stage_index);
+    // Day start_day of the season's start year; no date while start_day is 0 or less.
+    QV_SHORT_DATE get_start_marker_date() const;
+    // The statistics, made empty the first time.
+    COMP_STATS *setup_comp_stats();
+
+    uint8_t get_type_code() const { return type_code; }
+    int16_t get_start_day() const { return start_day; }
+    int8_t get_start_year_offset() const { return start_year_offset; }
+    void set_start_year_offset(int8_t value) { start_year_offset = value; }
+    uint16_t get_season_year() const { return season_year; }
+    void set_season_year_value(uint16_t value) { season_year = value; }
+    void set_rule_group(RULE_GROUP *group) { rule_group = group; }
+    int16_t get_fixture_block_id() const { return fixture_block_id; }
+    uint8_t is_results_pending() const { return results_pending; }
+    void set_results_pending(uint8_t value) { results_pending = value; }
+    uint8_t is_complete_flag() const { return complete; }
+    void set_complete(uint8_t value) { complete = value; }
+    uint8_t get_counts_entrants() const { return counts_entrants; }
+    void set_counts_entrants(uint8_t value) { counts_entrants = value; }
+    NEWS_ITEM_LOOP_ARRAY *get_news() const { return news; }
+
+protected:
+    int8_t fixture_rules_index = 0;
+    uint8_t option_flags = 0;
+    uint8_t window_start_month = 255;
+    int8_t window_start_year_offset = -1;
+    uint8_t window_end_month = 255;
+    int8_t window_end_year_offset = -1;
+
+private:
+    bool insert_stage(STAGE *stage, int32_t position);
+    static bool second_team_notice(TEAM *team, const TEAM *&last, ACTUAL_COMP *&league);
+
+    DEL_ARRAY<STAGE *, int8_t> stages;
+    uint16_t season_year = 0;
+    RULE_GROUP *rule_group = nullptr;
+    COMP_STATS *stats = nullptr;
+    uint8_t complete = 0;
+    int8_t cycle_years = 1;
+    uint16_t cycle_base_year = 1999;
+    uint8_t results_pending = 0;
+    uint8_t type_code;
+    // Points averaged over seasons are not kept yet; none until they are.
+    AVERAGE_POINTS *average_points = nullptr;
+    int16_t start_day = start_at_once;
+    int8_t start_year_offset = 0;
+    uint8_t reserved_byte = 0;
+    int8_t league_level;
+    uint8_t cup_place_mode;
+    HOST_COMP_CHOICE *host_choice = nullptr;
+    ACTUAL_COMP *linked_comp = nullptr;
+    uint8_t counts_entrants = 1;
+    STEP_ARRAY<TEAM *, int16_t, 10> team_list;
+    STEP_ARRAY<TEAM *, int16_t, 10> extra_team_list;
+    uint8_t seeding_done = 0;
+    int16_t fixture_block_id = no_fixture_block;
+    int8_t stage_count = 0;
+    DEL_STEP_ARRAY<COMP_QUALIFIED_TEAM *, int16_t, 20> qualified_teams;
+    NEWS_ITEM_LOOP_ARRAY *news;
+};
+
+// The calendar's next fixture-block id; each call takes one.
+int16_t take_next_fixture_block_id();
