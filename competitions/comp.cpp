@@ -318,14 +318,6 @@ bool COMP::read_names_by_value(DATA_STREAM &stream, DATABASE &database)
     return true;
 }
 
-COMP *find_comp_by_id(int32_t unique_id)
-{
-    const DATABASE *database = get_database();
-    return database ? dynamic_cast<COMP *>(
-                          find_record_by_unique_id(*database->get_table(table_ids::competitions), unique_id))
-                    : nullptr;
-}
-
 DATABASE_RECORD *find_record_by_unique_id(const DATABASE_TABLE &table, int32_t unique_id)
 {
     for (int32_t i = 0; i < table.get_count(); ++i) {

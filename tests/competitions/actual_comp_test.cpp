@@ -374,23 +374,18 @@ TEST(ActualComp, SecondTeamNoticesNeedARunningLeagueAndForgetWithTheGame)
     EXPECT_EQ(lower.calls.size(), 2u);
 }
 
-TEST(ActualComp, TheLinkedCompetitionIsFoundByUniqueIdInAnyTable)
+TEST(ActualComp, TheLinkedCompetitionIsARunningOneFoundByUniqueId)
 {
     DATABASE database;
     DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
-    TEST_COMP *target = new TEST_COMP(300);
-    TEST_COMP *late = new TEST_COMP(50);
     COMP *plain = new COMP;
     plain->set_unique_id(200);
-    // A client's table, filled at the host's indices: a gap, and ids out of order.
-    comps->set_record(plain, 0, true);
-    comps->set_record(target, 2, true);
-    comps->set_record(late, 3, true);
+    TEST_COMP *target = new TEST_COMP(300);
+    comps->add_record(plain);
+    comps->add_record(target);
     TEST_COMP comp;
     comp.set_linked_comp(300);
     EXPECT_EQ(comp.get_linked_comp(), target);
-    comp.set_linked_comp(50);
-    EXPECT_EQ(comp.get_linked_comp(), late);
     comp.set_linked_comp(200);
     EXPECT_EQ(comp.get_linked_comp(), nullptr);
     comp.set_linked_comp(-1);

@@ -363,7 +363,11 @@ TEST(CompRecord, NamesByValueGoToTheClientsRecordOfThatId)
     DATABASE database;
     COMP *known = new COMP;
     known->set_unique_id(500);
-    database.get_table(table_ids::competitions)->add_record(known);
+    COMP *earlier = new COMP;
+    earlier->set_unique_id(900);
+    // A client's table, filled at the host's indices: a gap, and ids out of order.
+    database.get_table(table_ids::competitions)->set_record(earlier, 0, true);
+    database.get_table(table_ids::competitions)->set_record(known, 2, true);
     const auto names = [](int32_t id) {
         return BYTES().s32(id).text("Northfield Cup").byte(1).text("N. Cup").byte(2).text("NFC").data;
     };
