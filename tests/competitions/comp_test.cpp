@@ -220,6 +220,8 @@ TEST(CompRecord, AKindThatIsMadeInPlayStoresItsNamesAndRoundTrips)
                                               .data;
     EXPECT_EQ(bytes, expected);
 
+    // The newest form is the one files of version 90 hold.
+    database.set_version(comp_versions::three_colours);
     COMP *loaded = new COMP;
     BYTE_STREAM stream(1, bytes);
     ASSERT_TRUE(record_fixture::load_after_code(*loaded, stream, database, table_ids::competitions, 2));
