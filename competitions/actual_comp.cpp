@@ -1,7 +1,11 @@
 #include "competitions/actual_comp.h"
 
 #include "competitions/comp_stats.h"
+#include "competitions/find_comp.h"
+#include "competitions/fixture_rules.h"
 #include "competitions/host_comp_choice.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
 #include "competitions/stage.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -61,9 +65,8 @@ bool ACTUAL_COMP::is_active(bool flag) const
 
 bool ACTUAL_COMP::is_playable_level() const
 {
-    // The depth of a rule group's settings is not held yet: until it is, no level counts
-    // as modelled.
-    return false;
+    const RULE_GROUP_SETTINGS *settings = rule_group ? rule_group->get_settings() : nullptr;
+    return settings && get_nation() && settings->depth >= league_level;
 }
 
 bool ACTUAL_COMP::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
@@ -377,13 +380,19 @@ void ACTUAL_COMP::forget_second_team_notices()
 
 FIXTURE_RULES *ACTUAL_COMP::get_fixture_rules(int32_t index) const
 {
-    // A rule group's rule sets are not held yet, so no index names one.
-    return nullptr;
+    const RULE_GROUP_SETTINGS *settings = rule_group ? rule_group->get_settings() : nullptr;
+    if (index == -1)
+        index = fixture_rules_index;
+    if (!settings || index < 0)
+        return nullptr;
+    return settings->get_fixture_rules(index);
 }
 
 uint8_t ACTUAL_COMP::get_registration_flag() const
 {
-    return 0;
+    // The set's second byte, after its index.
+    const FIXTURE_RULES *rules = get_fixture_rules(fixture_rules_index);
+    return rules && rules->uses_squad_numbers() ? 1 : 0;
 }
 
 TEAM_COMP_STATS *ACTUAL_COMP::add_team_to_cup_stage(TEAM *team, int32_t stage_index)

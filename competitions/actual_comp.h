@@ -192,8 +192,11 @@ public:
     // The notices' memory of the last team each handled names teams of one game only.
     static void forget_second_team_notices();
 
+    // The rule group's set at the index (-1: the competition's own); none without a rule
+    // group or for an index outside its sets.
     FIXTURE_RULES *get_fixture_rules(int32_t index) const;
     uint8_t get_registration_flag() const;
+    void set_fixture_rules_index(int8_t index) { fixture_rules_index = index; }
     // The cup stage at the index takes the team; its statistics entry, made when missing,
     // gets the team's reputation. None, with a warning, when that stage is no cup stage.
     TEAM_COMP_STATS *add_team_to_cup_stage(TEAM *team, int32_t stage_index);

@@ -161,8 +161,6 @@ private:
     uint8_t option_byte_b = 0;
 };
 
-// The competition of that unique id in the world's table, or none.
-COMP *find_comp_by_id(int32_t unique_id);
 // The record of that unique id in the table, or none. A network client's tables can hold
 // empty slots and ids out of order, so the whole table is walked.
 DATABASE_RECORD *find_record_by_unique_id(const DATABASE_TABLE &table, int32_t unique_id);

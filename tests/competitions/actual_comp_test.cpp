@@ -2,6 +2,9 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_stats.h"
+#include "competitions/fixture_rules.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
 #include "competitions/host_comp_choice.h"
 #include "competitions/stage.h"
 #include "database/clubs/team.h"
@@ -10,6 +13,7 @@
 #include "database/database_table.h"
 #include "foundation/qv_date.h"
 #include "news/news_item.h"
+#include "platform/dynlib.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +60,26 @@ struct CLUB_SIDES
         first.set_division(senior);
         second.set_division(lower);
     }
+};
+
+// A nation's rules modelled two levels deep, with two rule sets of which the second has
+// its second byte set.
+RULE_GROUP_SETTINGS *trc_get_settings()
+{
+    auto *settings = new RULE_GROUP_SETTINGS;
+    settings->depth = 1;
+    settings->add_fixture_rule_sets(2);
+    return settings;
+}
+
+void trc_setup_fixture_rules(uint8_t index, FIXTURE_RULES *rules)
+{
+    rules->set_uses_squad_numbers(index == 1);
+}
+
+const DYNLIB::ENTRY_POINT trc_entry_points[] = {
+    {"trc_get_settings", reinterpret_cast<DYNLIB::FUNCTION>(trc_get_settings)},
+    {"trc_setup_fixture_rules", reinterpret_cast<DYNLIB::FUNCTION>(trc_setup_fixture_rules)},
 };
 
 } // namespace
@@ -374,23 +398,18 @@ TEST(ActualComp, SecondTeamNoticesNeedARunningLeagueAndForgetWithTheGame)
     EXPECT_EQ(lower.calls.size(), 2u);
 }
 
-TEST(ActualComp, TheLinkedCompetitionIsFoundByUniqueIdInAnyTable)
+TEST(ActualComp, TheLinkedCompetitionIsARunningOneFoundByUniqueId)
 {
     DATABASE database;
     DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
-    TEST_COMP *target = new TEST_COMP(300);
-    TEST_COMP *late = new TEST_COMP(50);
     COMP *plain = new COMP;
     plain->set_unique_id(200);
-    // A client's table, filled at the host's indices: a gap, and ids out of order.
-    comps->set_record(plain, 0, true);
-    comps->set_record(target, 2, true);
-    comps->set_record(late, 3, true);
+    TEST_COMP *target = new TEST_COMP(300);
+    comps->add_record(plain);
+    comps->add_record(target);
     TEST_COMP comp;
     comp.set_linked_comp(300);
     EXPECT_EQ(comp.get_linked_comp(), target);
-    comp.set_linked_comp(50);
-    EXPECT_EQ(comp.get_linked_comp(), late);
     comp.set_linked_comp(200);
     EXPECT_EQ(comp.get_linked_comp(), nullptr);
     comp.set_linked_comp(-1);
@@ -414,4 +433,41 @@ TEST(ActualComp, NoProxyIsMadeYetAndAnOwnIndexOutsideTheListIsRefused)
     }
     EXPECT_EQ(comp.get_stage_list_count(), 0);
     EXPECT_EQ(count_captured_reports("array access out of bounds"), 2);
+}
+
+TEST(ActualComp, RuleSetsAndThePlayableDepthComeFromTheRuleGroup)
+{
+    DYNLIB::register_table({"TRC", trc_entry_points, 2});
+    NATION nation;
+    nation.three_letter_code = RAW_STRING("TRC");
+    RULE_GROUP group(rule_group_kinds::nation, &nation, nullptr);
+    group.bind_entry_points();
+    group.create_fixture_rules();
+    ASSERT_NE(group.get_settings(), nullptr);
+
+    TEST_COMP comp(1, comp_types::lower_league, 1);
+    EXPECT_FALSE(comp.is_playable_level());
+    EXPECT_EQ(comp.get_fixture_rules(-1), nullptr);
+    EXPECT_EQ(comp.get_registration_flag(), 0);
+    comp.set_rule_group(&group);
+    EXPECT_FALSE(comp.is_playable_level());
+    comp.set_nation(&nation);
+    EXPECT_TRUE(comp.is_playable_level());
+    TEST_COMP deeper(2, comp_types::lower_league, 2);
+    deeper.set_rule_group(&group);
+    deeper.set_nation(&nation);
+    EXPECT_FALSE(deeper.is_playable_level());
+
+    EXPECT_EQ(comp.get_fixture_rules(-1), group.get_settings()->get_fixture_rules(0));
+    EXPECT_EQ(comp.get_fixture_rules(1), group.get_settings()->get_fixture_rules(1));
+    EXPECT_EQ(comp.get_fixture_rules(2), nullptr);
+    EXPECT_EQ(comp.get_fixture_rules(-2), nullptr);
+    EXPECT_EQ(comp.get_registration_flag(), 0);
+    comp.set_fixture_rules_index(1);
+    EXPECT_EQ(comp.get_registration_flag(), 1);
+    comp.set_fixture_rules_index(5);
+    EXPECT_EQ(comp.get_registration_flag(), 0);
+    comp.set_fixture_rules_index(-1);
+    EXPECT_EQ(comp.get_registration_flag(), 0);
+    DYNLIB::release_registrations();
 }

@@ -220,6 +220,8 @@ TEST(CompRecord, AKindThatIsMadeInPlayStoresItsNamesAndRoundTrips)
                                               .data;
     EXPECT_EQ(bytes, expected);
 
+    // The newest form is the one files of version 90 hold.
+    database.set_version(comp_versions::three_colours);
     COMP *loaded = new COMP;
     BYTE_STREAM stream(1, bytes);
     ASSERT_TRUE(record_fixture::load_after_code(*loaded, stream, database, table_ids::competitions, 2));
@@ -363,7 +365,11 @@ TEST(CompRecord, NamesByValueGoToTheClientsRecordOfThatId)
     DATABASE database;
     COMP *known = new COMP;
     known->set_unique_id(500);
-    database.get_table(table_ids::competitions)->add_record(known);
+    COMP *earlier = new COMP;
+    earlier->set_unique_id(900);
+    // A client's table, filled at the host's indices: a gap, and ids out of order.
+    database.get_table(table_ids::competitions)->set_record(earlier, 0, true);
+    database.get_table(table_ids::competitions)->set_record(known, 2, true);
     const auto names = [](int32_t id) {
         return BYTES().s32(id).text("Northfield Cup").byte(1).text("N. Cup").byte(2).text("NFC").data;
     };

@@ -16,10 +16,10 @@
 #include "../database/world_fixture.h"
 
 #include "../foundation/byte_stream.h"
-#include "competitions/rule_group.h"
-#include "competitions/rule_group_settings.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
