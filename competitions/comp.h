@@ -62,8 +62,12 @@ public:
     // The club that stands for the league's body, or none.
     CLUB *get_league_body_club() const { return league_body_club; }
     void set_league_body_club(CLUB *club) { league_body_club = club; }
+    // The competition's standing; its low byte is a division's level.
+    int16_t get_reputation() const { return reputation; }
+    void set_reputation(int16_t value) { reputation = value; }
 
 private:
+    int16_t reputation = 1;
     uint8_t network_kind = 0;
     STORED_REFERENCE<NATION> nation;
     STORED_REFERENCE<CONTINENT> continent;
