@@ -344,6 +344,28 @@ double player_wage(PERSON &person, const PLAYER &player, const TEAM &team, CLUB 
     return b;
 }
 
+// His current contract restrains a young player's rise at his own club, and a player
+// who wants first team football weighs a move by the place he is offered.
+double weigh_current_contract(double b, const CONTRACT &current, const PERSON &person, const CLUB *own_club,
+                              const CLUB *his_club, int8_t status, uint8_t age)
+{
+    const double wage = current.weekly_wage;
+    if (own_club == his_club) {
+        if (current.happiness_reasons == 0 && current.status_standing < person.get_attribute_3() + 25 && age < 24 &&
+            b > wage) {
+            if (current.contract_band == 4 || current.contract_band == 5)
+                return wage + (b - wage) * 0.2;
+            if (current.contract_band == 6)
+                return wage + (b - wage) * 0.1;
+        }
+    } else if (current.get_happiness_low() & happiness_reasons::wants_first_team_football) {
+        static const double factors[] = {0.67, 0.67, 0.85, 2.5, 3.5, 7.5};
+        if (status >= 1 && status <= 6)
+            return b * factors[status - 1];
+    }
+    return b;
+}
+
 } // namespace
 
 int32_t CONTRACT::calculate_weekly_wage(PERSON *person, TEAM_CONTAINER *employer, int32_t ref, int8_t status,
@@ -395,26 +417,12 @@ int32_t CONTRACT::calculate_weekly_wage(PERSON *person, TEAM_CONTAINER *employer
                 b = (b + share) / 2;
             if (star && status == 3 && age < 20 && b < 0.25 * v)
                 b = (b + 0.25 * v) / 2;
+            if (current)
+                b = weigh_current_contract(b, *current, *person, own_club, his_club, status, age);
         }
-        if (current) {
-            const double wage = current->weekly_wage;
-            const uint32_t low = current->get_happiness_low();
-            if (own_club == his_club) {
-                if (current->happiness_reasons == 0 && current->status_standing < person->get_attribute_3() + 25 &&
-                    age < 24 && b > wage) {
-                    if (current->contract_band == 4 || current->contract_band == 5)
-                        b = wage + (b - wage) * 0.2;
-                    else if (current->contract_band == 6)
-                        b = wage + (b - wage) * 0.1;
-                }
-            } else if (low & happiness_reasons::wants_first_team_football) {
-                static const double factors[] = {0.67, 0.67, 0.85, 2.5, 3.5, 7.5};
-                if (status >= 1 && status <= 6)
-                    b *= factors[status - 1];
-            }
-            if (his_club && his_club != own_club && current->get_squad_status() == 7)
-                b = std::min(b, wage);
-        }
+        // A player his club does not need asks no more of another than he earns.
+        if (current && his_club && his_club != own_club && current->get_squad_status() == 7)
+            b = std::min(b, double(current->weekly_wage));
     }
 
     if (own_club && own_club->get_status() != 1) {
@@ -468,7 +476,7 @@ int32_t CONTRACT::setup_for_person(PERSON *person)
             w = weekly_wage;
         } else {
             computed = true;
-            if (!player && person->get_national_job() != 0) {
+            if (staff && person->get_national_job() != 0) {
                 w = calculate_weekly_wage(person, employer, -1, 0, person->get_national_job(), 0, 1);
             } else {
                 uint8_t special = 0;

@@ -349,3 +349,30 @@ TEST_F(Wages, APersonWhoAsksNoWageKeepsNoneOrTheOneHeHad)
     }
     EXPECT_TRUE(get_captured_reports().empty());
 }
+
+TEST_F(Wages, HisCurrentContractRestrainsOrWeighsWhatHeAsks)
+{
+    // 600 asked before his contract is looked at (as in the reference wage cases).
+    const auto ask = [this](CLUB *employer, int8_t status, int8_t contract_status, int8_t band, uint64_t reasons) {
+        auto player = player_aged(22, 600, 300);
+        player->set_club_team(&home_team);
+        player->set_club_job(1);
+        auto *contract = new FULL_CONTRACT;
+        contract->set_employer(&home_club);
+        contract->weekly_wage = 300;
+        contract->set_squad_status(contract_status);
+        contract->contract_band = band;
+        contract->happiness_reasons = reasons;
+        player->add_contract(contract);
+        return CONTRACT::calculate_weekly_wage(player.get(), employer, -1, status, 1, 0, 0);
+    };
+    const uint64_t first_team_football = 0x10;
+    EXPECT_EQ(ask(&home_club, 2, 2, 4, 0), 360) << "a young player's rise at his club held back";
+    EXPECT_EQ(ask(&home_club, 2, 2, 6, 0), 330);
+    EXPECT_EQ(ask(&home_club, 2, 2, 3, 0), 600);
+    EXPECT_EQ(ask(&home_club, 2, 2, 4, 1), 600) << "unless he has a reason to be unhappy";
+    EXPECT_EQ(ask(&big_club, 4, 2, 4, first_team_football), 1500) << "a backup place elsewhere is worth much";
+    EXPECT_EQ(ask(&big_club, 1, 2, 4, first_team_football), 402);
+    EXPECT_EQ(ask(&big_club, 3, 2, 4, 0), 600);
+    EXPECT_EQ(ask(&big_club, 3, 7, 4, 0), 300) << "not needed at his club: no more than he earns";
+}
