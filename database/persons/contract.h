@@ -40,7 +40,7 @@ constexpr uint8_t not_for_loan = 0x40;
 } // namespace transfer_status_flags
 
 // The happiness reason bits kept as two words; bit n of the high word is reason 32 + n.
-namespace happiness_reasons {
+namespace happiness_reason_bits {
 constexpr uint32_t wants_first_team_football = 0x00000010; // low word, reason 4
 constexpr uint32_t club_signed_rival = 0x00000001;         // high word, reason 32
 constexpr uint32_t rumours_of_replacement = 0x00000002;    // 33
@@ -48,7 +48,7 @@ constexpr uint32_t too_many_rivals = 0x00000004;           // 34
 constexpr uint32_t no_competition = 0x00000010;            // 36
 constexpr uint32_t sale_of_star = 0x00000020;              // 37
 constexpr uint32_t sale_of_youngster = 0x00000040;         // 38
-} // namespace happiness_reasons
+} // namespace happiness_reason_bits
 
 using TEXT_LIST = ARRAY<RAW_STRING, int32_t>;
 
@@ -147,7 +147,7 @@ public:
     bool is_expiring_soon(const PERSON *person) const;
     QV_SHORT_DATE get_protected_until(const PERSON *person) const;
 
-    // The wage a person asks of a club or a nation (weekly_wage.cpp). ref is the wage to
+    // The wage a person asks of a club or a nation (contract_wage.cpp). ref is the wage to
     // weigh against (-1 none), status -1 works one out, flags bit 0 keeps a wage above ref
     // and bit 1 ignores the player's band.
     static int32_t calculate_weekly_wage(PERSON *person, TEAM_CONTAINER *employer, int32_t ref, int8_t status,

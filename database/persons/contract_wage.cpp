@@ -358,7 +358,7 @@ double weigh_current_contract(double b, const CONTRACT &current, const PERSON &p
             if (current.contract_band == 6)
                 return wage + (b - wage) * 0.1;
         }
-    } else if (current.get_happiness_low() & happiness_reasons::wants_first_team_football) {
+    } else if (current.get_happiness_low() & happiness_reason_bits::wants_first_team_football) {
         static const double factors[] = {0.67, 0.67, 0.85, 2.5, 3.5, 7.5};
         if (status >= 1 && status <= 6)
             return b * factors[status - 1];
