@@ -128,9 +128,10 @@ double staff_wage(PERSON *person, uint8_t job)
         if (const COMP *division = division_of(team)) {
             w = level_byte(division);
         } else {
-            uint8_t figure = uint8_t(reputation_of(team) * 0.002);
+            // Kept to a byte as it is stored, whatever a damaged world holds.
+            uint8_t figure = uint8_t(std::clamp(reputation_of(team) * 0.002, 0.0, 255.0));
             if (nation)
-                figure = uint8_t(figure * nation->get_football_standard() * 0.05);
+                figure = uint8_t(std::clamp(figure * nation->get_football_standard() * 0.05, 0.0, 255.0));
             w = figure;
         }
         if (nation && nation->get_wage_level() > 1)
