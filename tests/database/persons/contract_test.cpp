@@ -684,3 +684,35 @@ TEST_F(Contracts, RelatedPersonsAreCloseLinksAtClubs)
     EXPECT_EQ(find_related_person(him, 18, related_job_tests::manager, index), nullptr);
     EXPECT_EQ(index, -5);
 }
+
+TEST_F(Contracts, AReloadedGameKeepsEachContractsKindEmployerAndStartDate)
+{
+    ACTUAL_PLAYER player;
+    for (const uint8_t kind : {contract_kinds::full, contract_kinds::loan, contract_kinds::trial,
+                               contract_kinds::league}) {
+        CONTRACT *contract = create_contract(kind);
+        contract->set_employer(kind == contract_kinds::loan ? static_cast<TEAM_CONTAINER *>(nations[1]) : clubs[2]);
+        contract->start_date = date(1, 10, 2001 + kind);
+        player.add_contract(contract);
+    }
+    BYTE_STREAM out;
+    ASSERT_TRUE(player.save(out, true, true));
+
+    database.set_version(0);
+    BYTE_STREAM in(1, out.bytes);
+    int8_t code = 0;
+    ASSERT_TRUE(in.read_char(code));
+    auto *loaded = new ACTUAL_PLAYER;
+    ASSERT_TRUE(loaded->load(in, true, database, table_ids::persons, 0, true));
+    ASSERT_TRUE(loaded->resolve(true, database, true));
+    ASSERT_EQ(loaded->get_contract_count(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        const CONTRACT *contract = loaded->get_contract(i);
+        const uint8_t kind = player.get_contract(i)->get_kind();
+        EXPECT_EQ(contract->get_kind(), kind);
+        EXPECT_EQ(contract->get_employer(), player.get_contract(i)->get_employer()) << int(kind);
+        EXPECT_EQ(contract->employer_kind, kind == contract_kinds::loan ? 1 : 0);
+        // Protected by the date he signed, not to the end of his contract.
+        EXPECT_EQ(contract->start_date.get_value(), date(1, 10, 2001 + kind).get_value()) << int(kind);
+    }
+}
