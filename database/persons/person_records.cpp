@@ -7,17 +7,6 @@
 
 #include <new>
 
-bool PLAYING_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                        bool host)
-{
-    return load_and_file(stream, database, table_ids::playing_data, index, host);
-}
-
-bool PLAYING_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
-}
-
 bool NON_PLAYING_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                             int32_t index, bool host)
 {

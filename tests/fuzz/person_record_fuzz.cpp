@@ -6,6 +6,12 @@
 // Beyond not crashing: the load never reads past the record; and a record that loads and
 // resolves writes bytes that load and resolve again to the same bytes. Damaged values may
 // be reported (a date out of range, an index outside its table).
+//
+// The word divided by 106 (modulo 3) chooses the stream form: 0 the real person, 1 a
+// player's playing data as a file of that version holds it after its type code, 2 the
+// playing data as a match sends it. Playing data that loads writes bytes that load again
+// to the same bytes; a match form that is read is sent back byte for byte, and one that
+// is refused leaves the record as it was.
 #include "fuzz_support.h"
 
 #include "../foundation/byte_stream.h"
@@ -17,7 +23,9 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/person_data.h"
 #include "database/persons/person_name.h"
+#include "database/persons/playing_data.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -68,6 +76,62 @@ bool load_and_write(DATABASE &database, int16_t version, const std::vector<uint8
     return true;
 }
 
+// Playing data loaded at the slot; the bytes it then writes after its type code, or false.
+bool load_and_write_playing_data(DATABASE &database, int16_t version, const std::vector<uint8_t> &bytes,
+                                 int32_t slot, std::vector<uint8_t> &written)
+{
+    database.set_version(version);
+    BYTE_STREAM in(1, bytes);
+    auto *data = new PLAYING_DATA;
+    data->set_central_defender(true);
+    const bool loaded = data->load(in, true, database, table_ids::playing_data, slot, true);
+    fuzz::check(in.position <= int32_t(bytes.size()), "the load stays within the record");
+    const bool filed = database.get_table(table_ids::playing_data)->get_record(slot) == data;
+    if (!loaded) {
+        fuzz::check(!filed, "refused playing data is not filed");
+        delete data;
+        return false;
+    }
+    fuzz::check(filed, "loaded playing data is filed at its slot");
+    fuzz::check(!data->is_central_defender(), "a load clears the central-defender flag");
+    BYTE_STREAM out;
+    fuzz::check(data->save(out, true, true), "loaded playing data saves");
+    written.assign(out.bytes.begin() + 1, out.bytes.end());
+    return true;
+}
+
+void check_playing_data_record(DATABASE &database, int16_t version, const std::vector<uint8_t> &record)
+{
+    std::vector<uint8_t> first;
+    if (!load_and_write_playing_data(database, version, record, 2, first))
+        return;
+    std::vector<uint8_t> second;
+    fuzz::check(load_and_write_playing_data(database, 0, first, 3, second), "what playing data writes loads again");
+    fuzz::check(second.size() == first.size() && first.size() == 65 + 8, "the second writing is as long");
+    // The slot is the only difference.
+    for (size_t i = first.size() - 8; i < first.size() - 4; ++i)
+        second[i] = first[i];
+    fuzz::check(second == first, "the second writing is the first");
+}
+
+void check_playing_data_message(const std::vector<uint8_t> &message)
+{
+    PLAYING_DATA data;
+    data.set_item(7, 9);
+    BYTE_STREAM before;
+    data.pack(before);
+    BYTE_STREAM in(1, message);
+    const bool read = data.unpack(in);
+    BYTE_STREAM after;
+    fuzz::check(data.pack(after), "playing data packs");
+    if (read)
+        fuzz::check(message.size() >= after.bytes.size() &&
+                        std::equal(after.bytes.begin(), after.bytes.end(), message.begin()),
+                    "what a match sent is sent back as it came");
+    else
+        fuzz::check(after.bytes == before.bytes, "a refused message leaves the playing data as it was");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -76,8 +140,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static DATABASE database;
     if (size < 2)
         return 0;
-    const int16_t version = static_cast<int16_t>((data[0] | (data[1] << 8)) % versions);
+    const int32_t word = data[0] | (data[1] << 8);
+    const int16_t version = static_cast<int16_t>(word % versions);
     const std::vector<uint8_t> record(data + 2, data + size);
+    switch (word / versions % 3) {
+    case 1:
+        check_playing_data_record(database, version, record);
+        database.clear_tables();
+        return 0;
+    case 2:
+        check_playing_data_message(record);
+        return 0;
+    default:
+        break;
+    }
 
     fill_world(database);
     std::vector<uint8_t> first;

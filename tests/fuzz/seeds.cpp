@@ -13,7 +13,11 @@
 #include "fuzz_world.h"
 #include "people_world.h"
 
+#include "../database/world_fixture.h"
+
 #include "../foundation/byte_stream.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -465,7 +469,8 @@ SEEDS text_template_seeds()
     };
 }
 
-// ---- person_record: a version word, then a real person's record after its type code.
+// ---- person_record: a version word, then a real person's record after its type code, or
+// playing data in a file's or a match's form.
 
 SEEDS person_record_seeds()
 {
@@ -496,7 +501,25 @@ SEEDS person_record_seeds()
     BYTE_STREAM out;
     player.save(out, true, true);
     const std::string record(out.bytes.begin() + 1, out.bytes.end());
-    return {std::string("\0\0", 2) + record, std::string("\x69\0", 2) + record, std::string("\x34\0", 2) + record};
+    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x69\0", 2) + record,
+                   std::string("\x34\0", 2) + record};
+    // Playing data: the word 106 + version a record of that version, 212 the match form.
+    PLAYING_DATA data;
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+        data.set_item(item, int8_t(item % 21));
+    data.set_central_defender(true);
+    data.set_unique_id(62);
+    BYTE_STREAM saved;
+    data.save(saved, true, true);
+    const std::string newest(saved.bytes.begin() + 1, saved.bytes.end());
+    const std::string older = newest.substr(0, 24) + newest.substr(29, 13) + newest.substr(47);
+    BYTE_STREAM packed;
+    data.pack(packed);
+    seeds.push_back(std::string("\xD3\0", 2) + newest);
+    seeds.push_back(std::string("\xCF\0", 2) + newest);
+    seeds.push_back(std::string("\xA5\0", 2) + older);
+    seeds.push_back(std::string("\xD4\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
+    return seeds;
 }
 
 // ---- world_records: a record of each class, after its type code, as this game saves it.
@@ -597,6 +620,61 @@ SEEDS people_file_seeds(const std::string &run)
     return seeds;
 }
 
+// ---- world_file: a choice byte, then a world file (host's or client's) or a saved game.
+
+SEEDS world_file_seeds(const std::string &run)
+{
+    const fs::path folder = fuzz::people_world_folder(run);
+    const FOLDER database_folder(FOLDER::database_folder);
+    SEEDS seeds;
+    // With club 10000000 and without it, so that the built-in records are made as well.
+    for (const bool body_club : {true, false}) {
+        DATABASE database;
+        world_fixture::fill_world(database, body_club);
+        if (!database.save_language_file(database_folder) || !database.load_language_index(database_folder))
+            continue;
+        for (const bool client : {false, true})
+            if (database.save_world(database_folder, client))
+                seeds.push_back(std::string(1, client ? '\x01' : '\x00') +
+                                fuzz::read_file((folder / (client ? "client_db.dat" : "server_db.dat")).string()));
+        if (!body_club)
+            continue;
+        world_fixture::add_persons(database);
+        if (database.save_game_database(database_folder))
+            seeds.push_back("\x02" + fuzz::read_file((folder / "game_db.dat").string()));
+    }
+    return seeds;
+}
+
+// ---- rule_group_records: readings, each a selector byte and a saved settings part or a
+// queued competition start.
+
+SEEDS rule_group_records_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const COMP *comp = dynamic_cast<const COMP *>(database.get_table(table_ids::competitions)->get_record(0));
+    RULE_GROUP_SETTINGS settings;
+    settings.depth = 2;
+    settings.first_season_year = 2002;
+    settings.roll_pending = 1;
+    const auto with = [](uint8_t kind, const std::function<void(DATA_STREAM &)> &write) {
+        fuzz::BYTES_STREAM stream;
+        stream.write_char(kind);
+        write(stream);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    const std::string saved = with(0, [&](DATA_STREAM &s) { settings.pack(s); });
+    const std::string queued = with(1, [&](DATA_STREAM &s) {
+        database.write_comp_reference(comp, s);
+        s.write_char(1);
+    });
+    const std::string none = with(1, [&](DATA_STREAM &s) { COMP_TO_SETUP().pack(s); });
+    SEEDS seeds = {saved, queued, none, saved + queued + none + saved};
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -627,6 +705,8 @@ int main(int argc, char **argv)
         {"person_record", person_record_seeds},
         {"world_records", world_records_seeds},
         {"people_file", [&] { return people_file_seeds(run); }},
+        {"world_file", [&] { return world_file_seeds(run); }},
+        {"rule_group_records", rule_group_records_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
