@@ -8,6 +8,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/database.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/position_mask.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 
@@ -17,41 +18,12 @@
 
 namespace {
 
-// The position bits a wage looks at.
-namespace positions {
-constexpr uint16_t goalkeeper = 1;
-constexpr uint16_t sweeper = 2;
-constexpr uint16_t defender = 4;
-constexpr uint16_t defensive_midfielder = 8;
-constexpr uint16_t midfielder = 16;
-constexpr uint16_t attacking_midfielder = 32;
-constexpr uint16_t attacker = 64;
-} // namespace positions
-
 // The unique id of the pool of clubs outside the leagues, whose wages are amateur ones.
 constexpr int32_t outside_leagues_comp = 40;
 
-// Whether he is rated to play every position of the mask; a midfielder may be one of any
-// of the three kinds.
 bool can_play(const PLAYER &player, uint16_t mask)
 {
-    constexpr uint8_t able = 15;
-    if ((mask & positions::goalkeeper) && player.get_goalkeeper_rating() < able)
-        return false;
-    if ((mask & positions::sweeper) && player.get_sweeper_rating() < able)
-        return false;
-    if ((mask & positions::defender) && player.get_defender_rating() < able)
-        return false;
-    if ((mask & positions::defensive_midfielder) && player.get_defensive_midfielder_rating() < able)
-        return false;
-    if ((mask & positions::midfielder) && player.get_midfielder_rating() < able &&
-        player.get_defensive_midfielder_rating() < able && player.get_attacking_midfielder_rating() < able)
-        return false;
-    if ((mask & positions::attacking_midfielder) && player.get_attacking_midfielder_rating() < able)
-        return false;
-    if ((mask & positions::attacker) && player.get_attacker_rating() < able)
-        return false;
-    return true;
+    return player.can_play_positions(POSITION_MASK(mask));
 }
 
 bool plays_any(const PLAYER &player, std::initializer_list<uint16_t> masks)
@@ -193,23 +165,23 @@ double base_amount(const PLAYER &player, const PERSON &person, const CONTRACT *c
         return 2500;
     if ((status == 5 || status == 6) && home < 6250)
         return 5000;
-    if (can_play(player, positions::attacker)) {
+    if (can_play(player, position_flags::attacker)) {
         if (home <= 6750)
             return 25000;
         if (a3 >= 6 && world <= 7250)
             return star ? 65000 : 55000;
         return star ? 80000 : 65000;
     }
-    if (plays_any(player, {positions::defensive_midfielder, positions::attacking_midfielder, positions::midfielder})) {
+    if (plays_any(player, {position_flags::defensive_midfielder, position_flags::attacking_midfielder, position_flags::midfielder})) {
         if (home <= 7250)
             return 20000;
         if (a3 >= 6 && world <= 7250)
             return star ? 57500 : 45000;
         return star ? 75000 : 57500;
     }
-    if (can_play(player, positions::goalkeeper))
+    if (can_play(player, position_flags::goalkeeper))
         return world > 7750 && a3 < 3 ? 25000 : 12500;
-    if (plays_any(player, {positions::sweeper, positions::defender}))
+    if (plays_any(player, {position_flags::sweeper, position_flags::defender}))
         return world > 7500 && a3 < 6 ? 30000 : 15000;
     return 15000;
 }
@@ -327,10 +299,10 @@ double player_wage(PERSON &person, const PLAYER &player, const TEAM &team, CLUB 
         }
     }
 
-    const double cap = can_play(player, positions::attacker)                        ? 85000
-                       : plays_any(player, {positions::attacking_midfielder, positions::midfielder}) ? 75000
-                       : can_play(player, positions::defensive_midfielder)           ? 65000
-                       : can_play(player, positions::defender)                       ? 50000
+    const double cap = can_play(player, position_flags::attacker)                        ? 85000
+                       : plays_any(player, {position_flags::attacking_midfielder, position_flags::midfielder}) ? 75000
+                       : can_play(player, position_flags::defensive_midfielder)           ? 65000
+                       : can_play(player, position_flags::defender)                       ? 50000
                                                                                      : 40000;
     if (b > cap)
         b = cap + (b - cap) * 0.2;
