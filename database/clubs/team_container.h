@@ -127,10 +127,14 @@ public:
     void add_club_link(CLUB_LINK *link) { club_links.add(link); }
     int8_t get_club_link_count() const { return club_links.get_count(); }
     const CLUB_LINK *get_club_link(int8_t index) const { return club_links.get(index); }
+    // Bit 0: the club is a public company.
+    uint8_t get_club_flags() const { return club_flags; }
+    void set_club_flags(uint8_t value) { club_flags = value; }
 
 private:
     STORED_REFERENCE<NATION> nation;
     uint8_t status = 0;
+    uint8_t club_flags = 0;
     STORED_REFERENCE<COMP> league_comp;
     DEL_ARRAY<CLUB_LINK *, int8_t> club_links;
     uint8_t coach_count = 0;
@@ -224,9 +228,17 @@ public:
     void set_rule_group_library(bool value) { rule_group_library = value ? 1 : 0; }
     // The league levels of its rule group; 0 without one.
     int8_t get_league_level_count() const;
+    // 0 highest wages to 3 lowest.
+    uint8_t get_wage_level() const { return wage_level; }
+    void set_wage_level(uint8_t value) { wage_level = value; }
+    // 0 to 20, to compare with a club's reputation / 500.
+    uint8_t get_football_standard() const { return football_standard; }
+    void set_football_standard(uint8_t value) { football_standard = value; }
 
 private:
     int16_t reputation = 0;
+    uint8_t wage_level = 0;
+    uint8_t football_standard = 0;
     int8_t standing = 0;
     CONTINENT *continent = nullptr;
     uint8_t playable = 0;

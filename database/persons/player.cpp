@@ -205,6 +205,39 @@ int32_t PLAYER::is_eligible_under_rule(int32_t rule_type, const TEAM_BASE *team,
     }
 }
 
+namespace {
+
+// What his squad status adds to his contentment with his contract.
+int32_t contentment_with_status(int8_t status)
+{
+    switch (status) {
+    case 0:
+        return 40;
+    case 1:
+        return 75;
+    case 2:
+        return 70;
+    case 4:
+        return 20;
+    case 5:
+        return 0;
+    case 6:
+    case 7:
+    case 8:
+        return -25;
+    default:
+        return 50;
+    }
+}
+
+// A dislike counts against him; only without one does a favour count for him.
+int32_t relation_change(uint8_t dislike, uint8_t favour)
+{
+    return dislike != 0 ? -int32_t(dislike) : int32_t(favour);
+}
+
+} // namespace
+
 int32_t PLAYER::get_selection_score(const TEAM *side, const PERSON *manager) const
 {
     if (!side)
@@ -221,10 +254,19 @@ int32_t PLAYER::get_selection_score(const TEAM *side, const PERSON *manager) con
 
     const int32_t side_reputation = side->get_reputation();
     const int32_t reputation = get_world_reputation();
-    // Contentment and standing with the side, manager and club: a real player's contract
-    // and relationships move them; until then every player stands as one without them.
-    const int32_t contentment = 75;
-    const int32_t standing = 100;
+    // Contentment with his contract at the side, and standing with its manager and club;
+    // a player who is not real has neither, and stands as one without them.
+    int32_t contentment = 75;
+    int32_t standing = 100;
+    if (dynamic_cast<const ACTUAL_PLAYER *>(this)) {
+        if (const CONTRACT *contract = get_contract_with(side))
+            contentment = (contract->happiness + 100) / 2 + contentment_with_status(contract->get_squad_status());
+        standing += relation_change(get_relation_level_kind2(manager), get_relation_level_kind1(manager));
+        const CLUB *side_club = dynamic_cast<const CLUB *>(owner);
+        standing += relation_change(get_relation_level_kind4(side_club), get_relation_level_kind3(side_club));
+        if (manager)
+            standing += relation_change(manager->get_relation_level_kind2(this), manager->get_relation_level_kind1(this));
+    }
     const int32_t service = side->is_national() ? 75 * get_international_caps() : get_days_at_club(true);
 
     const int32_t leadership = get_leadership();

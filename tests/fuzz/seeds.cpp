@@ -487,6 +487,21 @@ SEEDS person_record_seeds()
     CONTRACT_OFFER *offer = new CONTRACT_OFFER;
     offer->set_transfer_offer_number(5);
     player.add_contract_offer(offer);
+    // A contract of every kind, with an employer of each table, a start date and reasons.
+    for (const uint8_t kind : {contract_kinds::full, contract_kinds::loan, contract_kinds::trial,
+                               contract_kinds::league}) {
+        CONTRACT *contract = create_contract(kind);
+        contract->employer_kind = kind == contract_kinds::loan ? 1 : 0;
+        contract->weekly_wage = 1250;
+        contract->start_date = QV_SHORT_DATE(200, 2003);
+        contract->end_date = QV_SHORT_DATE(150, 2006);
+        contract->happiness_reasons = 0x0000010220000010ull;
+        contract->set_unconfirmed_squad_number(14);
+        player.add_contract(contract);
+    }
+    CONTRACT_OFFER *loan_offer = new CONTRACT_OFFER;
+    loan_offer->init(create_contract(contract_kinds::loan));
+    player.add_contract_offer(loan_offer);
     BYTE_STREAM out;
     player.save(out, true, true);
     const std::string record(out.bytes.begin() + 1, out.bytes.end());

@@ -596,3 +596,59 @@ TEST_F(Players, ListFilters)
                               player_holds_flagged_league_contract})
         EXPECT_EQ(filter(nullptr, &club), 0);
 }
+
+TEST_F(Players, SelectionScoreWeighsHisContractAndHowHeAndTheManagerGetOn)
+{
+    first_team.set_reputation(4000);
+    // P1 = 90 x 15 x (e + 2) / 1000, P2 = 82 x 15 x f / 1000, P3 = 17.
+    const auto expected = [](int32_t e, int32_t f) { return (90 * 15 * (e + 2) / 1000) * (82 * 15 * f / 1000) * 17; };
+    const struct
+    {
+        const char *what;
+        int8_t happiness;
+        int8_t status;
+        uint8_t manager_dislike, manager_favour, club_favour, favour_of_him;
+        int32_t e, f;
+    } cases[] = {
+        {"no contract with the side", 0, 100, 0, 0, 0, 0, 100, 75},
+        {"a key player at 20", 20, 1, 0, 0, 0, 0, 100, 135},
+        {"a first team player at -100", -100, 2, 0, 0, 0, 0, 100, 70},
+        {"rotation counts as any other status", 0, 3, 0, 0, 0, 0, 100, 100},
+        {"no status", 0, 0, 0, 0, 0, 0, 100, 90},
+        {"a backup", 0, 4, 0, 0, 0, 0, 100, 70},
+        {"a prospect", 0, 5, 0, 0, 0, 0, 100, 50},
+        {"not needed", 0, 7, 0, 0, 0, 0, 100, 25},
+        {"a dislike of the manager outweighs a liking", 0, 5, 30, 10, 0, 0, 70, 50},
+        {"a liking of the manager and the club", 0, 5, 0, 10, 20, 0, 130, 50},
+        {"a manager who likes him", 0, 5, 0, 0, 0, 6, 106, 50},
+    };
+    for (const auto &c : cases) {
+        TEST_PLAYER player;
+        player.born(1, 0, 1976);
+        player.world_reputation = 6000;
+        player.language_level = 8;
+        player.data[53] = 15;
+        player.data[42] = 12;
+        player.data[41] = 14;
+        player.data[57] = 16;
+        player.personal_5 = 15;
+        player.days_at_club = 1200;
+        if (c.status != 100) {
+            FULL_CONTRACT *contract = new FULL_CONTRACT;
+            contract->set_employer(&club);
+            contract->happiness = c.happiness;
+            contract->set_squad_status(c.status);
+            player.add_contract(contract);
+        }
+        ACTUAL_NON_PLAYER manager;
+        if (c.manager_dislike)
+            player.raise_relation_kind2(&manager, c.manager_dislike);
+        if (c.manager_favour)
+            player.raise_relation_kind1(&manager, c.manager_favour);
+        if (c.club_favour)
+            player.raise_relation_kind3(&club, c.club_favour);
+        if (c.favour_of_him)
+            manager.raise_relation_kind1(&player, c.favour_of_him);
+        EXPECT_EQ(player.get_selection_score(&first_team, &manager), expected(c.e, c.f)) << c.what;
+    }
+}
