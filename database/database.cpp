@@ -19,20 +19,8 @@
 #include "managers/history_file_desc.h"
 
 #include "foundation/raw_string.h"
-#include "platform/program_entry.h"
 
 namespace {
-
-// The world's tables and their readers arrive with the world records: until then no
-// file can be read into them, and a load says so instead of pretending to succeed.
-bool refuse_load(bool counting)
-{
-    if (counting)
-        return true;
-    show_message_box(RAW_STRING().translate("Error", 0),
-                     RAW_STRING().translate("Could not load the database", 0));
-    return false;
-}
 
 template <class T> DATABASE_RECORD *make_record()
 {
@@ -138,7 +126,7 @@ DATABASE::~DATABASE()
     delete person_language_links;
     delete player_history_file;
     delete division_min_counts;
-    delete default_staff_member;
+    delete_default_staff_member();
     delete removed_persons;
     delete name_random;
     delete selection_random;
@@ -200,25 +188,6 @@ void DATABASE::clear()
 {
     clear_tables();
     game_held = 0;
-}
-
-bool DATABASE::load_world(const FOLDER &folder, bool client, bool counting, int32_t &count,
-                          PROGRESS_CALLBACK callback)
-{
-    (void)folder;
-    (void)client;
-    (void)count;
-    (void)callback;
-    return refuse_load(counting);
-}
-
-bool DATABASE::load_game_database(const FOLDER &folder, bool counting, int32_t &count,
-                                  PROGRESS_CALLBACK callback)
-{
-    (void)folder;
-    (void)count;
-    (void)callback;
-    return refuse_load(counting);
 }
 
 DATABASE *get_database()

@@ -20,6 +20,7 @@ class COMP;
 class COMP_HISTORY;
 class CONTINENT;
 class DATA_STREAM;
+class DATABASE_FILE_PLAN;
 class DATABASE_RECORD;
 class DATABASE_TABLE;
 class DIVISION_MIN_COUNTS;
@@ -229,14 +230,28 @@ public:
     // The given seed, or a fresh pair from the clock.
     RANDOM_SEED get_random_seed() const;
 
-    // The world file "server_db" (or, for a network client, "client_db") of the folder.
-    // Counting adds the number of parts the load reports to count and loads nothing.
-    // Otherwise false, after the box "Could not load the database", when it cannot be
-    // loaded.
+    // The world file "server_db" (or, for a network client, "client_db") of the folder,
+    // then the language file's index and the current language's texts, then the records
+    // the game builds in. Counting adds the number of parts the load reports to count and
+    // opens, empties and reads nothing. Otherwise false, after the box "Could not load the
+    // database" when the file does not open, and with every table empty, when the world
+    // cannot be loaded.
     bool load_world(const FOLDER &folder, bool client, bool counting, int32_t &count,
                     PROGRESS_CALLBACK callback);
-    // The game's own records, "game_db", as a saved game holds them; as load_world.
+    // The world builder's writer of the world file (the game never writes one), the inverse
+    // of the file part of load_world, at the current version: "server_db" with the host's
+    // values and blocks, or "client_db" with the current language and the world's tables.
+    bool save_world(const FOLDER &folder, bool client);
+    // What the game adds to every world it loads: two stage names, the club links, a
+    // sponsor, the league body of competition 40 with its sides, the stadiums' owners and
+    // a ground change; nothing when the world already holds club 10000000.
+    void add_built_in_records();
+    // The saved game's database "game_db" (an older saved game's "server_database"), as
+    // load_world; every table, the persons among them, and the game's dates.
     bool load_game_database(const FOLDER &folder, bool counting, int32_t &count, PROGRESS_CALLBACK callback);
+    // Writes "game_db" into the folder at the current version; false at the first value or
+    // block that cannot be written. Without a current language, language 8 becomes current.
+    bool save_game_database(const FOLDER &folder);
 
     // References between records. On a file stream a reference is the record's table
     // index; in a message clubs and competitions also carry what lets a network client,
@@ -332,6 +347,16 @@ public:
 
 private:
     void create_tables();
+    // The loads of the database files: the blocks of one step that the file's version
+    // holds, the writer of every block of a plan, the default staff member each load
+    // builds afresh, and the end of a failed load, which leaves no table holding a part
+    // of the file.
+    bool load_file_step(DATA_STREAM &stream, const DATABASE_FILE_PLAN &plan, uint8_t step, bool host);
+    bool save_file_blocks(DATA_STREAM &stream, const DATABASE_FILE_PLAN &plan, bool host) const;
+    void renew_default_staff_member();
+    void delete_default_staff_member();
+    void set_up_default_staff_member();
+    bool fail_file_load();
     bool append_record(int32_t table_id, DATABASE_RECORD *record);
 
     DATABASE_TABLE *tables[table_count] = {};

@@ -13,6 +13,8 @@
 #include "fuzz_world.h"
 #include "people_world.h"
 
+#include "../database/world_fixture.h"
+
 #include "../foundation/byte_stream.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -582,6 +584,32 @@ SEEDS people_file_seeds(const std::string &run)
     return seeds;
 }
 
+// ---- world_file: a choice byte, then a world file (host's or client's) or a saved game.
+
+SEEDS world_file_seeds(const std::string &run)
+{
+    const fs::path folder = fuzz::people_world_folder(run);
+    const FOLDER database_folder(FOLDER::database_folder);
+    SEEDS seeds;
+    // With club 10000000 and without it, so that the built-in records are made as well.
+    for (const bool body_club : {true, false}) {
+        DATABASE database;
+        world_fixture::fill_world(database, body_club);
+        if (!database.save_language_file(database_folder) || !database.load_language_index(database_folder))
+            continue;
+        for (const bool client : {false, true})
+            if (database.save_world(database_folder, client))
+                seeds.push_back(std::string(1, client ? '\x01' : '\x00') +
+                                fuzz::read_file((folder / (client ? "client_db.dat" : "server_db.dat")).string()));
+        if (!body_club)
+            continue;
+        world_fixture::add_persons(database);
+        if (database.save_game_database(database_folder))
+            seeds.push_back("\x02" + fuzz::read_file((folder / "game_db.dat").string()));
+    }
+    return seeds;
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -612,6 +640,7 @@ int main(int argc, char **argv)
         {"person_record", person_record_seeds},
         {"world_records", world_records_seeds},
         {"people_file", [&] { return people_file_seeds(run); }},
+        {"world_file", [&] { return world_file_seeds(run); }},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -177,7 +177,9 @@ TEST_F(LocalProgress, ProgressIsShownOnlyWhereThereIsALocalWindow)
     ASSERT_TRUE(game.load_game(&data, &name, true, false));
     EXPECT_TRUE(get_local_progress().shown);
     EXPECT_EQ(get_local_progress().kind, progress_kinds::loading_game);
-    EXPECT_EQ(get_local_progress().total, 29);
+    // The game's own 29 steps and the 11 parts of the saved game's database: the first
+    // count left the database at the version every saved game is written with.
+    EXPECT_EQ(get_local_progress().total, 29 + 11);
     game.send_progress_step();
     EXPECT_EQ(get_local_progress().done, 1);
     game.end_progress();
