@@ -11,7 +11,9 @@
 #include "database/database_file_format.h"
 #include "database/database_record.h"
 #include "database/database_table.h"
+#include "database/persons/actual_person.h"
 #include "database/persons/person.h"
+#include "database/persons/person_language_table.h"
 #include "database/persons/person_name.h"
 #include "database/persons/person_records.h"
 #include "foundation/error_reporter.h"
@@ -24,6 +26,8 @@
 #include <string>
 
 namespace {
+
+constexpr int32_t english = 8;
 
 using world_nations::ASSOCIATION_ROW;
 using world_nations::DIVISION_ROW;
@@ -175,6 +179,8 @@ bool WORLD_BUILD_STATE::build_reference_records()
             return false;
         languages[language_rows[i].id] = language;
     }
+    // The world is read in English until the player chooses otherwise.
+    database.set_current_language(languages[english]);
     for (PLANNED_NATION &planned : nations) {
         NATION *nation = new NATION;
         RANDOM &random = *planned.random;
@@ -249,6 +255,21 @@ bool WORLD_BUILD_STATE::finish()
             if (!planned.names[kind].empty())
                 planned.record->set_names(name_tables[kind], planned.names[kind].front()->get_index(),
                                           static_cast<int32_t>(planned.names[kind].size()));
+    // Every person speaks his nation's first language as his own.
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    PERSON_LANGUAGE_TABLE &links = database.get_person_language_links();
+    links.reserve(links.get_count() + persons->get_count(), false);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        PERSON *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        const NATION *nation = person ? person->get_nationality() : nullptr;
+        if (!nation || !nation->get_first_language())
+            continue;
+        PERSON_LANGUAGE_LINK *link = new PERSON_LANGUAGE_LINK;
+        link->person = person;
+        link->language = nation->get_first_language();
+        link->level = static_cast<int8_t>(ACTUAL_PERSON::native_level);
+        links.add(link);
+    }
     // A career line names its player by his place in the person table.
     const DATABASE_TABLE *histories = database.get_table(table_ids::playing_histories);
     for (int32_t i = 0; i < histories->get_count(); ++i)

@@ -47,4 +47,6 @@ TEST(WorldBuilderProgram, RefusesWhatItCannotUseAndWritesWhatItCan)
     ASSERT_EQ(run_builder("--preset tiny --seed 4294967295 --size 0 --out " + out), 0);
     EXPECT_GT(fs::file_size(out + "/people_db.dat"), 0u);
     EXPECT_GT(fs::file_size(out + "/lang_db.dat"), 0u);
+    EXPECT_GT(fs::file_size(out + "/server_db.dat"), 0u);
+    EXPECT_GT(fs::file_size(out + "/client_db.dat"), 0u);
 }

@@ -176,15 +176,16 @@ TEST(WorldBuilderTiny, SameSeedWritesTheSameBytesAndAnotherSeedOtherPersons)
     const auto files_of = [](uint32_t seed) {
         TINY_WORLD world(seed);
         EXPECT_TRUE(world.written);
-        return std::vector<std::string>{read_file(world.data / "people_db.dat"), read_file(world.data / "lang_db.dat")};
+        return std::vector<std::string>{read_file(world.data / "server_db.dat"), read_file(world.data / "client_db.dat"),
+                                        read_file(world.data / "people_db.dat"), read_file(world.data / "lang_db.dat")};
     };
     const std::vector<std::string> first = files_of(11);
-    ASSERT_FALSE(first[0].empty());
-    ASSERT_FALSE(first[1].empty());
-    EXPECT_EQ(files_of(11), first);
+    for (const std::string &file : first)
+        ASSERT_FALSE(file.empty());
+    EXPECT_TRUE(files_of(11) == first);
     const std::vector<std::string> other = files_of(12);
-    EXPECT_NE(other[0], first[0]);
-    EXPECT_EQ(other[1], first[1]);
+    EXPECT_TRUE(other[2] != first[2]);
+    EXPECT_TRUE(other[3] == first[3]);
 }
 
 TEST(WorldBuilderTiny, PeopleFileLoadsAgainstItsWorld)
