@@ -244,10 +244,9 @@ std::string make_name(int32_t language, NAME_KIND kind, RANDOM &random)
         name += pick(family.second_ends, random);
         break;
     case NAME_KIND::city:
-        name = pick(family.place_starts, random);
-        if (random.get_number(2) == 0)
-            name += pick(family.first_starts, random);
-        name += pick(family.place_ends, random);
+        // Always three parts: two of them joined often spell a real town ("brad" and
+        // "ford").
+        name = pick(family.place_starts, random) + pick(family.first_starts, random) + pick(family.place_ends, random);
         break;
     }
     return capitalise(name);
