@@ -6,6 +6,7 @@
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/job.h"
+#include "database/persons/non_playing_data.h"
 #include "database/persons/person_data.h"
 #include "database/persons/person.h"
 #include "foundation/random.h"
@@ -155,8 +156,19 @@ void describe_person(const PERSON &person, SELECTION_PERSON &out)
         out.player.fourth = player->get_home_reputation();
         out.player.fifth = player->get_current_reputation();
     }
-    // The staff view keeps no abilities yet: a staff member counts as one with none.
-    out.is_staff = PERSON::as_non_player(p) != nullptr;
+    if (const NON_PLAYER *staff = PERSON::as_non_player(p)) {
+        out.is_staff = true;
+        out.staff.current = staff->get_current_ability();
+        out.staff.potential = staff->get_potential_ability();
+        out.staff.third = staff->get_world_reputation();
+        out.staff.fourth = staff->get_home_reputation();
+        out.staff.fifth = staff->get_current_reputation();
+    }
+    // A staff member read from the people file names his staff data by its slot there
+    // until the data block is in.
+    if (const ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(p))
+        out.non_playing_data_index = staff->get_staff_data() ? staff->get_staff_data()->get_index()
+                                                             : staff->get_stored_staff_data_index();
     if (const OFFICIAL *official = PERSON::as_official(p)) {
         out.is_official = true;
         out.official_standing = official->get_standing();

@@ -119,8 +119,6 @@ bool DATABASE::load_game_database(const FOLDER &folder, bool counting, int32_t &
 
     // In both passes, as the game has always done.
     version = database_versions::current;
-    const RAW_STRING text_file_language = get_language_file_name();
-    if (!text_file_language.is_empty())
-        set_language(text_file_language, nullptr);
+    set_language(get_language_file_name(), nullptr);
     return true;
 }

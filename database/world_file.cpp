@@ -243,10 +243,7 @@ bool DATABASE::load_world(const FOLDER &folder, bool client, bool counting, int3
     set_up_default_staff_member();
     progress.step_done();
 
-    const RAW_STRING text_file_language = get_language_file_name();
-    // Without a loaded text file no language can be its.
-    if (!text_file_language.is_empty())
-        set_language(text_file_language, nullptr);
+    set_language(get_language_file_name(), nullptr);
     add_built_in_records();
     return true;
 }

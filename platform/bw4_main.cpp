@@ -1,3 +1,4 @@
+#include "competitions/rule_group_manager.h"
 #include "database/database.h"
 #include "foundation/raw_string.h"
 #include "game/game.h"
@@ -19,6 +20,7 @@ SCREEN_SERVER screen_server;
 SCREEN_CLIENT_MANAGER screen_client_manager;
 DATABASE database;
 GAME game;
+RULE_GROUP_MANAGER rule_group_manager;
 
 // The entry sees the application object; the game builds it as its kernel.
 CONTROL *build_game()

@@ -58,6 +58,8 @@ public:
     // Its club competitions' rule group, none until the rule groups bind; never stored.
     RULE_GROUP *rule_group = nullptr;
     NEWS_ITEM_LOOP_ARRAY *news = nullptr;
+    // Set once a rule group of one of its nations is played; never stored.
+    uint8_t modelled = 0;
 };
 
 // A city with its nation, its climate and its place on the map.

@@ -1,6 +1,9 @@
 #include "database/clubs/team_container.h"
 
 #include "competitions/comp.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
+#include "competitions/rule_group_settings.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -263,4 +266,114 @@ void NATION::set_first_language(LANGUAGE *language)
         languages.set(language, 0, false);
     else
         languages.add(language);
+}
+
+namespace {
+
+// Today's date; 1 January 1900 while there is no world.
+QV_SHORT_DATE get_today()
+{
+    const DATABASE *database = get_database();
+    return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+}
+
+bool is_earlier(const QV_SHORT_DATE &a, const QV_SHORT_DATE &b)
+{
+    return a.get_year() != b.get_year() ? a.get_year() < b.get_year() : a.get_day_of_year() < b.get_day_of_year();
+}
+
+// A group whose bind left it without settings is inert: it answers as no group.
+const RULE_GROUP *find_season_group(const TEAM_CONTAINER &container)
+{
+    const RULE_GROUP *group = container.get_container_rule_group();
+    return group && group->get_settings() ? group : nullptr;
+}
+
+} // namespace
+
+RULE_GROUP *TEAM_CONTAINER::get_container_rule_group() const
+{
+    // By the record's class: the nation byte comes from the file.
+    if (const NATION *nation = dynamic_cast<const NATION *>(this))
+        return nation->get_rule_group();
+    const CLUB *club = dynamic_cast<const CLUB *>(this);
+    return club ? club->get_rule_group() : nullptr;
+}
+
+void TEAM_CONTAINER::get_season_start_date(QV_SHORT_DATE &output) const
+{
+    if (const RULE_GROUP *group = find_season_group(*this)) {
+        output = group->get_season_start();
+        return;
+    }
+    output.set_date(1, 6, get_today().get_year(), 0);
+}
+
+void TEAM_CONTAINER::get_season_end_date(QV_SHORT_DATE &output) const
+{
+    if (const RULE_GROUP *group = find_season_group(*this)) {
+        output = group->get_season_end();
+        return;
+    }
+    output.set_date(21, 5, static_cast<uint16_t>(get_today().get_year() + 1), 0);
+}
+
+int16_t TEAM_CONTAINER::get_season_start_day() const
+{
+    if (const RULE_GROUP *group = find_season_group(*this))
+        return group->get_settings()->season_start_day;
+    QV_SHORT_DATE date;
+    date.set_date(21, 5, get_today().get_year(), 0);
+    return date.get_day_of_year();
+}
+
+bool TEAM_CONTAINER::is_before_season_start() const
+{
+    QV_SHORT_DATE start;
+    get_season_start_date(start);
+    return is_earlier(get_today(), start);
+}
+
+int32_t TEAM_CONTAINER::get_days_to_season_end(bool flag) const
+{
+    const QV_SHORT_DATE today = get_today();
+    if (flag) {
+        QV_SHORT_DATE start;
+        get_season_start_date(start);
+        if (is_earlier(today, start))
+            return 0;
+    }
+    QV_SHORT_DATE end;
+    get_season_end_date(end);
+    return end.get_days_since(today);
+}
+
+bool TEAM_CONTAINER::has_first_team_season_started() const
+{
+    return has_team_season_started(get_first_team());
+}
+
+RULE_GROUP *CLUB::get_rule_group() const
+{
+    if (const RULE_GROUP_MANAGER *manager = get_rule_group_manager())
+        return manager->get_rule_group(this);
+    // Without the manager the club still follows its nation's group.
+    const NATION *own_nation = get_nation();
+    return own_nation ? own_nation->get_rule_group() : nullptr;
+}
+
+int8_t NATION::get_league_level_count() const
+{
+    const RULE_GROUP *group = get_rule_group();
+    const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+    return settings ? settings->get_league_level_count() : 0;
+}
+
+bool has_team_season_started(const TEAM_BASE *team)
+{
+    const NATION *nation = team ? team->get_nation() : nullptr;
+    const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;
+    if (!group || !group->get_settings())
+        return true;
+    return group->has_season_started_before(get_today());
 }

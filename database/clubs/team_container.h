@@ -55,6 +55,21 @@ public:
     // The few clubs that their association's processing leaves out.
     virtual bool is_outside_own_association() const { return false; }
 
+    // The rule group whose season the container follows: a club's through the rule-group
+    // manager, a nation's own (else its continent's).
+    RULE_GROUP *get_container_rule_group() const;
+    // The group's season, else 1 July of this year to 21 June of the next.
+    void get_season_start_date(QV_SHORT_DATE &output) const;
+    void get_season_end_date(QV_SHORT_DATE &output) const;
+    // The day of year the group's season year advances on, else that of 21 June.
+    int16_t get_season_start_day() const;
+    bool is_before_season_start() const;
+    // Days from today to the season end; with the flag, 0 while the season has not begun.
+    int32_t get_days_to_season_end(bool flag) const;
+    // True without a first team, without a rule group of its nation, or once that
+    // group's season has begun.
+    bool has_first_team_season_started() const;
+
 protected:
     explicit TEAM_CONTAINER(uint8_t nation_flag) : nation_flag(nation_flag) {}
 
@@ -96,6 +111,8 @@ public:
     COMP *get_continental_cup() const { return nullptr; }
     // Whether the first team plays a continental competition this season.
     bool plays_continental_comp() const;
+    // Its nation's group, else its continent's, else the worldwide club group.
+    RULE_GROUP *get_rule_group() const;
 
     uint8_t get_status() const { return status; }
     void set_status(uint8_t value) { status = value; }
@@ -120,6 +137,10 @@ private:
     uint8_t scout_count = 0;
     uint8_t physio_count = 0;
 };
+
+// True without a team, without a rule group of the team's nation, or once that group's
+// season has begun.
+bool has_team_season_started(const TEAM_BASE *team);
 
 // The body that holds the player contracts of a league; made empty and loaded whole.
 class LEAGUE_BODY_CLUB : public CLUB
@@ -193,6 +214,16 @@ public:
     // Set when the nation's rule group is chosen for a new game.
     bool is_playable() const { return playable != 0; }
     void set_playable(bool value) { playable = value ? 1 : 0; }
+    // The code its rule group's entry points are named by.
+    RAW_STRING three_letter_code;
+    // Set when its rule group's competitions are played in this game.
+    bool is_modelled() const { return modelled != 0; }
+    void set_modelled(bool value) { modelled = value ? 1 : 0; }
+    // Set when its rule group's entry points come from a replacement library.
+    bool has_rule_group_library() const { return rule_group_library != 0; }
+    void set_rule_group_library(bool value) { rule_group_library = value ? 1 : 0; }
+    // The league levels of its rule group; 0 without one.
+    int8_t get_league_level_count() const;
 
 private:
     int16_t reputation = 0;
@@ -209,4 +240,6 @@ private:
     RULE_GROUP *rule_group = nullptr;
     REGION *region = nullptr;
     STEP_ARRAY<LANGUAGE *, uint8_t, 1> languages;
+    uint8_t modelled = 0;
+    uint8_t rule_group_library = 0;
 };

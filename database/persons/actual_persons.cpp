@@ -2,25 +2,6 @@
 
 #include "foundation/data_stream.h"
 
-bool ACTUAL_NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
-                             int32_t index, bool host)
-{
-    if (!whole)
-        return true;
-    return ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
-           NON_PLAYER::load(stream, false, database, table_id, index, host) &&
-           PERSON::load(stream, false, database, table_id, index, host);
-}
-
-bool ACTUAL_NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    if (!whole)
-        return true;
-    return write_type_code(stream, whole, person_kinds::actual_non_player) &&
-           ACTUAL_PERSON::save(stream, false, host) && NON_PLAYER::save(stream, false, host) &&
-           PERSON::save(stream, false, host);
-}
-
 bool ACTUAL_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                          bool host)
 {
@@ -58,6 +39,11 @@ bool ACTUAL_PLAYER_AND_NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool ho
     return write_type_code(stream, whole, person_kinds::actual_player_and_non_player) &&
            ACTUAL_PLAYER::save(stream, false, host) && ACTUAL_NON_PLAYER::save(stream, false, host) &&
            ACTUAL_PERSON::save(stream, false, host) && PERSON::save(stream, false, host);
+}
+
+bool ACTUAL_PLAYER_AND_NON_PLAYER::resolve(bool whole, DATABASE &database, bool host)
+{
+    return ACTUAL_NON_PLAYER::resolve(false, database, host) && ACTUAL_PERSON::resolve(whole, database, host);
 }
 
 bool OFFICIAL::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,

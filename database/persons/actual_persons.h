@@ -2,30 +2,8 @@
 // officials.
 #pragma once
 
+#include "database/persons/actual_non_player.h"
 #include "database/persons/person_parts.h"
-
-class NON_PLAYING_DATA;
-
-class ACTUAL_NON_PLAYER : public NON_PLAYER, public virtual ACTUAL_PERSON
-{
-public:
-    ACTUAL_NON_PLAYER() = default;
-
-    // With whole clear only the kind's own fields, so a kind built on this one writes the
-    // type code, the real person and the person once.
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-
-    // Fills in what the people file leaves open of a staff member, once per new game.
-    void prepare_for_new_game(const QV_SHORT_DATE &start_date, RANDOM &random) {}
-    // His staff attributes, a record of the staff-data table.
-    NON_PLAYING_DATA *get_staff_data() const { return staff_data; }
-    void set_staff_data(NON_PLAYING_DATA *data) { staff_data = data; }
-
-private:
-    NON_PLAYING_DATA *staff_data = nullptr;
-};
 
 class ACTUAL_PLAYER : public PLAYER, public virtual ACTUAL_PERSON
 {
@@ -48,6 +26,14 @@ public:
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    // The staff fields, then the real person.
+    bool resolve(bool whole, DATABASE &database, bool host) override;
+    // The player's skill and determination, not the staff member's.
+    uint8_t get_kind_attribute() const override { return ACTUAL_PLAYER::get_kind_attribute(); }
+    uint8_t get_skill_display_value(int8_t bonus) const override
+    {
+        return ACTUAL_PLAYER::get_skill_display_value(bonus);
+    }
 };
 
 class OFFICIAL : public ACTUAL_PERSON

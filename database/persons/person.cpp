@@ -1,5 +1,6 @@
 #include "database/persons/person.h"
 
+#include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "database/human_non_player.h"
 #include "database/persons/actual_persons.h"
@@ -114,4 +115,9 @@ PERSON *create_person(int8_t code)
     default:
         return nullptr;
     }
+}
+
+bool PERSON::has_team_season_started() const
+{
+    return ::has_team_season_started(get_club_team());
 }

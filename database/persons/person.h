@@ -119,6 +119,9 @@ public:
     virtual TEAM_CONTAINER *get_club() const { return nullptr; }
     virtual uint8_t get_club_job() const { return 0; }
     virtual QV_SHORT_DATE get_club_team_date() const { return QV_SHORT_DATE(); }
+    // True without a club team, without a rule group of its nation, or once that group's
+    // season has begun.
+    bool has_team_season_started() const;
     // Whole years on the date; the current game date when it is null.
     virtual uint8_t get_age(const QV_SHORT_DATE *date) const { return 0; }
 

@@ -7,48 +7,6 @@
 
 #include <new>
 
-bool PLAYING_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                        bool host)
-{
-    return load_and_file(stream, database, table_ids::playing_data, index, host);
-}
-
-bool PLAYING_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
-}
-
-bool NON_PLAYING_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
-                            int32_t index, bool host)
-{
-    if (!stream.read_bytes(attributes, sizeof attributes))
-        return false;
-    return load_and_file(stream, database, table_ids::non_playing_data, index, host);
-}
-
-bool NON_PLAYING_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return write_type_code(stream, whole, 0) && stream.write_bytes(attributes, sizeof attributes) &&
-           DATABASE_RECORD::save(stream, false, host);
-}
-
-void NON_PLAYING_DATA::set_all_attributes_to_ten()
-{
-    for (uint8_t &attribute : attributes)
-        attribute = 10;
-}
-
-bool INJURY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                  bool host)
-{
-    return load_and_file(stream, database, table_ids::injuries, index, host);
-}
-
-bool INJURY::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
-}
-
 bool PLAYER_TYPE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                        bool host)
 {

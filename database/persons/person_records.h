@@ -2,7 +2,10 @@
 #pragma once
 
 #include "database/database_record.h"
+#include "database/persons/injury.h"
+#include "database/persons/non_playing_data.h"
 #include "database/persons/person_data.h"
+#include "database/persons/playing_data.h"
 #include "foundation/del_array.h"
 #include "foundation/raw_string.h"
 
@@ -10,44 +13,6 @@
 
 class PERSON;
 class TEAM_BASE;
-
-// A player's playing data.
-class PLAYING_DATA : public DATABASE_RECORD
-{
-public:
-    PLAYING_DATA() = default;
-
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-};
-
-// A staff member's data; every value is 0 when built.
-class NON_PLAYING_DATA : public DATABASE_RECORD
-{
-public:
-    NON_PLAYING_DATA() = default;
-
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-
-    // What a new human manager starts from.
-    void set_all_attributes_to_ten();
-
-    uint8_t attributes[28] = {};
-};
-
-// A kind of injury.
-class INJURY : public DATABASE_RECORD
-{
-public:
-    INJURY() = default;
-
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-};
 
 // A kind of player.
 class PLAYER_TYPE : public DATABASE_RECORD

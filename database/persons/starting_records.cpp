@@ -15,17 +15,6 @@ bool STARTING_LOAN::save(DATA_STREAM &stream, bool whole, bool host) const
     return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
 }
 
-bool STARTING_INJURY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
-                           int32_t index, bool host)
-{
-    return load_and_file(stream, database, table_ids::starting_injuries, index, host);
-}
-
-bool STARTING_INJURY::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
-}
-
 bool STARTING_CONFIDENCE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                                int32_t index, bool host)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/database_record.h"
+#include "database/persons/starting_injury.h"
 
 #include <cstdint>
 
@@ -24,17 +25,6 @@ public:
     // until the people file has been read.
     TEAM_BASE *team = nullptr;
     int32_t person_index = -1;
-};
-
-// An injury a person carries into a new game.
-class STARTING_INJURY : public DATABASE_RECORD
-{
-public:
-    STARTING_INJURY() = default;
-
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 };
 
 // A board's confidence a new game begins with.

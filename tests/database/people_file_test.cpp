@@ -227,6 +227,34 @@ TEST_F(PeopleFile, DroppedPersonsLeaveNoGapAndTakeTheirHistoriesWithThem)
         EXPECT_EQ(target.get_table(table_id)->get_count(), 0) << table_id;
 }
 
+TEST_F(PeopleFile, AStartingInjuryNamesItsPersonByHisSlotInTheFileWhateverTheSelectionLeaves)
+{
+    // As above, the loan keeps the second player alone; he moves from slot 3 to 0.
+    NATION nation;
+    nation.set_playable(true);
+    TEAM team(0, &nation, 1);
+    STARTING_LOAN *loan = new STARTING_LOAN;
+    loan->team = &team;
+    loan->person_index = 3;
+    target.get_table(table_ids::starting_loans)->set_record(loan, 0, true);
+    const int32_t slots[] = {3, 0};
+    for (int32_t i = 0; i < 2; ++i) {
+        STARTING_INJURY *injury = new STARTING_INJURY;
+        injury->person.set_stored_index(slots[i]);
+        target.get_table(table_ids::starting_injuries)->set_record(injury, i, true);
+    }
+    target.set_database_size(1);
+    ASSERT_TRUE(source.save_people(folder));
+    ASSERT_TRUE(target.load_people(folder, true));
+
+    ASSERT_EQ(persons_of(target)->get_count(), 1);
+    const DATABASE_TABLE *injuries = target.get_table(table_ids::starting_injuries);
+    EXPECT_EQ(dynamic_cast<STARTING_INJURY *>(injuries->get_record(0))->person.get(), person_at(0));
+    EXPECT_EQ(person_at(0)->get_unique_id(), 13);
+    EXPECT_EQ(dynamic_cast<STARTING_INJURY *>(injuries->get_record(1))->person.get(), nullptr);
+    EXPECT_TRUE(dynamic_cast<STARTING_INJURY *>(injuries->get_record(1))->person.is_resolved());
+}
+
 TEST_F(PeopleFile, ADamagedFileLeavesNoPersonNoDataAndNoMark)
 {
     ASSERT_TRUE(source.save_people(folder));
@@ -313,6 +341,33 @@ TEST_F(PeopleFile, EveryNationPlayableKeepsEveryPersonWithHisDataAtTheSameIndice
         EXPECT_EQ(nation_of(target, i)->get_kept_player_count(), 0) << i;
         EXPECT_EQ(nation_of(target, i)->get_kept_staff_count(), 0) << i;
     }
+}
+
+TEST_F(PeopleFile, AKeptStaffMemberFindsHisStaffDataOnceItsBlockIsIn)
+{
+    give_nations_and_data();
+    NON_PLAYING_DATA *staff_data =
+        dynamic_cast<NON_PLAYING_DATA *>(source.get_table(table_ids::non_playing_data)->get_record(0));
+    staff_data->set_unique_id(50);
+    staff_data->attributes[4] = 14;
+    ACTUAL_NON_PLAYER *staff =
+        PERSON::as_actual_non_player(dynamic_cast<PERSON *>(persons_of(source)->get_record(1)));
+    staff->set_staff_data(staff_data);
+    staff->set_current_ability(90);
+    ASSERT_TRUE(source.save_people(folder));
+    for (int32_t i = 0; i < 2; ++i)
+        nation_of(target, i)->set_playable(true);
+    target.set_database_size(2);
+    ASSERT_TRUE(target.load_people(folder, true));
+
+    const ACTUAL_NON_PLAYER *kept = PERSON::as_actual_non_player(person_at(1));
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(kept->get_staff_data(), nullptr);
+    EXPECT_EQ(kept->get_staff_data(), target.get_table(table_ids::non_playing_data)->get_record(0));
+    EXPECT_EQ(kept->get_staff_data()->get_unique_id(), 50);
+    EXPECT_EQ(kept->get_staff_data()->attributes[4], 14);
+    EXPECT_EQ(kept->get_current_ability(), 90);
+    EXPECT_EQ(nation_of(target, 0)->get_kept_staff_count(), 1);
 }
 
 TEST_F(PeopleFile, APlayableNationKeepsEveryPersonOfItOnlyInALargeWorld)

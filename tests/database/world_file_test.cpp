@@ -41,6 +41,22 @@ std::vector<int32_t> unique_ids(const DATABASE &database, int32_t table_id)
     return ids;
 }
 
+// The searches by unique id go in halves: every table must stay in order, each record at
+// its own slot.
+void expect_unique_id_order(const DATABASE &database)
+{
+    for (int32_t t = 0; t < DATABASE::table_count; ++t) {
+        const DATABASE_TABLE *table = database.get_table_at(t);
+        for (int32_t i = 0; i < table->get_count(); ++i) {
+            ASSERT_TRUE(table->get_record(i)) << table->get_name();
+            EXPECT_EQ(table->get_record(i)->get_index(), i) << table->get_name();
+            if (i > 0)
+                EXPECT_LT(table->get_record(i - 1)->get_unique_id(), table->get_record(i)->get_unique_id())
+                    << table->get_name();
+        }
+    }
+}
+
 int32_t record_count(const DATABASE &database)
 {
     int32_t count = 0;
@@ -120,6 +136,7 @@ TEST_F(WorldFile, SavedAndLoadedBackGivesTheTablesWritten)
         DATABASE loaded;
         const QV_DATE kept = date_and_slot(9, 1, 1999, 0);
         loaded.set_current_date(kept);
+        loaded.set_holds_game(true);
         int32_t count = 0;
         ASSERT_TRUE(loaded.load_world(database_folder(), client, false, count, nullptr));
         EXPECT_EQ(loaded.get_host_flag(), client ? 0 : 1);
@@ -130,7 +147,7 @@ TEST_F(WorldFile, SavedAndLoadedBackGivesTheTablesWritten)
         if (client) {
             // A client's world holds neither the game's dates nor the host's tables.
             EXPECT_EQ(loaded.get_current_date().get_value(), kept.get_value());
-            EXPECT_FALSE(loaded.holds_game());
+            EXPECT_TRUE(loaded.holds_game());
             for (const int32_t table_id :
                  {table_ids::person_award_histories, table_ids::competition_histories,
                   table_ids::starting_loans, table_ids::starting_club_debts})
@@ -145,6 +162,9 @@ TEST_F(WorldFile, SavedAndLoadedBackGivesTheTablesWritten)
         // The world held club 10000000: nothing was built in.
         EXPECT_EQ(unique_ids(loaded, table_ids::stage_names), std::vector<int32_t>({3, 20000000}));
         EXPECT_EQ(unique_ids(loaded, table_ids::sponsors), std::vector<int32_t>({5, 12}));
+        EXPECT_EQ(loaded.get_table(table_ids::stadium_changes)->get_count(), 1);
+        EXPECT_EQ(loaded.get_table(table_ids::teams)->get_count(), 4);
+        EXPECT_EQ(record_at<CLUB>(loaded, table_ids::clubs, 1)->get_club_link_count(), 0);
         TEAM *team = record_at<TEAM>(loaded, table_ids::teams, 1);
         ASSERT_TRUE(team);
         EXPECT_EQ(team->get_owner(), record_at<CLUB>(loaded, table_ids::clubs, 1));
@@ -210,41 +230,46 @@ TEST_F(WorldFile, ProgressIsReportedPerStepTheFileHolds)
 TEST_F(WorldFile, AFailedLoadLeavesEveryTableEmpty)
 {
     write_world(false, true);
-    const BYTES good = read_bytes(world_file(false));
-    // After the 12-byte header, the language index and the two dates and the flag, the
-    // awards block: its count, then the first record's type code.
-    const size_t awards_code = 12 + 4 + 5 + 5 + 1 + 4;
+    write_world(true, true);
+    const BYTES good[2] = {read_bytes(world_file(false)), read_bytes(world_file(true))};
+    // After the 12-byte header and the language index (on a host also the two dates and the
+    // flag), the awards block: its count, then the first record's type code.
+    const size_t awards_code[2] = {12 + 4 + 5 + 5 + 1 + 4, 12 + 4 + 4};
     const struct
     {
         const char *what;
+        bool client;
         int32_t cut;
         int32_t code_at_awards;
         bool language_file;
         int32_t boxes;
     } cases[] = {
-        {"a missing file", 0, 0, true, 1},
-        {"a damaged awards block", -1, 99, true, 0},
-        {"a file cut in its blocks", int32_t(good.size() / 2), 0, true, 0},
-        {"no language file", -1, 0, false, 0},
+        {"a missing file", false, 0, 0, true, 1},
+        {"a damaged awards block", false, -1, 99, true, 0},
+        {"a file cut in its blocks", false, int32_t(good[0].size() / 2), 0, true, 0},
+        {"no language file", false, -1, 0, false, 0},
+        {"a client's missing file", true, 0, 0, true, 1},
+        {"a client's damaged awards block", true, -1, 99, true, 0},
+        {"a client's file cut in its blocks", true, int32_t(good[1].size() / 2), 0, true, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         clear_captured_reports();
-        BYTES bytes = good;
+        BYTES bytes = good[c.client];
         if (c.cut >= 0)
             bytes.resize(size_t(c.cut));
         if (c.code_at_awards)
-            bytes[awards_code] = uint8_t(c.code_at_awards);
-        fs::remove(world_file(false));
+            bytes[awards_code[c.client]] = uint8_t(c.code_at_awards);
+        fs::remove(world_file(c.client));
         if (!bytes.empty())
-            write_bytes(world_file(false), bytes);
+            write_bytes(world_file(c.client), bytes);
         if (!c.language_file)
             fs::rename(data / "lang_db.dat", root / "lang_db.dat");
 
         DATABASE database;
         world_fixture::fill_world(database, false);
         int32_t count = 0;
-        EXPECT_FALSE(database.load_world(database_folder(), false, false, count, count_progress));
+        EXPECT_FALSE(database.load_world(database_folder(), c.client, false, count, count_progress));
         EXPECT_EQ(record_count(database), 0);
         EXPECT_EQ(database.get_person_language_links().get_count(), 0);
         EXPECT_FALSE(database.get_current_language());
@@ -253,6 +278,7 @@ TEST_F(WorldFile, AFailedLoadLeavesEveryTableEmpty)
             EXPECT_EQ(get_captured_reports()[0].caption, "Error");
         if (!c.language_file)
             fs::rename(root / "lang_db.dat", data / "lang_db.dat");
+        write_bytes(world_file(c.client), good[c.client]);
     }
 }
 
@@ -288,6 +314,7 @@ TEST_F(WorldFile, AHostLoadBuildsTheGamesRecordsIn)
         const COMP *league = record_at<COMP>(loaded, table_ids::competitions, 0);
         EXPECT_EQ(record_at<TEAM>(loaded, table_ids::teams, 3)->get_division(), client ? nullptr : pool);
         EXPECT_EQ(record_at<TEAM>(loaded, table_ids::teams, 0)->get_division(), client ? nullptr : league);
+        expect_unique_id_order(loaded);
     }
 }
 
@@ -403,16 +430,7 @@ TEST_F(BuiltInRecords, AreAddedAndEveryTableStaysInUniqueIdOrder)
     EXPECT_EQ(change->new_capacity, 90000);
     EXPECT_EQ(change->change_kind, 2);
 
-    for (int32_t t = 0; t < DATABASE::table_count; ++t) {
-        const DATABASE_TABLE *table = database.get_table_at(t);
-        for (int32_t i = 0; i < table->get_count(); ++i) {
-            ASSERT_TRUE(table->get_record(i)) << table->get_name();
-            EXPECT_EQ(table->get_record(i)->get_index(), i) << table->get_name();
-            if (i > 0)
-                EXPECT_LT(table->get_record(i - 1)->get_unique_id(), table->get_record(i)->get_unique_id())
-                    << table->get_name();
-        }
-    }
+    expect_unique_id_order(database);
 }
 
 TEST_F(BuiltInRecords, AClubPastTheLeagueBodysIdLeavesTheBodyWithoutSides)

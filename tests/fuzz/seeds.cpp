@@ -16,6 +16,8 @@
 #include "../database/world_fixture.h"
 
 #include "../foundation/byte_stream.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -23,9 +25,11 @@
 #include "database/database_record.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/job.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_data.h"
 #include "database/persons/person_records.h"
+#include "database/persons/starting_injury.h"
 #include "foundation/cash.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
@@ -467,7 +471,8 @@ SEEDS text_template_seeds()
     };
 }
 
-// ---- person_record: a version word, then a real person's record after its type code.
+// ---- person_record: a version word, then a real person's record after its type code, or
+// playing data in a file's or a match's form.
 
 SEEDS person_record_seeds()
 {
@@ -483,7 +488,39 @@ SEEDS person_record_seeds()
     BYTE_STREAM out;
     player.save(out, true, true);
     const std::string record(out.bytes.begin() + 1, out.bytes.end());
-    return {std::string("\0\0", 2) + record, std::string("\x69\0", 2) + record, std::string("\x34\0", 2) + record};
+    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x69\0", 2) + record,
+                   std::string("\x34\0", 2) + record};
+    // Playing data: the word 106 + version a record of that version, 212 the match form.
+    PLAYING_DATA data;
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+        data.set_item(item, int8_t(item % 21));
+    data.set_central_defender(true);
+    data.set_unique_id(62);
+    BYTE_STREAM saved;
+    data.save(saved, true, true);
+    const std::string newest(saved.bytes.begin() + 1, saved.bytes.end());
+    const std::string older = newest.substr(0, 24) + newest.substr(29, 13) + newest.substr(47);
+    BYTE_STREAM packed;
+    data.pack(packed);
+    seeds.push_back(std::string("\xD3\0", 2) + newest);
+    seeds.push_back(std::string("\xCF\0", 2) + newest);
+    seeds.push_back(std::string("\xA5\0", 2) + older);
+    seeds.push_back(std::string("\xD4\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
+
+    // The staff member's seeds carry a version word of 106 or more (the kind's bit).
+    ACTUAL_NON_PLAYER staff;
+    staff.set_unique_id(62);
+    staff.set_club_job(job_codes::coach);
+    staff.set_current_reputation(4000);
+    staff.set_preferred_formation(5);
+    BYTE_STREAM staff_out;
+    staff.save(staff_out, true, true);
+    const std::string staff_record(staff_out.bytes.begin() + 1, staff_out.bytes.end());
+    // 318 is version 0, 318 + 105 the newest, 318 + 59 a file of version 59.
+    seeds.push_back(std::string("\x3E\x01", 2) + staff_record);
+    seeds.push_back(std::string("\xA7\x01", 2) + staff_record);
+    seeds.push_back(std::string("\x79\x01", 2) + staff_record);
+    return seeds;
 }
 
 // ---- world_records: a record of each class, after its type code, as this game saves it.
@@ -528,6 +565,26 @@ SEEDS world_records_seeds()
     seeds.push_back(seed(7, true, database_versions::current, stadium));
     seeds.push_back(seed(7, false, database_versions::current, stadium));
     seeds.push_back(seed(8, true, database_versions::current, STADIUM_CHANGE()));
+    INJURY injury;
+    injury.name = "Sprained ankle";
+    injury.description = "Sprained Ankle";
+    injury.type = 1;
+    injury.base_days = 12;
+    seeds.push_back(seed(9, true, database_versions::current, injury));
+    seeds.push_back(seed(9, false, database_versions::current, injury));
+    // Read as a file from before descriptions, the description bytes fall to the common part.
+    seeds.push_back(seed(9, false, 46, injury));
+    STARTING_INJURY starting;
+    starting.person.set_stored_index(3);
+    starting.injury.set_stored_index(-1);
+    starting.end_date = QV_SHORT_DATE(40, 2003);
+    starting.recurring_level = -1;
+    seeds.push_back(seed(10, true, database_versions::current, starting));
+    NON_PLAYING_DATA staff_data;
+    for (int32_t i = 0; i < NON_PLAYING_DATA::attribute_count; ++i)
+        staff_data.attributes[i] = int8_t(i - 5);
+    seeds.push_back(seed(11, true, database_versions::current, staff_data));
+    seeds.push_back(seed(11, true, 59, staff_data));
     return seeds;
 }
 
@@ -610,6 +667,35 @@ SEEDS world_file_seeds(const std::string &run)
     return seeds;
 }
 
+// ---- rule_group_records: readings, each a selector byte and a saved settings part or a
+// queued competition start.
+
+SEEDS rule_group_records_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const COMP *comp = dynamic_cast<const COMP *>(database.get_table(table_ids::competitions)->get_record(0));
+    RULE_GROUP_SETTINGS settings;
+    settings.depth = 2;
+    settings.first_season_year = 2002;
+    settings.roll_pending = 1;
+    const auto with = [](uint8_t kind, const std::function<void(DATA_STREAM &)> &write) {
+        fuzz::BYTES_STREAM stream;
+        stream.write_char(kind);
+        write(stream);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    const std::string saved = with(0, [&](DATA_STREAM &s) { settings.pack(s); });
+    const std::string queued = with(1, [&](DATA_STREAM &s) {
+        database.write_comp_reference(comp, s);
+        s.write_char(1);
+    });
+    const std::string none = with(1, [&](DATA_STREAM &s) { COMP_TO_SETUP().pack(s); });
+    SEEDS seeds = {saved, queued, none, saved + queued + none + saved};
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -641,6 +727,7 @@ int main(int argc, char **argv)
         {"world_records", world_records_seeds},
         {"people_file", [&] { return people_file_seeds(run); }},
         {"world_file", [&] { return world_file_seeds(run); }},
+        {"rule_group_records", rule_group_records_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,5 +1,6 @@
 // A record of the world files as a damaged or hostile file may hold it: a side, a city, a
-// continent, a region, a climate, a stadium or a ground change. The first byte picks the
+// continent, a region, a climate, a stadium, a ground change, an injury kind, a starting
+// injury or a staff member's attributes. The first byte picks the
 // class, the second says whether the host's full layout is read, the next two give the
 // database version; the rest is the record after its type code.
 //
@@ -12,6 +13,9 @@
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "database/database_table.h"
+#include "database/persons/injury.h"
+#include "database/persons/non_playing_data.h"
+#include "database/persons/starting_injury.h"
 #include "foundation/message.h"
 
 #include <memory>
@@ -40,6 +44,9 @@ const RECORD_KIND kinds[] = {
     {table_ids::weather, make<WEATHER>},
     {table_ids::stadiums, make<STADIUM>},
     {table_ids::stadium_changes, make<STADIUM_CHANGE>},
+    {table_ids::injuries, make<INJURY>},
+    {table_ids::starting_injuries, make<STARTING_INJURY>},
+    {table_ids::non_playing_data, make<NON_PLAYING_DATA>},
 };
 
 std::string saved(const DATABASE_RECORD &record, bool host)

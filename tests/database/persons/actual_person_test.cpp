@@ -428,7 +428,7 @@ TEST_F(RealPersons, CopyingMovesLinksAndContractsToTheNewRecord)
     old_record.add_approaching_club(club);
 
     ACTUAL_NON_PLAYER new_record;
-    new_record.copy_from(old_record);
+    new_record.ACTUAL_PERSON::copy_from(old_record);
     EXPECT_EQ(new_record.get_unique_id(), 50);
     EXPECT_EQ(new_record.get_index(), 6);
     EXPECT_EQ(new_record.get_club_team(), team);

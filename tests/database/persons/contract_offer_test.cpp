@@ -141,7 +141,7 @@ TEST(ContractOffers, APersonFindsAndDropsHisOffersBySide)
 
     // Rebuilt as another kind, he takes his offers along.
     ACTUAL_NON_PLAYER rebuilt;
-    rebuilt.copy_from(player);
+    rebuilt.ACTUAL_PERSON::copy_from(player);
     EXPECT_EQ(player.get_contract_offer_count(), 0);
     EXPECT_EQ(rebuilt.get_contract_offer(0), league_offer);
 }

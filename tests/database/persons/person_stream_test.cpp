@@ -3,6 +3,7 @@
 #include "../record_fixture.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/actual_persons.h"
 #include "database/persons/person.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,21 @@ TEST(PersonStreams, EachKindWritesItsCodeThenTheFlagByteAndTheCommonPartOnce)
     for (int8_t code = 1; code <= 9; ++code) {
         std::unique_ptr<PERSON> person = flagged_person(code);
         // Asked for its own part, a kind writes its own fields alone: no code, no person
-        // part. Only an official has fields of his own yet.
+        // part. An official has his standing, a staff member his figures, formation and
+        // staff-data index; the human manager and the player who is also staff write
+        // nothing on their own, but carry the staff fields inside the whole record.
+        const size_t own_size = code == person_kinds::official            ? 2u
+                                : code == person_kinds::actual_non_player ? 15u
+                                                                          : 0u;
         BYTE_STREAM own;
         EXPECT_TRUE(person->save(own, false, false));
-        EXPECT_EQ(own.bytes.size(), code == person_kinds::official ? 2u : 0u) << int(code);
+        EXPECT_EQ(own.bytes.size(), own_size) << int(code);
 
         std::vector<uint8_t> expected = {uint8_t(code)};
+        if (code == person_kinds::actual_player_and_non_player || code == person_kinds::human_non_player) {
+            EXPECT_TRUE(
+                dynamic_cast<ACTUAL_NON_PLAYER &>(*person).ACTUAL_NON_PLAYER::save(own, false, false));
+        }
         expected.insert(expected.end(), own.bytes.begin(), own.bytes.end());
         expected.insert(expected.end(), {0x09, 7, 0, 0, 0, 0x04, 0x03, 0x02, 0x01});
         EXPECT_EQ(saved_bytes(*person, false), expected) << "kind " << int(code);

@@ -1,0 +1,84 @@
+#include "competitions/rule_group_manager.h"
+
+#include "competitions/rule_group.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team_container.h"
+
+namespace {
+
+// No association's rules are built in yet; the list ends at its null.
+const DYNLIB::TABLE *const built_in_tables[] = {nullptr};
+
+} // namespace
+
+RULE_GROUP_MANAGER::RULE_GROUP_MANAGER() : PROCESS(process_ids::rule_group_manager) {}
+
+RULE_GROUP_MANAGER::~RULE_GROUP_MANAGER()
+{
+    groups.clear(true, true);
+}
+
+void RULE_GROUP_MANAGER::clear()
+{
+    groups.clear(true, true);
+}
+
+const DYNLIB::TABLE *const *RULE_GROUP_MANAGER::get_built_in_tables(int32_t &count)
+{
+    count = 0;
+    while (built_in_tables[count])
+        ++count;
+    return built_in_tables;
+}
+
+void RULE_GROUP_MANAGER::register_entry_points()
+{
+    int32_t count = 0;
+    const DYNLIB::TABLE *const *tables = get_built_in_tables(count);
+    registered_groups = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        DYNLIB::register_table(*tables[i]);
+        ++registered_groups;
+    }
+}
+
+RULE_GROUP *RULE_GROUP_MANAGER::get_rule_group(const TEAM_CONTAINER *container) const
+{
+    const auto *club = dynamic_cast<const CLUB *>(container);
+    if (!club)
+        return container ? find_by_kind(rule_group_kinds::international) : nullptr;
+    const NATION *nation = club->get_nation();
+    if (!nation)
+        return nullptr;
+    // The nation's own group, else its continent's.
+    if (RULE_GROUP *group = nation->get_rule_group())
+        return group;
+    return find_by_kind(rule_group_kinds::worldwide_club);
+}
+
+RULE_GROUP *RULE_GROUP_MANAGER::find_by_kind(uint8_t kind) const
+{
+    for (int32_t i = 0; i < groups.get_count(); ++i) {
+        RULE_GROUP *group = groups.get(i);
+        if (group && group->get_kind() == kind)
+            return group;
+    }
+    return nullptr;
+}
+
+void RULE_GROUP_MANAGER::add_group(RULE_GROUP *group)
+{
+    if (!group)
+        return;
+    const int8_t index = groups.add(group);
+    if (index < 0) {
+        delete group;
+        return;
+    }
+    group->set_index(static_cast<uint8_t>(index));
+}
+
+RULE_GROUP_MANAGER *get_rule_group_manager()
+{
+    return dynamic_cast<RULE_GROUP_MANAGER *>(PROCESS_TABLE::find_process(process_ids::rule_group_manager));
+}

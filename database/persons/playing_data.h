@@ -1,0 +1,90 @@
+// A player's playing data: how well he plays each position and side, and his playing
+// attributes, one signed byte each. Items 0-11 are the position and side ratings, 12-64
+// the attributes; a value outside 1-20 means none was given and is filled in at a new
+// game. The 42 attributes users see are read from these items.
+#pragma once
+
+#include "database/database_record.h"
+
+#include <cstdint>
+
+class POSITION_MASK;
+class RAW_STRING;
+
+// The data items that have a fixed use elsewhere.
+namespace playing_items {
+constexpr int32_t goalkeeper = 0;
+constexpr int32_t sweeper = 1;
+constexpr int32_t defender = 2;
+constexpr int32_t defensive_midfielder = 3;
+constexpr int32_t midfielder = 4;
+constexpr int32_t attacking_midfielder = 5;
+constexpr int32_t attacker = 6;
+constexpr int32_t wing_back = 7;
+constexpr int32_t free_role = 8;
+constexpr int32_t right_side = 9;
+constexpr int32_t left_side = 10;
+constexpr int32_t central = 11;
+constexpr int32_t movement = 18;
+constexpr int32_t vision = 22;
+} // namespace playing_items
+
+class PLAYING_DATA : public DATABASE_RECORD
+{
+public:
+    static constexpr int32_t item_count = 65;
+    static constexpr int32_t attribute_count = 42;
+    // Files older than this lack ten of the attributes.
+    static constexpr int16_t all_items_version = 60;
+    // Files older than this keep items 35-42 in another order.
+    static constexpr int16_t item_order_version = 102;
+    // A rating of at least this lets a player play there; this one is natural.
+    static constexpr int8_t can_play_rating = 15;
+    static constexpr int8_t natural_rating = 20;
+
+    PLAYING_DATA() = default;
+
+    // With whole set the items in the layout of the version being read; the central-
+    // defender flag is cleared, then the common part, and the record is filed at index.
+    // False at the first failed read.
+    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
+              bool host) override;
+    // The type code and the items (with whole set) always in the newest order, then the
+    // common part. False at the first failed write.
+    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+    // A match's form: the central-defender flag first, then the items.
+    bool pack(DATA_STREAM &stream) const;
+    bool unpack(DATA_STREAM &stream);
+
+    // Where he can play; every position (and then every side) that reaches the highest
+    // threshold from 15 down to 10 that any reaches.
+    POSITION_MASK get_positions() const;
+    // Where he is at home, rated 20; failing any, the first position he can play.
+    POSITION_MASK get_natural_positions() const;
+    // Whether the rating item is 15 or more.
+    bool can_play(int32_t item) const;
+    // The natural ratings among the positions and sides, wing back and free role aside.
+    int32_t count_natural_ratings() const;
+
+    // 0 for an item outside 0-64, and a set there does nothing.
+    int8_t get_item(int32_t item) const;
+    void set_item(int32_t item, int8_t value);
+    // Set only by the completion at a new game; the world files do not hold it.
+    bool is_central_defender() const { return central_defender != 0; }
+    void set_central_defender(bool value) { central_defender = value ? 1 : 0; }
+
+private:
+    int8_t items[item_count] = {};
+    uint8_t central_defender = 0;
+};
+
+// The data item an attribute (0-41) reads; -1 for any other number.
+int32_t attribute_item(int32_t attribute);
+// The translated name of a data item; false, the text unchanged, for an item without one.
+bool playing_data_item_name(int32_t item, RAW_STRING &output);
+// Form 1 the attribute's translated short form, form 2 its translated long name, any other
+// form nothing; true for the attributes 0-41 whatever the form.
+bool player_attribute_name(int32_t attribute, RAW_STRING &output, int32_t form);
+// Orders attribute indices (each slot an int32_t) by their translated long names, byte by
+// byte; an unknown index sorts as an empty name.
+int compare_attribute_names(const void *a, const void *b);
