@@ -185,6 +185,7 @@ bool WORLD_BUILD_STATE::build_reference_records()
         NATION *nation = new NATION;
         RANDOM &random = *planned.random;
         nation->nationality = planned.row.nationality;
+        nation->three_letter_code = planned.row.code;
         nation->set_continent(continents.count(planned.row.continent) ? continents[planned.row.continent] : nullptr);
         if (languages.count(planned.row.language))
             nation->set_first_language(languages[planned.row.language]);

@@ -8,6 +8,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/job.h"
+#include "database/persons/non_playing_data.h"
 #include "database/persons/person_data.h"
 #include "database/persons/person_name.h"
 #include "database/persons/person_records.h"
@@ -128,6 +129,20 @@ struct PERSON_MAKER
         ACTUAL_NON_PLAYER *staff = new ACTUAL_NON_PLAYER;
         if (!fill(staff, 32, 30))
             return nullptr;
+        // Better known sides have better staff.
+        RANDOM &random = *planned.random;
+        const int16_t ability = static_cast<int16_t>(20 + team->get_reputation() / 70 + random.get_number(40));
+        staff->set_current_ability(ability);
+        staff->set_potential_ability(static_cast<int16_t>(ability + random.get_number(30)));
+        staff->set_current_reputation(static_cast<int16_t>(team->get_reputation() / 2 + random.get_number(2000)));
+        staff->set_home_reputation(static_cast<int16_t>(team->get_reputation() / 2 + random.get_number(2000)));
+        staff->set_world_reputation(static_cast<int16_t>(team->get_reputation() / 4 + random.get_number(1000)));
+        NON_PLAYING_DATA *data = new NON_PLAYING_DATA;
+        for (int8_t &attribute : data->attributes)
+            attribute = static_cast<int8_t>(1 + random.get_number(20));
+        if (!state.file(table_ids::non_playing_data, data, staff->get_unique_id()))
+            return nullptr;
+        staff->set_staff_data(data);
         TEAM_CONTAINER *employer = team->get_owner();
         if (employer->is_nation()) {
             staff->set_national_team(team);

@@ -92,6 +92,13 @@ TEST(WorldBuilderTiny, HoldsTheRecordsTheLoadAndTheTestsName)
         EXPECT_NE(find<COMP>(database, table_ids::competitions, comp), nullptr) << comp;
     EXPECT_TRUE(find<COMP>(database, table_ids::competitions, 40)->get_flags() & comp_flags::league_contracts);
     ASSERT_NE(find<NATION>(database, table_ids::nations, 390), nullptr);
+    // The nation the test rule group binds by its code.
+    int32_t coded = 0;
+    const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    for (int32_t i = 0; i < nations->get_count(); ++i)
+        coded += dynamic_cast<const NATION *>(nations->get_record(i))->three_letter_code.equals("TST");
+    EXPECT_EQ(coded, 1);
+    EXPECT_EQ(nations->get_count(), 3);
     EXPECT_NE(find<CLUB>(database, table_ids::clubs, 738), nullptr);
     for (const int32_t club : {1903, 2307, 2279})
         EXPECT_NE(find<CLUB>(database, table_ids::clubs, club), nullptr) << club;

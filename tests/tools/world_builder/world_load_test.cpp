@@ -10,6 +10,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "database/persons/person_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,15 @@ TEST(WorldBuilderLoad, TinyWorldLoadsWithTheBuiltInRecordsOnTheirTargets)
     const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
     EXPECT_EQ(persons->get_count(), built.get_table(table_ids::persons)->get_count());
     EXPECT_EQ(database.get_table(table_ids::person_data)->get_count(), persons->get_count());
+    // Each kept staff member keeps his staff data, and nothing else stays of that table.
+    int32_t staff = 0;
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (const NON_PLAYER *member = dynamic_cast<const NON_PLAYER *>(persons->get_record(i))) {
+            EXPECT_NE(member->get_staff_data(), nullptr) << i;
+            ++staff;
+        }
+    EXPECT_GT(staff, 12);
+    EXPECT_EQ(database.get_table(table_ids::non_playing_data)->get_count(), staff);
     expect_tables_in_id_order(database);
     const TEAM *team = first_team_of(database, 1903);
     ASSERT_NE(team, nullptr);
