@@ -291,3 +291,25 @@ TEST(WorldBuilderWorld, SizeGrowsOnlyWhatNoRuleFixes)
     EXPECT_GT(english_large.at(1301432), english_small.at(1301432));
     EXPECT_GT(large.get_table(table_ids::persons)->get_count(), small.get_table(table_ids::persons)->get_count());
 }
+
+TEST(WorldBuilderWorld, EachNationDrawsFromItsOwnGenerator)
+{
+    // England draws the same first names whatever other nations the world holds.
+    const auto english_first_names = [](WORLD_BUILDER::PRESET preset) {
+        DATABASE database;
+        EXPECT_TRUE(WORLD_BUILDER(options_of(preset, 77, 0)).build(database));
+        const NATION *england = find<NATION>(database, table_ids::nations, 765);
+        std::vector<std::string> texts;
+        const DATABASE_TABLE *names = database.get_table(table_ids::first_names);
+        const int32_t first = england->get_first_name_position(table_ids::first_names);
+        for (int32_t i = first; i < first + england->get_name_count(table_ids::first_names); ++i)
+            texts.push_back(dynamic_cast<const PERSON_NAME *>(names->get_record(i))->get_text().get_text());
+        return texts;
+    };
+    const std::vector<std::string> tiny = english_first_names(WORLD_BUILDER::PRESET::tiny);
+    std::vector<std::string> world = english_first_names(WORLD_BUILDER::PRESET::world);
+    ASSERT_GE(world.size(), tiny.size());
+    ASSERT_GT(tiny.size(), 10u);
+    world.resize(tiny.size());
+    EXPECT_EQ(world, tiny);
+}
