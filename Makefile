@@ -37,9 +37,16 @@ install-packages:
 
 build-release: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build/release -j $(JOBS) --target bw4
+	cmake --build build/release -j $(JOBS) --target bw4 world_builder
+
+# The game finds build/database/data first from build/release; the generated world is
+# written there when it is missing or older than the builder.
+WORLD_FOLDER := build/database/data
 
 run: build-release
+	@if [ ! -f $(WORLD_FOLDER)/server_db.dat ] || [ build/release/world_builder -nt $(WORLD_FOLDER)/server_db.dat ]; then \
+	  ./build/release/world_builder --preset world --seed 1 --size 1 --out $(WORLD_FOLDER); \
+	fi
 	./build/release/bw4 -console_server
 
 build-test: deps

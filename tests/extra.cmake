@@ -24,3 +24,9 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_SOURCE
 
 # The console server smoke test.
 include(${CMAKE_CURRENT_SOURCE_DIR}/game/smoke.cmake)
+
+# The world builder's command line is tested through the program itself.
+if(TARGET test_tools_world_builder)
+  add_dependencies(test_tools_world_builder world_builder)
+  target_compile_definitions(test_tools_world_builder PRIVATE BW4_WORLD_BUILDER_PROGRAM="$<TARGET_FILE:world_builder>")
+endif()

@@ -1,0 +1,315 @@
+#include "tools/world_builder/world_builder.h"
+
+#include "tiny_world.h"
+
+#include "competitions/comp.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/person.h"
+#include "database/persons/person_name.h"
+#include "tools/world_builder/world_manifest.h"
+#include "tools/world_builder/world_nations.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+WORLD_BUILDER::OPTIONS options_of(WORLD_BUILDER::PRESET preset, uint32_t seed, int32_t size = 1)
+{
+    WORLD_BUILDER::OPTIONS options;
+    options.preset = preset;
+    options.seed = seed;
+    options.size = size;
+    return options;
+}
+
+// Every table's records in strictly ascending unique-id order, each at its own index.
+void expect_tables_in_id_order(const DATABASE &database)
+{
+    for (int32_t position = 0; position < DATABASE::table_count; ++position) {
+        const DATABASE_TABLE *table = database.get_table_at(position);
+        if (!table)
+            continue;
+        for (int32_t i = 0; i < table->get_count(); ++i) {
+            const DATABASE_RECORD *record = table->get_record(i);
+            ASSERT_NE(record, nullptr) << table->get_name() << " slot " << i;
+            EXPECT_EQ(record->get_index(), i) << table->get_name();
+            if (i > 0)
+                EXPECT_LT(table->get_record(i - 1)->get_unique_id(), record->get_unique_id()) << table->get_name();
+        }
+    }
+}
+
+template <class T> T *find(const DATABASE &database, int32_t table_id, int32_t unique_id)
+{
+    return dynamic_cast<T *>(database.get_table(table_id)->find_by_id(unique_id));
+}
+
+// The first teams in each division, by the division's unique id; 0 for none.
+std::map<int32_t, int32_t> count_first_teams(const DATABASE &database, int32_t nation_id)
+{
+    std::map<int32_t, int32_t> counts;
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        CLUB *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        const TEAM *team = club ? dynamic_cast<const TEAM *>(club->get_first_team()) : nullptr;
+        if (!team || (nation_id && club->get_nation()->get_unique_id() != nation_id))
+            continue;
+        ++counts[team->get_division() ? team->get_division()->get_unique_id() : 0];
+    }
+    return counts;
+}
+
+} // namespace
+
+TEST(WorldBuilderTiny, HoldsTheRecordsTheLoadAndTheTestsName)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::tiny, 3)).build(database));
+    expect_tables_in_id_order(database);
+
+    for (const int32_t comp : {40, 1301432})
+        EXPECT_NE(find<COMP>(database, table_ids::competitions, comp), nullptr) << comp;
+    EXPECT_TRUE(find<COMP>(database, table_ids::competitions, 40)->get_transfer_flags() & comp_flags::league_contracts);
+    ASSERT_NE(find<NATION>(database, table_ids::nations, 390), nullptr);
+    // The nation the test rule group binds by its code.
+    int32_t coded = 0;
+    const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    for (int32_t i = 0; i < nations->get_count(); ++i)
+        coded += dynamic_cast<const NATION *>(nations->get_record(i))->three_letter_code.equals("TST");
+    EXPECT_EQ(coded, 1);
+    EXPECT_EQ(nations->get_count(), 3);
+    EXPECT_NE(find<CLUB>(database, table_ids::clubs, 738), nullptr);
+    for (const int32_t club : {1903, 2307, 2279})
+        EXPECT_NE(find<CLUB>(database, table_ids::clubs, club), nullptr) << club;
+    const TEAM *team = find<TEAM>(database, table_ids::teams, 765);
+    ASSERT_NE(team, nullptr);
+    ASSERT_NE(team->get_stadium(), nullptr);
+    EXPECT_EQ(team->get_stadium()->get_unique_id(), 102969);
+    for (int32_t i = 1; i <= 68; ++i)
+        EXPECT_EQ(find<LANGUAGE>(database, table_ids::languages, i) != nullptr, i != 34) << i;
+    EXPECT_STREQ(find<LANGUAGE>(database, table_ids::languages, 8)->name.get_text(), "English");
+    for (int32_t i = 1; i <= 6; ++i)
+        EXPECT_NE(find<CONTINENT>(database, table_ids::continents, i), nullptr) << i;
+
+    // A dozen clubs, each with a full squad; the United States' pool waits for the load
+    // to give its sides their division.
+    EXPECT_EQ(database.get_table(table_ids::clubs)->get_count(), 12);
+    const std::map<int32_t, int32_t> usa = count_first_teams(database, 390);
+    EXPECT_EQ(usa, (std::map<int32_t, int32_t>{{0, 2}, {40, 4}}));
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        CLUB *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        EXPECT_LT(club->get_unique_id(), 10000000);
+        const TEAM *first = dynamic_cast<const TEAM *>(club->get_first_team());
+        ASSERT_NE(first, nullptr);
+        EXPECT_GE(const_cast<TEAM *>(first)->get_players().get_count(), 16) << club->get_unique_id();
+        EXPECT_NE(first->get_manager(), nullptr) << club->get_unique_id();
+    }
+}
+
+TEST(WorldBuilderTiny, GroupsPersonsAndNamesByNation)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::tiny, 5)).build(database));
+
+    // Persons: one run per nationality, every person with both names of his own nation.
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    ASSERT_GT(persons->get_count(), 300);
+    std::set<const NATION *> finished;
+    const NATION *current = nullptr;
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const PERSON *person = dynamic_cast<const PERSON *>(persons->get_record(i));
+        ASSERT_NE(person, nullptr);
+        const NATION *nation = person->get_nationality();
+        ASSERT_NE(nation, nullptr);
+        if (nation != current) {
+            EXPECT_TRUE(finished.insert(nation).second) << "nationality comes back at " << i;
+            current = nation;
+        }
+        const PERSON_NAME *first = person->get_first_name(nullptr);
+        const PERSON_NAME *second = person->get_second_name(nullptr);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(first->get_nation(), nation);
+        EXPECT_EQ(second->get_nation(), nation);
+    }
+
+    // Names: each nation's block lies where the nation says, with weights.
+    const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    for (const int32_t table_id : {table_ids::first_names, table_ids::second_names, table_ids::common_names}) {
+        const DATABASE_TABLE *names = database.get_table(table_id);
+        int32_t covered = 0;
+        for (int32_t n = 0; n < nations->get_count(); ++n) {
+            const NATION *nation = dynamic_cast<const NATION *>(nations->get_record(n));
+            const int32_t first = nation->get_first_name_position(table_id);
+            const int32_t count = nation->get_name_count(table_id);
+            ASSERT_GT(count, 0) << table_id;
+            for (int32_t i = first; i < first + count; ++i) {
+                const PERSON_NAME *name = dynamic_cast<const PERSON_NAME *>(names->get_record(i));
+                ASSERT_NE(name, nullptr);
+                EXPECT_EQ(name->get_nation(), nation);
+                EXPECT_GT(name->get_weight(), 0);
+                EXPECT_FALSE(name->get_text().is_empty());
+            }
+            covered += count;
+        }
+        EXPECT_EQ(covered, names->get_count()) << table_id;
+    }
+}
+
+TEST(WorldBuilderTiny, SameSeedWritesTheSameBytesAndAnotherSeedOtherPersons)
+{
+    const auto files_of = [](uint32_t seed) {
+        TINY_WORLD world(seed);
+        EXPECT_TRUE(world.written);
+        return std::vector<std::string>{read_file(world.data / "server_db.dat"), read_file(world.data / "client_db.dat"),
+                                        read_file(world.data / "people_db.dat"), read_file(world.data / "lang_db.dat")};
+    };
+    const std::vector<std::string> first = files_of(11);
+    for (const std::string &file : first)
+        ASSERT_FALSE(file.empty());
+    EXPECT_TRUE(files_of(11) == first);
+    const std::vector<std::string> other = files_of(12);
+    EXPECT_TRUE(other[2] != first[2]);
+    EXPECT_TRUE(other[3] == first[3]);
+}
+
+TEST(WorldBuilderTiny, PeopleFileLoadsAgainstItsWorld)
+{
+    TINY_WORLD world(21);
+    ASSERT_TRUE(world.written);
+
+    // The same world again without its persons stands in for the loaded world file.
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::tiny, 21)).build(database));
+    const int32_t persons = database.get_table(table_ids::persons)->get_count();
+    for (const int32_t table_id : {table_ids::persons, table_ids::person_data, table_ids::playing_data,
+                                   table_ids::non_playing_data, table_ids::playing_histories})
+        database.get_table(table_id)->clear();
+    ASSERT_TRUE(database.load_people(world.get_folder(), false));
+    EXPECT_EQ(database.get_table(table_ids::persons)->get_count(), persons);
+    // Without selection no data record stays; with it every kept person's does.
+    EXPECT_EQ(database.get_table(table_ids::person_data)->get_count(), 0);
+
+    for (const int32_t table_id : {table_ids::persons, table_ids::playing_histories})
+        database.get_table(table_id)->clear();
+    database.set_database_size(2);
+    ASSERT_TRUE(database.load_people(world.get_folder(), true));
+    const DATABASE_TABLE *kept = database.get_table(table_ids::persons);
+    ASSERT_GT(kept->get_count(), 0);
+    for (int32_t i = 0; i < kept->get_count(); ++i) {
+        const PERSON *person = dynamic_cast<const PERSON *>(kept->get_record(i));
+        ASSERT_NE(person, nullptr);
+        EXPECT_NE(person->get_person_data(), nullptr) << i;
+    }
+}
+
+TEST(WorldBuilderWorld, EveryAssociationHoldsItsLeaguesAtTheirCounts)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::world, 1, 0)).build(database));
+    expect_tables_in_id_order(database);
+
+    // Counts as the associations' rules state them, at the smallest size.
+    const struct
+    {
+        int32_t nation;
+        int32_t division;
+        int32_t teams;
+    } cases[] = {
+        {765, 11, 20},          {765, 14, 24},         {765, 109201, 22},    {765, 1301432, 90},
+        {793, 45, 12},          {793, 1301432, 16},    {769, 20, 125},       {784, 1301432, 140},
+        {785, 130025, 44},      {771, 27, 19},         {1651, 107192, 128},  {1651, 313218, 8},
+        {390, 40, 10},          {390, 42, 18},         {390, 0, 6},          {802, 132323, 80},
+        {797, 6400100, 12},     {1435, 129985, 13},    {112, 1301432, 10},   {758, 3, 16},
+    };
+    std::map<int32_t, std::map<int32_t, int32_t>> by_nation;
+    for (const auto &c : cases) {
+        if (!by_nation.count(c.nation))
+            by_nation[c.nation] = count_first_teams(database, c.nation);
+        EXPECT_EQ(by_nation[c.nation][c.division], c.teams) << c.nation << " " << c.division;
+    }
+
+    // Nations per continent as the continental and world competitions assume them.
+    std::map<int32_t, int32_t> per_continent;
+    const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    for (int32_t i = 0; i < nations->get_count(); ++i) {
+        const NATION *nation = dynamic_cast<const NATION *>(nations->get_record(i));
+        ASSERT_NE(nation->get_continent(), nullptr) << nation->get_unique_id();
+        ++per_continent[nation->get_continent()->get_unique_id()];
+    }
+    EXPECT_GE(per_continent[1], 55);
+    EXPECT_GE(per_continent[2], 40);
+    EXPECT_EQ(per_continent[3], 52);
+    EXPECT_GE(per_continent[4], 37);
+    EXPECT_GE(per_continent[5], 13);
+    EXPECT_EQ(per_continent[6], 10);
+    for (const int32_t id : {1649, 1650, 1651, 1652, 1653, 1654, 1655, 1656, 1657, 1658, 1435, 1438, 379, 390, 119})
+        EXPECT_NE(find<NATION>(database, table_ids::nations, id), nullptr) << id;
+
+    // Every fixed id of the manifest is in its table, except the club the load builds.
+    int32_t count = 0;
+    const world_manifest::FIXED_ID *fixed = world_manifest::get_fixed_ids(count);
+    for (int32_t i = 0; i < count; ++i) {
+        const bool expected = fixed[i].unique_id != 10000000;
+        EXPECT_EQ(database.get_table(fixed[i].table_id)->find_by_id(fixed[i].unique_id) != nullptr, expected)
+            << fixed[i].table_id << " " << fixed[i].unique_id << " " << fixed[i].stands_for;
+    }
+}
+
+TEST(WorldBuilderWorld, SizeGrowsOnlyWhatNoRuleFixes)
+{
+    DATABASE small;
+    DATABASE large;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::world, 1, 0)).build(small));
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::world, 1, 2)).build(large));
+    const std::map<int32_t, int32_t> english_small = count_first_teams(small, 765);
+    const std::map<int32_t, int32_t> english_large = count_first_teams(large, 765);
+    EXPECT_EQ(english_large.at(11), english_small.at(11));
+    EXPECT_EQ(english_large.at(109201), english_small.at(109201));
+    EXPECT_GT(english_large.at(1301432), english_small.at(1301432));
+    EXPECT_GT(large.get_table(table_ids::persons)->get_count(), small.get_table(table_ids::persons)->get_count());
+}
+
+TEST(WorldBuilderWorld, EachNationDrawsFromItsOwnGenerator)
+{
+    // England draws the same first names whatever other nations the world holds.
+    const auto english_first_names = [](WORLD_BUILDER::PRESET preset) {
+        DATABASE database;
+        EXPECT_TRUE(WORLD_BUILDER(options_of(preset, 77, 0)).build(database));
+        const NATION *england = find<NATION>(database, table_ids::nations, 765);
+        std::vector<std::string> texts;
+        const DATABASE_TABLE *names = database.get_table(table_ids::first_names);
+        const int32_t first = england->get_first_name_position(table_ids::first_names);
+        for (int32_t i = first; i < first + england->get_name_count(table_ids::first_names); ++i)
+            texts.push_back(dynamic_cast<const PERSON_NAME *>(names->get_record(i))->get_text().get_text());
+        return texts;
+    };
+    const std::vector<std::string> tiny = english_first_names(WORLD_BUILDER::PRESET::tiny);
+    std::vector<std::string> world = english_first_names(WORLD_BUILDER::PRESET::world);
+    ASSERT_GE(world.size(), tiny.size());
+    ASSERT_GT(tiny.size(), 10u);
+    world.resize(tiny.size());
+    EXPECT_EQ(world, tiny);
+}

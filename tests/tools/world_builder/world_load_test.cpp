@@ -1,0 +1,227 @@
+// Generated worlds read back through the database's own loaders.
+#include "tools/world_builder/world_builder.h"
+
+#include "tiny_world.h"
+
+#include "competitions/comp.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/person.h"
+#include "database/persons/person_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void expect_tables_in_id_order(const DATABASE &database)
+{
+    for (int32_t position = 0; position < DATABASE::table_count; ++position) {
+        const DATABASE_TABLE *table = database.get_table_at(position);
+        for (int32_t i = 1; table && i < table->get_count(); ++i) {
+            const DATABASE_RECORD *before = table->get_record(i - 1);
+            const DATABASE_RECORD *record = table->get_record(i);
+            ASSERT_TRUE(before && record) << table->get_name() << " slot " << i;
+            EXPECT_LT(before->get_unique_id(), record->get_unique_id()) << table->get_name() << " slot " << i;
+        }
+    }
+}
+
+template <class T> T *find(const DATABASE &database, int32_t table_id, int32_t unique_id)
+{
+    return dynamic_cast<T *>(database.get_table(table_id)->find_by_id(unique_id));
+}
+
+// A loaded side knows its owner; the owner's list of sides is not read from the file.
+const TEAM *first_team_of(const DATABASE &database, int32_t club_id)
+{
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        const TEAM *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+        if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_club() &&
+            team->get_club()->get_unique_id() == club_id)
+            return team;
+    }
+    return nullptr;
+}
+
+int32_t count_first_teams(const DATABASE &database, int32_t nation_id, int32_t division_id)
+{
+    int32_t count = 0;
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        const TEAM *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+        const CLUB *club = team && !team->is_national() ? team->get_club() : nullptr;
+        if (club && team->get_kind() == TEAM_BASE::first_team && club->get_nation() &&
+            club->get_nation()->get_unique_id() == nation_id && team->get_division() &&
+            team->get_division()->get_unique_id() == division_id)
+            ++count;
+    }
+    return count;
+}
+
+void set_all_playable(DATABASE &database)
+{
+    const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    for (int32_t i = 0; i < nations->get_count(); ++i)
+        dynamic_cast<NATION *>(nations->get_record(i))->set_playable(true);
+}
+
+// A sub-folder of the folder, made when missing.
+FOLDER subfolder(const FOLDER &folder, const char *name)
+{
+    FOLDER inside(folder);
+    EXPECT_TRUE(inside.create_subfolder(name, true));
+    return inside;
+}
+
+} // namespace
+
+TEST(WorldBuilderLoad, TinyWorldLoadsWithTheBuiltInRecordsOnTheirTargets)
+{
+    TINY_WORLD world(31);
+    ASSERT_TRUE(world.written);
+    DATABASE database;
+    int32_t steps = 0;
+    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+    EXPECT_EQ(database.get_host_flag(), 1);
+    expect_tables_in_id_order(database);
+
+    // The league body of the United States' top league, and its pool's sides in the pool.
+    const CLUB *body = find<CLUB>(database, table_ids::clubs, 10000000);
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->is_league_body());
+    EXPECT_EQ(find<COMP>(database, table_ids::competitions, 40)->get_league_body_club(), body);
+    for (const int32_t club : {2307, 2279}) {
+        const TEAM *team = first_team_of(database, club);
+        ASSERT_NE(team, nullptr) << club;
+        ASSERT_NE(team->get_division(), nullptr) << club;
+        EXPECT_EQ(team->get_division()->get_unique_id(), 1301432) << club;
+    }
+    // Club 1903 is linked with both pool clubs; the ground of each side passes to its
+    // club, except club 738's; the stadium change names side 765 and ground 102969.
+    EXPECT_EQ(find<CLUB>(database, table_ids::clubs, 1903)->get_club_link_count(), 2);
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        CLUB *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        const TEAM *team = club ? dynamic_cast<const TEAM *>(club->get_first_team()) : nullptr;
+        if (!team || !team->get_stadium())
+            continue;
+        EXPECT_EQ(team->get_stadium()->get_owner() == club, club->get_unique_id() != 738) << club->get_unique_id();
+    }
+    const DATABASE_TABLE *changes = database.get_table(table_ids::stadium_changes);
+    ASSERT_EQ(changes->get_count(), 1);
+    const STADIUM_CHANGE *change = dynamic_cast<const STADIUM_CHANGE *>(changes->get_record(0));
+    ASSERT_TRUE(change && change->team.get() && change->old_stadium.get());
+    EXPECT_EQ(change->team.get()->get_unique_id(), 765);
+    EXPECT_EQ(change->old_stadium.get()->get_unique_id(), 102969);
+    EXPECT_NE(find<LANGUAGE>(database, table_ids::languages, 8)->text_offset, -1);
+
+    // The persons of the people file: with every nation playable, as a new game of all of
+    // them would make it, each person is kept at the largest size.
+    DATABASE built;
+    WORLD_BUILDER::OPTIONS options = TINY_WORLD::tiny_options(31, 1);
+    ASSERT_TRUE(WORLD_BUILDER(options).build(built));
+    set_all_playable(database);
+    database.set_database_size(2);
+    ASSERT_TRUE(database.load_people(world.get_folder(), true));
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    EXPECT_EQ(persons->get_count(), built.get_table(table_ids::persons)->get_count());
+    EXPECT_EQ(database.get_table(table_ids::person_data)->get_count(), persons->get_count());
+    // Each kept staff member keeps his staff data, and nothing else stays of that table.
+    int32_t staff = 0;
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (const NON_PLAYER *member = dynamic_cast<const NON_PLAYER *>(persons->get_record(i))) {
+            EXPECT_NE(member->get_staff_data(), nullptr) << i;
+            ++staff;
+        }
+    EXPECT_GT(staff, 12);
+    EXPECT_EQ(database.get_table(table_ids::non_playing_data)->get_count(), staff);
+    expect_tables_in_id_order(database);
+    const TEAM *team = first_team_of(database, 1903);
+    ASSERT_NE(team, nullptr);
+    EXPECT_NE(team->get_manager(), nullptr);
+
+    DATABASE client;
+    int32_t client_steps = 0;
+    ASSERT_TRUE(client.load_world(world.get_folder(), true, false, client_steps, nullptr));
+    EXPECT_EQ(client.get_host_flag(), 0);
+    EXPECT_EQ(client.get_table(table_ids::clubs)->get_count(), database.get_table(table_ids::clubs)->get_count());
+}
+
+TEST(WorldBuilderLoad, SavedGameDatabaseSavesTheSameBytesAfterALoad)
+{
+    TINY_WORLD world(32);
+    ASSERT_TRUE(world.written);
+    DATABASE database;
+    int32_t steps = 0;
+    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+    set_all_playable(database);
+    database.set_database_size(2);
+    ASSERT_TRUE(database.load_people(world.get_folder(), true));
+    ASSERT_TRUE(database.save_game_database(subfolder(world.get_folder(), "first")));
+
+    DATABASE again;
+    ASSERT_TRUE(again.load_game_database(subfolder(world.get_folder(), "first"), false, steps, nullptr));
+    ASSERT_TRUE(again.save_game_database(subfolder(world.get_folder(), "second")));
+    const std::string first = read_file(world.data / "first" / "game_db.dat");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == read_file(world.data / "second" / "game_db.dat"));
+}
+
+TEST(WorldBuilderLoad, WorldPresetLoadsWithEachAssociationsTeamCounts)
+{
+    WORLD_BUILDER::OPTIONS options;
+    options.preset = WORLD_BUILDER::PRESET::world;
+    options.seed = 5;
+    options.size = 0;
+    GENERATED_WORLD world(options);
+    ASSERT_TRUE(world.written);
+    DATABASE database;
+    int32_t steps = 0;
+    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+    const struct
+    {
+        int32_t nation;
+        int32_t division;
+        int32_t teams;
+    } cases[] = {
+        {765, 11, 20},        {765, 109201, 22},  {765, 1301432, 90}, {796, 68, 22},   {796, 115064, 50},
+        {1651, 107192, 128},  {390, 40, 10},      {390, 1301432, 6},  {776, 33, 20},  {1435, 129985, 13},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(count_first_teams(database, c.nation, c.division), c.teams) << c.nation << " " << c.division;
+    // A new game of England keeps English persons up to its quota, far more than of any
+    // nation the game does not play.
+    find<NATION>(database, table_ids::nations, 765)->set_playable(true);
+    database.set_database_size(1);
+    ASSERT_TRUE(database.load_people(world.get_folder(), true));
+    std::map<int32_t, int32_t> kept;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const PERSON *person = dynamic_cast<const PERSON *>(persons->get_record(i));
+        ASSERT_TRUE(person && person->get_nationality()) << i;
+        ++kept[person->get_nationality()->get_unique_id()];
+    }
+    EXPECT_GT(kept[765], 500);
+    for (const auto &[nation, count] : kept)
+        if (nation != 765)
+            EXPECT_LT(count, kept[765]) << nation;
+}

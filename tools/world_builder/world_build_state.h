@@ -1,0 +1,99 @@
+// What the builder's steps share while one world is built: the planned nations with
+// their own generators, the records made so far by id, and the id counters.
+#pragma once
+
+#include "foundation/qv_date.h"
+#include "foundation/random.h"
+#include "tools/world_builder/world_builder.h"
+#include "tools/world_builder/world_nations.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <set>
+#include <vector>
+
+class CLUB;
+class COMP;
+class CONTINENT;
+class DATABASE_RECORD;
+class LANGUAGE;
+class NATION;
+class NATIONAL_TEAM;
+class PERSON_NAME;
+class PLAYER;
+class TEAM;
+
+struct PLANNED_NATION
+{
+    world_nations::NATION_ROW row;
+    int32_t id = 0;
+    // None for a nation without an association.
+    const world_nations::ASSOCIATION_ROW *association = nullptr;
+    NATION *record = nullptr;
+    NATIONAL_TEAM *national_team = nullptr;
+    // Every draw for the nation comes from here, seeded by the seed and the nation's id,
+    // so that adding a nation changes no other nation.
+    std::unique_ptr<RANDOM> random;
+    std::vector<CLUB *> clubs;
+    std::vector<PLAYER *> players;
+    std::vector<PERSON_NAME *> names[3];
+    std::vector<std::string> city_names;
+};
+
+class WORLD_BUILD_STATE
+{
+public:
+    WORLD_BUILD_STATE(DATABASE &database, const WORLD_BUILDER::OPTIONS &options)
+        : database(database), options(options)
+    {
+    }
+    // Deletes the records a failed build never handed to their tables.
+    ~WORLD_BUILD_STATE();
+    WORLD_BUILD_STATE(const WORLD_BUILD_STATE &) = delete;
+    WORLD_BUILD_STATE &operator=(const WORLD_BUILD_STATE &) = delete;
+
+    bool build();
+
+    DATABASE &database;
+    const WORLD_BUILDER::OPTIONS &options;
+    // In ascending id order.
+    std::vector<PLANNED_NATION> nations;
+    std::map<int32_t, CONTINENT *> continents;
+    std::map<int32_t, LANGUAGE *> languages;
+    std::map<int32_t, COMP *> comps;
+    // The first day of the world's first season: ages and contracts count from it.
+    QV_SHORT_DATE today;
+
+    // The next id of the table's counter that no fixed id and no record filed so far
+    // holds.
+    int32_t next_id(int32_t table_id);
+    // Gives the record its id and keeps it for its table, which takes every record at
+    // once when the build ends; false, with a report and the record deleted, for an id
+    // the table already holds.
+    bool file(int32_t table_id, DATABASE_RECORD *record, int32_t unique_id);
+    // The count the size gives a league or pool of at least that many clubs.
+    int32_t scaled(int32_t minimum) const;
+
+    // The steps, each for one nation once the reference records are in.
+    bool build_names(PLANNED_NATION &nation);
+    bool build_clubs(PLANNED_NATION &nation);
+    bool build_persons(PLANNED_NATION &nation);
+
+private:
+    bool plan_nations();
+    bool build_reference_records();
+    bool build_competitions(PLANNED_NATION &nation);
+    bool finish();
+
+    std::map<int32_t, int32_t> counters;
+    std::map<int32_t, std::set<int32_t>> used_ids;
+    // A table grown one record at a time copies itself at every step: each table's
+    // records wait here and enter it in one go.
+    std::map<int32_t, std::vector<DATABASE_RECORD *>> pending;
+};
+
+// The seed of a nation's generator: the world's seed and the nation's id mixed into the
+// 32 bits the generator starts from.
+RANDOM_SEED nation_seed(uint32_t seed, int32_t nation_id);

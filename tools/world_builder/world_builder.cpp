@@ -1,0 +1,303 @@
+// The builder's outline: the nations planned from the preset, the reference records
+// (continents, languages, nations, competitions), then each nation's names, clubs and
+// persons in ascending nation id order, and last every table sorted once.
+#include "tools/world_builder/world_builder.h"
+
+#include "competitions/comp.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_file_format.h"
+#include "database/database_record.h"
+#include "database/database_table.h"
+#include "database/persons/actual_person.h"
+#include "database/persons/person.h"
+#include "database/persons/person_language_table.h"
+#include "database/persons/person_name.h"
+#include "database/persons/person_records.h"
+#include "foundation/error_reporter.h"
+#include "foundation/raw_string.h"
+#include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_manifest.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int32_t english = 8;
+
+using world_nations::ASSOCIATION_ROW;
+using world_nations::DIVISION_ROW;
+using world_nations::NATION_ROW;
+
+// Where each table's counter starts: above the fixed ids that lie low, below those that
+// lie high, so that the counters seldom have to step over one.
+int32_t first_counted_id(int32_t table_id)
+{
+    switch (table_id) {
+    case table_ids::nations:
+        return 2000;
+    case table_ids::clubs:
+        return 20000;
+    case table_ids::teams:
+        return 1000;
+    case table_ids::competitions:
+        return 2000000;
+    default:
+        return 1;
+    }
+}
+
+// The tiny world: the United States with its top league and a pool, England with its top
+// division, and the test rule group's nation with a pool.
+const DIVISION_ROW tiny_united_states[] = {{world_ids::united_states_league, 4, -2}};
+const DIVISION_ROW tiny_england[] = {{world_ids::english_top_division, 4, -2}};
+const ASSOCIATION_ROW tiny_associations[] = {
+    {"USA", tiny_united_states, 1, 2},
+    {"ENG", tiny_england, 1, 0},
+    {world_ids::test_nation_code, nullptr, 0, 2},
+};
+const NATION_ROW tiny_nations[] = {
+    {world_ids::united_states, "United States", "USA", "American", 4, 8},
+    {world_ids::england, "England", "ENG", "English", 3, 8},
+    {0, "Testland", world_ids::test_nation_code, "Testish", 3, 8},
+};
+
+const ASSOCIATION_ROW *find_tiny_association(const char *code)
+{
+    for (const ASSOCIATION_ROW &row : tiny_associations)
+        if (std::strcmp(row.code, code) == 0)
+            return &row;
+    return nullptr;
+}
+
+// Descriptive names of a nation's leagues by their place in its table.
+std::string division_name(int32_t position)
+{
+    static const char *const ordinals[] = {"First", "Second", "Third", "Fourth", "Fifth",
+                                           "Sixth", "Seventh", "Eighth", "Ninth", "Tenth"};
+    if (position < 10)
+        return std::string(ordinals[position]) + " Division";
+    return "Regional Division " + std::to_string(position - 9);
+}
+
+} // namespace
+
+RANDOM_SEED nation_seed(uint32_t seed, int32_t nation_id)
+{
+    // A multiplicative mix, so that neighbouring seeds and ids start far apart.
+    uint32_t mixed = seed * 0x9E3779B1u ^ (static_cast<uint32_t>(nation_id) + 0x7F4A7C15u) * 0x85EBCA77u;
+    mixed ^= mixed >> 15;
+    mixed *= 0xC2B2AE3Du;
+    mixed ^= mixed >> 13;
+    return RANDOM_SEED(seed % RANDOM_SEED::modulus, mixed);
+}
+
+int32_t WORLD_BUILD_STATE::next_id(int32_t table_id)
+{
+    auto counter = counters.find(table_id);
+    if (counter == counters.end())
+        counter = counters.emplace(table_id, first_counted_id(table_id)).first;
+    const std::set<int32_t> &used = used_ids[table_id];
+    while (world_manifest::is_fixed(table_id, counter->second) || used.count(counter->second))
+        ++counter->second;
+    return counter->second++;
+}
+
+bool WORLD_BUILD_STATE::file(int32_t table_id, DATABASE_RECORD *record, int32_t unique_id)
+{
+    record->set_unique_id(unique_id);
+    if (!database.get_table(table_id) || !used_ids[table_id].insert(unique_id).second) {
+        report_error(true, "WORLD_BUILDER::build() - A record could not be filed.", 0);
+        delete record;
+        return false;
+    }
+    pending[table_id].push_back(record);
+    return true;
+}
+
+WORLD_BUILD_STATE::~WORLD_BUILD_STATE()
+{
+    for (auto &[table_id, records] : pending)
+        for (DATABASE_RECORD *record : records)
+            delete record;
+}
+
+int32_t WORLD_BUILD_STATE::scaled(int32_t minimum) const
+{
+    return minimum + minimum * options.size / 4;
+}
+
+bool WORLD_BUILD_STATE::plan_nations()
+{
+    int32_t count = 0;
+    const NATION_ROW *rows = world_nations::get_nations(count);
+    if (options.preset == WORLD_BUILDER::PRESET::tiny) {
+        rows = tiny_nations;
+        count = static_cast<int32_t>(sizeof tiny_nations / sizeof tiny_nations[0]);
+    }
+    // Fixed ids first, so that the counter steps over all of them.
+    nations.resize(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        PLANNED_NATION &nation = nations[i];
+        nation.row = rows[i];
+        nation.association = options.preset == WORLD_BUILDER::PRESET::tiny ? find_tiny_association(rows[i].code)
+                                                                             : world_nations::find_association(rows[i].code);
+    }
+    for (PLANNED_NATION &nation : nations)
+        nation.id = nation.row.id > 0 ? nation.row.id : next_id(table_ids::nations);
+    std::stable_sort(nations.begin(), nations.end(),
+                     [](const PLANNED_NATION &a, const PLANNED_NATION &b) { return a.id < b.id; });
+    for (PLANNED_NATION &nation : nations)
+        nation.random = std::make_unique<RANDOM>(nation_seed(options.seed, nation.id));
+    return true;
+}
+
+bool WORLD_BUILD_STATE::build_reference_records()
+{
+    int32_t count = 0;
+    const world_nations::CONTINENT_ROW *continent_rows = world_nations::get_continents(count);
+    for (int32_t i = 0; i < count; ++i) {
+        CONTINENT *continent = new CONTINENT;
+        continent->name = continent_rows[i].name;
+        continent->three_letter = continent_rows[i].code;
+        continent->continentality = continent_rows[i].continentality;
+        continent->federation = (std::string(continent_rows[i].name) + " Federation").c_str();
+        continent->federation_short = continent_rows[i].code;
+        if (!file(table_ids::continents, continent, continent_rows[i].id))
+            return false;
+        continents[continent_rows[i].id] = continent;
+    }
+    const world_nations::LANGUAGE_ROW *language_rows = world_nations::get_languages(count);
+    for (int32_t i = 0; i < count; ++i) {
+        LANGUAGE *language = new LANGUAGE;
+        language->name = language_rows[i].name;
+        if (!file(table_ids::languages, language, language_rows[i].id))
+            return false;
+        languages[language_rows[i].id] = language;
+    }
+    // The world is read in English until the player chooses otherwise.
+    database.set_current_language(languages[english]);
+    for (PLANNED_NATION &planned : nations) {
+        NATION *nation = new NATION;
+        RANDOM &random = *planned.random;
+        nation->nationality = planned.row.nationality;
+        nation->three_letter_code = planned.row.code;
+        nation->set_continent(continents.count(planned.row.continent) ? continents[planned.row.continent] : nullptr);
+        if (languages.count(planned.row.language))
+            nation->set_first_language(languages[planned.row.language]);
+        // Associations are the stronger football nations.
+        const int16_t reputation = static_cast<int16_t>(
+            planned.association ? 4500 + random.get_number(5000) : 500 + random.get_number(4000));
+        nation->set_nation_reputation(reputation);
+        nation->set_standing(static_cast<int8_t>(reputation / 500));
+        if (!file(table_ids::nations, nation, planned.id))
+            return false;
+        planned.record = nation;
+    }
+    COMP *pool = new COMP;
+    pool->init();
+    pool->set_long_name("Non-League");
+    pool->set_short_name("Non-League");
+    if (!file(table_ids::competitions, pool, world_ids::non_league_pool))
+        return false;
+    comps[world_ids::non_league_pool] = pool;
+    for (PLANNED_NATION &planned : nations)
+        if (!build_competitions(planned))
+            return false;
+    return true;
+}
+
+bool WORLD_BUILD_STATE::build_competitions(PLANNED_NATION &planned)
+{
+    if (!planned.association)
+        return true;
+    for (int32_t d = 0; d < planned.association->division_count; ++d) {
+        const DIVISION_ROW &row = planned.association->divisions[d];
+        COMP *comp = new COMP;
+        comp->init();
+        const std::string name = division_name(d);
+        comp->set_long_name(name.c_str());
+        comp->set_short_name(name.c_str());
+        comp->set_nation(planned.record);
+        // The United States' top league employs its players itself.
+        if (row.comp_id == world_ids::united_states_league)
+            comp->set_transfer_flags(comp_flags::league_contracts);
+        if (!file(table_ids::competitions, comp, row.comp_id))
+            return false;
+        comps[row.comp_id] = comp;
+    }
+    return true;
+}
+
+bool WORLD_BUILD_STATE::finish()
+{
+    // Each table sorted once, by unique id, then filled at its final size.
+    for (auto &[table_id, records] : pending) {
+        std::stable_sort(records.begin(), records.end(), [](const DATABASE_RECORD *a, const DATABASE_RECORD *b) {
+            return a->get_unique_id() < b->get_unique_id();
+        });
+        DATABASE_TABLE *table = database.get_table(table_id);
+        const int32_t first = table->get_count();
+        const int32_t count = static_cast<int32_t>(records.size());
+        if (count > 0)
+            table->set_record(nullptr, first + count - 1, true);
+        for (int32_t i = 0; i < count; ++i)
+            table->set_record(records[static_cast<size_t>(i)], first + i, true);
+        records.clear();
+    }
+    // Each nation's names lie together in their tables; the nation is told where.
+    const int32_t name_tables[] = {table_ids::first_names, table_ids::second_names, table_ids::common_names};
+    for (int32_t kind = 0; kind < 3; ++kind)
+        for (PLANNED_NATION &planned : nations)
+            if (!planned.names[kind].empty())
+                planned.record->set_names(name_tables[kind], planned.names[kind].front()->get_index(),
+                                          static_cast<int32_t>(planned.names[kind].size()));
+    // Every person speaks his nation's first language as his own.
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    PERSON_LANGUAGE_TABLE &links = database.get_person_language_links();
+    links.reserve(links.get_count() + persons->get_count(), false);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        PERSON *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        const NATION *nation = person ? person->get_nationality() : nullptr;
+        if (!nation || !nation->get_first_language())
+            continue;
+        PERSON_LANGUAGE_LINK *link = new PERSON_LANGUAGE_LINK;
+        link->person = person;
+        link->language = nation->get_first_language();
+        link->level = static_cast<int8_t>(ACTUAL_PERSON::native_level);
+        links.add(link);
+    }
+    // A career line names its player by his place in the person table.
+    const DATABASE_TABLE *histories = database.get_table(table_ids::playing_histories);
+    for (int32_t i = 0; i < histories->get_count(); ++i)
+        if (PLAYING_HISTORY *line = dynamic_cast<PLAYING_HISTORY *>(histories->get_record(i)))
+            line->person_index = line->person ? line->person->get_index() : -1;
+    return true;
+}
+
+bool WORLD_BUILD_STATE::build()
+{
+    database.set_version(database_versions::current);
+    database.set_host_flag(1);
+    today.set_date(1, 6, 2002, 0);
+    QV_DATE start;
+    start.set_date_and_time(0, 1, 6, 2002, 0);
+    database.set_current_date(start);
+    database.set_game_start_date(start);
+    if (!plan_nations() || !build_reference_records())
+        return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_names(nation) || !build_clubs(nation) || !build_persons(nation))
+            return false;
+    return finish();
+}
+
+bool WORLD_BUILDER::build(DATABASE &database) const
+{
+    WORLD_BUILD_STATE state(database, options);
+    return state.build();
+}

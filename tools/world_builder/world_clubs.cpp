@@ -1,0 +1,142 @@
+// Each association's clubs: a city, a ground and a first team for every place of its
+// leagues and its pool, at the counts its rules state (pools and open leagues grown by
+// the size), and the nation's own national side.
+#include "competitions/comp.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/random.h"
+#include "foundation/raw_string.h"
+#include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_manifest.h"
+#include "tools/world_builder/world_names.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+// A city name the nation has not used yet and no real place bears.
+std::string unused_city_name(PLANNED_NATION &planned, std::set<std::string> &taken)
+{
+    RANDOM &random = *planned.random;
+    std::string name;
+    for (int32_t attempt = 0; attempt < 50; ++attempt) {
+        name = world_names::make_name(planned.row.language, world_names::NAME_KIND::city, random);
+        if (!taken.count(name) && !world_names::is_reserved_name(name))
+            break;
+    }
+    // A nation with more clubs than its syllables give places numbers the rest.
+    while (taken.count(name) || world_names::is_reserved_name(name))
+        name += " " + std::to_string(taken.size());
+    taken.insert(name);
+    return name;
+}
+
+// The clubs of the United States' leagues keep the ids the game's rules know them by.
+int32_t fixed_club_id(int32_t comp_id, int32_t position)
+{
+    int32_t count = 0;
+    const int32_t *ids = world_manifest::get_united_states_clubs(comp_id, count);
+    return position < count ? ids[position] : 0;
+}
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
+{
+    RANDOM &random = *planned.random;
+    NATIONAL_TEAM *national = new NATIONAL_TEAM(TEAM_BASE::first_team, planned.record, 1);
+    national->set_national(true);
+    national->set_name(planned.row.name);
+    national->set_reputation(planned.record->get_nation_reputation());
+    if (!file(table_ids::teams, national, next_id(table_ids::teams)))
+        return false;
+    planned.record->get_teams().add(national);
+    planned.national_team = national;
+    if (!planned.association)
+        return true;
+
+    struct PLACE
+    {
+        COMP *league;
+        int32_t level;
+        int32_t fixed_id;
+    };
+    std::vector<PLACE> places;
+    const world_nations::ASSOCIATION_ROW &association = *planned.association;
+    for (int32_t d = 0; d < association.division_count; ++d) {
+        const world_nations::DIVISION_ROW &row = association.divisions[d];
+        const int32_t count = row.maximum == -1 ? scaled(row.minimum) : row.maximum > 0 ? row.maximum : row.minimum;
+        for (int32_t i = 0; i < count; ++i)
+            places.push_back({comps[row.comp_id], d, fixed_club_id(row.comp_id, i)});
+    }
+    const int32_t pool_count = scaled(association.pool_minimum);
+    for (int32_t i = 0; i < pool_count; ++i) {
+        // The United States' pool keeps the one linked club outside its leagues; its first
+        // teams are given no division, which the load supplies.
+        const bool united_states = planned.id == world_ids::united_states;
+        const int32_t fixed = united_states && options.preset == WORLD_BUILDER::PRESET::world && i == 0 ? 2297 : 0;
+        places.push_back({united_states ? nullptr : comps[world_ids::non_league_pool], association.division_count, fixed});
+    }
+    // The tiny world's pool of the United States holds two of the linked clubs.
+    if (planned.id == world_ids::united_states && options.preset == WORLD_BUILDER::PRESET::tiny) {
+        places[places.size() - 2].fixed_id = 2307;
+        places[places.size() - 1].fixed_id = 2279;
+    }
+    planned.record->set_club_count(static_cast<int16_t>(places.size()));
+
+    std::set<std::string> taken;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const PLACE &place = places[i];
+        int32_t club_id = place.fixed_id;
+        if (club_id == 0 && i == 0 && planned.id == world_ids::england)
+            club_id = world_ids::club_keeping_ground_owner;
+        if (club_id == 0)
+            club_id = next_id(table_ids::clubs);
+        const std::string city_name = unused_city_name(planned, taken);
+
+        CITY *city = new CITY;
+        city->name = city_name.c_str();
+        city->set_nation(planned.record);
+        city->location_x = static_cast<float>(random.get_number(1000));
+        city->location_y = static_cast<float>(random.get_number(1000));
+        if (!file(table_ids::cities, city, next_id(table_ids::cities)))
+            return false;
+
+        CLUB *club = new CLUB;
+        club->set_nation(planned.record);
+        club->set_league_comp(place.league);
+        club->set_status(static_cast<uint8_t>(place.level < association.division_count ? 0 : 3));
+        if (!file(table_ids::clubs, club, club_id))
+            return false;
+
+        // One side's stadium change is built into the load.
+        const bool changing_side = club_id == fixed_club_id(world_ids::united_states_league, 0);
+        STADIUM *stadium = new STADIUM;
+        const std::string person = world_names::make_name(planned.row.language, world_names::NAME_KIND::second_name, random);
+        stadium->name = world_names::make_stadium_name(planned.row.language, city_name, person, random).c_str();
+        stadium->set_city(city);
+        const int32_t level = place.level;
+        stadium->capacity = 2000 + random.get_number(60000 / (level + 1));
+        stadium->second_capacity = stadium->capacity / 2;
+        if (!file(table_ids::stadiums, stadium,
+                  changing_side ? world_ids::stadium_of_stadium_change : next_id(table_ids::stadiums)))
+            return false;
+
+        TEAM *team = new TEAM(TEAM_BASE::first_team, club, 1);
+        team->set_name(world_names::make_club_name(planned.row.language, city_name, random).c_str());
+        team->set_division(place.league);
+        team->set_stadium(stadium);
+        // The top division's sides are the best known, the pool's the least.
+        const int32_t top = 9000 - 1500 * level;
+        team->set_reputation(static_cast<int16_t>(top > 1000 ? top - random.get_number(1500) : 200 + random.get_number(800)));
+        if (!file(table_ids::teams, team, changing_side ? world_ids::team_with_stadium_change : next_id(table_ids::teams)))
+            return false;
+        club->get_teams().add(team);
+        planned.clubs.push_back(club);
+    }
+    return true;
+}

@@ -1,0 +1,122 @@
+#include "tools/world_builder/world_manifest.h"
+
+#include "database/database_table.h"
+#include "tools/world_builder/world_nations.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace world_manifest {
+
+namespace {
+
+// The clubs the load links to others; all are the United States' (2297 of its pool).
+const int32_t linked_clubs[] = {
+    108893, 2307,   6800067, 2306,   6800073, 1903, 2279,   2315,   975542, 1904,   4400000, 2314,
+    1905,   975911, 2302,    1913,   2313,    2269, 108907, 2298,   1906,   975779, 2292,    1907,
+    975489, 978102, 108921,  1909,   2299,    2301, 2262,   978086, 1908,   108898, 978091,  2305,
+    108919, 1910,   2297,
+};
+
+const int32_t league_clubs[] = {1903, 1904, 1905, 1906, 1907, 1908, 1909, 1910, 1913, 108893};
+const int32_t second_league_clubs[] = {2314,   105180, 4400010, 6800073, 2269, 2279,   2299,   2313,    975911,
+                                       2306,   2307,   4400000, 6800067, 2302, 2315,   975489, 978108,  4400014};
+const int32_t third_league_clubs[] = {2287,   2305,   108898, 108919, 978086, 2262,   2301,   108911, 978091,
+                                      2292,   2298,   108907, 975779, 108921, 975527, 975542, 978102, 978110};
+
+const FIXED_ID named_ids[] = {
+    {table_ids::competitions, world_ids::non_league_pool, "the non-league pool of every association"},
+    {table_ids::competitions, world_ids::united_states_league, "the United States' top league, run by its league body"},
+    {table_ids::competitions, world_ids::english_top_division, "the English top division"},
+    {table_ids::nations, world_ids::united_states, "the United States, whose divisionless first teams join the pool"},
+    {table_ids::nations, world_ids::england, "England, whose names stand for English"},
+    {table_ids::clubs, world_ids::club_keeping_ground_owner, "the club whose ground keeps its owner"},
+    {table_ids::teams, world_ids::team_with_stadium_change, "the side of the stadium change the load adds"},
+    {table_ids::stadiums, world_ids::stadium_of_stadium_change, "the ground of the stadium change the load adds"},
+    {table_ids::clubs, world_ids::league_body_club, "the league body club the load builds (never in a world)"},
+};
+
+std::vector<FIXED_ID> build_list()
+{
+    std::vector<FIXED_ID> list(std::begin(named_ids), std::end(named_ids));
+    int32_t count = 0;
+    const world_nations::NATION_ROW *nations = world_nations::get_nations(count);
+    for (int32_t i = 0; i < count; ++i)
+        if (nations[i].id > 0)
+            list.push_back({table_ids::nations, nations[i].id, nations[i].name});
+    const world_nations::ASSOCIATION_ROW *associations = world_nations::get_associations(count);
+    for (int32_t i = 0; i < count; ++i)
+        for (int32_t d = 0; d < associations[i].division_count; ++d)
+            list.push_back({table_ids::competitions, associations[i].divisions[d].comp_id, associations[i].code});
+    for (const int32_t id : linked_clubs)
+        list.push_back({table_ids::clubs, id, "a club the load links to others"});
+    for (const int32_t id : league_clubs)
+        list.push_back({table_ids::clubs, id, "a club of the United States' top league"});
+    for (const int32_t id : second_league_clubs)
+        list.push_back({table_ids::clubs, id, "a club of the United States' second league"});
+    for (const int32_t id : third_league_clubs)
+        list.push_back({table_ids::clubs, id, "a club of the United States' third league"});
+    int32_t languages = 0;
+    const world_nations::LANGUAGE_ROW *rows = world_nations::get_languages(languages);
+    for (int32_t i = 0; i < languages; ++i)
+        list.push_back({table_ids::languages, rows[i].id, rows[i].name});
+    const world_nations::CONTINENT_ROW *continents = world_nations::get_continents(count);
+    for (int32_t i = 0; i < count; ++i)
+        list.push_back({table_ids::continents, continents[i].id, continents[i].name});
+    std::stable_sort(list.begin(), list.end(), [](const FIXED_ID &a, const FIXED_ID &b) {
+        return a.table_id != b.table_id ? a.table_id < b.table_id : a.unique_id < b.unique_id;
+    });
+    return list;
+}
+
+const std::vector<FIXED_ID> &fixed_list()
+{
+    static const std::vector<FIXED_ID> list = build_list();
+    return list;
+}
+
+} // namespace
+
+const FIXED_ID *get_fixed_ids(int32_t &count)
+{
+    count = static_cast<int32_t>(fixed_list().size());
+    return fixed_list().data();
+}
+
+bool is_fixed(int32_t table_id, int32_t unique_id)
+{
+    const std::vector<FIXED_ID> &list = fixed_list();
+    const auto at = std::lower_bound(list.begin(), list.end(), FIXED_ID{table_id, unique_id, nullptr},
+                                     [](const FIXED_ID &a, const FIXED_ID &b) {
+                                         return a.table_id != b.table_id ? a.table_id < b.table_id
+                                                                         : a.unique_id < b.unique_id;
+                                     });
+    return at != list.end() && at->table_id == table_id && at->unique_id == unique_id;
+}
+
+const int32_t *get_linked_club_ids(int32_t &count)
+{
+    count = static_cast<int32_t>(sizeof linked_clubs / sizeof linked_clubs[0]);
+    return linked_clubs;
+}
+
+const int32_t *get_united_states_clubs(int32_t league, int32_t &count)
+{
+    switch (league) {
+    case 40:
+        count = static_cast<int32_t>(sizeof league_clubs / sizeof league_clubs[0]);
+        return league_clubs;
+    case 42:
+        count = static_cast<int32_t>(sizeof second_league_clubs / sizeof second_league_clubs[0]);
+        return second_league_clubs;
+    case 43:
+        count = static_cast<int32_t>(sizeof third_league_clubs / sizeof third_league_clubs[0]);
+        return third_league_clubs;
+    default:
+        count = 0;
+        return nullptr;
+    }
+}
+
+} // namespace world_manifest

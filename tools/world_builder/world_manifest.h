@@ -1,0 +1,55 @@
+// The ids a generated world fixes because the game's rules name them; every other record
+// takes its id from its table's counter, which passes over these.
+#pragma once
+
+#include <cstdint>
+
+namespace world_ids {
+
+// The non-league pool: every association's clubs outside its leagues, told apart by
+// their nation.
+constexpr int32_t non_league_pool = 1301432;
+// The top league of the United States, whose players the league body employs.
+constexpr int32_t united_states_league = 40;
+// The nation whose first teams without a division join the non-league pool on load.
+constexpr int32_t united_states = 390;
+// England: the nation whose names stand for English.
+constexpr int32_t england = 765;
+// The English top division, where the tiny world plays.
+constexpr int32_t english_top_division = 11;
+// The club whose ground keeps its owner when grounds pass to their clubs on load.
+constexpr int32_t club_keeping_ground_owner = 738;
+// The side and ground of the stadium change the load adds.
+constexpr int32_t team_with_stadium_change = 765;
+constexpr int32_t stadium_of_stadium_change = 102969;
+// The load builds the league body club of this id; a world never holds it, and every
+// club id stays below it.
+constexpr int32_t league_body_club = 10000000;
+// The nation the test rule group registers under.
+constexpr const char *test_nation_code = "TST";
+
+} // namespace world_ids
+
+namespace world_manifest {
+
+struct FIXED_ID
+{
+    // The table the id belongs to.
+    int32_t table_id;
+    int32_t unique_id;
+    const char *stands_for;
+};
+
+// Every fixed id of every table, nations and competitions of the association table
+// included.
+const FIXED_ID *get_fixed_ids(int32_t &count);
+// True when the id is fixed in that table.
+bool is_fixed(int32_t table_id, int32_t unique_id);
+
+// The clubs the load links to others.
+const int32_t *get_linked_club_ids(int32_t &count);
+
+// The United States' clubs of the three leagues, by league.
+const int32_t *get_united_states_clubs(int32_t league, int32_t &count);
+
+} // namespace world_manifest

@@ -1,0 +1,245 @@
+// Each nation's names and persons: first, second and common names in its first language
+// with weights, the squads and staff of its clubs, its national side's manager and pool,
+// its officials, and the players' career lines. A nation's persons follow each other, so
+// the people file holds them grouped by nationality.
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/job.h"
+#include "database/persons/non_playing_data.h"
+#include "database/persons/person_data.h"
+#include "database/persons/person_name.h"
+#include "database/persons/person_records.h"
+#include "foundation/random.h"
+#include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_names.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int32_t name_tables[] = {table_ids::first_names, table_ids::second_names, table_ids::common_names};
+
+// The heaviest of three draws from the nation's names, so that common names come up most.
+PERSON_NAME *draw_name(const std::vector<PERSON_NAME *> &names, RANDOM &random)
+{
+    if (names.empty())
+        return nullptr;
+    PERSON_NAME *best = nullptr;
+    for (int32_t draw = 0; draw < 3; ++draw) {
+        PERSON_NAME *name = names[static_cast<size_t>(random.get_number(static_cast<int32_t>(names.size())))];
+        if (!best || name->get_weight() > best->get_weight())
+            best = name;
+    }
+    return best;
+}
+
+QV_SHORT_DATE birth_date(const QV_SHORT_DATE &today, int32_t youngest, int32_t span, RANDOM &random)
+{
+    const int32_t year = today.get_year() - youngest - random.get_number(span);
+    const int32_t month = random.get_number(12);
+    QV_SHORT_DATE date;
+    date.set_date(random.get_number(28) + 1, month, static_cast<uint16_t>(year), 0);
+    return date;
+}
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_names(PLANNED_NATION &planned)
+{
+    RANDOM &random = *planned.random;
+    const bool tiny = options.preset == WORLD_BUILDER::PRESET::tiny;
+    const int32_t counts[3] = {tiny ? 30 : 50, tiny ? 60 : 120, 6};
+    const world_names::NAME_KIND kinds[3] = {world_names::NAME_KIND::first_name, world_names::NAME_KIND::second_name,
+                                             world_names::NAME_KIND::first_name};
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        std::set<std::string> taken;
+        for (int32_t i = 0; i < counts[kind]; ++i) {
+            std::string text;
+            // A short syllable table repeats itself; the nation then has fewer names.
+            for (int32_t attempt = 0; attempt < 20 && (text.empty() || taken.count(text)); ++attempt)
+                text = world_names::make_name(planned.row.language, kinds[kind], random);
+            if (taken.count(text))
+                continue;
+            taken.insert(text);
+            PERSON_NAME *name = new PERSON_NAME;
+            name->set_text(text.c_str());
+            name->set_weight(static_cast<int16_t>(1 + random.get_number(100)));
+            name->set_nation(planned.record);
+            if (!file(name_tables[kind], name, next_id(name_tables[kind])))
+                return false;
+            planned.names[kind].push_back(name);
+        }
+    }
+    return true;
+}
+
+namespace {
+
+struct PERSON_MAKER
+{
+    WORLD_BUILD_STATE &state;
+    PLANNED_NATION &planned;
+
+    // Names, birth, nationality and personal data of a new person, filed in the table.
+    bool fill(ACTUAL_PERSON *person, int32_t youngest, int32_t span)
+    {
+        RANDOM &random = *planned.random;
+        const int32_t id = state.next_id(table_ids::persons);
+        person->set_nationality(planned.record);
+        person->set_first_name(draw_name(planned.names[0], random));
+        person->set_second_name(draw_name(planned.names[1], random));
+        // A few players are known by one name only.
+        if (random.get_number(40) == 0)
+            person->set_common_name(draw_name(planned.names[2], random));
+        person->set_date_of_birth(birth_date(state.today, youngest, span, random));
+        if (!state.file(table_ids::persons, person, id))
+            return false;
+        PERSON_DATA *data = new PERSON_DATA;
+        for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
+            data->set_attribute(a, static_cast<int8_t>(1 + random.get_number(20)));
+        if (!state.file(table_ids::person_data, data, id))
+            return false;
+        person->set_person_data(data);
+        return true;
+    }
+
+    ACTUAL_PLAYER *make_player(TEAM *team)
+    {
+        ACTUAL_PLAYER *player = new ACTUAL_PLAYER;
+        if (!fill(player, 17, 19))
+            return nullptr;
+        if (team) {
+            player->set_club_team(team);
+            player->set_club_job(job_codes::player);
+            player->set_club_team_date(QV_SHORT_DATE(0, static_cast<uint16_t>(state.today.get_year() - 1)));
+            STORED_REFERENCE<PLAYER> reference;
+            reference.set(player);
+            team->get_players().add(reference);
+        }
+        planned.players.push_back(player);
+        return player;
+    }
+
+    ACTUAL_NON_PLAYER *make_staff(TEAM *team, uint8_t job)
+    {
+        ACTUAL_NON_PLAYER *staff = new ACTUAL_NON_PLAYER;
+        if (!fill(staff, 32, 30))
+            return nullptr;
+        // Better known sides have better staff.
+        RANDOM &random = *planned.random;
+        const int16_t ability = static_cast<int16_t>(20 + team->get_reputation() / 70 + random.get_number(40));
+        staff->set_current_ability(ability);
+        staff->set_potential_ability(static_cast<int16_t>(ability + random.get_number(30)));
+        staff->set_current_reputation(static_cast<int16_t>(team->get_reputation() / 2 + random.get_number(2000)));
+        staff->set_home_reputation(static_cast<int16_t>(team->get_reputation() / 2 + random.get_number(2000)));
+        staff->set_world_reputation(static_cast<int16_t>(team->get_reputation() / 4 + random.get_number(1000)));
+        NON_PLAYING_DATA *data = new NON_PLAYING_DATA;
+        for (int8_t &attribute : data->attributes)
+            attribute = static_cast<int8_t>(1 + random.get_number(20));
+        if (!state.file(table_ids::non_playing_data, data, staff->get_unique_id()))
+            return nullptr;
+        staff->set_staff_data(data);
+        TEAM_CONTAINER *employer = team->get_owner();
+        if (employer->is_nation()) {
+            staff->set_national_team(team);
+            staff->set_national_job(job);
+        } else {
+            staff->set_club_team(team);
+            staff->set_club_job(job);
+        }
+        STORED_REFERENCE<NON_PLAYER> reference;
+        reference.set(staff);
+        if (job == job_codes::coach)
+            team->get_coaching_staff().add(reference);
+        else if (job == job_codes::physiotherapist)
+            team->get_physio_staff().add(reference);
+        employer->add_person(staff, job, team, nullptr, 0);
+        return staff;
+    }
+
+    // Every player keeps a line for each of his last few seasons.
+    bool add_career(ACTUAL_PLAYER *player, TEAM *team)
+    {
+        RANDOM &random = *planned.random;
+        const int32_t seasons = 1 + random.get_number(3);
+        for (int32_t s = 0; s < seasons; ++s) {
+            PLAYING_HISTORY *line = new PLAYING_HISTORY;
+            line->person = player;
+            line->team = team;
+            line->year = static_cast<int16_t>(state.today.get_year() - 1 - s);
+            line->appearances = static_cast<uint8_t>(random.get_number(40));
+            line->goals = static_cast<uint8_t>(random.get_number(line->appearances / 3 + 1));
+            if (!state.file(table_ids::playing_histories, line, state.next_id(table_ids::playing_histories)))
+                return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
+{
+    RANDOM &random = *planned.random;
+    PERSON_MAKER maker{*this, planned};
+    const uint8_t roles[] = {job_codes::coach, job_codes::physiotherapist, job_codes::scout};
+    for (CLUB *club : planned.clubs) {
+        TEAM *team = dynamic_cast<TEAM *>(club->get_first_team());
+        const bool in_league = club->get_status() != 3;
+        const int32_t squad = in_league ? 22 + random.get_number(7) : 16 + random.get_number(5);
+        for (int32_t i = 0; i < squad; ++i) {
+            ACTUAL_PLAYER *player = maker.make_player(team);
+            if (!player || !maker.add_career(player, team))
+                return false;
+        }
+        if (!maker.make_staff(team, job_codes::manager))
+            return false;
+        if (!in_league)
+            continue;
+        // As many staff as a new game would give a club of this reputation.
+        int32_t target = ((team->get_reputation() + 500) * 6) / 10000;
+        target = target < 1 ? 1 : target > 6 ? 6 : target;
+        for (int32_t i = 0; i < target; ++i)
+            if (!maker.make_staff(team, roles[i % 3]))
+                return false;
+    }
+
+    // The national side: its manager, and a pool drawn from the nation's club players or,
+    // for a nation without clubs, players of its own.
+    NATIONAL_TEAM *national = planned.national_team;
+    if (!maker.make_staff(national, job_codes::manager))
+        return false;
+    const bool tiny = options.preset == WORLD_BUILDER::PRESET::tiny;
+    if (planned.players.empty()) {
+        const int32_t pool = tiny ? 8 : 16 + 8 * options.size;
+        for (int32_t i = 0; i < pool; ++i)
+            if (!maker.make_player(nullptr))
+                return false;
+    }
+    const int32_t called = static_cast<int32_t>(planned.players.size()) < 22 ? static_cast<int32_t>(planned.players.size()) : 22;
+    for (int32_t i = 0; i < called; ++i) {
+        const size_t pick = static_cast<size_t>(random.get_number(static_cast<int32_t>(planned.players.size())));
+        PLAYER *player = planned.players[pick];
+        if (player->get_national_team())
+            continue;
+        player->set_national_team(national);
+        player->set_national_job(job_codes::player);
+        player->set_international_caps(static_cast<uint8_t>(1 + random.get_number(60)));
+        player->set_international_goals(static_cast<uint8_t>(random.get_number(10)));
+    }
+
+    if (planned.association) {
+        const int32_t officials = tiny ? 2 : 4 + 2 * options.size;
+        for (int32_t i = 0; i < officials; ++i) {
+            OFFICIAL *official = new OFFICIAL;
+            official->set_standing(static_cast<int16_t>(50 + random.get_number(150)));
+            if (!maker.fill(official, 28, 20))
+                return false;
+        }
+    }
+    return true;
+}
