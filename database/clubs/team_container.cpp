@@ -5,7 +5,11 @@
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/link_properties.h"
 #include "database/persons/contract.h"
+#include "database/persons/job.h"
+#include "database/persons/person.h"
+#include "database/persons/person_parts.h"
 #include "foundation/data_stream.h"
 
 #include <cstring>
@@ -13,19 +17,506 @@
 namespace {
 
 constexpr int8_t league_body_club_code = 12;
+constexpr uint32_t club_key = 0x636C7562u; // 'club'
 
 } // namespace
 
 bool TEAM_CONTAINER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                           int32_t index, bool host)
 {
-    return stream.read_char(nation_flag) &&
-           DATABASE_RECORD::load(stream, false, database, table_id, index, host);
+    const int16_t version = database.get_layout_version();
+    uint8_t kit_count = 0;
+    if (!stream.read_char(nation_flag) || !stream.read_char(long_name_grammar) ||
+        !stream.read_char(short_name_grammar) || !long_name.unpack(stream) || !short_name.unpack(stream) ||
+        !stream.read_char(kit_count) || kit_count > list_limit)
+        return false;
+    kits.clear(false, true);
+    for (int32_t i = 0; i < kit_count; ++i) {
+        DB_COLOUR_PAIR kit;
+        if (!kit.read(stream, version) || kits.add(kit) < 0)
+            return false;
+    }
+    teams.clear(false, true);
+    stored_teams.clear(false, true);
+    relationships.clear(false, true);
+    teams_resolved = true;
+    if (host) {
+        uint8_t team_count = 0;
+        if (!stream.read_char(team_count) || team_count > list_limit || !stream_holds(stream, int64_t(team_count) * 4))
+            return false;
+        for (int32_t i = 0; i < team_count; ++i) {
+            int32_t team_index = -1;
+            if (!stream.read_long(team_index) || stored_teams.add(team_index) < 0)
+                return false;
+        }
+        teams_resolved = false;
+        if (!relationships.read_list(stream))
+            return false;
+    }
+    return DATABASE_RECORD::load(stream, false, database, table_id, index, host);
+}
+
+namespace {
+
+// Whether the pass under way links references to the tables the world file fills, or to
+// the persons the people file fills; a saved game fills both.
+bool pass_links_world(DATABASE &database)
+{
+    STORED_REFERENCE<TEAM_BASE> probe;
+    probe.set_stored_index(-1);
+    return database.resolve_team(probe);
+}
+
+bool pass_links_persons(DATABASE &database)
+{
+    STORED_REFERENCE<PERSON> probe;
+    probe.set_stored_index(-1);
+    return database.resolve_person(probe);
+}
+
+} // namespace
+
+bool TEAM_CONTAINER::resolve(bool whole, DATABASE &database, bool host)
+{
+    if (!host)
+        return true;
+    const bool world = pass_links_world(database);
+    const bool persons = pass_links_persons(database);
+    if (world && !teams_resolved) {
+        // A side that names nothing would meet every walk over the sides as a null.
+        for (int32_t i = 0; i < stored_teams.get_count(); ++i) {
+            STORED_REFERENCE<TEAM_BASE> field;
+            field.set_stored_index(stored_teams.get(i));
+            database.resolve_team(field);
+            if (TEAM_BASE *team = field.get())
+                teams.add(team);
+        }
+        stored_teams.clear(false, true);
+        teams_resolved = true;
+    }
+    // Persons come with the people file, after the world: a link to one waits for that
+    // pass rather than being dropped for a person not yet there.
+    for (int32_t i = relationships.get_count() - 1; i >= 0; --i) {
+        RELATIONSHIP *link = relationships.get_element_address(i);
+        const bool to_person = link->target_type == relationship_targets::person;
+        if (link->target || !(to_person ? persons : world))
+            continue;
+        if (!link->resolve(database))
+            relationships.remove(i, false, true);
+    }
+    return true;
 }
 
 bool TEAM_CONTAINER::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return stream.write_char(nation_flag) && DATABASE_RECORD::save(stream, false, host);
+    if (!stream.write_char(nation_flag) || !stream.write_char(long_name_grammar) ||
+        !stream.write_char(short_name_grammar) || !long_name.pack(stream) || !short_name.pack(stream) ||
+        !stream.write_char(static_cast<uint8_t>(kits.get_count())))
+        return false;
+    for (int32_t i = 0; i < kits.get_count(); ++i)
+        if (!kits.get_element_address(i)->write(stream))
+            return false;
+    if (host) {
+        const int32_t team_count = teams_resolved ? teams.get_count() : stored_teams.get_count();
+        if (!stream.write_char(static_cast<uint8_t>(team_count)))
+            return false;
+        for (int32_t i = 0; i < team_count; ++i) {
+            const TEAM_BASE *team = teams_resolved ? teams.get(i) : nullptr;
+            const int32_t team_index =
+                teams_resolved ? (team && team->get_index() >= 0 ? team->get_index() : -1) : stored_teams.get(i);
+            if (!stream.write_long(team_index))
+                return false;
+        }
+        if (!relationships.write_list(stream))
+            return false;
+    }
+    return DATABASE_RECORD::save(stream, false, host);
+}
+
+bool TEAM_CONTAINER::is_outside_own_association() const
+{
+    if (!is_club())
+        return false;
+    const int32_t id = get_unique_id();
+    return id == 109132 || id == 109133 || id == 4400013;
+}
+
+void TEAM_CONTAINER::drop_removed_persons()
+{
+    for (int32_t i = relationships.get_count() - 1; i >= 0; --i) {
+        const RELATIONSHIP *link = relationships.get_element_address(i);
+        if (link->target_type == relationship_targets::person && link->target && link->target->get_index() < 0)
+            relationships.remove(i, false, true);
+    }
+}
+
+void TEAM_CONTAINER::drop_removed_clubs_and_teams()
+{
+    for (int32_t i = relationships.get_count() - 1; i >= 0; --i) {
+        const RELATIONSHIP *link = relationships.get_element_address(i);
+        const bool club_or_team =
+            link->target_type == relationship_targets::club || link->target_type == relationship_targets::team;
+        if (club_or_team && link->target && link->target->get_index() < 0)
+            relationships.remove(i, false, true);
+    }
+}
+
+uint8_t TEAM_CONTAINER::get_text(RAW_STRING &output, const char *format) const
+{
+    if (!format)
+        format = "";
+    if (std::strstr(format, "long")) {
+        output = long_name;
+        return long_name_grammar;
+    }
+    const CLUB *club = is_club() ? dynamic_cast<const CLUB *>(this) : nullptr;
+    const bool without_the = std::strstr(format, "nickname_no_the_english_only") != nullptr;
+    if (club && club->nickname.get_length() > 0 && (without_the || std::strstr(format, "nickname"))) {
+        output = club->nickname;
+        if (without_the && std::strncmp(output.get_text(), "The ", 4) == 0)
+            output = RAW_STRING(output.get_text() + 4);
+        return club->nickname_grammar;
+    }
+    output = short_name;
+    return short_name_grammar;
+}
+
+TEAM_BASE *TEAM_CONTAINER::get_team(int32_t i) const
+{
+    if (i < 0) {
+        report_array_out_of_bounds();
+        return nullptr;
+    }
+    return i < teams.get_count() ? teams.get(i) : nullptr;
+}
+
+TEAM_BASE *TEAM_CONTAINER::get_team_of_kind(int32_t kind) const
+{
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM_BASE *team = teams.get(i);
+        if (team && team->get_kind() == kind)
+            return team;
+    }
+    return nullptr;
+}
+
+void TEAM_CONTAINER::set_reputation(int16_t value)
+{
+    for (const int32_t kind : {0, 2})
+        if (TEAM *team = dynamic_cast<TEAM *>(get_team_of_kind(kind)))
+            team->set_reputation(value);
+}
+
+void TEAM_CONTAINER::change_reputation(int32_t change)
+{
+    for (const int32_t kind : {0, 2}) {
+        TEAM *team = dynamic_cast<TEAM *>(get_team_of_kind(kind));
+        if (!team)
+            continue;
+        const int64_t sum = int64_t(team->get_reputation()) + change;
+        team->set_reputation(static_cast<int16_t>(sum <= 0 ? 1 : sum > 10000 ? 10000 : sum));
+    }
+}
+
+int16_t TEAM_CONTAINER::get_reputation_seen_by(const PERSON *person, bool as_player) const
+{
+    // Only a spokesperson's own judgement moves this, and none is built yet.
+    return default_reputation;
+}
+
+int32_t TEAM_CONTAINER::judge_player_ability(const PERSON *player, int32_t kind, int32_t reference) const
+{
+    const PLAYER *judged = PERSON::as_player(const_cast<PERSON *>(player));
+    const int32_t ability = !judged ? 0 : kind == 1 ? judged->get_potential_ability() : judged->get_current_ability();
+    return reference / 100 + ability / 2;
+}
+
+bool TEAM_CONTAINER::is_comparable_club(const TEAM_CONTAINER *other) const
+{
+    const CLUB *first = is_club() ? dynamic_cast<const CLUB *>(this) : nullptr;
+    const CLUB *second = other && other->is_club() ? dynamic_cast<const CLUB *>(other) : nullptr;
+    if (!first || !second)
+        return false;
+    const COMP *division = first->get_division();
+    if (!division || division != second->get_division())
+        return false;
+    const int32_t gap = int32_t(get_reputation()) - other->get_reputation();
+    return gap > -1000 && gap < 1000;
+}
+
+bool TEAM_CONTAINER::is_human_managed(bool accept_any) const
+{
+    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
+    return first && first->is_human_managed(accept_any);
+}
+
+CITY *TEAM_CONTAINER::get_city() const
+{
+    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
+    const STADIUM *stadium = first ? first->get_stadium() : nullptr;
+    return stadium ? stadium->get_city() : nullptr;
+}
+
+int32_t TEAM_CONTAINER::collect_staff(ARRAY<PERSON *, int32_t> &list) const
+{
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        if (!team)
+            continue;
+        auto &staff = team->get_coaching_staff();
+        for (int32_t j = 0; j < staff.get_count(); ++j)
+            if (PERSON *person = staff.get(j).get())
+                list.add(person);
+    }
+    return teams.get_count();
+}
+
+int32_t TEAM_CONTAINER::collect_assistant_managers(ARRAY<PERSON *, int32_t> *list) const
+{
+    for (int32_t i = 0; list && i < teams.get_count(); ++i) {
+        const TEAM *team = dynamic_cast<const TEAM *>(teams.get(i));
+        if (PERSON *assistant = team ? team->get_assistant_manager() : nullptr)
+            list->add(assistant);
+    }
+    return teams.get_count();
+}
+
+int32_t TEAM_CONTAINER::count_players(bool all) const
+{
+    int32_t total = 0;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        if (team)
+            total += all ? team->get_players().get_count() : team->count_real_players();
+    }
+    return total;
+}
+
+int32_t TEAM_CONTAINER::collect_players(int32_t n, PERSON **array) const
+{
+    int32_t taken = 0;
+    for (int32_t i = 0; array && i < teams.get_count() && taken < n; ++i) {
+        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        if (!team)
+            continue;
+        auto &players = team->get_players();
+        for (int32_t j = 0; j < players.get_count() && taken < n; ++j)
+            if (PERSON *player = players.get(j).get())
+                array[taken++] = player;
+    }
+    return taken;
+}
+
+int32_t TEAM_CONTAINER::fill_player_list(ARRAY<PERSON *, int32_t> &list) const
+{
+    list.clear(false, false);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        if (!team)
+            continue;
+        auto &players = team->get_players();
+        for (int32_t j = 0; j < players.get_count(); ++j)
+            if (PERSON *player = players.get(j).get())
+                list.add(player);
+    }
+    return list.get_count();
+}
+
+namespace {
+
+int32_t find_in_squad(TEAM &team, const PERSON *player)
+{
+    auto &players = team.get_players();
+    for (int32_t i = 0; i < players.get_count(); ++i)
+        if (players.get(i).get() == player)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+TEAM_BASE *TEAM_CONTAINER::find_team_of_person(const PERSON *player) const
+{
+    if (!player)
+        return nullptr;
+    TEAM_BASE *own = is_club() ? player->get_club_team() : player->get_national_team();
+    if (own && own->get_owner() == this)
+        return own;
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM *team = dynamic_cast<TEAM *>(teams.get(i));
+        if (team && find_in_squad(*team, player) >= 0)
+            return team;
+    }
+    return nullptr;
+}
+
+void TEAM_CONTAINER::move_player_to_side(PERSON *player, int32_t kind)
+{
+    TEAM *old_side = dynamic_cast<TEAM *>(find_team_of_person(player));
+    TEAM *new_side = dynamic_cast<TEAM *>(get_team_of_kind(kind));
+    if (!old_side || !new_side || old_side == new_side)
+        return;
+    const int32_t at = find_in_squad(*old_side, player);
+    if (at < 0)
+        return;
+    STORED_REFERENCE<PLAYER> entry = old_side->get_players().get(at);
+    if (new_side->get_players().add(entry) < 0)
+        return;
+    old_side->get_players().remove(at, false, true);
+    if (is_club()) {
+        if (player->get_club_team() == old_side)
+            player->set_club_team(new_side);
+    } else if (player->get_national_team() == old_side) {
+        player->set_national_team(new_side);
+    }
+}
+
+int8_t TEAM_CONTAINER::get_favoured_person_level(const PERSON *person) const
+{
+    return relationships.get_level(1, person);
+}
+
+int8_t TEAM_CONTAINER::get_disliked_person_level(const PERSON *person) const
+{
+    return relationships.get_level(2, person);
+}
+
+int8_t TEAM_CONTAINER::get_rival_level(const TEAM_CONTAINER *club) const
+{
+    for (int32_t i = 0; club && i < relationships.get_count(); ++i) {
+        const RELATIONSHIP *link = relationships.get_element_address(i);
+        if ((link->kind == 5 || link->kind == 6) && link->target == club)
+            return link->level;
+    }
+    return 0;
+}
+
+bool TEAM_CONTAINER::is_job_candidate(const PERSON *person) const
+{
+    for (int32_t i = relationships.get_count() - 1; person && i >= 0; --i) {
+        const RELATIONSHIP *link = relationships.get_element_address(i);
+        if (link->kind == 50 && link->target == person)
+            return true;
+    }
+    return false;
+}
+
+NON_PLAYER *TEAM_CONTAINER::find_best_job_candidate(int32_t &best, NON_PLAYER *appointer) const
+{
+    NON_PLAYER *chosen = nullptr;
+    TEAM_BASE *first = get_team(0);
+    for (int32_t i = relationships.get_count() - 1; i >= 0; --i) {
+        const RELATIONSHIP *link = relationships.get_element_address(i);
+        if (link->kind != 50)
+            continue;
+        NON_PLAYER *candidate = PERSON::as_non_player(dynamic_cast<PERSON *>(link->target));
+        if (!candidate)
+            continue;
+        const int32_t score =
+            static_cast<int32_t>(candidate->get_job_rating(first, appointer, job_codes::manager) * 1.2);
+        if (score > best) {
+            best = score;
+            chosen = candidate;
+        }
+    }
+    return chosen;
+}
+
+RELATIONSHIP *TEAM_CONTAINER::get_link(int32_t i)
+{
+    return relationships.get_element_address(i);
+}
+
+int8_t TEAM_CONTAINER::get_link_count() const
+{
+    return relationships.get_count();
+}
+
+bool TEAM_CONTAINER::add_link(const RELATIONSHIP &link)
+{
+    return relationships.add(link) >= 0;
+}
+
+void TEAM_CONTAINER::remove_link(int32_t i)
+{
+    if (i >= 0 && i < relationships.get_count())
+        relationships.remove(i, false, true);
+}
+
+void TEAM_CONTAINER::get_squad_size_guide(int32_t reputation, int32_t &first, int32_t &second, int32_t &third)
+{
+    if (reputation < 2500) {
+        first = 25, second = 18, third = 30;
+    } else if (reputation < 5250) {
+        first = 26, second = 22, third = 32;
+    } else if (reputation < 7250) {
+        first = 28, second = 22, third = 35;
+    } else {
+        first = 30, second = 22, third = 40;
+    }
+}
+
+bool TEAM_CONTAINER::add_team(DATABASE &database, int32_t kind)
+{
+    if (!(is_club() && is_league_body()) && teams.get_count() >= 3)
+        return false;
+    if (teams.get_count() >= list_limit)
+        return false;
+    STADIUM *ground = nullptr;
+    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
+    const TEAM *second = dynamic_cast<const TEAM *>(teams.get_count() > 1 ? get_team(1) : nullptr);
+    if (first && second && second->get_stadium() != first->get_stadium()) {
+        ground = second->get_stadium();
+    } else {
+        for (int32_t i = 0; i < relationships.get_count(); ++i) {
+            const RELATIONSHIP *link = relationships.get_element_address(i);
+            if (link->kind != 23)
+                continue;
+            ground = dynamic_cast<STADIUM *>(link->target);
+            relationships.remove(i, false, true);
+            break;
+        }
+    }
+    TEAM *side = is_club() ? new TEAM : new NATIONAL_TEAM;
+    side->setup_new_side(database, this, kind, 1, ground);
+    if (!database.get_table(table_ids::teams)->add_record(side)) {
+        delete side;
+        return false;
+    }
+    teams.add(side);
+    return true;
+}
+
+int TEAM_CONTAINER::compare_containers_by_first_team_reputation(const TEAM_CONTAINER *a, const TEAM_CONTAINER *b)
+{
+    const TEAM *first = a ? dynamic_cast<const TEAM *>(a->get_first_team()) : nullptr;
+    const TEAM *second = b ? dynamic_cast<const TEAM *>(b->get_first_team()) : nullptr;
+    if (!first || !second)
+        return (first ? 0 : 1) - (second ? 0 : 1);
+    return int32_t(second->get_reputation()) - first->get_reputation();
+}
+
+uint32_t TEAM_CONTAINER::get_colour(int32_t n, int32_t column) const
+{
+    // White on black with grey trim, for a kit the container does not have.
+    static constexpr uint32_t defaults[3] = {0xFFFFFFFFu, 0xFF000000u, 0xFF808080u};
+    const DB_COLOUR_PAIR *kit = kits.get_element_address(n);
+    return kit ? kit->colours[column] : defaults[column];
+}
+
+uint32_t TEAM_CONTAINER::get_first_colour(int32_t n) const
+{
+    return get_colour(n, 0);
+}
+
+uint32_t TEAM_CONTAINER::get_second_colour(int32_t n) const
+{
+    return get_colour(n, 1);
+}
+
+uint32_t TEAM_CONTAINER::get_third_colour(int32_t n) const
+{
+    return get_colour(n, 2);
 }
 
 TEAM_BASE *TEAM_CONTAINER::get_first_team() const
@@ -91,6 +582,20 @@ bool CLUB::resolve(bool whole, DATABASE &database, bool host)
 {
     database.resolve_nation(nation);
     database.resolve_comp(league_comp);
+    return TEAM_CONTAINER::resolve(false, database, host);
+}
+
+COMP *CLUB::get_division() const
+{
+    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
+    return first ? first->get_division() : nullptr;
+}
+
+bool CLUB::get_link_properties(PROPERTY_LIST &properties, int8_t variant) const
+{
+    if (!get_nation())
+        return false;
+    set_record_link_properties(properties, club_key, get_index());
     return true;
 }
 
@@ -114,59 +619,9 @@ bool LEAGUE_BODY_CLUB::save(DATA_STREAM &stream, bool whole, bool host) const
     return write_type_code(stream, whole, league_body_club_code) && CLUB::save(stream, false, host);
 }
 
-bool NATION::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                  bool host)
-{
-    if (!stream.read_short(reputation) || !stream.read_char(standing) || !stream.read_char(playable) ||
-        !stream.read_short(club_count) || !stream.read_long(kept_player_count) ||
-        !stream.read_long(kept_staff_count) || !database.read_continent_reference(continent, stream))
-        return false;
-    for (int32_t i = 0; i < 3; ++i)
-        if (!stream.read_long(first_name_position[i]) || !stream.read_long(name_count[i]))
-            return false;
-    if (!TEAM_CONTAINER::load(stream, false, database, table_id, index, host))
-        return false;
-    return file_into_table(database, table_ids::nations, index);
-}
 
-bool NATION::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    if (!write_type_code(stream, whole, 0) || !stream.write_short(reputation) ||
-        !stream.write_char(static_cast<uint8_t>(standing)) || !stream.write_char(playable) ||
-        !stream.write_short(club_count) || !stream.write_long(kept_player_count) ||
-        !stream.write_long(kept_staff_count) || !DATABASE::write_record_reference_8(continent, stream))
-        return false;
-    for (int32_t i = 0; i < 3; ++i)
-        if (!stream.write_long(first_name_position[i]) || !stream.write_long(name_count[i]))
-            return false;
-    return TEAM_CONTAINER::save(stream, false, host);
-}
 
-RULE_GROUP *NATION::get_rule_group() const
-{
-    if (rule_group)
-        return rule_group;
-    return continent ? continent->rule_group : nullptr;
-}
 
-namespace {
-
-// The slot of a name table among a nation's three name blocks, or -1.
-int32_t name_slot(int32_t table_id)
-{
-    switch (table_id) {
-    case table_ids::first_names:
-        return 0;
-    case table_ids::second_names:
-        return 1;
-    case table_ids::common_names:
-        return 2;
-    default:
-        return -1;
-    }
-}
-
-} // namespace
 
 bool CLUB::add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
                       uint8_t relationship_level)
@@ -215,52 +670,8 @@ bool CLUB::plays_continental_comp() const
     return false;
 }
 
-uint8_t NATION::get_text(RAW_STRING &output, const char *format) const
-{
-    if (format && std::strcmp(format, "nationality") == 0)
-        output = nationality;
-    else
-        output.clear();
-    return 0;
-}
 
-bool NATION::add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
-                        uint8_t relationship_level)
-{
-    if (!person || !job_is_manager(job))
-        return false;
-    TEAM *team = dynamic_cast<TEAM *>(side && side->get_owner() == this ? side : get_first_team());
-    if (!team || team->get_manager())
-        return false;
-    team->set_manager(person);
-    return true;
-}
 
-int32_t NATION::get_first_name_position(int32_t table_id) const
-{
-    const int32_t slot = name_slot(table_id);
-    return slot < 0 ? 0 : first_name_position[slot];
-}
 
-int32_t NATION::get_name_count(int32_t table_id) const
-{
-    const int32_t slot = name_slot(table_id);
-    return slot < 0 ? 0 : name_count[slot];
-}
 
-void NATION::set_names(int32_t table_id, int32_t first_position, int32_t count)
-{
-    const int32_t slot = name_slot(table_id);
-    if (slot < 0)
-        return;
-    first_name_position[slot] = first_position;
-    name_count[slot] = count;
-}
 
-void NATION::set_first_language(LANGUAGE *language)
-{
-    if (languages.get_count() > 0)
-        languages.set(language, 0, false);
-    else
-        languages.add(language);
-}

@@ -7,6 +7,7 @@
 #include "database/persons/person.h"
 
 class PLAYING_DATA;
+class TEAM_BASE;
 class TEAM_CONTAINER;
 
 class RANDOM;
@@ -133,6 +134,9 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
     bool is_non_player() const override { return true; }
+    // How well he suits the post (job byte without the player bit) at the side, as the
+    // appointer sees it; the highest score wins.
+    virtual int32_t get_job_rating(TEAM_BASE *team, NON_PLAYER *appointer, uint8_t job) const { return 0; }
 
 protected:
     NON_PLAYER() = default;

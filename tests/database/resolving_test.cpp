@@ -242,7 +242,7 @@ TEST(Resolving, AWorldReadBlockByBlockLinksItsRecordsAfterThePass)
         EXPECT_EQ(loaded_team->get_owner(), phase == 1 ? loaded_club : nullptr);
         EXPECT_EQ(loaded_team->get_division(), phase == 1 ? loaded_league : nullptr);
         EXPECT_EQ(loaded_stadium->get_owner(), phase == 1 ? loaded_club : nullptr);
-        // Read before them: linked by the load itself.
-        EXPECT_EQ(loaded_nation->get_continent(), loaded_continent);
+        // A nation keeps its places as indices until the pass too, though they come first.
+        EXPECT_EQ(loaded_nation->get_continent(), phase == 1 ? loaded_continent : nullptr);
     }
 }

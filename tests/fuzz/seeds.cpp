@@ -14,6 +14,7 @@
 #include "people_world.h"
 
 #include "../foundation/byte_stream.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -526,6 +527,28 @@ SEEDS world_records_seeds()
     seeds.push_back(seed(7, true, database_versions::current, stadium));
     seeds.push_back(seed(7, false, database_versions::current, stadium));
     seeds.push_back(seed(8, true, database_versions::current, STADIUM_CHANGE()));
+    NATION nation;
+    nation.short_name = "Valdoria";
+    nation.three_letter_code = "VAL";
+    nation.get_ranking_history().add(40);
+    QV_SHORT_DATE played(120, 2003);
+    nation.add_ranking_result(30, played);
+    nation.get_coefficient_history().add(2.5f);
+    STORED_REFERENCE<PERSON> called;
+    called.set_stored_index(4);
+    nation.get_callup_list().add(called);
+    nation.get_squad_pool(1, 2).add(called);
+    nation.get_kits().add(DB_COLOUR_PAIR());
+    RELATIONSHIP rival;
+    rival.kind = 5;
+    rival.target_type = relationship_targets::club;
+    rival.target_index = 2;
+    nation.add_link(rival);
+    seeds.push_back(seed(9, true, database_versions::current, nation));
+    seeds.push_back(seed(9, false, database_versions::current, nation));
+    // Older layouts: ranking figures as floats, two kit colours, fewer bytes.
+    seeds.push_back(seed(9, true, 33, nation));
+    seeds.push_back(seed(9, true, 89, nation));
     return seeds;
 }
 

@@ -1,5 +1,5 @@
 // A record of the world files as a damaged or hostile file may hold it: a side, a city, a
-// continent, a region, a climate, a stadium or a ground change. The first byte picks the
+// continent, a region, a climate, a stadium, a ground change or a nation. The first byte picks the
 // class, the second says whether the host's full layout is read, the next two give the
 // database version; the rest is the record after its type code.
 //
@@ -7,6 +7,7 @@
 // saves loads again in the newest layout and saves the same bytes.
 #include "fuzz_support.h"
 
+#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -40,6 +41,7 @@ const RECORD_KIND kinds[] = {
     {table_ids::weather, make<WEATHER>},
     {table_ids::stadiums, make<STADIUM>},
     {table_ids::stadium_changes, make<STADIUM_CHANGE>},
+    {table_ids::nations, make<NATION>},
 };
 
 std::string saved(const DATABASE_RECORD &record, bool host)
