@@ -549,6 +549,16 @@ SEEDS world_records_seeds()
     // Older layouts: ranking figures as floats, two kit colours, fewer bytes.
     seeds.push_back(seed(9, true, 33, nation));
     seeds.push_back(seed(9, true, 89, nation));
+    SPONSOR sponsor;
+    sponsor.name = "Brightwell Foods";
+    sponsor.business = "Grocer";
+    seeds.push_back(seed(10, true, database_versions::current, sponsor));
+    seeds.push_back(seed(10, true, 77, sponsor));
+    MEDIA_SOURCE media;
+    media.display_name = "The Courier";
+    media.id_list.add(12);
+    seeds.push_back(seed(11, true, database_versions::current, media));
+    seeds.push_back(seed(11, false, 85, media));
     return seeds;
 }
 
