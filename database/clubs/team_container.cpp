@@ -10,7 +10,10 @@
 #include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
+#include "database/persons/actual_person.h"
 #include "foundation/data_stream.h"
+#include "foundation/debug_trace.h"
+#include "foundation/error_reporter.h"
 
 #include <cstring>
 
@@ -623,21 +626,194 @@ bool LEAGUE_BODY_CLUB::save(DATA_STREAM &stream, bool whole, bool host) const
 
 
 
+namespace {
+
+bool is_coaching_role(uint8_t role)
+{
+    return role == job_codes::coach || role == job_codes::caretaker_coach ||
+           role == job_codes::assistant_manager || role == job_codes::caretaker_assistant;
+}
+
+void trace_club_refusal(const char *text, const CLUB *club, const PERSON *first, const PERSON *second,
+                        const TEAM_BASE *team)
+{
+    RAW_STRING line(text);
+    line.insert_client(1, club);
+    if (club && club->get_nation())
+        line.insert_client(1, club->get_nation());
+    line.insert_client(1, first);
+    if (second)
+        line.insert_client(2, second);
+    if (team)
+        line.insert_client(1, team);
+    debug_trace(line);
+}
+
+int32_t find_by_unique_id(ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list, const PERSON *person)
+{
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const NON_PLAYER *member = list.get(i).get();
+        if (member && member->get_unique_id() == person->get_unique_id())
+            return i;
+    }
+    return -1;
+}
+
+void remove_first_by_unique_id(ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list, const PERSON *person)
+{
+    const int32_t at = find_by_unique_id(list, person);
+    if (at >= 0)
+        list.remove(at, false, true);
+}
+
+// The last squad entry that is the person, or -1.
+int32_t find_last_in_squad(TEAM &side, const PERSON *person)
+{
+    auto &players = side.get_players();
+    for (int32_t i = players.get_count() - 1; i >= 0; --i) {
+        const PLAYER *player = players.get(i).get();
+        if (player && player->get_unique_id() == person->get_unique_id())
+            return i;
+    }
+    return -1;
+}
+
+bool add_staff(ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list, PERSON *person)
+{
+    STORED_REFERENCE<NON_PLAYER> entry;
+    entry.set(PERSON::as_non_player(person));
+    return list.add(entry) >= 0;
+}
+
+bool has_room(const ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list)
+{
+    return list.get_count() < TEAM_CONTAINER::list_limit;
+}
+
+// What is left of his job byte when one role is taken from it; unchanged for a removal
+// the rules do not name.
+uint8_t job_without(uint8_t held, uint8_t removed)
+{
+    switch (removed) {
+    case job_codes::player:
+        return held & ~job_codes::player;
+    case job_codes::coach:
+        return held == 3 ? 1 : held;
+    case job_codes::manager:
+        return held == 17 ? 1 : held == 26 ? 20 : held == 28 ? 2 : held;
+    case job_codes::assistant_manager:
+        return held == 21 ? 1 : held;
+    default:
+        return held;
+    }
+}
+
+} // namespace
+
 bool CLUB::add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
                       uint8_t relationship_level)
 {
     if (!person)
         return false;
     if (!side || side->get_owner() != this)
-        side = get_first_team();
-    const uint8_t role = job & ~job_codes::player;
-    if (job_is_manager(job)) {
-        TEAM *team = dynamic_cast<TEAM *>(side);
-        if (!team || team->get_manager())
-            return false;
-        team->set_manager(person);
-        return true;
+        side = get_team(0);
+    TEAM *team = dynamic_cast<TEAM *>(side);
+    const bool joining = relationship_level == 255;
+    if (job_has_staff_role(job) && !person->is_non_player()) {
+        trace_club_refusal("CLUB::add_person() - invalid non player (<%person#1>)", nullptr, person, nullptr,
+                           nullptr);
+        job = job_codes::player;
     }
+    const uint8_t role = job & ~job_codes::player;
+    const bool plays = job_is_player(job);
+
+    // Every refusal comes before anything changes: a refused person keeps his side and
+    // job rather than pointing at a side that does not list him.
+    if (role == job_codes::chairman && chairman.get()) {
+        trace_club_refusal("CLUB::add_person() - <%club#1-short> (<%nation#1-short>) already has chairman "
+                           "(<%person#1> && <%person#2>)",
+                           this, chairman.get(), person, nullptr);
+        return false;
+    }
+    if (job_is_manager(job) && (!team || team->get_appointed_manager())) {
+        if (team)
+            trace_club_refusal("CLUB::add_person() - <%club#1-short> (<%nation#1-short>) already has manager "
+                               "(<%person#1> && <%person#2>)",
+                               this, team->get_appointed_manager(), person, nullptr);
+        return false;
+    }
+    if ((is_coaching_role(role) || role == job_codes::physiotherapist) && !team)
+        return false;
+    if (plays) {
+        if (!person->is_player()) {
+            trace_club_refusal("CLUB::add_person() - invalid player (<%person#1>)", nullptr, person, nullptr,
+                               nullptr);
+            return false;
+        }
+        if (!team)
+            return false;
+        if (find_in_squad(*team, person) >= 0) {
+            trace_club_refusal("CLUB::add_person() - player already in squad(<%person#1> - <%team#1>)", nullptr,
+                               person, nullptr, team);
+            return false;
+        }
+        if (team->get_players().get_count() >= INT16_MAX)
+            return false;
+    }
+    if ((job_is_director(job) && !has_room(directors)) || (role == job_codes::scout && !has_room(scouts)) ||
+        (is_coaching_role(role) && !has_room(team->get_coaching_staff())) ||
+        (role == job_codes::physiotherapist && !has_room(team->get_physio_staff())))
+        return false;
+    ACTUAL_PERSON *real = PERSON::as_actual_person(person);
+    if (!joining) {
+        if (!real)
+            return false;
+        RELATIONSHIP link;
+        link.kind = job == job_codes::player ? 11 : 12;
+        link.target_type = relationship_targets::team;
+        link.level = static_cast<int8_t>(relationship_level);
+        link.set_target(side);
+        if (!side || !real->add_relationship(link))
+            return false;
+    }
+
+    if (joining) {
+        const DATABASE *database = get_database();
+        const TEAM_BASE *old_side = person->get_club_team();
+        if (database && database->holds_game() && old_side && side &&
+            old_side->get_nation() != side->get_nation())
+            person->update_club_language_level();
+        person->set_club_team(side);
+        if (date && real)
+            person->set_club_team_date(*date);
+    }
+    if (role == job_codes::chairman)
+        chairman.set(PERSON::as_non_player(person));
+    if (job_is_director(job))
+        add_staff(directors, person);
+    if (job_is_manager(job)) {
+        // A caretaker goes back to the post he stood in from.
+        PERSON *acting = get_manager();
+        if (acting && acting->get_club_job() == job_codes::caretaker_assistant)
+            acting->set_club_job(job_codes::assistant_manager);
+        else if (acting && acting->get_club_job() == job_codes::caretaker_coach)
+            acting->set_club_job(job_codes::coach);
+        team->set_manager(person);
+    }
+    if (is_coaching_role(role))
+        add_staff(team->get_coaching_staff(), person);
+    if (role == job_codes::scout)
+        add_staff(scouts, person);
+    if (role == job_codes::physiotherapist)
+        add_staff(team->get_physio_staff(), person);
+    if (plays) {
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(PERSON::as_player(person));
+        team->get_players().add(entry);
+    }
+    if (joining)
+        person->set_club_job(job);
+
     // The counts are single bytes; a club never holds that many.
     uint8_t *count = role == job_codes::coach             ? &coach_count
                      : role == job_codes::scout           ? &scout_count
@@ -646,6 +822,166 @@ bool CLUB::add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHO
     if (count && *count < UINT8_MAX)
         ++*count;
     return true;
+}
+
+bool CLUB::remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full_removal)
+{
+    if (!person)
+        return false;
+    if (!side) {
+        TEAM_BASE *own = person->get_club_team();
+        side = own && own->get_owner() == this ? own : find_team_of_person(person);
+    }
+    TEAM *team = dynamic_cast<TEAM *>(side);
+    if (!team)
+        return false;
+    const uint8_t role = job & ~job_codes::player;
+    if (role == job_codes::chairman && chairman.get() == person)
+        chairman.set(nullptr);
+    if (job_is_director(job))
+        remove_first_by_unique_id(directors, person);
+    if (job_is_manager(job)) {
+        // Only a post he holds is cleared, never another man's.
+        TEAM *first = dynamic_cast<TEAM *>(get_team(0));
+        if (team->get_appointed_manager() == person)
+            team->set_manager(nullptr);
+        else if (first && first->get_appointed_manager() == person)
+            first->set_manager(nullptr);
+    }
+    if (is_coaching_role(role))
+        remove_first_by_unique_id(team->get_coaching_staff(), person);
+    if (role == job_codes::scout)
+        remove_first_by_unique_id(scouts, person);
+    if (role == job_codes::physiotherapist)
+        remove_first_by_unique_id(team->get_physio_staff(), person);
+    if (job_is_player(job)) {
+        const int32_t at = find_last_in_squad(*team, person);
+        if (at >= 0)
+            team->get_players().remove(at, false, true);
+    }
+
+    if (person->get_club_team() != side) {
+        ACTUAL_PERSON *real = PERSON::as_actual_person(person);
+        if (!real)
+            return false;
+        for (int32_t i = real->get_relationship_count() - 1; i >= 0; --i) {
+            const RELATIONSHIP *link = real->get_relationship(i);
+            if (link && (link->kind == 11 || link->kind == 12) && link->target == side) {
+                real->remove_relationship(i);
+                return true;
+            }
+        }
+        return false;
+    }
+    const uint8_t held = person->get_club_job();
+    if (job != held) {
+        if (held == 0 || job == 0)
+            person->set_club_team(nullptr);
+        else
+            person->set_club_job(job_without(held, job));
+        return true;
+    }
+    if (!full_removal) {
+        person->set_club_team(nullptr);
+        return true;
+    }
+    if (const DATABASE *database = get_database())
+        person->set_club_team_date(database->get_current_date());
+    if (linked_player.get() && linked_player.get() == PERSON::as_player(person))
+        linked_player.set(nullptr);
+    if (CONTRACT *contract = person->get_contract_with(get_team(0)))
+        person->remove_contract(contract);
+    if (ACTUAL_PERSON *real = PERSON::as_actual_person(person))
+        real->remove_club_surroundings();
+    const int32_t left = find_last_in_squad(*team, person);
+    if (left >= 0) {
+        team->get_players().remove(left, false, true);
+        report_error(true,
+                     "CLUB::remove_person - Double check for person in team found person. This happens if "
+                     "contract job is not set properly.",
+                     0);
+    }
+    person->set_club_team(nullptr);
+    return true;
+}
+
+void CLUB::drop_removed_persons()
+{
+    if (chairman.get() && chairman.get()->get_index() < 0)
+        chairman.set(nullptr);
+    if (linked_player.get() && linked_player.get()->get_index() < 0)
+        linked_player.set(nullptr);
+    for (auto *list : {&directors, &scouts})
+        for (int32_t i = list->get_count() - 1; i >= 0; --i) {
+            const NON_PLAYER *member = list->get(i).get();
+            if (!member || member->get_index() < 0)
+                list->remove(i, false, true);
+        }
+    TEAM_CONTAINER::drop_removed_persons();
+}
+
+void CLUB::drop_removed_clubs_and_teams()
+{
+    drop_removed_references();
+    TEAM_CONTAINER::drop_removed_clubs_and_teams();
+}
+
+int16_t CLUB::get_first_team_reputation() const
+{
+    const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
+    return first ? first->get_reputation() : 0;
+}
+
+int32_t CLUB::count_draft_picks() const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < get_link_count(); ++i) {
+        const RELATIONSHIP *link = const_cast<CLUB *>(this)->get_link(i);
+        if (link->kind == 13 || link->kind == 21)
+            ++count;
+    }
+    return count;
+}
+
+RELATIONSHIP *CLUB::get_draft_pick(int32_t n, uint8_t &position)
+{
+    for (int32_t i = 0, found = 0; i < get_link_count(); ++i) {
+        RELATIONSHIP *link = get_link(i);
+        if (link->kind != 13 && link->kind != 21)
+            continue;
+        if (found++ == n) {
+            position = static_cast<uint8_t>(i);
+            return link;
+        }
+    }
+    position = 255;
+    return nullptr;
+}
+
+void CLUB::remove_draft_pick(int32_t n)
+{
+    uint8_t position = 255;
+    if (get_draft_pick(n, position))
+        remove_link(position);
+}
+
+bool CLUB::add_numbered_link(int8_t number)
+{
+    RELATIONSHIP link;
+    link.kind = 29;
+    link.level = number;
+    return add_link(link);
+}
+
+void CLUB::remove_numbered_link(int8_t number)
+{
+    for (int32_t i = get_link_count() - 1; i >= 0; --i) {
+        const RELATIONSHIP *link = get_link(i);
+        if (link->kind == 29 && link->level == number) {
+            remove_link(i);
+            return;
+        }
+    }
 }
 
 void CLUB::drop_removed_references()

@@ -17,6 +17,7 @@ class COMP;
 class CONTINENT;
 class LANGUAGE;
 class NON_PLAYER;
+class PLAYER;
 class NATION;
 class PERSON;
 class QV_SHORT_DATE;
@@ -175,9 +176,31 @@ public:
     bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    // Staff are counted by role; a manager takes the side's post when it is free.
+    // Takes the person on in the job at the side (the first team when none): the club's
+    // board and scouts, the side's manager, staff and squad, and his own side and job.
+    // Staff are counted by role. A refused move changes nothing.
     bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
                     uint8_t relationship_level) override;
+    // Takes the role (and the player bit) of the job away from him; when it was his whole
+    // job he leaves the side, and with full removal the club.
+    bool remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full_removal) override;
+    void drop_removed_persons() override;
+    void drop_removed_clubs_and_teams() override;
+    // The first team's reputation, 0 without sides.
+    virtual int16_t get_first_team_reputation() const;
+    NON_PLAYER *get_chairman() const { return chairman.get(); }
+    ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_directors() { return directors; }
+    ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_scouts() { return scouts; }
+    PLAYER *get_linked_player() const { return linked_player.get(); }
+    void set_linked_player(PLAYER *player) { linked_player.set(player); }
+    // Draft picks are the club's relationships of kinds 13 and 21.
+    int32_t count_draft_picks() const;
+    // The n-th pick and its position among the relationships; none and 255 past the last.
+    RELATIONSHIP *get_draft_pick(int32_t n, uint8_t &position);
+    void remove_draft_pick(int32_t n);
+    // Kind-29 relationships carry a number and no target.
+    bool add_numbered_link(int8_t number);
+    void remove_numbered_link(int8_t number);
     bool is_club() const override { return true; }
     bool is_league_body() const override { return false; }
     const char *get_type_name() const override { return "club"; }
@@ -218,6 +241,10 @@ private:
     uint8_t coach_count = 0;
     uint8_t scout_count = 0;
     uint8_t physio_count = 0;
+    STORED_REFERENCE<NON_PLAYER> chairman;
+    STEP_ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t, 2> directors;
+    STEP_ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t, 2> scouts;
+    STORED_REFERENCE<PLAYER> linked_player;
 };
 
 // The body that holds the player contracts of a league; made empty and loaded whole.
