@@ -4,7 +4,9 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
+#include "database/clubs/transfer_info.h"
 #include "database/database_table.h"
+#include "database/stored_reference_stream.h"
 #include "database/link_properties.h"
 #include "database/persons/contract.h"
 #include "database/persons/job.h"
@@ -553,39 +555,278 @@ int16_t TEAM_CONTAINER::get_reputation() const
     return second ? second->get_reputation() : 1500;
 }
 
+CLUB::~CLUB()
+{
+    delete sponsorship;
+}
+
+namespace {
+
+uint8_t youth_rating(uint8_t stored)
+{
+    return stored >= 1 && stored <= 20 ? stored : 10;
+}
+
+bool read_staff_indices(ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list, DATA_STREAM &stream)
+{
+    uint8_t count = 0;
+    if (!stream.read_char(count) || count > TEAM_CONTAINER::list_limit || !stream_holds(stream, int64_t(count) * 4))
+        return false;
+    list.clear(false, true);
+    for (int32_t i = 0; i < count; ++i) {
+        STORED_REFERENCE<NON_PLAYER> entry;
+        if (!read_reference(entry, stream) || list.add(entry) < 0)
+            return false;
+    }
+    return true;
+}
+
+bool write_staff_indices(const ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list, DATA_STREAM &stream)
+{
+    if (!stream.write_char(static_cast<uint8_t>(list.get_count())))
+        return false;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (!write_reference(*list.get_element_address(i), stream))
+            return false;
+    return true;
+}
+
+// A 16-bit count of 32-bit entries; a negative count, or one the stream cannot hold, fails.
+bool read_count_16(int16_t &count, DATA_STREAM &stream)
+{
+    return stream.read_short(count) && count >= 0 && stream_holds(stream, int64_t(count) * 4);
+}
+
+} // namespace
+
 bool CLUB::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                 bool host)
 {
-    if (!stream.read_char(status) || !stream.read_char(coach_count) || !stream.read_char(scout_count) ||
-        !stream.read_char(physio_count))
+    const int16_t version = database.get_layout_version();
+    if (!read_reference(nation, stream))
         return false;
-    if (stream.is_local()) {
-        int16_t nation_index = -1;
-        int16_t comp_index = -1;
-        if (!stream.read_short(nation_index) || !stream.read_short(comp_index))
+    nickname = "";
+    extra_name = "";
+    youth_rating_a = 10;
+    youth_rating_b = 10;
+    if (version >= names_version) {
+        uint8_t rating_a = 0;
+        uint8_t rating_b = 0;
+        if (!stream.read_char(nickname_grammar) || !nickname.unpack(stream) || !stream.read_char(extra_name_grammar) ||
+            !extra_name.unpack(stream) || !stream.read_char(rating_a) || !stream.read_char(rating_b))
             return false;
-        nation.set_stored_index(nation_index);
-        league_comp.set_stored_index(comp_index);
-    } else {
-        // A message comes when every table is there to be named.
-        NATION *read_nation = nullptr;
-        COMP *read_comp = nullptr;
-        if (!database.read_nation_reference(read_nation, stream) ||
-            !database.read_comp_reference(read_comp, stream))
-            return false;
-        nation.set(read_nation);
-        league_comp.set(read_comp);
+        youth_rating_a = youth_rating(rating_a);
+        youth_rating_b = youth_rating(rating_b);
     }
+    linked_player.set_stored_index(-1);
+    if (host && !load_host_part(stream, database, version))
+        return false;
     if (!TEAM_CONTAINER::load(stream, false, database, table_id, index, host))
         return false;
     return file_into_table(database, table_ids::clubs, index);
+}
+
+bool CLUB::load_host_part(DATA_STREAM &stream, DATABASE &database, int16_t version)
+{
+    int16_t spare = 0;
+    if (!stream.read_char(status) || !stream.read_long(average_attendance) ||
+        !stream.read_long(minimum_attendance) || !stream.read_long(maximum_attendance) ||
+        !stream.read_char(training_facilities) || !stream.read_char(club_flags) || !read_reference(chairman, stream) ||
+        !stream.read_short(spare) || !read_staff_indices(directors, stream) || !read_staff_indices(scouts, stream))
+        return false;
+    if (status == 0)
+        status = 2;
+    if (minimum_attendance < 1500)
+        minimum_attendance = 1500;
+    if (maximum_attendance < 1) {
+        // Taken in 64 bits: a quarter more than a large average would not fit.
+        const int64_t raised = int64_t(average_attendance) * 5 / 4;
+        maximum_attendance = static_cast<int32_t>(raised > INT32_MAX ? INT32_MAX : raised);
+    }
+    if (maximum_attendance < 10000)
+        maximum_attendance = 10000;
+    if (version < club_flags_version)
+        club_flags = 0;
+
+    uint8_t finance_kind = no_finances;
+    int32_t deal_present = 0;
+    if (!stream.read_char(finance_kind) || finance_kind == 0 || finance_kind == 1 ||
+        !stream.read_long(deal_present))
+        return false;
+    delete sponsorship;
+    sponsorship = nullptr;
+    if (deal_present) {
+        sponsorship = new SPONSORSHIP_DEAL;
+        if (!read_reference(sponsorship->sponsor, stream) || !stream.read_long(sponsorship->amount) ||
+            !sponsorship->end_date.unpack(stream) || !stream.read_char(sponsorship->length))
+            return false;
+    }
+    int16_t count = 0;
+    if (!read_count_16(count, stream))
+        return false;
+    offer_ids.clear(false, true);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t offer = 0;
+        if (!stream.read_long(offer) || offer_ids.add(offer) < 0)
+            return false;
+    }
+    if (version >= transfer_info_count_version) {
+        if (!stream.read_short(count) || count < 0)
+            return false;
+    } else {
+        uint8_t short_count = 0;
+        if (!stream.read_char(short_count))
+            return false;
+        count = short_count;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        uint8_t kind = 0;
+        TRANSFER_INFO *info = stream.read_char(kind) ? TRANSFER_INFO::create(kind) : nullptr;
+        // No kind can be read yet, so a club that holds one does not load.
+        delete info;
+        return false;
+    }
+    uint8_t link_count = 0;
+    if (!stream.read_char(link_count) || link_count > list_limit || !stream_holds(stream, int64_t(link_count) * 6))
+        return false;
+    club_links.clear(true, true);
+    for (int32_t i = 0; i < link_count; ++i) {
+        auto *link = new CLUB_LINK;
+        if (!stream.read_long(link->club_index) || !stream.read_char(link->values[1]) ||
+            !stream.read_char(link->values[0]) || club_links.add(link) < 0) {
+            delete link;
+            return false;
+        }
+    }
+    for (int32_t &code : training_codes) {
+        int16_t old_code = 0;
+        if (version >= training_code_version ? !stream.read_long(code) : !stream.read_short(old_code))
+            return false;
+        if (version < training_code_version)
+            code = old_code;
+    }
+    approached_persons.clear(false, true);
+    if (version >= approached_version) {
+        if (!read_count_16(count, stream))
+            return false;
+        for (int32_t i = 0; i < count; ++i) {
+            STORED_REFERENCE<PERSON> entry;
+            if (!read_reference(entry, stream) || approached_persons.add(entry) < 0)
+                return false;
+        }
+    }
+    int_duty_counts.clear(false, true);
+    if (version >= duty_count_version) {
+        uint8_t duty_count = 0;
+        if (!stream.read_char(duty_count) || duty_count > list_limit)
+            return false;
+        for (int32_t i = 0; i < duty_count; ++i) {
+            INT_DUTY_PLAYER_COUNT entry;
+            if (!entry.date.unpack(stream) || !stream.read_char(entry.count) || int_duty_counts.add(entry) < 0)
+                return false;
+        }
+    }
+    finance_state = 0;
+    if (version >= finance_state_version && !stream.read_char(finance_state))
+        return false;
+    return version < linked_player_version || read_reference(linked_player, stream);
 }
 
 bool CLUB::resolve(bool whole, DATABASE &database, bool host)
 {
     database.resolve_nation(nation);
     database.resolve_comp(league_comp);
+    if (host) {
+        database.resolve_non_player(chairman);
+        database.resolve_player(linked_player);
+        for (auto *list : {&directors, &scouts}) {
+            for (int32_t i = list->get_count() - 1; i >= 0; --i) {
+                STORED_REFERENCE<NON_PLAYER> *entry = list->get_element_address(i);
+                if (entry->is_resolved() || !database.resolve_non_player(*entry))
+                    continue;
+                if (!entry->get())
+                    list->remove(i, false, true);
+            }
+        }
+        if (sponsorship)
+            database.resolve_sponsor(sponsorship->sponsor);
+        for (int32_t i = 0; i < club_links.get_count(); ++i) {
+            CLUB_LINK *link = club_links.get(i);
+            if (!link || link->club || link->club_index < 0)
+                continue;
+            STORED_REFERENCE<CLUB> field;
+            field.set_stored_index(link->club_index);
+            if (database.resolve_club(field))
+                link->club = field.get();
+        }
+        // As the nation's pools: the indices become persons once the persons are in, so
+        // that they outlive the people file's compaction; one that names nobody goes.
+        for (int32_t i = approached_persons.get_count() - 1; i >= 0; --i) {
+            STORED_REFERENCE<PERSON> *entry = approached_persons.get_element_address(i);
+            if (entry->is_resolved())
+                continue;
+            if (!database.resolve_person(*entry))
+                break;
+            if (!entry->get())
+                approached_persons.remove(i, false, true);
+        }
+    }
     return TEAM_CONTAINER::resolve(false, database, host);
+}
+
+bool CLUB::save(DATA_STREAM &stream, bool whole, bool host) const
+{
+    if (!write_type_code(stream, whole, 0) || !write_reference(nation, stream) ||
+        !stream.write_char(nickname_grammar) || !nickname.pack(stream) || !stream.write_char(extra_name_grammar) ||
+        !extra_name.pack(stream) || !stream.write_char(youth_rating_a) || !stream.write_char(youth_rating_b))
+        return false;
+    if (host && !save_host_part(stream))
+        return false;
+    return TEAM_CONTAINER::save(stream, false, host);
+}
+
+bool CLUB::save_host_part(DATA_STREAM &stream) const
+{
+    if (!stream.write_char(status) || !stream.write_long(average_attendance) ||
+        !stream.write_long(minimum_attendance) || !stream.write_long(maximum_attendance) ||
+        !stream.write_char(training_facilities) || !stream.write_char(club_flags) ||
+        !write_reference(chairman, stream) || !stream.write_short(0) || !write_staff_indices(directors, stream) ||
+        !write_staff_indices(scouts, stream) || !stream.write_char(no_finances) ||
+        !stream.write_long(sponsorship ? 1 : 0))
+        return false;
+    if (sponsorship && (!write_reference(sponsorship->sponsor, stream) || !stream.write_long(sponsorship->amount) ||
+                        !sponsorship->end_date.pack(stream) || !stream.write_char(sponsorship->length)))
+        return false;
+    if (!stream.write_short(offer_ids.get_count()))
+        return false;
+    for (int32_t i = 0; i < offer_ids.get_count(); ++i)
+        if (!stream.write_long(offer_ids.get(i)))
+            return false;
+    if (!stream.write_short(0) || !stream.write_char(static_cast<uint8_t>(club_links.get_count())))
+        return false;
+    for (int32_t i = 0; i < club_links.get_count(); ++i) {
+        const CLUB_LINK *link = club_links.get(i);
+        const int32_t club_index = link->club ? link->club->get_index() : link->club_index;
+        if (!stream.write_long(club_index) || !stream.write_char(link->values[1]) ||
+            !stream.write_char(link->values[0]))
+            return false;
+    }
+    for (const int32_t code : training_codes)
+        if (!stream.write_long(code))
+            return false;
+    if (!stream.write_short(approached_persons.get_count()))
+        return false;
+    for (int32_t i = 0; i < approached_persons.get_count(); ++i)
+        if (!write_reference(*approached_persons.get_element_address(i), stream))
+            return false;
+    if (!stream.write_char(static_cast<uint8_t>(int_duty_counts.get_count())))
+        return false;
+    for (int32_t i = 0; i < int_duty_counts.get_count(); ++i) {
+        const INT_DUTY_PLAYER_COUNT *entry = int_duty_counts.get_element_address(i);
+        if (!entry->date.pack(stream) || !stream.write_char(entry->count))
+            return false;
+    }
+    return stream.write_char(finance_state) && write_reference(linked_player, stream);
 }
 
 COMP *CLUB::get_division() const
@@ -600,15 +841,6 @@ bool CLUB::get_link_properties(PROPERTY_LIST &properties, int8_t variant) const
         return false;
     set_record_link_properties(properties, club_key, get_index());
     return true;
-}
-
-bool CLUB::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    return write_type_code(stream, whole, 0) && stream.write_char(status) && stream.write_char(coach_count) &&
-           stream.write_char(scout_count) && stream.write_char(physio_count) &&
-           DATABASE::write_record_reference_16(get_nation(), stream) &&
-           DATABASE::write_comp_reference(get_league_comp(), stream, host) &&
-           TEAM_CONTAINER::save(stream, false, host);
 }
 
 bool LEAGUE_BODY_CLUB::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
@@ -924,6 +1156,36 @@ void CLUB::drop_removed_clubs_and_teams()
 {
     drop_removed_references();
     TEAM_CONTAINER::drop_removed_clubs_and_teams();
+}
+
+bool CLUB::read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version)
+{
+    int32_t unique_id = 0;
+    CLUB read;
+    if (!stream.read_long(unique_id) || !read.long_name.unpack(stream) || !stream.read_char(read.long_name_grammar) ||
+        !read.short_name.unpack(stream) || !stream.read_char(read.short_name_grammar) ||
+        !read.alt_name.unpack(stream))
+        return false;
+    const bool has_nickname = language_version >= names_version;
+    if (has_nickname && (!stream.read_char(read.nickname_grammar) || !read.nickname.unpack(stream) ||
+                         !stream.read_char(read.extra_name_grammar) || !read.extra_name.unpack(stream)))
+        return false;
+    const DATABASE_TABLE *table = database.get_table(table_ids::clubs);
+    CLUB *club = table ? dynamic_cast<CLUB *>(table->find_by_id(unique_id)) : nullptr;
+    if (!club)
+        return true;
+    club->long_name = read.long_name;
+    club->long_name_grammar = read.long_name_grammar;
+    club->short_name = read.short_name;
+    club->short_name_grammar = read.short_name_grammar;
+    club->alt_name = read.alt_name;
+    if (has_nickname) {
+        club->nickname = read.nickname;
+        club->nickname_grammar = read.nickname_grammar;
+        club->extra_name = read.extra_name;
+        club->extra_name_grammar = read.extra_name_grammar;
+    }
+    return true;
 }
 
 int16_t CLUB::get_first_team_reputation() const

@@ -7,6 +7,7 @@
 #include "database/stored_reference.h"
 #include "foundation/array.h"
 #include "foundation/del_array.h"
+#include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
 #include "foundation/text_template.h"
 
@@ -161,16 +162,49 @@ struct CLUB_LINK
     CLUB *club = nullptr;
     // The direction (0 in the club that made the link, 1 in the other) and the link's kind.
     uint8_t values[2] = {};
+    // The club's table index a file gave, until the resolving pass finds it.
+    int32_t club_index = -1;
+};
+
+class SPONSOR;
+
+// A club's sponsorship: the sponsor, the amount a season, and when it ends.
+struct SPONSORSHIP_DEAL
+{
+    STORED_REFERENCE<SPONSOR> sponsor;
+    int32_t amount = 0;
+    QV_SHORT_DATE end_date;
+    uint8_t length = 0;
+};
+
+// How many of a club's players are away with national squads on a date.
+struct INT_DUTY_PLAYER_COUNT
+{
+    QV_SHORT_DATE date;
+    uint8_t count = 0;
 };
 
 class CLUB : public TEAM_CONTAINER
 {
 public:
-    CLUB() : TEAM_CONTAINER(0) {}
+    // The layout versions that first hold a field.
+    static constexpr int16_t transfer_info_count_version = 30;
+    static constexpr int16_t approached_version = 29;
+    static constexpr int16_t duty_count_version = 55;
+    static constexpr int16_t names_version = 60;
+    static constexpr int16_t finance_state_version = 87;
+    static constexpr int16_t club_flags_version = 89;
+    static constexpr int16_t training_code_version = 97;
+    static constexpr int16_t linked_player_version = 100;
+    // The finance kind written by a club without finances.
+    static constexpr uint8_t no_finances = 2;
 
-    // Its status and staff counts, its nation and league, then the TEAM_CONTAINER part;
-    // filed into the club table. A file holds the clubs before the nations and the
-    // competitions, so there both stay indices until the resolving pass.
+    CLUB() : TEAM_CONTAINER(0) {}
+    ~CLUB() override;
+
+    // Its nation and names, the host part (board, finances, deal, links, training, the
+    // persons approached, duty counts), then the TEAM_CONTAINER part; filed into the club
+    // table. References stay indices until the resolving pass.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool resolve(bool whole, DATABASE &database, bool host) override;
@@ -186,6 +220,10 @@ public:
     bool remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full_removal) override;
     void drop_removed_persons() override;
     void drop_removed_clubs_and_teams() override;
+    // One club entry of the language file: the unique id, the long, short and further
+    // names, and from language version 60 the nickname and extra name, each with its
+    // grammar code. An entry for a club not in the world is read and dropped.
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version);
     // The first team's reputation, 0 without sides.
     virtual int16_t get_first_team_reputation() const;
     NON_PLAYER *get_chairman() const { return chairman.get(); }
@@ -235,7 +273,7 @@ public:
 
 private:
     STORED_REFERENCE<NATION> nation;
-    uint8_t status = 0;
+    uint8_t status = 1;
     STORED_REFERENCE<COMP> league_comp;
     DEL_ARRAY<CLUB_LINK *, int8_t> club_links;
     uint8_t coach_count = 0;
@@ -245,6 +283,43 @@ private:
     STEP_ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t, 2> directors;
     STEP_ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t, 2> scouts;
     STORED_REFERENCE<PLAYER> linked_player;
+
+    bool load_host_part(DATA_STREAM &stream, DATABASE &database, int16_t version);
+    bool save_host_part(DATA_STREAM &stream) const;
+
+public:
+    RAW_STRING extra_name;
+    uint8_t extra_name_grammar = 0;
+    // A further name from the language file's club names.
+    RAW_STRING alt_name;
+    uint8_t youth_rating_a = 10;
+    uint8_t youth_rating_b = 10;
+    uint8_t runtime_byte = 0;
+    uint8_t training_facilities = 0;
+    uint8_t club_flags = 0;
+    int32_t average_attendance = 10000;
+    int32_t minimum_attendance = 10000;
+    int32_t maximum_attendance = 10000;
+    // The training schedules the club's players follow by default.
+    int32_t training_codes[3] = {1, 1, 2};
+    void set_default_training_codes()
+    {
+        training_codes[0] = 1;
+        training_codes[1] = 1;
+        training_codes[2] = 2;
+    }
+    int8_t expectation_standing = 0;
+    uint8_t finance_state = 0;
+    // Owned; none without a deal.
+    SPONSORSHIP_DEAL *sponsorship = nullptr;
+    ARRAY<int32_t, int16_t> &get_offer_ids() { return offer_ids; }
+    ARRAY<STORED_REFERENCE<PERSON>, int16_t> &get_approached_persons() { return approached_persons; }
+    ARRAY<INT_DUTY_PLAYER_COUNT, int8_t> &get_int_duty_counts() { return int_duty_counts; }
+
+private:
+    STEP_ARRAY<int32_t, int16_t, 4> offer_ids;
+    STEP_ARRAY<STORED_REFERENCE<PERSON>, int16_t, 5> approached_persons;
+    STEP_ARRAY<INT_DUTY_PLAYER_COUNT, int8_t, 5> int_duty_counts;
 };
 
 // The body that holds the player contracts of a league; made empty and loaded whole.

@@ -559,6 +559,21 @@ SEEDS world_records_seeds()
     media.id_list.add(12);
     seeds.push_back(seed(11, true, database_versions::current, media));
     seeds.push_back(seed(11, false, 85, media));
+    CLUB club;
+    club.nickname = "The Herons";
+    club.sponsorship = new SPONSORSHIP_DEAL;
+    club.get_offer_ids().add(4);
+    CLUB_LINK *link = new CLUB_LINK;
+    link->club_index = 2;
+    club.add_club_link(link);
+    STORED_REFERENCE<PERSON> approached;
+    approached.set_stored_index(3);
+    club.get_approached_persons().add(approached);
+    club.get_int_duty_counts().add(INT_DUTY_PLAYER_COUNT());
+    seeds.push_back(seed(12, true, database_versions::current, club));
+    seeds.push_back(seed(12, false, database_versions::current, club));
+    seeds.push_back(seed(12, true, 28, club));
+    seeds.push_back(seed(12, true, 96, club));
     return seeds;
 }
 

@@ -1,6 +1,6 @@
 // A record of the world files as a damaged or hostile file may hold it: a side, a city, a
-// continent, a region, a climate, a stadium, a ground change, a nation, a sponsor or a
-// media source. The first byte picks the
+// continent, a region, a climate, a stadium, a ground change, a nation, a sponsor, a media
+// source or a club. The first byte picks the
 // class, the second says whether the host's full layout is read, the next two give the
 // database version; the rest is the record after its type code.
 //
@@ -45,6 +45,7 @@ const RECORD_KIND kinds[] = {
     {table_ids::nations, make<NATION>},
     {table_ids::sponsors, make<SPONSOR>},
     {table_ids::media_sources, make<MEDIA_SOURCE>},
+    {table_ids::clubs, make<CLUB>},
 };
 
 std::string saved(const DATABASE_RECORD &record, bool host)

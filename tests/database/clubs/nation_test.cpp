@@ -592,6 +592,21 @@ TEST_F(NationPools, NameTheSamePersonsAfterThePeopleFileIsCompacted)
     BYTE_STREAM stream(1, world.bytes);
     auto *nation = new NATION;
     ASSERT_TRUE(record_fixture::load_after_code(*nation, stream, target, table_ids::nations, 0));
+    // A club's approached persons are kept the same way.
+    CLUB world_club;
+    for (const int32_t index : {1, 3}) {
+        STORED_REFERENCE<PERSON> entry;
+        entry.set_stored_index(index);
+        world_club.get_approached_persons().add(entry);
+    }
+    BYTE_STREAM club_bytes;
+    ASSERT_TRUE(world_club.save(club_bytes, true, true));
+    BYTE_STREAM club_stream(1, club_bytes.bytes);
+    auto *club = new CLUB;
+    // Written in the newest layout, so read as such.
+    target.set_version(database_versions::current);
+    ASSERT_TRUE(record_fixture::load_after_code(*club, club_stream, target, table_ids::clubs, 0));
+    target.set_version(94);
 
     // Only the fourth person is kept, protected by his loan to a playable nation's side.
     NATION playable;
@@ -611,6 +626,8 @@ TEST_F(NationPools, NameTheSamePersonsAfterThePeopleFileIsCompacted)
     ASSERT_EQ(nation->count_pool_entries(1), 1);
     EXPECT_EQ(nation->get_squad_pool(1, 3).get(0).get(), kept);
     EXPECT_TRUE(nation->is_on_callup_list(kept));
+    ASSERT_EQ(club->get_approached_persons().get_count(), 1);
+    EXPECT_EQ(club->get_approached_persons().get(0).get(), kept);
     // Written back, they name his new index.
     BYTE_STREAM again;
     ASSERT_TRUE(nation->save(again, true, true));
