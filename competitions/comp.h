@@ -62,6 +62,10 @@ public:
     // The club that stands for the league's body, or none.
     CLUB *get_league_body_club() const { return league_body_club; }
     void set_league_body_club(CLUB *club) { league_body_club = club; }
+    // 0-20: how highly the competition is rated; times 500 it is a league body's
+    // first-team reputation.
+    int16_t get_reputation_level() const { return reputation_level; }
+    void set_reputation_level(int16_t value) { reputation_level = value; }
 
 private:
     uint8_t network_kind = 0;
@@ -72,6 +76,7 @@ private:
     uint8_t flags = 0;
     int32_t counter = 1;
     CLUB *league_body_club = nullptr;
+    int16_t reputation_level = 0;
 };
 
 class ACTUAL_COMP : public COMP

@@ -16,7 +16,9 @@
 #include "foundation/data_stream.h"
 #include "foundation/debug_trace.h"
 #include "foundation/error_reporter.h"
+#include "foundation/random.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -1192,6 +1194,72 @@ int16_t CLUB::get_first_team_reputation() const
 {
     const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
     return first ? first->get_reputation() : 0;
+}
+
+int32_t CLUB::get_sponsorship_amount(int32_t value)
+{
+    if (value > 7250)
+        return 2000 * value - 11537500;
+    if (value > 5750)
+        return 1000 * value - 4287500;
+    if (value > 4250)
+        return 500 * value - 1287500;
+    if (value > 3000)
+        return 250 * value - 537500;
+    if (value > 1500)
+        return 100 * value - 87500;
+    // Just above 500 the line would pay less than 500 itself does.
+    return value > 500 ? std::max(50 * value - 22500, 12500) : 12500;
+}
+
+void CLUB::setup_sponsorship(SPONSORSHIP_DEAL &deal, const QV_SHORT_DATE *start, RANDOM &random) const
+{
+    const int64_t reputation = get_reputation();
+    int32_t standard = 3;
+    if (const NATION *own = get_nation()) {
+        standard = own->football_standard;
+        if (own->club_wealth_level == 2)
+            standard = static_cast<int32_t>(0.75 * standard);
+        else if (own->club_wealth_level != 1)
+            standard = static_cast<int32_t>(0.5 * standard);
+        standard = std::max(standard, 1);
+    }
+    const COMP *division = get_division();
+    const int32_t level = division ? std::max<int32_t>(division->get_reputation_level(), 1) : 5;
+    int64_t x = standard;
+    if (reputation > standard)
+        x = std::min<int64_t>(level * (reputation / standard), 20);
+    int64_t value = static_cast<int64_t>(double(reputation) * level * double(x) * 0.0025);
+    const int32_t draw = random.get_number(4);
+    value += draw == 0 ? 1000 : draw == 1 ? 500 : -500;
+    value = std::clamp<int64_t>(value, 500, 12500);
+    deal.amount = get_sponsorship_amount(static_cast<int32_t>(value));
+    if (deal.amount != 0) {
+        deal.length = static_cast<uint8_t>(random.get_number(4) + 2);
+        if (deal.amount > 15000000 && deal.length == 2)
+            deal.length = 3;
+        if (deal.amount > 5000000)
+            ++deal.length;
+    }
+    if (start) {
+        const uint16_t year = static_cast<uint16_t>(start->get_year() + random.get_number(deal.length) + 1);
+        // The last day of a leap year has no match in a common one.
+        const int16_t last_day = QV_SHORT_DATE::is_leap_year(year) ? 365 : 364;
+        deal.end_date = QV_SHORT_DATE(std::min(start->get_day_of_year(), last_day), year);
+    }
+    deal.sponsor.set(nullptr);
+}
+
+void CLUB::renew_sponsorship()
+{
+    delete sponsorship;
+    sponsorship = new SPONSORSHIP_DEAL;
+    DATABASE *database = get_database();
+    RANDOM random(database ? database->get_random_seed() : RANDOM_SEED());
+    if (database)
+        setup_sponsorship(*sponsorship, &database->get_current_date(), random);
+    else
+        setup_sponsorship(*sponsorship, nullptr, random);
 }
 
 int32_t CLUB::count_draft_picks() const

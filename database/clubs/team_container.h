@@ -22,6 +22,7 @@ class PLAYER;
 class NATION;
 class PERSON;
 class QV_SHORT_DATE;
+class RANDOM;
 class REGION;
 class RULE_GROUP;
 class TEAM_BASE;
@@ -226,6 +227,13 @@ public:
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version);
     // The first team's reputation, 0 without sides.
     virtual int16_t get_first_team_reputation() const;
+    // A deal's amount a season for the club's sponsorship value (500-12500).
+    static int32_t get_sponsorship_amount(int32_t value);
+    // Sets the deal up from the club's reputation, its nation's standard and wealth and its
+    // division's level, starting on the date when one is given.
+    void setup_sponsorship(SPONSORSHIP_DEAL &deal, const QV_SHORT_DATE *start, RANDOM &random) const;
+    // A new deal from today, in place of the one that ran out.
+    void renew_sponsorship();
     NON_PLAYER *get_chairman() const { return chairman.get(); }
     ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_directors() { return directors; }
     ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_scouts() { return scouts; }

@@ -1,5 +1,6 @@
 #include "database/clubs/team_container.h"
 
+#include "competitions/comp.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/persons/actual_persons.h"
@@ -7,11 +8,14 @@
 #include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
 #include "database/persons/person.h"
+#include "foundation/random.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -269,4 +273,75 @@ TEST(ClubLinks, DraftPicksAndNumberedLinks)
     EXPECT_EQ(club.get_link(1)->kind, 29);
     EXPECT_EQ(club.get_link(3)->level, 4);
     EXPECT_EQ(club.get_first_team_reputation(), 0);
+}
+
+TEST(ClubSponsorship, AmountsRiseWithTheValueAndNeverFallBelowTheFloor)
+{
+    const struct
+    {
+        int32_t value;
+        int32_t amount;
+    } cases[] = {{500, 12500},   {501, 12500},     {600, 12500},      {699, 12500},       {700, 12500},
+                 {701, 12550},   {1500, 52500},    {1501, 62600},     {3001, 212750},     {4251, 838000},
+                 {5751, 1463500}, {7250, 2962500}, {7251, 2964500},   {12500, 13462500}};
+    int32_t previous = 0;
+    for (const auto &c : cases) {
+        EXPECT_EQ(CLUB::get_sponsorship_amount(c.value), c.amount) << c.value;
+        EXPECT_GE(c.amount, previous) << c.value;
+        previous = c.amount;
+    }
+}
+
+TEST(ClubSponsorship, ADealRunsWholeYearsFromItsStartDay)
+{
+    NATION nation;
+    nation.football_standard = 18;
+    nation.club_wealth_level = 1;
+    COMP top_division;
+    top_division.set_reputation_level(20);
+    // Value 10000 (or 40 x 5 x 10 x 0.0025 = 5) with a draw of +1000, +500 or -500.
+    const struct
+    {
+        int16_t reputation;
+        COMP *division;
+        std::vector<int32_t> amounts;
+        int32_t shortest, longest;
+    } cases[] = {{10000, &top_division, {10462500, 9462500, 7462500}, 3, 6}, {40, nullptr, {27750, 12500}, 2, 5}};
+    for (const auto &c : cases) {
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            DATABASE database;
+            database.set_random_seed(seed, seed * 7);
+            QV_DATE today;
+            today.set_date(20, 6, 2004, 0);
+            database.set_current_date(today);
+            CLUB club;
+            club.set_nation(&nation);
+            TEAM first(TEAM_BASE::first_team, &club, 1);
+            first.set_reputation(c.reputation);
+            first.set_division(c.division);
+            club.get_teams().add(&first);
+            club.renew_sponsorship();
+            ASSERT_NE(club.sponsorship, nullptr);
+            const SPONSORSHIP_DEAL &deal = *club.sponsorship;
+            EXPECT_NE(std::find(c.amounts.begin(), c.amounts.end(), deal.amount), c.amounts.end())
+                << c.reputation << " " << deal.amount;
+            EXPECT_GE(deal.length, c.shortest) << c.reputation << " " << seed;
+            EXPECT_LE(deal.length, c.longest) << c.reputation << " " << seed;
+            EXPECT_EQ(deal.end_date.get_day_of_year(), today.get_day_of_year());
+            EXPECT_GE(deal.end_date.get_year(), 2005);
+            EXPECT_LE(deal.end_date.get_year(), 2004 + deal.length);
+            EXPECT_EQ(deal.sponsor.get(), nullptr);
+        }
+    }
+
+    // The last day of a leap year ends the deal on the last day of a common one.
+    CLUB club;
+    RANDOM random(RANDOM_SEED(3, 4));
+    const QV_SHORT_DATE new_years_eve(365, 2004);
+    for (int32_t i = 0; i < 20; ++i) {
+        SPONSORSHIP_DEAL deal;
+        club.setup_sponsorship(deal, &new_years_eve, random);
+        const bool leap = QV_SHORT_DATE::is_leap_year(deal.end_date.get_year());
+        EXPECT_EQ(deal.end_date.get_day_of_year(), leap ? 365 : 364);
+    }
 }
