@@ -138,6 +138,10 @@ public:
     void set_level(uint8_t value) { level = value; }
     uint8_t get_option_byte_b() const { return option_byte_b; }
     void set_option_byte_b(uint8_t value) { option_byte_b = value; }
+    // 0-20: how highly the competition is rated; times 500 it is a league body's
+    // first-team reputation.
+    int16_t get_reputation_level() const { return reputation_level; }
+    void set_reputation_level(int16_t value) { reputation_level = value; }
 
 private:
     STORED_REFERENCE<COMP_HISTORY> history;
@@ -159,6 +163,7 @@ private:
     uint8_t kind = 0;
     uint8_t level = 0;
     uint8_t option_byte_b = 0;
+    int16_t reputation_level = 0;
 };
 
 // The record of that unique id in the table, or none. A network client's tables can hold

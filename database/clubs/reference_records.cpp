@@ -511,23 +511,82 @@ bool AWARD::save(DATA_STREAM &stream, bool whole, bool host) const
 bool SPONSOR::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                    bool host)
 {
+    sponsor_flag = 0;
+    if (!name.unpack(stream) || !stream.read_char(name_grammar_code) || !business.unpack(stream) ||
+        !stream.read_char(business_grammar_code) ||
+        (database.get_layout_version() >= flag_version && !stream.read_char(sponsor_flag)))
+        return false;
     return load_and_file(stream, database, table_ids::sponsors, index, host);
 }
 
 bool SPONSOR::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+    return write_type_code(stream, whole, 0) && name.pack(stream) && stream.write_char(name_grammar_code) &&
+           business.pack(stream) && stream.write_char(business_grammar_code) && stream.write_char(sponsor_flag) &&
+           DATABASE_RECORD::save(stream, false, host);
 }
 
 bool MEDIA_SOURCE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                         bool host)
 {
+    id_list.clear(false, true);
+    media_host_byte_1 = 0;
+    media_host_byte_2 = 0;
+    media_host_value = 0;
+    if (!name.unpack(stream) || !stream.read_char(name_grammar_code) || !display_name.unpack(stream) ||
+        !stream.read_char(display_name_grammar_code) || !stream.read_char(media_byte))
+        return false;
+    if (database.get_layout_version() >= id_list_version) {
+        uint8_t count = 0;
+        if (!stream.read_char(count) || !stream_holds(stream, int64_t(count) * 4))
+            return false;
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t value = 0;
+            if (!stream.read_long(value) || id_list.add(value) == UINT8_MAX)
+                return false;
+        }
+    }
+    if (host && (!stream.read_char(media_host_byte_1) || !stream.read_char(media_host_byte_2) ||
+                 !stream.read_long(media_host_value)))
+        return false;
     return load_and_file(stream, database, table_ids::media_sources, index, host);
 }
 
 bool MEDIA_SOURCE::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+    if (!write_type_code(stream, whole, 0) || !name.pack(stream) || !stream.write_char(name_grammar_code) ||
+        !display_name.pack(stream) || !stream.write_char(display_name_grammar_code) ||
+        !stream.write_char(media_byte) || !stream.write_char(id_list.get_count()))
+        return false;
+    for (int32_t i = 0; i < id_list.get_count(); ++i)
+        if (!stream.write_long(id_list.get(i)))
+            return false;
+    if (host && (!stream.write_char(media_host_byte_1) || !stream.write_char(media_host_byte_2) ||
+                 !stream.write_long(media_host_value)))
+        return false;
+    return DATABASE_RECORD::save(stream, false, host);
+}
+
+bool MEDIA_SOURCE::read_language_entry(DATABASE &database, DATA_STREAM &stream)
+{
+    int32_t unique_id = 0;
+    MEDIA_SOURCE read;
+    if (!stream.read_long(unique_id) || !read.name.unpack(stream) || !stream.read_char(read.name_grammar_code) ||
+        !read.display_name.unpack(stream) || !stream.read_char(read.display_name_grammar_code))
+        return false;
+    if (MEDIA_SOURCE *source = find_media_source_by_id(database, unique_id)) {
+        source->name = read.name;
+        source->name_grammar_code = read.name_grammar_code;
+        source->display_name = read.display_name;
+        source->display_name_grammar_code = read.display_name_grammar_code;
+    }
+    return true;
+}
+
+MEDIA_SOURCE *find_media_source_by_id(const DATABASE &database, int32_t unique_id)
+{
+    const DATABASE_TABLE *table = database.get_table(table_ids::media_sources);
+    return table ? dynamic_cast<MEDIA_SOURCE *>(table->find_by_id(unique_id)) : nullptr;
 }
 
 bool LANGUAGE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
@@ -553,13 +612,13 @@ uint8_t AWARD::get_text(RAW_STRING &output, const char *format) const
 uint8_t SPONSOR::get_text(RAW_STRING &output, const char *format) const
 {
     output = name;
-    return 0;
+    return name_grammar_code;
 }
 
 uint8_t MEDIA_SOURCE::get_text(RAW_STRING &output, const char *format) const
 {
     output = display_name;
-    return 0;
+    return display_name_grammar_code;
 }
 
 uint8_t LANGUAGE::get_text(RAW_STRING &output, const char *format) const

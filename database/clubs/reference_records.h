@@ -227,37 +227,58 @@ public:
 class SPONSOR : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
+    static constexpr int16_t flag_version = 78;
+
     SPONSOR() = default;
 
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // The company's name, whatever the format.
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "sponsor"; }
 
     RAW_STRING name;
+    uint8_t name_grammar_code = 0;
     RAW_STRING business;
+    uint8_t business_grammar_code = 0;
+    uint8_t sponsor_flag = 0;
 };
 
 // A newspaper, broadcaster or other source of the media.
 class MEDIA_SOURCE : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
+    static constexpr int16_t id_list_version = 86;
+
     MEDIA_SOURCE() = default;
 
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    // The name the source is quoted by.
+    // The name the source is quoted by, whatever the format.
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "media_source"; }
+    // The unique id, then the two names with their grammar codes; an id that names no
+    // source is read and dropped.
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
 
     RAW_STRING name;
+    uint8_t name_grammar_code = 0;
     RAW_STRING display_name;
-    ARRAY<int32_t, int8_t> id_list;
+    uint8_t display_name_grammar_code = 0;
+    uint8_t media_byte = 0;
+    // At most what its count byte can say.
+    STEP_ARRAY<int32_t, uint8_t, 4> id_list;
+    uint8_t media_host_byte_1 = 0;
+    uint8_t media_host_byte_2 = 0;
+    int32_t media_host_value = 0;
 };
+
+// The media source of that unique id, or none.
+MEDIA_SOURCE *find_media_source_by_id(const DATABASE &database, int32_t unique_id);
 
 // A language, with where its texts begin in the language file (-1 none).
 class LANGUAGE : public DATABASE_RECORD, public STRING_CLIENT

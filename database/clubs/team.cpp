@@ -1,6 +1,7 @@
 #include "database/clubs/team.h"
 
 #include "competitions/comp.h"
+#include "competitions/squad_selection_rules.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -8,6 +9,7 @@
 #include "database/database_table.h"
 #include "database/stored_reference_stream.h"
 #include "database/human_non_player.h"
+#include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
 #include "foundation/data_stream.h"
@@ -899,15 +901,67 @@ int TEAM::compare_by_city(const void *a, const void *b)
 bool NATIONAL_TEAM::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                          bool host)
 {
+    const int16_t version = database.get_layout_version();
+    squad_locked = 0;
+    spare_byte = 0;
+    if (host && (!squad_date.unpack(stream) || !locked_until.unpack(stream) || !stream.read_char(squad_size) ||
+                 !stream.read_char(refill_below) ||
+                 (version >= squad_locked_version && !stream.read_char(squad_locked)) ||
+                 (version >= spare_byte_version && !stream.read_char(spare_byte))))
+        return false;
     if (!whole)
         return true;
     return TEAM::load(stream, false, database, table_id, index, host) &&
            TEAM_BASE::load(stream, false, database, table_id, index, host);
 }
 
+bool NATIONAL_TEAM::resolve(bool whole, DATABASE &database, bool host)
+{
+    return !whole || (TEAM::resolve(false, database, host) && TEAM_BASE::resolve(false, database, host));
+}
+
 bool NATIONAL_TEAM::save(DATA_STREAM &stream, bool whole, bool host) const
 {
+    // The type code only with the record as a whole, as every record writes it, so that
+    // a part saved alone loads back alone.
     if (!write_type_code(stream, whole, national_team_code))
         return false;
+    if (host && (!squad_date.pack(stream) || !locked_until.pack(stream) || !stream.write_char(squad_size) ||
+                 !stream.write_char(refill_below) || !stream.write_char(squad_locked) ||
+                 !stream.write_char(spare_byte)))
+        return false;
     return !whole || (TEAM::save(stream, false, host) && TEAM_BASE::save(stream, false, host));
+}
+
+void NATIONAL_TEAM::release_squad()
+{
+    auto &squad = get_players();
+    for (int32_t i = squad.get_count() - 1; i >= 0; --i) {
+        PLAYER *player = squad.get(i).get();
+        if (!player)
+            continue;
+        const uint8_t job = player->get_national_job();
+        if (job_has_staff_role(job))
+            player->set_national_job(static_cast<uint8_t>(job & ~job_codes::player));
+        else
+            player->set_national_team(nullptr);
+    }
+    squad.clear(false, true);
+}
+
+bool NATIONAL_TEAM::add_squad_rules(SQUAD_SELECTION_RULES &rules, SQUAD_SELECTION_PLAYER_VALUES &values)
+{
+    rules.add_rule(SQUAD_SELECTION_RULES::squad_size_rule, squad_size, -1);
+    values.add_value(get_players().get_count());
+    return true;
+}
+
+bool NATIONAL_TEAM::can_change_squad(bool check_size) const
+{
+    if (check_size && const_cast<NATIONAL_TEAM *>(this)->get_players().get_count() >= squad_size)
+        return false;
+    if (!squad_locked)
+        return true;
+    const DATABASE *database = get_database();
+    return database && database->get_current_date().get_days_since(locked_until) > 0;
 }

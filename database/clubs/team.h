@@ -138,6 +138,8 @@ public:
     // The manager; without one, a first team's caretaker, another side the first team's.
     PERSON *get_manager() const;
     void set_manager(PERSON *person);
+    // The manager appointed to the post, never a caretaker.
+    NON_PLAYER *get_appointed_manager() const { return manager.get(); }
     PERSON *get_assistant_manager() const;
     // Its own ground; a side other than the first team falls back on the first team's.
     STADIUM *get_stadium() const;
@@ -248,14 +250,39 @@ private:
     STEP_ARRAY<TEAM_COMP_STATS_LINK, int8_t, 2> comp_stats_links;
 };
 
+class SQUAD_SELECTION_RULES;
+class SQUAD_SELECTION_PLAYER_VALUES;
+
+// A nation's side, with the state of its call-up: the date the squad is picked for, its
+// size, and a lock that keeps it unchanged until a date.
 class NATIONAL_TEAM : public TEAM
 {
 public:
+    static constexpr int16_t squad_locked_version = 31;
+    static constexpr int16_t spare_byte_version = 93;
+    static constexpr uint8_t default_squad_size = 26;
+
     NATIONAL_TEAM() = default;
     NATIONAL_TEAM(int32_t kind, TEAM_CONTAINER *owner, uint8_t attached) : TEAM(kind, owner, attached) {}
 
     // Its own fields (host only), then, with whole set, the TEAM and TEAM_BASE parts.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // The squad disbands: a player who also holds a staff post keeps the post.
+    void release_squad();
+    // The squad may hold at most squad_size players.
+    bool add_squad_rules(SQUAD_SELECTION_RULES &rules, SQUAD_SELECTION_PLAYER_VALUES &values);
+    // With the size check, a full squad refuses; a locked squad waits until the day after
+    // locked_until.
+    bool can_change_squad(bool check_size) const;
+
+    QV_SHORT_DATE squad_date;
+    QV_SHORT_DATE locked_until;
+    uint8_t squad_size = default_squad_size;
+    uint8_t refill_below = 0;
+    uint8_t squad_locked = 0;
+    uint8_t spare_byte = 0;
 };

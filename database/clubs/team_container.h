@@ -1,31 +1,46 @@
 // What fields teams: a club (a league body among them) or a nation.
 #pragma once
 
+#include "database/clubs/db_colour_pair.h"
 #include "database/database_record.h"
+#include "database/persons/relationship.h"
 #include "database/stored_reference.h"
 #include "foundation/array.h"
 #include "foundation/del_array.h"
+#include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
 #include "foundation/text_template.h"
 
 #include <cstdint>
 
+class CITY;
 class COMP;
 class CONTINENT;
 class LANGUAGE;
+class NON_PLAYER;
+class PLAYER;
 class NATION;
 class PERSON;
 class QV_SHORT_DATE;
+class RANDOM;
 class REGION;
 class RULE_GROUP;
 class TEAM_BASE;
 
-class TEAM_CONTAINER : public DATABASE_RECORD
+class TEAM_CONTAINER : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
-    // The nation flag, then the common part; the club or nation files itself.
+    // Kits, sides and relationships are indexed by a signed byte.
+    static constexpr int32_t list_limit = 127;
+    // The first team's reputation when it has neither a first team nor an A team.
+    static constexpr int16_t default_reputation = 1500;
+
+    // The container part: kind, names, kits, then (host only) the sides' and the
+    // relationships' indices, then the common part; the club or nation files itself.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    // Sides and relationships, host only; those that name nothing leave their lists.
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
     bool is_nation() const { return nation_flag != 0; }
@@ -53,7 +68,77 @@ public:
         return false;
     }
     // The few clubs that their association's processing leaves out.
-    virtual bool is_outside_own_association() const { return false; }
+    virtual bool is_outside_own_association() const;
+
+    virtual bool is_club() const = 0;
+    virtual bool is_league_body() const { return false; }
+    // None until the rule groups are bound.
+    virtual RULE_GROUP *get_rule_group() const { return nullptr; }
+    // Forget the relationships whose persons, or clubs and sides, have left their tables.
+    virtual void drop_removed_persons();
+    virtual void drop_removed_clubs_and_teams();
+
+    // "long" gives the long name, "short" (or no format) the short one; a club answers
+    // the nickname forms with its nickname. The grammar code is the text's own.
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+
+    RAW_STRING long_name;
+    uint8_t long_name_grammar = 0;
+    RAW_STRING short_name;
+    uint8_t short_name_grammar = 0;
+
+    // Side i (0 the first team); none past the last, and a warning for a negative i.
+    TEAM_BASE *get_team(int32_t i) const;
+    TEAM_BASE *get_team_of_kind(int32_t kind) const;
+    int8_t get_team_count() const { return teams.get_count(); }
+    void set_reputation(int16_t value);
+    // Moves the first team's and the A team's reputation, each kept within 1 to 10000.
+    void change_reputation(int32_t change);
+    // The person's reputation as the club's spokesperson sees him; 1500 while no one
+    // speaks for it.
+    int16_t get_reputation_seen_by(const PERSON *person, bool as_player) const;
+    // The ability the club's judge sees in the player against a reference; without a
+    // judge, reference / 100 + ability / 2 (potential ability for kind 1).
+    int32_t judge_player_ability(const PERSON *player, int32_t kind, int32_t reference) const;
+    // Both in the same division and within 1000 reputation of each other.
+    bool is_comparable_club(const TEAM_CONTAINER *other) const;
+    bool is_human_managed(bool accept_any) const;
+    // The city of the first team's ground, or none.
+    CITY *get_city() const;
+    // Each answers the number of sides.
+    int32_t collect_staff(ARRAY<PERSON *, int32_t> &list) const;
+    int32_t collect_assistant_managers(ARRAY<PERSON *, int32_t> *list) const;
+    // Squad entries over every side; with all clear only the real players.
+    int32_t count_players(bool all) const;
+    int32_t collect_players(int32_t n, PERSON **array) const;
+    int32_t fill_player_list(ARRAY<PERSON *, int32_t> &list) const;
+    // His own side when it is this container's, else the first side whose squad holds him.
+    TEAM_BASE *find_team_of_person(const PERSON *player) const;
+    void move_player_to_side(PERSON *player, int32_t kind);
+    int8_t get_favoured_person_level(const PERSON *person) const;
+    int8_t get_disliked_person_level(const PERSON *person) const;
+    int8_t get_rival_level(const TEAM_CONTAINER *club) const;
+    bool is_job_candidate(const PERSON *person) const;
+    // The wanted staff member whose job rating (as manager, weighted by 1.2) beats best,
+    // which then holds his score; none when no one beats it.
+    NON_PLAYER *find_best_job_candidate(int32_t &best, NON_PLAYER *appointer) const;
+    RELATIONSHIP *get_link(int32_t i);
+    int8_t get_link_count() const;
+    bool add_link(const RELATIONSHIP &link);
+    void remove_link(int32_t i);
+    // Squad sizes the morale rules work to, by reputation.
+    static void get_squad_size_guide(int32_t reputation, int32_t &first, int32_t &second, int32_t &third);
+    // A side of the kind, made during play; false when the container has all it may.
+    bool add_team(DATABASE &database, int32_t kind);
+    // Containers with a first team first, then by first-team reputation, highest first.
+    static int compare_containers_by_first_team_reputation(const TEAM_CONTAINER *a, const TEAM_CONTAINER *b);
+    // The colour of kit n; a fixed default for a kit it does not have.
+    uint32_t get_first_colour(int32_t n) const;
+    uint32_t get_second_colour(int32_t n) const;
+    uint32_t get_third_colour(int32_t n) const;
+    ARRAY<DB_COLOUR_PAIR, int8_t> &get_kits() { return kits; }
+    // The club's or nation's entries in the world's records and histories.
+    DATABASE_RECORD *record_links[3] = {};
 
     // The rule group whose season the container follows: a club's through the rule-group
     // manager, a nation's own (else its continent's).
@@ -74,8 +159,15 @@ protected:
     explicit TEAM_CONTAINER(uint8_t nation_flag) : nation_flag(nation_flag) {}
 
 private:
+    uint32_t get_colour(int32_t n, int32_t column) const;
+
     uint8_t nation_flag;
     STEP_ARRAY<TEAM_BASE *, int8_t, 4> teams;
+    STEP_ARRAY<DB_COLOUR_PAIR, int8_t, 2> kits;
+    RELATIONSHIP_LIST relationships;
+    // The sides' table indices a file gave, until the resolving pass finds them.
+    STEP_ARRAY<int32_t, int8_t, 4> stored_teams;
+    bool teams_resolved = true;
 };
 
 class CLUB;
@@ -86,25 +178,95 @@ struct CLUB_LINK
     CLUB *club = nullptr;
     // The direction (0 in the club that made the link, 1 in the other) and the link's kind.
     uint8_t values[2] = {};
+    // The club's table index a file gave, until the resolving pass finds it.
+    int32_t club_index = -1;
+};
+
+class SPONSOR;
+
+// A club's sponsorship: the sponsor, the amount a season, and when it ends.
+struct SPONSORSHIP_DEAL
+{
+    STORED_REFERENCE<SPONSOR> sponsor;
+    int32_t amount = 0;
+    QV_SHORT_DATE end_date;
+    uint8_t length = 0;
+};
+
+// How many of a club's players are away with national squads on a date.
+struct INT_DUTY_PLAYER_COUNT
+{
+    QV_SHORT_DATE date;
+    uint8_t count = 0;
 };
 
 class CLUB : public TEAM_CONTAINER
 {
 public:
-    CLUB() : TEAM_CONTAINER(0) {}
+    // The layout versions that first hold a field.
+    static constexpr int16_t transfer_info_count_version = 30;
+    static constexpr int16_t approached_version = 29;
+    static constexpr int16_t duty_count_version = 55;
+    static constexpr int16_t names_version = 60;
+    static constexpr int16_t finance_state_version = 87;
+    static constexpr int16_t club_flags_version = 89;
+    static constexpr int16_t training_code_version = 97;
+    static constexpr int16_t linked_player_version = 100;
+    // The finance kind written by a club without finances.
+    static constexpr uint8_t no_finances = 2;
 
-    // Its status and staff counts, its nation and league, then the TEAM_CONTAINER part;
-    // filed into the club table. A file holds the clubs before the nations and the
-    // competitions, so there both stay indices until the resolving pass.
+    CLUB() : TEAM_CONTAINER(0) {}
+    ~CLUB() override;
+
+    // Its nation and names, the host part (board, finances, deal, links, training, the
+    // persons approached, duty counts), then the TEAM_CONTAINER part; filed into the club
+    // table. References stay indices until the resolving pass.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    // Staff are counted by role; a manager takes the side's post when it is free.
+    // Takes the person on in the job at the side (the first team when none): the club's
+    // board and scouts, the side's manager, staff and squad, and his own side and job.
+    // Staff are counted by role. A refused move changes nothing.
     bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
                     uint8_t relationship_level) override;
-    virtual bool is_league_body() const { return false; }
+    // Takes the role (and the player bit) of the job away from him; when it was his whole
+    // job he leaves the side, and with full removal the club.
+    bool remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full_removal) override;
+    void drop_removed_persons() override;
+    void drop_removed_clubs_and_teams() override;
+    // One club entry of the language file: the unique id, the long, short and further
+    // names, and from language version 60 the nickname and extra name, each with its
+    // grammar code. An entry for a club not in the world is read and dropped.
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version);
+    // The first team's reputation, 0 without sides.
+    virtual int16_t get_first_team_reputation() const;
+    // A deal's amount a season for the club's sponsorship value (500-12500).
+    static int32_t get_sponsorship_amount(int32_t value);
+    // Sets the deal up from the club's reputation, its nation's standard and wealth and its
+    // division's level, starting on the date when one is given.
+    void setup_sponsorship(SPONSORSHIP_DEAL &deal, const QV_SHORT_DATE *start, RANDOM &random) const;
+    // A new deal from today, in place of the one that ran out.
+    void renew_sponsorship();
+    NON_PLAYER *get_chairman() const { return chairman.get(); }
+    ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_directors() { return directors; }
+    ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_scouts() { return scouts; }
+    PLAYER *get_linked_player() const { return linked_player.get(); }
+    void set_linked_player(PLAYER *player) { linked_player.set(player); }
+    // Draft picks are the club's relationships of kinds 13 and 21.
+    int32_t count_draft_picks() const;
+    // The n-th pick and its position among the relationships; none and 255 past the last.
+    RELATIONSHIP *get_draft_pick(int32_t n, uint8_t &position);
+    void remove_draft_pick(int32_t n);
+    // Kind-29 relationships carry a number and no target.
+    bool add_numbered_link(int8_t number);
+    void remove_numbered_link(int8_t number);
+    bool is_club() const override { return true; }
+    bool is_league_body() const override { return false; }
+    const char *get_type_name() const override { return "club"; }
+    // With a nation: clicking the name opens the club, its menu asks for its actions.
+    bool get_link_properties(PROPERTY_LIST &properties, int8_t variant) const override;
     // Forgets its links to clubs that have left the table.
     virtual void drop_removed_references();
     // The continental competition the first team has qualified for next season, or none.
@@ -127,19 +289,65 @@ public:
     void add_club_link(CLUB_LINK *link) { club_links.add(link); }
     int8_t get_club_link_count() const { return club_links.get_count(); }
     const CLUB_LINK *get_club_link(int8_t index) const { return club_links.get(index); }
+    // The first team's division; none without sides.
+    COMP *get_division() const;
     // Bit 0: the club is a public company.
     uint8_t get_club_flags() const { return club_flags; }
     void set_club_flags(uint8_t value) { club_flags = value; }
 
+    // The nickname forms of the club's name show it.
+    RAW_STRING nickname;
+    uint8_t nickname_grammar = 0;
+
 private:
     STORED_REFERENCE<NATION> nation;
-    uint8_t status = 0;
-    uint8_t club_flags = 0;
+    uint8_t status = 1;
     STORED_REFERENCE<COMP> league_comp;
     DEL_ARRAY<CLUB_LINK *, int8_t> club_links;
     uint8_t coach_count = 0;
     uint8_t scout_count = 0;
     uint8_t physio_count = 0;
+    STORED_REFERENCE<NON_PLAYER> chairman;
+    STEP_ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t, 2> directors;
+    STEP_ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t, 2> scouts;
+    STORED_REFERENCE<PLAYER> linked_player;
+
+    bool load_host_part(DATA_STREAM &stream, DATABASE &database, int16_t version);
+    bool save_host_part(DATA_STREAM &stream) const;
+
+public:
+    RAW_STRING extra_name;
+    uint8_t extra_name_grammar = 0;
+    // A further name from the language file's club names.
+    RAW_STRING alt_name;
+    uint8_t youth_rating_a = 10;
+    uint8_t youth_rating_b = 10;
+    uint8_t runtime_byte = 0;
+    uint8_t training_facilities = 0;
+    uint8_t club_flags = 0;
+    int32_t average_attendance = 10000;
+    int32_t minimum_attendance = 10000;
+    int32_t maximum_attendance = 10000;
+    // The training schedules the club's players follow by default.
+    int32_t training_codes[3] = {1, 1, 2};
+    void set_default_training_codes()
+    {
+        training_codes[0] = 1;
+        training_codes[1] = 1;
+        training_codes[2] = 2;
+    }
+    int8_t expectation_standing = 0;
+    uint8_t finance_state = 0;
+    // Owned; none without a deal.
+    SPONSORSHIP_DEAL *sponsorship = nullptr;
+    ARRAY<int32_t, int16_t> &get_offer_ids() { return offer_ids; }
+    ARRAY<STORED_REFERENCE<PERSON>, int16_t> &get_approached_persons() { return approached_persons; }
+    ARRAY<INT_DUTY_PLAYER_COUNT, int8_t> &get_int_duty_counts() { return int_duty_counts; }
+
+private:
+    STEP_ARRAY<int32_t, int16_t, 4> offer_ids;
+    STEP_ARRAY<STORED_REFERENCE<PERSON>, int16_t, 5> approached_persons;
+    STEP_ARRAY<INT_DUTY_PLAYER_COUNT, int8_t, 5> int_duty_counts;
 };
 
 // True without a team, without a rule group of the team's nation, or once that group's
@@ -159,99 +367,5 @@ public:
     bool is_league_body() const override { return true; }
 };
 
-class NATION : public TEAM_CONTAINER, public STRING_CLIENT
-{
-public:
-    // A new game keeps a nation's national team open to a new manager only with this
-    // many staff of its nationality kept.
-    static constexpr int32_t staff_for_national_team = 150;
-
-    NATION() : TEAM_CONTAINER(1) {}
-
-    // Its fields, its continent (read before the nations), then the TEAM_CONTAINER part.
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-
-    // The adjective of the nation for "nationality"; nothing for other formats yet.
-    uint8_t get_text(RAW_STRING &output, const char *format) const override;
-    const char *get_type_name() const override { return "nation"; }
-    // A manager takes the national team's post when it is free.
-    bool add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHORT_DATE *date,
-                    uint8_t relationship_level) override;
-
-    int16_t get_club_count() const { return club_count; }
-    void set_club_count(int16_t count) { club_count = count; }
-    // Makes the language the nation's main one, in place of the main one it had.
-    void set_first_language(LANGUAGE *language);
-    // Where the nation's names of a table (15 first, 16 second, 17 common) begin, and
-    // how many there are; 0 for any other table.
-    int32_t get_first_name_position(int32_t table_id) const;
-    int32_t get_name_count(int32_t table_id) const;
-    void set_names(int32_t table_id, int32_t first_position, int32_t count);
-
-    RAW_STRING nationality;
-
-    // Its own rule group, else its continent's; none before the rule groups bind.
-    RULE_GROUP *get_rule_group() const;
-    void set_rule_group(RULE_GROUP *group) { rule_group = group; }
-    CONTINENT *get_continent() const { return continent; }
-    void set_continent(CONTINENT *value) { continent = value; }
-    REGION *get_region() const { return region; }
-    void set_region(REGION *value) { region = value; }
-    // The nation's languages, its main one first.
-    ARRAY<LANGUAGE *, uint8_t> &get_languages() { return languages; }
-    // The first, second or third of its languages; none when it has fewer.
-    LANGUAGE *get_first_language() const { return languages.get_count() > 0 ? languages.get(0) : nullptr; }
-    LANGUAGE *get_second_language() const { return languages.get_count() > 1 ? languages.get(1) : nullptr; }
-    LANGUAGE *get_third_language() const { return languages.get_count() > 2 ? languages.get(2) : nullptr; }
-    int32_t get_kept_staff_count() const { return kept_staff_count; }
-    void set_kept_staff_count(int32_t count) { kept_staff_count = count; }
-    int32_t get_kept_player_count() const { return kept_player_count; }
-    void set_kept_player_count(int32_t count) { kept_player_count = count; }
-    // The nation's own reputation (0-10000), not its first team's.
-    int16_t get_nation_reputation() const { return reputation; }
-    void set_nation_reputation(int16_t value) { reputation = value; }
-    // The value nations are ranked by.
-    int8_t get_standing() const { return standing; }
-    void set_standing(int8_t value) { standing = value; }
-    // Set when the nation's rule group is chosen for a new game.
-    bool is_playable() const { return playable != 0; }
-    void set_playable(bool value) { playable = value ? 1 : 0; }
-    // The code its rule group's entry points are named by.
-    RAW_STRING three_letter_code;
-    // Set when its rule group's competitions are played in this game.
-    bool is_modelled() const { return modelled != 0; }
-    void set_modelled(bool value) { modelled = value ? 1 : 0; }
-    // Set when its rule group's entry points come from a replacement library.
-    bool has_rule_group_library() const { return rule_group_library != 0; }
-    void set_rule_group_library(bool value) { rule_group_library = value ? 1 : 0; }
-    // The league levels of its rule group; 0 without one.
-    int8_t get_league_level_count() const;
-    // 0 highest wages to 3 lowest.
-    uint8_t get_wage_level() const { return wage_level; }
-    void set_wage_level(uint8_t value) { wage_level = value; }
-    // 0 to 20, to compare with a club's reputation / 500.
-    uint8_t get_football_standard() const { return football_standard; }
-    void set_football_standard(uint8_t value) { football_standard = value; }
-
-private:
-    int16_t reputation = 0;
-    uint8_t wage_level = 0;
-    uint8_t football_standard = 0;
-    int8_t standing = 0;
-    CONTINENT *continent = nullptr;
-    uint8_t playable = 0;
-    int16_t club_count = 0;
-    int32_t kept_player_count = 0;
-    int32_t kept_staff_count = 0;
-    // Per name table (first, second, common names): where the nation's names begin and
-    // how many there are.
-    int32_t first_name_position[3] = {};
-    int32_t name_count[3] = {};
-    RULE_GROUP *rule_group = nullptr;
-    REGION *region = nullptr;
-    STEP_ARRAY<LANGUAGE *, uint8_t, 1> languages;
-    uint8_t modelled = 0;
-    uint8_t rule_group_library = 0;
-};
+// Code that names nations through this header keeps finding them.
+#include "database/clubs/nation.h"

@@ -353,6 +353,14 @@ void ACTUAL_PERSON::get_label_text(RAW_STRING &output) const
     }
 }
 
+void ACTUAL_PERSON::remove_club_surroundings()
+{
+    if (!relationships)
+        return;
+    relationships->remove_club_surroundings();
+    drop_relationships_if_empty();
+}
+
 void ACTUAL_PERSON::purge_removed_relations()
 {
     if (!relationships)

@@ -218,6 +218,8 @@ public:
     bool add_relationship(const RELATIONSHIP &link);
     // The list goes when its last link does.
     void remove_relationship(int32_t index);
+    // As he leaves his club, the links about his surroundings there go.
+    void remove_club_surroundings();
     // A side that lists him: kind 11 with flag 1, else kind 12.
     bool add_linked_record(DATABASE_RECORD *record, int8_t level, uint8_t flag);
     // The link of kind 11 or 12 to the record and its position; none and no_position when

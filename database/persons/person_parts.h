@@ -9,6 +9,7 @@
 
 class NON_PLAYING_DATA;
 class PLAYING_DATA;
+class TEAM_BASE;
 class TEAM_CONTAINER;
 
 class RANDOM;
@@ -21,6 +22,9 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
     bool is_non_player() const override { return true; }
+    // How well he suits the post (job byte without the player bit) at the side, as the
+    // appointer sees it; the highest score wins.
+    virtual int32_t get_job_rating(TEAM_BASE *team, NON_PLAYER *appointer, uint8_t job) const { return 0; }
 
     // The staff member's figures, which each kind answers: abilities 1-200, reputations
     // 0-10000, his 28 staff attributes (20-27 kept relative to his ability and shown on

@@ -236,13 +236,14 @@ TEST(Resolving, AWorldReadBlockByBlockLinksItsRecordsAfterThePass)
                     loaded_continent);
         // Read after the records that name them: linked by the pass, in the world's phase only.
         EXPECT_EQ(loaded_club->get_nation(), phase == 1 ? loaded_nation : nullptr);
-        EXPECT_EQ(loaded_club->get_league_comp(), phase == 1 ? loaded_league : nullptr);
+        // A club's league is set while the game runs; its record does not hold it.
+        EXPECT_EQ(loaded_club->get_league_comp(), nullptr);
         EXPECT_EQ(loaded_league->get_nation(), phase == 1 ? loaded_nation : nullptr);
         EXPECT_EQ(loaded_league->get_continent(), phase == 1 ? loaded_continent : nullptr);
         EXPECT_EQ(loaded_team->get_owner(), phase == 1 ? loaded_club : nullptr);
         EXPECT_EQ(loaded_team->get_division(), phase == 1 ? loaded_league : nullptr);
         EXPECT_EQ(loaded_stadium->get_owner(), phase == 1 ? loaded_club : nullptr);
-        // Read before them: linked by the load itself.
-        EXPECT_EQ(loaded_nation->get_continent(), loaded_continent);
+        // A nation keeps its places as indices until the pass too, though they come first.
+        EXPECT_EQ(loaded_nation->get_continent(), phase == 1 ? loaded_continent : nullptr);
     }
 }

@@ -20,6 +20,7 @@
 #include "competitions/comp_records.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -602,6 +603,53 @@ SEEDS world_records_seeds()
         staff_data.attributes[i] = int8_t(i - 5);
     seeds.push_back(seed(11, true, database_versions::current, staff_data));
     seeds.push_back(seed(11, true, 59, staff_data));
+    NATION nation;
+    nation.short_name = "Valdoria";
+    nation.three_letter_code = "VAL";
+    nation.get_ranking_history().add(40);
+    QV_SHORT_DATE played(120, 2003);
+    nation.add_ranking_result(30, played);
+    nation.get_coefficient_history().add(2.5f);
+    STORED_REFERENCE<PERSON> called;
+    called.set_stored_index(4);
+    nation.get_callup_list().add(called);
+    nation.get_squad_pool(1, 2).add(called);
+    nation.get_kits().add(DB_COLOUR_PAIR());
+    RELATIONSHIP rival;
+    rival.kind = 5;
+    rival.target_type = relationship_targets::club;
+    rival.target_index = 2;
+    nation.add_link(rival);
+    seeds.push_back(seed(12, true, database_versions::current, nation));
+    seeds.push_back(seed(12, false, database_versions::current, nation));
+    // Older layouts: ranking figures as floats, two kit colours, fewer bytes.
+    seeds.push_back(seed(12, true, 33, nation));
+    seeds.push_back(seed(12, true, 89, nation));
+    SPONSOR sponsor;
+    sponsor.name = "Brightwell Foods";
+    sponsor.business = "Grocer";
+    seeds.push_back(seed(13, true, database_versions::current, sponsor));
+    seeds.push_back(seed(13, true, 77, sponsor));
+    MEDIA_SOURCE media;
+    media.display_name = "The Courier";
+    media.id_list.add(12);
+    seeds.push_back(seed(14, true, database_versions::current, media));
+    seeds.push_back(seed(14, false, 85, media));
+    CLUB club;
+    club.nickname = "The Herons";
+    club.sponsorship = new SPONSORSHIP_DEAL;
+    club.get_offer_ids().add(4);
+    CLUB_LINK *link = new CLUB_LINK;
+    link->club_index = 2;
+    club.add_club_link(link);
+    STORED_REFERENCE<PERSON> approached;
+    approached.set_stored_index(3);
+    club.get_approached_persons().add(approached);
+    club.get_int_duty_counts().add(INT_DUTY_PLAYER_COUNT());
+    seeds.push_back(seed(15, true, database_versions::current, club));
+    seeds.push_back(seed(15, false, database_versions::current, club));
+    seeds.push_back(seed(15, true, 28, club));
+    seeds.push_back(seed(15, true, 96, club));
     return seeds;
 }
 

@@ -1,6 +1,7 @@
 // A record of the world files as a damaged or hostile file may hold it: a side, a city, a
 // continent, a region, a climate, a stadium, a ground change, an injury kind, a starting
-// injury or a staff member's attributes. The first byte picks the
+// injury, a staff member's attributes, a nation, a sponsor, a media source or a club. The
+// first byte picks the
 // class, the second says whether the host's full layout is read, the next two give the
 // database version; the rest is the record after its type code.
 //
@@ -8,6 +9,7 @@
 // saves loads again in the newest layout and saves the same bytes.
 #include "fuzz_support.h"
 
+#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -47,6 +49,10 @@ const RECORD_KIND kinds[] = {
     {table_ids::injuries, make<INJURY>},
     {table_ids::starting_injuries, make<STARTING_INJURY>},
     {table_ids::non_playing_data, make<NON_PLAYING_DATA>},
+    {table_ids::nations, make<NATION>},
+    {table_ids::sponsors, make<SPONSOR>},
+    {table_ids::media_sources, make<MEDIA_SOURCE>},
+    {table_ids::clubs, make<CLUB>},
 };
 
 std::string saved(const DATABASE_RECORD &record, bool host)
