@@ -41,7 +41,8 @@ QV_DATE OFFSET_DATE::apply_to(const QV_SHORT_DATE &date) const
     return make_slot_date(date.add_days(day_offset), get_kick_off_slot(kick_off));
 }
 
-LEAGUE_DATE::LEAGUE_DATE(const QV_DATE &date, const OFFSET_DATE_LIST *source, uint8_t venue_code, int8_t round)
+LEAGUE_DATE::LEAGUE_DATE(const QV_DATE &date, const OFFSET_DATE_LIST *source, uint8_t venue_code,
+                         int8_t round)
     : date(date), round(round), venue_code(venue_code)
 {
     if (!source)
@@ -64,7 +65,8 @@ bool LEAGUE_DATE::pack(DATA_STREAM &stream) const
 bool LEAGUE_DATE::unpack(DATA_STREAM &stream)
 {
     uint8_t count = 0;
-    if (!date.unpack(stream) || !stream.read_char(count) || !stream.read_char(round) || !stream.read_char(venue_code))
+    if (!date.unpack(stream) || !stream.read_char(count) || !stream.read_char(round) ||
+        !stream.read_char(venue_code))
         return false;
     offsets.clear(false, true);
     for (int32_t i = 0; i < count; ++i) {

@@ -112,8 +112,8 @@ void LEAGUE_DATE_PERIOD::add_kick_off_time(int32_t weekday, int32_t hhmm)
 }
 
 void LEAGUE_DATE_PERIOD::add_break(int32_t first_weekday, int32_t first_day, int32_t first_month,
-                                   uint16_t first_year, int32_t last_weekday, int32_t last_day, int32_t last_month,
-                                   uint16_t last_year)
+                                   uint16_t first_year, int32_t last_weekday, int32_t last_day,
+                                   int32_t last_month, uint16_t last_year)
 {
     const int32_t years = builder.get_season_year() - builder.get_template_year();
     auto end_of = [&](int32_t weekday, int32_t day, int32_t month, uint16_t year) {
@@ -171,7 +171,8 @@ void LEAGUE_DATE_BUILDER::add_offset_date(int8_t day_offset, int16_t hhmm, uint8
     offsets.add(OFFSET_DATE{venue_code, day_offset, hhmm});
 }
 
-void LEAGUE_DATE_BUILDER::add_dated_date(int32_t day, int32_t month, uint16_t year, uint8_t venue_code, int8_t round)
+void LEAGUE_DATE_BUILDER::add_dated_date(int32_t day, int32_t month, uint16_t year, uint8_t venue_code,
+                                         int8_t round)
 {
     QV_SHORT_DATE date;
     date.set_date(day, month, year, default_weekday);
@@ -179,12 +180,13 @@ void LEAGUE_DATE_BUILDER::add_dated_date(int32_t day, int32_t month, uint16_t ye
     settings.add_match_date(new LEAGUE_DATE(moved, &offsets, venue_code, round));
 }
 
-void LEAGUE_DATE_BUILDER::add_fixed_date(int32_t day, int32_t month, uint16_t year, int32_t hhmm, int32_t weekday,
-                                         uint8_t venue_code)
+void LEAGUE_DATE_BUILDER::add_fixed_date(int32_t day, int32_t month, uint16_t year, int32_t hhmm,
+                                         int32_t weekday, uint8_t venue_code)
 {
     QV_SHORT_DATE date;
     date.set_date(day, month, static_cast<uint16_t>(year + get_season_year() - template_year), weekday);
-    settings.add_match_date(new LEAGUE_DATE(make_slot_date(date, get_kick_off_slot(hhmm)), &offsets, venue_code, -1));
+    settings.add_match_date(
+        new LEAGUE_DATE(make_slot_date(date, get_kick_off_slot(hhmm)), &offsets, venue_code, -1));
 }
 
 void LEAGUE_DATE_BUILDER::add_date(const QV_DATE &date, uint8_t venue_code)
@@ -230,7 +232,8 @@ void LEAGUE_DATE_BUILDER::create_match_dates(LEAGUE_DATE_PERIOD &period)
 {
     // The closing date falls on the first slot's weekday: without a slot there is none.
     if (period.kick_off_times.empty()) {
-        report_error(true, "LEAGUE_DATE_BUILDER::create_match_dates - a date period without kick-off times", 0);
+        report_error(true, "LEAGUE_DATE_BUILDER::create_match_dates - a date period without kick-off times",
+                     0);
         return;
     }
     while (!lay_out(period) && period.reserved_date_mode != 0)
@@ -271,8 +274,8 @@ bool LEAGUE_DATE_BUILDER::lay_out(LEAGUE_DATE_PERIOD &period)
             for (int32_t phase = 0; phase < 3; ++phase) {
                 QV_SHORT_DATE day = period.first;
                 day.move_to_weekday_on_or_after(weekday);
-                QV_DATE candidate = make_slot_date(day.add_days(static_cast<int16_t>(7 * phase)),
-                                                   get_kick_off_slot(time));
+                QV_DATE candidate =
+                    make_slot_date(day.add_days(static_cast<int16_t>(7 * phase)), get_kick_off_slot(time));
                 while (candidate.get_value() <= closing.get_value() && found < period.rounds) {
                     bool refused = false;
                     for (const auto &range : period.breaks)

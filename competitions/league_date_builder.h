@@ -30,8 +30,8 @@ public:
         return false;
     }
     // The template date of the competition's round and match, and its kind byte.
-    virtual bool get_major_fixture_date(ACTUAL_COMP *comp, int32_t round_id, int32_t match_index, QV_DATE &date,
-                                        uint8_t &kind) const
+    virtual bool get_major_fixture_date(ACTUAL_COMP *comp, int32_t round_id, int32_t match_index,
+                                        QV_DATE &date, uint8_t &kind) const
     {
         return false;
     }
@@ -86,7 +86,8 @@ public:
     // Snapped to the default weekday, moved into the season, at the default kick-off.
     void add_dated_date(int32_t day, int32_t month, uint16_t year, uint8_t venue_code, int8_t round);
     // Keeps its day and month in the season's year, then snaps to a given weekday.
-    void add_fixed_date(int32_t day, int32_t month, uint16_t year, int32_t hhmm, int32_t weekday, uint8_t venue_code);
+    void add_fixed_date(int32_t day, int32_t month, uint16_t year, int32_t hhmm, int32_t weekday,
+                        uint8_t venue_code);
     void add_date(const QV_DATE &date, uint8_t venue_code);
     void add_template_date(int32_t round_id, int32_t match_index);
     // A round whose first fixtures lie on several template dates; nothing when one is

@@ -120,7 +120,8 @@ void LEAGUE_SETTINGS::list_schedule_entries(COMP_SCHEDULE_DATE_LIST &list, ACTUA
     for (int32_t i = 0; i < count; ++i) {
         const LEAGUE_DATE &date = *match_dates.get(i);
         add_entry(date.date.add_days(static_cast<int16_t>(date.get_smallest_day_offset())),
-                  date.date.add_days(static_cast<int16_t>(date.get_largest_day_offset())), static_cast<uint8_t>(i));
+                  date.date.add_days(static_cast<int16_t>(date.get_largest_day_offset())),
+                  static_cast<uint8_t>(i));
     }
 }
 
@@ -164,19 +165,21 @@ bool LEAGUE_SETTINGS::load_standing_codes(DATA_STREAM &stream, STANDING_CODES *&
 bool LEAGUE_SETTINGS::save(DATA_STREAM &stream) const
 {
     if (!stream.write_short(static_cast<int16_t>(match_rules)) || !stream.write_char(meetings) ||
-        !stream.write_char(static_cast<uint8_t>(team_count)) || !stream.write_short(static_cast<int16_t>(flags)))
+        !stream.write_char(static_cast<uint8_t>(team_count)) ||
+        !stream.write_short(static_cast<int16_t>(flags)))
         return false;
-    const uint8_t bytes[] = {fixture_kind,      substitution_rule,  fixed_round_order, linked_stage_index,
-                             linked_stage_mode, matches_per_team,   split_position,    fixtures_at_setup,
-                             broadcast_code,    first_phase,        fixture_rules_index, tv_final_dates_left_out};
+    const uint8_t bytes[] = {fixture_kind,       substitution_rule,   fixed_round_order,
+                             linked_stage_index, linked_stage_mode,   matches_per_team,
+                             split_position,     fixtures_at_setup,   broadcast_code,
+                             first_phase,        fixture_rules_index, tv_final_dates_left_out};
     for (const uint8_t value : bytes)
         if (!stream.write_char(value))
             return false;
     if (!stream.write_unsigned_long(win_prize) || !stream.write_unsigned_long(draw_prize))
         return false;
-    const uint8_t counts[] = {promotion_places,      upper_playoff_places, lower_playoff_places,
-                              relegation_places,     win_points,           extra_time_win_points,
-                              penalty_win_points,    draw_points,          loss_points,
+    const uint8_t counts[] = {promotion_places,   upper_playoff_places, lower_playoff_places,
+                              relegation_places,  win_points,           extra_time_win_points,
+                              penalty_win_points, draw_points,          loss_points,
                               table_record_mode};
     for (const uint8_t value : counts)
         if (!stream.write_char(value))
@@ -230,16 +233,17 @@ bool LEAGUE_SETTINGS::load(DATA_STREAM &stream)
     } else if (!stream.read_short(flags)) {
         return false;
     }
-    uint8_t *bytes[] = {&fixture_kind,      &substitution_rule, &fixed_round_order, &linked_stage_index,
-                        &linked_stage_mode, &matches_per_team,  &split_position,    &fixtures_at_setup,
-                        &broadcast_code,    &first_phase,       &fixture_rules_index, &tv_final_dates_left_out};
+    uint8_t *bytes[] = {&fixture_kind,       &substitution_rule,   &fixed_round_order,
+                        &linked_stage_index, &linked_stage_mode,   &matches_per_team,
+                        &split_position,     &fixtures_at_setup,   &broadcast_code,
+                        &first_phase,        &fixture_rules_index, &tv_final_dates_left_out};
     for (uint8_t *value : bytes)
         if (!read_byte(stream, *value))
             return false;
     if (!stream.read_unsigned_long(win_prize) || !stream.read_unsigned_long(draw_prize))
         return false;
-    uint8_t *counts[] = {&promotion_places, &upper_playoff_places, &lower_playoff_places, &relegation_places,
-                         &win_points,       &extra_time_win_points, &penalty_win_points,  &draw_points};
+    uint8_t *counts[] = {&promotion_places, &upper_playoff_places,  &lower_playoff_places, &relegation_places,
+                         &win_points,       &extra_time_win_points, &penalty_win_points,   &draw_points};
     for (uint8_t *value : counts)
         if (!read_byte(stream, *value))
             return false;
@@ -260,9 +264,9 @@ bool LEAGUE_SETTINGS::load(DATA_STREAM &stream)
         return false;
     for (int32_t i = 0; i < count; ++i) {
         LEAGUE_TV_DATE tv;
-        if (!stream.read_short(tv.round_weekday) || !stream.read_char(tv.matches) || !stream.read_short(tv.kick_off) ||
-            !stream.read_short(tv.target_weekday) || !read_byte(stream, tv.broadcast_code) ||
-            !read_byte(stream, tv.pick_mode) ||
+        if (!stream.read_short(tv.round_weekday) || !stream.read_char(tv.matches) ||
+            !stream.read_short(tv.kick_off) || !stream.read_short(tv.target_weekday) ||
+            !read_byte(stream, tv.broadcast_code) || !read_byte(stream, tv.pick_mode) ||
             !add_tv_date(tv.round_weekday, tv.matches, tv.kick_off, tv.target_weekday, tv.broadcast_code,
                          tv.pick_mode))
             return false;
@@ -309,11 +313,12 @@ bool LEAGUE_SETTINGS::load(DATA_STREAM &stream)
 bool LEAGUE_SETTINGS::write_short_form(DATA_STREAM &stream) const
 {
     if (!stream.write_short(static_cast<int16_t>(match_rules)) || !stream.write_char(meetings) ||
-        !stream.write_char(static_cast<uint8_t>(team_count)) || !stream.write_short(static_cast<int16_t>(flags)))
+        !stream.write_char(static_cast<uint8_t>(team_count)) ||
+        !stream.write_short(static_cast<int16_t>(flags)))
         return false;
-    const uint8_t bytes[] = {matches_per_team,  split_position, first_phase,        promotion_places,
-                             upper_playoff_places, lower_playoff_places, relegation_places, win_points,
-                             extra_time_win_points, penalty_win_points, draw_points, loss_points};
+    const uint8_t bytes[] = {matches_per_team,      split_position,       first_phase,       promotion_places,
+                             upper_playoff_places,  lower_playoff_places, relegation_places, win_points,
+                             extra_time_win_points, penalty_win_points,   draw_points,       loss_points};
     for (const uint8_t value : bytes)
         if (!stream.write_char(value))
             return false;
@@ -332,9 +337,9 @@ bool LEAGUE_SETTINGS::read_short_form(DATA_STREAM &stream)
         !stream.read_short(flags))
         return false;
     match_rules = static_cast<uint16_t>(rules);
-    uint8_t *bytes[] = {&matches_per_team,  &split_position, &first_phase,        &promotion_places,
-                        &upper_playoff_places, &lower_playoff_places, &relegation_places, &win_points,
-                        &extra_time_win_points, &penalty_win_points, &draw_points, &loss_points};
+    uint8_t *bytes[] = {&matches_per_team,      &split_position,       &first_phase,       &promotion_places,
+                        &upper_playoff_places,  &lower_playoff_places, &relegation_places, &win_points,
+                        &extra_time_win_points, &penalty_win_points,   &draw_points,       &loss_points};
     for (uint8_t *value : bytes)
         if (!read_byte(stream, *value))
             return false;
@@ -392,23 +397,25 @@ LEAGUE_SETTINGS &LEAGUE_SETTINGS::operator=(const LEAGUE_SETTINGS &other)
         standing_codes = make_standing_codes(other.standing_codes->current, other.standing_codes->best,
                                              other.standing_codes->worst);
     if (other.second_standing_codes && team_count > 0)
-        second_standing_codes = make_standing_codes(other.second_standing_codes->current,
-                                                    other.second_standing_codes->best,
-                                                    other.second_standing_codes->worst);
+        second_standing_codes =
+            make_standing_codes(other.second_standing_codes->current, other.second_standing_codes->best,
+                                other.second_standing_codes->worst);
     for (int32_t i = 0; i < other.tie_rules.get_count(); ++i)
         add_tie_rule(other.tie_rules.get(i));
     for (int32_t i = 0; i < other.tv_dates.get_count(); ++i) {
         const LEAGUE_TV_DATE &tv = *other.tv_dates.get(i);
-        add_tv_date(tv.round_weekday, tv.matches, tv.kick_off, tv.target_weekday, tv.broadcast_code, tv.pick_mode);
+        add_tv_date(tv.round_weekday, tv.matches, tv.kick_off, tv.target_weekday, tv.broadcast_code,
+                    tv.pick_mode);
     }
     for (int32_t i = 0; i < other.match_dates.get_count(); ++i)
         add_match_date(new LEAGUE_DATE(*other.match_dates.get(i)));
     for (int32_t i = 0; i < other.fate_actions.get_count(); ++i) {
         const LEAGUE_FATE_ACTION *from = other.fate_actions.get(i);
         const uint8_t type = from->get_type();
-        STAGE_FATE_ACTION *made = type >= fate_action_types::promotion && type <= fate_action_types::team_points_deducted
-                                      ? create_fate_action(type)
-                                      : nullptr;
+        STAGE_FATE_ACTION *made =
+            type >= fate_action_types::promotion && type <= fate_action_types::team_points_deducted
+                ? create_fate_action(type)
+                : nullptr;
         LEAGUE_FATE_ACTION *copy = dynamic_cast<LEAGUE_FATE_ACTION *>(made);
         if (!copy) {
             delete made;
@@ -426,10 +433,11 @@ bool LEAGUE_SETTINGS::add_tie_rule(uint8_t rule)
     return tie_rules.add(rule) >= 0;
 }
 
-bool LEAGUE_SETTINGS::add_tv_date(int16_t round_weekday, int8_t matches, int16_t kick_off, int16_t target_weekday,
-                                  uint8_t broadcast, uint8_t pick_mode)
+bool LEAGUE_SETTINGS::add_tv_date(int16_t round_weekday, int8_t matches, int16_t kick_off,
+                                  int16_t target_weekday, uint8_t broadcast, uint8_t pick_mode)
 {
-    LEAGUE_TV_DATE *tv = new LEAGUE_TV_DATE{round_weekday, matches, kick_off, target_weekday, broadcast, pick_mode};
+    LEAGUE_TV_DATE *tv =
+        new LEAGUE_TV_DATE{round_weekday, matches, kick_off, target_weekday, broadcast, pick_mode};
     if (tv_dates.add(tv) >= 0)
         return true;
     delete tv;
@@ -466,7 +474,8 @@ void LEAGUE_SETTINGS::set_fixture_orders(const uint8_t *current, const uint8_t *
     standing_codes = make_standing_codes(current, best, worst);
 }
 
-void LEAGUE_SETTINGS::set_second_fixture_orders(const uint8_t *current, const uint8_t *best, const uint8_t *worst)
+void LEAGUE_SETTINGS::set_second_fixture_orders(const uint8_t *current, const uint8_t *best,
+                                                const uint8_t *worst)
 {
     if (second_standing_codes || !current || !is_orderable_team_count(team_count))
         return;
@@ -503,14 +512,16 @@ void LEAGUE_SETTINGS::add_qualification(uint8_t fate_code, const NEXT_STAGE_INFO
     add_fate_action(action);
 }
 
-void LEAGUE_SETTINGS::add_qualification_offset(uint8_t fate_code, const NEXT_STAGE_INFO &next_stage, uint8_t offset)
+void LEAGUE_SETTINGS::add_qualification_offset(uint8_t fate_code, const NEXT_STAGE_INFO &next_stage,
+                                               uint8_t offset)
 {
     auto *action = new LEAGUE_FATE_ACTION_QUALIFICATION_OFFSET;
     action->set(fate_code, offset, next_stage);
     add_fate_action(action);
 }
 
-void LEAGUE_SETTINGS::add_position_qualification(uint8_t first, uint8_t last, const NEXT_STAGE_INFO &next_stage)
+void LEAGUE_SETTINGS::add_position_qualification(uint8_t first, uint8_t last,
+                                                 const NEXT_STAGE_INFO &next_stage)
 {
     auto *action = new LEAGUE_FATE_ACTION_POSITION_QUALIFICATION;
     action->set(first, last, next_stage);

@@ -111,8 +111,8 @@ public:
     void add_qualification(uint8_t fate_code, const NEXT_STAGE_INFO &next_stage);
     void add_qualification_offset(uint8_t fate_code, const NEXT_STAGE_INFO &next_stage, uint8_t offset);
     void add_position_qualification(uint8_t first, uint8_t last, const NEXT_STAGE_INFO &next_stage);
-    void add_set_league_fate(uint8_t fate_code, int32_t comp_id, uint8_t through_children, uint8_t stage_index,
-                             uint8_t new_fate);
+    void add_set_league_fate(uint8_t fate_code, int32_t comp_id, uint8_t through_children,
+                             uint8_t stage_index, uint8_t new_fate);
     void add_set_continental_cup(uint8_t first, uint8_t last, int32_t comp_id);
     void add_insert_into_cup(uint8_t position, int32_t comp_id, uint8_t stage_index);
     void add_add_cup_team(int8_t position, int32_t comp_id, uint8_t stage_index);
@@ -170,7 +170,8 @@ public:
 private:
     bool save_standing_codes(DATA_STREAM &stream, const STANDING_CODES *codes) const;
     bool load_standing_codes(DATA_STREAM &stream, STANDING_CODES *&codes);
-    STANDING_CODES *make_standing_codes(const uint8_t *current, const uint8_t *best, const uint8_t *worst) const;
+    STANDING_CODES *make_standing_codes(const uint8_t *current, const uint8_t *best,
+                                        const uint8_t *worst) const;
 
     ARRAY<uint8_t, int8_t> tie_rules;
     DEL_ARRAY<LEAGUE_TV_DATE *, int8_t> tv_dates;

@@ -153,8 +153,9 @@ void LEAGUE_FATE_ACTION_SET_LEAGUE_FATE::set(uint8_t fate, int32_t target_id, ui
 
 bool LEAGUE_FATE_ACTION_SET_LEAGUE_FATE::pack(DATA_STREAM &stream) const
 {
-    return stream.write_char(fate_code) && write_comp(stream, target) && stream.write_char(through_children) &&
-           stream.write_char(stage_index) && stream.write_char(new_fate);
+    return stream.write_char(fate_code) && write_comp(stream, target) &&
+           stream.write_char(through_children) && stream.write_char(stage_index) &&
+           stream.write_char(new_fate);
 }
 
 bool LEAGUE_FATE_ACTION_SET_LEAGUE_FATE::unpack(DATA_STREAM &stream)
@@ -181,14 +182,16 @@ void LEAGUE_FATE_ACTION_POSITION_SET_LEAGUE_FATE::set(uint8_t first, uint8_t las
 
 bool LEAGUE_FATE_ACTION_POSITION_SET_LEAGUE_FATE::pack(DATA_STREAM &stream) const
 {
-    return stream.write_char(first_position) && stream.write_char(last_position) && write_comp(stream, target) &&
-           stream.write_char(through_children) && stream.write_char(stage_index) && stream.write_char(new_fate);
+    return stream.write_char(first_position) && stream.write_char(last_position) &&
+           write_comp(stream, target) && stream.write_char(through_children) &&
+           stream.write_char(stage_index) && stream.write_char(new_fate);
 }
 
 bool LEAGUE_FATE_ACTION_POSITION_SET_LEAGUE_FATE::unpack(DATA_STREAM &stream)
 {
-    return read_byte(stream, first_position) && read_byte(stream, last_position) && read_comp(stream, target) &&
-           read_byte(stream, through_children) && read_byte(stream, stage_index) && read_byte(stream, new_fate);
+    return read_byte(stream, first_position) && read_byte(stream, last_position) &&
+           read_comp(stream, target) && read_byte(stream, through_children) &&
+           read_byte(stream, stage_index) && read_byte(stream, new_fate);
 }
 
 void LEAGUE_FATE_ACTION_POSITION_SET_LEAGUE_FATE::copy_from(const LEAGUE_FATE_ACTION &other)
@@ -262,7 +265,8 @@ void LEAGUE_FATE_ACTION_COMP_QUALIFICATION::copy_from(const LEAGUE_FATE_ACTION &
 
 bool LEAGUE_FATE_ACTION_TEAM_POINTS_DEDUCTED::pack(DATA_STREAM &stream) const
 {
-    return stream.write_char(static_cast<uint8_t>(points)) && DATABASE::write_team_reference(team, stream, 0, false);
+    return stream.write_char(static_cast<uint8_t>(points)) &&
+           DATABASE::write_team_reference(team, stream, 0, false);
 }
 
 bool LEAGUE_FATE_ACTION_TEAM_POINTS_DEDUCTED::unpack(DATA_STREAM &stream)
@@ -303,16 +307,17 @@ void LEAGUE_FATE_ACTION_LOWEST_TEAMS_SET_LEAGUE_FATE::set(uint8_t first, uint8_t
 
 bool LEAGUE_FATE_ACTION_LOWEST_TEAMS_SET_LEAGUE_FATE::pack(DATA_STREAM &stream) const
 {
-    return stream.write_char(first_position) && stream.write_char(last_position) && write_comp(stream, division) &&
-           write_comp(stream, target) && stream.write_char(through_children) && stream.write_char(stage_index) &&
+    return stream.write_char(first_position) && stream.write_char(last_position) &&
+           write_comp(stream, division) && write_comp(stream, target) &&
+           stream.write_char(through_children) && stream.write_char(stage_index) &&
            stream.write_char(new_fate);
 }
 
 bool LEAGUE_FATE_ACTION_LOWEST_TEAMS_SET_LEAGUE_FATE::unpack(DATA_STREAM &stream)
 {
-    return read_byte(stream, first_position) && read_byte(stream, last_position) && read_comp(stream, division) &&
-           read_comp(stream, target) && read_byte(stream, through_children) && read_byte(stream, stage_index) &&
-           read_byte(stream, new_fate);
+    return read_byte(stream, first_position) && read_byte(stream, last_position) &&
+           read_comp(stream, division) && read_comp(stream, target) && read_byte(stream, through_children) &&
+           read_byte(stream, stage_index) && read_byte(stream, new_fate);
 }
 
 void LEAGUE_FATE_ACTION_LOWEST_TEAMS_SET_LEAGUE_FATE::copy_from(const LEAGUE_FATE_ACTION &other)
@@ -351,8 +356,8 @@ bool CUP_FATE_ACTION_QUALIFICATION::unpack(DATA_STREAM &stream)
 
 bool CUP_FATE_ACTION_SET_LEAGUE_FATE::pack(DATA_STREAM &stream) const
 {
-    return write_comp(stream, target) && stream.write_char(through_children) && stream.write_char(stage_index) &&
-           stream.write_char(new_fate) && pack_tail(stream);
+    return write_comp(stream, target) && stream.write_char(through_children) &&
+           stream.write_char(stage_index) && stream.write_char(new_fate) && pack_tail(stream);
 }
 
 bool CUP_FATE_ACTION_SET_LEAGUE_FATE::unpack(DATA_STREAM &stream)
@@ -374,7 +379,8 @@ bool CUP_FATE_ACTION_ADD_CUP_TEAM::pack(DATA_STREAM &stream) const
 
 bool CUP_FATE_ACTION_ADD_CUP_TEAM::unpack(DATA_STREAM &stream)
 {
-    return unpack_head(stream) && read_comp(stream, target) && read_byte(stream, stage_index) && unpack_tail(stream);
+    return unpack_head(stream) && read_comp(stream, target) && read_byte(stream, stage_index) &&
+           unpack_tail(stream);
 }
 
 bool CUP_FATE_ACTION_SET_CONTINENTAL_CUP::pack(DATA_STREAM &stream) const

@@ -183,7 +183,8 @@ public:
     bool unpack(DATA_STREAM &stream) override;
     uint8_t get_type() const override { return fate_action_types::position_set_league_fate; }
     void copy_from(const LEAGUE_FATE_ACTION &other) override;
-    void set(uint8_t first, uint8_t last, int32_t target_id, uint8_t children, uint8_t stage, uint8_t fate_there);
+    void set(uint8_t first, uint8_t last, int32_t target_id, uint8_t children, uint8_t stage,
+             uint8_t fate_there);
 
     uint8_t first_position = 0;
     uint8_t last_position = 0;
@@ -292,8 +293,8 @@ public:
     bool unpack(DATA_STREAM &stream) override;
     uint8_t get_type() const override { return fate_action_types::lowest_teams_set_league_fate; }
     void copy_from(const LEAGUE_FATE_ACTION &other) override;
-    void set(uint8_t first, uint8_t last, int32_t division_id, int32_t target_id, uint8_t children, uint8_t stage,
-             uint8_t fate_there);
+    void set(uint8_t first, uint8_t last, int32_t division_id, int32_t target_id, uint8_t children,
+             uint8_t stage, uint8_t fate_there);
 
     uint8_t first_position = 0;
     uint8_t last_position = 0;

@@ -60,7 +60,8 @@ public:
 
 struct BUILDER_FIXTURE
 {
-    explicit BUILDER_FIXTURE(uint16_t season, int8_t teams = 20, const LEAGUE_DATE_CALENDAR *calendar = nullptr)
+    explicit BUILDER_FIXTURE(uint16_t season, int8_t teams = 20,
+                             const LEAGUE_DATE_CALENDAR *calendar = nullptr)
         : comp(7)
     {
         comp.set_season_year_value(season);
@@ -76,7 +77,8 @@ struct BUILDER_FIXTURE
 
 TEST(LeagueDateBuilder, MeetingsGiveEveryPairItsRounds)
 {
-    for (const auto &[teams, meetings, rounds] : {std::tuple{20, 2, 38}, {19, 2, 38}, {18, 1, 17}, {2, 4, 4}}) {
+    for (const auto &[teams, meetings, rounds] :
+         {std::tuple{20, 2, 38}, {19, 2, 38}, {18, 1, 17}, {2, 4, 4}}) {
         BUILDER_FIXTURE fixture(2000, static_cast<int8_t>(teams));
         LEAGUE_DATE_PERIOD period(*fixture.builder);
         period.set_meetings(meetings);
@@ -100,7 +102,8 @@ TEST(LeagueDateBuilder, APeriodSpreadsItsRoundsAroundTakenDays)
     // from the first Saturday of the period.
     EXPECT_TRUE(same_day(dates[0], day(28, 3, 2001)));
     EXPECT_EQ(dates[0].get_slot(), 37);
-    const QV_SHORT_DATE saturdays[] = {day(23, 8, 2000), day(14, 9, 2000), day(4, 10, 2000), day(25, 10, 2000)};
+    const QV_SHORT_DATE saturdays[] = {day(23, 8, 2000), day(14, 9, 2000), day(4, 10, 2000),
+                                       day(25, 10, 2000)};
     for (int32_t i = 0; i < 4; ++i)
         EXPECT_TRUE(same_day(dates[i + 1], saturdays[i])) << i;
     // No two dates on the same or neighbouring days, so no Sunday beside a taken Saturday,

@@ -128,7 +128,8 @@ TEST(LeagueSettings, NewSettingsHoldTheDefaults)
     EXPECT_EQ(start.get_year(), 1900);
     EXPECT_EQ(start.get_day_of_year(), 0);
     const PLAYOFF_CONFIG config;
-    EXPECT_EQ(BYTES(config.bytes, config.bytes + PLAYOFF_CONFIG::size), (BYTES{0, 0, 0, 0, 0, 0, 1, 0, 255, 255}));
+    EXPECT_EQ(BYTES(config.bytes, config.bytes + PLAYOFF_CONFIG::size),
+              (BYTES{0, 0, 0, 0, 0, 0, 1, 0, 255, 255}));
 }
 
 TEST(LeagueSettings, TheFullFormRoundTripsEveryList)
@@ -140,11 +141,12 @@ TEST(LeagueSettings, TheFullFormRoundTripsEveryList)
     const BYTES bytes = saved(settings);
     // The play-off bytes go in the order 0-5, 8, 9, 6, 7, before the stage name (none).
     ASSERT_GE(bytes.size(), 13u);
-    EXPECT_EQ(BYTES(bytes.end() - 13, bytes.end()), (BYTES{1, 10, 11, 12, 13, 14, 15, 18, 19, 16, 17, 0xFF, 0xFF}));
+    EXPECT_EQ(BYTES(bytes.end() - 13, bytes.end()),
+              (BYTES{1, 10, 11, 12, 13, 14, 15, 18, 19, 16, 17, 0xFF, 0xFF}));
     // The fixed part.
     EXPECT_EQ(BYTES(bytes.begin(), bytes.begin() + 36),
-              (BYTES{0x10, 0x01, 2, 4, 0x07, 0x02, 2, 1, 0, 255, 0, 255, 255, 1, 0, 0, 255, 1,
-                     0x70, 0x11, 0x01, 0x00, 0x20, 0x4E, 0x00, 0x00, 1, 0, 0, 2, 3, 0, 0, 1, 1, 2}));
+              (BYTES{0x10, 0x01, 2,    4,    0x07, 0x02, 2,    1,    0, 255, 0, 255, 255, 1, 0, 0, 255, 1,
+                     0x70, 0x11, 0x01, 0x00, 0x20, 0x4E, 0x00, 0x00, 1, 0,   0, 2,   3,   0, 0, 1, 1,   2}));
 
     LEAGUE_SETTINGS read;
     BYTE_STREAM stream(1, bytes);
@@ -236,7 +238,8 @@ TEST(LeagueSettings, ALoadThatCannotHoldWhatItReadsFails)
     for (const uint8_t code : {uint8_t(51), uint8_t(14), uint8_t(0)}) {
         BYTES bad = plain;
         bad[actions] = 1;
-        bad.insert(bad.begin() + static_cast<std::ptrdiff_t>(actions) + 1, {code, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0});
+        bad.insert(bad.begin() + static_cast<std::ptrdiff_t>(actions) + 1,
+                   {code, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0});
         LEAGUE_SETTINGS read;
         BYTE_STREAM bad_stream(1, bad);
         EXPECT_FALSE(read.load(bad_stream)) << int(code);
@@ -256,7 +259,8 @@ TEST(LeagueSettings, TheShortFormLeavesOutTheListsAndThePrizes)
     settings.add_promotion(-1);
     BYTE_STREAM stream;
     ASSERT_TRUE(settings.write_short_form(stream));
-    EXPECT_EQ(stream.bytes, (BYTES{0, 0, 2, 18, 3, 0, 255, 255, 0, 0, 0, 0, 3, 3, 0, 0, 1, 0, 1, 2, 0xFF, 0xFF}));
+    EXPECT_EQ(stream.bytes,
+              (BYTES{0, 0, 2, 18, 3, 0, 255, 255, 0, 0, 0, 0, 3, 3, 0, 0, 1, 0, 1, 2, 0xFF, 0xFF}));
     LEAGUE_SETTINGS read;
     read.win_prize = 9;
     read.draw_prize = 9;
@@ -343,8 +347,8 @@ TEST(LeagueSettings, TheScheduleListsAStageOrItsDates)
         LEAGUE_SETTINGS settings;
         // Added last to first: the list is sorted first.
         for (int32_t i = dates - 1; i >= 0; --i)
-            settings.add_match_date(new LEAGUE_DATE(at(1, 7, 2003, 1500).add_days(static_cast<int16_t>(7 * i)),
-                                                    nullptr, 1, -1));
+            settings.add_match_date(
+                new LEAGUE_DATE(at(1, 7, 2003, 1500).add_days(static_cast<int16_t>(7 * i)), nullptr, 1, -1));
         COMP_SCHEDULE_DATE_LIST list;
         settings.list_schedule_entries(list, &comp, nullptr, false);
         if (dates == 38) {

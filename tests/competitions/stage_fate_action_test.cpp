@@ -81,10 +81,9 @@ std::vector<std::unique_ptr<LEAGUE_FATE_ACTION>> filled_league_actions(const FAT
     deduction->team = world.team;
     auto *lowest = new LEAGUE_FATE_ACTION_LOWEST_TEAMS_SET_LEAGUE_FATE;
     lowest->set(1, 2, 100, 200, 1, 5, 4);
-    for (LEAGUE_FATE_ACTION *action :
-         std::initializer_list<LEAGUE_FATE_ACTION *>{promotion, relegation, qualification, offset, position,
-                                                     league_fate, position_fate, continental, insert, add_team,
-                                                     comp_qualification, deduction, lowest})
+    for (LEAGUE_FATE_ACTION *action : std::initializer_list<LEAGUE_FATE_ACTION *>{
+             promotion, relegation, qualification, offset, position, league_fate, position_fate, continental,
+             insert, add_team, comp_qualification, deduction, lowest})
         actions.emplace_back(action);
     return actions;
 }

@@ -100,7 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 auto settings = std::make_unique<LEAGUE_SETTINGS>();
                 return settings->read_short_form(stream) ? std::move(settings) : nullptr;
             },
-            [](const LEAGUE_SETTINGS &settings, DATA_STREAM &stream) { return settings.write_short_form(stream); });
+            [](const LEAGUE_SETTINGS &settings, DATA_STREAM &stream) {
+                return settings.write_short_form(stream);
+            });
     } else {
         // The type code, then the action's own form.
         check_round_trip(
