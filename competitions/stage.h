@@ -141,6 +141,7 @@ public:
     // -1 gives none, as does an id no stage name has.
     void set_stage_name(int32_t id);
     STAGE_NAME *get_stage_name() const { return stage_name; }
+    void set_stage_name_record(STAGE_NAME *name) { stage_name = name; }
 
 private:
     STAGE_NAME *stage_name = nullptr;

@@ -18,6 +18,9 @@
 #include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/actual_comp.h"
+#include "competitions/league_settings.h"
+#include "competitions/stage_fate_action.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/nation.h"
@@ -827,6 +830,72 @@ SEEDS rule_group_records_seeds()
     return seeds;
 }
 
+// ---- league_settings: a reader's choice byte, the file version, then what it reads.
+
+class SEED_COMP : public ACTUAL_COMP
+{
+public:
+    explicit SEED_COMP(int32_t id) : ACTUAL_COMP(id, comp_types::top_league, 0) {}
+    void create_first_stages(bool start) override {}
+};
+
+SEEDS league_settings_seeds()
+{
+    DATABASE database;
+    for (int32_t id : {100, 200})
+        database.get_table(table_ids::competitions)->add_record(new SEED_COMP(id));
+    TEAM *team = new TEAM;
+    database.get_table(table_ids::teams)->add_record(team);
+    const auto with = [](uint8_t choice, uint8_t version, const std::function<void(DATA_STREAM &)> &write) {
+        fuzz::BYTES_STREAM stream;
+        stream.write_char(choice);
+        // The target adds one to the version byte.
+        stream.write_char(static_cast<uint8_t>(version - 1));
+        write(stream);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    LEAGUE_SETTINGS settings;
+    settings.team_count = 3;
+    settings.add_tie_rule(2);
+    OFFSET_DATE_LIST offsets;
+    offsets.add(OFFSET_DATE{1, 1, 1945});
+    QV_DATE date;
+    date.set_date_and_time(1500, 9, 7, 2003, 0);
+    settings.add_match_date(new LEAGUE_DATE(date, &offsets, 1, -1));
+    settings.add_tv_date(7, 2, 1730, 1, 3, 0);
+    const uint8_t codes[] = {1, 2, 3};
+    settings.set_fixture_orders(codes, nullptr, nullptr);
+    settings.add_promotion(200);
+    settings.add_relegation(-1);
+    settings.add_qualification_offset(5, NEXT_STAGE_INFO(1, 2), 1);
+    settings.add_set_league_fate(4, 100, 1, 0, 1);
+    settings.add_add_cup_team(-1, 200, 2);
+    auto *deduction = new LEAGUE_FATE_ACTION_TEAM_POINTS_DEDUCTED;
+    deduction->points = 6;
+    deduction->team = team;
+    settings.add_fate_action(deduction);
+    settings.set_playoff_config(new PLAYOFF_CONFIG);
+    SEEDS seeds = {
+        with(0, 10, [&](DATA_STREAM &s) { settings.save(s); }),
+        with(0, 10, [&](DATA_STREAM &s) { LEAGUE_SETTINGS().save(s); }),
+        with(1, 10, [&](DATA_STREAM &s) { settings.write_short_form(s); }),
+    };
+    for (const int32_t type : {1, 4, 6, 10, 12, 13, 51, 52, 53, 54, 55}) {
+        std::unique_ptr<STAGE_FATE_ACTION> action(create_fate_action(type));
+        seeds.push_back(with(2, 10, [&](DATA_STREAM &s) {
+            s.write_char(action->get_type());
+            action->pack(s);
+        }));
+    }
+    // An older cup action: the finish code first, a spare byte, no side.
+    seeds.push_back(with(2, 6, [](DATA_STREAM &s) {
+        for (const uint8_t value : {52, 3, 0, 0, 1, 2, 1, 0, 4})
+            s.write_char(value);
+    }));
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -860,6 +929,7 @@ int main(int argc, char **argv)
         {"people_file", [&] { return people_file_seeds(run); }},
         {"world_file", [&] { return world_file_seeds(run); }},
         {"rule_group_records", rule_group_records_seeds},
+        {"league_settings", league_settings_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
