@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class CLUB_FINANCE_BASE;
 class COMP;
 class CONTINENT;
 class LANGUAGE;
@@ -136,6 +137,15 @@ private:
     uint8_t coach_count = 0;
     uint8_t scout_count = 0;
     uint8_t physio_count = 0;
+
+public:
+    // The club's money. Not owned here yet: whoever sets it keeps it until the club's
+    // own record takes charge of it.
+    CLUB_FINANCE_BASE *get_finance() const { return finance; }
+    void set_finance(CLUB_FINANCE_BASE *value) { finance = value; }
+
+private:
+    CLUB_FINANCE_BASE *finance = nullptr;
 };
 
 // True without a team, without a rule group of the team's nation, or once that group's
