@@ -191,6 +191,13 @@ public:
     void lift_transfer_embargo() override { transfer_embargo = 0; }
 
 
+    // The weekly step; the support figure is the caller's (4750 when none is kept).
+    void run_week(int32_t support);
+    void run_month();
+    // Sells the coming season's tickets; with the flag the revenue is booked. Answers the
+    // revenue.
+    int32_t sell_season_tickets(int32_t support, bool book);
+
     // The books, read by the finances panel.
     const FINANCE_RECORD &get_this_month() const { return this_month; }
     const FINANCE_RECORD &get_last_month() const { return last_month; }
