@@ -2,6 +2,7 @@
 
 #include "competitions/comp.h"
 #include "competitions/rule_group.h"
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_file_format.h"
@@ -307,7 +308,8 @@ int8_t CLUB_FINANCE::get_financial_state() const
     if (wage_total > wage_budget)
         w -= (static_cast<int64_t>(wage_total) - wage_budget) * 104;
     // The club keeps no attendance figure yet, so no gate money is counted in.
-    const COMP *cup = club->get_continental_cup();
+    const TEAM *first = dynamic_cast<const TEAM *>(club->get_first_team());
+    const COMP *cup = first ? first->get_continental_cup() : nullptr;
     if (cup && cup->get_unique_id() == 1301394)
         w += d / 10;
     if (w > 17500000 || (w > 1000000 && w > d / 3))

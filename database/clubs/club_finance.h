@@ -77,6 +77,7 @@ public:
     virtual uint8_t get_receivership() const { return 0; }
     virtual int32_t get_spendable_money() const { return balance; }
     virtual int32_t get_balance() const { return balance; }
+    virtual int32_t get_projected_income() const { return 0; }
     virtual int32_t get_available_funds() const { return balance < 0 ? 0 : balance; }
     virtual int32_t get_full_revenue_share() const { return 100; }
     virtual void add_to_transfer_budget(int32_t amount);
@@ -105,6 +106,14 @@ public:
     virtual bool can_trade() const { return true; }
     virtual int32_t get_money() const { return balance; }
     virtual void set_money(int32_t amount) { balance = amount; }
+    virtual int32_t get_minimum_transfer_budget() const;
+    virtual int32_t calculate_transfer_budget() const;
+    virtual int32_t calculate_wage_budget() const;
+    virtual int32_t get_maximum_transfer_budget() const;
+    // Sets the season's budget; the flags and the revenue share go back for the news.
+    virtual int32_t set_season_transfer_budget(int32_t &flags, int32_t &revenue_share_out);
+    virtual int32_t update_wage_budget() { return 0; }
+    virtual bool is_short_of_transfer_money() const { return false; }
     virtual int32_t get_wage_benchmark() const { return 67500; }
     virtual int8_t get_wage_bill_level() const { return 0; }
     virtual int32_t get_season_transfer_budget() const { return balance; }
@@ -114,6 +123,8 @@ public:
     virtual void impose_transfer_embargo() {}
     virtual void lift_transfer_embargo() {}
 
+    // For a club without full finances when its nation's season begins.
+    int32_t start_season_minimal(int32_t &flags, int32_t &revenue_share_out);
     // Days until the club's season begins when that is 0 to 60 days ahead, else 0.
     int32_t days_to_season_start() const;
     // The text of a financial state, as the finances panel shows it.
@@ -182,6 +193,10 @@ public:
     void receive_merchandising(int32_t amount) override;
     int32_t receive_sponsorship(int32_t amount) override;
     bool can_trade() const override { return receivership != 1; }
+    int32_t get_projected_income() const override;
+    int32_t set_season_transfer_budget(int32_t &flags, int32_t &revenue_share_out) override;
+    int32_t update_wage_budget() override;
+    bool is_short_of_transfer_money() const override;
     int32_t get_wage_benchmark() const override { return wage_benchmark; }
     int8_t get_wage_bill_level() const override;
     int32_t get_season_transfer_budget() const override { return transfer_budget; }
@@ -194,6 +209,8 @@ public:
     // The weekly step; the support figure is the caller's (4750 when none is kept).
     void run_week(int32_t support);
     void run_month();
+    // Rolls the season's books and sets the new transfer budget, which it answers.
+    int32_t start_season(int32_t &flags, int32_t &revenue_share_out);
     // Sells the coming season's tickets; with the flag the revenue is booked. Answers the
     // revenue.
     int32_t sell_season_tickets(int32_t support, bool book);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace club_finance_rules;
+
 namespace {
 
 const RANDOM_SEED *fixed_seed = nullptr;
@@ -19,8 +21,10 @@ STADIUM *first_team_stadium(const CLUB *club)
     return first ? first->get_stadium() : nullptr;
 }
 
-// The club's record keeps no average attendance, training-facilities level or public
-// company mark yet; until it does they read as none.
+} // namespace
+
+namespace club_finance_rules {
+
 int32_t club_attendance(const CLUB *)
 {
     return 0;
@@ -36,15 +40,16 @@ bool is_public_company(const CLUB *)
     return false;
 }
 
+NATION_LEVELS nation_levels(const CLUB *)
+{
+    return NATION_LEVELS();
+}
+
 int32_t nation_id(const CLUB *club)
 {
     const NATION *nation = club ? club->get_nation() : nullptr;
     return nation ? nation->get_unique_id() : -1;
 }
-
-} // namespace
-
-namespace club_finance_rules {
 
 void set_seed(const RANDOM_SEED *seed)
 {
@@ -133,8 +138,8 @@ int32_t CLUB_FINANCE::sell_season_tickets(int32_t support, bool book)
     // A ground of no seats leaves no share to work out.
     if (capacity > 0)
         season_ticket_share = std::min(season_tickets_sold / (capacity * 0.875), 0.875);
-    // The nation keeps no wealth level yet, which reads as the poorest.
-    revenue *= 0.1;
+    const int32_t wealth = club->get_nation() ? nation_levels(club).club_wealth_level : 3;
+    revenue *= wealth == 1 ? 1.0 : wealth == 2 ? 0.25 : 0.1;
     const int32_t answer = money_from_real(revenue);
     if (book) {
         const int64_t a = answer < 0 ? -static_cast<int64_t>(answer) : answer;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class CLUB;
 class RANDOM;
 class RANDOM_SEED;
 class STADIUM;
@@ -21,5 +22,21 @@ int32_t ground_maintenance_cost(const STADIUM *stadium);
 int32_t training_facilities_cost(int32_t level, int32_t reputation, uint8_t status);
 // The monthly cost per seat of a professional club's own ground.
 double stadium_cost_factor(int32_t capacity, uint8_t receivership);
+
+// What the rules read of the club and its nation that their records do not keep yet:
+// until they do, each reads as none (0), which the rules treat as their lowest case.
+int32_t club_attendance(const CLUB *club);
+int32_t club_training_facilities(const CLUB *club);
+bool is_public_company(const CLUB *club);
+struct NATION_LEVELS
+{
+    int32_t football_standard = 0;
+    int32_t commercial_level = 0;
+    int32_t club_wealth_level = 0;
+    int32_t wage_level = 0;
+};
+NATION_LEVELS nation_levels(const CLUB *club);
+// The nation's unique id, -1 without a nation.
+int32_t nation_id(const CLUB *club);
 
 } // namespace club_finance_rules
