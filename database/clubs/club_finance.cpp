@@ -195,11 +195,6 @@ CLUB_FINANCE::CLUB_FINANCE(CLUB *owner, int32_t balance) : CLUB_FINANCE_BASE(bal
     club = owner;
 }
 
-void CLUB_FINANCE::attach_to_club(CLUB *owner)
-{
-    club = owner;
-}
-
 bool CLUB_FINANCE::load(DATA_STREAM &stream, DATABASE &database, CLUB *owner)
 {
     using namespace finance_categories;

@@ -113,6 +113,7 @@ public:
     // Sets the season's budget; the flags and the revenue share go back for the news.
     virtual int32_t set_season_transfer_budget(int32_t &flags, int32_t &revenue_share_out);
     virtual int32_t update_wage_budget() { return 0; }
+    virtual int32_t update_wage_total() { return 1000; }
     virtual bool is_short_of_transfer_money() const { return false; }
     virtual int32_t get_wage_benchmark() const { return 67500; }
     virtual int8_t get_wage_bill_level() const { return 0; }
@@ -196,6 +197,7 @@ public:
     int32_t get_projected_income() const override;
     int32_t set_season_transfer_budget(int32_t &flags, int32_t &revenue_share_out) override;
     int32_t update_wage_budget() override;
+    int32_t update_wage_total() override;
     bool is_short_of_transfer_money() const override;
     int32_t get_wage_benchmark() const override { return wage_benchmark; }
     int8_t get_wage_bill_level() const override;
@@ -214,6 +216,7 @@ public:
     // Sells the coming season's tickets; with the flag the revenue is booked. Answers the
     // revenue.
     int32_t sell_season_tickets(int32_t support, bool book);
+    int32_t compute_merchandise_base() const;
 
     // The books, read by the finances panel.
     const FINANCE_RECORD &get_this_month() const { return this_month; }

@@ -23,6 +23,11 @@ int32_t training_facilities_cost(int32_t level, int32_t reputation, uint8_t stat
 // The monthly cost per seat of a professional club's own ground.
 double stadium_cost_factor(int32_t capacity, uint8_t receivership);
 
+// A set-up club keeps only 15% of its debt beyond 35 million.
+int32_t limit_starting_debt(int32_t balance);
+// The set-up's starting balance before noise, by the reputation band.
+int32_t starting_balance_base(int32_t reputation);
+
 // What the rules read of the club and its nation that their records do not keep yet:
 // until they do, each reads as none (0), which the rules treat as their lowest case.
 int32_t club_attendance(const CLUB *club);
