@@ -6,6 +6,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/persons/actual_non_player.h"
 #include "database/persons/person_parts.h"
 
 #include <algorithm>
@@ -204,6 +205,16 @@ int32_t CLUB_FINANCE_BASE::calculate_transfer_budget() const
         default: bonus *= 0.05; break;
         }
         budget += bonus;
+    }
+
+    // A manager new in the job is trusted with less, in proportion to his standing.
+    const ACTUAL_NON_PLAYER *manager = dynamic_cast<const ACTUAL_NON_PLAYER *>(club->get_manager());
+    if (manager && manager->get_days_at_club(true) <= 364 && reputation > 2250) {
+        const double standing = std::max(manager->get_home_reputation() / (reputation + 1250), 0.25);
+        if (standing < 1) {
+            budget *= standing;
+            c = c < 0 ? c / (standing * standing) : c * standing * standing;
+        }
     }
 
     if (reputation * 500 < balance && c < -0.75 * balance)

@@ -4,6 +4,9 @@
 #include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/persons/actual_non_player.h"
+#include "foundation/qv_date.h"
 
 #include <gtest/gtest.h>
 
@@ -209,4 +212,32 @@ TEST(ClubBudgets, ShortOfTransferMoney)
         EXPECT_EQ(finance.is_short_of_transfer_money(), c.short_of_money) << c.left << " " << c.level;
     }
     EXPECT_FALSE(CLUB_FINANCE().is_short_of_transfer_money());
+}
+
+TEST(ClubBudgets, AManagerNewInTheJobIsTrustedWithLess)
+{
+    const auto budget_with = [](ACTUAL_NON_PLAYER *manager) {
+        LEAGUE_CLUB owner(6000, 1, 10);
+        if (manager)
+            owner.first.set_manager(manager);
+        CLUB_FINANCE finance(&owner.club, 3000000);
+        const int32_t budget = finance.calculate_transfer_budget();
+        owner.first.set_manager(nullptr);
+        return budget;
+    };
+    ACTUAL_NON_PLAYER newcomer;
+    newcomer.set_home_reputation(3625); // half of 6000 + 1250
+    const int32_t without = budget_with(nullptr);
+    // Without a game date he has been in the job no days at all.
+    const int32_t fresh = budget_with(&newcomer);
+    EXPECT_LT(fresh, without);
+    // Above a million in the bank, a tenth of it still stands.
+    EXPECT_EQ(fresh, 300000);
+
+    // A manager of long standing changes nothing but the ceiling, which is not reached.
+    DATABASE database;
+    QV_DATE today;
+    today.set_date_and_time(0, 1, 0, 2003, 0);
+    database.set_current_date(today);
+    EXPECT_EQ(budget_with(&newcomer), without);
 }
