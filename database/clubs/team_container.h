@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class CITY;
+class CLUB_FINANCE_BASE;
 class COMP;
 class CONTINENT;
 class LANGUAGE;
@@ -348,6 +349,15 @@ private:
     STEP_ARRAY<int32_t, int16_t, 4> offer_ids;
     STEP_ARRAY<STORED_REFERENCE<PERSON>, int16_t, 5> approached_persons;
     STEP_ARRAY<INT_DUTY_PLAYER_COUNT, int8_t, 5> int_duty_counts;
+
+public:
+    // The club's money. Not owned here yet: whoever sets it keeps it until the club's
+    // own record takes charge of it.
+    CLUB_FINANCE_BASE *get_finance() const { return finance; }
+    void set_finance(CLUB_FINANCE_BASE *value) { finance = value; }
+
+private:
+    CLUB_FINANCE_BASE *finance = nullptr;
 };
 
 // True without a team, without a rule group of the team's nation, or once that group's

@@ -34,6 +34,7 @@
 #include "database/persons/job.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_data.h"
+#include "database/clubs/club_finance.h"
 #include "database/persons/person_records.h"
 #include "database/persons/starting_injury.h"
 #include "foundation/cash.h"
@@ -905,6 +906,35 @@ bool write_bytes(const fs::path &file, const std::string &bytes)
 
 } // namespace
 
+// ---- club_finance: a version word and a kind byte, then a club's finances.
+
+SEEDS club_finance_seeds()
+{
+    const auto with_header = [](int16_t version, uint8_t kind, const CLUB_FINANCE_BASE &finance) {
+        BYTE_STREAM out;
+        finance.save(out);
+        std::string bytes;
+        bytes += static_cast<char>(version & 0xFF);
+        bytes += static_cast<char>(version >> 8);
+        bytes += static_cast<char>(kind);
+        return bytes + std::string(out.bytes.begin(), out.bytes.end());
+    };
+    CLUB_FINANCE full;
+    full.set_money(-250000);
+    full.revenue_share = 60;
+    full.receive_players_sold(1500000);
+    full.receive_sponsorship(400000);
+    full.pay_wages(12000);
+    full.impose_transfer_embargo();
+    const CLUB_FINANCE_BASE minimal(90000);
+    SEEDS seeds = {with_header(0, 0, full), with_header(0, 1, minimal), with_header(36, 1, minimal)};
+    // An older file lacks the periods' sponsorship at the end.
+    std::string older = with_header(104, 0, full);
+    older.resize(older.size() - 16);
+    seeds.push_back(older);
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -930,6 +960,7 @@ int main(int argc, char **argv)
         {"world_file", [&] { return world_file_seeds(run); }},
         {"rule_group_records", rule_group_records_seeds},
         {"league_settings", league_settings_seeds},
+        {"club_finance", club_finance_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,0 +1,243 @@
+// The wage and transfer budgets and the season's turn of the books.
+#include "../../competitions/comp_fixture.h"
+
+#include "database/clubs/club_finance.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/persons/actual_non_player.h"
+#include "foundation/qv_date.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using namespace finance_categories;
+
+// A professional club of a nation, its first team in a top league of that reputation
+// level.
+struct LEAGUE_CLUB
+{
+    LEAGUE_CLUB(int16_t reputation, int32_t nation_id, int16_t league_level_reputation, int8_t league_level = 0)
+        : league(10, comp_types::top_league, league_level), first(TEAM_BASE::first_team, &club, 1)
+    {
+        nation.set_unique_id(nation_id);
+        league.set_reputation(league_level_reputation);
+        first.set_reputation(reputation);
+        first.set_division(&league);
+        club.get_teams().add(&first);
+        club.set_status(1);
+        club.set_nation(&nation);
+    }
+    NATION nation;
+    TEST_COMP league;
+    CLUB club;
+    TEAM first;
+};
+
+} // namespace
+
+TEST(ClubBudgets, WageBudgetWalksLevelStatusStateNationAndWageSteps)
+{
+    const struct { const char *what; int16_t reputation; int32_t nation; uint8_t status; int32_t balance;
+                   int8_t league_level; int32_t budget; } cases[] = {
+        // c = 10, the league's 12 lifts it to 6 + 5 = 11; 765 at the top level x 1.05 (12)
+        // and x 1.25 for its wage level (15).
+        {"765 top level", 5000, 765, 1, 0, 0, 150000},
+        // Any other nation: only the wage level's x 1.15 (13).
+        {"other nation", 5000, 1, 1, 0, 0, 105000},
+        {"semi-professional", 5000, 1, 2, 0, 0, 90000},
+        // Rich (balance above 17,500,000): c + 2 = 13, x 1.15 = 15.
+        {"rich", 5000, 1, 1, 20000000, 0, 150000},
+        // 785 below the top level keeps a quarter above 750.
+        {"785 lower level", 5000, 785, 1, 0, 1, 26812},
+        // 776: x 1.025 (11), then x 1.2 (13).
+        {"776 top level", 5000, 776, 1, 0, 0, 105000},
+    };
+    for (const auto &c : cases) {
+        LEAGUE_CLUB owner(c.reputation, c.nation, 12, c.league_level);
+        owner.club.set_status(c.status);
+        CLUB_FINANCE finance(&owner.club, c.balance);
+        EXPECT_EQ(finance.calculate_wage_budget(), c.budget) << c.what;
+        EXPECT_EQ(finance.update_wage_budget(), c.budget) << c.what;
+        EXPECT_EQ(finance.wage_budget, c.budget) << c.what;
+    }
+
+    LEAGUE_CLUB owner(5000, 1, 12);
+    CLUB_FINANCE finance(&owner.club, 0);
+    TEST_COMP cup(11, comp_types::top_league, 0);
+    owner.first.set_continental_cup(&cup);
+    EXPECT_EQ(finance.calculate_wage_budget(), 125000); // 13 + 1
+    owner.club.set_status(3);
+    EXPECT_EQ(finance.calculate_wage_budget(), 0);
+    owner.club.set_status(1);
+    TEST_COMP special(40);
+    owner.first.set_division(&special);
+    EXPECT_EQ(finance.calculate_wage_budget(), 125000);
+    owner.club.set_nation(nullptr);
+    EXPECT_EQ(finance.calculate_wage_budget(), 0);
+    EXPECT_EQ(CLUB_FINANCE().calculate_wage_budget(), 0);
+}
+
+TEST(ClubBudgets, TransferBudgetBoundsAndTheMinimumWinsWhenTheyCross)
+{
+    const struct { int16_t reputation; int16_t level; int32_t minimum; int32_t maximum; } cases[] = {
+        {5250, 10, 0, 12468750},           // 5250 x 2500 x 0.95
+        {5300, 1, 50000, 12587500},        // 1 x 300 x 200 / 17 = 3,529: the floor
+        {6000, 10, 117647, 14250000},
+    };
+    for (const auto &c : cases) {
+        LEAGUE_CLUB owner(c.reputation, 1, c.level);
+        CLUB_FINANCE finance(&owner.club, 0);
+        EXPECT_EQ(finance.get_minimum_transfer_budget(), c.minimum) << c.reputation;
+        EXPECT_EQ(finance.get_maximum_transfer_budget(), c.maximum) << c.reputation;
+        const int32_t budget = finance.calculate_transfer_budget();
+        EXPECT_GE(budget, c.minimum) << c.reputation;
+        EXPECT_LE(budget, c.maximum) << c.reputation;
+    }
+    CLUB_FINANCE alone;
+    EXPECT_EQ(alone.get_minimum_transfer_budget(), 0);
+    EXPECT_EQ(alone.get_maximum_transfer_budget(), 15000000);
+    EXPECT_EQ(alone.calculate_transfer_budget(), 0);
+
+    // A level far beyond the usual 0-20 makes the minimum pass the maximum.
+    LEAGUE_CLUB crossed(6000, 769, 30000);
+    CLUB_FINANCE finance(&crossed.club, -100000000);
+    ASSERT_GT(finance.get_minimum_transfer_budget(), finance.get_maximum_transfer_budget());
+    EXPECT_EQ(finance.calculate_transfer_budget(), finance.get_minimum_transfer_budget());
+}
+
+TEST(ClubBudgets, TransferBudgetStaysFiniteWhenTheNationsLevelsAreZero)
+{
+    // The nation's football standard and commercial level are 0 and the league's
+    // reputation level is 0 too: no ratio is taken and the factors keep their floors.
+    const int32_t balances[] = {0, 2000000, -50000000, std::numeric_limits<int32_t>::max(),
+                                std::numeric_limits<int32_t>::min()};
+    for (const int32_t balance : balances) {
+        LEAGUE_CLUB owner(9000, 1, 0);
+        CLUB_FINANCE finance(&owner.club, balance);
+        const int32_t budget = finance.calculate_transfer_budget();
+        EXPECT_GE(budget, finance.get_minimum_transfer_budget()) << balance;
+        EXPECT_LE(budget, finance.get_maximum_transfer_budget()) << balance;
+        EXPECT_GE(budget, 0) << balance;
+    }
+    LEAGUE_CLUB owner(9000, 1, 0);
+    CLUB_FINANCE finance(&owner.club, 2000000);
+    // Above a million in the bank the budget is at least a tenth of it.
+    EXPECT_GE(finance.calculate_transfer_budget(), 200000);
+}
+
+TEST(ClubBudgets, SeasonTransferBudgetFollowsReceivershipAndSetsTheFlags)
+{
+    const struct { uint8_t receivership; bool zero; bool minimum; } cases[] = {
+        {1, true, false}, {2, false, true}, {0, false, false},
+    };
+    for (const auto &c : cases) {
+        LEAGUE_CLUB owner(6000, 1, 10);
+        CLUB_FINANCE finance(&owner.club, 0);
+        finance.receivership = c.receivership;
+        finance.transfer_budget = 20000000;
+        finance.transfer_budget_left = 0;
+        finance.board_boost_given = 1;
+        const int32_t d = finance.calculate_transfer_budget();
+        int32_t flags = 0;
+        int32_t share = 0;
+        const int32_t budget = finance.set_season_transfer_budget(flags, share);
+        EXPECT_EQ(finance.transfer_budget, budget);
+        EXPECT_EQ(finance.transfer_budget_left, budget);
+        EXPECT_EQ(finance.board_boost_given, 0);
+        // 20,000,000 spent is above 6000 x 2750; the state is okay.
+        EXPECT_EQ(flags, 1 | 8) << int(c.receivership);
+        EXPECT_EQ(finance.budget_flags, flags);
+        EXPECT_EQ(share, 100);
+        if (c.zero)
+            EXPECT_EQ(budget, 0);
+        else if (c.minimum)
+            EXPECT_EQ(budget, finance.get_minimum_transfer_budget());
+        else // nothing left: 0.95 of the new budget
+            EXPECT_EQ(budget, static_cast<int32_t>(d * 0.95));
+    }
+    int32_t flags = 0;
+    int32_t share = 0;
+    CLUB_FINANCE alone;
+    EXPECT_EQ(alone.set_season_transfer_budget(flags, share), 0);
+}
+
+TEST(ClubBudgets, SeasonStartRollsAllNineteenFiguresIntoLastSeason)
+{
+    LEAGUE_CLUB owner(6000, 1, 10);
+    CLUB_FINANCE finance(&owner.club, 100000);
+    finance.receive_sponsorship(300);
+    finance.pay_wages(200);
+    finance.receive_gate_receipts(50);
+    int32_t flags = 0;
+    int32_t share = 0;
+    const int32_t budget = finance.start_season(flags, share);
+    EXPECT_EQ(budget, finance.transfer_budget);
+    const FINANCE_RECORD &last = finance.get_last_season();
+    for (int32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(last.figures[i], finance.get_overall()[i]) << i;
+        EXPECT_EQ(finance.get_this_season().figures[i], 0) << i;
+    }
+    EXPECT_EQ(last.figures[sponsorship], 300);
+    EXPECT_EQ(finance.get_this_month().figures[wages], 200);
+    EXPECT_EQ(finance.wage_budget, finance.calculate_wage_budget());
+}
+
+TEST(ClubBudgets, MinimalKindTurnsItsBalanceIntoTheSeasonsMoney)
+{
+    LEAGUE_CLUB owner(6000, 1, 10);
+    CLUB_FINANCE_BASE finance(10000);
+    finance.attach_to_club(&owner.club);
+    const int32_t d = finance.calculate_transfer_budget();
+    int32_t flags = 0;
+    int32_t share = 0;
+    // Below the minimum budget the whole budget is added.
+    EXPECT_EQ(finance.start_season_minimal(flags, share), 10000 + d);
+    EXPECT_EQ(finance.get_balance(), 10000 + d);
+}
+
+TEST(ClubBudgets, ShortOfTransferMoney)
+{
+    const struct { int32_t left; int16_t level; bool short_of_money; } cases[] = {
+        {0, 10, true}, {-5, 10, true}, {499999, 10, true}, {500000, 10, false}, // 6000² x 0.025 x 10 / 18
+        {899999, 0, true}, {900000, 0, false},                                  // no scaling at level 0
+    };
+    for (const auto &c : cases) {
+        LEAGUE_CLUB owner(6000, 1, c.level);
+        CLUB_FINANCE finance(&owner.club, 0);
+        finance.transfer_budget_left = c.left;
+        EXPECT_EQ(finance.is_short_of_transfer_money(), c.short_of_money) << c.left << " " << c.level;
+    }
+    EXPECT_FALSE(CLUB_FINANCE().is_short_of_transfer_money());
+}
+
+TEST(ClubBudgets, AManagerNewInTheJobIsTrustedWithLess)
+{
+    const auto budget_with = [](ACTUAL_NON_PLAYER *manager) {
+        LEAGUE_CLUB owner(6000, 1, 10);
+        if (manager)
+            owner.first.set_manager(manager);
+        CLUB_FINANCE finance(&owner.club, 3000000);
+        const int32_t budget = finance.calculate_transfer_budget();
+        owner.first.set_manager(nullptr);
+        return budget;
+    };
+    ACTUAL_NON_PLAYER newcomer;
+    newcomer.set_home_reputation(3625); // half of 6000 + 1250
+    const int32_t without = budget_with(nullptr);
+    // Without a game date he has been in the job no days at all.
+    const int32_t fresh = budget_with(&newcomer);
+    EXPECT_LT(fresh, without);
+    // Above a million in the bank, a tenth of it still stands.
+    EXPECT_EQ(fresh, 300000);
+
+    // A manager of long standing changes nothing but the ceiling, which is not reached.
+    DATABASE database;
+    QV_DATE today;
+    today.set_date_and_time(0, 1, 0, 2003, 0);
+    database.set_current_date(today);
+    EXPECT_EQ(budget_with(&newcomer), without);
+}

@@ -1,0 +1,166 @@
+// The finances' weekly and monthly steps and the rules they stand on.
+#include "database/clubs/club_finance.h"
+#include "database/clubs/club_finance_periods.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "foundation/random.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace finance_categories;
+
+// A club whose first team plays at a ground of that capacity, owned by the club.
+struct GROUNDED_CLUB
+{
+    GROUNDED_CLUB(int16_t reputation, int32_t capacity) : first(TEAM_BASE::first_team, &club, 1)
+    {
+        first.set_reputation(reputation);
+        club.get_teams().add(&first);
+        club.set_status(1);
+        ground.capacity = capacity;
+        ground.set_owner(&club);
+        first.set_stadium(&ground);
+        const RANDOM_SEED seed(11, 12);
+        club_finance_rules::set_seed(&seed);
+    }
+    ~GROUNDED_CLUB() { club_finance_rules::set_seed(nullptr); }
+    CLUB club;
+    TEAM first;
+    STADIUM ground;
+};
+
+} // namespace
+
+TEST(ClubFinanceRules, GroundMaintenanceHasAFloorAndAHighPriceWithoutAGround)
+{
+    const struct { int32_t capacity; int32_t cost; } cases[] = {
+        {0, 1250}, {1250, 1250}, {1251, 1251}, {2250, 2500}, {41250, 51250},
+    };
+    for (const auto &c : cases) {
+        STADIUM ground;
+        ground.capacity = c.capacity;
+        EXPECT_EQ(club_finance_rules::ground_maintenance_cost(&ground), c.cost) << c.capacity;
+    }
+    EXPECT_EQ(club_finance_rules::ground_maintenance_cost(nullptr), 12500);
+}
+
+TEST(ClubFinanceRules, TrainingFacilitiesCostByLevelReputationAndStatus)
+{
+    const struct { int32_t level; int32_t reputation; uint8_t status; int32_t cost; } cases[] = {
+        {0, 5000, 1, 0},       {5, 5000, 1, 2000},     {6, 5000, 1, 4000},     {15, 5000, 1, 13000},
+        {16, 5000, 1, 16000},  {19, 5000, 1, 28000},   {20, 6250, 1, 40000},   {20, 6249, 1, 32000},
+        {25, 9000, 1, 40000},  {25, 6000, 1, 52000},   {15, 5000, 2, 1975},    {1, 5000, 3, 400},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(club_finance_rules::training_facilities_cost(c.level, c.reputation, c.status), c.cost)
+            << c.level << " " << c.reputation << " " << int(c.status);
+}
+
+TEST(ClubFinanceRules, StadiumCostFactorByCapacityAndReceivership)
+{
+    const struct { int32_t capacity; double factors[3]; } cases[] = {
+        {70001, {1.425, 1.325, 1.375}}, {70000, {1.375, 1.275, 1.325}}, {50001, {1.375, 1.275, 1.325}},
+        {50000, {1.325, 1.225, 1.275}}, {27501, {1.325, 1.225, 1.275}}, {27500, {1.125, 0.975, 1.025}},
+        {21001, {1.125, 0.975, 1.025}}, {21000, {1.0, 0.85, 0.9}},      {10001, {1.0, 0.85, 0.9}},
+        {10000, {0.875, 0.725, 0.775}}, {0, {0.875, 0.725, 0.775}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(club_finance_rules::stadium_cost_factor(c.capacity, 0), c.factors[0]) << c.capacity;
+        EXPECT_DOUBLE_EQ(club_finance_rules::stadium_cost_factor(c.capacity, 1), c.factors[1]) << c.capacity;
+        EXPECT_DOUBLE_EQ(club_finance_rules::stadium_cost_factor(c.capacity, 2), c.factors[2]) << c.capacity;
+        EXPECT_DOUBLE_EQ(club_finance_rules::stadium_cost_factor(c.capacity, 9), c.factors[2]) << c.capacity;
+    }
+}
+
+TEST(ClubFinanceWeek, PaysWagesAndUpkeepThenInterestOnTheBalanceLeft)
+{
+    // Ground of 2,250 seats: 2,500 a week. Reputation 1000 makes D 1,000,000.
+    const struct { int32_t balance; int32_t received; int32_t paid; } cases[] = {
+        {1000000, 498, 0},      // (1,000,000 - 1,000 - 2,500) x 0.0005
+        {3500, 0, 0},           // nothing left above 0
+        {-1000000, 0, 2508},    // okay: 0.25%
+        {-3000000, 0, 15017},   // in debt: 0.5%
+    };
+    for (const auto &c : cases) {
+        GROUNDED_CLUB owner(1000, 2250);
+        CLUB_FINANCE finance(&owner.club, c.balance);
+        finance.wage_total = 1000;
+        finance.run_week(4750);
+        const FINANCE_RECORD &month = finance.get_this_month();
+        EXPECT_EQ(month.figures[wages], 1000) << c.balance;
+        EXPECT_EQ(month.figures[ground_maintenance], 2500) << c.balance;
+        EXPECT_EQ(month.figures[interest_received], c.received) << c.balance;
+        EXPECT_EQ(month.figures[interest_paid], c.paid) << c.balance;
+        EXPECT_EQ(finance.get_balance(), c.balance - 3500 + c.received - c.paid) << c.balance;
+    }
+
+    // Without a club only the wages go.
+    CLUB_FINANCE alone;
+    alone.wage_total = 700;
+    alone.run_week(4750);
+    EXPECT_EQ(alone.get_balance(), -700);
+    EXPECT_EQ(alone.get_this_month().figures[ground_maintenance], 0);
+}
+
+TEST(ClubFinanceWeek, WithoutAGroundUpkeepIsTwelveAndAHalfThousand)
+{
+    GROUNDED_CLUB owner(1000, 2250);
+    owner.first.set_stadium(nullptr);
+    CLUB_FINANCE finance(&owner.club, 0);
+    finance.run_week(4750);
+    EXPECT_EQ(finance.get_this_month().figures[ground_maintenance], 12500);
+}
+
+TEST(ClubFinanceWeek, MerchandiseSellsBetweenFortyFiveAndAHundredPerCentOfItsBase)
+{
+    for (uint32_t seed = 1; seed < 40; ++seed) {
+        GROUNDED_CLUB owner(1000, 2250);
+        const RANDOM_SEED chosen(seed, seed * 7);
+        club_finance_rules::set_seed(&chosen);
+        CLUB_FINANCE finance(&owner.club, 0);
+        finance.merchandise_base = 10000;
+        finance.run_week(4750);
+        const int32_t sold = finance.get_this_month().figures[merchandising];
+        EXPECT_GE(sold, 4500) << seed;
+        EXPECT_LT(sold, 10000) << seed;
+    }
+}
+
+TEST(ClubFinanceMonth, RollsAllNineteenFiguresIntoLastMonth)
+{
+    GROUNDED_CLUB owner(3000, 12000);
+    CLUB_FINANCE finance(&owner.club, 500000);
+    finance.receive_sponsorship(300);
+    finance.pay_wages(200);
+    finance.run_month();
+    const FINANCE_RECORD &last = finance.get_last_month();
+    EXPECT_EQ(last.figures[sponsorship], 300);
+    EXPECT_EQ(last.figures[wages], 200);
+    EXPECT_GT(last.figures[ground_maintenance], 0);
+    EXPECT_GT(last.figures[other_paid], 0);
+    EXPECT_GT(last.figures[other_received], 0);
+    for (int32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(finance.get_this_month().figures[i], 0) << i;
+        EXPECT_EQ(finance.get_this_season().figures[i], last.figures[i]) << i;
+        EXPECT_EQ(finance.get_overall()[i], last.figures[i]) << i;
+    }
+    // A professional club owning 12,000 seats at reputation 3000: 12,000 x 1.0 x 1.05,
+    // times 0.76 to 1.0.
+    EXPECT_GE(last.figures[ground_maintenance], 9576);
+    EXPECT_LE(last.figures[ground_maintenance], 12600);
+}
+
+TEST(ClubFinanceMonth, GroundChargeForAClubThatIsNotProfessionalIsCappedAbove750)
+{
+    GROUNDED_CLUB owner(3000, 12000);
+    owner.club.set_status(2);
+    CLUB_FINANCE finance(&owner.club, 0);
+    finance.run_month();
+    // 12,000 x 0.5 = 6,000, so 750 + 525 = 1,275, times 0.61 to 0.85.
+    const int32_t charge = finance.get_last_month().figures[ground_maintenance];
+    EXPECT_GE(charge, 777);
+    EXPECT_LE(charge, 1083);
+}
