@@ -517,7 +517,9 @@ FIXTURE *FIXTURE_MANAGER::find_fixture_by_id(const FIXTURE_ID &id)
 
 void FIXTURE_MANAGER::deliver_news()
 {
-    // The items about moved fixtures go to the managers with the news process.
+    // Each item goes to the human managers of both sides through the news process; a
+    // game without that process has no one to tell, and the items go all the same.
+    pending_news.clear(true, true);
 }
 
 void FIXTURE_MANAGER::tick()

@@ -6,6 +6,7 @@
 
 #include "foundation/del_array.h"
 #include "foundation/qv_date.h"
+#include "news/kinds/fixture_rearranged_news.h"
 
 #include <cstdint>
 #include <memory>
@@ -89,6 +90,8 @@ public:
     uint16_t get_year() const { return year; }
     bool is_root() const { return root_flag != 0; }
     FIXTURE_MANAGER *get_other() const { return other; }
+    // News of moved fixtures, owned here until delivery at the next tick or save.
+    DEL_STEP_ARRAY<FIXTURE_REARRANGED_NEWS *, int16_t, 10> &get_pending_news() { return pending_news; }
 
 private:
     FIXTURE_MANAGER *get_holder(uint16_t wanted_year);
@@ -103,4 +106,5 @@ private:
     uint16_t year = 0;
     uint8_t root_flag = 1;
     FIXTURE_MANAGER *other = nullptr;
+    DEL_STEP_ARRAY<FIXTURE_REARRANGED_NEWS *, int16_t, 10> pending_news;
 };

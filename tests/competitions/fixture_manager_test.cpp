@@ -242,7 +242,7 @@ TEST_F(FixtureCalendar, SaveWritesTheGroupIndexesAndTheBlockCounterThenLoadLaysO
               nullptr);
 }
 
-TEST_F(FixtureCalendar, PastFixtureBlocksGoAtNoonOnTheSweepDay)
+TEST_F(FixtureCalendar, TicksDeliverNewsAndSweepPastFixtureBlocksAtNoonOnTheSweepDay)
 {
     TEAM *team = world->teams[0];
     const struct { int16_t end_day; int16_t key; } blocks[] = {{10, 1}, {250, 2}, {200, 3}};
@@ -252,8 +252,11 @@ TEST_F(FixtureCalendar, PastFixtureBlocksGoAtNoonOnTheSweepDay)
         block->key = b.key;
         team->get_fixture_blocks().add(block);
     }
+    // Pending news of moved fixtures is delivered (to no one without a news process) and freed.
+    calendar->get_pending_news().add(new FIXTURE_REARRANGED_NEWS);
     set_today(QV_SHORT_DATE(243, 2001), 24);
     calendar->tick();
+    EXPECT_EQ(calendar->get_pending_news().get_count(), 0);
     EXPECT_EQ(team->get_fixture_blocks().get_count(), 3);
     set_today(QV_SHORT_DATE(243, 2001), 25);
     calendar->tick();
