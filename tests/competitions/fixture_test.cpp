@@ -4,6 +4,8 @@
 #include "competitions/comp_records.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_reference.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -436,4 +438,46 @@ TEST(Fixture, TeamAndCompetitionQuestions)
     EXPECT_EQ(fixture.first_stage_name, nullptr);
 
     EXPECT_FALSE(fixture.copy_into_match_stats(nullptr));
+}
+
+TEST(Fixture, RuleGroupOfTheCompetitionElseOfTheSides)
+{
+    FIXTURE_WORLD world;
+    RULE_GROUP_MANAGER manager;
+    auto *international = new RULE_GROUP(rule_group_kinds::international, nullptr, nullptr);
+    auto *worldwide = new RULE_GROUP(rule_group_kinds::worldwide_club, nullptr, nullptr);
+    manager.add_group(international);
+    manager.add_group(worldwide);
+    CONTINENT continent;
+    RULE_GROUP continental(rule_group_kinds::europe, nullptr, nullptr);
+    continent.rule_group = &continental;
+    NATION first_nation, second_nation, far_nation;
+    first_nation.set_continent(&continent);
+    second_nation.set_continent(&continent);
+    RULE_GROUP national(rule_group_kinds::nation, nullptr, nullptr);
+    first_nation.set_rule_group(&national);
+    CLUB first_club, second_club, third_club, far_club;
+    first_club.set_nation(&first_nation);
+    second_club.set_nation(&first_nation);
+    third_club.set_nation(&second_nation);
+    far_club.set_nation(&far_nation);
+    TEAM first(0, &first_club, 0), second(0, &second_club, 0), third(0, &third_club, 0), far(0, &far_club, 0);
+
+    FIXTURE fixture;
+    fixture.home_team = &first;
+    fixture.away_team = &second;
+    EXPECT_EQ(fixture.get_rule_group(), nullptr);
+    fixture.competition = world.comps[0];
+    EXPECT_EQ(fixture.get_rule_group(), &national);
+    fixture.away_team = &third;
+    EXPECT_EQ(fixture.get_rule_group(), &continental);
+    fixture.away_team = &far;
+    EXPECT_EQ(fixture.get_rule_group(), worldwide);
+    world.teams[0]->set_national(true);
+    fixture.away_team = world.teams[0];
+    EXPECT_EQ(fixture.get_rule_group(), international);
+    RULE_GROUP own(rule_group_kinds::nation, nullptr, nullptr);
+    world.comps[0]->set_rule_group(&own);
+    EXPECT_EQ(fixture.get_rule_group(), &own);
+    world.comps[0]->set_rule_group(nullptr);
 }
