@@ -525,7 +525,8 @@ void FIXTURE_MANAGER::deliver_news()
 void FIXTURE_MANAGER::tick()
 {
     const DATABASE *database = get_database();
-    if (!database)
+    // A calendar not yet laid out holds no year to turn away from.
+    if (!database || !lists)
         return;
     const QV_DATE &now = database->get_current_date();
     if (now.get_year() != year)
