@@ -37,6 +37,16 @@ int16_t take_next_fixture_block_id()
     return next_fixture_block_id++;
 }
 
+int16_t peek_next_fixture_block_id()
+{
+    return next_fixture_block_id;
+}
+
+void set_next_fixture_block_id(int16_t id)
+{
+    next_fixture_block_id = id;
+}
+
 ACTUAL_COMP::ACTUAL_COMP(int32_t unique_id, uint8_t type_code, int8_t league_level)
     : type_code(type_code), league_level(league_level),
       cup_place_mode(type_code == comp_types::national_cup ? 3 : 0)

@@ -263,3 +263,6 @@ private:
 
 // The calendar's next fixture-block id; each call takes one.
 int16_t take_next_fixture_block_id();
+// The id the next call takes; the calendar stores it with the game.
+int16_t peek_next_fixture_block_id();
+void set_next_fixture_block_id(int16_t id);

@@ -21,6 +21,8 @@
 #include "competitions/actual_comp.h"
 #include "competitions/league_settings.h"
 #include "competitions/stage_fate_action.h"
+#include "competitions/fixture.h"
+#include "competitions/fixture_reference.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/nation.h"
@@ -802,6 +804,65 @@ SEEDS world_file_seeds(const std::string &run)
     return seeds;
 }
 
+// ---- fixtures: a reader's choice byte, then a year file's body or a stream form.
+
+SEEDS fixtures_seeds()
+{
+    DATABASE database;
+    const auto with_choice = [](uint8_t choice, const BYTE_STREAM &out) {
+        return std::string(1, static_cast<char>(choice)) + std::string(out.bytes.begin(), out.bytes.end());
+    };
+    SEEDS seeds;
+    FIXTURE fixture;
+    fixture.date = QV_DATE();
+    fixture.date.set_date_and_time(1930, 4, 1, 2002, 0);
+    RESULT result;
+    result.init_from_fixture(fixture);
+    result.home.goals = 2;
+    result.away.goals = 1;
+    result.decide_outcome();
+    BYTE_STREAM year;
+    year.write_char(2);
+    year.write_long(0);
+    year.write_char(0);
+    year.write_char(0);
+    fixture.pack(year, 0);
+    year.write_char(5);
+    year.write_char(1);
+    result.pack(year, 0);
+    seeds.push_back(with_choice(0, year));
+    BYTE_STREAM plain;
+    fixture.pack(plain, 0);
+    seeds.push_back(with_choice(1, plain));
+    BYTE_STREAM played;
+    result.pack(played, 0);
+    seeds.push_back(with_choice(2, played));
+    const FIXTURE_NAME name;
+    BYTE_STREAM compact, fixed, raw;
+    name.pack(compact);
+    name.pack_fixed(fixed);
+    name.pack_raw(raw);
+    seeds.push_back(with_choice(3, compact));
+    seeds.push_back(with_choice(4, fixed));
+    seeds.push_back(with_choice(5, raw));
+    SHORT_FIXTURE match;
+    match.goals_for = 3;
+    BYTE_STREAM short_compact, short_fixed, short_raw;
+    match.pack(short_compact);
+    match.pack_fixed(short_fixed);
+    match.pack_raw(short_raw);
+    seeds.push_back(with_choice(6, short_compact));
+    seeds.push_back(with_choice(7, short_fixed));
+    seeds.push_back(with_choice(8, short_raw));
+    BYTE_STREAM score;
+    SCORELINE(1, 3, nullptr, QV_SHORT_DATE(40, 1999)).pack(score);
+    seeds.push_back(with_choice(9, score));
+    BYTE_STREAM id;
+    FIXTURE_ID(fixture.date.get_value(), 1).pack(id);
+    seeds.push_back(with_choice(10, id));
+    return seeds;
+}
+
 // ---- rule_group_records: readings, each a selector byte and a saved settings part or a
 // queued competition start.
 
@@ -961,6 +1022,7 @@ int main(int argc, char **argv)
         {"rule_group_records", rule_group_records_seeds},
         {"league_settings", league_settings_seeds},
         {"club_finance", club_finance_seeds},
+        {"fixtures", fixtures_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
