@@ -1,6 +1,7 @@
 #include "competitions/comp.h"
 
 #include "competitions/comp_records.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -286,14 +287,19 @@ bool COMP::matches_text(const RAW_STRING &search) const
 
 void COMP::get_foreground_colour(COLOUR &out) const
 {
-    // A nation's competitions wear its first kit; nations' kits are not held yet, so
-    // until they are the own colours stand.
-    out = is_black(foreground_colour) && is_black(background_colour) ? default_foreground : foreground_colour;
+    // A nation's competitions wear its first kit, whatever colours of their own they hold.
+    if (const NATION *own_nation = nation.get())
+        out = COLOUR(own_nation->get_first_colour(0));
+    else
+        out = is_black(foreground_colour) && is_black(background_colour) ? default_foreground : foreground_colour;
 }
 
 void COMP::get_background_colour(COLOUR &out) const
 {
-    out = is_black(foreground_colour) && is_black(background_colour) ? default_background : background_colour;
+    if (const NATION *own_nation = nation.get())
+        out = COLOUR(own_nation->get_second_colour(0));
+    else
+        out = is_black(foreground_colour) && is_black(background_colour) ? default_background : background_colour;
 }
 
 bool COMP::read_names_by_value(DATA_STREAM &stream, DATABASE &database)

@@ -62,10 +62,11 @@ CLUB *club_owning(const TEAM_BASE *team)
     return team ? dynamic_cast<CLUB *>(team->get_owner()) : nullptr;
 }
 
-// His home reputation as a staff member; the staff record keeps none yet.
+// His home reputation as a staff member; 0 for a person who is none.
 int16_t staff_home_reputation(const PERSON *person)
 {
-    return 0;
+    const auto *staff = dynamic_cast<const NON_PLAYER *>(person);
+    return staff ? staff->get_home_reputation() : 0;
 }
 
 CONTINENT *continent_of(const NATION *nation)

@@ -264,6 +264,9 @@ int32_t PLAYER::get_selection_score(const TEAM *side, const PERSON *manager) con
         standing += relation_change(get_relation_level_kind2(manager), get_relation_level_kind1(manager));
         const CLUB *side_club = dynamic_cast<const CLUB *>(owner);
         standing += relation_change(get_relation_level_kind4(side_club), get_relation_level_kind3(side_club));
+        if (side_club)
+            standing += relation_change(side_club->get_disliked_person_level(this),
+                                        side_club->get_favoured_person_level(this));
         if (manager)
             standing += relation_change(manager->get_relation_level_kind2(this), manager->get_relation_level_kind1(this));
     }

@@ -3,6 +3,7 @@
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -297,6 +298,16 @@ TEST(CompRecord, ANationsCompetitionOrAnUncolouredOneTakesOtherColours)
     half.set_colours(COLOUR(0xFF000000u), COLOUR(green), COLOUR(0));
     EXPECT_EQ(foreground_of(half).get_value(), 0xFF000000u);
     EXPECT_EQ(background_of(half).get_value(), green);
+
+    // A nation's first kit overrides the competition's own colours.
+    NATION nation;
+    DB_COLOUR_PAIR kit;
+    kit.colours[0] = blue;
+    kit.colours[1] = red;
+    nation.get_kits().add(kit);
+    own.set_nation(&nation);
+    EXPECT_EQ(foreground_of(own).get_value(), blue);
+    EXPECT_EQ(background_of(own).get_value(), red);
 }
 
 TEST(CompRecord, AnswersItsKindsAgeAndSpecialIds)

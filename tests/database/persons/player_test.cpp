@@ -609,6 +609,8 @@ TEST_F(Players, SelectionScoreWeighsHisContractAndHowHeAndTheManagerGetOn)
         int8_t status;
         uint8_t manager_dislike, manager_favour, club_favour, favour_of_him;
         int32_t e, f;
+        // The club's own view of him: a liking above 0, a dislike below.
+        int8_t club_view;
     } cases[] = {
         {"no contract with the side", 0, 100, 0, 0, 0, 0, 100, 75},
         {"a key player at 20", 20, 1, 0, 0, 0, 0, 100, 135},
@@ -621,6 +623,8 @@ TEST_F(Players, SelectionScoreWeighsHisContractAndHowHeAndTheManagerGetOn)
         {"a dislike of the manager outweighs a liking", 0, 5, 30, 10, 0, 0, 70, 50},
         {"a liking of the manager and the club", 0, 5, 0, 10, 20, 0, 130, 50},
         {"a manager who likes him", 0, 5, 0, 0, 0, 6, 106, 50},
+        {"a club that likes him", 0, 5, 0, 0, 0, 0, 112, 50, 12},
+        {"a club that dislikes him", 0, 5, 0, 0, 0, 0, 70, 50, -30},
     };
     for (const auto &c : cases) {
         TEST_PLAYER player;
@@ -649,6 +653,15 @@ TEST_F(Players, SelectionScoreWeighsHisContractAndHowHeAndTheManagerGetOn)
             player.raise_relation_kind3(&club, c.club_favour);
         if (c.favour_of_him)
             manager.raise_relation_kind1(&player, c.favour_of_him);
+        if (c.club_view) {
+            RELATIONSHIP view;
+            view.kind = c.club_view > 0 ? 1 : 2;
+            view.level = int8_t(c.club_view > 0 ? c.club_view : -c.club_view);
+            view.set_target(&player);
+            ASSERT_TRUE(club.add_link(view));
+        }
         EXPECT_EQ(player.get_selection_score(&first_team, &manager), expected(c.e, c.f)) << c.what;
+        while (club.get_link_count() > 0)
+            club.remove_link(0);
     }
 }
