@@ -131,6 +131,7 @@ bool KERNEL::run_step()
         for (int16_t slot = 0; slot < get_slot_count(); ++slot)
             flags[slot] = slot_states[slot].waiting_bytes > 0;
         wait_for_activity(idle_wait, flags);
+        ++idle_wait_count;
         delete[] flags;
     }
     return true;

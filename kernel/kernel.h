@@ -43,6 +43,8 @@ public:
 
     // One pass of the system; false ends the main loop.
     bool run_step() override;
+    // How many passes so far found nothing to do and waited for the sockets.
+    uint32_t get_idle_wait_count() const { return idle_wait_count; }
     // The kernel's own idle step, first in every pass.
     int32_t tick() override;
     void setup() override {}
@@ -124,6 +126,7 @@ private:
     SLOT_STATE *slot_states = nullptr;
     // The pass so far has had something to do.
     bool pass_busy = false;
+    uint32_t idle_wait_count = 0;
     // The last refusal reported and when.
     const char *last_refusal = nullptr;
     uint32_t last_refusal_tick = 0;

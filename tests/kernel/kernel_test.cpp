@@ -792,15 +792,21 @@ TEST_F(KernelTest, AnIdleConsolePassWaitsForItsPeersAndABusyOneDoesNot)
     } five(5);
     SCREEN_GEOMETRY geometry;
     kernel = new KERNEL(application_name, 1, geometry, nullptr, GAME_DISCOVERY::no_discovery_port);
+    std::chrono::steady_clock::duration elapsed{};
+    // Each pass says whether it waited; only the idle passes' length is timed, since a
+    // loaded machine can only make them longer.
     const auto ten_passes = [&] {
+        const uint32_t waits = kernel->get_idle_wait_count();
         const auto begin = std::chrono::steady_clock::now();
         for (int i = 0; i < 10; ++i)
             EXPECT_TRUE(kernel->run_step());
-        return std::chrono::steady_clock::now() - begin;
+        elapsed = std::chrono::steady_clock::now() - begin;
+        return kernel->get_idle_wait_count() - waits;
     };
-    EXPECT_GE(ten_passes(), std::chrono::milliseconds(10 * KERNEL::idle_wait - 5));
+    EXPECT_EQ(ten_passes(), 10u);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(10 * KERNEL::idle_wait - 5));
     five.busy = true;
-    EXPECT_LT(ten_passes(), std::chrono::milliseconds(5 * KERNEL::idle_wait));
+    EXPECT_EQ(ten_passes(), 0u);
     // A message queued in a pass is delivered by the next one without a wait.
     five.busy = false;
     QVOS_MSG message;
@@ -808,6 +814,6 @@ TEST_F(KernelTest, AnIdleConsolePassWaitsForItsPeersAndABusyOneDoesNot)
         fill(message, {1});
         five.send(message, 5, -1);
     };
-    EXPECT_LT(ten_passes(), std::chrono::milliseconds(5 * KERNEL::idle_wait));
+    EXPECT_EQ(ten_passes(), 0u);
     five.on_tick = nullptr;
 }
