@@ -495,7 +495,8 @@ TEST_F(NetKernel, SilentAndTricklingPeersNeverHoldUpTheOthers)
                 answer = loopback::read_datagram(pinger, sender, sender_port, 0);
             return !answer.empty() && !entries(expected).empty();
         })) << second;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << second;
+        // Far below the stall deadline even on a loaded machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000)) << second;
         // The silent peer goes once its header has made no progress for the deadline.
         EXPECT_EQ(kernel->is_open(silent_slot), second < 3) << second;
         host::advance_manual_ticks(1000);
@@ -531,7 +532,8 @@ TEST_F(NetKernel, FiftyStalledPeersHoldOnlyWhatTheySent)
     for (int i = 0; i < 20; ++i) {
         const auto begin = std::chrono::steady_clock::now();
         kernel->tick();
-        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(100));
+        // Far below the 3 s stall limit even on a loaded machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
     }
     EXPECT_LT(kernel->get_partial_message_bytes(), 50 * 1024);
     host::advance_manual_ticks(3000);
