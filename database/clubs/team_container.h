@@ -242,4 +242,17 @@ private:
     STEP_ARRAY<LANGUAGE *, uint8_t, 1> languages;
     uint8_t modelled = 0;
     uint8_t rule_group_library = 0;
+
+public:
+    // One entry of the language file's nation list; an id that names no nation is read
+    // and dropped. The writer is its exact inverse.
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    bool write_language_entry(DATA_STREAM &stream) const;
+
+    // The names the language file gives.
+    RAW_STRING language_long_name;
+    uint8_t language_long_name_grammar = 0;
+    RAW_STRING language_short_name;
+    uint8_t language_short_name_grammar = 0;
+    DEL_STEP_ARRAY<RAW_STRING *, uint8_t, 2> other_names;
 };
