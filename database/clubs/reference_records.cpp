@@ -814,3 +814,43 @@ void STARTING_CLUB_DEBT::drop_removed_references()
     if (club && club->get_index() < 0)
         club = nullptr;
 }
+
+namespace {
+
+bool write_text_list(const DEL_STEP_ARRAY<RAW_STRING *, int8_t, 2> &list, DATA_STREAM &stream)
+{
+    if (!stream.write_char(static_cast<uint8_t>(list.get_count())))
+        return false;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (!list.get(i)->pack(stream))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool CONTINENT::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && name.pack(stream) && stream.write_char(name_grammar_code) &&
+           three_letter.pack(stream) && continentality.pack(stream) && federation.pack(stream) &&
+           stream.write_char(federation_grammar_code) && federation_short.pack(stream) &&
+           stream.write_char(federation_short_grammar_code) && write_text_list(alternative_names, stream);
+}
+
+bool CITY::write_language_entry(DATA_STREAM &stream, int16_t language_version) const
+{
+    if (!stream.write_long(get_unique_id()) || !name.pack(stream) || !stream.write_char(name_grammar_code))
+        return false;
+    return language_version < local_city_name_version ||
+           (local_name.pack(stream) && stream.write_char(local_name_grammar_code));
+}
+
+bool STADIUM::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && name.pack(stream) && stream.write_char(name_grammar_code);
+}
+
+bool REGION::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && name.pack(stream) && write_text_list(member_names, stream);
+}

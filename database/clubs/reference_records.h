@@ -45,6 +45,8 @@ public:
     // One entry of the language file's continent list; an id that names no continent is
     // read and dropped.
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    // The exact inverse of the reader, for the world builder's language file.
+    bool write_language_entry(DATA_STREAM &stream) const;
 
     RAW_STRING name;
     uint8_t name_grammar_code = 0;
@@ -82,6 +84,8 @@ public:
     // finite figure.
     int32_t get_distance(const CITY &other) const;
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version);
+    // The exact inverse of the reader at that version of the language file.
+    bool write_language_entry(DATA_STREAM &stream, int16_t language_version) const;
 
     NATION *get_nation() const { return nation.get(); }
     void set_nation(NATION *value) { nation.set(value); }
@@ -123,6 +127,7 @@ public:
     void drop_removed_owner();
     NATION *get_nation() const;
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    bool write_language_entry(DATA_STREAM &stream) const;
     // The same record, or one of the pairs of records that stand for one ground.
     static bool is_same_ground(const STADIUM *a, const STADIUM *b);
 
@@ -337,6 +342,7 @@ public:
     const char *get_type_name() const override { return "region"; }
 
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    bool write_language_entry(DATA_STREAM &stream) const;
     static int compare_regions_by_name(const REGION *a, const REGION *b);
 
     RAW_STRING name;

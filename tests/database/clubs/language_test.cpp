@@ -6,6 +6,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/injury.h"
 #include "report_capture.h"
 #include "text_helpers.h"
 
@@ -159,4 +160,89 @@ TEST_F(LanguageSection, StopsAtADamagedListKeepingWhatItApplied)
     clubs.write_long(5);
     clubs.seek(0);
     EXPECT_FALSE(read_language_section(database, clubs, language));
+}
+
+namespace {
+
+// Writes the entry of a record, reads it into a blank record of the same id in a world,
+// and answers whether that record writes the same bytes back.
+template <class T, class WRITE, class READ>
+bool round_trips(T &source, int32_t table_id, WRITE write, READ read)
+{
+    DATABASE database;
+    T *blank = new T;
+    blank->set_unique_id(source.get_unique_id());
+    if (!database.get_table(table_id)->add_record(blank))
+        return false;
+    BYTE_STREAM first;
+    if (!write(source, first))
+        return false;
+    first.seek(0);
+    if (!read(database, first) || !first.at_end())
+        return false;
+    BYTE_STREAM second;
+    return write(*blank, second) && second.bytes == first.bytes;
+}
+
+} // namespace
+
+TEST(LanguageEntries, EachWriterIsTheExactInverseOfItsReader)
+{
+    CITY city;
+    city.set_unique_id(3);
+    city.name = "Kelmouth";
+    city.name_grammar_code = 2;
+    city.local_name = "Kelmuth";
+    city.local_name_grammar_code = 5;
+    for (const int16_t version : {int16_t(59), int16_t(60)}) {
+        SCOPED_TRACE(version);
+        EXPECT_TRUE(round_trips(
+            city, table_ids::cities, [version](const CITY &c, DATA_STREAM &s) { return c.write_language_entry(s, version); },
+            [version](DATABASE &d, DATA_STREAM &s) { return CITY::read_language_entry(d, s, version); }));
+    }
+    CONTINENT continent;
+    continent.set_unique_id(4);
+    continent.name = "Ostria";
+    continent.federation_short = "OSF";
+    continent.alternative_names.add(new RAW_STRING("East"));
+    EXPECT_TRUE(round_trips(
+        continent, table_ids::continents, [](const CONTINENT &c, DATA_STREAM &s) { return c.write_language_entry(s); },
+        CONTINENT::read_language_entry));
+    REGION region;
+    region.set_unique_id(5);
+    region.name = "Lowlands";
+    region.member_names.add(new RAW_STRING("Vell"));
+    EXPECT_TRUE(round_trips(
+        region, table_ids::regions, [](const REGION &r, DATA_STREAM &s) { return r.write_language_entry(s); },
+        REGION::read_language_entry));
+    STADIUM stadium;
+    stadium.set_unique_id(6);
+    stadium.name = "Quay Road";
+    stadium.name_grammar_code = 7;
+    EXPECT_TRUE(round_trips(
+        stadium, table_ids::stadiums, [](const STADIUM &r, DATA_STREAM &s) { return r.write_language_entry(s); },
+        STADIUM::read_language_entry));
+    INJURY injury;
+    injury.set_unique_id(7);
+    injury.name = "Sprained wrist";
+    injury.description = "a sprained wrist";
+    injury.description_grammar_code = 1;
+    EXPECT_TRUE(round_trips(
+        injury, table_ids::injuries, [](const INJURY &r, DATA_STREAM &s) { return r.write_language_entry(s); },
+        INJURY::read_language_entry));
+    NATION nation;
+    nation.set_unique_id(8);
+    nation.language_long_name = "Varnholm";
+    nation.nationality = "Varnish";
+    nation.other_names.add(new RAW_STRING("Varnland"));
+    EXPECT_TRUE(round_trips(
+        nation, table_ids::nations, [](const NATION &r, DATA_STREAM &s) { return r.write_language_entry(s); },
+        NATION::read_language_entry));
+    AWARD award;
+    award.set_unique_id(9);
+    award.long_name = "Varn Shield";
+    award.short_name_grammar_code = 3;
+    EXPECT_TRUE(round_trips(
+        award, table_ids::awards, [](const AWARD &r, DATA_STREAM &s) { return r.write_language_entry(s); },
+        AWARD::read_language_entry));
 }
