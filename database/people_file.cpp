@@ -30,9 +30,9 @@ constexpr uint8_t phase_world = 1;
 constexpr uint8_t phase_people = 2;
 
 // Per person at least his slot, type code, flag byte and common part; per data slot and
-// per history at least a code and a common part.
+// per history at least a code, its season line and a common part.
 constexpr int64_t least_person_bytes = 4 + DATABASE_TABLE::least_record_bytes + 1;
-constexpr int64_t least_history_bytes = 1 + DATABASE_TABLE::least_record_bytes;
+constexpr int64_t least_history_bytes = DATABASE_TABLE::least_record_bytes + 4 + 2 + 4 + 3;
 
 void warn(const char *text)
 {

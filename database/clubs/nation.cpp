@@ -671,3 +671,57 @@ bool NATION::treats_as_domestic(const NATION *other) const
     }
     return other->domestic_status == 2;
 }
+
+bool NATION::read_language_entry(DATABASE &database, DATA_STREAM &stream)
+{
+    int32_t unique_id = 0;
+    if (!stream.read_long(unique_id))
+        return false;
+    const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    NATION *found = nations ? dynamic_cast<NATION *>(nations->find_by_id(unique_id)) : nullptr;
+    NATION scratch;
+    NATION &nation = found ? *found : scratch;
+    // Read aside first: a cut entry leaves the nation's names as they were up to the list.
+    RAW_STRING long_name;
+    uint8_t long_grammar = 0;
+    RAW_STRING short_name;
+    uint8_t short_grammar = 0;
+    RAW_STRING code;
+    RAW_STRING adjective;
+    if (!long_name.unpack(stream) || !stream.read_char(long_grammar) || !short_name.unpack(stream) ||
+        !stream.read_char(short_grammar) || !code.unpack(stream) || !adjective.unpack(stream))
+        return false;
+    nation.long_name = long_name;
+    nation.long_name_grammar = long_grammar;
+    nation.short_name = short_name;
+    nation.short_name_grammar = short_grammar;
+    nation.three_letter_code = code;
+    nation.nationality = adjective;
+    nation.other_names.clear(true, true);
+    uint8_t count = 0;
+    // The other names are indexed by a signed byte.
+    if (!stream.read_char(count) || count > 127)
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        auto *text = new RAW_STRING;
+        if (!text->unpack(stream)) {
+            delete text;
+            return false;
+        }
+        nation.other_names.add(text);
+    }
+    return true;
+}
+
+bool NATION::write_language_entry(DATA_STREAM &stream) const
+{
+    if (!stream.write_long(get_unique_id()) || !long_name.pack(stream) ||
+        !stream.write_char(long_name_grammar) || !short_name.pack(stream) ||
+        !stream.write_char(short_name_grammar) || !three_letter_code.pack(stream) ||
+        !nationality.pack(stream) || !stream.write_char(static_cast<uint8_t>(other_names.get_count())))
+        return false;
+    for (int32_t i = 0; i < other_names.get_count(); ++i)
+        if (!other_names.get(i)->pack(stream))
+            return false;
+    return true;
+}

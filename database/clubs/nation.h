@@ -148,6 +148,10 @@ public:
     // Whether this nation treats the other's people as its own.
     bool treats_as_domestic(const NATION *other) const;
     NEWS_ITEM_LOOP_ARRAY &get_news_loop() { return *news_loop; }
+    // One entry of the language file's nation list: names, code, adjective and other
+    // names; an id that names no nation is read and dropped. The writer is its exact inverse.
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    bool write_language_entry(DATA_STREAM &stream) const;
 
     uint8_t nation_flag_byte = 0;
     uint8_t club_wealth_level = 0;

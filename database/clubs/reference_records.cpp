@@ -1,12 +1,16 @@
 #include "database/clubs/reference_records.h"
 
+#include "database/clubs/colour_triple.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "database/stored_reference_stream.h"
+#include "competitions/comp.h"
+#include "database/persons/person.h"
 #include "foundation/data_stream.h"
+#include "foundation/error_reporter.h"
 #include "news/news_item.h"
 
 #include <cmath>
@@ -19,6 +23,24 @@ constexpr int16_t local_city_name_version = 60;
 constexpr int16_t stadium_figures_version = 60;
 constexpr int16_t continent_flag_version = 78;
 constexpr int16_t continent_flag_checked_version = 92;
+// The versions at which the award layout grew, and the one that dropped its spare byte.
+constexpr int16_t award_figures_version = 60;
+constexpr int16_t award_spare_byte_dropped_version = 80;
+constexpr int16_t award_comp_version = 45;
+constexpr uint8_t manager_award_kind = 3;
+constexpr int16_t language_extras_version = 60;
+constexpr uint8_t player_award_kind = 6;
+
+bool is_manager_job(uint8_t job)
+{
+    const uint8_t role = job & 0xFE;
+    return role == 16 || role == 18;
+}
+
+int32_t index_or_none(const DATABASE_RECORD *record)
+{
+    return record ? record->get_index() : -1;
+}
 
 // A language entry's list of texts: a count byte, then the texts; the list is emptied
 // first.
@@ -493,19 +515,210 @@ bool STARTING_CLUB_DEBT::save(DATA_STREAM &stream, bool whole, bool host) const
 bool AWARD::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                  bool host)
 {
-    if (!long_name.unpack(stream) || !stream.read_char(kind) || !stream.read_char(period) ||
-        !stream.read_char(voters) || !stream.read_char(formation) || !stream.read_char(age_limit) ||
-        !stream.read_char(voting_scope) || !date.unpack(stream))
+    const int16_t version = database.get_layout_version();
+    if (!stream.read_char(long_name_grammar_code) || !stream.read_char(short_name_grammar_code) ||
+        !stream.read_char(voting_scope) || !read_colour_triple(stream, version, colours) ||
+        !stream.read_short(prestige) || !stream.read_char(kind) || !stream.read_char(period) ||
+        !date.unpack(stream) || !stream.read_long(continent_index) || !stream.read_long(nation_index))
         return false;
+    award_flag = formation = age_limit = award_byte_1 = award_byte_2 = 0;
+    if (version >= award_figures_version) {
+        if (!stream.read_char(award_flag))
+            return false;
+        // Between these versions the trim colour followed the flag.
+        if (version < colour_triple_version && !colours[2].read(stream))
+            return false;
+        if (!stream.read_char(formation) || !stream.read_char(age_limit) || !stream.read_char(award_byte_1) ||
+            !stream.read_char(award_byte_2))
+            return false;
+        uint8_t dropped = 0;
+        if (version < award_spare_byte_dropped_version && !stream.read_char(dropped))
+            return false;
+    }
+    comp_index = -1;
+    if (version >= award_comp_version && !stream.read_long(comp_index))
+        return false;
+    continent = nullptr;
+    nation = nullptr;
+    comp = nullptr;
     return load_and_file(stream, database, table_ids::awards, index, host);
+}
+
+bool AWARD::resolve(bool whole, DATABASE &database, bool host)
+{
+    STORED_REFERENCE<CONTINENT> continent_field;
+    continent_field.set_stored_index(continent_index);
+    database.resolve_continent(continent_field);
+    continent = continent_field.get();
+    STORED_REFERENCE<NATION> nation_field;
+    nation_field.set_stored_index(nation_index);
+    database.resolve_nation(nation_field);
+    nation = nation_field.get();
+    STORED_REFERENCE<COMP> comp_field;
+    comp_field.set_stored_index(comp_index);
+    database.resolve_comp(comp_field);
+    comp = comp_field.get();
+    return true;
 }
 
 bool AWARD::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && long_name.pack(stream) && stream.write_char(kind) &&
-           stream.write_char(period) && stream.write_char(voters) && stream.write_char(formation) &&
-           stream.write_char(age_limit) && stream.write_char(voting_scope) && date.pack(stream) &&
+    return write_type_code(stream, whole, 0) && stream.write_char(long_name_grammar_code) &&
+           stream.write_char(short_name_grammar_code) && stream.write_char(voting_scope) &&
+           write_colour_triple(stream, colours) && stream.write_short(prestige) && stream.write_char(kind) &&
+           stream.write_char(period) && date.pack(stream) && stream.write_long(index_or_none(continent)) &&
+           stream.write_long(index_or_none(nation)) && stream.write_char(award_flag) &&
+           stream.write_char(formation) && stream.write_char(age_limit) && stream.write_char(award_byte_1) &&
+           stream.write_char(award_byte_2) && stream.write_long(index_or_none(comp)) &&
            DATABASE_RECORD::save(stream, false, host);
+}
+
+uint8_t AWARD::get_text(RAW_STRING &output, const char *format) const
+{
+    if (format && format[0] && !contains(format, "long") && contains(format, "short")) {
+        output = short_name;
+        return short_name_grammar_code;
+    }
+    output = long_name;
+    return long_name_grammar_code;
+}
+
+bool AWARD::read_language_entry(DATABASE &database, DATA_STREAM &stream)
+{
+    int32_t unique_id = 0;
+    AWARD read;
+    if (!stream.read_long(unique_id) || !read.long_name.unpack(stream) ||
+        !stream.read_char(read.long_name_grammar_code) || !read.short_name.unpack(stream) ||
+        !stream.read_char(read.short_name_grammar_code))
+        return false;
+    if (AWARD *award = record_of_id<AWARD>(database, table_ids::awards, unique_id)) {
+        award->long_name = read.long_name;
+        award->long_name_grammar_code = read.long_name_grammar_code;
+        award->short_name = read.short_name;
+        award->short_name_grammar_code = read.short_name_grammar_code;
+    }
+    return true;
+}
+
+bool AWARD::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && long_name.pack(stream) &&
+           stream.write_char(long_name_grammar_code) && short_name.pack(stream) &&
+           stream.write_char(short_name_grammar_code);
+}
+
+AWARD *find_award_by_id(const DATABASE &database, int32_t unique_id)
+{
+    const DATABASE_TABLE *table = database.get_table(table_ids::awards);
+    return table ? dynamic_cast<AWARD *>(table->find_by_id(unique_id)) : nullptr;
+}
+
+bool AWARD::can_person_vote(const PERSON *manager) const
+{
+    if (!manager) {
+        report_error(true, "AWARD::can_person_vote - NULL managers doesn't exist and cannot vote!", 0);
+        return false;
+    }
+    if (voting_scope == 0 || voting_scope == 1 || !is_manager_job(manager->get_club_job()))
+        return false;
+    if (voting_scope == 8)
+        return true;
+    const TEAM_BASE *side = manager->get_club_team();
+    if (!side)
+        return false;
+    const bool national = side->is_national();
+    switch (voting_scope) {
+    case 2: {
+        if (!comp) {
+            report_error(true, "AWARD::can_person_vote - Scope is COMP_CLUB_MAN, but award has no comp.", 0);
+            return true;
+        }
+        if (national)
+            return false;
+        const TEAM *team = dynamic_cast<const TEAM *>(side);
+        const COMP *division = team ? team->get_division() : nullptr;
+        const COMP *cup = team ? team->get_continental_cup() : nullptr;
+        return (division && division->get_unique_id() == comp->get_unique_id()) ||
+               (cup && cup->get_unique_id() == comp->get_unique_id());
+    }
+    case 3:
+        if (!nation) {
+            report_error(true, "AWARD::can_person_vote - Scope is NATION_CLUB_MAN, but award has no nation.", 0);
+            return true;
+        }
+        return !national && side->get_nation() == nation;
+    case 4: {
+        if (!continent) {
+            report_error(true, "AWARD::can_person_vote - Scope is CONT_CLUB_MAN, but award has no continent.", 0);
+            return true;
+        }
+        if (national)
+            return false;
+        const TEAM *team = dynamic_cast<const TEAM *>(side);
+        const COMP *division = team ? team->get_division() : nullptr;
+        return division && division->get_continent() && division->get_continent() == continent;
+    }
+    case 5: {
+        if (!continent) {
+            report_error(true, "AWARD::can_person_vote - Scope is CONT_NAT_MAN, but award has no continent.", 0);
+            return true;
+        }
+        if (!national)
+            return false;
+        const NATION *side_nation = side->get_nation();
+        return side_nation && side_nation->get_continent() == continent;
+    }
+    case 6:
+        return !national;
+    case 7:
+        return national;
+    default:
+        report_error(true, "AWARD::can_person_vote - Every if case failed. Should not happen. Defaulting to true.",
+                     0);
+        return true;
+    }
+}
+
+bool AWARD::is_candidate(const PERSON *person, uint8_t relaxed) const
+{
+    if (!person || person->is_virtual())
+        return false;
+    const TEAM_BASE *side = person->get_club_team();
+    const NATION *side_nation = side ? side->get_nation() : nullptr;
+    const CONTINENT *side_continent = side_nation ? side_nation->get_continent() : nullptr;
+    if (!side_continent)
+        return false;
+    const TEAM *team = dynamic_cast<const TEAM *>(side);
+    const COMP *division = team ? team->get_division() : nullptr;
+    const COMP *cup = team ? team->get_continental_cup() : nullptr;
+    const int16_t reputation = team ? team->get_reputation() : 0;
+    if (kind == manager_award_kind) {
+        if (!person->is_non_player() || !is_manager_job(person->get_club_job()))
+            return false;
+        if (relaxed & 1)
+            return true;
+        if (comp)
+            return division == comp;
+        if (nation)
+            return side_nation == nation &&
+                   reputation >= static_cast<int32_t>(nation->get_nation_reputation() * 0.8);
+        if (continent)
+            return side_continent == continent && reputation >= 7500;
+        return true;
+    }
+    if (kind != player_award_kind)
+        return true;
+    if (!person->is_player())
+        return false;
+    if (relaxed != 0)
+        return true;
+    if (comp)
+        return division == comp || cup == comp;
+    if (nation)
+        return side_nation == nation && division && division->get_transfer_flags() == 0;
+    if (continent)
+        return side_continent == continent && cup && reputation >= 7500;
+    return true;
 }
 
 bool SPONSOR::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
@@ -592,21 +805,23 @@ MEDIA_SOURCE *find_media_source_by_id(const DATABASE &database, int32_t unique_i
 bool LANGUAGE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                     bool host)
 {
-    if (!name.unpack(stream) || !stream.read_long(text_offset))
+    if (!name.unpack(stream) || !stream.read_char(name_grammar_code) || !stream.read_long(text_offset))
+        return false;
+    extra_byte_1 = extra_byte_2 = 0;
+    extra_short_1 = extra_short_2 = extra_short_3 = 0;
+    if (database.get_layout_version() >= language_extras_version &&
+        (!stream.read_char(extra_byte_1) || !stream.read_char(extra_byte_2) || !stream.read_short(extra_short_1) ||
+         !stream.read_short(extra_short_2) || !stream.read_short(extra_short_3)))
         return false;
     return load_and_file(stream, database, table_ids::languages, index, host);
 }
 
 bool LANGUAGE::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && name.pack(stream) && stream.write_long(text_offset) &&
-           DATABASE_RECORD::save(stream, false, host);
-}
-
-uint8_t AWARD::get_text(RAW_STRING &output, const char *format) const
-{
-    output = format && std::strstr(format, "long") ? long_name : short_name;
-    return 0;
+    return write_type_code(stream, whole, 0) && name.pack(stream) && stream.write_char(name_grammar_code) &&
+           stream.write_long(text_offset) && stream.write_char(extra_byte_1) && stream.write_char(extra_byte_2) &&
+           stream.write_unsigned_short(extra_short_1) && stream.write_unsigned_short(extra_short_2) &&
+           stream.write_unsigned_short(extra_short_3) && DATABASE_RECORD::save(stream, false, host);
 }
 
 uint8_t SPONSOR::get_text(RAW_STRING &output, const char *format) const
@@ -623,7 +838,27 @@ uint8_t MEDIA_SOURCE::get_text(RAW_STRING &output, const char *format) const
 
 uint8_t LANGUAGE::get_text(RAW_STRING &output, const char *format) const
 {
-    output = name;
+    // Indexed by unique id; 0 and 34 have no fixed name.
+    static const char *const names[] = {
+        nullptr, "Albanian", "Arabic", "Bulgarian", "Chinese", "Croatian",
+        "Czech", "Dutch", "English", "Finnish", "French", "German",
+        "Greek", "Hebrew", "Hungarian", "Italian", "Japanese", "Korean",
+        "Polish", "Portuguese", "Romanian", "Russian", "Norwegian", "Serbian",
+        "Spanish", "Turkish", "Burmese", "Malay", "Persian", "Slovak",
+        "Swedish", "Icelandic", "Danish", "Afrikaans", nullptr, "Amharic",
+        "Armenian", "Azeri", "Bangla", "Estonian", "Georgian", "Hindi",
+        "Javanese", "Khmer", "Kyrgyz", "Lao", "Latvian", "Letzburgesch",
+        "Lithuanian", "Macedonian", "Malagasy", "Maltese", "Sinhalese", "Slovenian",
+        "Somali", "Swahili", "Tajik", "Tamil", "Thai", "Uzbek",
+        "Vietnamese", "Mongol", "Bosnian", "Ukrainian", "Zulu", "Punjabi",
+        "Cantonese", "Dzongkha", "Tibetan",
+    };
+    const int32_t id = get_unique_id();
+    const char *fixed = id >= 0 && id < int32_t(sizeof names / sizeof names[0]) ? names[id] : nullptr;
+    if (fixed)
+        output = fixed;
+    else
+        output = name;
     return 0;
 }
 
@@ -639,9 +874,42 @@ void STARTING_CLUB_DEBT::drop_removed_references()
         club = nullptr;
 }
 
-bool read_language_section(DATABASE &database, DATA_STREAM &stream, LANGUAGE &language)
+namespace {
+
+bool write_text_list(const DEL_STEP_ARRAY<RAW_STRING *, int8_t, 2> &list, DATA_STREAM &stream)
 {
-    // The records' own language entries read the texts; until they exist a section is
-    // left as it stands and the records keep the texts of the world file.
+    if (!stream.write_char(static_cast<uint8_t>(list.get_count())))
+        return false;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (!list.get(i)->pack(stream))
+            return false;
     return true;
+}
+
+} // namespace
+
+bool CONTINENT::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && name.pack(stream) && stream.write_char(name_grammar_code) &&
+           three_letter.pack(stream) && continentality.pack(stream) && federation.pack(stream) &&
+           stream.write_char(federation_grammar_code) && federation_short.pack(stream) &&
+           stream.write_char(federation_short_grammar_code) && write_text_list(alternative_names, stream);
+}
+
+bool CITY::write_language_entry(DATA_STREAM &stream, int16_t language_version) const
+{
+    if (!stream.write_long(get_unique_id()) || !name.pack(stream) || !stream.write_char(name_grammar_code))
+        return false;
+    return language_version < local_city_name_version ||
+           (local_name.pack(stream) && stream.write_char(local_name_grammar_code));
+}
+
+bool STADIUM::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && name.pack(stream) && stream.write_char(name_grammar_code);
+}
+
+bool REGION::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && name.pack(stream) && write_text_list(member_names, stream);
 }

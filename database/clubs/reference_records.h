@@ -9,6 +9,7 @@
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
 #include "foundation/text_template.h"
+#include "platform/colour.h"
 
 #include <cstdint>
 
@@ -19,6 +20,7 @@ class DATABASE;
 class LANGUAGE;
 class NATION;
 class NEWS_ITEM_LOOP_ARRAY;
+class PERSON;
 class RULE_GROUP;
 class TEAM_BASE;
 class WEATHER;
@@ -43,6 +45,8 @@ public:
     // One entry of the language file's continent list; an id that names no continent is
     // read and dropped.
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    // The exact inverse of the reader, for the world builder's language file.
+    bool write_language_entry(DATA_STREAM &stream) const;
 
     RAW_STRING name;
     uint8_t name_grammar_code = 0;
@@ -80,6 +84,8 @@ public:
     // finite figure.
     int32_t get_distance(const CITY &other) const;
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version);
+    // The exact inverse of the reader at that version of the language file.
+    bool write_language_entry(DATA_STREAM &stream, int16_t language_version) const;
 
     NATION *get_nation() const { return nation.get(); }
     void set_nation(NATION *value) { nation.set(value); }
@@ -121,6 +127,7 @@ public:
     void drop_removed_owner();
     NATION *get_nation() const;
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    bool write_language_entry(DATA_STREAM &stream) const;
     // The same record, or one of the pairs of records that stand for one ground.
     static bool is_same_ground(const STADIUM *a, const STADIUM *b);
 
@@ -200,28 +207,58 @@ public:
 
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    // Links the continent, nation and competition by the indices the load read.
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
     QV_SHORT_DATE get_date() const { return date; }
 
-    // The long name for a format asking for it, else the short name.
+    // The short name only for a format that asks for "short" and not "long".
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "award"; }
 
+    // Whether the person may stand for the award; bit 0 of relaxed drops the side's
+    // competition, nation and continent conditions.
+    bool is_candidate(const PERSON *person, uint8_t relaxed) const;
+    // Whether the manager may vote, by the award's voting scope.
+    bool can_person_vote(const PERSON *manager) const;
+
+    // One entry of the language file's award list; an id that names no award is read and
+    // dropped. The writer is its exact inverse.
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    bool write_language_entry(DATA_STREAM &stream) const;
+
     RAW_STRING long_name;
+    uint8_t long_name_grammar_code = 0;
     RAW_STRING short_name;
-    uint32_t colours[3] = {};
+    uint8_t short_name_grammar_code = 0;
+    // Foreground, background and trim.
+    COLOUR colours[3] = {COLOUR(0), COLOUR(0), COLOUR(0)};
+    int16_t prestige = 0;
     CONTINENT *continent = nullptr;
     NATION *nation = nullptr;
     uint8_t kind = 0;
     uint8_t period = 0;
+    // Who votes, as the award classification sets it; not stored.
     uint8_t voters = 0;
+    uint8_t award_flag = 0;
     uint8_t formation = 0;
     uint8_t age_limit = 0;
+    uint8_t award_byte_1 = 0;
+    uint8_t award_byte_2 = 0;
     uint8_t voting_scope = 0;
     QV_SHORT_DATE date;
     // The competition the award belongs to, or none.
     COMP *comp = nullptr;
+
+private:
+    // The table indices a load read, until resolved; -1 none.
+    int32_t continent_index = -1;
+    int32_t nation_index = -1;
+    int32_t comp_index = -1;
 };
+
+// The award of that unique id, by a search of the award table; none when absent.
+AWARD *find_award_by_id(const DATABASE &database, int32_t unique_id);
 
 // A sponsor.
 class SPONSOR : public DATABASE_RECORD, public STRING_CLIENT
@@ -290,14 +327,24 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
+    // The fixed English name of a known unique id, else the stored name.
     uint8_t get_text(RAW_STRING &output, const char *format) const override;
     const char *get_type_name() const override { return "language"; }
 
     RAW_STRING name;
+    uint8_t name_grammar_code = 0;
     int32_t text_offset = -1;
+    // Kept and stored; nothing reads them.
+    uint8_t extra_byte_1 = 0;
+    uint8_t extra_byte_2 = 0;
+    uint16_t extra_short_1 = 0;
+    uint16_t extra_short_2 = 0;
+    uint16_t extra_short_3 = 0;
 };
 
 // Reads the texts of one language, from the stream's position, into the world's records.
+// False at the first entry that cannot be read, and for a list count the stream cannot
+// hold; the texts applied before then stay.
 bool read_language_section(DATABASE &database, DATA_STREAM &stream, LANGUAGE &language);
 
 // A named group of nations; only its common part is stored, its texts come from the
@@ -316,6 +363,7 @@ public:
     const char *get_type_name() const override { return "region"; }
 
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    bool write_language_entry(DATA_STREAM &stream) const;
     static int compare_regions_by_name(const REGION *a, const REGION *b);
 
     RAW_STRING name;

@@ -9,10 +9,14 @@
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_name.h"
 #include "database/persons/person_parts.h"
+#include "database/persons/person_records.h"
 #include "database/persons/relationship.h"
 #include "foundation/data_stream.h"
+#include "foundation/file_stream.h"
+#include "managers/history_file_desc.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
+
 
 namespace {
 
@@ -973,4 +977,19 @@ void ACTUAL_PERSON::drop_club_and_contracts()
 {
     club_team = nullptr;
     contracts.clear(true, true);
+}
+
+PLAYING_HISTORY_LIST *ACTUAL_PERSON::get_playing_history() const
+{
+    const DATABASE *database = get_database();
+    const HISTORY_FILE_DESC *files = database ? database->get_player_history_file() : nullptr;
+    if (playing_history_id < 0 || !files)
+        return nullptr;
+    FILE_STREAM index;
+    FILE_STREAM data;
+    if (!index.open(files->get_folder(), files->get_index_name(), files->get_type(), FILE_STREAM::read_binary, 0, 0) ||
+        !data.open(files->get_folder(), files->get_data_name(), files->get_type(), FILE_STREAM::read_binary, 0, 0))
+        return nullptr;
+    return read_playing_history_chain(index, data, playing_history_id, *database,
+                                      const_cast<ACTUAL_PERSON *>(this));
 }

@@ -12,6 +12,7 @@
 
 class CLUB;
 class DATABASE;
+class PLAYING_HISTORY_LIST;
 class RANDOM;
 class RELATIONSHIP_LIST;
 class REGION;
@@ -256,6 +257,9 @@ public:
     void set_stored_value(int32_t value) { stored_value = value; }
     int32_t get_playing_history_id() const { return playing_history_id; }
     void set_playing_history_id(int32_t id) { playing_history_id = id; }
+    // His career lines from the history files, first to last; none without any. A chain
+    // that leaves the file or comes back on itself ends with the lines read so far.
+    PLAYING_HISTORY_LIST *get_playing_history() const;
     int32_t get_person_record_id() const { return person_record_id; }
     void set_person_record_id(int32_t id) { person_record_id = id; }
     DATABASE_RECORD *get_birth_city() const { return birth_city; }

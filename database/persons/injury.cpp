@@ -220,3 +220,9 @@ void get_injury_absence_text(RAW_STRING &output, const INJURY *injury, bool full
         output.insert_client_ref(1, date);
     }
 }
+
+bool INJURY::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && name.pack(stream) && stream.write_char(name_grammar_code) &&
+           description.pack(stream) && stream.write_char(description_grammar_code);
+}

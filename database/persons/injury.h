@@ -48,6 +48,8 @@ public:
     // One entry of the language file's injury list; an id that names no injury is read
     // and dropped. False when the entry cannot be read.
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    // The exact inverse of the reader, for the world builder's language file.
+    bool write_language_entry(DATA_STREAM &stream) const;
 
     // The physio's sentence on the injury with the estimate of when the player is fit.
     void get_treatment_text(const PERSON *person, RAW_STRING &output, int32_t days_left) const;

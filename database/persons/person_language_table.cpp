@@ -1,6 +1,8 @@
 #include "database/persons/person_language_table.h"
 
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_record.h"
 #include "database/database_table.h"
@@ -12,6 +14,7 @@ namespace {
 
 // A link on a stream: two 32-bit indices and the level byte.
 constexpr int64_t link_bytes = 9;
+constexpr int8_t max_level = 10;
 
 int32_t index_of(const DATABASE_RECORD *record)
 {
@@ -85,7 +88,7 @@ bool PERSON_LANGUAGE_TABLE::resolve(const DATABASE &database)
 
 PERSON_LANGUAGE_LINK *PERSON_LANGUAGE_TABLE::find_link(const PERSON *person, const LANGUAGE *language) const
 {
-    if (!person || !language)
+    if (!person)
         return nullptr;
     // The person's links lie together; the first is found in halves, the language among
     // them by the record itself, as languages outside their table share an index.
@@ -104,7 +107,7 @@ PERSON_LANGUAGE_LINK *PERSON_LANGUAGE_TABLE::find_link(const PERSON *person, con
         PERSON_LANGUAGE_LINK *link = get(i);
         if (!link || !link->person || link->person->get_index() != index)
             break;
-        if (link->person == person && link->language == language)
+        if (link->person == person && (!language || link->language == language))
             return link;
     }
     return nullptr;
@@ -134,9 +137,127 @@ int PERSON_LANGUAGE_TABLE::compare_links(const void *a, const void *b)
     const int32_t second_person = second->person->get_index();
     if (first_person != second_person)
         return first_person < second_person ? -1 : 1;
-    if (!first->language || !second->language)
-        return 0;
-    const int32_t first_language = first->language->get_index();
-    const int32_t second_language = second->language->get_index();
+    // A link without a language counts as index -1: equal only to another such link, so
+    // the order stays strict and weak and a sort over it is sound.
+    const int32_t first_language = index_of(first->language);
+    const int32_t second_language = index_of(second->language);
     return first_language < second_language ? -1 : first_language > second_language ? 1 : 0;
+}
+
+void PERSON_LANGUAGE_TABLE::add_link(PERSON *person, LANGUAGE *language, int8_t level, bool sort_table)
+{
+    const NATION *nation = person ? person->get_nationality() : nullptr;
+    if (!nation || !language || nation->get_first_language() == language)
+        return;
+    PERSON_LANGUAGE_LINK *link = new PERSON_LANGUAGE_LINK;
+    link->person = person;
+    link->language = language;
+    link->level = level > max_level ? max_level : level;
+    add(link);
+    if (sort_table)
+        sort(compare_links);
+}
+
+void PERSON_LANGUAGE_TABLE::raise_link(PERSON *person, LANGUAGE *language, int8_t step)
+{
+    if (PERSON_LANGUAGE_LINK *link = find_link(person, language)) {
+        const int32_t raised = int32_t(link->level) + step;
+        link->level = static_cast<int8_t>(raised > max_level ? max_level : raised);
+        return;
+    }
+    add_link(person, language, step, true);
+}
+
+void PERSON_LANGUAGE_TABLE::collect_languages(const PERSON *person, ARRAY<LANGUAGE *, int32_t> &list,
+                                              bool fluent_only, bool weak_only) const
+{
+    list.clear(false, false);
+    if (!person)
+        return;
+    const NATION *nation = person->get_nationality();
+    if (!weak_only && nation && nation->get_first_language())
+        list.add(nation->get_first_language());
+    for (int32_t i = 0; i < get_count() && list.get_count() <= 100; ++i) {
+        const PERSON_LANGUAGE_LINK *link = get(i);
+        if (!link || link->person != person || !link->language)
+            continue;
+        if ((fluent_only && link->level <= 5) || (weak_only && link->level > 5))
+            continue;
+        list.add(link->language);
+    }
+}
+
+int32_t PERSON_LANGUAGE_TABLE::natural_affinity(const PERSON *person, const LANGUAGE *language)
+{
+    const NATION *nation = person ? person->get_nationality() : nullptr;
+    if (!nation || !language)
+        return 0;
+    const TEAM_BASE *side = person->get_club_team() ? person->get_club_team() : person->get_national_team();
+    const NATION *working = side ? side->get_nation() : nullptr;
+    if (working && working->get_first_language() == language && person->is_non_player() &&
+        working->get_first_language() != nation->get_first_language())
+        return 1000;
+    const int32_t language_id = language->get_unique_id();
+    const auto is_one_of = [language_id](int32_t a, int32_t b) { return language_id == a || language_id == b; };
+    switch (nation->get_unique_id()) {
+    case 797:
+        if (is_one_of(22, 32))
+            return 500;
+        break;
+    case 786:
+        if (is_one_of(30, 32))
+            return 500;
+        break;
+    case 764:
+        if (is_one_of(22, 30))
+            return 500;
+        break;
+    case 757:
+        if (language_id == 7)
+            return 1000;
+        break;
+    default:
+        break;
+    }
+    if (nation->get_second_language() == language)
+        return 500;
+    if (nation->get_third_language() == language)
+        return 300;
+    if (person->has_other_nationality_id(797))
+        return is_one_of(22, 32) ? 300 : 0;
+    if (person->has_other_nationality_id(786))
+        return is_one_of(30, 32) ? 300 : 0;
+    if (person->has_other_nationality_id(764))
+        return is_one_of(22, 30) ? 300 : 0;
+    if (person->has_other_nationality_id(757))
+        return language_id == 7 ? 500 : 0;
+    return 0;
+}
+
+void PERSON_LANGUAGE_TABLE::assign_natural_languages(const DATABASE &database, PERSON *person)
+{
+    if (!person)
+        return;
+    const int32_t attribute = person->get_attribute_1();
+    const DATABASE_TABLE *languages = database.get_table(table_ids::languages);
+    for (int32_t i = 0; languages && i < languages->get_count(); ++i) {
+        LANGUAGE *language = dynamic_cast<LANGUAGE *>(languages->get_record(i));
+        const int32_t affinity = natural_affinity(person, language);
+        if (affinity == 0 || affinity <= 200 - 10 * attribute)
+            continue;
+        const int32_t level = (affinity + 10 * attribute - 200) / 75;
+        add_link(person, language, static_cast<int8_t>(level > max_level ? max_level : level), true);
+    }
+}
+
+void PERSON_LANGUAGE_TABLE::remove_links_of(const PERSON *person)
+{
+    if (!person)
+        return;
+    for (int32_t i = get_count() - 1; i >= 0; --i) {
+        const PERSON_LANGUAGE_LINK *link = get(i);
+        if (link && link->person && link->person->get_unique_id() == person->get_unique_id())
+            remove(i, true, true);
+    }
+    reserve(get_count(), false);
 }

@@ -2,6 +2,7 @@
 // language, all in one list the world database owns, kept in link order.
 #pragma once
 
+#include "foundation/array.h"
 #include "foundation/del_array.h"
 
 #include <cstdint>
@@ -39,6 +40,22 @@ public:
     void tidy();
 
     // Link order: by the person's index, a link without a person last; then by the
-    // language's index, a link without a language equal to any of the same person.
+    // language's index, a link without a language first among those of its person.
     static int compare_links(const void *a, const void *b);
+
+    // Makes a link unless he has no nationality or the language is his native one; the
+    // level is held to 10. Sorted when asked.
+    void add_link(PERSON *person, LANGUAGE *language, int8_t level, bool sort_table);
+    // Raises his link by the step, up to 10, or makes one of that level (sorted).
+    void raise_link(PERSON *person, LANGUAGE *language, int8_t step);
+    // His native language (unless weak only), then his links' languages in table order:
+    // with fluent only those above 5, with weak only those of 5 or less; at most 101.
+    void collect_languages(const PERSON *person, ARRAY<LANGUAGE *, int32_t> &list, bool fluent_only,
+                           bool weak_only) const;
+    // How readily he picks the language up: 1000, 500, 300 or 0.
+    static int32_t natural_affinity(const PERSON *person, const LANGUAGE *language);
+    // Links him, at a new game, to each language of the world he has an affinity for.
+    void assign_natural_languages(const DATABASE &database, PERSON *person);
+    // Drops every link of a person with his unique id.
+    void remove_links_of(const PERSON *person);
 };

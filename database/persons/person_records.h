@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+class AWARD;
+class DATA_STREAM;
+class DATABASE;
 class PERSON;
 class TEAM_BASE;
 
@@ -28,7 +31,7 @@ public:
     DEL_STEP_ARRAY<RAW_STRING *, int8_t, 4> texts;
 };
 
-// An award a person has won.
+// A past award result: the award, its year and three persons with a value each.
 class PERSON_AWARD_HISTORY : public DATABASE_RECORD
 {
 public:
@@ -36,7 +39,24 @@ public:
 
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    // The award and the three persons by the indices the load read.
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
+
+    // The history files' form: the award as a 16-bit index, the year, then each person as
+    // an index and a form byte followed by his value. False at the first failed step.
+    bool write_compact(DATA_STREAM &stream) const;
+    bool read_compact(DATA_STREAM &stream, DATABASE &database);
+
+    AWARD *award = nullptr;
+    int16_t year = -1;
+    PERSON *persons[3] = {};
+    // 255 none.
+    uint8_t values[3] = {255, 255, 255};
+
+private:
+    int32_t award_index = -1;
+    int32_t person_indices[3] = {-1, -1, -1};
 };
 
 // A season of a player's career; it names its person by table index until resolved.
@@ -47,15 +67,28 @@ public:
 
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    // The team by the index the load read; the person is the loader's.
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
     // The record figure the player history file is described with.
     static constexpr int32_t history_file_figure = 9;
+    static int32_t get_compact_size() { return history_file_figure; }
 
     // Forgets its team once the team has left its table.
     void drop_removed_references();
+    void purge_removed_team() { drop_removed_references(); }
     // Takes the other history's unique id, index and season line; answers itself.
     PLAYING_HISTORY *copy_from(const PLAYING_HISTORY &other);
+
+    // The history files' 9 bytes: year, loan, appearances, goals and the team's unique id
+    // (-1 none); a team no longer in the world reads back as none.
+    bool write_compact(DATA_STREAM &stream) const;
+    bool read_compact(DATA_STREAM &stream, const DATABASE &database);
+
+    // By the person's index (none as -1), then by year, an unknown year (-1) before every
+    // known one.
+    static int compare_playing_histories(const PLAYING_HISTORY *a, const PLAYING_HISTORY *b);
 
     PERSON *person = nullptr;
     int16_t year = -1;
@@ -65,6 +98,7 @@ public:
     uint8_t goals = 0;
 
     int32_t person_index = -1;
+    int32_t team_index = -1;
 };
 
 // A person's season lines, first to last. A line appended as a copy belongs to the
@@ -96,3 +130,10 @@ private:
     NODE *first = nullptr;
     NODE *last = nullptr;
 };
+
+// A person's career lines from the history files: the index holds per id the offsets of
+// his first and last line (-1 none), the data each compact line followed by the offset of
+// the next (-1 at the end). None for id -1 or without lines. A chain that leaves the file
+// or comes back to a line already read ends with the lines read so far.
+PLAYING_HISTORY_LIST *read_playing_history_chain(DATA_STREAM &index, DATA_STREAM &data, int32_t id,
+                                                 const DATABASE &database, PERSON *person);

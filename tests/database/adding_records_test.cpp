@@ -234,8 +234,9 @@ protected:
         FILE_STREAM file;
         ASSERT_TRUE(
             file.open(folder, FILE_NAME("lang_db"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 0, 0));
-        const uint8_t texts[8] = {};
-        ASSERT_TRUE(file.write_bytes(texts, 8));
+        // Room for a section of twelve empty lists at either offset.
+        const uint8_t texts[52] = {};
+        ASSERT_TRUE(file.write_bytes(texts, 52));
         ASSERT_TRUE(file.close());
     }
 

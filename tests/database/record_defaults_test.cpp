@@ -17,12 +17,6 @@
 
 namespace {
 
-BYTES operator+(BYTES a, const BYTES &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 std::string text_for(const STRING_CLIENT &client, const char *format)
 {
     RAW_STRING text;
@@ -32,32 +26,18 @@ std::string text_for(const STRING_CLIENT &client, const char *format)
 
 } // namespace
 
-TEST(RecordDefaults, AnAwardStartsWithNothingItsLoadDoesNotRead)
+TEST(RecordDefaults, AnAwardStartsWithNothing)
 {
     const AWARD built;
     EXPECT_EQ(text_of(built.long_name), "");
     EXPECT_EQ(text_of(built.short_name), "");
-    EXPECT_EQ(built.colours[0] | built.colours[1] | built.colours[2], 0u);
+    EXPECT_EQ(built.colours[0].get_value() | built.colours[1].get_value() | built.colours[2].get_value(), 0u);
     EXPECT_EQ(built.get_date().get_day_of_year(), 0);
     EXPECT_EQ(built.get_date().get_year(), 1900);
     EXPECT_EQ(built.continent, nullptr);
     EXPECT_EQ(built.nation, nullptr);
     EXPECT_EQ(built.comp, nullptr);
     EXPECT_EQ(built.kind | built.voting_scope | built.period, 0);
-
-    // A world file holds no competition for an award.
-    DATABASE database;
-    DATABASE_TABLE *awards = database.get_table(table_ids::awards);
-    const BYTES block = BYTES{1, 0, 0, 0, 0} + text_bytes("Golden Boot") + BYTES{6, 3, 0, 0, 0, 2} +
-                        BYTES{0x10, 0x00, 0xCE, 0x07} + BYTES{0, 0, 0, 0, 5, 0, 0, 0};
-    BYTE_STREAM stream(1, block);
-    ASSERT_TRUE(awards->load(stream, database, true, false));
-    const AWARD *award = dynamic_cast<AWARD *>(awards->get_record(0));
-    ASSERT_TRUE(award);
-    EXPECT_EQ(award->comp, nullptr);
-    EXPECT_EQ(award->get_date().get_year(), 1998);
-    EXPECT_EQ(text_for(*award, "long"), "Golden Boot");
-    EXPECT_EQ(text_for(*award, ""), "");
 }
 
 TEST(RecordDefaults, ABuiltInStageNameIsItsLongAndShortName)

@@ -1,12 +1,15 @@
-// The people file and the language file's index, read against a small world. The input's
-// first byte chooses: bit 0 the language file (else the people file), bits 1-2 the
-// database size, bit 3 every person without the selection; the rest is the file.
+// The people file and the language file (its index and the sections it places), read
+// against a small world. The input's first byte chooses: bit 0 the language file (else the
+// people file), bits 1-2 the database size, bit 3 every person without the selection; the
+// rest is the file.
 //
 // Beyond not crashing: a people file that is refused leaves no person, data record,
 // history or mark; one that is taken leaves every table without gaps, each record at its
 // own index, no mark, every history with its person and every person's data in its
 // table.
 #include "fuzz_support.h"
+
+#include "database/clubs/reference_records.h"
 #include "people_world.h"
 
 #include "database/persons/person.h"
@@ -77,7 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     database.set_database_size(database_size);
     const FOLDER database_folder(FOLDER::database_folder);
     if (language_file) {
-        database.load_language_index(database_folder);
+        if (database.load_language_index(database_folder)) {
+            // Each language the index places is chosen: its section is read into the records.
+            const DATABASE_TABLE *languages = database.get_table(table_ids::languages);
+            for (int32_t i = 0; i < languages->get_count(); ++i) {
+                LANGUAGE *language = dynamic_cast<LANGUAGE *>(languages->get_record(i));
+                if (!language || language->text_offset == -1)
+                    continue;
+                LANGUAGE *before = database.get_current_language();
+                const bool chosen = database.set_language(language, &database_folder);
+                fuzz::check(database.get_current_language() == (chosen ? language : before),
+                            "a language becomes current only with its section read");
+            }
+        }
         return 0;
     }
     if (database.load_people(database_folder, select)) {

@@ -2,6 +2,8 @@
 
 #include "../../foundation/byte_stream.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
@@ -145,5 +147,166 @@ TEST_F(PersonLanguageLinks, FindLinkSearchesTheTableInLinkOrder)
         EXPECT_EQ(link ? link->level : -1, c.level) << c.person << " " << c.language;
     }
     EXPECT_EQ(links.find_link(nullptr, language(0)), nullptr);
-    EXPECT_EQ(links.find_link(person(0), nullptr), nullptr);
+    // A key without a language finds a link of the person.
+    ASSERT_NE(links.find_link(person(0), nullptr), nullptr);
+    EXPECT_EQ(links.find_link(person(0), nullptr)->person, person(0));
+}
+
+namespace {
+
+class SPEAKER : public PERSON
+{
+public:
+    NATION *get_nationality() const override { return nationality; }
+    uint8_t get_attribute_1() const override { return attribute; }
+    bool has_other_nationality_id(int32_t id) const override { return id == other_nationality; }
+    TEAM_BASE *get_club_team() const override { return club_team; }
+    bool is_non_player() const override { return staff; }
+
+    NATION *nationality = nullptr;
+    uint8_t attribute = 0;
+    int32_t other_nationality = 0;
+    TEAM_BASE *club_team = nullptr;
+    bool staff = false;
+};
+
+class LanguageLearning : public testing::Test
+{
+protected:
+    LanguageLearning()
+    {
+        for (int32_t i = 0; i < 5; ++i) {
+            languages[i].set_unique_id(ids[i]);
+            languages[i].set_index(i);
+        }
+        home.get_languages().add(&languages[0]);
+        home.get_languages().add(&languages[1]);
+        home.get_languages().add(&languages[2]);
+        speaker.nationality = &home;
+        speaker.set_index(4);
+    }
+
+    // Native, second, third, then Norwegian (22) and Dutch (7).
+    const int32_t ids[5] = {60, 61, 62, 22, 7};
+    LANGUAGE languages[5];
+    NATION home;
+    SPEAKER speaker;
+    PERSON_LANGUAGE_TABLE links;
+};
+
+} // namespace
+
+TEST_F(LanguageLearning, LinksAreMadeAndRaisedUpToTen)
+{
+    links.add_link(&speaker, &languages[0], 4, true);
+    EXPECT_EQ(links.get_count(), 0);
+    links.add_link(&speaker, &languages[3], 1, true);
+    ASSERT_NE(links.find_link(&speaker, &languages[3]), nullptr);
+    EXPECT_EQ(links.find_link(&speaker, &languages[3])->level, 1);
+    links.find_link(&speaker, &languages[3])->level = 9;
+    links.raise_link(&speaker, &languages[3], 4);
+    EXPECT_EQ(links.find_link(&speaker, &languages[3])->level, 10);
+    links.raise_link(&speaker, &languages[4], 12);
+    EXPECT_EQ(links.find_link(&speaker, &languages[4])->level, 10);
+    SPEAKER stateless;
+    links.raise_link(&stateless, &languages[4], 1);
+    EXPECT_EQ(links.get_count(), 2);
+
+    ARRAY<LANGUAGE *, int32_t> spoken;
+    links.find_link(&speaker, &languages[4])->level = 5;
+    links.collect_languages(&speaker, spoken, false, false);
+    EXPECT_EQ(spoken.get_count(), 3);
+    EXPECT_EQ(spoken.get(0), &languages[0]);
+    links.collect_languages(&speaker, spoken, false, true);
+    ASSERT_EQ(spoken.get_count(), 1);
+    EXPECT_EQ(spoken.get(0), &languages[4]);
+    links.collect_languages(&speaker, spoken, true, false);
+    ASSERT_EQ(spoken.get_count(), 2);
+    EXPECT_EQ(spoken.get(1), &languages[3]);
+
+    links.remove_links_of(&speaker);
+    EXPECT_EQ(links.get_count(), 0);
+}
+
+TEST_F(LanguageLearning, NaturalLanguagesFollowTheAffinities)
+{
+    const struct
+    {
+        int32_t nation_id;
+        int32_t other_nationality;
+        int32_t language;
+        int32_t affinity;
+    } cases[] = {
+        {1, 0, 1, 500},   {1, 0, 2, 300},   {1, 0, 3, 0},     {797, 0, 3, 500}, {786, 0, 3, 0},
+        {764, 0, 3, 500}, {757, 0, 4, 1000}, {757, 0, 3, 0},  {1, 797, 3, 300}, {1, 764, 3, 300},
+        {1, 786, 3, 0},   {1, 757, 4, 500},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nation_id << "/" << c.other_nationality << "/" << c.language);
+        home.set_unique_id(c.nation_id);
+        speaker.other_nationality = c.other_nationality;
+        EXPECT_EQ(PERSON_LANGUAGE_TABLE::natural_affinity(&speaker, &languages[c.language]), c.affinity);
+    }
+
+    // A manager working where another language is spoken takes to it at once.
+    NATION abroad;
+    abroad.get_languages().add(&languages[3]);
+    NATIONAL_TEAM side(TEAM_BASE::first_team, &abroad, 1);
+    side.set_national(true);
+    speaker.club_team = &side;
+    home.set_unique_id(1);
+    EXPECT_EQ(PERSON_LANGUAGE_TABLE::natural_affinity(&speaker, &languages[3]), 0);
+    speaker.staff = true;
+    EXPECT_EQ(PERSON_LANGUAGE_TABLE::natural_affinity(&speaker, &languages[3]), 1000);
+}
+
+TEST_F(LanguageLearning, ANewGameGivesLevelsByAffinityAndAttribute)
+{
+    DATABASE database;
+    DATABASE_TABLE *table = database.get_table(table_ids::languages);
+    LANGUAGE *made[5] = {};
+    NATION nation;
+    nation.set_unique_id(757);
+    for (int32_t i = 0; i < 5; ++i) {
+        made[i] = new LANGUAGE;
+        made[i]->set_unique_id(ids[i]);
+        table->set_record(made[i], i, true);
+    }
+    for (int32_t i = 0; i < 3; ++i)
+        nation.get_languages().add(made[i]);
+    speaker.nationality = &nation;
+    links.assign_natural_languages(database, &speaker);
+    const int8_t expected[5] = {-1, 4, 1, -1, 10};
+    for (int32_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const PERSON_LANGUAGE_LINK *link = links.find_link(&speaker, made[i]);
+        EXPECT_EQ(link ? link->level : -1, expected[i]);
+    }
+
+    // A higher attribute lifts every level and lets the weak affinities through.
+    PERSON_LANGUAGE_TABLE gifted;
+    speaker.attribute = 20;
+    gifted.assign_natural_languages(database, &speaker);
+    ASSERT_NE(gifted.find_link(&speaker, made[2]), nullptr);
+    EXPECT_EQ(gifted.find_link(&speaker, made[2])->level, 4);
+}
+
+TEST_F(PersonLanguageLinks, LinksWithoutALanguageSortAndSearchCleanly)
+{
+    PERSON_LANGUAGE_TABLE links;
+    add_link(links, person(2), language(1), 3);
+    add_link(links, person(1), nullptr, 4);
+    add_link(links, person(2), nullptr, 5);
+    add_link(links, person(1), language(1), 6);
+    add_link(links, person(2), language(0), 7);
+    add_link(links, person(1), language(0), 8);
+    links.sort(PERSON_LANGUAGE_TABLE::compare_links);
+    const int8_t order[] = {4, 8, 6, 5, 7, 3};
+    for (int32_t i = 0; i < 6; ++i)
+        EXPECT_EQ(links.get(i)->level, order[i]) << i;
+    EXPECT_EQ(links.find_link(person(1), language(1))->level, 6);
+    EXPECT_EQ(links.find_link(person(2), language(0))->level, 7);
+    ASSERT_NE(links.find_link(person(2), nullptr), nullptr);
+    EXPECT_EQ(links.find_link(person(2), nullptr)->person, person(2));
+    EXPECT_EQ(links.find_link(person(3), nullptr), nullptr);
 }
