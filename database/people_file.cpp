@@ -133,7 +133,7 @@ bool DATABASE::load_people(const FOLDER &folder, bool select)
     for (int32_t i = 0; i < histories->get_count(); ++i)
         if (PLAYING_HISTORY *history = dynamic_cast<PLAYING_HISTORY *>(histories->get_record(i)))
             history->person_index = history->person ? history->person->get_index() : -1;
-    person_language_links->tidy();
+    person_language_links->purge();
     convert_league_contracts();
     file.close();
     return true;

@@ -88,7 +88,7 @@ void DATABASE::resolve_tables(uint8_t phase)
             get_table(table_id)->resolve_all(*this, host_flag != 0);
     // A client's world holds no persons, so its links have nothing to name.
     if (host_flag)
-        person_language_links->resolve(*this);
+        person_language_links->resolve_table(*this);
 }
 
 bool DATABASE::resolve_award(STORED_REFERENCE<AWARD> &field)

@@ -123,7 +123,7 @@ bool DATABASE::load_file_step(DATA_STREAM &stream, const DATABASE_FILE_PLAN &pla
         // Every block is looked at, the first ones too: a damaged block would leave the
         // blocks after it read out of step.
         const bool loaded = block.table_id == DATABASE_FILE_BLOCK::person_language_links
-                                ? person_language_links->load(stream)
+                                ? person_language_links->read_table(stream)
                                 : get_table(block.table_id)->load(stream, *this, host, false);
         if (!loaded)
             return false;
@@ -136,7 +136,7 @@ bool DATABASE::save_file_blocks(DATA_STREAM &stream, const DATABASE_FILE_PLAN &p
     for (int32_t i = 0; i < plan.get_block_count(); ++i) {
         const DATABASE_FILE_BLOCK &block = plan.get_block(i);
         const bool saved = block.table_id == DATABASE_FILE_BLOCK::person_language_links
-                               ? person_language_links->save(stream)
+                               ? person_language_links->write_table(stream)
                                : get_table(block.table_id)->save(stream, host);
         if (!saved)
             return false;

@@ -31,13 +31,13 @@ DATABASE_RECORD *record_at(const DATABASE &database, int32_t table_id, int32_t i
 
 } // namespace
 
-bool PERSON_LANGUAGE_TABLE::load(DATA_STREAM &stream)
+bool PERSON_LANGUAGE_TABLE::read_table(DATA_STREAM &stream)
 {
     int32_t links = 0;
     if (!stream.read_long(links) || links < 0)
         return false;
     if (!stream_holds(stream, links * link_bytes)) {
-        report_error(true, "PERSON_LANGUAGE_TABLE::load() - The link count is more than the file holds.", 0);
+        report_error(true, "PERSON_LANGUAGE_TABLE::read_table() - The link count is more than the file holds.", 0);
         return false;
     }
     if (links > get_count())
@@ -57,7 +57,7 @@ bool PERSON_LANGUAGE_TABLE::load(DATA_STREAM &stream)
     return true;
 }
 
-bool PERSON_LANGUAGE_TABLE::save(DATA_STREAM &stream) const
+bool PERSON_LANGUAGE_TABLE::write_table(DATA_STREAM &stream) const
 {
     if (!stream.write_long(get_count()))
         return false;
@@ -73,7 +73,7 @@ bool PERSON_LANGUAGE_TABLE::save(DATA_STREAM &stream) const
     return true;
 }
 
-bool PERSON_LANGUAGE_TABLE::resolve(const DATABASE &database)
+bool PERSON_LANGUAGE_TABLE::resolve_table(const DATABASE &database)
 {
     for (int32_t i = 0; i < get_count(); ++i) {
         PERSON_LANGUAGE_LINK *link = get(i);
@@ -113,7 +113,7 @@ PERSON_LANGUAGE_LINK *PERSON_LANGUAGE_TABLE::find_link(const PERSON *person, con
     return nullptr;
 }
 
-void PERSON_LANGUAGE_TABLE::tidy()
+void PERSON_LANGUAGE_TABLE::purge()
 {
     for (int32_t i = get_count() - 1; i >= 0; --i) {
         const PERSON_LANGUAGE_LINK *link = get(i);

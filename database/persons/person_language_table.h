@@ -28,16 +28,16 @@ public:
     // The count, then per link the person's index, the language's index and the level,
     // each link placed at its position. False at the first failed read, and for a count
     // that is negative or more than the stream still holds (nothing grows then).
-    bool load(DATA_STREAM &stream);
+    bool read_table(DATA_STREAM &stream);
     // The same values; -1 for a missing person or language.
-    bool save(DATA_STREAM &stream) const;
+    bool write_table(DATA_STREAM &stream) const;
     // The indices a load read become the person and the language they name.
-    bool resolve(const DATABASE &database);
+    bool resolve_table(const DATABASE &database);
     // The person's link for the language, or none; the table is in link order.
     PERSON_LANGUAGE_LINK *find_link(const PERSON *person, const LANGUAGE *language) const;
     // Drops the links without a person or whose person has left the table, frees the
     // spare storage and puts the rest in link order.
-    void tidy();
+    void purge();
 
     // Link order: by the person's index, a link without a person last; then by the
     // language's index, a link without a language first among those of its person.

@@ -99,7 +99,7 @@ protected:
             if (!block.is_in_version(version))
                 continue;
             if (block.table_id == DATABASE_FILE_BLOCK::person_language_links)
-                ASSERT_TRUE(database.get_person_language_links().save(file));
+                ASSERT_TRUE(database.get_person_language_links().write_table(file));
             else
                 ASSERT_TRUE(
                     database.get_table(block.table_id)->save(file, kind != DATABASE_FILE_KIND::world_client));

@@ -76,13 +76,13 @@ void check_table_round_trip(DATABASE &database, DATABASE_TABLE &table, bool host
 void check_links_round_trip(PERSON_LANGUAGE_TABLE &links)
 {
     fuzz::BYTES_STREAM first;
-    if (!links.save(first))
+    if (!links.write_table(first))
         return;
     links.clear(true, true);
     first.seek(0);
-    fuzz::check(links.load(first) && first.at_end(), "links the program saved load");
+    fuzz::check(links.read_table(first) && first.at_end(), "links the program saved load");
     fuzz::BYTES_STREAM second;
-    fuzz::check(links.save(second), "links loaded from a save save");
+    fuzz::check(links.write_table(second), "links loaded from a save save");
     fuzz::check(bytes_of(first) == bytes_of(second), "a links round trip keeps the bytes");
 }
 
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     database.set_host_flag(host ? 1 : 0);
     if (choice == links_choice) {
         PERSON_LANGUAGE_TABLE &links = database.get_person_language_links();
-        const bool loaded = links.load(block);
+        const bool loaded = links.read_table(block);
         fuzz::check(links.get_count() <= static_cast<int64_t>(block_size) / 9 + 1,
                     "a block makes no more links than its bytes describe");
         if (loaded)

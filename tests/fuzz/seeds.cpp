@@ -250,7 +250,7 @@ SEEDS database_table_seeds()
         links.add(link);
     }
     fuzz::BYTES_STREAM block;
-    if (links.save(block))
+    if (links.write_table(block))
         seed(choices, 1 | 2 << 2, block);
     database.clear_tables();
     return seeds;

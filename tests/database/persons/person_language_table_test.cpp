@@ -57,14 +57,14 @@ TEST_F(PersonLanguageLinks, SaveThenLoadKeepsPersonLanguageAndLevel)
     add_link(links, nullptr, language(0), 2);
     add_link(links, person(1), nullptr, 5);
     BYTE_STREAM stream;
-    ASSERT_TRUE(links.save(stream));
+    ASSERT_TRUE(links.write_table(stream));
     EXPECT_EQ(stream.bytes,
               (std::vector<uint8_t>{3,    0, 0, 0, 3, 0, 0, 0, 1, 0, 0,    0,    7,    0xFF, 0xFF, 0xFF,
                                     0xFF, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 5}));
 
     PERSON_LANGUAGE_TABLE loaded;
-    ASSERT_TRUE(loaded.load(stream));
-    ASSERT_TRUE(loaded.resolve(database));
+    ASSERT_TRUE(loaded.read_table(stream));
+    ASSERT_TRUE(loaded.resolve_table(database));
     ASSERT_EQ(loaded.get_count(), 3);
     const struct
     {
@@ -89,7 +89,7 @@ TEST_F(PersonLanguageLinks, TidyDropsLinksWithoutAPersonInTheTableAndSortsTheRes
     add_link(links, person(2), language(0), 5);
     add_link(links, person(0), language(0), 6);
     person(3)->set_index(-1);
-    links.tidy();
+    links.purge();
     ASSERT_EQ(links.get_count(), 4);
     EXPECT_EQ(links.get_capacity(), 4);
     const int8_t levels[] = {6, 3, 5, 1};
@@ -119,7 +119,7 @@ TEST_F(PersonLanguageLinks, ACountTheStreamCannotHoldIsRefusedBeforeTheListGrows
         clear_captured_reports();
         PERSON_LANGUAGE_TABLE links;
         BYTE_STREAM stream(1, c.bytes);
-        EXPECT_EQ(links.load(stream), c.loads) << c.bytes.size() << " bytes";
+        EXPECT_EQ(links.read_table(stream), c.loads) << c.bytes.size() << " bytes";
         EXPECT_EQ(links.get_count(), c.count) << c.bytes.size() << " bytes";
         EXPECT_EQ(links.get_capacity(), c.count == 0 ? 0 : 100) << c.bytes.size() << " bytes";
         EXPECT_EQ(count_captured_reports("more than the file holds"), c.warnings)
@@ -135,7 +135,7 @@ TEST_F(PersonLanguageLinks, FindLinkSearchesTheTableInLinkOrder)
     add_link(links, person(2), language(0), 4);
     add_link(links, person(2), language(1), 6);
     add_link(links, person(0), language(0), 1);
-    links.tidy();
+    links.purge();
     const struct
     {
         int32_t person;
