@@ -246,9 +246,10 @@ int32_t CLUB_FINANCE_BASE::calculate_wage_budget() const
     const int32_t level = league_reputation_level(league);
     if (league && level > c)
         c = level / 2 + c / 2;
-    // The club keeps no attendance ceiling yet, so the big-ground step never applies.
     if (club->get_status() == 2)
         c -= 1;
+    else if (own_reputation > 6250 && club->maximum_attendance > 32500)
+        c += 1;
     switch (get_financial_state()) {
     case 2: c += 2; break;
     case 1: c += 1; break;

@@ -25,24 +25,32 @@ STADIUM *first_team_stadium(const CLUB *club)
 
 namespace club_finance_rules {
 
-int32_t club_attendance(const CLUB *)
+int32_t club_attendance(const CLUB *club)
 {
-    return 0;
+    return club ? club->average_attendance : 0;
 }
 
-int32_t club_training_facilities(const CLUB *)
+int32_t club_training_facilities(const CLUB *club)
 {
-    return 0;
+    return club ? club->training_facilities : 0;
 }
 
-bool is_public_company(const CLUB *)
+bool is_public_company(const CLUB *club)
 {
-    return false;
+    return club && (club->get_club_flags() & 1) != 0;
 }
 
-NATION_LEVELS nation_levels(const CLUB *)
+NATION_LEVELS nation_levels(const CLUB *club)
 {
-    return NATION_LEVELS();
+    NATION_LEVELS levels;
+    const NATION *nation = club ? club->get_nation() : nullptr;
+    if (nation) {
+        levels.football_standard = nation->football_standard;
+        levels.commercial_level = nation->commercial_level;
+        levels.club_wealth_level = nation->club_wealth_level;
+        levels.wage_level = nation->wage_level;
+    }
+    return levels;
 }
 
 int32_t nation_id(const CLUB *club)

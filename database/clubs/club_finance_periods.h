@@ -28,8 +28,8 @@ int32_t limit_starting_debt(int32_t balance);
 // The set-up's starting balance before noise, by the reputation band.
 int32_t starting_balance_base(int32_t reputation);
 
-// What the rules read of the club and its nation that their records do not keep yet:
-// until they do, each reads as none (0), which the rules treat as their lowest case.
+// What the rules read of the club and its nation; without a club or nation each reads
+// as none (0), which the rules treat as their lowest case.
 int32_t club_attendance(const CLUB *club);
 int32_t club_training_facilities(const CLUB *club);
 bool is_public_company(const CLUB *club);

@@ -18,8 +18,8 @@ using namespace club_finance_rules;
 
 namespace {
 
-// Every person of the club once: each side's manager, staff and players. The club's
-// own record keeps no chairman, directors or scouts yet.
+// Every person of the club once: its chairman, directors and scouts, then each side's
+// manager, staff and players.
 std::vector<const PERSON *> club_people(CLUB *club)
 {
     std::vector<const PERSON *> people;
@@ -27,6 +27,10 @@ std::vector<const PERSON *> club_people(CLUB *club)
         if (person && std::find(people.begin(), people.end(), person) == people.end())
             people.push_back(person);
     };
+    add(club->get_chairman());
+    for (auto *list : {&club->get_directors(), &club->get_scouts()})
+        for (int32_t i = 0; i < list->get_count(); ++i)
+            add(list->get(i).get());
     ARRAY<TEAM_BASE *, int8_t> &sides = club->get_teams();
     for (int32_t s = 0; s < sides.get_count(); ++s) {
         TEAM *side = dynamic_cast<TEAM *>(sides.get(s));

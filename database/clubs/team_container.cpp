@@ -4,6 +4,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -563,6 +564,28 @@ int16_t TEAM_CONTAINER::get_reputation() const
 CLUB::~CLUB()
 {
     delete sponsorship;
+    delete finance;
+}
+
+void CLUB::set_finance(CLUB_FINANCE_BASE *value)
+{
+    if (value == finance)
+        return;
+    delete finance;
+    finance = value;
+}
+
+void CLUB::ensure_full_finances(bool salary_capped)
+{
+    if (!finance) {
+        if (salary_capped) {
+            finance = new MLS_FINANCE_BASE;
+            return;
+        }
+        finance = new CLUB_FINANCE_BASE;
+    }
+    if (!finance->is_full_finance())
+        set_finance(new CLUB_FINANCE(this, finance->get_money()));
 }
 
 namespace {
@@ -654,9 +677,19 @@ bool CLUB::load_host_part(DATA_STREAM &stream, DATABASE &database, int16_t versi
         club_flags = 0;
 
     uint8_t finance_kind = no_finances;
+    if (!stream.read_char(finance_kind))
+        return false;
+    // The salary-capped kind is made for play and never read from a file.
+    CLUB_FINANCE_BASE *read_finance = finance_kind == basic_finances ? new CLUB_FINANCE_BASE
+                                      : finance_kind == full_finances ? new CLUB_FINANCE
+                                                                      : nullptr;
+    if (read_finance && !read_finance->load(stream, database, this)) {
+        delete read_finance;
+        return false;
+    }
+    set_finance(read_finance);
     int32_t deal_present = 0;
-    if (!stream.read_char(finance_kind) || finance_kind == 0 || finance_kind == 1 ||
-        !stream.read_long(deal_present))
+    if (!stream.read_long(deal_present))
         return false;
     delete sponsorship;
     sponsorship = nullptr;
@@ -753,6 +786,8 @@ bool CLUB::resolve(bool whole, DATABASE &database, bool host)
                     list->remove(i, false, true);
             }
         }
+        if (finance)
+            finance->resolve_links();
         if (sponsorship)
             database.resolve_sponsor(sponsorship->sponsor);
         for (int32_t i = 0; i < club_links.get_count(); ++i) {
@@ -796,7 +831,10 @@ bool CLUB::save_host_part(DATA_STREAM &stream) const
         !stream.write_long(minimum_attendance) || !stream.write_long(maximum_attendance) ||
         !stream.write_char(training_facilities) || !stream.write_char(club_flags) ||
         !write_reference(chairman, stream) || !stream.write_short(0) || !write_staff_indices(directors, stream) ||
-        !write_staff_indices(scouts, stream) || !stream.write_char(no_finances) ||
+        !write_staff_indices(scouts, stream))
+        return false;
+    const uint8_t finance_kind = !finance ? no_finances : finance->is_full_finance() ? full_finances : basic_finances;
+    if (!stream.write_char(finance_kind) || (finance && !finance->save(stream)) ||
         !stream.write_long(sponsorship ? 1 : 0))
         return false;
     if (sponsorship && (!write_reference(sponsorship->sponsor, stream) || !stream.write_long(sponsorship->amount) ||

@@ -213,7 +213,9 @@ public:
     static constexpr int16_t club_flags_version = 89;
     static constexpr int16_t training_code_version = 97;
     static constexpr int16_t linked_player_version = 100;
-    // The finance kind written by a club without finances.
+    // The finance kinds of the stream: minimal, full, and none (any other value reads as none).
+    static constexpr uint8_t basic_finances = 0;
+    static constexpr uint8_t full_finances = 1;
     static constexpr uint8_t no_finances = 2;
 
     CLUB() : TEAM_CONTAINER(0) {}
@@ -351,10 +353,14 @@ private:
     STEP_ARRAY<INT_DUTY_PLAYER_COUNT, int8_t, 5> int_duty_counts;
 
 public:
-    // The club's money. Not owned here yet: whoever sets it keeps it until the club's
-    // own record takes charge of it.
+    // The club's money; owned, none until set or read.
     CLUB_FINANCE_BASE *get_finance() const { return finance; }
-    void set_finance(CLUB_FINANCE_BASE *value) { finance = value; }
+    // Takes the finances over; those it had before are deleted.
+    void set_finance(CLUB_FINANCE_BASE *value);
+    // Gives a club without finances the salary-capped kind when the flag is set, else the
+    // minimal one; then any finances that are not full (other than the salary-capped kind
+    // just made) become full finances with the same balance.
+    void ensure_full_finances(bool salary_capped);
 
 private:
     CLUB_FINANCE_BASE *finance = nullptr;

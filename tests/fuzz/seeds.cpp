@@ -656,6 +656,15 @@ SEEDS world_records_seeds()
     seeds.push_back(seed(15, false, database_versions::current, club));
     seeds.push_back(seed(15, true, 28, club));
     seeds.push_back(seed(15, true, 96, club));
+    // The same club holding each kind of finances the stream reads.
+    club.set_finance(new CLUB_FINANCE_BASE(-250000));
+    seeds.push_back(seed(15, true, database_versions::current, club));
+    auto *finance = new CLUB_FINANCE(&club, 900000);
+    finance->pay_wages(500);
+    finance->receive_sponsorship(20000);
+    club.set_finance(finance);
+    seeds.push_back(seed(15, true, database_versions::current, club));
+    seeds.push_back(seed(15, true, 79, club));
     return seeds;
 }
 

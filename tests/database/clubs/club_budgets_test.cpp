@@ -81,6 +81,20 @@ TEST(ClubBudgets, WageBudgetWalksLevelStatusStateNationAndWageSteps)
     EXPECT_EQ(CLUB_FINANCE().calculate_wage_budget(), 0);
 }
 
+TEST(ClubBudgets, ABigGroundOfABigFirstTeamRaisesTheWageBudgetOneStep)
+{
+    const auto budget = [](int16_t reputation, int32_t ceiling, uint8_t status) {
+        LEAGUE_CLUB owner(reputation, 1, 12);
+        owner.club.set_status(status);
+        owner.club.maximum_attendance = ceiling;
+        return CLUB_FINANCE(&owner.club, 0).calculate_wage_budget();
+    };
+    EXPECT_GT(budget(6251, 32501, 1), budget(6251, 32500, 1));
+    EXPECT_EQ(budget(6250, 32501, 1), budget(6250, 32500, 1));
+    // A semi-professional club steps down whatever its ground.
+    EXPECT_EQ(budget(6251, 32501, 2), budget(6251, 32500, 2));
+}
+
 TEST(ClubBudgets, TransferBudgetBoundsAndTheMinimumWinsWhenTheyCross)
 {
     const struct { int16_t reputation; int16_t level; int32_t minimum; int32_t maximum; } cases[] = {
@@ -218,6 +232,8 @@ TEST(ClubBudgets, AManagerNewInTheJobIsTrustedWithLess)
 {
     const auto budget_with = [](ACTUAL_NON_PLAYER *manager) {
         LEAGUE_CLUB owner(6000, 1, 10);
+        // No crowd keeps the budget below a tenth of the bank.
+        owner.club.average_attendance = 0;
         if (manager)
             owner.first.set_manager(manager);
         CLUB_FINANCE finance(&owner.club, 3000000);

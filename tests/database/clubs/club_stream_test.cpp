@@ -1,5 +1,7 @@
 #include "database/clubs/team_container.h"
 
+#include "database/clubs/club_finance.h"
+
 #include "../../foundation/byte_stream.h"
 #include "database/database.h"
 #include "database/database_file_format.h"
@@ -26,6 +28,8 @@ struct CLUB_LAYOUT
     uint8_t club_flags = 1;
     uint8_t directors = 1;
     uint8_t finance_kind = 2;
+    // The finances' own stream form, written after their kind.
+    std::vector<uint8_t> finance;
     bool deal = true;
     int16_t offers = 2;
     int16_t transfer_infos = 0;
@@ -60,6 +64,7 @@ std::vector<uint8_t> club_bytes(const CLUB_LAYOUT &l)
             s.write_long(8 + i);
         s.write_char(0);
         s.write_char(l.finance_kind);
+        s.bytes.insert(s.bytes.end(), l.finance.begin(), l.finance.end());
         s.write_long(l.deal ? 1 : 0);
         if (l.deal) {
             s.write_long(3);
@@ -119,6 +124,29 @@ std::vector<uint8_t> club_bytes(const CLUB_LAYOUT &l)
     return s.bytes;
 }
 
+std::vector<uint8_t> finance_bytes(const CLUB_FINANCE_BASE &finance)
+{
+    BYTE_STREAM s;
+    EXPECT_TRUE(finance.save(s));
+    return s.bytes;
+}
+
+// Minimal finances with a balance, and full ones with books in every period.
+std::vector<uint8_t> basic_finance_bytes()
+{
+    return finance_bytes(CLUB_FINANCE_BASE(-1234567));
+}
+
+std::vector<uint8_t> full_finance_bytes()
+{
+    CLUB_FINANCE finance(nullptr, 750000);
+    finance.pay_wages(500);
+    finance.receive_sponsorship(20000);
+    finance.receive_players_sold(1000000);
+    finance.impose_transfer_embargo();
+    return finance_bytes(finance);
+}
+
 std::unique_ptr<CLUB> load_club(DATABASE &database, const CLUB_LAYOUT &layout, bool *loaded)
 {
     database.set_version(layout.version);
@@ -136,9 +164,24 @@ std::unique_ptr<CLUB> load_club(DATABASE &database, const CLUB_LAYOUT &layout, b
 
 TEST(ClubStream, TheNewestLayoutReadsAndWritesFieldForField)
 {
-    for (const bool host : {true, false}) {
+    const struct
+    {
+        bool host;
+        uint8_t finance_kind;
+        std::vector<uint8_t> finance;
+    } cases[] = {
+        {true, 2, {}},
+        {false, 2, {}},
+        {true, 0, basic_finance_bytes()},
+        {true, 1, full_finance_bytes()},
+    };
+    for (const auto &c : cases) {
+        const bool host = c.host;
         CLUB_LAYOUT layout;
         layout.host = host;
+        layout.finance_kind = c.finance_kind;
+        layout.finance = c.finance;
+        SCOPED_TRACE(testing::Message() << "finance kind " << int(c.finance_kind));
         DATABASE database;
         bool loaded = false;
         const std::unique_ptr<CLUB> club = load_club(database, layout, &loaded);
@@ -156,6 +199,14 @@ TEST(ClubStream, TheNewestLayoutReadsAndWritesFieldForField)
             EXPECT_EQ(club->get_approached_persons().get_count(), 2);
             EXPECT_EQ(club->get_int_duty_counts().get_count(), 1);
             EXPECT_EQ(club->finance_state, 1);
+            const CLUB_FINANCE_BASE *finance = club->get_finance();
+            ASSERT_EQ(finance != nullptr, c.finance_kind != 2);
+            if (finance) {
+                EXPECT_EQ(finance->is_full_finance(), c.finance_kind == 1);
+                EXPECT_EQ(finance->get_club(), club.get());
+                EXPECT_EQ(finance->get_balance(), c.finance_kind == 1 ? 750000 - 500 + 20000 + 1000000 : -1234567);
+                EXPECT_EQ(finance->is_under_transfer_embargo(), c.finance_kind == 1);
+            }
         }
         BYTE_STREAM saved;
         ASSERT_TRUE(club->save(saved, true, host));
@@ -195,8 +246,7 @@ TEST(ClubStream, GatesCorrectionsAndCounts)
         {"no maximum, the largest average", {.average = INT32_MAX, .maximum = -5}, true},
         {"a low maximum", {.maximum = 5000}, true},
         {"no finances of another code", {.finance_kind = 7}, true},
-        {"basic finances", {.finance_kind = 0}, false},
-        {"full finances", {.finance_kind = 1}, false},
+        {"full finances with a minimal body", {.finance_kind = 1, .finance = basic_finance_bytes()}, false},
         {"a transfer info", {.transfer_infos = 1}, false},
         {"a negative transfer info count", {.transfer_infos = -1}, false},
         {"128 directors", {.directors = 128}, false},
@@ -239,6 +289,66 @@ TEST(ClubStream, GatesCorrectionsAndCounts)
     ASSERT_TRUE(club->save(saved, true, true));
     const std::vector<uint8_t> whole = club_bytes(CLUB_LAYOUT());
     EXPECT_EQ(std::vector<uint8_t>(saved.bytes.begin() + 1, saved.bytes.end()), whole);
+}
+
+TEST(ClubStream, TheClubOwnsItsFinancesAndUpgradesThemKeepingTheBalance)
+{
+    // Reading a club again replaces the finances it held; those left over are the club's
+    // to delete (the leak checker watches both).
+    DATABASE database;
+    bool loaded = false;
+    CLUB_LAYOUT layout;
+    layout.finance_kind = 1;
+    layout.finance = full_finance_bytes();
+    std::unique_ptr<CLUB> club = load_club(database, layout, &loaded);
+    ASSERT_TRUE(loaded);
+    layout.finance_kind = 0;
+    layout.finance = basic_finance_bytes();
+    BYTE_STREAM again(1, club_bytes(layout));
+    ASSERT_TRUE(club->load(again, true, database, table_ids::clubs, 0, true));
+    database.get_table(table_ids::clubs)->set_record(nullptr, 0, false);
+    ASSERT_NE(club->get_finance(), nullptr);
+    EXPECT_FALSE(club->get_finance()->is_full_finance());
+
+    club->ensure_full_finances(false);
+    ASSERT_TRUE(club->get_finance()->is_full_finance());
+    EXPECT_EQ(club->get_finance()->get_money(), -1234567);
+    EXPECT_EQ(club->get_finance()->get_club(), club.get());
+    const CLUB_FINANCE_BASE *full = club->get_finance();
+    club->ensure_full_finances(true);
+    EXPECT_EQ(club->get_finance(), full);
+
+    // A club without finances gets the salary-capped kind and keeps it, or the minimal
+    // kind, which is then upgraded.
+    CLUB capped;
+    capped.ensure_full_finances(true);
+    ASSERT_NE(capped.get_finance(), nullptr);
+    EXPECT_FALSE(capped.get_finance()->is_full_finance());
+    EXPECT_EQ(capped.get_finance()->get_wage_total(), 4000);
+    CLUB plain;
+    plain.ensure_full_finances(false);
+    ASSERT_NE(plain.get_finance(), nullptr);
+    EXPECT_TRUE(plain.get_finance()->is_full_finance());
+    EXPECT_EQ(plain.get_finance()->get_money(), 0);
+
+    // Replaced finances are deleted; setting the same ones again keeps them.
+    plain.set_finance(new CLUB_FINANCE_BASE(5));
+    plain.set_finance(plain.get_finance());
+    EXPECT_EQ(plain.get_finance()->get_money(), 5);
+
+    // The salary-capped kind is written as minimal finances and read back as those.
+    capped.get_finance()->set_money(-80);
+    BYTE_STREAM saved;
+    ASSERT_TRUE(capped.save(saved, true, true));
+    saved.seek(1);
+    CLUB reread;
+    database.set_version(database_versions::current);
+    ASSERT_TRUE(reread.load(saved, true, database, table_ids::clubs, 0, true));
+    database.get_table(table_ids::clubs)->set_record(nullptr, 0, false);
+    ASSERT_NE(reread.get_finance(), nullptr);
+    EXPECT_FALSE(reread.get_finance()->is_full_finance());
+    EXPECT_EQ(reread.get_finance()->get_wage_total(), 1000);
+    EXPECT_EQ(reread.get_finance()->get_money(), -80);
 }
 
 TEST(ClubStream, LanguageEntriesNameTheClubOfTheirIdAndEveryReadIsChecked)
