@@ -404,3 +404,16 @@ int8_t CLUB_FINANCE::get_wage_bill_level() const
         return 0;
     return ratio > 0.75 ? -1 : -2;
 }
+
+bool CLUB_FINANCE_BASE::collect_sponsorship()
+{
+    if (!club || !club->sponsorship)
+        return false;
+    const DATABASE *database = get_database();
+    const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+    const bool ended = club->sponsorship->end_date.get_days_since(today) < 0;
+    if (ended)
+        club->renew_sponsorship();
+    receive_sponsorship(club->sponsorship->amount);
+    return ended;
+}

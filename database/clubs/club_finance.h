@@ -103,6 +103,9 @@ public:
     virtual void receive_tv_revenue(int32_t amount) { earn(amount); }
     virtual void receive_merchandising(int32_t amount) { earn(amount); }
     virtual int32_t receive_sponsorship(int32_t amount);
+    // The season's money of the club's sponsorship deal, renewed from today first when it
+    // has ended: true when it was renewed, false without a deal or with one still running.
+    bool collect_sponsorship();
     virtual bool can_trade() const { return true; }
     virtual int32_t get_money() const { return balance; }
     virtual void set_money(int32_t amount) { balance = amount; }

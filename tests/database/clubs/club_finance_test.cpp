@@ -393,3 +393,29 @@ TEST(ClubFinanceBudgets, WageBillLevelComparesTheTotalWithTheBudgetInARunningLea
         EXPECT_EQ(finance.get_wage_bill_level(), 0);
     }
 }
+
+TEST(ClubFinanceSeason, SponsorshipIsCollectedAndAnEndedDealRenewedFirst)
+{
+    DATABASE database;
+    QV_DATE today;
+    today.set_date_and_time(0, 1, 6, 2003, 0);
+    database.set_current_date(today);
+    CLUB_WITH_SIDE owner(5000);
+    CLUB_FINANCE finance(&owner.club, 0);
+    // Without a deal nothing comes in.
+    EXPECT_FALSE(finance.collect_sponsorship());
+    EXPECT_EQ(finance.get_money(), 0);
+
+    owner.club.sponsorship = new SPONSORSHIP_DEAL;
+    owner.club.sponsorship->amount = 40000;
+    owner.club.sponsorship->end_date = QV_SHORT_DATE(today);
+    // A deal ending today still runs.
+    EXPECT_FALSE(finance.collect_sponsorship());
+    EXPECT_EQ(finance.get_money(), 40000);
+
+    owner.club.sponsorship->end_date.set_date(30, 5, 2003, 0);
+    EXPECT_TRUE(finance.collect_sponsorship());
+    ASSERT_NE(owner.club.sponsorship, nullptr);
+    EXPECT_GT(owner.club.sponsorship->end_date.get_days_since(QV_SHORT_DATE(today)), 0);
+    EXPECT_EQ(finance.get_money(), 40000 + owner.club.sponsorship->amount);
+}
