@@ -206,16 +206,7 @@ bool DATABASE::read_club_reference(CLUB *&out, DATA_STREAM &stream)
     out = nullptr;
     if (!stream.is_local())
         return read_club_reference_by_id(out, stream);
-    int32_t index = -1;
-    if (!stream.read_long(index))
-        return false;
-    if (index == -1)
-        return true;
-    const DATABASE_TABLE *clubs = get_table(table_ids::clubs);
-    if (index < 0 || index >= clubs->get_count())
-        return false;
-    out = dynamic_cast<CLUB *>(clubs->get_record(index));
-    return true;
+    return read_plain(*this, out, stream, table_ids::clubs, 32);
 }
 
 bool DATABASE::write_club_reference(const CLUB *club, DATA_STREAM &stream)
@@ -280,16 +271,7 @@ bool DATABASE::read_comp_reference(COMP *&out, DATA_STREAM &stream)
     out = nullptr;
     if (!stream.is_local())
         return read_comp_by_value(out, stream);
-    int16_t index = -1;
-    if (!stream.read_short(index))
-        return false;
-    if (index == -1)
-        return true;
-    const DATABASE_TABLE *comps = get_table(table_ids::competitions);
-    if (index < 0 || index >= comps->get_count())
-        return false;
-    out = dynamic_cast<COMP *>(comps->get_record(index));
-    return true;
+    return read_plain(*this, out, stream, table_ids::competitions, 16);
 }
 
 bool DATABASE::write_comp_reference(const COMP *comp, DATA_STREAM &stream) const

@@ -16,6 +16,19 @@
 
 namespace {
 
+// The state of finances without a club, by the balance alone; the lowest band's bound
+// differs by kind.
+int8_t state_by_balance(int64_t balance, int64_t worst_bound)
+{
+    if (balance > 17500000)
+        return 2;
+    if (balance > 10500000)
+        return 1;
+    if (balance > -2500000)
+        return 0;
+    return balance > worst_bound ? -1 : -2;
+}
+
 constexpr int16_t first_version_with_overall_sponsorship = 80;
 constexpr int16_t last_version_without_embargo = 70;
 // The versions whose files carry one more figure after the balance.
@@ -101,15 +114,8 @@ bool CLUB_FINANCE_BASE::save(DATA_STREAM &stream) const
 
 int8_t CLUB_FINANCE_BASE::get_financial_state() const
 {
-    if (!club) {
-        if (balance > 17500000)
-            return 2;
-        if (balance > 10500000)
-            return 1;
-        if (balance > -2500000)
-            return 0;
-        return balance > -7500000 ? -1 : -2;
-    }
+    if (!club)
+        return state_by_balance(balance, -7500000);
     if (club->get_status() != 1)
         return 0;
     const int32_t reputation = get_club_reputation();
@@ -287,15 +293,8 @@ bool CLUB_FINANCE::save(DATA_STREAM &stream) const
 
 int8_t CLUB_FINANCE::get_financial_state() const
 {
-    if (!club) {
-        if (balance > 17500000)
-            return 2;
-        if (balance > 10500000)
-            return 1;
-        if (balance > -2500000)
-            return 0;
-        return balance > -5000000 ? -1 : -2;
-    }
+    if (!club)
+        return state_by_balance(balance, -5000000);
     const int64_t reputation = get_club_reputation() > 1000 ? get_club_reputation() : 1000;
     const int64_t d = reputation * reputation;
     int64_t w = balance;
