@@ -179,9 +179,20 @@ int32_t CLUB_FINANCE_BASE::calculate_transfer_budget() const
     }
 
     const double attendance = std::clamp((club_attendance(club) - 50000) * 0.00002 + 1, 0.1, 2.0);
-    // Without a chairman both of his factors are 1.
-    const double p = 1.0;
-    const double q = 1.0;
+    // The chairman's ambition scales what the club will spend, though a big club is never
+    // held below its own standing.
+    double p = 1.0;
+    double q = 1.0;
+    if (const NON_PLAYER *chairman = club_chairman(club)) {
+        const CHAIRMAN_FIGURES figures = chairman_figures(*chairman);
+        p = figures.attribute_11 / 16.0;
+        if (reputation * 0.0001 > p)
+            p = reputation * 0.0001;
+        else
+            p = std::clamp(p, 0.25, 1.4);
+        if (figures.personal_2 != 0)
+            q = 0.75 + 0.025 * figures.personal_2;
+    }
     const int32_t wealth_level = levels.club_wealth_level;
     const double wealth = wealth_level == 1 ? 1.0 : wealth_level == 2 ? 0.5 : wealth_level == 3 ? 0.25 : 0.75;
 
@@ -286,6 +297,11 @@ int32_t CLUB_FINANCE_BASE::calculate_wage_budget() const
         else if (league_level == 0 && budget > 1250)
             budget = money_from_real((budget - 1250) * 0.5 + 1250);
     }
+    if (const NON_PLAYER *chairman = club_chairman(club)) {
+        const CHAIRMAN_FIGURES figures = chairman_figures(*chairman);
+        const double lean = 0.5 * figures.personal_2 + 2.0 * figures.attribute_11 - 0.5 * figures.attribute_1;
+        budget = money_from_real(budget * (1 + 0.005 * lean));
+    }
     return budget;
 }
 
@@ -368,8 +384,14 @@ int32_t CLUB_FINANCE::get_projected_income() const
         return 0;
     const double reputation = get_club_reputation();
     const int32_t nation = nation_id(club);
-    // Without a chairman the club looks 18 weeks ahead.
+    // The club looks as far ahead as its chairman does; a hasty one looks less far.
     double weeks = 18;
+    if (const NON_PLAYER *chairman = club_chairman(club)) {
+        const CHAIRMAN_FIGURES figures = chairman_figures(*chairman);
+        weeks = figures.attribute_1 + 8;
+        if (figures.personal_2 > 15)
+            weeks -= figures.personal_2 - 15;
+    }
     if (nation == 771 || nation == 769)
         weeks += 8;
     double d = -static_cast<double>(wage_total) * weeks;

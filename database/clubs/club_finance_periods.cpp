@@ -4,6 +4,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/persons/person_parts.h"
 #include "foundation/random.h"
 
 #include <algorithm>
@@ -57,6 +58,20 @@ int32_t nation_id(const CLUB *club)
 {
     const NATION *nation = club ? club->get_nation() : nullptr;
     return nation ? nation->get_unique_id() : -1;
+}
+
+const NON_PLAYER *club_chairman(const CLUB *club)
+{
+    return club ? club->get_chairman() : nullptr;
+}
+
+CHAIRMAN_FIGURES chairman_figures(const NON_PLAYER &chairman)
+{
+    CHAIRMAN_FIGURES figures;
+    figures.attribute_1 = chairman.get_staff_attribute_1();
+    figures.attribute_11 = chairman.get_staff_attribute_11();
+    figures.personal_2 = chairman.get_attribute_2();
+    return figures;
 }
 
 void set_seed(const RANDOM_SEED *seed)
@@ -194,12 +209,15 @@ void CLUB_FINANCE::run_month()
     pay_ground_maintenance(
         club_finance_rules::training_facilities_cost(club_training_facilities(club), reputation, club->get_status()));
 
-    // Without a chairman the running costs and other income take the widest spread.
-    double d = 1.5 + (random.get_number(150) + 1) * 0.01;
-    if (random.get_number(11) == 0)
+    // A careful chairman keeps the running costs low and seldom lets them double; a
+    // commercial one brings in more other income.
+    const NON_PLAYER *chairman = club_chairman(club);
+    const int32_t c = chairman ? chairman_figures(*chairman).attribute_1 : 0;
+    double d = 1.5 + (random.get_number(chairman ? 310 - 10 * c : 150) + 1) * 0.01;
+    if (random.get_number(chairman ? c + 1 : 11) == 0)
         d *= 2;
     pay_other(money_from_real(professional ? d * (reputation + 125) : (reputation + 50) * d * 0.25));
-    d = 1.5 + (random.get_number(100) + 1) * 0.01;
+    d = 1.5 + (random.get_number(chairman ? 10 * c : 100) + 1) * 0.01;
     const double other = professional && reputation > 4999 ? reputation + 50 : reputation * reputation * 0.0002 + 50;
     receive_other(money_from_real(other * d));
 

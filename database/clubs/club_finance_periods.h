@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CLUB;
+class NON_PLAYER;
 class RANDOM;
 class RANDOM_SEED;
 class STADIUM;
@@ -43,5 +44,17 @@ struct NATION_LEVELS
 NATION_LEVELS nation_levels(const CLUB *club);
 // The nation's unique id, -1 without a nation.
 int32_t nation_id(const CLUB *club);
+
+// The club's chairman, whose character shapes its money; none without a club.
+const NON_PLAYER *club_chairman(const CLUB *club);
+// The figures of his that the rules read: his staff attributes 1 and 11 as stored (both
+// on the plain 1-20 scale) and his second personal attribute.
+struct CHAIRMAN_FIGURES
+{
+    int32_t attribute_1 = 0;
+    int32_t attribute_11 = 0;
+    int32_t personal_2 = 0;
+};
+CHAIRMAN_FIGURES chairman_figures(const NON_PLAYER &chairman);
 
 } // namespace club_finance_rules

@@ -109,8 +109,10 @@ int32_t CLUB_FINANCE::compute_merchandise_base() const
     if (!club)
         return 250;
     const int32_t reputation = get_club_reputation();
-    // Without a chairman his attribute counts as 10.
-    double x = reputation + 25 * 10;
+    // The chairman's attribute only picks the rate band, so it tells only near a band's
+    // edge. Without a chairman it counts as 10.
+    const NON_PLAYER *chairman = club_chairman(club);
+    double x = reputation + 25.0 * (chairman ? chairman_figures(*chairman).attribute_1 : 10);
     if (club->get_nation()) {
         const NATION_LEVELS levels = nation_levels(club);
         const double y = static_cast<int64_t>(levels.commercial_level != 0 ? levels.commercial_level * x * 0.05 : x * 0.45);

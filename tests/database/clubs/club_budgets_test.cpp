@@ -1,11 +1,13 @@
 // The wage and transfer budgets and the season's turn of the books.
 #include "../../competitions/comp_fixture.h"
+#include "chairman_fixture.h"
 
 #include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/actual_non_player.h"
+#include "database/persons/job.h"
 #include "foundation/qv_date.h"
 
 #include <gtest/gtest.h>
@@ -256,4 +258,75 @@ TEST(ClubBudgets, AManagerNewInTheJobIsTrustedWithLess)
     today.set_date_and_time(0, 1, 0, 2003, 0);
     database.set_current_date(today);
     EXPECT_EQ(budget_with(&newcomer), without);
+}
+
+TEST(ClubBudgets, TheChairmansLeaningMovesTheWageBudget)
+{
+    // 105,000 a week without him, times 1 + 0.005 x (P / 2 + 2 x A11 - A1 / 2).
+    const struct { int8_t attribute_1; int8_t attribute_11; int8_t personal_2; int32_t budget; } cases[] = {
+        {10, 20, 10, 126000}, {10, 10, 10, 115500}, {20, 0, 0, 99750}, {0, 0, 0, 105000},
+    };
+    for (const auto &c : cases) {
+        LEAGUE_CLUB owner(5000, 1, 12);
+        TEST_CHAIRMAN chairman(c.attribute_1, c.attribute_11, c.personal_2);
+        ASSERT_TRUE(owner.club.add_person(&chairman.person, job_codes::chairman, nullptr, nullptr, 255));
+        EXPECT_EQ(CLUB_FINANCE(&owner.club, 0).calculate_wage_budget(), c.budget)
+            << int(c.attribute_1) << " " << int(c.attribute_11) << " " << int(c.personal_2);
+    }
+}
+
+TEST(ClubBudgets, TheChairmansFactorsScaleTheTransferBudget)
+{
+    // With no money in the bank and a positive outlook the budget is M x M / 8, and M
+    // carries the chairman's p and q once each.
+    const auto budget_with = [](TEST_CHAIRMAN *chairman, int16_t reputation) {
+        LEAGUE_CLUB owner(reputation, 765, 18);
+        owner.nation.football_standard = 20;
+        owner.nation.commercial_level = 20;
+        owner.nation.club_wealth_level = 1;
+        owner.club.average_attendance = 50000;
+        if (chairman)
+            EXPECT_TRUE(owner.club.add_person(&chairman->person, job_codes::chairman, nullptr, nullptr, 255));
+        return CLUB_FINANCE(&owner.club, 0).calculate_transfer_budget();
+    };
+    const double without = budget_with(nullptr, 6000);
+    ASSERT_GT(without, 1000000);
+    const struct { const char *what; int8_t attribute_11; int8_t personal_2; double p; double q; } cases[] = {
+        {"16 and 10 change nothing", 16, 10, 1.0, 1.0},
+        {"20: p 1.25", 20, 0, 1.25, 1.0},
+        {"8 is below R / 10000: p 0.6", 8, 20, 0.6, 1.25},
+        {"30: p stops at 1.4", 30, 1, 1.4, 0.775},
+    };
+    for (const auto &c : cases) {
+        TEST_CHAIRMAN chairman(10, c.attribute_11, c.personal_2);
+        const double factor = c.p * c.q * c.p * c.q;
+        EXPECT_NEAR(budget_with(&chairman, 6000), without * factor, 2) << c.what;
+    }
+
+    // A small club's chairman of little ambition is held at a quarter: 3 / 16 is above
+    // 1500 / 10000 but below the floor.
+    const double small = budget_with(nullptr, 1500);
+    TEST_CHAIRMAN timid(10, 3, 0);
+    EXPECT_NEAR(budget_with(&timid, 1500), small * 0.25 * 0.25, 2);
+}
+
+TEST(ClubBudgets, TheChairmanDecidesHowManyWeeksTheProjectedIncomeLooksAhead)
+{
+    // No ground, league, crowd, facilities or wages at reputation 2000: each week costs
+    // 2,500 + 10,000 and brings 2,000, so the income is -10,500 a week.
+    const struct { const char *what; bool chaired; int8_t attribute_1; int8_t personal_2; int32_t nation;
+                   int32_t weeks; } cases[] = {
+        {"none", false, 0, 0, 1, 18},      {"10 and 10", true, 10, 10, 1, 18}, {"20 and 15", true, 20, 15, 1, 28},
+        {"20 and 18", true, 20, 18, 1, 25}, {"5 and 20", true, 5, 20, 1, 8},    {"769", true, 10, 10, 769, 26},
+        {"769 without", false, 0, 0, 769, 26},
+    };
+    for (const auto &c : cases) {
+        LEAGUE_CLUB owner(2000, c.nation, 10);
+        owner.first.set_division(nullptr);
+        owner.club.average_attendance = 0;
+        TEST_CHAIRMAN chairman(c.attribute_1, 10, c.personal_2);
+        if (c.chaired)
+            ASSERT_TRUE(owner.club.add_person(&chairman.person, job_codes::chairman, nullptr, nullptr, 255));
+        EXPECT_EQ(CLUB_FINANCE(&owner.club, 0).get_projected_income(), -10500 * c.weeks) << c.what;
+    }
 }

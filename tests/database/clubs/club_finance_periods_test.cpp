@@ -1,9 +1,12 @@
 // The finances' weekly and monthly steps and the rules they stand on.
+#include "chairman_fixture.h"
+
 #include "database/clubs/club_finance.h"
 #include "database/clubs/club_finance_periods.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/persons/job.h"
 #include "foundation/random.h"
 
 #include <gtest/gtest.h>
@@ -163,4 +166,41 @@ TEST(ClubFinanceMonth, GroundChargeForAClubThatIsNotProfessionalIsCappedAbove750
     const int32_t charge = finance.get_last_month().figures[ground_maintenance];
     EXPECT_GE(charge, 777);
     EXPECT_LE(charge, 1083);
+}
+
+TEST(ClubFinanceMonth, TheChairmanSetsTheSpreadOfRunningCostsAndOtherIncome)
+{
+    // The draws the month makes for the running costs, their doubling and the other
+    // income: attribute 1 of the chairman (C) narrows the costs to 310 - 10C, doubles them
+    // one time in C + 1 and widens the income to 10C. A chairman whose attribute is 0
+    // always doubles the costs and adds the least income.
+    const struct { const char *what; bool chaired; int8_t attribute_1; int32_t costs; int32_t doubling;
+                   int32_t income; } cases[] = {
+        {"none", false, 0, 150, 11, 100}, {"20", true, 20, 110, 21, 200},
+        {"5", true, 5, 260, 6, 50},       {"0", true, 0, 310, 1, 0},
+    };
+    for (const auto &c : cases) {
+        for (uint32_t seed = 1; seed < 25; ++seed) {
+            GROUNDED_CLUB owner(3000, 12000);
+            const RANDOM_SEED chosen(seed, seed * 3);
+            club_finance_rules::set_seed(&chosen);
+            TEST_CHAIRMAN chairman(c.attribute_1, 10, 10);
+            if (c.chaired)
+                ASSERT_TRUE(owner.club.add_person(&chairman.person, job_codes::chairman, nullptr, nullptr, 255));
+            CLUB_FINANCE finance(&owner.club, 0);
+            finance.run_month();
+
+            RANDOM replay(chosen);
+            double d = 1.5 + (replay.get_number(c.costs) + 1) * 0.01;
+            if (replay.get_number(c.doubling) == 0)
+                d *= 2;
+            const FINANCE_RECORD &last = finance.get_last_month();
+            EXPECT_EQ(last.figures[other_paid], static_cast<int32_t>(d * (3000 + 125))) << c.what << " " << seed;
+            d = 1.5 + (replay.get_number(c.income) + 1) * 0.01;
+            EXPECT_EQ(last.figures[other_received], static_cast<int32_t>((3000 * 3000 * 0.0002 + 50) * d))
+                << c.what << " " << seed;
+            if (c.chaired && c.attribute_1 == 0)
+                EXPECT_GE(last.figures[other_paid], 2 * 1.51 * 3125) << seed;
+        }
+    }
 }

@@ -1,5 +1,6 @@
 // Setting a club's full finances up for play.
 #include "../../competitions/comp_fixture.h"
+#include "chairman_fixture.h"
 
 #include "database/clubs/club_finance.h"
 #include "database/clubs/club_finance_periods.h"
@@ -9,6 +10,7 @@
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "database/persons/job.h"
 #include "foundation/random.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +183,39 @@ TEST(ClubFinanceSetup, WithPeopleOnContractsTheBudgetsAndTheGroundAreSet)
     EXPECT_EQ(idle.wage_total, 0);
     EXPECT_EQ(idle.update_wage_total(), 1000);
     EXPECT_EQ(empty.ground.level, 5);
+}
+
+TEST(ClubFinanceSetup, MerchandiseRateIsPickedByReputationAndTheChairmansAttribute)
+{
+    // R + 25 x C picks one of three rates for R x attendance: up to 4000, up to 5500 and
+    // above. C is 10 without a chairman, so a chairman tells only near a band's edge.
+    const struct { const char *what; int16_t reputation; int8_t attribute_1; bool chaired; int32_t base; } cases[] = {
+        {"none: 3950", 3700, 0, false, 4625},
+        {"20: 4200", 3700, 20, true, 13875},
+        {"1: 3725", 3700, 1, true, 4625},
+        {"none: 5550", 5300, 0, false, 30475},
+        {"1: 5325", 5300, 1, true, 19875},
+        {"20 far from an edge: 3500", 3000, 20, true, 3750},
+        {"none: 4150", 3900, 0, false, 14625},
+        {"0: 3900", 3900, 0, true, 4875},
+    };
+    for (const auto &c : cases) {
+        STAFFED_CLUB owner(c.reputation, false);
+        owner.club.average_attendance = 10000;
+        TEST_CHAIRMAN chairman(c.attribute_1, 10, 10);
+        if (c.chaired)
+            ASSERT_TRUE(owner.club.add_person(&chairman.person, job_codes::chairman, nullptr, nullptr, 255));
+        EXPECT_EQ(CLUB_FINANCE(&owner.club, 0).compute_merchandise_base(), c.base) << c.what;
+    }
+
+    // The nation scales R + 25 x C before the band is picked: commercial level and
+    // football standard 10 leave a quarter of 5550.
+    STAFFED_CLUB owner(5300, false);
+    owner.club.average_attendance = 10000;
+    owner.nation.commercial_level = 10;
+    owner.nation.football_standard = 10;
+    owner.nation.club_wealth_level = 1;
+    owner.club.set_nation(&owner.nation);
+    EXPECT_EQ(CLUB_FINANCE(&owner.club, 0).compute_merchandise_base(), 6625);
+    EXPECT_EQ(CLUB_FINANCE().compute_merchandise_base(), 250);
 }
