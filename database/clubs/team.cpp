@@ -406,6 +406,26 @@ int32_t TEAM_BASE::compare_teams_by_container_name(const TEAM_BASE *a, const TEA
     return first_name.compare(second_name);
 }
 
+int32_t TEAM_BASE::get_kit_count() const
+{
+    return owner ? owner->get_kits().get_count() : 0;
+}
+
+uint32_t TEAM_BASE::get_foreground_colour(int32_t n) const
+{
+    return owner ? owner->get_first_colour(n) : TEAM_CONTAINER::get_default_colour(0);
+}
+
+uint32_t TEAM_BASE::get_background_colour(int32_t n) const
+{
+    return owner ? owner->get_second_colour(n) : TEAM_CONTAINER::get_default_colour(1);
+}
+
+uint32_t TEAM_BASE::get_trim_colour(int32_t n) const
+{
+    return owner ? owner->get_third_colour(n) : TEAM_CONTAINER::get_default_colour(2);
+}
+
 TEAM::~TEAM()
 {
     fixture_blocks.clear(true, true);
@@ -637,6 +657,10 @@ void TEAM::release_manager()
         return;
     if (CONTRACT *contract = person->get_contract_with(this))
         person->remove_contract(contract);
+    // A human keeps his own links; what tied him to this club goes with the post.
+    if (person->is_human())
+        if (ACTUAL_PERSON *real = PERSON::as_actual_person(person))
+            real->remove_club_surroundings();
     if (is_national())
         person->set_national_team(nullptr);
     else

@@ -15,6 +15,7 @@
 class CITY;
 class CLUB;
 class COMP;
+class COMP_HISTORY;
 class NATION;
 class NON_PLAYER;
 class PERSON;
@@ -32,6 +33,13 @@ struct TEAM_FIXTURE_BLOCK
     // The fixture or competition the block belongs to.
     int16_t key = 0;
     uint8_t kind = 0;
+};
+
+// A competition of a side's honours: the years it won it, came second and came third.
+struct TEAM_HONOURS_ENTRY
+{
+    COMP *comp = nullptr;
+    ARRAY<int16_t, int16_t> years[3];
 };
 
 // A side's statistics entry in one competition; held while the game runs.
@@ -92,6 +100,12 @@ public:
     static void get_squad_type_label(int32_t code, RAW_STRING &output, bool short_form);
     // Orders two sides by their owners' short names; sides without an owner first.
     static int32_t compare_teams_by_container_name(const TEAM_BASE *a, const TEAM_BASE *b);
+    // The owner's kits: how many, and the colours of kit n; a kit the owner does not have,
+    // or a side without an owner, shows the default colours.
+    int32_t get_kit_count() const;
+    uint32_t get_foreground_colour(int32_t n) const;
+    uint32_t get_background_colour(int32_t n) const;
+    uint32_t get_trim_colour(int32_t n) const;
 
 private:
     // The template for the format, set into output; false when the text stays as the
@@ -215,6 +229,38 @@ public:
     static int compare_by_last_position(const void *a, const void *b);
     // By the unique id of the side's city, so the order is the same on every run.
     static int compare_by_city(const void *a, const void *b);
+
+    // Between two first teams, the level of rivalry their owners' links give; else 0.
+    int8_t get_rivalry_level(const TEAM *other) const;
+    // No one but a caretaker runs the side, and it plays in no league beyond the pyramid
+    // the rules model.
+    bool has_vacant_manager_post() const;
+    // Both play in modelled leagues of the same nation, this one higher up the pyramid.
+    bool is_in_higher_division_than(const TEAM *other) const;
+    // The unhappy among the owner's first 50 players, over all its sides: their temper
+    // below 15 and a reason for unhappiness in their contract with the club. Kept with the
+    // side as well as answered.
+    uint8_t count_unhappy_players();
+    // The side's record in the competitions whose season histories it may claim, in the
+    // order the records screen lists them. No season histories are kept yet, so the list
+    // stays empty.
+    void collect_honours(DEL_ARRAY<TEAM_HONOURS_ENTRY *, int16_t> &output) const;
+    // The same over the given seasons, each one competition's result of one year.
+    void collect_honours(const ARRAY<COMP_HISTORY *, int32_t> &seasons,
+                         DEL_ARRAY<TEAM_HONOURS_ENTRY *, int16_t> &output) const;
+    // By the level of the league last finished in (100 without one), then the place in it.
+    static int compare_by_last_finish(const void *a, const void *b);
+    // By the division's reputation level, 0 without one, lowest first.
+    static int compare_by_division_standing(const void *a, const void *b);
+    // By the division's reputation level, then the side's reputation, highest first.
+    static int compare_by_division_then_reputation(const void *a, const void *b);
+    // As the previous order, between the owners' first teams.
+    static int compare_by_club_standing(const void *a, const void *b);
+    // By the reputation level of the continental competition, else of the division.
+    static int compare_by_competition_standing_ascending(const void *a, const void *b);
+    static int compare_by_competition_standing_descending(const void *a, const void *b);
+    // By the nation's world ranking position, sides without a nation (1000) last.
+    static int compare_by_nation(const void *a, const void *b);
 
     // As above, without asking for the manager.
     bool is_human_managed(bool accept_any) const

@@ -509,10 +509,15 @@ int TEAM_CONTAINER::compare_containers_by_first_team_reputation(const TEAM_CONTA
 
 uint32_t TEAM_CONTAINER::get_colour(int32_t n, int32_t column) const
 {
-    // White on black with grey trim, for a kit the container does not have.
-    static constexpr uint32_t defaults[3] = {0xFFFFFFFFu, 0xFF000000u, 0xFF808080u};
     const DB_COLOUR_PAIR *kit = kits.get_element_address(n);
-    return kit ? kit->colours[column] : defaults[column];
+    return kit ? kit->colours[column] : get_default_colour(column);
+}
+
+uint32_t TEAM_CONTAINER::get_default_colour(int32_t column)
+{
+    // White on black with grey trim.
+    static constexpr uint32_t defaults[3] = {0xFFFFFFFFu, 0xFF000000u, 0xFF808080u};
+    return column >= 0 && column < 3 ? defaults[column] : defaults[0];
 }
 
 uint32_t TEAM_CONTAINER::get_first_colour(int32_t n) const

@@ -137,6 +137,9 @@ public:
     uint32_t get_first_colour(int32_t n) const;
     uint32_t get_second_colour(int32_t n) const;
     uint32_t get_third_colour(int32_t n) const;
+    // The colour shown for a kit a container does not have: column 0 the first colour, 1
+    // the second, 2 the third.
+    static uint32_t get_default_colour(int32_t column);
     ARRAY<DB_COLOUR_PAIR, int8_t> &get_kits() { return kits; }
     // The club's or nation's entries in the world's records and histories.
     DATABASE_RECORD *record_links[3] = {};

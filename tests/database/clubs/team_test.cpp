@@ -485,6 +485,58 @@ TEST(Teams, AReleasedManagerLosesHisContractAndHisPostAtTheSide)
     first.release_manager();
 }
 
+TEST(Teams, AReleasedHumanManagerDropsOnlyHisLinksToTheClub)
+{
+    const auto release = [](PERSON &manager) {
+        CLUB club;
+        TEAM first(TEAM_BASE::first_team, &club, 1);
+        club.get_teams().add(&first);
+        ACTUAL_PERSON *real = PERSON::as_actual_person(&manager);
+        for (const uint8_t kind : {1, 16, 40}) {
+            RELATIONSHIP link;
+            link.kind = kind;
+            link.level = 5;
+            EXPECT_TRUE(real->add_relationship(link));
+        }
+        manager.set_club_team(&first);
+        first.set_manager(&manager);
+        first.release_manager();
+        EXPECT_EQ(manager.get_club_team(), nullptr);
+        return real->get_relationship_count();
+    };
+    // Kinds 16 and 40 are about his surroundings at the club; kind 1 is his own.
+    HUMAN_NON_PLAYER human;
+    EXPECT_EQ(release(human), 1);
+    EXPECT_EQ(human.get_relationship(0)->kind, 1);
+    // Anyone else's links wait for his move out of the club.
+    ACTUAL_NON_PLAYER staff;
+    EXPECT_EQ(release(staff), 3);
+}
+
+TEST(Teams, ASideWearsItsOwnersKits)
+{
+    CLUB club;
+    TEAM first(TEAM_BASE::first_team, &club, 1);
+    DB_COLOUR_PAIR kit;
+    kit.colours[0] = 0xFF102030u;
+    kit.colours[1] = 0xFF405060u;
+    kit.colours[2] = 0xFF708090u;
+    club.get_kits().add(kit);
+    EXPECT_EQ(first.get_kit_count(), 1);
+    EXPECT_EQ(first.get_foreground_colour(0), 0xFF102030u);
+    EXPECT_EQ(first.get_background_colour(0), 0xFF405060u);
+    EXPECT_EQ(first.get_trim_colour(0), 0xFF708090u);
+    // A kit the club does not have, and a side without an owner, show the defaults.
+    TEAM ownerless;
+    for (const TEAM *side : {&first, &ownerless}) {
+        const int32_t n = side == &first ? 1 : 0;
+        EXPECT_EQ(side->get_foreground_colour(n), 0xFFFFFFFFu);
+        EXPECT_EQ(side->get_background_colour(n), 0xFF000000u);
+        EXPECT_EQ(side->get_trim_colour(n), 0xFF808080u);
+    }
+    EXPECT_EQ(ownerless.get_kit_count(), 0);
+}
+
 TEST(Teams, ALinkOpensTheSideAndAsksForItsActions)
 {
     TEAM side;
