@@ -32,6 +32,9 @@ struct TEAM_FIXTURE_BLOCK
     // The fixture or competition the block belongs to.
     int16_t key = 0;
     uint8_t kind = 0;
+    // The type of the competition the block was made for (a friendly tour's is 9); held
+    // while the game runs.
+    uint8_t comp_type = 0;
 };
 
 // A side's statistics entry in one competition; held while the game runs.
