@@ -309,3 +309,24 @@ TEST_F(Scheduling, AFailedAlternativeWeekdayLeavesTheFirstDateAndKickOff)
     EXPECT_EQ(moved->date.get_days_since(wednesday), -1);
     EXPECT_EQ(moved->date.get_slot(), 55);
 }
+
+TEST_F(Scheduling, AKindAboveAHardClashIsFiledOverABlockAndTheBlocksFixtureIsReported)
+{
+    auto *tour_comp = add_comp(600, comp_types::other_cup);
+    add_fixture_block(world->teams[2], wednesday, wednesday.add_days(5), fixture_block_kinds::friendly_tour, 900, 0);
+    FIXTURE *tour_match = make(tour_comp, world->teams[2], world->teams[3], wednesday.add_days(2), 1);
+    tour_match->block_id = 900;
+    ASSERT_TRUE(manager->insert_fixture(tour_match));
+
+    ASSERT_TRUE(manager->add_fixture(league(2, 0, wednesday.add_days(4), 11), 5));
+    EXPECT_EQ(days_from(find(2, 0), wednesday.add_days(4)), 0);
+    ASSERT_EQ(tour_comp->told.size(), 1u);
+    EXPECT_EQ(tour_comp->told[0].cancelled_home, world->teams[2]);
+    EXPECT_EQ(tour_comp->told[0].displacing_home, world->teams[2]);
+    ASSERT_EQ(tour_comp->told_teams.size(), 1u);
+    EXPECT_EQ(tour_comp->told_teams[0][0], world->teams[3]);
+    EXPECT_EQ(tour_comp->told_teams[0][1], world->teams[2]);
+    EXPECT_EQ(tour_comp->told_teams[0][2], nullptr);
+    // The block's own fixture is left where it is.
+    EXPECT_EQ(days_from(find(world->teams[2], world->teams[3], tour_comp), wednesday.add_days(2)), 0);
+}
