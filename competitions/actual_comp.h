@@ -211,6 +211,8 @@ public:
     void set_start_year_offset(int8_t value) { start_year_offset = value; }
     uint16_t get_season_year() const { return season_year; }
     void set_season_year_value(uint16_t value) { season_year = value; }
+    int8_t get_cycle_years() const { return cycle_years; }
+    uint16_t get_cycle_base_year() const { return cycle_base_year; }
     void set_rule_group(RULE_GROUP *group) { rule_group = group; }
     int16_t get_fixture_block_id() const { return fixture_block_id; }
     uint8_t is_results_pending() const { return results_pending; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CONTINENT;
+class FIXTURE;
 
 class CONTINENTAL_CUP_SEEDING
 {
@@ -16,6 +17,8 @@ public:
     CONTINENTAL_CUP_SEEDING &operator=(const CONTINENTAL_CUP_SEEDING &) = delete;
 
     CONTINENT *get_continent() const { return continent; }
+    // A played match's coefficient points; kinds that keep no coefficients ignore it.
+    virtual void count_result(const FIXTURE &fixture) {}
 
 private:
     CONTINENT *continent = nullptr;

@@ -251,14 +251,17 @@ DAY_LIST *FIXTURE_MANAGER::get_day_list(const QV_SHORT_DATE &date, uint8_t group
     return &holder->list_at(day, group);
 }
 
-void FIXTURE_MANAGER::insert_fixture(FIXTURE *fixture)
+bool FIXTURE_MANAGER::insert_fixture(FIXTURE *fixture)
 {
     for (TEAM_BASE *side : {fixture->home_team, fixture->away_team})
         if (auto *team = dynamic_cast<TEAM *>(side))
             team->note_fixture_year(static_cast<int16_t>(fixture->date.get_year()));
     DAY_LIST *list = get_day_list(fixture->date, get_fixture_group_of(*fixture));
-    if (!list || list->add(fixture) < 0)
+    if (!list || list->add(fixture) < 0) {
         delete fixture;
+        return false;
+    }
+    return true;
 }
 
 bool FIXTURE_MANAGER::remove_fixture(const FIXTURE &fixture)

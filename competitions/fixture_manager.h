@@ -19,6 +19,8 @@ class FOLDER;
 class NATION;
 class RESULT;
 class TEAM_BASE;
+class TEAM_CONTAINER;
+struct TEAM_FIXTURE_BLOCK;
 
 // One column of the calendar: the international group (kind 0) or a club group.
 struct FIXTURE_GROUP
@@ -47,6 +49,20 @@ uint8_t get_fixture_group_of(const FIXTURE &fixture);
 
 using FIXTURE_LIST = DEL_STEP_ARRAY<FIXTURE *, int16_t, 100>;
 using DAY_LIST = DEL_STEP_ARRAY<FIXTURE *, int16_t, 5>;
+// Blocks found in the way of a fixture; the teams own them.
+using FIXTURE_BLOCK_LIST = STEP_ARRAY<TEAM_FIXTURE_BLOCK *, int16_t, 4>;
+// Stored fixtures of the calendar, not copies.
+using STORED_FIXTURE_LIST = STEP_ARRAY<FIXTURE *, int16_t, 10>;
+
+namespace fixture_block_kinds {
+constexpr uint8_t finals = 1;
+constexpr uint8_t friendly_tour = 2;
+constexpr uint8_t international = 3;
+} // namespace fixture_block_kinds
+
+// Appended to the team's blocks; nothing for no team.
+void add_fixture_block(TEAM_BASE *team, const QV_SHORT_DATE &start, const QV_SHORT_DATE &end, uint8_t kind,
+                       int16_t block_id, uint8_t comp_type);
 
 class FIXTURE_MANAGER
 {
@@ -66,8 +82,9 @@ public:
     bool load(const FOLDER &folder);
     bool save(const FOLDER &folder);
 
-    // The calendar holding the fixture's date takes it, without a clash check.
-    void insert_fixture(FIXTURE *fixture);
+    // The calendar holding the fixture's date takes it, without a clash check; false
+    // when it has nowhere to file it (the fixture is then deleted).
+    bool insert_fixture(FIXTURE *fixture);
     bool remove_fixture(const FIXTURE &fixture);
     bool store_result(const RESULT &result);
     bool cancel_fixture(const FIXTURE &fixture);
@@ -87,6 +104,31 @@ public:
                           const TEAM_BASE *opponent, const ACTUAL_COMP *comp, bool unplayed_only);
     FIXTURE *find_fixture_by_id(const FIXTURE_ID &id);
 
+    // Scheduling. add_fixture takes the fixture over whatever it answers: true when it
+    // was filed (perhaps on another date), false when it was cancelled or refused.
+    bool add_fixture(FIXTURE *fixture, int32_t tries);
+    // The highest clashing kind over the tries: 0 none, 9 a call-up conflict, 10 a hard
+    // clash. free stays true only when every clash was at the ground alone.
+    uint8_t check_clashes(FIXTURE &fixture, FIXTURE_LIST *clashes, int32_t tries, FIXTURE_BLOCK_LIST *blocks,
+                          bool *free);
+    uint8_t check_date(const QV_DATE &date, int32_t days_apart, FIXTURE &fixture, FIXTURE_LIST *clashes,
+                       const uint8_t *groups, int32_t group_count, FIXTURE_BLOCK_LIST *blocks, bool *free);
+    bool find_team_block_clash(TEAM_BASE *team, FIXTURE *fixture, const QV_SHORT_DATE &date,
+                               FIXTURE_BLOCK_LIST *blocks, bool &hard, int32_t required_id);
+    static bool is_team_clash(const FIXTURE &stored, const FIXTURE &fixture, int32_t days_apart);
+    static bool is_stadium_clash(const FIXTURE &stored, const FIXTURE &fixture, int32_t days_apart);
+    static bool has_callup_conflict(const FIXTURE &fixture, int32_t tries);
+    // Takes the fixture over when it answers true.
+    bool try_alternative_weekday(FIXTURE *fixture, FIXTURE_LIST &clashes);
+    // Moves the fixture and answers the tries to add it with.
+    int32_t find_new_date(FIXTURE &fixture, const FIXTURE *clashing);
+    void add_fixture_blocks(FIXTURE &fixture);
+    void get_block_fixtures(const TEAM_FIXTURE_BLOCK *block, STORED_FIXTURE_LIST &found);
+    void resolve_block_clash(const TEAM_FIXTURE_BLOCK *block, FIXTURE &fixture);
+    void remove_block_fixtures(const TEAM_FIXTURE_BLOCK *block);
+    void move_fixtures_for_callups(TEAM_CONTAINER *container, const QV_SHORT_DATE &date);
+    void add_rearrangement_news(const FIXTURE &moved, const FIXTURE *displacing, const QV_SHORT_DATE *date);
+
     uint16_t get_year() const { return year; }
     bool is_root() const { return root_flag != 0; }
     FIXTURE_MANAGER *get_other() const { return other; }
@@ -100,6 +142,10 @@ private:
     bool write_year_file() const;
     void read_year_file();
     void deliver_news();
+    // add_fixture and try_alternative_weekday, telling the caller the date the fixture
+    // was filed on.
+    bool schedule_fixture(FIXTURE *fixture, int32_t tries, QV_DATE *filed_on);
+    bool try_alternative_weekday(FIXTURE *fixture, FIXTURE_LIST &clashes, QV_DATE *filed_on);
 
     std::unique_ptr<DAY_LIST[]> lists;
     int32_t group_count = 0;

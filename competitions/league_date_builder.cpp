@@ -2,6 +2,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/calendar_year.h"
+#include "competitions/comp_manager.h"
 #include "competitions/league_settings.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
@@ -133,7 +134,7 @@ LEAGUE_DATE_BUILDER::LEAGUE_DATE_BUILDER(uint16_t template_year, ACTUAL_COMP &co
                                          const LEAGUE_DATE_CALENDAR *calendar)
     : settings(settings), comp(comp), template_reference(get_calendar_year_start(template_year)),
       season_reference(get_calendar_year_start(comp.get_season_year())), template_year(template_year),
-      calendar(calendar)
+      calendar(calendar ? calendar : get_comp_manager())
 {
     const RULE_GROUP *group = comp.get_rule_group();
     rules = group ? group->get_settings() : nullptr;

@@ -72,7 +72,8 @@ struct LEAGUE_DATE_PERIOD
 class LEAGUE_DATE_BUILDER
 {
 public:
-    // Without a calendar nothing is reserved and there are no templates.
+    // Without a calendar the current game's competition manager answers; without either
+    // nothing is reserved and there are no templates.
     LEAGUE_DATE_BUILDER(uint16_t template_year, ACTUAL_COMP &comp, LEAGUE_SETTINGS &settings,
                         const LEAGUE_DATE_CALENDAR *calendar = nullptr);
     ~LEAGUE_DATE_BUILDER();

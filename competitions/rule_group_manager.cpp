@@ -1,5 +1,6 @@
 #include "competitions/rule_group_manager.h"
 
+#include "competitions/comp_manager.h"
 #include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
@@ -15,12 +16,28 @@ RULE_GROUP_MANAGER::RULE_GROUP_MANAGER() : PROCESS(process_ids::rule_group_manag
 
 RULE_GROUP_MANAGER::~RULE_GROUP_MANAGER()
 {
+    set_comp_manager(nullptr);
     groups.clear(true, true);
 }
 
 void RULE_GROUP_MANAGER::clear()
 {
+    set_comp_manager(nullptr);
     groups.clear(true, true);
+}
+
+void RULE_GROUP_MANAGER::set_comp_manager(COMP_MANAGER *manager)
+{
+    if (manager == comp_manager)
+        return;
+    delete comp_manager;
+    comp_manager = manager;
+}
+
+void RULE_GROUP_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    if (kind == process_events::clock_tick && comp_manager)
+        comp_manager->process_clock_tick();
 }
 
 const DYNLIB::TABLE *const *RULE_GROUP_MANAGER::get_built_in_tables(int32_t &count)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class COMP_MANAGER;
 class RULE_GROUP;
 class TEAM_CONTAINER;
 
@@ -18,9 +19,11 @@ public:
     ~RULE_GROUP_MANAGER() override;
 
     void setup() override { register_entry_points(); }
-    // Deletes every group.
+    // Deletes the competition manager and every group.
     void clear() override;
     int32_t tick() override { return tick_results::go_on; }
+    // The clock tick reaches the competition manager before the groups.
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
 
     // Each built-in table in registry order: its code as a library name, then its entry
     // points under their keys.
@@ -40,9 +43,15 @@ public:
     RULE_GROUP *get_group(int32_t index) const { return groups.get(index); }
     uint8_t get_registered_group_count() const { return registered_groups; }
 
+    // None until a game is set up or loaded. The manager owns what it is given and deletes
+    // the one it held: every new game and every load starts a fresh one.
+    COMP_MANAGER *get_comp_manager() const { return comp_manager; }
+    void set_comp_manager(COMP_MANAGER *manager);
+
 private:
     DEL_ARRAY<RULE_GROUP *, int8_t> groups;
     uint8_t registered_groups = 0;
+    COMP_MANAGER *comp_manager = nullptr;
 };
 
 // Process 9, or null while it does not exist.

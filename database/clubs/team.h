@@ -33,6 +33,9 @@ struct TEAM_FIXTURE_BLOCK
     // The fixture or competition the block belongs to.
     int16_t key = 0;
     uint8_t kind = 0;
+    // The type of the competition the block was made for (a friendly tour's is 9); held
+    // while the game runs.
+    uint8_t comp_type = 0;
 };
 
 // A competition of a side's honours: the years it won it, came second and came third.

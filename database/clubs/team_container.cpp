@@ -1496,3 +1496,16 @@ bool has_team_season_started(const TEAM_BASE *team)
         return true;
     return group->has_season_started_before(get_today());
 }
+
+int32_t CLUB::count_callups_around(const QV_SHORT_DATE &date, int32_t tries) const
+{
+    const int32_t window = tries == 3 ? 1 : 2;
+    int32_t total = 0;
+    for (int32_t i = 0; i < int_duty_counts.get_count(); ++i) {
+        const INT_DUTY_PLAYER_COUNT *entry = int_duty_counts.get_element_address(i);
+        const int32_t apart = entry->date.get_days_since(date);
+        if (apart >= -window && apart <= window)
+            total += entry->count;
+    }
+    return total;
+}

@@ -349,6 +349,9 @@ public:
     ARRAY<int32_t, int16_t> &get_offer_ids() { return offer_ids; }
     ARRAY<STORED_REFERENCE<PERSON>, int16_t> &get_approached_persons() { return approached_persons; }
     ARRAY<INT_DUTY_PLAYER_COUNT, int8_t> &get_int_duty_counts() { return int_duty_counts; }
+    // Players away on international duty, summed over the entries from w days before to
+    // w days after the date: w is 1 for tries 3, else 2.
+    int32_t count_callups_around(const QV_SHORT_DATE &date, int32_t tries) const;
 
 private:
     STEP_ARRAY<int32_t, int16_t, 4> offer_ids;
