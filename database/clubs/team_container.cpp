@@ -17,6 +17,7 @@
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/actual_person.h"
+#include "database/persons/actual_persons.h"
 #include "foundation/data_stream.h"
 #include "foundation/debug_trace.h"
 #include "foundation/error_reporter.h"
@@ -1093,6 +1094,11 @@ bool CLUB::add_person(PERSON *person, uint8_t job, TEAM_BASE *side, const QV_SHO
     }
     if (joining)
         person->set_club_job(job);
+    // Once a game runs, a real player who joins is valued as his new club values him.
+    const DATABASE *running = get_database();
+    ACTUAL_PLAYER *joining_player = PERSON::as_actual_player(person);
+    if (plays && joining && joining_player && running && running->holds_game())
+        joining_player->set_value(-1);
 
     // The counts are single bytes; a club never holds that many.
     uint8_t *count = role == job_codes::coach             ? &coach_count

@@ -71,6 +71,9 @@ public:
         stored.common_name = -1;
     }
     bool get_transient_flag() const override { return transient_flag != 0; }
+    // The byte itself, which the player's stream carries.
+    uint8_t get_transient_byte() const { return transient_flag; }
+    void set_transient_byte(uint8_t value) { transient_flag = value; }
     // 0 to 10: his nationality's first language is his own, its second he speaks at least
     // half well, any other as his language links say. With the kept value, his club's
     // language as far as he has settled in.

@@ -2,25 +2,6 @@
 
 #include "foundation/data_stream.h"
 
-bool ACTUAL_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                         bool host)
-{
-    if (!whole)
-        return true;
-    return ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
-           PLAYER::load(stream, false, database, table_id, index, host) &&
-           PERSON::load(stream, false, database, table_id, index, host);
-}
-
-bool ACTUAL_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    if (!whole)
-        return true;
-    return write_type_code(stream, whole, person_kinds::actual_player) &&
-           ACTUAL_PERSON::save(stream, false, host) && PLAYER::save(stream, false, host) &&
-           PERSON::save(stream, false, host);
-}
-
 bool ACTUAL_PLAYER_AND_NON_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                                         int32_t index, bool host)
 {
@@ -43,7 +24,16 @@ bool ACTUAL_PLAYER_AND_NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool ho
 
 bool ACTUAL_PLAYER_AND_NON_PLAYER::resolve(bool whole, DATABASE &database, bool host)
 {
-    return ACTUAL_NON_PLAYER::resolve(false, database, host) && ACTUAL_PERSON::resolve(whole, database, host);
+    return ACTUAL_PLAYER::resolve(false, database, host) && ACTUAL_NON_PLAYER::resolve(false, database, host) &&
+           ACTUAL_PERSON::resolve(whole, database, host);
+}
+
+void ACTUAL_PLAYER_AND_NON_PLAYER::copy_from(ACTUAL_PERSON &other)
+{
+    // The real person's part is taken once, with the staff fields.
+    if (ACTUAL_PLAYER *player = dynamic_cast<ACTUAL_PLAYER *>(&other))
+        take_player_part(*player);
+    ACTUAL_NON_PLAYER::copy_from(other);
 }
 
 bool OFFICIAL::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,

@@ -121,3 +121,10 @@ bool PERSON::has_team_season_started() const
 {
     return ::has_team_season_started(get_club_team());
 }
+
+TEAM_BASE *PERSON::get_contract_first_team() const
+{
+    const CONTRACT *contract = get_main_contract();
+    const TEAM_CONTAINER *employer = contract ? contract->get_employer() : nullptr;
+    return employer ? employer->get_first_team() : nullptr;
+}

@@ -148,6 +148,9 @@ public:
     virtual CONTRACT *get_main_contract() const { return nullptr; }
     virtual CONTRACT *get_latest_loan_or_trial_contract() const { return nullptr; }
     virtual CONTRACT *get_contract_with(const TEAM_BASE *team) const { return nullptr; }
+    // The first team of the club or nation employing him under his main contract; none
+    // without one.
+    TEAM_BASE *get_contract_first_team() const;
     virtual void remove_contract(CONTRACT *contract) {}
     virtual void remove_contract_offer(CONTRACT_OFFER *offer) {}
     virtual void take_contract_offer_of(const TEAM_BASE *team) {}

@@ -6,6 +6,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "database/people_selection.h"
 #include "database/persons/actual_persons.h"
@@ -41,8 +42,8 @@ protected:
         fs::create_directories(root / "people");
         folder = folder_at(root / "people");
         file = root / "people" / "people_db.dat";
-        source.set_version(94);
-        target.set_version(94);
+        source.set_version(database_versions::current);
+        target.set_version(database_versions::current);
         target.set_random_seed(4711, 815);
 
         const int8_t kinds[] = {person_kinds::actual_player, person_kinds::actual_non_player,
@@ -175,16 +176,16 @@ TEST_F(PeopleFile, ThePeopleFileGoesWithTheWorldsVersion)
     {
         int16_t file_version;
         bool accepted;
-    } cases[] = {{96, true}, {94, true}, {95, false}};
+    } cases[] = {{database_versions::world_read_from, true}, {database_versions::current, true}, {95, false}};
     for (const auto &c : cases) {
         DATABASE database;
-        database.set_version(94);
+        database.set_version(database_versions::current);
         source.set_version(c.file_version);
         ASSERT_TRUE(source.save_people(folder));
         clear_captured_reports();
         EXPECT_EQ(database.load_people(folder, false), c.accepted) << c.file_version;
         EXPECT_EQ(database.get_table(table_ids::persons)->get_count(), c.accepted ? 4 : 0) << c.file_version;
-        EXPECT_EQ(database.get_version(), 94);
+        EXPECT_EQ(database.get_version(), database_versions::current);
         EXPECT_TRUE(get_captured_reports().empty()) << c.file_version;
     }
     fs::remove(file);
@@ -290,7 +291,7 @@ TEST_F(PeopleFile, ADamagedFileLeavesNoPersonNoDataAndNoMark)
         write_bytes(file, damaged);
         clear_captured_reports();
         DATABASE database;
-        database.set_version(94);
+        database.set_version(database_versions::current);
         EXPECT_FALSE(database.load_people(folder, true)) << c.what;
         if (c.warning) {
             EXPECT_EQ(count_captured_reports(c.warning), 1) << c.what;
@@ -389,7 +390,7 @@ TEST_F(PeopleFile, APlayableNationKeepsEveryPersonOfItOnlyInALargeWorld)
     };
     for (const auto &c : cases) {
         DATABASE database;
-        database.set_version(94);
+        database.set_version(database_versions::current);
         database.set_random_seed(4711, 815);
         for (int32_t i = 0; i < 2; ++i) {
             NATION *nation = new NATION;

@@ -1,5 +1,6 @@
 // A real person's record as a world or saved-game file holds it after its type code: a
-// staff member's figures and staff-data index, then his identity and posts, transfer
+// player's figures, club totals, injuries and bans, booking counts and training values, or
+// a staff member's figures and staff-data index; then his identity and posts, transfer
 // offers, contracts, contract offers, links and approaching clubs. The input's first two
 // bytes give the database version the file claims (taken modulo 106, 0 for a file this
 // game wrote); the rest is the record.
@@ -22,6 +23,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/injury.h"
 #include "database/persons/person_data.h"
 #include "database/persons/non_playing_data.h"
 #include "database/persons/person_name.h"
@@ -52,6 +54,8 @@ void fill_world(DATABASE &database)
     put(table_ids::person_data, 0, new PERSON_DATA);
     put(table_ids::cities, 0, new CITY);
     put(table_ids::non_playing_data, 0, new NON_PLAYING_DATA);
+    put(table_ids::injuries, 0, new INJURY);
+    put(table_ids::playing_data, 0, new PLAYING_DATA);
 }
 
 // Loaded at the slot and resolved; the bytes it then writes, or false.

@@ -33,6 +33,9 @@
 #include "database/database_record.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/booking_count.h"
+#include "database/persons/player_ban.h"
+#include "database/persons/player_injury.h"
 #include "database/persons/job.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_data.h"
@@ -509,6 +512,39 @@ SEEDS person_record_seeds()
     CONTRACT_OFFER *loan_offer = new CONTRACT_OFFER;
     loan_offer->init(create_contract(contract_kinds::loan));
     player.add_contract_offer(loan_offer);
+    // The player's own parts: club totals, an injury from a match, a ban with the match
+    // of the sending-off, the injury manager's values, a booking count of every kind and
+    // training values.
+    player.set_current_ability(130);
+    player.set_world_reputation(5200);
+    player.set_status_flags(0x05);
+    player.get_club_totals(true)->add_match(1, true);
+    PLAYER_INJURY *injury = new PLAYER_INJURY;
+    injury->set_injury(nullptr);
+    injury->days_out = 21;
+    injury->light_training_day = 9;
+    injury->cause = 1;
+    injury->injury_date = QV_SHORT_DATE(40, 2003);
+    injury->match.goals_for = 1;
+    player.add_injury(injury);
+    PLAYER_BAN *ban = new PLAYER_BAN;
+    ban->matches = 3;
+    ban->reason = ban_reasons::sending_off;
+    ban->set_nation_scope(ban_scopes::nation_league, nullptr);
+    SHORT_FIXTURE *offence = new SHORT_FIXTURE;
+    offence->date = QV_SHORT_DATE(38, 2003);
+    offence->goals_against = 2;
+    ban->set_match(offence);
+    player.add_ban(ban);
+    player.get_injury_status()->reset_load(80);
+    for (uint8_t kind = 0; kind <= 4; ++kind) {
+        PLAYER_BOOKING_COUNT *count = create_booking_count(kind);
+        count->rule = uint8_t(kind + 1);
+        count->bookings = 2;
+        player.add_booking_count(count);
+    }
+    player.get_training_info().accumulated.values[3] = 7;
+    player.get_training_info().position_target.set_flags(0x0200);
     BYTE_STREAM out;
     player.save(out, true, true);
     const std::string record(out.bytes.begin() + 1, out.bytes.end());

@@ -570,8 +570,8 @@ TEST_F(NationPools, NameTheSamePersonsAfterThePeopleFileIsCompacted)
     const FOLDER folder = folder_at(root / "people");
     DATABASE source;
     DATABASE target;
-    source.set_version(94);
-    target.set_version(94);
+    source.set_version(database_versions::current);
+    target.set_version(database_versions::current);
     target.set_random_seed(4711, 815);
     for (int32_t i = 0; i < 4; ++i)
         put_person(source, i == 1 ? person_kinds::actual_non_player : person_kinds::actual_player, i);
@@ -606,7 +606,7 @@ TEST_F(NationPools, NameTheSamePersonsAfterThePeopleFileIsCompacted)
     // Written in the newest layout, so read as such.
     target.set_version(database_versions::current);
     ASSERT_TRUE(record_fixture::load_after_code(*club, club_stream, target, table_ids::clubs, 0));
-    target.set_version(94);
+    target.set_version(database_versions::current);
 
     // Only the fourth person is kept, protected by his loan to a playable nation's side.
     NATION playable;

@@ -111,6 +111,51 @@ std::vector<uint8_t> player_record(int16_t version, uint8_t contract_kind = 0xFF
     return out.bytes;
 }
 
+// A new player's own fields, which come before the real person's, in the layout of the
+// version: figures, the gated values, no injuries or booking counts, training values.
+std::vector<uint8_t> with_player_fields(int16_t version, const std::vector<uint8_t> &person)
+{
+    BYTES_OUT out;
+    for (int32_t i = 0; i < 5; ++i)
+        out.word(0); // reputations and abilities
+    out.long_word(-1); // playing data
+    out.long_word(-1); // reference value
+    out.long_word(0);  // transfer value
+    out.byte(0);       // form
+    out.byte(0);       // morale base
+    out.word(10000);   // match fitness
+    out.word(0);       // fatigue
+    out.word(10000);   // physical fitness
+    for (int32_t i = 0; i < 6; ++i)
+        out.byte(0); // transient flag, international bits and number, byte D
+    if (version >= 60)
+        for (int32_t i = 0; i < 5; ++i)
+            out.byte(0);
+    if (version >= 44)
+        out.byte(0); // ability modifier
+    if (version >= 48)
+        out.long_word(0); // asking price
+    if (version >= 82)
+        out.byte(0); // no club totals
+    if (version >= 101)
+        out.long_word(-1);
+    out.byte(0); // no injuries or bans
+    out.byte(0); // no booking counts
+    const int32_t training_bytes = version >= 84 ? 11 + 11 + 6 : version >= 81 ? 11 + 12 : version > 48 ? 12 : 10;
+    for (int32_t i = 0; i < training_bytes; ++i)
+        out.byte(0);
+    out.byte(0); // extra flag
+    if (version > 96)
+        out.long_word(-3);
+    else if (version > 48)
+        out.byte(0xFD);
+    if (version > 48)
+        out.long_word(0);
+    out.byte(0); // status flags
+    out.bytes.insert(out.bytes.end(), person.begin(), person.end());
+    return out.bytes;
+}
+
 class RealPersons : public testing::Test
 {
 protected:
@@ -138,11 +183,12 @@ protected:
     ACTUAL_PLAYER *load(int16_t version, const std::vector<uint8_t> &bytes)
     {
         database.set_version(version);
-        BYTE_STREAM stream(1, bytes);
+        const std::vector<uint8_t> whole = with_player_fields(version, bytes);
+        BYTE_STREAM stream(1, whole);
         auto player = std::make_unique<ACTUAL_PLAYER>();
         if (!player->load(stream, true, database, table_ids::persons, 2, true))
             return nullptr;
-        EXPECT_EQ(stream.position, int32_t(bytes.size()));
+        EXPECT_EQ(stream.position, int32_t(whole.size()));
         return player.release();
     }
 
@@ -194,7 +240,8 @@ TEST_F(RealPersons, ARecordOfTheNewestLayoutRoundTripsByteForByte)
     ACTUAL_PLAYER *player = load(105, bytes);
     ASSERT_TRUE(player);
     std::vector<uint8_t> expected = {person_kinds::actual_player};
-    expected.insert(expected.end(), bytes.begin(), bytes.end());
+    const std::vector<uint8_t> whole = with_player_fields(105, bytes);
+    expected.insert(expected.end(), whole.begin(), whole.end());
     expected[expected.size() - 8] = 2; // filed at slot 2
     EXPECT_EQ(saved_bytes(*player, true), expected);
     // And again once resolved, through the records themselves.

@@ -33,16 +33,20 @@ TEST(PersonStreams, EachKindWritesItsCodeThenTheFlagByteAndTheCommonPartOnce)
         std::unique_ptr<PERSON> person = flagged_person(code);
         // Asked for its own part, a kind writes its own fields alone: no code, no person
         // part. An official has his standing, a staff member his figures, formation and
-        // staff-data index; the human manager and the player who is also staff write
-        // nothing on their own, but carry the staff fields inside the whole record.
+        // staff-data index, a player his figures, values and training; the human manager
+        // and the player who is also staff write nothing on their own, but carry the
+        // player's and the staff fields inside the whole record.
         const size_t own_size = code == person_kinds::official            ? 2u
                                 : code == person_kinds::actual_non_player ? 15u
+                                : code == person_kinds::actual_player     ? 91u
                                                                           : 0u;
         BYTE_STREAM own;
         EXPECT_TRUE(person->save(own, false, false));
         EXPECT_EQ(own.bytes.size(), own_size) << int(code);
 
         std::vector<uint8_t> expected = {uint8_t(code)};
+        if (code == person_kinds::actual_player_and_non_player)
+            EXPECT_TRUE(dynamic_cast<ACTUAL_PLAYER &>(*person).ACTUAL_PLAYER::save(own, false, false));
         if (code == person_kinds::actual_player_and_non_player || code == person_kinds::human_non_player) {
             EXPECT_TRUE(
                 dynamic_cast<ACTUAL_NON_PLAYER &>(*person).ACTUAL_NON_PLAYER::save(own, false, false));
