@@ -16,6 +16,9 @@ public:
 
     // Fills every value the world leaves open of a real player, once per new game.
     void complete_for_new_game(const QV_SHORT_DATE &start_date, RANDOM &random) {}
+    // His transfer value to the club, with or without the release-fee cap, from a judged
+    // ability hint (-1 asks the club's judge); 0 until the value rules are kept.
+    virtual int32_t get_transfer_value(const CLUB *club, bool capped, int32_t hint) const { return 0; }
 };
 
 class ACTUAL_PLAYER_AND_NON_PLAYER : public ACTUAL_PLAYER, public ACTUAL_NON_PLAYER
