@@ -9,10 +9,15 @@
 #include <cstdint>
 
 class CLUB;
+class COMP;
 class DATA_STREAM;
 class DATABASE;
+class NATION;
+class PERSON;
 class RAW_STRING;
 class RANDOM;
+class TRANSFER_OFFER;
+struct RESCUE_RESULT;
 
 namespace finance_categories {
 constexpr int32_t count = 19;
@@ -127,6 +132,26 @@ public:
     virtual void impose_transfer_embargo() {}
     virtual void lift_transfer_embargo() {}
 
+    // The club's judgements (club_finance_judgements.cpp). The weekly wage the club offers
+    // a person for the job byte and squad status.
+    virtual int32_t get_wage_guideline(const PERSON *person, uint8_t job, int32_t squad_status) const;
+    // The national rules' bounds on a wage, stored back into the wage and answered.
+    virtual int32_t adjust_wage_for_nation(int32_t &wage, const COMP *league, const NATION *nation,
+                                           int32_t reputation, int32_t status) const
+    {
+        return wage;
+    }
+    // 0 to let the offer stand, 1 when its fee is below the lower sale fee, 2 when the
+    // chairman is keen to sell for more than the upper one.
+    virtual int32_t judge_offer_for_player(const TRANSFER_OFFER *offer) const { return 0; }
+    // The club's price for a player; without the flag at most the transfer budget left.
+    virtual int32_t value_player(const CLUB *owner, const PERSON *player, bool uncapped) const
+    {
+        return 50000000;
+    }
+    virtual int32_t get_lower_sale_fee(const PERSON *player) const { return 0; }
+    virtual int32_t get_upper_sale_fee(const PERSON *player) const { return 50000000; }
+
     // For a club without full finances when its nation's season begins.
     int32_t start_season_minimal(int32_t &flags, int32_t &revenue_share_out);
     // Days until the club's season begins when that is 0 to 60 days ahead, else 0.
@@ -209,6 +234,26 @@ public:
     bool is_under_transfer_embargo() const override { return transfer_embargo == 1; }
     void impose_transfer_embargo() override { transfer_embargo = 1; }
     void lift_transfer_embargo() override { transfer_embargo = 0; }
+    int32_t get_wage_guideline(const PERSON *person, uint8_t job, int32_t squad_status) const override;
+    int32_t adjust_wage_for_nation(int32_t &wage, const COMP *league, const NATION *nation, int32_t reputation,
+                                   int32_t status) const override;
+    int32_t judge_offer_for_player(const TRANSFER_OFFER *offer) const override;
+    int32_t value_player(const CLUB *owner, const PERSON *player, bool uncapped) const override;
+    int32_t get_lower_sale_fee(const PERSON *player) const override;
+    int32_t get_upper_sale_fee(const PERSON *player) const override;
+
+    // The board's and the finance rules' judgements (club_finance_judgements.cpp). Each
+    // rescue answers whether it acted; only then is the result filled.
+    int32_t update_revenue_share();
+    bool consider_board_boost(const COMP *league, bool bigger, int32_t &amount, int32_t &budget);
+    bool try_running_cost_injection(RESCUE_RESULT &result);
+    bool try_board_investment(RESCUE_RESULT &result);
+    bool try_debt_rescue(RESCUE_RESULT &result);
+    bool try_takeover(RESCUE_RESULT &result);
+    // The decay counter of the first team's ground; 0 and nothing done without one.
+    int32_t add_to_stadium_decay(int32_t amount);
+    int32_t set_stadium_decay(int32_t value);
+    int32_t get_stadium_decay() const;
 
 
     // The weekly step; the support figure is the caller's (4750 when none is kept).

@@ -575,7 +575,7 @@ bool NATION::is_person_foreign(const PERSON *person) const
 {
     if (!person)
         return true;
-    return is_foreign_nation(person->get_nationality()) && !person->has_other_nationality(this);
+    return person->is_foreign_to_nation(this, true);
 }
 
 void NATION::add_ranking_result(uint8_t points, const QV_SHORT_DATE &date)

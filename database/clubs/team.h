@@ -166,6 +166,9 @@ public:
     void set_reputation(int16_t value) { reputation = value; }
     int16_t get_senior_reputation() const;
     int32_t get_reputation_points() const;
+    // The valuation (plus half the club's reputation) a player must reach to earn squad
+    // status n here, as the staff member judges; 0 until the valuation of players is kept.
+    virtual int32_t get_squad_status_threshold(int32_t status, NON_PLAYER *staff) const { return 0; }
     int32_t get_age_limit() const;
     TEAM *get_next_team() const;
     TEAM *get_previous_team() const;

@@ -248,6 +248,9 @@ public:
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version);
     // The first team's reputation, 0 without sides.
     virtual int16_t get_first_team_reputation() const;
+    // The reputation the club aims at: a stand-in of 4500 and a tenth of its average
+    // attendance until the club's own assessment is kept.
+    int16_t get_reputation_aim() const;
     // A deal's amount a season for the club's sponsorship value (500-12500).
     static int32_t get_sponsorship_amount(int32_t value);
     // Sets the deal up from the club's reputation, its nation's standard and wealth and its

@@ -879,7 +879,7 @@ uint8_t ACTUAL_PERSON::update_club_language_level()
 bool ACTUAL_PERSON::can_work_in(const TEAM_BASE *team) const
 {
     const NATION *nation = team ? team->get_nation() : nullptr;
-    if (!nation || nation == nationality)
+    if (!nation || nation == nationality || !is_foreign_to_nation(nation, true))
         return true;
     return get_language_level(nation->get_first_language(), true) > 0;
 }

@@ -242,8 +242,8 @@ public:
     // His old nationality, when he had one not already among his others, becomes a
     // further nationality (kind 8, level 100).
     void change_nationality(NATION *nation);
-    // A side he may work at: one without a nation, one of his own nation, or one whose
-    // language he speaks at all.
+    // A side he may work at: one without a nation, one of a nation he is not foreign to
+    // (blocs included), or one whose language he speaks at all.
     bool can_work_in(const TEAM_BASE *team) const;
     // He learns his club's language as he settles, up to 10.
     void raise_club_language_level();

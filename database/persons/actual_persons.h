@@ -140,7 +140,7 @@ public:
     void set_value(int32_t value);
     // What the club would pay for him; capped, as his own club values him (release fee
     // and the market of the club's nation included); hint -1 lets the club judge him.
-    int32_t get_transfer_value(const TEAM_CONTAINER *club, bool capped, int32_t hint) const;
+    virtual int32_t get_transfer_value(const TEAM_CONTAINER *club, bool capped, int32_t hint) const;
     // 1 Key Player to 7 Not Needed, 8 on trial.
     uint8_t get_squad_status(const TEAM_CONTAINER *club) const;
     // The happiness he would have under the new contract (a contract's signed happiness,

@@ -17,6 +17,7 @@ class ACTUAL_NON_PLAYER;
 class ACTUAL_PERSON;
 class ACTUAL_PLAYER;
 class CLIENT_PERSON;
+class COMP;
 class CONTRACT;
 class CONTRACT_OFFER;
 class HUMAN_NON_PLAYER;
@@ -27,6 +28,7 @@ class OFFICIAL;
 class PERSON_DATA;
 class PERSON_NAME;
 class PLAYER;
+class REGION;
 class RELATIONSHIP;
 class RETIRED_PERSON;
 class TEAM_BASE;
@@ -241,6 +243,34 @@ public:
     // name (default style) with its accents taken off.
     bool name_matches(const RAW_STRING &search) const;
 
+    // How others judge him. A nation's bloc rule lets its bloc partners count as home.
+    bool is_foreign_to_nation(const NATION *nation, bool bloc_rule) const;
+    // True for no region, or when one of his nationalities lies in it.
+    bool is_from_region(const REGION *region) const;
+    bool has_nationality_114502() const;
+    bool counts_as_local_in(const NATION *nation) const;
+    // Foreign under the bloc rule and either 26 or older on 1 March or asking more than
+    // the rule's amount.
+    bool is_restricted_foreigner(const NATION *nation, int32_t amount) const;
+    // 1 (a stranger) to 4: how the other person stands to him.
+    int8_t get_relation_class(const PERSON *other) const;
+    // The reputation the observer sees of him as a player (else as staff); none for a
+    // person of the other kind.
+    int16_t get_reputation_seen_by(const PERSON *observer, bool as_player) const;
+    // How well he judges players, for ability or for potential.
+    uint8_t get_judging_rating(bool for_ability) const;
+    // His estimate (1-200) of the player's current ability (kind 2) or potential (any
+    // other kind) against a reference reputation; the same every time he is asked.
+    int16_t judge_player_ability(const PERSON *player, int32_t kind, int32_t reference) const;
+    // The employer of his main contract, or none.
+    TEAM_CONTAINER *get_contract_club() const;
+    TEAM_BASE *get_league_allocated_team() const;
+    COMP *get_league_body_comp() const;
+    bool holds_board_post() const;
+    // Whether a player announced for retirement is fit enough in mind (and body) to be
+    // talked out of it; the same answer every time for the same attributes.
+    bool passes_retirement_attribute_test() const;
+
     // Checked casts: null for a null person and for a person of another kind.
     static ACTUAL_PERSON *as_actual_person(PERSON *person);
     static ACTUAL_PLAYER *as_actual_player(PERSON *person);
@@ -263,6 +293,13 @@ private:
 
 // A new, empty person of the kind that code 1-9 names; null for any other code.
 PERSON *create_person(int8_t code);
+
+// Sort orders of slots that hold PERSON pointers: by the names in the reversed style; players by home
+// reputation, highest first (anyone else counts 0); by personal attribute 4, lowest
+// first (a null entry counts 0).
+int compare_person_names(const void *a, const void *b);
+int compare_players_by_home_reputation(const void *a, const void *b);
+int compare_persons_by_attribute_4(const void *a, const void *b);
 
 // Names the first three persons of the list in one phrase ("A, B and C"); an empty list
 // leaves the text as it was.

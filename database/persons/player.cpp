@@ -178,6 +178,17 @@ int32_t PLAYER::is_eligible_under_rule(int32_t rule_type, const TEAM_BASE *team,
         return age > 22;
     case rule_always:
         return 1;
+    case 1:
+        return nation && is_restricted_foreigner(nation, parameter);
+    case 2:
+    case 3:
+    case 4:
+        return is_foreign_to_nation(team ? team->get_based_nation() : nullptr, true);
+    case 5:
+    case 6:
+    case 7:
+    case 18:
+        return nation && !counts_as_local_in(nation);
     case 13: {
         const CONTRACT *contract = get_contract_with(team);
         const CLUB *club = team ? team->get_club() : nullptr;
@@ -199,8 +210,7 @@ int32_t PLAYER::is_eligible_under_rule(int32_t rule_type, const TEAM_BASE *team,
     case 24:
         return age > 19;
     default:
-        // The foreigner and home-grown rules (1-7, 18) rest on the person's standing in a
-        // nation, and rule 10 on the league contract's spare byte, which are not kept yet.
+        // Rule 10 reads the league contract's spare byte, which contracts do not keep yet.
         return 0;
     }
 }
@@ -393,8 +403,9 @@ bool PLAYER::can_join_national_squad(const TEAM_BASE *squad) const
 
 int32_t player_not_local_in_club_nation(const PLAYER *player, const CLUB *club)
 {
-    // Rests on the person's standing in a nation, not kept yet.
-    return 0;
+    if (!player)
+        return 0;
+    return !player->counts_as_local_in(club ? club->get_nation() : nullptr);
 }
 
 int32_t player_on_loan_at_club(const PLAYER *player, const CLUB *club)
@@ -407,7 +418,9 @@ int32_t player_on_loan_at_club(const PLAYER *player, const CLUB *club)
 
 int32_t player_foreign_to_club_nation(const PLAYER *player, const CLUB *club)
 {
-    return 0;
+    if (!player)
+        return 0;
+    return player->is_foreign_to_nation(club ? club->get_nation() : nullptr, true);
 }
 
 int32_t player_holds_flagged_league_contract(const PLAYER *player, const CLUB *club)

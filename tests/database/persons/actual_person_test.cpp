@@ -689,6 +689,8 @@ TEST_F(RealPersons, HeMayWorkWhereHeIsAtHomeOrSpeaksTheLanguage)
     TEAM_BASE home_team(0, &home, 1);
     CLUB stateless;
     TEAM_BASE stateless_team(0, &stateless, 1);
+    // Nations tell each other apart by their unique ids.
+    home.set_unique_id(nation->get_unique_id() + 1);
     ACTUAL_NON_PLAYER staff;
     staff.set_nationality(&home);
 
