@@ -715,3 +715,32 @@ TEST_F(HumanOptions, RenewalsGoToTheHumanUnlessHeLeftThemToHisAssistant)
     EXPECT_FALSE(player.is_renewal_handled_by_human());
     EXPECT_FALSE(stranger->is_renewal_handled_by_human());
 }
+
+TEST_F(HumanOptions, SettingUpAtTheStartAlsoSetsTheSquadStatuses)
+{
+    sides[0]->set_reputation(6500);
+    SET_PLAYER player(131, 150, 30);
+    CONTRACT *contract = create_contract(contract_kinds::full);
+    contract->set_employer(&club);
+    player.add_contract(contract);
+    player.set_club_team(sides[0]);
+    STORED_REFERENCE<PLAYER> entry;
+    entry.set(&player);
+    sides[0]->get_players().add(entry);
+
+    // Once the clock has moved on from the start, the statuses are left alone.
+    database.set_game_start_date(date_of(10, 2003));
+    database.set_current_date(date_of(11, 2003));
+    human->set_up_options(&club, false);
+    EXPECT_EQ(contract->get_squad_status(), CONTRACT::no_squad_status);
+    EXPECT_EQ(human->national_options.team[0].staff, -1);
+
+    database.set_current_date(date_of(10, 2003));
+    human->set_up_options(&club, true);
+    EXPECT_EQ(contract->get_squad_status(), 3);
+    EXPECT_EQ(human->club_options.team[0].staff, human->get_index());
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(human->national_options.team[i].staff, human->get_index()) << i;
+    EXPECT_EQ(human->national_options.team[2].renewals_by_assistant, 1);
+    sides[0]->get_players().clear(false, true);
+}
