@@ -28,7 +28,7 @@ public:
     // The kind's news type id and its category (0-6).
     virtual uint16_t type_id() const = 0;
     virtual uint8_t category() const = 0;
-    // Part 0 the headline, 1 the body, as the viewer sees it.
+    // The headline (part 0) or the body (part 1), as the viewer sees it.
     virtual bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const { return false; }
     // The kind's own fields, after the common ones.
     virtual bool write_kind_data(DATA_STREAM &stream) const { return false; }
