@@ -627,8 +627,7 @@ void HUMAN_NON_PLAYER::set_names(const RAW_STRING &first, const RAW_STRING &seco
 
 void HUMAN_NON_PLAYER::lower_attribute_5_on_event(int32_t event_kind)
 {
-    // Without personal data the attribute reads 0, which must not wrap round.
-    if ((event_kind == 1 || event_kind == 2) && get_attribute_5() > 0)
+    if (event_kind == 1 || event_kind == 2)
         set_attribute_5(static_cast<uint8_t>(get_attribute_5() - 1));
 }
 

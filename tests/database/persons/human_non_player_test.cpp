@@ -7,6 +7,8 @@
 #include "database/database_table.h"
 #include "database/persons/contract.h"
 #include "database/persons/job.h"
+#include "database/persons/person_data.h"
+#include "database/persons/person_name.h"
 #include "news/kinds/dummy_news_item.h"
 #include "report_capture.h"
 
@@ -743,4 +745,27 @@ TEST_F(HumanOptions, SettingUpAtTheStartAlsoSetsTheSquadStatuses)
         EXPECT_EQ(human->national_options.team[i].staff, human->get_index()) << i;
     EXPECT_EQ(human->national_options.team[2].renewals_by_assistant, 1);
     sides[0]->get_players().clear(false, true);
+}
+
+TEST(HumanRecord, NamesAndTheFifthAttributeGoToHisRecords)
+{
+    HUMAN_NON_PLAYER human;
+    PERSON_DATA data;
+    data.set_attribute(5, 10);
+    human.set_person_data(&data);
+    for (const int32_t kind : {1, 2, 0, 3})
+        human.lower_attribute_5_on_event(kind);
+    EXPECT_EQ(human.get_attribute_5(), 8);
+
+    // Without name records there is nothing to write into.
+    human.set_names(RAW_STRING("Ada"), RAW_STRING("Quill"));
+    PERSON_NAME first;
+    PERSON_NAME second;
+    human.set_first_name(&first);
+    human.set_second_name(&second);
+    human.set_names(RAW_STRING("Ada"), RAW_STRING("Quill"));
+    RAW_STRING name;
+    human.get_text(name, "full");
+    EXPECT_STREQ(name.to_c_string(), "Ada Quill");
+    human.set_person_data(nullptr);
 }
