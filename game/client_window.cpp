@@ -1,6 +1,6 @@
 #include "game/client_window.h"
 
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "foundation/config_file.h"
 #include "foundation/message.h"
 #include "foundation/property_list.h"
@@ -80,7 +80,7 @@ bool CLIENT_WINDOW::are_all_humans_ready() const
     if (humans.get_count() == 0)
         return false;
     for (int32_t i = 0; i < humans.get_count(); ++i)
-        if (!humans.get(i)->ready)
+        if (!humans.get(i)->continue_ready)
             return false;
     return true;
 }
@@ -165,8 +165,8 @@ void GAME::add_window(const SELECT_SCREEN_INFO &key)
         // password; the others must attach themselves.
         for (int32_t i = 0; i < registry->get_count(); ++i) {
             HUMAN_NON_PLAYER *human = registry->get_human(i);
-            if (human->client_number != HUMAN_NON_PLAYER::local_client || human->has_password()) {
-                human->client_number = HUMAN_NON_PLAYER::absent_client;
+            if (human->client_id != HUMAN_NON_PLAYER::local_client || human->has_password()) {
+                human->client_id = HUMAN_NON_PLAYER::absent_client;
                 continue;
             }
             window->add_human(human);
@@ -224,7 +224,7 @@ CLIENT_WINDOW *GAME::get_client_window(const HUMAN_NON_PLAYER *human) const
         return nullptr;
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         CLIENT_WINDOW *window = windows.get(i);
-        if (window->get_client_number() == human->client_number && window->has_human(human))
+        if (window->get_client_number() == human->client_id && window->has_human(human))
             return window;
     }
     return nullptr;
@@ -297,7 +297,7 @@ void GAME::send_client_state_to_client(const HUMAN_NON_PLAYER *human)
         return;
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         CLIENT_WINDOW *window = windows.get(i);
-        if (window->get_client_number() == human->client_number)
+        if (window->get_client_number() == human->client_id)
             send_client_state(window, 0);
     }
 }
@@ -307,7 +307,7 @@ void GAME::send_screen_message(int32_t code, uint32_t screen_id, const MESSAGE *
 {
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         CLIENT_WINDOW *window = windows.get(i);
-        if (human && (window->get_client_number() != human->client_number || window->current_human != human))
+        if (human && (window->get_client_number() != human->client_id || window->current_human != human))
             continue;
         if (screen_id != 0 && window->get_screen_id() != screen_id)
             continue;
@@ -322,7 +322,7 @@ bool GAME::send_to_human_windows(int32_t code, const MESSAGE *body, const HUMAN_
     bool sent = false;
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         CLIENT_WINDOW *window = windows.get(i);
-        if (window->get_client_number() == human->client_number && window->current_human == human) {
+        if (window->get_client_number() == human->client_id && window->current_human == human) {
             send_to_window(window, code, body);
             sent = true;
         }
@@ -336,7 +336,7 @@ bool GAME::is_window_showing(const HUMAN_NON_PLAYER *human, uint32_t screen_id) 
         return false;
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         const CLIENT_WINDOW *window = windows.get(i);
-        if (window->get_client_number() == human->client_number && window->get_screen_id() == screen_id)
+        if (window->get_client_number() == human->client_id && window->get_screen_id() == screen_id)
             return true;
     }
     return false;
@@ -349,11 +349,11 @@ uint8_t GAME::human_status_flags(const HUMAN_NON_PLAYER *human, const SELECT_SCR
     uint8_t flags = 0;
     if (!human->is_present())
         flags = 8;
-    else if (!human->ready)
+    else if (!human->continue_ready)
         flags = 2;
-    if (human->client_number == key.connection)
+    if (human->client_id == key.connection)
         flags |= 4;
-    if (human->is_on_holiday() || !human->is_present())
+    if (human->is_away() || !human->is_present())
         flags |= 1;
     return flags;
 }
@@ -415,8 +415,8 @@ void GAME::connection_lost(int16_t client_number)
         for (int32_t h = window->get_human_count() - 1; h >= 0; --h) {
             HUMAN_NON_PLAYER *human = window->get_human(h);
             if (human->in_game) {
-                human->client_number = HUMAN_NON_PLAYER::absent_client;
-                human->holiday = 1;
+                human->client_id = HUMAN_NON_PLAYER::absent_client;
+                human->away = 1;
             } else {
                 window->remove_human(human);
                 remove_human(human);

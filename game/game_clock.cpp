@@ -3,7 +3,7 @@
 #include "game/game.h"
 
 #include "database/database.h"
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "game/client_window.h"
 #include "game/deferred_command.h"
@@ -210,12 +210,12 @@ bool GAME::set_manager_ready(const SELECT_SCREEN_INFO &key, uint8_t ready, HUMAN
     ready = ready != 0 ? 1 : 0;
 
     if (!ready) {
-        if (human && human->ready)
+        if (human && human->continue_ready)
             window->current_human = human;
         if (returning && human) {
             // A password that matches his leaves his state as it was.
             if (password) {
-                if (!password->equals(human->password)) {
+                if (!human->check_password(*password)) {
                     human->continue_state = 10;
                     human->continue_argument = returning;
                 }
@@ -233,7 +233,7 @@ bool GAME::set_manager_ready(const SELECT_SCREEN_INFO &key, uint8_t ready, HUMAN
     }
 
     if (human) {
-        if (ready != human->ready) {
+        if (ready != human->continue_ready) {
             if (ready && !quiet) {
                 // An unconfirmed team selection or one with open problems holds him too.
                 update_continue_state(human, true);
@@ -242,7 +242,7 @@ bool GAME::set_manager_ready(const SELECT_SCREEN_INFO &key, uint8_t ready, HUMAN
                     return false;
                 }
             }
-            human->ready = ready;
+            human->continue_ready = ready;
             if (confirm && ready)
                 human->confirmed = 1;
             choose_current_human(window);
@@ -290,7 +290,7 @@ void GAME::reset_ready_flags(bool stop_if_no_windows, uint8_t resume)
             HUMAN_NON_PLAYER *human = window->get_human(h);
             if (!human->is_active())
                 continue;
-            human->ready = 0;
+            human->continue_ready = 0;
             human->resume = resume;
             set_window_ready(window, 0);
             human->confirmed = 0;

@@ -3,7 +3,7 @@
 
 #include "game/game.h"
 
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "game/client_window.h"
 #include "managers/human_non_players.h"
 #include "match/match_server.h"
@@ -34,7 +34,7 @@ void GAME::choose_current_human(CLIENT_WINDOW *window)
     HUMAN_NON_PLAYER *current = window->current_human;
     if (current && current->is_active()) {
         update_continue_state(current, false);
-        if (current->continue_state != state_none || !current->ready)
+        if (current->continue_state != state_none || !current->continue_ready)
             return;
     }
 
@@ -45,18 +45,18 @@ void GAME::choose_current_human(CLIENT_WINDOW *window)
             window->current_human = human;
             return;
         }
-        if (!human->ready && human->resume) {
+        if (!human->continue_ready && human->resume) {
             // The hold that stopped him has passed: he carries on by himself.
             set_manager_ready(window->get_link(), 1, human, 0, 0, 0, nullptr);
             return;
         }
     }
 
-    if (current && !current->ready && current->is_active())
+    if (current && !current->continue_ready && current->is_active())
         return;
     for (int32_t i = 0; i < window->get_human_count(); ++i) {
         HUMAN_NON_PLAYER *human = window->get_human(i);
-        if (human->is_active() && !human->ready) {
+        if (human->is_active() && !human->continue_ready) {
             window->current_human = human;
             return;
         }
@@ -126,7 +126,7 @@ void GAME::remove_human(HUMAN_NON_PLAYER *human)
         return;
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         CLIENT_WINDOW *window = windows.get(i);
-        if (window->get_client_number() != human->client_number)
+        if (window->get_client_number() != human->client_id)
             continue;
         if (window->has_human(human)) {
             set_manager_ready(window->get_link(), 1, human, 0, 1, 0, nullptr);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class FOLDER;
 class HUMAN_NON_PLAYER;
 
 class HUMAN_NON_PLAYERS : public PROCESS
@@ -18,9 +19,10 @@ public:
     void clear() override;
     int32_t tick() override { return tick_results::go_on; }
 
-    // Reuses the first record that is absent and no longer in play, its state cleared;
-    // else a new record, filed at the end of the world's person table, which owns it.
-    // Null only when no record can be had.
+    // Reuses the first human of the person table who is absent and no longer in play,
+    // his state, names, dates and open edit sessions cleared; else a new record, which
+    // the database adds to its person table at the next index. Null only when no record
+    // can be had.
     HUMAN_NON_PLAYER *create_human();
     // He leaves the game; the registry forgets him, and his record stays in the person
     // table, so pointers to him stay good.
@@ -31,11 +33,20 @@ public:
     // Of those, the ones whose ready flag is set.
     int16_t count_ready() const;
 
+    // "humans": a 16-bit count, then each human as a person reference by index. Reading
+    // enters the humans whose registered byte is set, and makes those who are away or
+    // absent ready so that the game does not wait for them. False, the registry as it
+    // was, when the file cannot be read whole or names someone who is no human.
+    bool save(const FOLDER &folder) const;
+    bool load(const FOLDER &folder);
+
     int16_t get_count() const { return static_cast<int16_t>(humans.get_count()); }
     // Null, with the out-of-bounds warning, outside the registry.
     HUMAN_NON_PLAYER *get_human(int32_t index) const { return humans.get(index); }
 
 private:
+    bool is_registered(const HUMAN_NON_PLAYER *human) const;
+
     // The person table owns the records; the registry only points at them.
     ARRAY<HUMAN_NON_PLAYER *, int16_t> humans;
 };

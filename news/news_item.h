@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+class DATA_STREAM;
+class PERSON;
+class RAW_STRING;
+
 class NEWS_ITEM
 {
 public:
@@ -18,6 +22,17 @@ public:
     // Bit 0: the item has been read.
     uint32_t get_flags() const { return flags; }
     void set_flags(uint32_t value) { flags = value; }
+    bool is_read() const { return (flags & read_flag) != 0; }
+    static constexpr uint32_t read_flag = 0x01;
+
+    // The kind's news type id and its category (0-6).
+    virtual uint16_t type_id() const = 0;
+    virtual uint8_t category() const = 0;
+    // The headline (part 0) or the body (part 1), as the viewer sees it.
+    virtual bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const { return false; }
+    // The kind's own fields, after the common ones.
+    virtual bool write_kind_data(DATA_STREAM &stream) const { return false; }
+    virtual bool read_kind_data(DATA_STREAM &stream) { return false; }
 
 private:
     int32_t serial_id = 0;

@@ -1,7 +1,8 @@
 #include "screen_framework/client_state_body.h"
 
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "foundation/message.h"
+#include "foundation/raw_string.h"
 #include "game/client_window.h"
 #include "game/game.h"
 
@@ -25,7 +26,7 @@ bool write_client_state_body(MESSAGE &message, CLIENT_WINDOW &window)
             return false;
         current->continue_state = 0;
         current->continue_argument = 0;
-        if (!current->ready)
+        if (!current->continue_ready)
             current->resume = 0;
     }
 
@@ -34,8 +35,10 @@ bool write_client_state_body(MESSAGE &message, CLIENT_WINDOW &window)
         return false;
     for (int32_t i = 0; i < count; ++i) {
         const HUMAN_NON_PLAYER *human = window.get_human(i);
-        if (!message.write_short(human->client_number) || !message.write_char(human->holiday) ||
-            !message.write_char(human->ready) || !human->default_name.pack(message))
+        RAW_STRING name;
+        human->get_text(name, "");
+        if (!message.write_short(human->client_id) || !message.write_char(human->away) ||
+            !message.write_char(human->continue_ready) || !name.pack(message))
             return false;
     }
     return true;

@@ -8,7 +8,7 @@
 #include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "database/stored_reference_stream.h"
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
@@ -621,10 +621,13 @@ PERSON *TEAM::get_manager() const
     const TEAM *first = container ? dynamic_cast<const TEAM *>(container->get_first_team()) : nullptr;
     if (!first)
         return nullptr;
-    // A human manager runs only his first team until he can name others to the other sides.
+    // A human manager may have named someone else, or nobody, to pick this side.
     PERSON *first_manager = first->get_manager();
-    if (first_manager && first_manager->is_human())
-        return nullptr;
+    if (HUMAN_NON_PLAYER *human = dynamic_cast<HUMAN_NON_PLAYER *>(first_manager)) {
+        PERSON *controller = nullptr;
+        human->get_team_controller(this, controller);
+        return controller;
+    }
     return first_manager;
 }
 
@@ -632,13 +635,14 @@ bool TEAM::is_human_managed(bool accept_any, PERSON *&found) const
 {
     const TEAM_CONTAINER *container = get_owner();
     found = container ? container->get_manager() : nullptr;
-    const auto *human = dynamic_cast<const HUMAN_NON_PLAYER *>(found);
+    auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(found);
     if (!human)
         return false;
     if (accept_any)
         return true;
-    // A human runs his first team only until he can name others to run the other sides.
-    return human->is_active() && get_kind() == first_team;
+    // Another side counts only when he picks it himself.
+    PERSON *controller = nullptr;
+    return human->is_active() && (get_kind() == first_team || human->get_team_controller(this, controller));
 }
 
 int32_t TEAM::count_real_players() const

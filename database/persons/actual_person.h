@@ -245,6 +245,10 @@ public:
     // A side he may work at: one without a nation, one of a nation he is not foreign to
     // (blocs included), or one whose language he speaks at all.
     bool can_work_in(const TEAM_BASE *team) const;
+    // His club's first team (a league-held player's allocated club's) is run by an active
+    // human who deals with this renewal himself: the person is no player, works in no
+    // playing post, or the human's options keep the side's renewals from his assistant.
+    bool is_renewal_handled_by_human() const;
     // He learns his club's language as he settles, up to 10.
     void raise_club_language_level();
     uint8_t get_club_language_level() const { return club_language_level; }

@@ -20,6 +20,10 @@ public:
 
     FIXTURE_REARRANGED_NEWS() = default;
 
+    uint16_t type_id() const override { return kind; }
+    // Competition news.
+    uint8_t category() const override { return 0; }
+
     void set_fixtures(const FIXTURE &moved, const FIXTURE *other, const QV_SHORT_DATE &date);
 
     TEAM_BASE *home_team = nullptr;

@@ -9,7 +9,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
 #include "database/persons/person_data.h"
 #include "database/persons/person_name.h"

@@ -3,7 +3,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/light_persons.h"
 #include "database/persons/person_name.h"
@@ -322,7 +322,7 @@ TEST(TeamReferences, OnlyAskedForDoesTheHostSayWhoManagesATeamAndOnlyAClientList
 {
     WORLD host(1);
     host.club_team->set_manager(host.human);
-    host.human->client_number = HUMAN_NON_PLAYER::local_client;
+    host.human->client_id = HUMAN_NON_PLAYER::local_client;
     const struct
     {
         const char *name;
@@ -349,7 +349,7 @@ TEST(TeamReferences, OnlyAskedForDoesTheHostSayWhoManagesATeamAndOnlyAClientList
         EXPECT_EQ(out->get_human_marker(), c.client_after) << c.name;
     }
     // An absent human counts only when any human will do.
-    host.human->client_number = HUMAN_NON_PLAYER::absent_client;
+    host.human->client_id = HUMAN_NON_PLAYER::absent_client;
     EXPECT_FALSE(host.club_team->is_human_managed(false));
     EXPECT_TRUE(host.club_team->is_human_managed(true));
     TEAM_BASE *out = nullptr;

@@ -36,6 +36,7 @@
 #include "database/persons/booking_count.h"
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_data.h"
@@ -849,6 +850,43 @@ SEEDS world_file_seeds(const std::string &run)
     return seeds;
 }
 
+// ---- human_record: a version word, then a human manager's record after its type code, or
+// (the word 106 and above) the body of the file "humans".
+
+SEEDS human_record_seeds()
+{
+    DATABASE database;
+    QV_DATE today;
+    today.set_date_and_time(1500, 1, 7, 2003, 0);
+    database.set_current_date(today);
+    HUMAN_NON_PLAYER human;
+    human.set_password(RAW_STRING("Bilby"));
+    human.away = 1;
+    human.set_away_options(0x80, nullptr);
+    human.club_options.team[1].staff = 0;
+    human.follow_fixture(FIXTURE_ID(today.get_value(), 0));
+    human.set_kept_selection_entry(3, &human, 4);
+    BYTE_STREAM out;
+    human.save(out, true, true);
+    const std::string record(out.bytes.begin() + 1, out.bytes.end());
+    // A record without a password, claimed by versions that hold fewer of its fields.
+    HUMAN_NON_PLAYER plain;
+    BYTE_STREAM plain_out;
+    plain.save(plain_out, true, true);
+    const std::string plain_record(plain_out.bytes.begin() + 1, plain_out.bytes.end());
+    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x3C\0", 2) + plain_record,
+                   std::string("\x4E\0", 2) + plain_record};
+    BYTE_STREAM humans;
+    humans.write_short(2);
+    // The same human twice, as a damaged file might list him.
+    HUMAN_NON_PLAYER *listed = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(listed);
+    for (int32_t i = 0; i < 2; ++i)
+        database.write_person_reference(listed, humans, 0);
+    seeds.push_back(std::string("\x6A\0", 2) + std::string(humans.bytes.begin(), humans.bytes.end()));
+    return seeds;
+}
+
 // ---- fixtures: a reader's choice byte, then a year file's body or a stream form.
 
 SEEDS fixtures_seeds()
@@ -1068,6 +1106,7 @@ int main(int argc, char **argv)
         {"league_settings", league_settings_seeds},
         {"club_finance", club_finance_seeds},
         {"fixtures", fixtures_seeds},
+        {"human_record", human_record_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,6 +1,7 @@
 #include "game/client_window.h"
 
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/person_name.h"
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 #include "game/game.h"
@@ -19,9 +20,9 @@ protected:
     HUMAN_NON_PLAYER *add_human(int16_t client, const char *password = "")
     {
         HUMAN_NON_PLAYER *human = registry.create_human();
-        human->client_number = client;
+        human->client_id = client;
         human->in_game = 1;
-        human->password = password;
+        human->set_password(RAW_STRING(password));
         return human;
     }
 
@@ -113,12 +114,12 @@ TEST_F(ClientWindows, TheLocalWindowTakesTheLocalHumansWithoutPasswords)
     HUMAN_NON_PLAYER *remote = add_human(3);
     HUMAN_NON_PLAYER *first = add_human(-1);
     HUMAN_NON_PLAYER *second = add_human(-1);
-    second->holiday = 1;
+    second->away = 1;
     start();
     CLIENT_WINDOW *window = add_window(-1, 1);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(guarded->client_number, HUMAN_NON_PLAYER::absent_client);
-    EXPECT_EQ(remote->client_number, HUMAN_NON_PLAYER::absent_client);
+    EXPECT_EQ(guarded->client_id, HUMAN_NON_PLAYER::absent_client);
+    EXPECT_EQ(remote->client_id, HUMAN_NON_PLAYER::absent_client);
     ASSERT_EQ(window->get_human_count(), 2);
     EXPECT_EQ(window->get_human(0), first);
     EXPECT_EQ(window->get_human(1), second);
@@ -148,7 +149,7 @@ TEST_F(ClientWindows, AHumanWhoMustActFirstIsNotMadeReady)
     human->news_pending = 1;
     take_replies();
     EXPECT_FALSE(game.set_manager_ready(window_key(-1, 1), 1, nullptr, 0, 0, 0, nullptr));
-    EXPECT_FALSE(human->ready);
+    EXPECT_FALSE(human->continue_ready);
     EXPECT_FALSE(game.is_running());
     const std::vector<game_fixture::REPLY> sent = take_replies();
     ASSERT_EQ(sent.size(), 2u);
@@ -157,7 +158,7 @@ TEST_F(ClientWindows, AHumanWhoMustActFirstIsNotMadeReady)
     // Sending the state handed it over: the next press goes through.
     EXPECT_EQ(human->continue_state, 0);
     game.set_manager_ready(window_key(-1, 1), 1, nullptr, 1, 0, 0, nullptr);
-    EXPECT_TRUE(human->ready);
+    EXPECT_TRUE(human->continue_ready);
     EXPECT_TRUE(human->confirmed);
     EXPECT_TRUE(game.is_running());
 }
@@ -175,7 +176,7 @@ TEST_F(ClientWindows, ReturningHumansAreAskedForTheirPassword)
         int32_t argument;
     } cases[] = {{"", nullptr, 8, 3}, {"pw", nullptr, 9, 3}, {"pw", "other", 10, 3}, {"pw", "pw", 0, 0}};
     for (const auto &c : cases) {
-        human->password = c.password;
+        human->set_password(RAW_STRING(c.password));
         human->continue_state = 0;
         human->continue_argument = 0;
         // Not shown by the window, so the client state sent leaves his state to be seen.
@@ -190,7 +191,9 @@ TEST_F(ClientWindows, ReturningHumansAreAskedForTheirPassword)
 TEST_F(ClientWindows, ClientStateHandsTheContinueStateOver)
 {
     HUMAN_NON_PLAYER *human = add_human(-1);
-    human->default_name = "Ann";
+    PERSON_NAME name;
+    name.set_text(RAW_STRING("Ann"));
+    human->set_first_name(&name);
     start();
     CLIENT_WINDOW *window = add_window(-1, 1);
     take_replies();
@@ -244,9 +247,9 @@ TEST_F(ClientWindows, StatusFlagsOfAHuman)
         {3, 1, 1, -1, 1},      {3, 1, 0, 3, 2 | 4 | 1},
     };
     for (const auto &c : cases) {
-        human->client_number = c.client;
-        human->holiday = c.holiday;
-        human->ready = c.ready;
+        human->client_id = c.client;
+        human->away = c.holiday;
+        human->continue_ready = c.ready;
         EXPECT_EQ(game.human_status_flags(human, window_key(c.key_client, 1)), c.flags) << c.client;
     }
 }
@@ -280,8 +283,8 @@ TEST_F(ClientWindows, ALostClientsHumansLeaveOrGoOnHoliday)
     window->add_human(joining);
     game.connection_lost(-1);
     EXPECT_EQ(game.get_window_count(), 0);
-    EXPECT_EQ(playing->client_number, HUMAN_NON_PLAYER::absent_client);
-    EXPECT_TRUE(playing->holiday);
+    EXPECT_EQ(playing->client_id, HUMAN_NON_PLAYER::absent_client);
+    EXPECT_TRUE(playing->away);
     ASSERT_EQ(registry.get_count(), 1);
     EXPECT_EQ(registry.get_human(0), playing);
 }

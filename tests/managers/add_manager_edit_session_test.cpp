@@ -5,7 +5,7 @@
 #include "competitions/rule_group.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/actual_persons.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "database/database_table.h"
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/job.h"
 #include "database/persons/person.h"

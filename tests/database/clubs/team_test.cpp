@@ -8,7 +8,7 @@
 
 #include "../../foundation/byte_stream.h"
 #include "database/database.h"
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/actual_person.h"
 #include "database/persons/contract.h"
 #include "database/persons/person.h"
@@ -393,6 +393,7 @@ TEST(Teams, AHumanManagesOnlyHisFirstTeamWhileActive)
     EXPECT_EQ(found, nullptr);
 
     HUMAN_NON_PLAYER human;
+    human.set_club_team(&first);
     first.set_manager(&human);
     const struct
     {
@@ -410,14 +411,14 @@ TEST(Teams, AHumanManagesOnlyHisFirstTeamWhileActive)
         {3, 1, &first, false, false},
     };
     for (const auto &c : cases) {
-        human.client_number = c.client;
-        human.holiday = c.holiday;
+        human.client_id = c.client;
+        human.away = c.holiday;
         found = nullptr;
         EXPECT_EQ(c.side->is_human_managed(c.accept_any, found), c.managed)
             << c.client << " " << int(c.holiday) << " " << c.side->get_kind() << " " << c.accept_any;
         EXPECT_EQ(found, &human);
     }
-    // A human names no one else to run the other sides yet.
+    // A new human's options leave the reserves to staff he has not named yet.
     EXPECT_EQ(reserves.get_manager(), nullptr);
 
     const std::unique_ptr<PERSON> staff(create_person(1));

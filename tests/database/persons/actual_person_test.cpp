@@ -7,7 +7,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/person_data.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_name.h"

@@ -33,12 +33,13 @@ TEST(PersonStreams, EachKindWritesItsCodeThenTheFlagByteAndTheCommonPartOnce)
         std::unique_ptr<PERSON> person = flagged_person(code);
         // Asked for its own part, a kind writes its own fields alone: no code, no person
         // part. An official has his standing, a staff member his figures, formation and
-        // staff-data index, a player his figures, values and training; the human manager
-        // and the player who is also staff write nothing on their own, but carry the
-        // player's and the staff fields inside the whole record.
+        // staff-data index, a player his figures, values and training, the human manager
+        // his seat in the game; the player who is also staff writes nothing on his own.
+        // Both staff kinds carry the staff fields inside the whole record.
         const size_t own_size = code == person_kinds::official            ? 2u
                                 : code == person_kinds::actual_non_player ? 15u
                                 : code == person_kinds::actual_player     ? 91u
+                                : code == person_kinds::human_non_player  ? 189u
                                                                           : 0u;
         BYTE_STREAM own;
         EXPECT_TRUE(person->save(own, false, false));

@@ -2,7 +2,7 @@
 
 #include "database/database.h"
 #include "database/database_table.h"
-#include "database/human_non_player.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/generated_persons.h"
