@@ -399,9 +399,17 @@ TEST_F(Judgements, ThePriceCapsByReputationAgeLeagueAndNation)
     }
     player.age = 20;
 
-    // The world-reputation bands.
+    // The world-reputation bands. A big player in his prime (M = 1.265 x 6500 / 6000)
+    // is worth more than each band allows.
     player.world = 5000;
     EXPECT_EQ(finance.value_player(&club, &player, true), 1920360);
+    player.value = 40000;
+    const double m = 1.265 * 6500 / 6000;
+    player.world = 7000;
+    EXPECT_NEAR(finance.value_player(&club, &player, true), 7000 * m * 1666.67 + 1650000, 2);
+    player.world = 8500;
+    EXPECT_NEAR(finance.value_player(&club, &player, true), (7500.0 * 8500 - 45000000) * m, 2);
+    player.value = 20000;
     player.world = 9000;
 
     // A judge who sees little in him holds the price near 1,500,000.
