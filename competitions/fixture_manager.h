@@ -123,6 +123,8 @@ public:
     // Moves the fixture and answers the tries to add it with.
     int32_t find_new_date(FIXTURE &fixture, const FIXTURE *clashing);
     void add_fixture_blocks(FIXTURE &fixture);
+    // Stored fixtures, good only while the calendar holds their years: asking it for
+    // another year may turn the swap calendar away from them.
     void get_block_fixtures(const TEAM_FIXTURE_BLOCK *block, STORED_FIXTURE_LIST &found);
     void resolve_block_clash(const TEAM_FIXTURE_BLOCK *block, FIXTURE &fixture);
     void remove_block_fixtures(const TEAM_FIXTURE_BLOCK *block);
@@ -146,6 +148,7 @@ private:
     // was filed on.
     bool schedule_fixture(FIXTURE *fixture, int32_t tries, QV_DATE *filed_on);
     bool try_alternative_weekday(FIXTURE *fixture, FIXTURE_LIST &clashes, QV_DATE *filed_on);
+    void collect_block_fixtures_on(const QV_SHORT_DATE &day, int16_t block_id, STORED_FIXTURE_LIST &found);
 
     std::unique_ptr<DAY_LIST[]> lists;
     int32_t group_count = 0;

@@ -182,13 +182,18 @@ bool FIXTURE_MANAGER::schedule_fixture(FIXTURE *fixture, int32_t tries, QV_DATE 
         *filed_on = fixture->date;
     if (!insert_fixture(fixture))
         return false;
+    // The blocks go on the stored fixture before anything else is scheduled: scheduling
+    // may turn the swap calendar to another year and take the stored fixture with it, so
+    // from here on a copy stands for it.
+    add_fixture_blocks(*fixture);
+    const std::unique_ptr<FIXTURE> filed(fixture->clone());
+    fixture = filed.get();
     if (fixture->is_full_international()) {
         if (COMP_MANAGER *manager = get_comp_manager()) {
             manager->get_national_teams()->add_under21_fixture(*fixture);
             manager->get_friendly_manager()->note_international(*fixture);
         }
     }
-    add_fixture_blocks(*fixture);
     for (int32_t i = 0; i < clashes.get_count(); ++i) {
         FIXTURE *pushed = clashes.get(i);
         const int16_t pushed_block = pushed->get_block_id();
@@ -488,22 +493,34 @@ void FIXTURE_MANAGER::get_block_fixtures(const TEAM_FIXTURE_BLOCK *block, STORED
     if (!block)
         return;
     for (QV_SHORT_DATE day = block->start_date; day.get_days_since(block->end_date) <= 0; day = day.add_days(1))
-        for (int32_t g = 0; g < get_fixture_group_count(); ++g) {
-            DAY_LIST *list = get_day_list(day, static_cast<uint8_t>(g));
-            for (int32_t i = 0; list && i < list->get_count(); ++i)
-                if (list->get(i)->get_block_id() == block->key)
-                    found.add(list->get(i));
-        }
+        collect_block_fixtures_on(day, block->key, found);
+}
+
+void FIXTURE_MANAGER::collect_block_fixtures_on(const QV_SHORT_DATE &day, int16_t block_id,
+                                                STORED_FIXTURE_LIST &found)
+{
+    for (int32_t g = 0; g < get_fixture_group_count(); ++g) {
+        DAY_LIST *list = get_day_list(day, static_cast<uint8_t>(g));
+        for (int32_t i = 0; list && i < list->get_count(); ++i)
+            if (list->get(i)->get_block_id() == block_id)
+                found.add(list->get(i));
+    }
 }
 
 void FIXTURE_MANAGER::resolve_block_clash(const TEAM_FIXTURE_BLOCK *block, FIXTURE &fixture)
 {
-    STORED_FIXTURE_LIST found;
-    get_block_fixtures(block, found);
-    if (found.get_count() == 0)
+    if (!block)
         return;
-    FIXTURE *first = found.get(0);
-    if (!first->competition)
+    // Day by day: a block that runs into a year the swap calendar does not hold would turn
+    // it, and take the fixtures already found with it.
+    FIXTURE *first = nullptr;
+    for (QV_SHORT_DATE day = block->start_date; !first && day.get_days_since(block->end_date) <= 0;
+         day = day.add_days(1)) {
+        STORED_FIXTURE_LIST found;
+        collect_block_fixtures_on(day, block->key, found);
+        first = found.get_count() > 0 ? found.get(0) : nullptr;
+    }
+    if (!first || !first->competition)
         return;
     TEAM *teams[3] = {nullptr, nullptr, nullptr};
     if (block->kind == fixture_block_kinds::friendly_tour) {
@@ -521,10 +538,15 @@ void FIXTURE_MANAGER::resolve_block_clash(const TEAM_FIXTURE_BLOCK *block, FIXTU
 
 void FIXTURE_MANAGER::remove_block_fixtures(const TEAM_FIXTURE_BLOCK *block)
 {
-    STORED_FIXTURE_LIST found;
-    get_block_fixtures(block, found);
-    for (int32_t i = 0; i < found.get_count(); ++i)
-        remove_fixture(*found.get(i));
+    if (!block)
+        return;
+    // Each day's fixtures go before the calendar is asked for the next day.
+    for (QV_SHORT_DATE day = block->start_date; day.get_days_since(block->end_date) <= 0; day = day.add_days(1)) {
+        STORED_FIXTURE_LIST found;
+        collect_block_fixtures_on(day, block->key, found);
+        for (int32_t i = 0; i < found.get_count(); ++i)
+            remove_fixture(*found.get(i));
+    }
 }
 
 void FIXTURE_MANAGER::move_fixtures_for_callups(TEAM_CONTAINER *container, const QV_SHORT_DATE &date)

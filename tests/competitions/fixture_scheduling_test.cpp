@@ -330,3 +330,25 @@ TEST_F(Scheduling, AKindAboveAHardClashIsFiledOverABlockAndTheBlocksFixtureIsRep
     // The block's own fixture is left where it is.
     EXPECT_EQ(days_from(find(world->teams[2], world->teams[3], tour_comp), wednesday.add_days(2)), 0);
 }
+
+TEST_F(Scheduling, APushedFixtureMovedIntoAThirdYearLeavesTheDisplacingOneFiled)
+{
+    // The friendly's away side is away all December, so it goes into January of a year the
+    // calendar does not hold, while the league match stays in the swap calendar's year.
+    QV_SHORT_DATE day;
+    day.set_date(27, 11, 2002, 0);
+    add_fixture_block(world->teams[2], QV_SHORT_DATE(334, 2002), QV_SHORT_DATE(364, 2002),
+                      fixture_block_kinds::finals, 990, 0);
+    ASSERT_TRUE(manager->insert_fixture(make(world->comps[1], world->teams[1], world->teams[2], day, 1)));
+    ASSERT_TRUE(manager->add_fixture(league(1, 3, day), 5));
+
+    ASSERT_EQ(manager->get_pending_news().get_count(), 1);
+    const FIXTURE_REARRANGED_NEWS *news = manager->get_pending_news().get(0);
+    EXPECT_EQ(news->date.get_year(), 2003);
+    EXPECT_EQ(news->other_home_team, world->teams[1]);
+    EXPECT_EQ(news->other_date.get_days_since(day), 0);
+    EXPECT_EQ(days_from(find(1, 3), day), 0);
+    const FIXTURE *friendly = manager->find_fixture(QV_SHORT_DATE(0, 2003), QV_SHORT_DATE(60, 2003), world->teams[1],
+                                                    world->teams[2], world->comps[1], false);
+    ASSERT_NE(friendly, nullptr);
+}
