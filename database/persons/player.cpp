@@ -54,6 +54,13 @@ int32_t fitness_bonus(int32_t value, int32_t pace, int32_t work)
     return value;
 }
 
+// A league body marks some of its contracts by bit 0 of the spare byte.
+int32_t holds_flagged_league_contract(const PLAYER *player)
+{
+    const auto *league = dynamic_cast<const LEAGUE_CONTRACT *>(player ? player->get_league_contract() : nullptr);
+    return league && (league->league_spare & 0x01) ? 1 : 0;
+}
+
 } // namespace
 
 bool PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
@@ -178,6 +185,8 @@ int32_t PLAYER::is_eligible_under_rule(int32_t rule_type, const TEAM_BASE *team,
         return age > 22;
     case rule_always:
         return 1;
+    case 10:
+        return holds_flagged_league_contract(this);
     case 13: {
         const CONTRACT *contract = get_contract_with(team);
         const CLUB *club = team ? team->get_club() : nullptr;
@@ -200,7 +209,7 @@ int32_t PLAYER::is_eligible_under_rule(int32_t rule_type, const TEAM_BASE *team,
         return age > 19;
     default:
         // The foreigner and home-grown rules (1-7, 18) rest on the person's standing in a
-        // nation, and rule 10 on the league contract's spare byte, which are not kept yet.
+        // nation, which is not kept yet.
         return 0;
     }
 }
@@ -412,6 +421,5 @@ int32_t player_foreign_to_club_nation(const PLAYER *player, const CLUB *club)
 
 int32_t player_holds_flagged_league_contract(const PLAYER *player, const CLUB *club)
 {
-    // Reads the league contract's spare byte, which contracts do not keep yet.
-    return 0;
+    return holds_flagged_league_contract(player);
 }
