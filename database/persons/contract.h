@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class ACTUAL_PLAYER;
 class CASH;
 class CLUB;
 class CONTRACT_CLAUSE;
@@ -227,6 +228,21 @@ constexpr uint32_t promotion_wage_rise = 0x00020000;
 constexpr uint32_t relegation_wage_drop = 0x00040000;
 } // namespace complaint_flags
 
+// What the term rules read of the person whose terms are worked out; each operation that
+// runs the rules makes one and hands it down.
+struct CONTRACT_TERMS_CONTEXT
+{
+    PERSON *person = nullptr;
+    ACTUAL_PLAYER *player = nullptr;
+    // For the employer; 0 when it is not a club.
+    int32_t transfer_value = 0;
+    // His table index over the size of the person table: a fixed share for each person.
+    double share = 0;
+    // -1 without a transfer.
+    int32_t transfer_fee = -1;
+    int32_t demanded_wage = 0;
+};
+
 class FULL_CONTRACT : public CONTRACT
 {
 public:
@@ -263,10 +279,10 @@ public:
     // False when the contract already holds as many clauses as its stored count allows.
     bool add_clause(uint8_t kind, int32_t value);
     void remove_clauses() { clauses.clear(false, true); }
-    // The minimum fee a new contract's release clause asks, 0 for none. The term rules'
-    // context must be set. Unless keep_computed, a nation whose transfer rules fix release
-    // fees sets it from the player's known value.
-    int32_t get_release_clause_amount(bool keep_computed) const;
+    // The minimum fee a new contract's release clause asks, 0 for none. Unless
+    // keep_computed, a nation whose transfer rules fix release fees sets it from the
+    // player's known value.
+    int32_t get_release_clause_amount(const CONTRACT_TERMS_CONTEXT &context, bool keep_computed) const;
 
     uint8_t full_time = 0;
     uint8_t length_code = 0;
@@ -279,8 +295,6 @@ public:
     int32_t clean_sheet_bonus = 0;
 
 private:
-    friend class CONTRACT_TERMS;
-
     uint8_t job = 0;
     STEP_ARRAY<CONTRACT_CLAUSE, int8_t, 1> clauses;
 };

@@ -5,6 +5,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/cash.h"
 #include "foundation/raw_string.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,7 @@ TEST(FullContracts, TheClauseCountFitsASignedByte)
 
 TEST(FullContracts, ClauseLookUpsAndTexts)
 {
+    ASSERT_TRUE(CASH::set_currency(0));
     FULL_CONTRACT contract;
     EXPECT_EQ(contract.get_cheapest_release_clause(), nullptr);
     contract.add_clause(clause_kinds::yearly_wage_rise, 5);
