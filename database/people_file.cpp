@@ -320,8 +320,7 @@ void DATABASE::convert_league_contracts()
         LEAGUE_CONTRACT *converted = new LEAGUE_CONTRACT;
         converted->set_employer(body);
         converted->employer_kind = 0;
-        // The contract places him at the club that employed him; a league contract names
-        // that club rather than its first team.
+        // The contract places him at the club that employed him.
         converted->set_allocated_club(dynamic_cast<CLUB *>(contract->get_employer()));
         converted->set_job_code(contract->get_job_code());
         converted->set_squad_status(contract->get_squad_status());

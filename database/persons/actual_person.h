@@ -146,6 +146,13 @@ public:
     CONTRACT *get_league_contract() const override;
     // The first full or league contract whose employer is a club.
     CONTRACT *get_main_contract() const override;
+    // Whether his main contract holds either of the wage reasons ("Wants improved contract",
+    // "Wants to match teammates pay").
+    bool has_main_contract_flags() const
+    {
+        const CONTRACT *main = get_main_contract();
+        return main && (main->get_happiness_low() & 0x4000002) != 0;
+    }
     CONTRACT *get_latest_loan_or_trial_contract() const override;
     // With the team's club or nation, or a league contract placing him at that club.
     CONTRACT *get_contract_with(const TEAM_BASE *team) const override;

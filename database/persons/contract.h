@@ -4,10 +4,12 @@
 #pragma once
 
 #include "database/persons/job.h"
+#include "foundation/array.h"
 #include "foundation/qv_date.h"
 
 #include <cstdint>
 
+class ACTUAL_PLAYER;
 class CASH;
 class CLUB;
 class CONTRACT_CLAUSE;
@@ -15,8 +17,8 @@ class DATA_STREAM;
 class DATABASE;
 class PERSON;
 class RAW_STRING;
+class TEAM_BASE;
 class TEAM_CONTAINER;
-template <class T, class I> class ARRAY;
 
 // The contract kinds; a list writes one before each contract, and 0xFF for none.
 namespace contract_kinds {
@@ -152,6 +154,10 @@ public:
     // and bit 1 ignores the player's band.
     static int32_t calculate_weekly_wage(PERSON *person, TEAM_CONTAINER *employer, int32_t ref, int8_t status,
                                          uint8_t job, uint8_t special, uint8_t flags);
+    // Fills the contract with the terms the person demands of the club (contract_terms.cpp):
+    // wage_flags as for the weekly wage, transfer_fee -1 without a transfer, job 0 lets his
+    // own job decide. Nothing happens without a person or a club.
+    void setup_terms(PERSON *person, CLUB *club, uint8_t wage_flags, int32_t transfer_fee, uint8_t job);
 
     uint32_t get_happiness_low() const { return uint32_t(happiness_reasons); }
     uint32_t get_happiness_high() const { return uint32_t(happiness_reasons >> 32); }
@@ -182,33 +188,139 @@ private:
     int8_t squad_status = no_squad_status;
 };
 
+// A clause of a full contract: a release fee in currency units or a wage change in percent.
+struct CONTRACT_CLAUSE
+{
+    uint8_t kind = 0;
+    int32_t value = 0;
+};
+
+// The clause kinds. A relegation or non-promotion release clause that has come into force
+// turns into its in-force kind; the minimum fee release clause is always in force.
+namespace clause_kinds {
+constexpr uint8_t minimum_fee_release = 0;
+constexpr uint8_t relegation_release = 1;
+constexpr uint8_t non_promotion_release = 2;
+constexpr uint8_t yearly_wage_rise = 3;
+constexpr uint8_t promotion_wage_rise = 4;
+constexpr uint8_t relegation_wage_drop = 5;
+constexpr uint8_t relegation_release_in_force = 9;
+constexpr uint8_t non_promotion_release_in_force = 10;
+} // namespace clause_kinds
+
+// What an agent complains of in an offer, one flag per term below his threshold.
+namespace complaint_flags {
+constexpr uint32_t job = 0x00000001;
+constexpr uint32_t basic_wage = 0x00000002;
+constexpr uint32_t squad_status = 0x00000004;
+constexpr uint32_t contract_length = 0x00000008;
+constexpr uint32_t appearance_bonus = 0x00000010;
+constexpr uint32_t goal_bonus = 0x00000020;
+constexpr uint32_t assist_bonus = 0x00000040;
+constexpr uint32_t clean_sheet_bonus = 0x00000080;
+constexpr uint32_t signing_on_fee = 0x00000100;
+constexpr uint32_t full_time = 0x00000200;
+constexpr uint32_t minimum_fee_release = 0x00000400;
+constexpr uint32_t relegation_release = 0x00000800;
+constexpr uint32_t non_promotion_release = 0x00001000;
+constexpr uint32_t yearly_wage_rise = 0x00010000;
+constexpr uint32_t promotion_wage_rise = 0x00020000;
+constexpr uint32_t relegation_wage_drop = 0x00040000;
+} // namespace complaint_flags
+
+// What the term rules read of the person whose terms are worked out; each operation that
+// runs the rules makes one and hands it down.
+struct CONTRACT_TERMS_CONTEXT
+{
+    PERSON *person = nullptr;
+    ACTUAL_PLAYER *player = nullptr;
+    // For the employer; 0 when it is not a club.
+    int32_t transfer_value = 0;
+    // His table index over the size of the person table: a fixed share for each person.
+    double share = 0;
+    // -1 without a transfer.
+    int32_t transfer_fee = -1;
+    int32_t demanded_wage = 0;
+};
+
 class FULL_CONTRACT : public CONTRACT
 {
 public:
+    // Its stored count is a signed byte.
+    static constexpr int32_t max_clauses = 127;
+
     FULL_CONTRACT() { happiness = 0; }
 
+    // Its own terms and clauses, then the base part. Files before version 103 numbered the
+    // wage clauses one higher.
+    bool load(DATA_STREAM &stream, DATABASE &database) override;
+    bool save(DATA_STREAM &stream) const override;
+    int32_t value_offer(PERSON *person, const CONTRACT *offered, uint32_t &complaints,
+                        int32_t &detail) const override;
     uint8_t get_kind() const override { return contract_kinds::full; }
     uint8_t get_job() const override { return job; }
     void set_job(uint8_t value) override { job = value; }
     uint8_t get_length_code() const override { return length_code; }
     bool is_full_time() const override { return full_time != 0; }
+    int8_t compare_squad_status(int8_t status) const override;
+    int32_t get_appearance_bonus() const override { return appearance_bonus; }
+    int32_t get_goal_bonus() const override { return goal_bonus; }
+    int32_t get_assist_bonus() const override { return assist_bonus; }
+    int32_t get_clean_sheet_bonus() const override { return clean_sheet_bonus; }
+    int32_t get_signing_on_fee() const override { return signing_on_fee; }
+    void set_signing_on_fee(int32_t amount) override { signing_on_fee = amount; }
+    CONTRACT_CLAUSE *get_clause(int32_t index) const override;
+    uint8_t get_clause_count() const override { return uint8_t(clauses.get_count()); }
+    CONTRACT_CLAUSE *find_clause(uint8_t clause_kind) const override;
+    // Of the release clauses in force, the lowest; the first of equal ones.
+    CONTRACT_CLAUSE *get_cheapest_release_clause() const override;
+    int32_t setup_for_person(PERSON *person) override;
+
+    // False when the contract already holds as many clauses as its stored count allows.
+    bool add_clause(uint8_t kind, int32_t value);
+    void remove_clauses() { clauses.clear(false, true); }
+    // The minimum fee a new contract's release clause asks, 0 for none. Unless
+    // keep_computed, a nation whose transfer rules fix release fees sets it from the
+    // player's known value.
+    int32_t get_release_clause_amount(const CONTRACT_TERMS_CONTEXT &context, bool keep_computed) const;
 
     uint8_t full_time = 0;
     uint8_t length_code = 0;
     uint8_t spare_c = 0;
     int16_t spare_d = 0;
+    int32_t signing_on_fee = 0;
+    int32_t appearance_bonus = 0;
+    int32_t goal_bonus = 0;
+    int32_t assist_bonus = 0;
+    int32_t clean_sheet_bonus = 0;
 
 private:
     uint8_t job = 0;
+    STEP_ARRAY<CONTRACT_CLAUSE, int8_t, 1> clauses;
 };
 
 class LOAN_CONTRACT : public CONTRACT
 {
 public:
+    // The loan settings: he may play against his parent club, he may play in the cup
+    // competitions, and the loan was made from a starting loan.
+    static constexpr uint8_t plays_against_parent = 0x01;
+    static constexpr uint8_t plays_in_cups = 0x02;
+    static constexpr uint8_t from_starting_loan = 0x04;
+
     LOAN_CONTRACT() = default;
 
+    // Its own terms, then the base part.
+    bool load(DATA_STREAM &stream, DATABASE &database) override;
+    bool save(DATA_STREAM &stream) const override;
     uint8_t get_kind() const override { return contract_kinds::loan; }
     uint8_t get_length_code() const override { return 0; }
+
+    // -1 none.
+    int32_t agreed_fee = -1;
+    uint8_t loan_setting = plays_against_parent | plays_in_cups;
+    // Bit n for n + 1 months; three months by default.
+    uint16_t loan_length_code = 4;
 };
 
 class TRIAL_CONTRACT : public CONTRACT
@@ -226,23 +338,50 @@ class LEAGUE_CONTRACT : public CONTRACT
 public:
     LEAGUE_CONTRACT() = default;
 
+    // Its own terms (the allocated team as its table index, -1 none), then the base part.
+    bool load(DATA_STREAM &stream, DATABASE &database) override;
+    bool resolve(DATABASE &database) override;
+    bool save(DATA_STREAM &stream) const override;
     uint8_t get_kind() const override { return contract_kinds::league; }
     uint8_t get_length_code() const override { return length_code; }
     bool is_full_time() const override { return full_time != 0; }
     // The league body decides where he plays; no transfer rule protects him.
     bool is_protected(const PERSON *person) const override { return false; }
-    CLUB *get_allocated_club() const override { return allocated_club; }
-    void set_allocated_club(CLUB *club) { allocated_club = club; }
+    // The club that owns the allocated team.
+    CLUB *get_allocated_club() const override;
+    TEAM_BASE *get_allocated_team() const { return team_resolved ? allocated_team : nullptr; }
+    void set_allocated_team(TEAM_BASE *team);
+    // Places him at the club's first team.
+    void set_allocated_club(CLUB *club);
+
+    // Takes the terms of the full contract, held by the league body for the club that
+    // employed him.
+    void convert_from(CLUB *league_body, const CONTRACT &full);
+    // The terms he would demand of the club, held by the league body.
+    void setup_for_allocation(PERSON *person, CLUB *league_body, CLUB *club);
 
     uint8_t full_time = 0;
     uint8_t length_code = 0;
+    // Bit 0 is read by the player's eligibility rules and the list filters.
+    uint8_t league_spare = 0;
 
 private:
-    CLUB *allocated_club = nullptr;
+    TEAM_BASE *allocated_team = nullptr;
+    // The team's table index a load read, until resolved.
+    int32_t stored_team = -1;
+    bool team_resolved = true;
 };
 
 // A new contract of the kind (0 full, 1 loan, 2 trial, 5 league); null for any other.
 CONTRACT *create_contract(uint8_t kind);
+
+// A clause kind's short name, and a clause's description with its value; in_force is set
+// for the release clauses that have come into force. Kinds without a text leave the
+// output as it was, its value filled in.
+void clause_name(uint8_t kind, RAW_STRING &output);
+void clause_text(const CONTRACT_CLAUSE &clause, RAW_STRING &output, uint8_t &in_force);
+// Whether a clause already held stops a demand for a clause of the wanted kind.
+bool clause_kinds_compatible(uint8_t wanted, uint8_t held);
 
 // The texts of contract values. Squad statuses outside -1..7 write nothing.
 void squad_status_text(int8_t status, RAW_STRING &output, bool sentence);

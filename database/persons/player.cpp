@@ -54,6 +54,13 @@ int32_t fitness_bonus(int32_t value, int32_t pace, int32_t work)
     return value;
 }
 
+// A league body marks some of its contracts by bit 0 of the spare byte.
+int32_t holds_flagged_league_contract(const PLAYER *player)
+{
+    const auto *league = dynamic_cast<const LEAGUE_CONTRACT *>(player ? player->get_league_contract() : nullptr);
+    return league && (league->league_spare & 0x01) ? 1 : 0;
+}
+
 } // namespace
 
 bool PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
@@ -189,6 +196,8 @@ int32_t PLAYER::is_eligible_under_rule(int32_t rule_type, const TEAM_BASE *team,
     case 7:
     case 18:
         return nation && !counts_as_local_in(nation);
+    case 10:
+        return holds_flagged_league_contract(this);
     case 13: {
         const CONTRACT *contract = get_contract_with(team);
         const CLUB *club = team ? team->get_club() : nullptr;
@@ -210,7 +219,6 @@ int32_t PLAYER::is_eligible_under_rule(int32_t rule_type, const TEAM_BASE *team,
     case 24:
         return age > 19;
     default:
-        // Rule 10 reads the league contract's spare byte, which contracts do not keep yet.
         return 0;
     }
 }
@@ -425,6 +433,5 @@ int32_t player_foreign_to_club_nation(const PLAYER *player, const CLUB *club)
 
 int32_t player_holds_flagged_league_contract(const PLAYER *player, const CLUB *club)
 {
-    // Reads the league contract's spare byte, which contracts do not keep yet.
-    return 0;
+    return holds_flagged_league_contract(player);
 }

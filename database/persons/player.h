@@ -78,6 +78,8 @@ public:
     // The side he turns out for today.
     virtual TEAM_BASE *get_match_team() const { return nullptr; }
     virtual bool is_transfer_listed() const { return false; }
+    // How well he would fit the club's squad at the status; 0 until squads are judged.
+    virtual int32_t get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const { return 0; }
     virtual bool is_loan_listed() const { return false; }
     // His newest numbered link to the club at that level, into out; true when it lets
     // him play there.

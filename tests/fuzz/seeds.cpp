@@ -508,6 +508,13 @@ SEEDS person_record_seeds()
         contract->end_date = QV_SHORT_DATE(150, 2006);
         contract->happiness_reasons = 0x0000010220000010ull;
         contract->set_unconfirmed_squad_number(14);
+        if (auto *full = dynamic_cast<FULL_CONTRACT *>(contract)) {
+            full->add_clause(clause_kinds::minimum_fee_release, 2000000);
+            full->add_clause(clause_kinds::yearly_wage_rise, 10);
+            full->length_code = 0x08;
+        }
+        if (auto *league = dynamic_cast<LEAGUE_CONTRACT *>(contract))
+            league->league_spare = 1;
         player.add_contract(contract);
     }
     CONTRACT_OFFER *loan_offer = new CONTRACT_OFFER;

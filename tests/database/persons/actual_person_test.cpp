@@ -589,12 +589,13 @@ TEST_F(RealPersons, LeavingVisitsEachContractOnceWhileTheRemovalsDeleteThem)
 
     // Retiring as a player leaves the staff post and the staff listing alone.
     RECORDING_CLUB allocated;
+    TEAM_BASE allocated_team(0, &allocated, 1);
     ACTUAL_PLAYER_AND_NON_PLAYER retiring;
     CONTRACT *staff_post = contract_with(&first, 16);
     retiring.add_contract(staff_post);
     retiring.add_contract(contract_with(&second, 1));
     LEAGUE_CONTRACT *placed = new LEAGUE_CONTRACT;
-    placed->set_allocated_club(&allocated);
+    placed->set_allocated_team(&allocated_team);
     retiring.add_contract(placed);
     retiring.add_contract(new LEAGUE_CONTRACT);
     retiring.add_linked_record(&listing, 1, 1);

@@ -109,7 +109,7 @@ TEST(ContractOffers, APersonFindsAndDropsHisOffersBySide)
 
     CONTRACT_OFFER *allocation = offer_of(new FULL_CONTRACT, &club, CONTRACT_OFFER::league_allocation);
     LEAGUE_CONTRACT *league = new LEAGUE_CONTRACT;
-    league->set_allocated_club(&club);
+    league->set_allocated_team(&club_team);
     CONTRACT_OFFER *league_offer = offer_of(league, &other, CONTRACT_OFFER::from_transfer_offer);
     CONTRACT_OFFER *national = offer_of(new FULL_CONTRACT, &nation, CONTRACT_OFFER::from_transfer_offer);
     for (CONTRACT_OFFER *offer : {allocation, league_offer, national})

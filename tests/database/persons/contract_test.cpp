@@ -175,8 +175,8 @@ TEST_F(Contracts, OldFilesTurnASquadNumberOf0IntoNoneAndRefuseAnotherKind)
     } numbers[] = {{49, -1}, {50, 0}, {105, 0}};
     for (const auto &c : numbers) {
         database.set_version(c.version);
-        BYTE_STREAM in(1, base_part(c.version, contract_kinds::loan, 0));
-        LOAN_CONTRACT contract;
+        BYTE_STREAM in(1, base_part(c.version, contract_kinds::trial, 0));
+        TRIAL_CONTRACT contract;
         ASSERT_TRUE(contract.load(in, database));
         EXPECT_EQ(contract.squad_number, c.squad_number) << c.version;
     }
@@ -184,8 +184,8 @@ TEST_F(Contracts, OldFilesTurnASquadNumberOf0IntoNoneAndRefuseAnotherKind)
     // Before 70 the contract repeats its kind; a different one is a damaged record.
     database.set_version(69);
     BYTE_STREAM in(1, base_part(69, contract_kinds::loan));
-    FULL_CONTRACT full;
-    EXPECT_FALSE(full.load(in, database));
+    TRIAL_CONTRACT trial;
+    EXPECT_FALSE(trial.load(in, database));
 }
 
 TEST_F(Contracts, AReadCutShortFailsAndAnUnknownEmployerIsNone)
@@ -194,7 +194,7 @@ TEST_F(Contracts, AReadCutShortFailsAndAnUnknownEmployerIsNone)
     const BYTES bytes = base_part(105, contract_kinds::full);
     for (size_t length = 0; length < bytes.size(); ++length) {
         BYTE_STREAM in(1, BYTES(bytes.begin(), bytes.begin() + length));
-        LEAGUE_CONTRACT contract;
+        TRIAL_CONTRACT contract;
         EXPECT_FALSE(contract.load(in, database)) << length;
     }
     for (const auto &[kind, index] : {std::pair<uint8_t, uint8_t>{0, 1}, {0, 7}, {1, 0xFF}}) {
@@ -203,7 +203,7 @@ TEST_F(Contracts, AReadCutShortFailsAndAnUnknownEmployerIsNone)
         changed[1] = index;
         changed[2] = changed[3] = changed[4] = index == 0xFF ? 0xFF : 0;
         BYTE_STREAM in(1, changed);
-        FULL_CONTRACT contract;
+        TRIAL_CONTRACT contract;
         ASSERT_TRUE(contract.load(in, database));
         contract.resolve(database);
         EXPECT_EQ(contract.get_employer(), index == 1 ? clubs[1] : nullptr) << int(index);
