@@ -522,6 +522,9 @@ TEST_F(RealPlayers, BandAndContractFigureFollowHisPersonality)
         aged(c.age);
         EXPECT_EQ(player.get_player_contract_figure(), c.figure) << c.reasons << " " << int(c.p13);
     }
+    // A value near the top of its range gives a figure past it, which stops at the top.
+    player.set_value(2000000000);
+    EXPECT_EQ(player.get_player_contract_figure(), INT32_MAX);
 }
 
 TEST_F(RealPlayers, VeteransLikeForLikeAndUnderpaid)
