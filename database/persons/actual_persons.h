@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/persons/actual_non_player.h"
+#include "database/persons/official.h"
 #include "database/persons/person_parts.h"
 
 class ACTUAL_PLAYER : public PLAYER, public virtual ACTUAL_PERSON
@@ -14,8 +15,10 @@ public:
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    // Fills every value the world leaves open of a real player, once per new game.
-    void complete_for_new_game(const QV_SHORT_DATE &start_date, RANDOM &random) {}
+    // Fills every value the world leaves open of a real player, once per new game: his
+    // potential, reputations, ability, date of birth where his age is none a player has,
+    // and his playing data. The same generator state gives the same player.
+    void complete_for_new_game(const QV_SHORT_DATE &start_date, RANDOM &random);
 };
 
 class ACTUAL_PLAYER_AND_NON_PLAYER : public ACTUAL_PLAYER, public ACTUAL_NON_PLAYER
@@ -34,27 +37,16 @@ public:
     {
         return ACTUAL_PLAYER::get_skill_display_value(bonus);
     }
-};
-
-class OFFICIAL : public ACTUAL_PERSON
-{
-public:
-    // Officials of this standing or more are kept when a smaller world is chosen.
-    static constexpr int16_t kept_standing = 150;
-
-    OFFICIAL() = default;
-
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-    bool is_official() const override { return true; }
-
-    // The official's own repairs before a new game's first day.
-    void check_after_load(const QV_SHORT_DATE &start_date, RANDOM &random) {}
-
-    int16_t get_standing() const { return standing; }
-    void set_standing(int16_t value) { standing = value; }
-
-private:
-    int16_t standing = 0;
+    // The rest of the player-only questions are the player's too.
+    uint8_t get_player_band() const override { return ACTUAL_PLAYER::get_player_band(); }
+    bool is_player_flag_a() const override { return ACTUAL_PLAYER::is_player_flag_a(); }
+    bool is_player_flag_b() const override { return ACTUAL_PLAYER::is_player_flag_b(); }
+    void set_kind_attribute(uint8_t value) override { ACTUAL_PLAYER::set_kind_attribute(value); }
+    int32_t get_player_contract_figure() const override { return ACTUAL_PLAYER::get_player_contract_figure(); }
+    DATABASE_RECORD *get_player_extra_part() const override { return ACTUAL_PLAYER::get_player_extra_part(); }
+    void purge_removed_relations() override { ACTUAL_NON_PLAYER::purge_removed_relations(); }
+    void clear() override { ACTUAL_NON_PLAYER::clear(); }
+    // A staff member's figures come with the staff copy, a player's with the player copy;
+    // the real person they share is taken over once, so nothing he holds is lost.
+    void copy_from(ACTUAL_PERSON &other) override;
 };

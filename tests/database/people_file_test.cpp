@@ -41,8 +41,8 @@ protected:
         fs::create_directories(root / "people");
         folder = folder_at(root / "people");
         file = root / "people" / "people_db.dat";
-        source.set_version(94);
-        target.set_version(94);
+        source.set_version(104);
+        target.set_version(104);
         target.set_random_seed(4711, 815);
 
         const int8_t kinds[] = {person_kinds::actual_player, person_kinds::actual_non_player,
@@ -54,7 +54,7 @@ protected:
             person->set_flags(static_cast<uint8_t>(i));
             persons->set_record(person, i, true);
         }
-        PERSON::as_official(dynamic_cast<PERSON *>(persons->get_record(2)))->set_standing(200);
+        PERSON::as_official(dynamic_cast<PERSON *>(persons->get_record(2)))->set_official_figure_3(200);
         for (int32_t i = 0; i < 2; ++i) {
             PERSON_DATA *data = new PERSON_DATA;
             data->set_unique_id(20 + i);
@@ -148,7 +148,7 @@ TEST_F(PeopleFile, SelectClearKeepsEveryPersonWithHisHistoriesAndNoData)
         EXPECT_EQ(person->get_flags(), i);
         EXPECT_EQ(typeid(*person), typeid(*persons_of(source)->get_record(i)));
     }
-    EXPECT_EQ(PERSON::as_official(person_at(2))->get_standing(), 200);
+    EXPECT_EQ(PERSON::as_official(person_at(2))->get_official_figure_3(), 200);
     const int32_t owners[] = {1, 3, 0};
     for (int32_t i = 0; i < 3; ++i) {
         ASSERT_NE(history_at(i), nullptr);
@@ -175,16 +175,16 @@ TEST_F(PeopleFile, ThePeopleFileGoesWithTheWorldsVersion)
     {
         int16_t file_version;
         bool accepted;
-    } cases[] = {{96, true}, {94, true}, {95, false}};
+    } cases[] = {{96, true}, {104, true}, {103, false}};
     for (const auto &c : cases) {
         DATABASE database;
-        database.set_version(94);
+        database.set_version(104);
         source.set_version(c.file_version);
         ASSERT_TRUE(source.save_people(folder));
         clear_captured_reports();
         EXPECT_EQ(database.load_people(folder, false), c.accepted) << c.file_version;
         EXPECT_EQ(database.get_table(table_ids::persons)->get_count(), c.accepted ? 4 : 0) << c.file_version;
-        EXPECT_EQ(database.get_version(), 94);
+        EXPECT_EQ(database.get_version(), 104);
         EXPECT_TRUE(get_captured_reports().empty()) << c.file_version;
     }
     fs::remove(file);
@@ -290,7 +290,7 @@ TEST_F(PeopleFile, ADamagedFileLeavesNoPersonNoDataAndNoMark)
         write_bytes(file, damaged);
         clear_captured_reports();
         DATABASE database;
-        database.set_version(94);
+        database.set_version(104);
         EXPECT_FALSE(database.load_people(folder, true)) << c.what;
         if (c.warning) {
             EXPECT_EQ(count_captured_reports(c.warning), 1) << c.what;
@@ -389,7 +389,7 @@ TEST_F(PeopleFile, APlayableNationKeepsEveryPersonOfItOnlyInALargeWorld)
     };
     for (const auto &c : cases) {
         DATABASE database;
-        database.set_version(94);
+        database.set_version(104);
         database.set_random_seed(4711, 815);
         for (int32_t i = 0; i < 2; ++i) {
             NATION *nation = new NATION;
@@ -516,7 +516,7 @@ TEST(PeopleSelectionFacts, AreReadFromThePersonHisNationAndHisClub)
     EXPECT_EQ(facts.person_data_index, -1);
 
     OFFICIAL official;
-    official.set_standing(151);
+    official.set_official_figure_3(151);
     people_selection::describe_person(official, facts);
     EXPECT_TRUE(facts.is_official && !facts.is_player && !facts.is_staff && !facts.has_team);
     EXPECT_EQ(facts.official_standing, 151);

@@ -766,7 +766,7 @@ SEEDS people_file_seeds(const std::string &run)
     put(table_ids::persons, 1, staff);
     OFFICIAL *official = new OFFICIAL;
     official->set_unique_id(12);
-    official->set_standing(150);
+    official->set_official_figure_3(150);
     official->set_nationality(dynamic_cast<NATION *>(nations->get_record(1)));
     put(table_ids::persons, 2, official);
     for (int32_t i = 0; i < 2; ++i) {
