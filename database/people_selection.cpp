@@ -171,7 +171,7 @@ void describe_person(const PERSON &person, SELECTION_PERSON &out)
                                                              : staff->get_stored_staff_data_index();
     if (const OFFICIAL *official = PERSON::as_official(p)) {
         out.is_official = true;
-        out.official_standing = official->get_standing();
+        out.official_standing = official->get_official_figure_3();
     }
 
     if (const TEAM_BASE *team = person.get_club_team()) {

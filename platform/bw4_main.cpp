@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/startup.h"
 #include "kernel/kernel.h"
+#include "managers/virtual_manager.h"
 #include "platform/command_line.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
@@ -21,6 +22,7 @@ SCREEN_CLIENT_MANAGER screen_client_manager;
 DATABASE database;
 GAME game;
 RULE_GROUP_MANAGER rule_group_manager;
+VIRTUAL_MANAGER virtual_manager;
 
 // The entry sees the application object; the game builds it as its kernel.
 CONTROL *build_game()

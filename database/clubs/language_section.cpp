@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/database_record.h"
 #include "database/persons/injury.h"
+#include "database/persons/person_records.h"
 #include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
@@ -59,6 +60,8 @@ bool read_entry(LANGUAGE_LIST list, DATABASE &database, DATA_STREAM &stream, int
         return STADIUM::read_language_entry(database, stream);
     case LANGUAGE_LIST::regions:
         return REGION::read_language_entry(database, stream);
+    case LANGUAGE_LIST::player_types:
+        return PLAYER_TYPE::read_player_type_texts(database, stream);
     case LANGUAGE_LIST::media_sources:
         return MEDIA_SOURCE::read_language_entry(database, stream);
     default:

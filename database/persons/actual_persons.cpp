@@ -36,24 +36,12 @@ void ACTUAL_PLAYER_AND_NON_PLAYER::copy_from(ACTUAL_PERSON &other)
     ACTUAL_NON_PLAYER::copy_from(other);
 }
 
-bool OFFICIAL::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-                    bool host)
+void ACTUAL_PLAYER_AND_NON_PLAYER::copy_from(ACTUAL_PERSON &other)
 {
-    int16_t stored_standing = 0;
-    if (!stream.read_short(stored_standing))
-        return false;
-    standing = stored_standing;
-    if (!whole)
-        return true;
-    return ACTUAL_PERSON::load(stream, false, database, table_id, index, host) &&
-           PERSON::load(stream, false, database, table_id, index, host);
-}
-
-bool OFFICIAL::save(DATA_STREAM &stream, bool whole, bool host) const
-{
-    if (!write_type_code(stream, whole, person_kinds::official) || !stream.write_short(standing))
-        return false;
-    if (!whole)
-        return true;
-    return ACTUAL_PERSON::save(stream, false, host) && PERSON::save(stream, false, host);
+    // Each copy takes over the real person's links and contracts; a second take would
+    // find the source's lists already empty and drop the links the first had taken.
+    if (dynamic_cast<ACTUAL_NON_PLAYER *>(&other))
+        ACTUAL_NON_PLAYER::copy_from(other);
+    else if (dynamic_cast<ACTUAL_PLAYER *>(&other))
+        ACTUAL_PLAYER::copy_from(other);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/persons/actual_non_player.h"
+#include "database/persons/official.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/training_info.h"
 #include "database/stored_reference.h"
@@ -76,8 +77,10 @@ public:
     // counts with the real person's part; from anyone else nothing.
     void copy_from(ACTUAL_PERSON &other) override;
 
-    // Fills every value the world leaves open of a real player, once per new game.
-    void complete_for_new_game(const QV_SHORT_DATE &start_date, RANDOM &random) {}
+    // Fills every value the world leaves open of a real player, once per new game: his
+    // potential, reputations, ability, date of birth where his age is none a player has,
+    // and his playing data. The same generator state gives the same player.
+    void complete_for_new_game(const QV_SHORT_DATE &start_date, RANDOM &random);
 
     // The player view.
     int16_t get_current_ability() const override { return current_ability; }
@@ -168,7 +171,7 @@ public:
     bool is_underpaid() const;
     // Whether his club's rules let the time left on a contract lower his value.
     uint8_t contract_length_counts() const;
-    void set_morale_base(int8_t value) { morale_base = value; }
+    void set_morale_base(int8_t value) override { morale_base = value; }
     void set_asking_price(int32_t value) { asking_price = value; }
     int32_t get_asking_price() const { return asking_price; }
     int32_t get_stored_transfer_value() const { return transfer_value; }
@@ -263,27 +266,16 @@ public:
     {
         return ACTUAL_PLAYER::get_skill_display_value(bonus);
     }
-};
-
-class OFFICIAL : public ACTUAL_PERSON
-{
-public:
-    // Officials of this standing or more are kept when a smaller world is chosen.
-    static constexpr int16_t kept_standing = 150;
-
-    OFFICIAL() = default;
-
-    bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
-              bool host) override;
-    bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-    bool is_official() const override { return true; }
-
-    // The official's own repairs before a new game's first day.
-    void check_after_load(const QV_SHORT_DATE &start_date, RANDOM &random) {}
-
-    int16_t get_standing() const { return standing; }
-    void set_standing(int16_t value) { standing = value; }
-
-private:
-    int16_t standing = 0;
+    // The rest of the player-only questions are the player's too.
+    uint8_t get_player_band() const override { return ACTUAL_PLAYER::get_player_band(); }
+    bool is_player_flag_a() const override { return ACTUAL_PLAYER::is_player_flag_a(); }
+    bool is_player_flag_b() const override { return ACTUAL_PLAYER::is_player_flag_b(); }
+    void set_kind_attribute(uint8_t value) override { ACTUAL_PLAYER::set_kind_attribute(value); }
+    int32_t get_player_contract_figure() const override { return ACTUAL_PLAYER::get_player_contract_figure(); }
+    DATABASE_RECORD *get_player_extra_part() const override { return ACTUAL_PLAYER::get_player_extra_part(); }
+    void purge_removed_relations() override { ACTUAL_NON_PLAYER::purge_removed_relations(); }
+    void clear() override { ACTUAL_NON_PLAYER::clear(); }
+    // A staff member's figures come with the staff copy, a player's with the player copy;
+    // the real person they share is taken over once, so nothing he holds is lost.
+    void copy_from(ACTUAL_PERSON &other) override;
 };

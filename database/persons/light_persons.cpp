@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person_name.h"
+#include "foundation/data_stream.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ PERSON_NAME *name_at(int32_t table_id, int32_t index)
 
 PERSON_NAME *name_of(const RAW_STRING &text)
 {
+    if (text.get_length() == 0)
+        return nullptr;
     PERSON_NAME *name = new PERSON_NAME;
     name->set_text(text);
     return name;
@@ -24,17 +27,26 @@ PERSON_NAME *name_of(const RAW_STRING &text)
 
 } // namespace
 
+RETIRED_PERSON::RETIRED_PERSON(int32_t unique_id, const RAW_STRING &first, const RAW_STRING &second)
+    : first_text(first), second_text(second)
+{
+    set_unique_id(unique_id);
+}
+
 bool RETIRED_PERSON::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                           int32_t index, bool host)
 {
+    if (!first_text.unpack(stream) || !second_text.unpack(stream) || !stream.read_char(last_club_job))
+        return false;
     return !whole || PERSON::load(stream, false, database, table_id, index, host);
 }
 
 bool RETIRED_PERSON::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    if (!whole)
-        return true;
-    return write_type_code(stream, whole, person_kinds::retired_person) && PERSON::save(stream, false, host);
+    if (!write_type_code(stream, whole, person_kinds::retired_person) || !first_text.pack(stream) ||
+        !second_text.pack(stream) || !stream.write_char(last_club_job))
+        return false;
+    return !whole || PERSON::save(stream, false, host);
 }
 
 void RETIRED_PERSON::get_label_text(RAW_STRING &output) const
@@ -44,15 +56,17 @@ void RETIRED_PERSON::get_label_text(RAW_STRING &output) const
 
 PERSON_NAME *RETIRED_PERSON::get_first_name(PERSON_NAME *scratch) const
 {
-    if (scratch)
-        scratch->set_text(first_text);
+    if (!scratch || first_text.get_length() == 0)
+        return nullptr;
+    scratch->set_text(first_text);
     return scratch;
 }
 
 PERSON_NAME *RETIRED_PERSON::get_second_name(PERSON_NAME *scratch) const
 {
-    if (scratch)
-        scratch->set_text(second_text);
+    if (!scratch || second_text.get_length() == 0)
+        return nullptr;
+    scratch->set_text(second_text);
     return scratch;
 }
 

@@ -31,12 +31,56 @@ int32_t index_or_none(const DATABASE_RECORD *record)
 bool PLAYER_TYPE::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
                        bool host)
 {
-    return load_and_file(stream, database, table_ids::player_types, index, host);
+    return stream.read_char(type_value) && load_and_file(stream, database, table_ids::player_types, index, host);
 }
 
 bool PLAYER_TYPE::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+    return write_type_code(stream, whole, 0) && stream.write_char(type_value) &&
+           DATABASE_RECORD::save(stream, false, host);
+}
+
+bool PLAYER_TYPE::read_player_type_texts(DATABASE &database, DATA_STREAM &stream)
+{
+    int32_t unique_id = 0;
+    uint8_t value = 0;
+    uint8_t count = 0;
+    if (!stream.read_long(unique_id) || !stream.read_char(value) || !stream.read_char(count))
+        return false;
+    const DATABASE_TABLE *table = database.get_table(table_ids::player_types);
+    PLAYER_TYPE *type = table ? dynamic_cast<PLAYER_TYPE *>(table->find_by_id(unique_id)) : nullptr;
+    if (type) {
+        type->type_value = value;
+        type->names.clear(true, true);
+    }
+    RAW_STRING dropped;
+    for (int32_t i = 0; i < count; ++i) {
+        if (!type) {
+            if (!dropped.unpack(stream))
+                return false;
+            continue;
+        }
+        RAW_STRING *name = new (std::nothrow) RAW_STRING;
+        if (!name)
+            return false;
+        if (!name->unpack(stream)) {
+            delete name;
+            return false;
+        }
+        type->names.add(name);
+    }
+    return true;
+}
+
+bool PLAYER_TYPE::write_player_type_texts(DATA_STREAM &stream) const
+{
+    if (!stream.write_long(get_unique_id()) || !stream.write_char(type_value) ||
+        !stream.write_char(names.get_count()))
+        return false;
+    for (int32_t i = 0; i < names.get_count(); ++i)
+        if (!names.get(i)->pack(stream))
+            return false;
+    return true;
 }
 
 bool PERSON_AWARD_HISTORY::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,

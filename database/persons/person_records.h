@@ -17,18 +17,29 @@ class DATABASE;
 class PERSON;
 class TEAM_BASE;
 
-// A kind of player.
+// A kind of player: its value, and its name in each language the language file holds.
 class PLAYER_TYPE : public DATABASE_RECORD
 {
 public:
     PLAYER_TYPE() = default;
 
+    // The type value, then the common part. False at the first failed read or write.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    // Texts that go with the kind; the world file does not hold them.
-    DEL_STEP_ARRAY<RAW_STRING *, int8_t, 4> texts;
+    // One entry of the language file: the unique id, the type value and a byte count of
+    // names, which replace the type's own. An entry naming no type is read and dropped,
+    // so the next entry is read from its start. False when a read fails or a name cannot
+    // be made; the names read before then stay.
+    static bool read_player_type_texts(DATABASE &database, DATA_STREAM &stream);
+    // The entry read_player_type_texts reads, for the world builder; false when a write
+    // fails.
+    bool write_player_type_texts(DATA_STREAM &stream) const;
+
+    // The language file's names, in the order read; the world file does not hold them.
+    DEL_STEP_ARRAY<RAW_STRING *, uint8_t, 4> names;
+    uint8_t type_value = 0;
 };
 
 // A past award result: the award, its year and three persons with a value each.

@@ -191,6 +191,8 @@ public:
     // The standing byte of his main contract.
     virtual int8_t get_contract_satisfaction() const { return 50; }
     virtual int8_t get_morale_base() const { return -50; }
+    // Kept only by a kind that keeps a morale base.
+    virtual void set_morale_base(int8_t value) {}
     virtual uint8_t get_status_flags() const { return 0; }
     virtual void set_status_flags(uint8_t flags) {}
     virtual void clear_status_flags() {}

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 
+class PLAYER;
 class POSITION_MASK;
+class RANDOM;
 class RAW_STRING;
 
 // The data items that have a fixed use elsewhere.
@@ -72,6 +74,18 @@ public:
     // Set only by the completion at a new game; the world files do not hold it.
     bool is_central_defender() const { return central_defender != 0; }
     void set_central_defender(bool value) { central_defender = value ? 1 : 0; }
+
+    // The new game's completion of a real player's data. complete_data fills the open
+    // position ratings, sides, feet and attributes, drawing from the generator in a fixed
+    // order (attributes from the most similar real player of the world); always true.
+    bool complete_data(PLAYER &player, int32_t age, RANDOM &random);
+    // How far the other player is from this record's player (lower is more alike); two
+    // natural goalkeepers are 0 apart.
+    int32_t similarity_to(const PLAYER &player, const PLAYER &other) const;
+    // Items 12-36 become values relative to the current ability, within -100..100.
+    void make_attributes_relative(int32_t current_ability);
+    // Evens out the relative items against the player's physique, within -125..125.
+    void balance_attributes(const PLAYER &player);
 
 private:
     int8_t items[item_count] = {};

@@ -55,7 +55,7 @@ protected:
             person->set_flags(static_cast<uint8_t>(i));
             persons->set_record(person, i, true);
         }
-        PERSON::as_official(dynamic_cast<PERSON *>(persons->get_record(2)))->set_standing(200);
+        PERSON::as_official(dynamic_cast<PERSON *>(persons->get_record(2)))->set_official_figure_3(200);
         for (int32_t i = 0; i < 2; ++i) {
             PERSON_DATA *data = new PERSON_DATA;
             data->set_unique_id(20 + i);
@@ -149,7 +149,7 @@ TEST_F(PeopleFile, SelectClearKeepsEveryPersonWithHisHistoriesAndNoData)
         EXPECT_EQ(person->get_flags(), i);
         EXPECT_EQ(typeid(*person), typeid(*persons_of(source)->get_record(i)));
     }
-    EXPECT_EQ(PERSON::as_official(person_at(2))->get_standing(), 200);
+    EXPECT_EQ(PERSON::as_official(person_at(2))->get_official_figure_3(), 200);
     const int32_t owners[] = {1, 3, 0};
     for (int32_t i = 0; i < 3; ++i) {
         ASSERT_NE(history_at(i), nullptr);
@@ -517,7 +517,7 @@ TEST(PeopleSelectionFacts, AreReadFromThePersonHisNationAndHisClub)
     EXPECT_EQ(facts.person_data_index, -1);
 
     OFFICIAL official;
-    official.set_standing(151);
+    official.set_official_figure_3(151);
     people_selection::describe_person(official, facts);
     EXPECT_TRUE(facts.is_official && !facts.is_player && !facts.is_staff && !facts.has_team);
     EXPECT_EQ(facts.official_standing, 151);

@@ -88,7 +88,7 @@ TEST(RecordDefaults, RecordsFreeWhatTheyOwn)
     team.reset();
 
     auto type = std::make_unique<PLAYER_TYPE>();
-    type->texts.add(new RAW_STRING("Target man"));
+    type->names.add(new RAW_STRING("Target man"));
     type.reset();
     auto media = std::make_unique<MEDIA_SOURCE>();
     media->id_list.add(7);

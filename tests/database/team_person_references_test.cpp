@@ -218,7 +218,7 @@ TEST(PersonReferences, AClientKeepsALightPersonAtTheHostsIndexWithTheNamesSent)
         {"by name indices", host.named, 0, 0, "Wenna Quarrie Quo"},
         {"by unique ids", host.named, 3, 0, "Wenna Quarrie Quo"},
         {"by texts", host.named, 2, 0, "Tamsin Quarrie Quo"},
-        {"a human manager, by texts", host.human, 0, 0, "  "},
+        {"a human manager, by texts", host.human, 0, 0, "(none) (none) (none)"},
     };
     for (const auto &c : cases) {
         QVOS_MSG message;

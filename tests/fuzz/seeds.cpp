@@ -37,7 +37,9 @@
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
+#include "database/persons/light_persons.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/person_data.h"
 #include "database/clubs/club_finance.h"
@@ -484,6 +486,52 @@ SEEDS text_template_seeds()
     };
 }
 
+// ---- person_kinds: a kind byte, then a version word and an official's, retired person's,
+// generated player's or player-and-staff record after its type code, or player-type
+// language entries.
+
+SEEDS person_kinds_seeds()
+{
+    SEEDS seeds;
+    const auto record_seed = [&seeds](char kind, const PERSON &person, const char *version) {
+        BYTE_STREAM out;
+        person.save(out, true, true);
+        seeds.push_back(std::string(1, kind) + std::string(version, 2) +
+                        std::string(out.bytes.begin() + 1, out.bytes.end()));
+    };
+    OFFICIAL official;
+    official.set_unique_id(71);
+    official.set_official_figure_3(2400);
+    official.set_official_attribute(6, 19);
+    official.official_extra_value = 12;
+    record_seed(0, official, "\0\0");
+    record_seed(0, official, "\x62\0");
+    RETIRED_PERSON retired(72, RAW_STRING("Edwyn"), RAW_STRING("Harrowby"));
+    retired.set_last_club_job(17);
+    record_seed(1, retired, "\0\0");
+    VIRTUAL_PLAYER generated;
+    generated.set_unique_id(73);
+    generated.set_kind_flags(0x20);
+    record_seed(2, generated, "\0\0");
+    ACTUAL_PLAYER_AND_NON_PLAYER both;
+    both.set_unique_id(74);
+    both.set_club_job(17);
+    static_cast<ACTUAL_NON_PLAYER &>(both).set_current_ability(110);
+    record_seed(3, both, "\0\0");
+
+    BYTE_STREAM entries;
+    PLAYER_TYPE type;
+    type.set_unique_id(2);
+    type.type_value = 3;
+    type.names.add(new RAW_STRING("Target man"));
+    type.names.add(new RAW_STRING("Pivot"));
+    type.write_player_type_texts(entries);
+    type.set_unique_id(9);
+    type.write_player_type_texts(entries);
+    seeds.push_back(std::string(1, 4) + std::string(entries.bytes.begin(), entries.bytes.end()));
+    return seeds;
+}
+
 // ---- person_record: a version word, then a real person's record after its type code, or
 // playing data in a file's or a match's form.
 
@@ -810,7 +858,7 @@ SEEDS people_file_seeds(const std::string &run)
     put(table_ids::persons, 1, staff);
     OFFICIAL *official = new OFFICIAL;
     official->set_unique_id(12);
-    official->set_standing(150);
+    official->set_official_figure_3(150);
     official->set_nationality(dynamic_cast<NATION *>(nations->get_record(1)));
     put(table_ids::persons, 2, official);
     for (int32_t i = 0; i < 2; ++i) {
@@ -1105,6 +1153,7 @@ int main(int argc, char **argv)
         {"preferences", [&] { return preferences_seeds(run); }},
         {"text_template", text_template_seeds},
         {"person_record", person_record_seeds},
+        {"person_kinds", person_kinds_seeds},
         {"world_records", world_records_seeds},
         {"competition_records", competition_records_seeds},
         {"people_file", [&] { return people_file_seeds(run); }},

@@ -181,6 +181,13 @@ bool WORLD_BUILD_STATE::build_reference_records()
     }
     // The world is read in English until the player chooses otherwise.
     database.set_current_language(languages[english]);
+    // The kinds of player; their names come with the language file.
+    for (uint8_t value = 1; value <= 6; ++value) {
+        PLAYER_TYPE *type = new PLAYER_TYPE;
+        type->type_value = value;
+        if (!file(table_ids::player_types, type, value))
+            return false;
+    }
     for (PLANNED_NATION &planned : nations) {
         NATION *nation = new NATION;
         RANDOM &random = *planned.random;

@@ -8,6 +8,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/job.h"
+#include "database/persons/light_persons.h"
 #include "database/persons/non_playing_data.h"
 #include "database/persons/person_data.h"
 #include "database/persons/person_name.h"
@@ -161,6 +162,51 @@ struct PERSON_MAKER
         return staff;
     }
 
+    // A club's player-coach: one person in the squad and on the coaching staff.
+    ACTUAL_PLAYER_AND_NON_PLAYER *make_player_coach(TEAM *team)
+    {
+        auto *person = new ACTUAL_PLAYER_AND_NON_PLAYER;
+        if (!fill(person, 30, 6))
+            return nullptr;
+        RANDOM &random = *planned.random;
+        ACTUAL_NON_PLAYER &staff = *person;
+        staff.set_current_ability(static_cast<int16_t>(40 + random.get_number(60)));
+        staff.set_potential_ability(static_cast<int16_t>(staff.get_current_ability() + random.get_number(30)));
+        staff.set_current_reputation(static_cast<int16_t>(team->get_reputation() / 3 + random.get_number(1000)));
+        staff.set_home_reputation(static_cast<int16_t>(team->get_reputation() / 3 + random.get_number(1000)));
+        staff.set_world_reputation(static_cast<int16_t>(team->get_reputation() / 6 + random.get_number(500)));
+        NON_PLAYING_DATA *data = new NON_PLAYING_DATA;
+        for (int8_t &attribute : data->attributes)
+            attribute = static_cast<int8_t>(1 + random.get_number(20));
+        if (!state.file(table_ids::non_playing_data, data, person->get_unique_id()))
+            return nullptr;
+        staff.set_staff_data(data);
+        person->set_club_team(team);
+        person->set_club_job(job_codes::coach | job_codes::player);
+        person->set_club_team_date(QV_SHORT_DATE(0, static_cast<uint16_t>(state.today.get_year() - 1)));
+        STORED_REFERENCE<PLAYER> as_player;
+        as_player.set(person);
+        team->get_players().add(as_player);
+        STORED_REFERENCE<NON_PLAYER> as_staff;
+        as_staff.set(person);
+        team->get_coaching_staff().add(as_staff);
+        planned.players.push_back(person);
+        return person;
+    }
+
+    // A former player the histories still name: his two name texts and his last job.
+    bool make_retired()
+    {
+        RANDOM &random = *planned.random;
+        const PERSON_NAME *first = draw_name(planned.names[0], random);
+        const PERSON_NAME *second = draw_name(planned.names[1], random);
+        const int32_t id = state.next_id(table_ids::persons);
+        auto *retired = new RETIRED_PERSON(id, first ? first->get_text() : RAW_STRING(),
+                                           second ? second->get_text() : RAW_STRING());
+        retired->set_last_club_job(job_codes::player);
+        return state.file(table_ids::persons, retired, id);
+    }
+
     // Every player keeps a line for each of his last few seasons.
     bool add_career(ACTUAL_PLAYER *player, TEAM *team)
     {
@@ -200,6 +246,9 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
             return false;
         if (!in_league)
             continue;
+        // The smallest league clubs make do with a player-coach.
+        if (team->get_reputation() < 2500 && !maker.make_player_coach(team))
+            return false;
         // As many staff as a new game would give a club of this reputation.
         int32_t target = ((team->get_reputation() + 500) * 6) / 10000;
         target = target < 1 ? 1 : target > 6 ? 6 : target;
@@ -232,11 +281,25 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
         player->set_international_goals(static_cast<uint8_t>(random.get_number(10)));
     }
 
+    for (int32_t i = 0; i < (tiny ? 1 : 3); ++i)
+        if (!maker.make_retired())
+            return false;
+
     if (planned.association) {
         const int32_t officials = tiny ? 2 : 4 + 2 * options.size;
         for (int32_t i = 0; i < officials; ++i) {
             OFFICIAL *official = new OFFICIAL;
-            official->set_standing(static_cast<int16_t>(50 + random.get_number(150)));
+            // The figures are drawn again at every new game; the file's only seed them.
+            official->set_official_figure_1(static_cast<int16_t>(1 + random.get_number(200)));
+            official->set_official_figure_2(static_cast<int16_t>(1 + random.get_number(200)));
+            official->set_official_figure_3(static_cast<int16_t>(50 + random.get_number(2950)));
+            for (int32_t a = 0; a < OFFICIAL::attribute_count; ++a)
+                official->set_official_attribute(a, static_cast<uint8_t>(1 + random.get_number(20)));
+            if (!planned.clubs.empty()) {
+                const CLUB *club = planned.clubs[static_cast<size_t>(random.get_number(static_cast<int32_t>(planned.clubs.size())))];
+                const TEAM *team = dynamic_cast<const TEAM *>(club->get_first_team());
+                official->set_home_city(team ? team->get_city() : nullptr);
+            }
             if (!maker.fill(official, 28, 20))
                 return false;
         }

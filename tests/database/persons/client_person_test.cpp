@@ -73,11 +73,26 @@ TEST_F(ClientPersons, TakeTheirNamesFromTheClientsTablesByIndex)
 TEST_F(ClientPersons, MakeAndDropNamesOfTheirOwnFromTexts)
 {
     CLIENT_PERSON person(3, RAW_STRING("Ysolde"), RAW_STRING("Brannock"), RAW_STRING(""));
-    EXPECT_EQ(names_of(person), "Ysolde Brannock ");
+    EXPECT_EQ(names_of(person), "Ysolde Brannock (none)");
     EXPECT_NE(person.get_first_name(nullptr), database.get_table(table_ids::first_names)->get_record(0));
     person.set_name_texts(RAW_STRING("Ilse"), RAW_STRING("Marrow"), RAW_STRING("Ilsie"));
     EXPECT_EQ(names_of(person), "Ilse Marrow Ilsie");
     // The table's names are only pointed at, never deleted with the person.
     person.set_name_indices(0, 0, -1);
     EXPECT_EQ(names_of(person), "Orvel Quarrie (none)");
+}
+
+TEST_F(ClientPersons, MakeNoNameForAnEmptyTextAndPrintTheOneTheyHave)
+{
+    const CLIENT_PERSON person(4, RAW_STRING(""), RAW_STRING("Cdef"), RAW_STRING(""));
+    EXPECT_EQ(names_of(person), "(none) Cdef (none)");
+    for (const char *style :
+         {"", "full", "surname", "short", "reversed", "reversed_initial", "two_line", "reversed_nocomma"}) {
+        RAW_STRING text;
+        person.get_text(text, style);
+        EXPECT_STREQ(text.get_text(), "Cdef") << style;
+    }
+    RAW_STRING first("kept");
+    person.get_text(first, "first");
+    EXPECT_STREQ(first.get_text(), "kept");
 }

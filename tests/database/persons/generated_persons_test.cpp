@@ -1,6 +1,8 @@
 #include "database/persons/generated_persons.h"
 
 #include "../../foundation/byte_stream.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person_name.h"
@@ -165,4 +167,82 @@ TEST(GeneratedPersons, AYouthPlayerHasNoNamesRecordsAndNoPlayingValues)
     youth.set_current_ability(150);
     youth.set_form(12);
     EXPECT_EQ(player.get_current_ability(), 0);
+}
+
+TEST(GeneratedPersons, AGeneratedPlayerStreamsHisFlagsAndSideBeforeThePersonPart)
+{
+    DATABASE database;
+    CLUB club;
+    TEAM *side = new TEAM(TEAM_BASE::first_team, &club, 1);
+    side->set_kind(2);
+    database.get_table(table_ids::teams)->set_record(side, 1, true);
+    VIRTUAL_PLAYER player;
+    player.set_kind_flags(0x60);
+    player.set_side(side);
+    player.set_flags(0x08);
+    player.set_index(4);
+    player.set_unique_id(0x0A0B);
+    const BYTES expected = {7, 0x60, 1, 0, 0, 0, 0x08, 4, 0, 0, 0, 0x0B, 0x0A, 0, 0};
+    BYTE_STREAM saved;
+    ASSERT_TRUE(player.save(saved, true, true));
+    EXPECT_EQ(saved.bytes, expected);
+
+    BYTE_STREAM stream(1, block_of(expected));
+    DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    ASSERT_TRUE(persons->load(stream, database, true, false));
+    VIRTUAL_PLAYER *loaded = dynamic_cast<VIRTUAL_PLAYER *>(persons->get_record(0));
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->resolve(true, database, true));
+    EXPECT_EQ(loaded->get_side(), side);
+    EXPECT_EQ(loaded->get_kind_flags(), 0x60);
+    EXPECT_EQ(loaded->get_side_kind_for(&club), 2);
+    CLUB other;
+    EXPECT_EQ(loaded->get_side_kind_for(&other), -1);
+    EXPECT_TRUE(loaded->is_player() && loaded->is_virtual());
+
+    // Without a side, and without a full player to ask, he is fully fit and belongs
+    // nowhere.
+    VIRTUAL_PLAYER sideless;
+    EXPECT_EQ(sideless.get_fitness(false), 10000);
+    EXPECT_EQ(sideless.get_match_fitness(true), 100);
+    EXPECT_EQ(sideless.get_side_kind_for(&club), -1);
+    EXPECT_EQ(sideless.get_side_kind_for(nullptr), -1);
+    EXPECT_EQ(sideless.get_first_name(nullptr), nullptr);
+    BYTE_STREAM none;
+    ASSERT_TRUE(sideless.save(none, false, true));
+    EXPECT_EQ(none.bytes, (BYTES{0, 0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+TEST(GeneratedPersons, AYouthPlayerIsShortOfFitnessBeforeHisClubsSeason)
+{
+    DATABASE database;
+    NATION nation;
+    CLUB club;
+    club.set_nation(&nation);
+    TEAM team(TEAM_BASE::first_team, &club, 1);
+    YOUTH_PLAYER youth;
+    youth.set_club_team(&team);
+    const struct
+    {
+        int32_t day_of_month;
+        int32_t month;
+        int16_t fitness;
+        int16_t percent;
+    } cases[] = {
+        {21, 5, 8000, 80},   // ten days before 1 July: twice ten days short
+        {30, 5, 9800, 98},   // the day before
+        {1, 6, 10000, 100},  // the first day of the season
+        {1, 3, 5000, 50},    // far off: at most fifty days' worth
+    };
+    for (const auto &c : cases) {
+        QV_DATE today;
+        today.set_date(c.day_of_month, c.month, 2003, 0);
+        database.set_current_date(today);
+        EXPECT_EQ(youth.get_fitness(false), c.fitness) << c.day_of_month << "." << c.month;
+        EXPECT_EQ(youth.get_average_fitness(true), c.percent) << c.day_of_month << "." << c.month;
+    }
+    EXPECT_EQ(youth.get_side_kind_for(&club), -1);
+    EXPECT_EQ(youth.get_current_ability(), 0);
+    YOUTH_PLAYER clubless;
+    EXPECT_EQ(clubless.get_fitness(false), 10000);
 }

@@ -32,11 +32,15 @@ TEST(PersonStreams, EachKindWritesItsCodeThenTheFlagByteAndTheCommonPartOnce)
     for (int8_t code = 1; code <= 9; ++code) {
         std::unique_ptr<PERSON> person = flagged_person(code);
         // Asked for its own part, a kind writes its own fields alone: no code, no person
-        // part. An official has his standing, a staff member his figures, formation and
-        // staff-data index, a player his figures, values and training, the human manager
-        // his seat in the game; the player who is also staff writes nothing on his own.
-        // Both staff kinds carry the staff fields inside the whole record.
-        const size_t own_size = code == person_kinds::official            ? 2u
+        // part. An official has his city, figures, attributes and extras, a retired person
+        // his two (here empty) name texts and last job, a generated player his kind flags
+        // and side, a staff member his figures, formation and staff-data index, a player his
+        // figures, values and training, the human manager his seat in the game; the player
+        // who is also staff writes nothing on his own. Both staff kinds carry the staff
+        // fields inside the whole record.
+        const size_t own_size = code == person_kinds::official            ? 24u
+                                : code == person_kinds::retired_person    ? 9u
+                                : code == person_kinds::virtual_player    ? 5u
                                 : code == person_kinds::actual_non_player ? 15u
                                 : code == person_kinds::actual_player     ? 91u
                                 : code == person_kinds::human_non_player  ? 189u

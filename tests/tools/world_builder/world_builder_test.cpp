@@ -141,6 +141,12 @@ TEST(WorldBuilderTiny, GroupsPersonsAndNamesByNation)
     for (int32_t i = 0; i < persons->get_count(); ++i) {
         const PERSON *person = dynamic_cast<const PERSON *>(persons->get_record(i));
         ASSERT_NE(person, nullptr);
+        // A retired person keeps nothing but his name texts and last job.
+        if (person->is_retired()) {
+            PERSON_NAME scratch;
+            EXPECT_NE(person->get_second_name(&scratch), nullptr) << i;
+            continue;
+        }
         const NATION *nation = person->get_nationality();
         ASSERT_NE(nation, nullptr);
         if (nation != current) {

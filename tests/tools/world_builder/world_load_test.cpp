@@ -142,8 +142,15 @@ TEST(WorldBuilderLoad, TinyWorldLoadsWithTheBuiltInRecordsOnTheirTargets)
     set_all_playable(database);
     database.set_database_size(2);
     ASSERT_TRUE(database.load_people(world.get_folder(), true));
+    // Only the retired persons, who belong to no nation, are left out.
+    const DATABASE_TABLE *built_persons = built.get_table(table_ids::persons);
+    int32_t retired = 0;
+    for (int32_t i = 0; i < built_persons->get_count(); ++i)
+        if (dynamic_cast<const PERSON *>(built_persons->get_record(i))->is_retired())
+            ++retired;
+    EXPECT_GT(retired, 0);
     const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
-    EXPECT_EQ(persons->get_count(), built.get_table(table_ids::persons)->get_count());
+    EXPECT_EQ(persons->get_count(), built_persons->get_count() - retired);
     EXPECT_EQ(database.get_table(table_ids::person_data)->get_count(), persons->get_count());
     // Each kept staff member keeps his staff data, and nothing else stays of that table.
     int32_t staff = 0;
