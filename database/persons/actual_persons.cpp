@@ -30,18 +30,14 @@ bool ACTUAL_PLAYER_AND_NON_PLAYER::resolve(bool whole, DATABASE &database, bool 
 
 void ACTUAL_PLAYER_AND_NON_PLAYER::copy_from(ACTUAL_PERSON &other)
 {
-    // The real person's part is taken once, with the staff fields.
+    // Each copy would take over the real person's links and contracts; a second take would
+    // find the source's lists already empty and drop the links the first had taken. So the
+    // player's figures come without it, and the real person comes once, with the staff
+    // figures when there are any.
     if (ACTUAL_PLAYER *player = dynamic_cast<ACTUAL_PLAYER *>(&other))
         take_player_part(*player);
-    ACTUAL_NON_PLAYER::copy_from(other);
-}
-
-void ACTUAL_PLAYER_AND_NON_PLAYER::copy_from(ACTUAL_PERSON &other)
-{
-    // Each copy takes over the real person's links and contracts; a second take would
-    // find the source's lists already empty and drop the links the first had taken.
     if (dynamic_cast<ACTUAL_NON_PLAYER *>(&other))
         ACTUAL_NON_PLAYER::copy_from(other);
-    else if (dynamic_cast<ACTUAL_PLAYER *>(&other))
-        ACTUAL_PLAYER::copy_from(other);
+    else
+        ACTUAL_PERSON::copy_from(other);
 }
