@@ -126,6 +126,8 @@ public:
     void clear_status_flags() override { status_flags = 0; }
     uint8_t take_status_flags() override;
 
+    // His stored byte D lifts how much of his ability a judge sees.
+    uint8_t get_byte_d() const override { return byte_d; }
     // The person view.
     uint8_t get_player_band() const override;
     bool is_player_flag_a() const override { return (status_flags & 0x01) != 0; }

@@ -179,6 +179,7 @@ TEST_F(RealPlayers, TheWholeRecordRoundTripsByteForByte)
     owner->set_world_reputation(6100);
     owner->set_status_flags(0x03);
     owner->value_g = 99;
+    owner->byte_d = 37;
     owner->get_club_totals(true)->add_match(2, true);
     auto *injury = new PLAYER_INJURY;
     injury->days_out = 14;
@@ -209,6 +210,8 @@ TEST_F(RealPlayers, TheWholeRecordRoundTripsByteForByte)
     EXPECT_EQ(read->get_booking_count(13)->get_kind(), booking_count_kinds::last_three_seasons);
     EXPECT_EQ(read->get_club_total(PLAYER_CLUB_TOTALS::career_league_goals), 2);
     EXPECT_EQ(read->get_injury_status()->get_load_level(), 70);
+    // The judges see the byte D read back through the player view.
+    EXPECT_EQ(static_cast<const PLAYER &>(*read).get_byte_d(), 37);
 
     // A file of the version before wrote the player's own fields alike.
     database.set_version(104);
