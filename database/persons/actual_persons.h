@@ -126,6 +126,8 @@ public:
     void clear_status_flags() override { status_flags = 0; }
     uint8_t take_status_flags() override;
 
+    // His stored byte D lifts how much of his ability a judge sees.
+    uint8_t get_byte_d() const override { return byte_d; }
     // The person view.
     uint8_t get_player_band() const override;
     bool is_player_flag_a() const override { return (status_flags & 0x01) != 0; }
@@ -141,6 +143,9 @@ public:
 
     // Stores the transfer value; -1 works it out for his own club, release fee included.
     void set_value(int32_t value);
+    // The hint a club values him by when it does not judge him itself: his world
+    // reputation / 150 + potential ability / 3 + current ability / 3.
+    int32_t get_value_hint() const;
     // What the club would pay for him; capped, as his own club values him (release fee
     // and the market of the club's nation included); hint -1 lets the club judge him.
     virtual int32_t get_transfer_value(const TEAM_CONTAINER *club, bool capped, int32_t hint) const;

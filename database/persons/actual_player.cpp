@@ -315,8 +315,12 @@ void ACTUAL_PLAYER::set_value(int32_t value)
         transfer_value = value;
         return;
     }
-    const int32_t hint = world_reputation / 150 + potential_ability / 3 + current_ability / 3;
-    transfer_value = get_transfer_value(get_club(), true, hint);
+    transfer_value = get_transfer_value(get_club(), true, get_value_hint());
+}
+
+int32_t ACTUAL_PLAYER::get_value_hint() const
+{
+    return world_reputation / 150 + potential_ability / 3 + current_ability / 3;
 }
 
 bool ACTUAL_PLAYER::is_injured() const

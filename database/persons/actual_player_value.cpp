@@ -406,6 +406,19 @@ uint8_t ACTUAL_PLAYER::contract_length_counts() const
     return 0;
 }
 
+namespace {
+
+// No club pays more than the cheapest release fee of his contract.
+int32_t within_release_fee(const CONTRACT *contract, double value)
+{
+    const CONTRACT_CLAUSE *clause = contract ? contract->get_cheapest_release_clause() : nullptr;
+    if (clause && clause->value < value)
+        return clause->value;
+    return bounded(value);
+}
+
+} // namespace
+
 int32_t ACTUAL_PLAYER::get_transfer_value(const TEAM_CONTAINER *club, bool capped, int32_t hint) const
 {
     // 1. The ceiling and the peak age of his position.
@@ -519,10 +532,10 @@ int32_t ACTUAL_PLAYER::get_transfer_value(const TEAM_CONTAINER *club, bool cappe
         v = 0.25 * v + 32500 * c * c;
     v = std::max(v, 5000 * c);
 
-    // 15-17. What the asking club would pay; a contract has no release fee yet to cap it.
+    // 15-17. What the asking club would pay; no club pays more than his release fee.
     const int32_t market = nation_id(own_club);
     if (capped)
-        return bounded(market == scaled_market_id ? scale_for_market(v) : v);
+        return within_release_fee(get_main_contract(), market == scaled_market_id ? scale_for_market(v) : v);
     const CONTRACT *contract = get_main_contract();
     if (!contract)
         return 0;
@@ -548,5 +561,5 @@ int32_t ACTUAL_PLAYER::get_transfer_value(const TEAM_CONTAINER *club, bool cappe
         v = scale_for_market(v);
     else if (market == discounted_market_id)
         v *= 0.8;
-    return bounded(v);
+    return within_release_fee(contract, v);
 }

@@ -74,17 +74,11 @@ uint8_t age_of(const CONTEXT &context)
 }
 
 // His transfer value for the club; none for a nation or a person who is not a real player.
-// The stored value stands until a player's value for each club is worked out.
+// The figure is the one the club would pay with his release fee in force, so a free agent
+// still has one, and the club judges his ability itself.
 int32_t transfer_value_for(const ACTUAL_PLAYER *player, const TEAM_CONTAINER *employer)
 {
-    return player && club_of(employer) ? player->get_stored_value() : 0;
-}
-
-// The wage the club's finances allow for him; until the finances judge it, every club
-// judges as one without finances.
-int32_t wage_guideline(const CLUB &club, const PERSON &person, uint8_t job, int8_t status)
-{
-    return default_wage_guideline;
+    return player && club_of(employer) ? player->get_transfer_value(employer, true, -1) : 0;
 }
 
 CONTEXT make_context(PERSON *person, const TEAM_CONTAINER *employer, int32_t fee, int32_t wage)
@@ -826,7 +820,7 @@ void CONTRACT::setup_terms(PERSON *person, CLUB *club, uint8_t wage_flags, int32
         guide_status = current_here ? current->get_squad_status() : age > 22 ? 4 : 6;
     const uint8_t guide_job = job != 0 ? job : player ? job_codes::player : 2;
     const CLUB_FINANCE_BASE *finance = club->get_finance();
-    const int32_t guideline = finance ? wage_guideline(*club, *person, guide_job, guide_status)
+    const int32_t guideline = finance ? finance->get_wage_guideline(person, guide_job, guide_status)
                                       : default_wage_guideline;
     const int8_t state = finance ? finance->get_financial_state() : 0;
 
@@ -983,8 +977,8 @@ void CONTRACT::setup_terms(PERSON *person, CLUB *club, uint8_t wage_flags, int32
 
     // 6.6: a renewal never asks less than his contract with his club pays.
     if (renewal && current && finance && state != -2) {
-        const TEAM_CONTAINER *employer = current->get_employer();
-        const CONTRACT *with_club = employer ? person->get_contract_with(employer->get_first_team()) : nullptr;
+        const TEAM_BASE *first_team = person->get_contract_first_team();
+        const CONTRACT *with_club = first_team ? person->get_contract_with(first_team) : nullptr;
         if (with_club && has_end_date(*with_club))
             d = std::max(d, double(with_club->weekly_wage));
     }

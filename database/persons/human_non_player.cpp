@@ -552,8 +552,12 @@ void HUMAN_NON_PLAYER::set_up_squad_statuses(TEAM_CONTAINER *club)
         }
         contract->set_squad_status(status);
         // The sticky bit survives either way.
-        contract->set_transfer_status(contract->get_kind() == contract_kinds::loan ? 0
-                                                                                    : transfer_status_flags::not_listed);
+        if (contract->get_kind() == contract_kinds::loan) {
+            contract->set_transfer_status(0);
+        } else {
+            contract->set_transfer_status(transfer_status_flags::not_listed);
+            player->set_value(player->get_transfer_value(club, true, player->get_value_hint()));
+        }
         if (status >= 1 && status <= 5 && player->get_club_team() != first)
             club->move_player_to_side(player, first->get_kind());
     }

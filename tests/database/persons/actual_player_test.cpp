@@ -179,6 +179,7 @@ TEST_F(RealPlayers, TheWholeRecordRoundTripsByteForByte)
     owner->set_world_reputation(6100);
     owner->set_status_flags(0x03);
     owner->value_g = 99;
+    owner->byte_d = 37;
     owner->get_club_totals(true)->add_match(2, true);
     auto *injury = new PLAYER_INJURY;
     injury->days_out = 14;
@@ -209,6 +210,8 @@ TEST_F(RealPlayers, TheWholeRecordRoundTripsByteForByte)
     EXPECT_EQ(read->get_booking_count(13)->get_kind(), booking_count_kinds::last_three_seasons);
     EXPECT_EQ(read->get_club_total(PLAYER_CLUB_TOTALS::career_league_goals), 2);
     EXPECT_EQ(read->get_injury_status()->get_load_level(), 70);
+    // The judges see the byte D read back through the player view.
+    EXPECT_EQ(static_cast<const PLAYER &>(*read).get_byte_d(), 37);
 
     // A file of the version before wrote the player's own fields alike.
     database.set_version(104);
@@ -385,6 +388,47 @@ TEST_F(RealPlayers, AClubRatesHimByTheHintItsJudgementAndHisQuality)
     EXPECT_EQ(player.get_transfer_value(&club, false, 100), 0);
     sign(2, 10);
     EXPECT_EQ(player.get_transfer_value(&club, false, 100), int32_t(276482 * 0.8));
+}
+
+TEST_F(RealPlayers, ACheaperReleaseClauseCapsIt)
+{
+    // The player of the test above, worth 276,482 to the club with hint 100.
+    data.set_item(6, 15);
+    player.set_current_ability(100);
+    aged(25);
+    FULL_CONTRACT *contract = sign(2, 10);
+    const struct
+    {
+        uint8_t kind;
+        int32_t fee;
+        int32_t value;
+    } cases[] = {
+        {0, 200000, 200000},  // a minimum fee clause below the value caps it
+        {9, 150000, 150000},  // so does a relegation clause in force
+        {10, 100000, 100000}, // and a non-promotion clause in force
+        {1, 50000, 276482},   // one not yet in force does not
+        {3, 10, 276482},      // nor a wage rise
+        {0, 300000, 276482},  // nor a fee above the value
+    };
+    for (const auto &c : cases) {
+        contract->remove_clauses();
+        ASSERT_TRUE(contract->add_clause(c.kind, c.fee));
+        EXPECT_EQ(player.get_transfer_value(&club, true, 100), c.value) << int(c.kind) << " " << c.fee;
+    }
+    // Of two clauses the cheaper counts, and it caps a sale's price too.
+    contract->remove_clauses();
+    ASSERT_TRUE(contract->add_clause(0, 250000));
+    ASSERT_TRUE(contract->add_clause(10, 120000));
+    EXPECT_EQ(player.get_transfer_value(&club, true, 100), 120000);
+    EXPECT_EQ(player.get_transfer_value(&club, false, 100), 120000);
+    // The figure stored for his own club is capped as well; by his own club's hint he is
+    // worth the market's floor of 5,000 x 20.
+    contract->remove_clauses();
+    player.set_value(-1);
+    EXPECT_EQ(player.get_stored_transfer_value(), 100000);
+    ASSERT_TRUE(contract->add_clause(0, 60000));
+    player.set_value(-1);
+    EXPECT_EQ(player.get_stored_transfer_value(), 60000);
 }
 
 TEST_F(RealPlayers, TheAbilityModifierStaysWithinItsBounds)

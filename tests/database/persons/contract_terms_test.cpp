@@ -1,6 +1,7 @@
 #include "database/persons/contract.h"
 
 #include "../../foundation/byte_stream.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -43,6 +44,16 @@ public:
     uint8_t get_attribute_4() const override { return a4; }
     uint8_t get_attribute_5() const override { return a5; }
     uint8_t get_squad_status_at(const TEAM_BASE *team) const override { return status_at; }
+    // A set figure stands for his transfer value, and the question asked is kept.
+    int32_t get_transfer_value(const TEAM_CONTAINER *club, bool capped, int32_t hint) const override
+    {
+        if (transfer_value < 0)
+            return ACTUAL_PLAYER::get_transfer_value(club, capped, hint);
+        valued_for = club;
+        valued_capped = capped;
+        valued_hint = hint;
+        return transfer_value;
+    }
 
     int16_t current_ability = 60;
     int16_t potential_ability = 60;
@@ -57,6 +68,27 @@ public:
     uint8_t a4 = 10;
     uint8_t a5 = 10;
     uint8_t status_at = 4;
+    int32_t transfer_value = -1;
+    mutable const TEAM_CONTAINER *valued_for = nullptr;
+    mutable bool valued_capped = false;
+    mutable int32_t valued_hint = 0;
+};
+
+// Finances whose wage guideline the test sets; the question asked is kept.
+class GUIDE_FINANCE : public CLUB_FINANCE_BASE
+{
+public:
+    explicit GUIDE_FINANCE(int32_t guideline) : guideline(guideline) {}
+    int32_t get_wage_guideline(const PERSON *person, uint8_t job, int32_t squad_status) const override
+    {
+        asked_job = job;
+        asked_status = squad_status;
+        return guideline;
+    }
+
+    int32_t guideline;
+    mutable uint8_t asked_job = 0;
+    mutable int32_t asked_status = 0;
 };
 
 class ContractTerms : public ::testing::Test
@@ -222,6 +254,68 @@ TEST_F(ContractTerms, TheGuidelineBoundsTheDemandUnlessTheClubAllowsMore)
     bound.setup_terms(player.get(), &club, 0, -1, 0);
     EXPECT_LE(bound.weekly_wage, 17500);
     EXPECT_GT(bound.weekly_wage, 0);
+}
+
+TEST_F(ContractTerms, TheClubsFinancesSetItsGuideline)
+{
+    auto player = player_aged(27);
+    player->home_reputation = 6000;
+    player->world_reputation = 6000;
+    player->current_ability = 170;
+    auto *finance = new GUIDE_FINANCE(9000);
+    club.set_finance(finance);
+    // Held to the guideline, a player worth far more asks exactly it; the club judges him
+    // as a player of his age's status when the contract names none.
+    FULL_CONTRACT bound;
+    bound.setup_terms(player.get(), &club, 0, -1, 0);
+    EXPECT_EQ(bound.weekly_wage, 9000);
+    EXPECT_EQ(finance->asked_job, 1);
+    EXPECT_EQ(finance->asked_status, 4);
+    FULL_CONTRACT staff_job;
+    staff_job.setup_terms(player.get(), &club, 0, -1, 3);
+    EXPECT_EQ(finance->asked_job, 3);
+    EXPECT_LE(staff_job.weekly_wage, 9000);
+    club.set_finance(nullptr);
+}
+
+TEST_F(ContractTerms, ARenewalAsksAtLeastWhatHisContractWithTheClubPaysWhenTheClubHasFinances)
+{
+    auto player = player_aged(27);
+    player->home_reputation = 3000;
+    player->current_ability = 120;
+    player->set_club_team(&team);
+    auto *current = new FULL_CONTRACT;
+    current->set_employer(&club);
+    current->weekly_wage = 1000000;
+    current->end_date = date(1, 5, 2006);
+    player->add_contract(current);
+    // Without finances his demand is pulled only part of the way up to what he earns.
+    FULL_CONTRACT without;
+    without.setup_terms(player.get(), &club, 1, -1, 1);
+    EXPECT_LT(without.weekly_wage, 1000000);
+    club.set_finance(new GUIDE_FINANCE(9000));
+    FULL_CONTRACT with;
+    with.setup_terms(player.get(), &club, 1, -1, 1);
+    EXPECT_EQ(with.weekly_wage, 1000000);
+    club.set_finance(nullptr);
+}
+
+TEST_F(ContractTerms, TheSigningOnFeeComesFromWhatTheClubWouldPayForHim)
+{
+    // A free agent of modest fame at a club below 4250: a tenth of his value, a quarter of
+    // it, the part above 5,000 counted a tenth: 1,000,000 gives 5,000 + 20,000 / 10 = 7,000.
+    auto player = player_aged(27);
+    player->transfer_value = 1000000;
+    FULL_CONTRACT demand;
+    demand.setup_terms(player.get(), &club, 1, -1, 0);
+    EXPECT_EQ(demand.signing_on_fee, 7000);
+    // The club's own judgement of him, with his release fee in force.
+    EXPECT_EQ(player->valued_for, &club);
+    EXPECT_TRUE(player->valued_capped);
+    EXPECT_EQ(player->valued_hint, -1);
+    player->transfer_value = 40000; // 1,000 is below the 5,000 counted in full
+    demand.setup_terms(player.get(), &club, 1, -1, 0);
+    EXPECT_EQ(demand.signing_on_fee, 1000);
 }
 
 TEST_F(ContractTerms, ARenewalForAnImprovedContractAsksAtMostAFifthMore)

@@ -619,6 +619,7 @@ TEST_F(HumanOptions, SquadStatusesAtTheStartOfAGame)
         STORED_REFERENCE<PLAYER> entry;
         entry.set(player.get());
         sides[c.side]->get_players().add(entry);
+        player->set_value(1);
         players.push_back(std::move(player));
     }
     human->set_up_squad_statuses(&club);
@@ -628,6 +629,13 @@ TEST_F(HumanOptions, SquadStatusesAtTheStartOfAGame)
         EXPECT_EQ(contract->get_squad_status(), c.expected_status) << i;
         EXPECT_EQ(contract->transfer_status, c.expected_flags) << i;
         EXPECT_EQ(club.find_team_of_person(players[i].get()), sides[c.expected_side]) << i;
+        // A player held outright is valued afresh for the club, as his own club values
+        // him; a loan keeps the figure he had.
+        const int32_t value = c.kind == contract_kinds::loan
+                                  ? 1
+                                  : players[i]->get_transfer_value(&club, true, players[i]->get_value_hint());
+        EXPECT_EQ(players[i]->get_stored_transfer_value(), value) << i;
+        EXPECT_GE(players[i]->get_stored_transfer_value(), c.kind == contract_kinds::loan ? 1 : 5000) << i;
     }
 }
 

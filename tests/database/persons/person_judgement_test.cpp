@@ -26,7 +26,7 @@ QV_SHORT_DATE date(int32_t day, int32_t month, uint16_t year)
     return result;
 }
 
-// A real player whose figures the test sets.
+// A real player whose figures the test sets; his byte D is his own stored one.
 class JUDGED_PLAYER : public ACTUAL_PLAYER
 {
 public:
@@ -36,7 +36,6 @@ public:
     int16_t get_home_reputation() const override { return home; }
     int16_t get_current_reputation() const override { return current; }
     uint8_t get_data_value(int32_t item) const override { return item == 0 ? goalkeeper : item == 30 ? decisions : fitness; }
-    uint8_t get_byte_d() const override { return byte_d; }
     uint8_t get_attribute_1() const override { return attributes; }
     uint8_t get_attribute_3() const override { return attributes; }
     uint8_t get_attribute_4() const override { return attributes; }
@@ -50,7 +49,6 @@ public:
     uint8_t goalkeeper = 1;
     uint8_t decisions = 10;
     uint8_t fitness = 10;
-    uint8_t byte_d = 0;
     uint8_t attributes = 10;
 };
 
