@@ -1134,6 +1134,24 @@ SEEDS club_finance_seeds()
     return seeds;
 }
 
+// ---- stadium: the body of the file "stadium".
+
+SEEDS stadium_seeds()
+{
+    const auto body = [](const std::vector<std::pair<int16_t, int16_t>> &entries) {
+        BYTE_STREAM out;
+        out.write_long(static_cast<int32_t>(entries.size()));
+        for (const auto &[stadium, nation] : entries) {
+            out.write_short(stadium);
+            out.write_short(nation);
+        }
+        out.write_short(1);
+        out.write_unsigned_short(5000);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    return {body({}), body({{1, 0}, {3, 0}, {0, 1}, {2, 1}}), body({{0, 1}, {1, 0}, {-1, 0}, {9, 1}})};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -1163,6 +1181,7 @@ int main(int argc, char **argv)
         {"club_finance", club_finance_seeds},
         {"fixtures", fixtures_seeds},
         {"human_record", human_record_seeds},
+        {"stadium", stadium_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
