@@ -30,18 +30,15 @@ bool ACTUAL_PLAYER_AND_NON_PLAYER::resolve(bool whole, DATABASE &database, bool 
 
 void ACTUAL_PLAYER_AND_NON_PLAYER::copy_from(ACTUAL_PERSON &other)
 {
-    // The real person's part is taken once, with the staff fields.
-    if (ACTUAL_PLAYER *player = dynamic_cast<ACTUAL_PLAYER *>(&other))
-        take_player_part(*player);
-    ACTUAL_NON_PLAYER::copy_from(other);
-}
-
-void ACTUAL_PLAYER_AND_NON_PLAYER::copy_from(ACTUAL_PERSON &other)
-{
     // Each copy takes over the real person's links and contracts; a second take would
-    // find the source's lists already empty and drop the links the first had taken.
-    if (dynamic_cast<ACTUAL_NON_PLAYER *>(&other))
+    // find the source's lists already empty and drop the links the first had taken. So
+    // from a person who is both, the player's fields come without the real person, who
+    // comes once with the staff copy.
+    if (dynamic_cast<ACTUAL_NON_PLAYER *>(&other)) {
+        if (ACTUAL_PLAYER *player = dynamic_cast<ACTUAL_PLAYER *>(&other))
+            take_player_part(*player);
         ACTUAL_NON_PLAYER::copy_from(other);
-    else if (dynamic_cast<ACTUAL_PLAYER *>(&other))
+    } else if (dynamic_cast<ACTUAL_PLAYER *>(&other)) {
         ACTUAL_PLAYER::copy_from(other);
+    }
 }

@@ -258,8 +258,6 @@ public:
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
     // The player's and the staff fields, then the real person.
     bool resolve(bool whole, DATABASE &database, bool host) override;
-    // The player's fields, then the staff member's with the real person's.
-    void copy_from(ACTUAL_PERSON &other) override;
     // The player's skill and determination, not the staff member's.
     uint8_t get_kind_attribute() const override { return ACTUAL_PLAYER::get_kind_attribute(); }
     uint8_t get_skill_display_value(int8_t bonus) const override
