@@ -4,9 +4,7 @@
 #include "database/database.h"
 #include "foundation/data_stream.h"
 
-namespace {
-
-bool read_team(TEAM *&team, DATA_STREAM &stream)
+bool read_league_team_reference(TEAM *&team, DATA_STREAM &stream)
 {
     team = nullptr;
     DATABASE *database = get_database();
@@ -21,8 +19,6 @@ bool read_team(TEAM *&team, DATA_STREAM &stream)
     team = dynamic_cast<TEAM *>(read);
     return true;
 }
-
-} // namespace
 
 int32_t LEAGUE_TEAM_RECORD::get_column(uint8_t column) const
 {
@@ -59,7 +55,7 @@ bool LEAGUE_TEAM_RECORD::save(DATA_STREAM &stream) const
 
 bool LEAGUE_TEAM_RECORD::load(DATA_STREAM &stream)
 {
-    return read_team(record, stream) && stream.read_char(played) && stream.read_char(results) &&
+    return read_league_team_reference(record, stream) && stream.read_char(played) && stream.read_char(results) &&
            stream.read_char(won) && stream.read_char(drawn) && stream.read_char(lost) &&
            stream.read_short(goals_for) && stream.read_short(goals_against) && stream.read_short(points);
 }
@@ -99,7 +95,7 @@ bool LEAGUE_TEAM::save(DATA_STREAM &stream) const
 bool LEAGUE_TEAM::load(DATA_STREAM &stream, int8_t team_count)
 {
     uint8_t follows = 0;
-    if (!read_team(team, stream) || !stream.read_char(index) || !stream.read_char(fate) ||
+    if (!read_league_team_reference(team, stream) || !stream.read_char(index) || !stream.read_char(fate) ||
         !stream.read_char(best_position) || !stream.read_char(worst_position) || !stream.read_short(flags) ||
         !overall.load(stream) || !home.load(stream) || !away.load(stream) || !stream.read_char(follows))
         return false;

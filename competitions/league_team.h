@@ -43,6 +43,10 @@ constexpr uint8_t goal_difference = 6;
 constexpr uint8_t points = 7;
 } // namespace table_columns
 
+// A team reference as the rows store it; without a database the reference is passed
+// over and the team is none.
+bool read_league_team_reference(TEAM *&team, DATA_STREAM &stream);
+
 struct LEAGUE_TEAM_RECORD
 {
     // The opponent of a head-to-head entry; none in a table block.

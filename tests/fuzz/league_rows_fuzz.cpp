@@ -1,11 +1,13 @@
-// League table rows and their statistics records as a damaged or hostile saved game may
-// hold them. The first byte picks the reader (a record, or a row), the second is the
-// table's team count the row is read for (signed, as the stage stores it). Read against a
-// small world of three teams.
+// League table rows, their statistics records and whole league stages as a damaged or
+// hostile saved game or host may hold them. The first byte picks the reader (a record, a
+// row, a stage's stream form, a stage's client form), the second is the table's team
+// count a row is read for (signed, as the stage stores it). Read against a small world
+// of three teams.
 //
 // Beyond not crashing: what was read writes out again, and reads back to the same bytes.
 #include "fuzz_support.h"
 
+#include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -46,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const std::string run = fuzz::prepare();
     if (size < 2)
         return 0;
-    const uint8_t choice = data[0] % 2;
+    const uint8_t choice = data[0] % 4;
     const int8_t team_count = static_cast<int8_t>(data[1]);
     data += 2;
     size -= 2;
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 return record->load(stream) ? std::move(record) : nullptr;
             },
             [](const LEAGUE_TEAM_RECORD &record, DATA_STREAM &stream) { return record.save(stream); });
-    } else {
+    } else if (choice == 1) {
         check_round_trip(
             data, size,
             [team_count](DATA_STREAM &stream) {
@@ -69,6 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 return row->load(stream, team_count) ? std::move(row) : nullptr;
             },
             [](const LEAGUE_TEAM &row, DATA_STREAM &stream) { return row.save(stream); });
+    } else {
+        const bool client = choice == 3;
+        check_round_trip(
+            data, size,
+            [client](DATA_STREAM &stream) {
+                ARRAY<TEAM *, int16_t> none;
+                auto stage = std::make_unique<LEAGUE_STAGE>(0, none, nullptr);
+                const bool read = client ? stage->read_client_form(stream) : stage->load(stream);
+                return read ? std::move(stage) : nullptr;
+            },
+            [client](const LEAGUE_STAGE &stage, DATA_STREAM &stream) {
+                return client ? stage.write_client_form(stream) : stage.save(stream);
+            });
     }
     database.clear_tables();
     return 0;

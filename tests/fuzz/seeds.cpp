@@ -20,6 +20,7 @@
 #include "competitions/comp_records.h"
 #include "competitions/actual_comp.h"
 #include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/stage_fate_action.h"
 #include "competitions/fixture.h"
@@ -1135,6 +1136,16 @@ SEEDS league_rows_seeds()
         // A head-to-head list for a table of no teams.
         with(1, -1, [&](DATA_STREAM &s) { with_records.save(s); }),
     };
+    ARRAY<TEAM *, int16_t> list;
+    for (TEAM *team : teams)
+        list.add(team);
+    LEAGUE_STAGE stage(0, list, nullptr);
+    auto *settings = new LEAGUE_SETTINGS;
+    settings->team_count = 3;
+    settings->add_tie_rule(3);
+    stage.set_table_settings(settings);
+    seeds.push_back(with(2, 0, [&](DATA_STREAM &s) { stage.save(s); }));
+    seeds.push_back(with(3, 0, [&](DATA_STREAM &s) { stage.write_client_form(s); }));
     database.clear_tables();
     return seeds;
 }
