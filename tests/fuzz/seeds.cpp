@@ -20,6 +20,8 @@
 #include "competitions/comp_records.h"
 #include "competitions/actual_comp.h"
 #include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/stage_fate_action.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_reference.h"
@@ -1096,6 +1098,58 @@ SEEDS league_settings_seeds()
     return seeds;
 }
 
+// ---- league_rows: a reader's choice byte, the table's team count, then what it reads.
+
+SEEDS league_rows_seeds()
+{
+    DATABASE database;
+    TEAM *teams[3] = {};
+    for (TEAM *&team : teams) {
+        team = new TEAM;
+        database.get_table(table_ids::teams)->add_record(team);
+    }
+    const auto with = [](uint8_t choice, int8_t team_count, const std::function<void(DATA_STREAM &)> &write) {
+        fuzz::BYTES_STREAM stream;
+        stream.write_char(choice);
+        stream.write_char(static_cast<uint8_t>(team_count));
+        write(stream);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    LEAGUE_TEAM_RECORD record;
+    record.record = teams[2];
+    record.played = 3;
+    record.won = 2;
+    record.goals_for = 5;
+    record.points = 6;
+    LEAGUE_TEAM plain(teams[0]);
+    plain.reset(0, 3, 4, false);
+    plain.overall = record;
+    plain.overall.record = nullptr;
+    LEAGUE_TEAM with_records(teams[1]);
+    with_records.reset(2, 3, 4, true);
+    with_records.flags = 0x102;
+    *with_records.find_head_to_head(teams[2]) = record;
+    SEEDS seeds = {
+        with(0, 3, [&](DATA_STREAM &s) { record.save(s); }),
+        with(1, 3, [&](DATA_STREAM &s) { plain.save(s); }),
+        with(1, 3, [&](DATA_STREAM &s) { with_records.save(s); }),
+        // A head-to-head list for a table of no teams.
+        with(1, -1, [&](DATA_STREAM &s) { with_records.save(s); }),
+    };
+    ARRAY<TEAM *, int16_t> list;
+    for (TEAM *team : teams)
+        list.add(team);
+    LEAGUE_STAGE stage(0, list, nullptr);
+    auto *settings = new LEAGUE_SETTINGS;
+    settings->team_count = 3;
+    settings->add_tie_rule(3);
+    stage.set_table_settings(settings);
+    seeds.push_back(with(2, 0, [&](DATA_STREAM &s) { stage.save(s); }));
+    seeds.push_back(with(3, 0, [&](DATA_STREAM &s) { stage.write_client_form(s); }));
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -1182,6 +1236,7 @@ int main(int argc, char **argv)
         {"fixtures", fixtures_seeds},
         {"human_record", human_record_seeds},
         {"stadium", stadium_seeds},
+        {"league_rows", league_rows_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,0 +1,113 @@
+// The league stage: its teams play a round robin and it keeps the table, books the
+// results into it and orders it by points and the settings' tie rules.
+#pragma once
+
+#include "competitions/stage.h"
+#include "foundation/qv_date.h"
+
+#include <cstdint>
+
+class LEAGUE_SETTINGS;
+class LEAGUE_TEAM;
+class RAW_STRING;
+class TEAM_BASE;
+
+namespace table_kinds {
+constexpr uint8_t overall = 0;
+constexpr uint8_t home = 1;
+constexpr uint8_t away = 2;
+} // namespace table_kinds
+
+namespace tie_rules {
+constexpr uint8_t goal_difference = 0;
+constexpr uint8_t goals_scored = 1;
+constexpr uint8_t matches_won = 2;
+constexpr uint8_t head_to_head = 3;
+constexpr uint8_t frozen_order = 4;
+constexpr uint8_t away_goals = 5;
+} // namespace tie_rules
+
+// A round in which a team has no opponent.
+struct BYED_LEAGUE_GAME
+{
+    TEAM *team = nullptr;
+    QV_DATE date;
+    uint8_t round = 0;
+};
+
+class LEAGUE_STAGE : public STAGE
+{
+public:
+    // One row per team, in the list's order.
+    LEAGUE_STAGE(int8_t index, const ARRAY<TEAM *, int16_t> &teams, STAGE *parent);
+    ~LEAGUE_STAGE() override;
+
+    void process_match(FIXTURE &fixture, uint8_t &home_points, uint8_t &away_points) override;
+    uint8_t get_state(bool flag) override { return is_finished() ? 2 : 0; }
+    STAGE_NAME *get_stage_name() const override;
+    bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
+                                  int16_t *count) override;
+    int16_t get_teams(ARRAY<TEAM *, int16_t> &list) override;
+    STAGE_SETTINGS *get_settings() const override;
+    bool is_secondary_table() const override;
+    bool is_league() const override { return true; }
+    uint8_t get_stage_type() const override { return stage_types::league; }
+    bool save(DATA_STREAM &stream) const override;
+    bool load(DATA_STREAM &stream) override;
+    void setup() override;
+    void start() override {}
+    void daily_step() override {}
+    void end_of_day_step() override {}
+
+    // The whole table, or with a split one part of it.
+    virtual void sort_table(uint8_t kind, bool lower_part);
+    uint8_t get_table_kind() const { return table_kind; }
+    int8_t get_tie_rule_count() const;
+    uint8_t get_tie_rule(int32_t index) const;
+    int8_t get_team_count() const { return rows.get_count(); }
+    uint16_t get_match_rules() const;
+    // None, with a warning, outside the table.
+    LEAGUE_TEAM *get_row(int32_t index) const;
+    LEAGUE_SETTINGS *get_league_settings() const { return settings; }
+    int16_t get_bye_count() const { return byes.get_count(); }
+
+    LEAGUE_TEAM *find_table_row(const TEAM_BASE *team) const;
+    // Takes the settings and sets the stage up on them.
+    void set_table_settings(LEAGUE_SETTINGS *value);
+    uint8_t points_for_result(const TEAM_BASE *team, const RESULT &result) const;
+    // A win without a match, in the overall block only.
+    void credit_win(const TEAM_BASE *team);
+    uint16_t set_row_flags(const TEAM_BASE *team, uint16_t bits, bool set);
+    // Overall points only; the deduction is kept with the settings' fate actions.
+    void deduct_points(int32_t team_id, int16_t points);
+    // 1 and 2 sort as that table; 0 restores the last overall order.
+    void sort_by_table_kind(uint8_t kind);
+
+    static void get_column_header(RAW_STRING &output, uint8_t column, bool long_form, uint16_t match_rules);
+    static void get_fate_marker(RAW_STRING &output, const LEAGUE_TEAM &row, bool long_form);
+
+    // The client screen's form: settings' short form and the rows.
+    bool write_client_form(DATA_STREAM &stream) const;
+    bool read_client_form(DATA_STREAM &stream);
+
+private:
+    void reset_rows();
+    void clear_rows();
+    void sort_range(int32_t first, int32_t count, uint8_t kind, bool explicit_range);
+    void rank_head_to_head(int32_t first, int32_t count, uint8_t kind);
+    void update_head_to_head(LEAGUE_TEAM *home_row, LEAGUE_TEAM *away_row, const RESULT &result,
+                             uint8_t home_goals, uint8_t away_goals);
+    void pay_prize(const TEAM_BASE *team, uint32_t amount) const;
+
+    ARRAY<LEAGUE_TEAM *, int8_t> rows;
+    STEP_ARRAY<BYED_LEAGUE_GAME *, int16_t, 5> byes;
+    LEAGUE_SETTINGS *settings = nullptr;
+    uint8_t table_kind = table_kinds::overall;
+    uint8_t pending_playoff_matches = 0;
+    uint8_t table_active = 0;
+    int16_t next_tv_selection_day = -1;
+    int16_t next_tv_date_index = 0;
+    // Set while this stage hands a result on to its linked stage, so that a link back to
+    // it (or to itself) is not followed round again.
+    bool forwarding = false;
+};
