@@ -263,37 +263,33 @@ double value_appearance_bonus(const CONTEXT &context, const FULL_CONTRACT &contr
     }
 }
 
+// How much a bonus weighs with him, by the first of his positions he is good at (15 and
+// above): attacker, attacking midfielder, midfielder; any outfield player otherwise.
+double position_weight(const ACTUAL_PLAYER &player, double attacker, double attacking_midfielder,
+                       double midfielder, double outfield)
+{
+    if (player.get_attacker_rating() >= 15)
+        return attacker;
+    if (player.get_attacking_midfielder_rating() >= 15)
+        return attacking_midfielder;
+    if (player.get_midfielder_rating() >= 15)
+        return midfielder;
+    return player.get_goalkeeper_rating() < 15 ? outfield : 0;
+}
+
 double value_goal_bonus(const CONTEXT &context, const FULL_CONTRACT &contract, const CONTRACT &offered)
 {
-    const ACTUAL_PLAYER *player = context.player;
-    if (!player)
+    if (!context.player)
         return 0;
-    double k = 0;
-    if (player->get_attacker_rating() >= 15)
-        k = 0.5;
-    else if (player->get_attacking_midfielder_rating() >= 15)
-        k = 0.3;
-    else if (player->get_midfielder_rating() >= 15)
-        k = 0.2;
-    else if (player->get_goalkeeper_rating() < 15)
-        k = 0.03;
+    const double k = position_weight(*context.player, 0.5, 0.3, 0.2, 0.03);
     return k * (double(offered.get_goal_bonus()) - contract.goal_bonus);
 }
 
 double value_assist_bonus(const CONTEXT &context, const FULL_CONTRACT &contract, const CONTRACT &offered)
 {
-    const ACTUAL_PLAYER *player = context.player;
-    if (!player)
+    if (!context.player)
         return 0;
-    double k = 0;
-    if (player->get_attacker_rating() >= 15)
-        k = 0.5;
-    else if (player->get_attacking_midfielder_rating() >= 15)
-        k = 0.4;
-    else if (player->get_midfielder_rating() >= 15)
-        k = 0.3;
-    else if (player->get_goalkeeper_rating() < 15)
-        k = 0.1;
+    const double k = position_weight(*context.player, 0.5, 0.4, 0.3, 0.1);
     return k * (double(offered.get_assist_bonus()) - contract.assist_bonus);
 }
 
