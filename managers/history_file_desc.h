@@ -1,15 +1,45 @@
-// The description of a random-access history file: where it lies, the names of its index
-// and data files, their type, and the figure its records are written with.
+// The description of a random-access history file pair, and the chains kept in it.
+//
+// The index file ("<base>_id") holds one 8-byte slot per chain: the offsets of its first
+// and last record in the data file. The data file ("<base>_dt") holds records of the
+// history's fixed size, each followed by the 32-bit offset of the next record of its
+// chain (-1 at the end). Both begin with the file stream's header, version 1; offsets
+// count from its end. A chain whose last is -1 is empty; when its first is still set
+// its old records are written over by the next appends.
 #pragma once
 
+#include "foundation/data_stream.h"
+#include "foundation/del_array.h"
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 
 #include <cstdint>
 
+class FILE_STREAM;
+
+// One chain slot: the offsets of a chain's first and last record, -1 none.
+class FILE_LLIST_OFFSETS : public DATA_STREAM_CLIENT
+{
+public:
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
+
+    int32_t first = -1;
+    int32_t last = -1;
+};
+
+// The records read back from one chain, in chain order; the list owns them.
+using HISTORY_RECORD_LIST = DEL_ARRAY<DATA_STREAM_CLIENT *, int32_t>;
+// Builds one empty record of a history's kind for reading into.
+using HISTORY_RECORD_MAKER = DATA_STREAM_CLIENT *(*)();
+
 class HISTORY_FILE_DESC
 {
 public:
+    static constexpr int16_t file_version = 1;
+    static constexpr int32_t slot_size = 8;
+
+    HISTORY_FILE_DESC() = default;
     HISTORY_FILE_DESC(const FOLDER &folder, const FILE_NAME &index_name, const FILE_NAME &data_name,
                       const FILE_TYPE &type, int32_t record_figure)
         : folder(folder), index_name(index_name), data_name(data_name), type(type),
@@ -17,16 +47,38 @@ public:
     {
     }
 
+    // The pair "<base>_id" and "<base>_dt" of type ".bwt" in the folder. Opens nothing.
+    void setup(const FOLDER &folder, const char *base_name, int32_t record_size);
+
+    // Appends the record to the chain, a new chain when the slot is -1 (the slot is set
+    // to it). With offsets given they are used and updated and the index file is left
+    // alone. Nothing is written when a file cannot be opened, when the record does not
+    // take exactly the record size, or when the slot or its offsets are damaged.
+    void append_record(int32_t &slot, const DATA_STREAM_CLIENT &record, FILE_LLIST_OFFSETS *offsets) const;
+    // A new list of the chain's records, each built by make and read through its own
+    // unpack; empty when the chain is empty or cannot be read. A damaged chain is read
+    // up to the damage, with a warning.
+    HISTORY_RECORD_LIST *read_chain(int32_t slot, HISTORY_RECORD_MAKER make) const;
+    // The chain becomes empty and keeps its slot; its records are reused by the next
+    // appends.
+    void clear_chain(int32_t slot) const;
+
     const FOLDER &get_folder() const { return folder; }
     const FILE_NAME &get_index_name() const { return index_name; }
     const FILE_NAME &get_data_name() const { return data_name; }
     const FILE_TYPE &get_type() const { return type; }
     int32_t get_record_figure() const { return record_figure; }
+    int32_t get_record_size() const { return record_figure; }
 
 private:
+    // A record's place in the data file: -1, or the start of a whole record.
+    bool is_record_offset(int32_t offset, int32_t data_length) const;
+    bool write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS &offsets, FILE_LLIST_OFFSETS &updated,
+                      const uint8_t *bytes) const;
+
     FOLDER folder;
     FILE_NAME index_name;
     FILE_NAME data_name;
     FILE_TYPE type;
-    int32_t record_figure;
+    int32_t record_figure = 0;
 };

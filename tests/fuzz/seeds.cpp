@@ -1206,6 +1206,26 @@ SEEDS stadium_seeds()
     return {body({}), body({{1, 0}, {3, 0}, {0, 1}, {2, 1}}), body({{0, 1}, {1, 0}, {-1, 0}, {9, 1}})};
 }
 
+// ---- history_file: a 16-bit index length, the index file's body, the data file's body.
+
+SEEDS history_file_seeds()
+{
+    const auto pair = [](const std::vector<int32_t> &index, const std::vector<int32_t> &data) {
+        BYTE_STREAM out;
+        out.write_unsigned_short(static_cast<uint16_t>(index.size() * 4));
+        for (const int32_t value : index)
+            out.write_long(value);
+        for (const int32_t value : data)
+            out.write_long(value);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    return {pair({}, {}),
+            // Two chains: 0 -> 16 and 8; then one emptied with its records kept.
+            pair({0, 16, 8, 8}, {7, 16, 8, -1, 9, -1}), pair({0, -1}, {7, 8, 9, -1}),
+            // A chain that points back into itself.
+            pair({0, 16}, {1, 8, 2, 0, 3, -1})};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -1237,6 +1257,7 @@ int main(int argc, char **argv)
         {"human_record", human_record_seeds},
         {"stadium", stadium_seeds},
         {"league_rows", league_rows_seeds},
+        {"history_file", history_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,0 +1,283 @@
+#include "managers/history_file_desc.h"
+
+#include "foundation/error_reporter.h"
+#include "foundation/file_stream.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A record's stream form held in memory, as local as a file, so that its length can be
+// checked before the data file sees a byte of it.
+class RECORD_BYTES : public DATA_STREAM
+{
+public:
+    RECORD_BYTES() : DATA_STREAM(1, true) {}
+
+    bool at_end() const override { return position >= static_cast<int32_t>(bytes.size()); }
+    void seek(int32_t to) override { position = to; }
+    int32_t tell() const override { return position; }
+    bool read(void *buffer, int32_t length, int32_t &count_read) override
+    {
+        count_read = 0;
+        return false;
+    }
+    bool write(const void *buffer, int32_t length, int32_t &count_written) override
+    {
+        const auto *from = static_cast<const uint8_t *>(buffer);
+        bytes.insert(bytes.end(), from, from + length);
+        position += length;
+        count_written = length;
+        return true;
+    }
+
+    std::vector<uint8_t> bytes;
+
+private:
+    int32_t position = 0;
+};
+
+// A history whose record size could not be measured would warn on every match; once is
+// enough to tell the user.
+bool unknown_size_reported = false;
+
+void report_damage(const char *operation)
+{
+    char text[160];
+    std::snprintf(text, sizeof(text), "HISTORY_FILE_DESC::%s - the history file is damaged.", operation);
+    report_error(true, text, 0);
+}
+
+} // namespace
+
+bool FILE_LLIST_OFFSETS::pack(DATA_STREAM &stream) const
+{
+    return stream.write_long(first) && stream.write_long(last);
+}
+
+bool FILE_LLIST_OFFSETS::unpack(DATA_STREAM &stream)
+{
+    return stream.read_long(first) && stream.read_long(last);
+}
+
+void HISTORY_FILE_DESC::setup(const FOLDER &where, const char *base_name, int32_t record_size)
+{
+    folder = where;
+    char name[64];
+    std::snprintf(name, sizeof(name), "%s_id", base_name);
+    index_name = FILE_NAME(name);
+    std::snprintf(name, sizeof(name), "%s_dt", base_name);
+    data_name = FILE_NAME(name);
+    type = FILE_TYPE(".bwt");
+    record_figure = record_size;
+}
+
+bool HISTORY_FILE_DESC::is_record_offset(int32_t offset, int32_t data_length) const
+{
+    if (offset == -1)
+        return true;
+    const int64_t entry = static_cast<int64_t>(record_figure) + 4;
+    return offset >= 0 && offset % entry == 0 && offset + entry <= data_length;
+}
+
+bool HISTORY_FILE_DESC::write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS &offsets,
+                                     FILE_LLIST_OFFSETS &updated, const uint8_t *bytes) const
+{
+    const int32_t length = data.get_length();
+    if (!is_record_offset(offsets.first, length) || !is_record_offset(offsets.last, length))
+        return false;
+    updated = offsets;
+    if (offsets.first == -1 && offsets.last == -1) {
+        data.seek(length);
+        if (!data.write_bytes(bytes, record_figure) || !data.write_long(-1))
+            return false;
+        updated.first = updated.last = length;
+        return true;
+    }
+    if (offsets.last == -1) {
+        // An emptied chain: its old records are written over, their links kept.
+        data.seek(offsets.first);
+        if (!data.write_bytes(bytes, record_figure))
+            return false;
+        updated.last = offsets.first;
+        return true;
+    }
+    data.seek(offsets.last + record_figure);
+    int32_t next = -1;
+    if (!data.read_long(next))
+        return false;
+    if (next != -1) {
+        if (!is_record_offset(next, length))
+            return false;
+        data.seek(next);
+        if (!data.write_bytes(bytes, record_figure))
+            return false;
+        updated.last = next;
+        return true;
+    }
+    data.seek(length);
+    if (!data.write_bytes(bytes, record_figure) || !data.write_long(-1))
+        return false;
+    data.seek(offsets.last + record_figure);
+    if (!data.write_long(length))
+        return false;
+    updated.last = length;
+    return true;
+}
+
+void HISTORY_FILE_DESC::append_record(int32_t &slot, const DATA_STREAM_CLIENT &record,
+                                      FILE_LLIST_OFFSETS *offsets) const
+{
+    if (record_figure <= 0) {
+        if (!unknown_size_reported) {
+            unknown_size_reported = true;
+            report_error(true, "HISTORY_FILE_DESC::append_record() - the record size is not known; nothing is stored.",
+                         0);
+        }
+        return;
+    }
+    // Every record must take exactly the record size, or each chain after it goes wrong.
+    RECORD_BYTES bytes;
+    if (!record.pack(bytes) || static_cast<int32_t>(bytes.bytes.size()) != record_figure) {
+        report_error(true, "HISTORY_FILE_DESC::append_record() - the record does not take the record size; it is not stored.",
+                     0);
+        return;
+    }
+
+    FILE_STREAM index;
+    FILE_LLIST_OFFSETS held;
+    FILE_LLIST_OFFSETS *chain = offsets;
+    int32_t slot_position = -1;
+    if (!chain) {
+        if (!index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
+            return;
+        const int32_t length = index.get_length();
+        if (slot == -1) {
+            if (length < 0 || length % slot_size != 0) {
+                report_damage("append_record()");
+                return;
+            }
+            slot_position = length;
+            index.seek(slot_position);
+            if (!held.pack(index) || !index.close())
+                return;
+            slot = slot_position / slot_size;
+            if (!index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
+                return;
+        } else {
+            if (slot < 0 || static_cast<int64_t>(slot) * slot_size + slot_size > length) {
+                report_damage("append_record()");
+                return;
+            }
+            slot_position = slot * slot_size;
+            index.seek(slot_position);
+            if (!held.unpack(index))
+                return;
+        }
+        chain = &held;
+    }
+
+    FILE_STREAM data;
+    if (!data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0))
+        return;
+    FILE_LLIST_OFFSETS updated;
+    if (!write_record(data, *chain, updated, bytes.bytes.data())) {
+        data.close();
+        report_damage("append_record()");
+        return;
+    }
+    if (!data.close())
+        return;
+    chain->first = updated.first;
+    chain->last = updated.last;
+    if (!offsets) {
+        index.seek(slot_position);
+        if (chain->pack(index))
+            index.close();
+    }
+}
+
+HISTORY_RECORD_LIST *HISTORY_FILE_DESC::read_chain(int32_t slot, HISTORY_RECORD_MAKER make) const
+{
+    auto *list = new HISTORY_RECORD_LIST;
+    if (slot < 0 || !make || record_figure <= 0)
+        return list;
+    FILE_LLIST_OFFSETS chain;
+    {
+        FILE_STREAM index;
+        if (!index.open(folder, index_name, type, FILE_STREAM::read_binary, file_version, 0))
+            return list;
+        if (static_cast<int64_t>(slot) * slot_size + slot_size > index.get_length()) {
+            report_damage("read_chain()");
+            return list;
+        }
+        index.seek(slot * slot_size);
+        if (!chain.unpack(index)) {
+            report_damage("read_chain()");
+            return list;
+        }
+    }
+    if (chain.last == -1)
+        return list;
+
+    FILE_STREAM data;
+    if (!data.open(folder, data_name, type, FILE_STREAM::read_binary, file_version, 0))
+        return list;
+    const int32_t length = data.get_length();
+    const int32_t entry = record_figure + 4;
+    // A damaged chain may point back into itself; each record is read at most once.
+    std::vector<bool> visited(length > 0 ? static_cast<size_t>(length / entry) : 0, false);
+    bool damaged = false;
+    int32_t at = chain.first;
+    while (true) {
+        if (at == -1 || !is_record_offset(at, length) || visited[at / entry]) {
+            damaged = true;
+            break;
+        }
+        visited[at / entry] = true;
+        data.seek(at);
+        DATA_STREAM_CLIENT *record = make();
+        if (!record)
+            break;
+        if (!record->unpack(data) || data.tell() != at + record_figure) {
+            delete record;
+            damaged = true;
+            break;
+        }
+        list->add(record);
+        int32_t next = -1;
+        if (!data.read_long(next)) {
+            damaged = true;
+            break;
+        }
+        if (at == chain.last || next == -1)
+            break;
+        at = next;
+    }
+    if (damaged)
+        report_damage("read_chain()");
+    return list;
+}
+
+void HISTORY_FILE_DESC::clear_chain(int32_t slot) const
+{
+    if (slot < 0)
+        return;
+    FILE_STREAM index;
+    if (!index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
+        return;
+    if (static_cast<int64_t>(slot) * slot_size + slot_size > index.get_length()) {
+        report_damage("clear_chain()");
+        return;
+    }
+    FILE_LLIST_OFFSETS chain;
+    index.seek(slot * slot_size);
+    if (!chain.unpack(index))
+        return;
+    chain.last = -1;
+    index.seek(slot * slot_size);
+    if (chain.pack(index))
+        index.close();
+}

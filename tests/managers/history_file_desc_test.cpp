@@ -1,0 +1,218 @@
+#include "managers/history_file_desc.h"
+
+#include "../foundation/byte_stream.h"
+#include "../foundation/file_fixture.h"
+#include "foundation/file_stream.h"
+#include "report_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A history record of 4 bytes: one value.
+class VALUE_RECORD : public DATA_STREAM_CLIENT
+{
+public:
+    explicit VALUE_RECORD(int32_t value = 0) : value(value) {}
+    bool pack(DATA_STREAM &stream) const override { return stream.write_long(value); }
+    bool unpack(DATA_STREAM &stream) override { return stream.read_long(value); }
+    static DATA_STREAM_CLIENT *make() { return new VALUE_RECORD; }
+    int32_t value;
+};
+
+// A record whose stream form is longer than the history's record size.
+class LONG_RECORD : public VALUE_RECORD
+{
+public:
+    bool pack(DATA_STREAM &stream) const override { return stream.write_long(1) && stream.write_long(2); }
+};
+
+class HistoryFileDesc : public FILE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        FILE_FIXTURE::SetUp();
+        clear_captured_reports();
+        desc.setup(FOLDER(FOLDER::temporary_folder), "hist", 4);
+    }
+
+    std::vector<int32_t> read(int32_t slot) const
+    {
+        std::unique_ptr<HISTORY_RECORD_LIST> list(desc.read_chain(slot, VALUE_RECORD::make));
+        std::vector<int32_t> values;
+        for (int32_t i = 0; i < list->get_count(); ++i)
+            values.push_back(static_cast<VALUE_RECORD *>(list->get(i))->value);
+        return values;
+    }
+
+    int32_t append(int32_t slot, int32_t value) const
+    {
+        desc.append_record(slot, VALUE_RECORD(value), nullptr);
+        return slot;
+    }
+
+    // The file's bytes after its header.
+    BYTES body(const char *name) const
+    {
+        FILE_STREAM file;
+        BYTES bytes;
+        if (!file.open(FOLDER(FOLDER::temporary_folder), FILE_NAME(name), FILE_TYPE(".bwt"), FILE_STREAM::read_binary, 1, 0))
+            return bytes;
+        uint8_t byte = 0;
+        while (file.read_char(byte))
+            bytes.push_back(byte);
+        return bytes;
+    }
+
+    void write_at(const char *name, int32_t position, int32_t value) const
+    {
+        FILE_STREAM file;
+        ASSERT_TRUE(file.open(FOLDER(FOLDER::temporary_folder), FILE_NAME(name), FILE_TYPE(".bwt"),
+                              FILE_STREAM::update_binary, 1, 0));
+        file.seek(position);
+        ASSERT_TRUE(file.write_long(value));
+        ASSERT_TRUE(file.close());
+    }
+
+    HISTORY_FILE_DESC desc;
+};
+
+TEST_F(HistoryFileDesc, SetupNamesThePairAndOpensNothing)
+{
+    EXPECT_STREQ(desc.get_index_name().get_text(), "hist_id");
+    EXPECT_STREQ(desc.get_data_name().get_text(), "hist_dt");
+    EXPECT_STREQ(desc.get_type().get_text(), ".bwt");
+    EXPECT_EQ(desc.get_record_size(), 4);
+    EXPECT_TRUE(body("hist_id").empty());
+    EXPECT_TRUE(read(0).empty());
+    EXPECT_TRUE(read(-1).empty());
+}
+
+TEST_F(HistoryFileDesc, ChainsAreLaidOutSlotBySlotAndRecordByRecord)
+{
+    // The first append makes slot 0 and a record at 0 that ends the chain.
+    EXPECT_EQ(append(-1, 7), 0);
+    EXPECT_EQ(body("hist_id"), (BYTES{0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(body("hist_dt"), (BYTES{7, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+    // A second owner gets slot 1; the first chain grows at the end of the data file and
+    // its first record is linked to the new one.
+    EXPECT_EQ(append(-1, 8), 1);
+    EXPECT_EQ(append(0, 9), 0);
+    EXPECT_EQ(body("hist_id"), (BYTES{0, 0, 0, 0, 16, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0}));
+    EXPECT_EQ(body("hist_dt"), (BYTES{7, 0, 0, 0, 16, 0, 0, 0, 8, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 9, 0, 0, 0,
+                                      0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(read(0), (std::vector<int32_t>{7, 9}));
+    EXPECT_EQ(read(1), (std::vector<int32_t>{8}));
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(HistoryFileDesc, AnEmptiedChainReusesItsRecords)
+{
+    append(append(append(-1, 1), 2), 3);
+    ASSERT_EQ(read(0), (std::vector<int32_t>{1, 2, 3}));
+    const size_t length = body("hist_dt").size();
+    desc.clear_chain(0);
+    EXPECT_TRUE(read(0).empty());
+    // Refilled with one record: that record alone, over the old first, the file as long.
+    append(0, 4);
+    EXPECT_EQ(read(0), (std::vector<int32_t>{4}));
+    EXPECT_EQ(body("hist_dt").size(), length);
+    // Refilled with fewer records than before: only the new ones.
+    append(0, 5);
+    EXPECT_EQ(read(0), (std::vector<int32_t>{4, 5}));
+    EXPECT_EQ(body("hist_dt").size(), length);
+    // Past the old chain's end the chain grows at the end of the file again.
+    append(0, 6);
+    append(0, 7);
+    EXPECT_EQ(read(0), (std::vector<int32_t>{4, 5, 6, 7}));
+    EXPECT_EQ(body("hist_dt").size(), length + 8);
+}
+
+TEST_F(HistoryFileDesc, OffsetsHeldByTheCallerLeaveTheIndexFileAlone)
+{
+    FILE_LLIST_OFFSETS offsets;
+    int32_t slot = 5;
+    desc.append_record(slot, VALUE_RECORD(1), &offsets);
+    desc.append_record(slot, VALUE_RECORD(2), &offsets);
+    EXPECT_EQ(slot, 5);
+    EXPECT_EQ(offsets.first, 0);
+    EXPECT_EQ(offsets.last, 8);
+    EXPECT_TRUE(body("hist_id").empty());
+}
+
+TEST_F(HistoryFileDesc, ADamagedChainIsReadUpToTheDamage)
+{
+    const struct {
+        const char *what;
+        const char *base;
+        int32_t next_of_second;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {"points back to the first", "back", 0, {1, 2}},
+        {"points past the end", "past", 800, {1, 2}},
+        {"points into a record", "into", 4, {1, 2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        desc.setup(FOLDER(FOLDER::temporary_folder), c.base, 4);
+        append(append(append(-1, 1), 2), 3);
+        write_at((std::string(c.base) + "_dt").c_str(), 8 + 4, c.next_of_second);
+        clear_captured_reports();
+        EXPECT_EQ(read(0), c.expected);
+        EXPECT_EQ(count_captured_reports("HISTORY_FILE_DESC::read_chain() - the history file is damaged."), 1);
+    }
+}
+
+TEST_F(HistoryFileDesc, RecordsOfTheWrongSizeAreRefused)
+{
+    int32_t slot = -1;
+    desc.append_record(slot, LONG_RECORD(), nullptr);
+    EXPECT_EQ(slot, -1);
+    EXPECT_TRUE(body("hist_dt").empty());
+    EXPECT_EQ(count_captured_reports("the record does not take the record size"), 1);
+
+    // An unmeasured size stores nothing and says so once in the run.
+    for (const int32_t size : {0, -1}) {
+        HISTORY_FILE_DESC unmeasured;
+        unmeasured.setup(FOLDER(FOLDER::temporary_folder), "none", size);
+        unmeasured.append_record(slot, VALUE_RECORD(1), nullptr);
+        EXPECT_EQ(slot, -1);
+    }
+    EXPECT_LE(count_captured_reports("the record size is not known"), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(FOLDER(FOLDER::temporary_folder).get_path()) / "none_dt.bwt"));
+}
+
+TEST_F(HistoryFileDesc, ASlotOutsideTheIndexFileChangesNothing)
+{
+    append(-1, 1);
+    const BYTES index = body("hist_id");
+    const BYTES data = body("hist_dt");
+    int32_t slot = 3;
+    desc.append_record(slot, VALUE_RECORD(2), nullptr);
+    desc.clear_chain(3);
+    EXPECT_TRUE(read(3).empty());
+    EXPECT_EQ(body("hist_id"), index);
+    EXPECT_EQ(body("hist_dt"), data);
+    EXPECT_EQ(count_captured_reports("the history file is damaged"), 3);
+}
+
+TEST(FileLlistOffsets, PackAndUnpackAnswerTheStream)
+{
+    FILE_LLIST_OFFSETS offsets;
+    offsets.first = 16;
+    offsets.last = 40;
+    BYTE_STREAM full;
+    ASSERT_TRUE(offsets.pack(full));
+    EXPECT_EQ(full.bytes, (BYTES{16, 0, 0, 0, 40, 0, 0, 0}));
+    BYTE_STREAM cut;
+    cut.write_limit = 6;
+    EXPECT_FALSE(offsets.pack(cut));
+    BYTE_STREAM short_input(1, {1, 0, 0, 0, 2, 0});
+    EXPECT_FALSE(offsets.unpack(short_input));
+}
+
+} // namespace
