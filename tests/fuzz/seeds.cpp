@@ -38,6 +38,7 @@
 #include "database/persons/booking_count.h"
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
+#include "match/match_stats.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
@@ -1226,6 +1227,28 @@ SEEDS history_file_seeds()
             pair({0, 16}, {1, 8, 2, 0, 3, -1})};
 }
 
+// ---- match_stats: one statistics record's stream form.
+
+SEEDS match_stats_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, false);
+    MATCH_STATS cleared;
+    MATCH_STATS played;
+    played.result.home.goals = 3;
+    played.add_incident(0, 9, 1, 12, 1400, 2, 0x100000);
+    played.sides[1].players[4].person = 2;
+    played.sides[1].colour_1 = COLOUR(0xFF0080F8u);
+    played.set_match_number(17);
+    SEEDS seeds;
+    for (const MATCH_STATS *stats : {&cleared, &played}) {
+        BYTE_STREAM out;
+        stats->pack(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -1258,6 +1281,7 @@ int main(int argc, char **argv)
         {"stadium", stadium_seeds},
         {"league_rows", league_rows_seeds},
         {"history_file", history_file_seeds},
+        {"match_stats", match_stats_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
