@@ -343,9 +343,6 @@ TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
         std::function<bool(const FOLDER &)> load;
         const char *load_warning;
     } managers[] = {
-        {"match_stats_cfg", ".bwt", 1, [&](const FOLDER &f) { return manager->get_match_stats_manager()->save(f); },
-         [&](const FOLDER &f) { return manager->get_match_stats_manager()->load(f); },
-         "MATCH_STATS_MANAGER::load() - cannot open file"},
         {"player_stats", ".dat", 3, [&](const FOLDER &f) { return manager->get_player_stats_manager()->save(f); },
          [&](const FOLDER &f) { return manager->get_player_stats_manager()->load(f); },
          "PLAYER_STATS_MANAGER::load - cannot open file, and that is unfortunate."},

@@ -38,6 +38,7 @@
 #include "database/persons/booking_count.h"
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
+#include "match/match.h"
 #include "match/match_stats.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
@@ -1249,6 +1250,46 @@ SEEDS match_stats_seeds()
     return seeds;
 }
 
+// ---- match_stats_store: a choice byte, then "match_stats_cfg" (0) or a match file.
+
+SEEDS match_stats_store_seeds()
+{
+    const auto cfg = [](const std::vector<std::vector<int32_t>> &maps, const std::vector<int32_t> &nexts) {
+        BYTE_STREAM out;
+        out.write_char(0);
+        out.write_unsigned_short(5000);
+        out.write_long(0);
+        const int32_t sizes[] = {2000, 1500, 1000, 500};
+        int32_t start = 0;
+        for (int32_t s = 0; s < 4; ++s) {
+            out.write_long(sizes[s]);
+            out.write_long(start);
+            out.write_long(nexts[s]);
+            start += sizes[s];
+        }
+        int32_t count = 0;
+        for (const auto &map : maps)
+            count += static_cast<int32_t>(map.size());
+        out.write_long(count);
+        for (int32_t i = 0; i < count; ++i)
+            out.write_long(i);
+        for (const auto &map : maps) {
+            out.write_long(static_cast<int32_t>(map.size()));
+            for (const int32_t position : map)
+                out.write_long(position);
+        }
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    BYTE_STREAM match;
+    match.write_char(1);
+    MATCH followed;
+    followed.home_team_index = 0;
+    followed.away_team_index = 1;
+    followed.pack(match);
+    return {cfg({{}, {}, {}, {}}, {0, 0, 0, 0}), cfg({{0, 1}, {}, {2}, {3}}, {2, 0, 1, 1}),
+            std::string(match.bytes.begin(), match.bytes.end())};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -1282,6 +1323,7 @@ int main(int argc, char **argv)
         {"league_rows", league_rows_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
+        {"match_stats_store", match_stats_store_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
