@@ -228,6 +228,30 @@ TEST_F(MatchStatsStore, NumbersOutsideTheFilledSlotsAnswerFalse)
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
+TEST_F(MatchStatsStore, ASlotWhoseChainCouldNotBeMadeTakesTheNextOne)
+{
+    // The history's index file cannot be opened while a folder stands in its place.
+    fs::create_directories(temp_file("match_stats_id.bwt"));
+    MATCH quick;
+    quick.quick_simulation = 1;
+    MATCH_STATS lost = world->stats_for(0, 1, 0, false);
+    store->store_match_stats(quick, lost, nullptr);
+    EXPECT_EQ(lost.get_match_number(), 4500);
+    MATCH_STATS read;
+    EXPECT_FALSE(store->get_match_stats(4500, read));
+    fs::remove(temp_file("match_stats_id.bwt"));
+    // Round the ring of segment 3 back to that slot.
+    for (int32_t n = 1; n <= 500; ++n) {
+        MATCH_STATS stats = world->stats_for(0, 1, 0, false);
+        stats.attendance = n;
+        store->store_match_stats(quick, stats, nullptr);
+    }
+    ASSERT_TRUE(store->get_match_stats(4500, read));
+    EXPECT_EQ(read.attendance, 500);
+    ASSERT_TRUE(store->get_match_stats(4501, read));
+    EXPECT_EQ(read.attendance, 1);
+}
+
 TEST_F(MatchStatsStore, EachMatchKeepsTheMatchFileItsKindAsksFor)
 {
     MATCH_STATS stats = world->stats_for(0, 1, 10);

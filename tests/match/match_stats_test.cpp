@@ -3,6 +3,7 @@
 #include "../competitions/fixture_world.h"
 #include "../foundation/byte_stream.h"
 #include "../foundation/file_fixture.h"
+#include "foundation/message.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,30 @@ TEST_F(MatchStats, AFilledRecordKeepsEveryStreamedFieldInItsPlace)
         BYTE_STREAM short_stream(1, BYTES(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep)));
         EXPECT_FALSE(cut.unpack(short_stream)) << keep;
     }
+}
+
+TEST_F(MatchStats, AMessageCarriesEachPlayersPersonBeforeHisEntry)
+{
+    MATCH_STATS stats;
+    stats.sides[0].players[0].person = 0;
+    stats.sides[1].players[5].rating = 8;
+    stats.set_match_number(12);
+    MESSAGE message(0);
+    ASSERT_TRUE(stats.pack(message));
+    const int32_t end = message.tell();
+    BYTE_STREAM local;
+    ASSERT_TRUE(stats.pack(local));
+    // Each of the 46 entries is preceded by a person reference; an empty one is an index
+    // of -1 and a kind byte, five bytes before the entry.
+    const int32_t last_entry = end - (4 + 4 + 2 + 2 + 1) - MATCH_PLAYER_STATS::stream_size;
+    message.seek(last_entry - 5);
+    int32_t index = 0;
+    ASSERT_TRUE(message.read_long(index));
+    EXPECT_EQ(index, -1);
+    message.seek(0);
+    MATCH_STATS back;
+    ASSERT_TRUE(back.unpack(message));
+    EXPECT_EQ(packed(back), local.bytes);
 }
 
 TEST_F(MatchStats, FiftyIncidentsAreKeptAndTheStreamCarriesFifty)
