@@ -10,7 +10,7 @@
 
 namespace {
 
-// The stored size once measured; 0 until the first measurement, -1 after one failed.
+// The stored size once measured; 0 until measured, -1 after the scratch file failed.
 int32_t stored_size = 0;
 
 bool write_longs(DATA_STREAM &stream, const int32_t *values, int32_t count)
@@ -545,8 +545,12 @@ int32_t MATCH_STATS::initialise()
     const int32_t size = file.tell();
     file.close();
     folder.delete_file(FILE_NAME("averytemporaryfile"), FILE_TYPE(".bwt"));
-    // A record that could not be written whole has no size to measure.
-    if (written)
-        stored_size = size;
+    // A record that cannot be written whole (no world loaded yet) has no size to give;
+    // the next call measures again.
+    if (!written) {
+        stored_size = 0;
+        return -1;
+    }
+    stored_size = size;
     return stored_size;
 }

@@ -206,8 +206,8 @@ public:
     MATCH_STATS &operator=(const MATCH_STATS &other);
 
     // The size of one stored record, measured once per run by writing a cleared record
-    // to a scratch file; 0 with a warning when that file cannot be written, -1 while a
-    // measurement failed.
+    // to a scratch file; 0 with a warning when that file cannot be opened (and -1 from
+    // then on), -1 while no world is loaded to write the record's result against.
     static int32_t initialise();
 
     // Every field back to its default but the weather; with reset_result the result's
