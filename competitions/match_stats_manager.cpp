@@ -97,28 +97,41 @@ bool follows_a_player(const MATCH_STATS &stats, const PERSON *human)
     return false;
 }
 
-// The segment the human's interest in side X gives, or -1 when he has none.
-int32_t get_interest(const PERSON *human, const TEAM_BASE *x, int32_t d)
+constexpr int32_t interest_test_count = 5;
+
+// The segment one of the human's interests in side X gives, or -1 when it does not
+// hold. The tests are asked in order, each of both sides before the next.
+int32_t test_interest(int32_t test, const PERSON *human, const TEAM_BASE *x, int32_t d)
 {
     if (!x)
         return -1;
-    const ACTUAL_COMP *league = get_league(x);
-    const ACTUAL_COMP *human_league = get_league(human->get_club_team());
-    if (league && human_league == league)
-        return d;
     const NATION *nation = x->get_nation();
-    if (x->is_national() && nation && human->get_nationality() == nation)
-        return d;
-    if (is_first_team(x) && nation && human->get_nationality() == nation && plays_in_open_league(x))
-        return d;
-    const TEAM_BASE *national_side = human->get_national_team();
-    if (is_first_team(x) && nation && national_side && national_side->get_nation() == nation &&
-        plays_in_open_league(x))
-        return d;
-    const CLUB *human_club = dynamic_cast<const CLUB *>(human->get_club());
-    if (is_first_team(x) && human_club && nation && human_club->get_nation() == nation && plays_in_open_league(x))
-        return d + 1;
-    return -1;
+    switch (test) {
+    case 0: {
+        const ACTUAL_COMP *league = get_league(x);
+        return league && get_league(human->get_club_team()) == league ? d : -1;
+    }
+    case 1:
+        return x->is_national() && nation && human->get_nationality() == nation ? d : -1;
+    case 2:
+        return is_first_team(x) && nation && human->get_nationality() == nation && plays_in_open_league(x) ? d : -1;
+    case 3: {
+        const TEAM_BASE *national_side = human->get_national_team();
+        return is_first_team(x) && nation && national_side && national_side->get_nation() == nation &&
+                       plays_in_open_league(x)
+                   ? d
+                   : -1;
+    }
+    case 4: {
+        const CLUB *human_club = dynamic_cast<const CLUB *>(human->get_club());
+        return is_first_team(x) && human_club && nation && human_club->get_nation() == nation &&
+                       plays_in_open_league(x)
+                   ? d + 1
+                   : -1;
+    }
+    default:
+        return -1;
+    }
 }
 
 } // namespace
@@ -310,11 +323,12 @@ uint8_t MATCH_STATS_MANAGER::get_storage_segment(const MATCH_STATS &stats) const
             const PERSON *human = registry->get_human(i);
             if (!human)
                 continue;
-            for (const TEAM_BASE *x : {home, away}) {
-                const int32_t segment = get_interest(human, x, d);
-                if (segment >= 0)
-                    return static_cast<uint8_t>(segment);
-            }
+            for (int32_t test = 0; test < interest_test_count; ++test)
+                for (const TEAM_BASE *x : {home, away}) {
+                    const int32_t segment = test_interest(test, human, x, d);
+                    if (segment >= 0)
+                        return static_cast<uint8_t>(segment);
+                }
             if (follows_a_player(stats, human))
                 return static_cast<uint8_t>(d + 1);
         }
@@ -439,6 +453,8 @@ bool MATCH_STATS_MANAGER::get_match_stats(int32_t number, MATCH_STATS &stats)
     if (!list || list->get_count() == 0)
         return false;
     *cache = *static_cast<MATCH_STATS *>(list->get(0));
+    // The cache answers by the number it was read for, whatever a damaged record says.
+    cache->set_match_number(number);
     if (&stats != cache)
         stats = *cache;
     return true;

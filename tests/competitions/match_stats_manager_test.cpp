@@ -34,11 +34,13 @@ struct STORE_WORLD
         }
         open_league = new TEST_COMP(300, comp_types::top_league);
         closed_league = new TEST_COMP(301, comp_types::lower_league);
+        other_open_league = new TEST_COMP(302, comp_types::top_league);
         database.get_table(table_ids::competitions)->add_record(open_league);
         database.get_table(table_ids::competitions)->add_record(closed_league);
-        ACTUAL_COMP *leagues[] = {open_league, open_league, closed_league, nullptr, nullptr};
-        NATION *homes[] = {nations[0], nations[0], nations[0], nations[0], nations[1]};
-        for (int32_t i = 0; i < 5; ++i) {
+        database.get_table(table_ids::competitions)->add_record(other_open_league);
+        ACTUAL_COMP *leagues[] = {open_league, open_league, closed_league, nullptr, nullptr, other_open_league};
+        NATION *homes[] = {nations[0], nations[0], nations[0], nations[0], nations[1], nations[0]};
+        for (int32_t i = 0; i < 6; ++i) {
             auto *club = new CLUB;
             club->set_nation(homes[i]);
             database.get_table(table_ids::clubs)->add_record(club);
@@ -68,9 +70,10 @@ struct STORE_WORLD
     NATION *nations[2];
     TEST_COMP *open_league;
     TEST_COMP *closed_league;
-    // 0 and 1 in the open league, 2 in the closed one, 3 in none (all of the first
-    // nation), 4 of the second nation in none.
-    TEAM *teams[5];
+    TEST_COMP *other_open_league;
+    // 0 and 1 in the open league, 2 in the closed one, 3 in none, 5 in another open
+    // league (all of the first nation); 4 of the second nation in none.
+    TEAM *teams[6];
 };
 
 class MatchStatsStore : public FILE_FIXTURE
@@ -153,6 +156,10 @@ TEST_F(MatchStatsStore, TheSegmentFollowsHowMuchTheMatchMattersToTheHumans)
     human->set_club_team(world->teams[1]);
     EXPECT_EQ(store->get_storage_segment(world->stats_for(0, 4, 0)), 1);
     EXPECT_EQ(store->get_storage_segment(world->stats_for(4, 0, 3)), 0);
+    // Each test asks both sides before the next: the away side's league comes before
+    // the home side's nation.
+    EXPECT_EQ(store->get_storage_segment(world->stats_for(5, 0, 3)), 0);
+    EXPECT_EQ(store->get_storage_segment(world->stats_for(5, 4, 3)), 1);
     // His club is of the nation of a side in its open league: one segment lower.
     human->set_club_team(world->teams[3]);
     EXPECT_EQ(store->get_storage_segment(world->stats_for(4, 0, 3)), 1);
