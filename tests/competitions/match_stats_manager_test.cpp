@@ -235,6 +235,27 @@ TEST_F(MatchStatsStore, NumbersOutsideTheFilledSlotsAnswerFalse)
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
+TEST_F(MatchStatsStore, TheCacheAnswersOnlyForTheNumberItWasReadFor)
+{
+    MATCH quick;
+    quick.quick_simulation = 1;
+    MATCH_STATS stats = world->stats_for(0, 1, 10);
+    ASSERT_TRUE(store->store_match_stats(quick, stats, nullptr));
+    // A damaged record claims another number (the result's number follows the marker).
+    {
+        FILE_STREAM data;
+        ASSERT_TRUE(data.open(FOLDER(FOLDER::temporary_folder), FILE_NAME("match_stats_dt"), FILE_TYPE(".bwt"),
+                              FILE_STREAM::update_binary, 1, 0));
+        data.seek(1);
+        ASSERT_TRUE(data.write_long(7));
+        ASSERT_TRUE(data.close());
+    }
+    MATCH_STATS read;
+    ASSERT_TRUE(store->get_match_stats(0, read));
+    EXPECT_EQ(read.get_match_number(), 0);
+    EXPECT_FALSE(store->get_match_stats(7, read));
+}
+
 TEST_F(MatchStatsStore, ASlotWhoseChainCouldNotBeMadeTakesTheNextOne)
 {
     // The history's index file cannot be opened while a folder stands in its place.
