@@ -1,3 +1,4 @@
+#include "../foundation/byte_stream.h"
 #include "schedule_world.h"
 
 #include "competitions/league_fixture_list.h"
@@ -438,4 +439,30 @@ TEST_F(LeagueSchedule, RealFixturesTakeThePlaceOfTheGeneratedOnes)
             make_slot_date(saturday(d), 0), make_slot_date(saturday(d), 72), false, comp, nullptr, false, -1, -1));
         EXPECT_EQ(day ? day->get_count() : 0, d == 3 ? 1 : 0) << d;
     }
+}
+
+TEST_F(LeagueSchedule, ADamagedTvDateIndexStartsAtTheFirstDate)
+{
+    for (int i = 0; i < 4; ++i)
+        add_side();
+    LEAGUE_SETTINGS *settings = make_settings(6);
+    settings->add_tv_date(7, 1, 2000, 6, 0, 1);
+    make_stage(settings);
+    stage->generate_fixtures();
+    BYTE_STREAM out;
+    ASSERT_TRUE(stage->save(out));
+    // After the table kind, the active byte and the next selection day: the date index.
+    out.bytes[4] = 0x00;
+    out.bytes[5] = 0x80;
+    ARRAY<TEAM *, int16_t> none;
+    LEAGUE_STAGE loaded(0, none, nullptr);
+    BYTE_STREAM in(1, out.bytes);
+    ASSERT_TRUE(loaded.load(in));
+    ASSERT_EQ(loaded.get_next_tv_date_index(), -32768);
+    loaded.set_comp(world->comps[0]);
+    loaded.select_tv_matches();
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 1);
+    EXPECT_EQ(loaded.get_next_tv_date_index(), 5);
+    std::unique_ptr<FIXTURE_LIST> moved = fixtures_on(saturday(0).subtract_days(1));
+    EXPECT_EQ(moved ? moved->get_count() : 0, 1);
 }
