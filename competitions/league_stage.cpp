@@ -225,6 +225,10 @@ void LEAGUE_STAGE::setup()
         settings = dynamic_cast<LEAGUE_SETTINGS *>(get_comp()->create_stage_settings(get_index(), team_count));
     }
     reset_rows();
+    if (settings && settings->fixtures_at_setup) {
+        generate_fixtures();
+        schedule_tv_selection();
+    }
     table_active = 1;
     sort_table(table_kinds::overall, false);
 }

@@ -3,12 +3,18 @@
 #pragma once
 
 #include "competitions/stage.h"
+#include "foundation/del_array.h"
 #include "foundation/qv_date.h"
 
 #include <cstdint>
 
+class LEAGUE_DATE;
+class LEAGUE_DATE_ARRAY;
 class LEAGUE_SETTINGS;
 class LEAGUE_TEAM;
+class MAJOR_FIXTURE_DATE;
+class ROUND_ROBIN_TABLE;
+struct LEAGUE_TV_DATE;
 class RAW_STRING;
 class TEAM_BASE;
 
@@ -56,7 +62,8 @@ public:
     bool load(DATA_STREAM &stream) override;
     void setup() override;
     void start() override {}
-    void daily_step() override {}
+    // The TV selection when its day comes round.
+    void daily_step() override;
     void end_of_day_step() override {}
 
     // The whole table, or with a split one part of it.
@@ -90,7 +97,43 @@ public:
     bool write_client_form(DATA_STREAM &stream) const;
     bool read_client_form(DATA_STREAM &stream);
 
+    // The fixture schedule and the TV selection.
+    using FIXTURE_LIST = DEL_STEP_ARRAY<FIXTURE *, int16_t, 100>;
+    using MAJOR_FIXTURE_DATE_LIST = DEL_STEP_ARRAY<MAJOR_FIXTURE_DATE *, int16_t, 20>;
+    // The TV selection keeps no more candidates for one date.
+    static constexpr int32_t max_tv_candidates = 20;
+    void generate_fixtures();
+    // Sorted by date, numbered (unless the settings fix the order) and sorted by round.
+    static void assign_round_numbers(LEAGUE_SETTINGS &league_settings);
+    bool add_real_fixtures();
+    void order_teams_for_schedule();
+    void fill_fixture_template(FIXTURE &fixture) const;
+    // False when the calendar refused a fixture, which ends the schedule there. Byes and
+    // fixed venues only with a stage.
+    static bool build_round_fixtures(FIXTURE &fixture_template, LEAGUE_DATE_ARRAY &dates,
+                                     const ARRAY<TEAM *, int16_t> &teams, ROUND_ROBIN_TABLE &table, bool flip,
+                                     LEAGUE_STAGE *stage);
+    static void apply_offsets(FIXTURE_LIST &round, LEAGUE_DATE &date);
+    void select_tv_matches();
+    void pick_tv_matches(int32_t date_index, FIXTURE_LIST &fixtures, const LEAGUE_TV_DATE &slot,
+                         const MAJOR_FIXTURE_DATE_LIST *templates);
+    int16_t get_next_tv_selection_day() const { return next_tv_selection_day; }
+    int16_t get_next_tv_date_index() const { return next_tv_date_index; }
+    // None, with a warning, outside the list.
+    const BYED_LEAGUE_GAME *get_bye(int32_t index) const { return byes.get(index); }
+
 private:
+    // Matches a team was picked for by the running TV selection, and the date index of its
+    // last pick.
+    struct TV_PICKS
+    {
+        int16_t picks = 0;
+        int16_t last = 0;
+    };
+    void schedule_tv_selection();
+    TV_PICKS *find_tv_picks(const TEAM_BASE *team);
+    ARRAY<TV_PICKS, int8_t> tv_picks;
+
     void reset_rows();
     void clear_rows();
     void sort_range(int32_t first, int32_t count, uint8_t kind, bool explicit_range);
@@ -100,7 +143,8 @@ private:
     void pay_prize(const TEAM_BASE *team, uint32_t amount) const;
 
     ARRAY<LEAGUE_TEAM *, int8_t> rows;
-    STEP_ARRAY<BYED_LEAGUE_GAME *, int16_t, 5> byes;
+    // Owns its byes.
+    DEL_STEP_ARRAY<BYED_LEAGUE_GAME *, int16_t, 5> byes;
     LEAGUE_SETTINGS *settings = nullptr;
     uint8_t table_kind = table_kinds::overall;
     uint8_t pending_playoff_matches = 0;
