@@ -25,6 +25,9 @@ public:
     // How well he suits the post (job byte without the player bit) at the side, as the
     // appointer sees it; the highest score wins.
     virtual int32_t get_job_rating(TEAM_BASE *team, NON_PLAYER *appointer, uint8_t job) const { return 0; }
+    // Whether, scouting the player, he notices a trait of that value (scouted_person_tag.cpp,
+    // beside the reports that rest on it).
+    bool scout_notices(const PERSON *player, int32_t value) const;
 
     // The staff member's figures, which each kind answers: abilities 1-200, reputations
     // 0-10000, his 28 staff attributes (20-27 kept relative to his ability and shown on

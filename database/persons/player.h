@@ -11,6 +11,7 @@
 class CLUB;
 class COMP;
 class FIXTURE;
+class PLAYER_STATS_INFO;
 class PLAYING_DATA;
 class POSITION_MASK;
 class RANDOM;
@@ -230,6 +231,8 @@ public:
                             RANDOM &random) const;
     // Whether he may be called up to the national side.
     bool can_join_national_squad(const TEAM_BASE *squad) const;
+    // His statistics of the season; none while none are kept for him.
+    virtual const PLAYER_STATS_INFO *get_stats_info() const { return nullptr; }
 
 protected:
     PLAYER() = default;

@@ -48,6 +48,7 @@
 #include "database/persons/person_data.h"
 #include "database/clubs/club_finance.h"
 #include "database/persons/person_records.h"
+#include "database/persons/person_search_criteria.h"
 #include "database/persons/starting_injury.h"
 #include "foundation/cash.h"
 #include "foundation/config_file.h"
@@ -1290,6 +1291,37 @@ SEEDS match_stats_store_seeds()
             std::string(match.bytes.begin(), match.bytes.end())};
 }
 
+// ---- search_criteria: a person search list or filter file.
+
+SEEDS search_criteria_seeds()
+{
+    DATABASE database;
+    for (int32_t i = 0; i < 3; ++i)
+        database.get_table(table_ids::nations)->add_record(new NATION);
+    database.get_table(table_ids::regions)->add_record(new REGION);
+    const auto bytes = [](const PERSON_SEARCH_CRITERIA &criteria) {
+        BYTE_STREAM out;
+        criteria.write(out);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    SEEDS seeds;
+    PERSON_SEARCH_CRITERIA criteria;
+    seeds.push_back(bytes(criteria));
+    NATION *nation = dynamic_cast<NATION *>(database.get_table(table_ids::nations)->get_record(2));
+    criteria.set_criterion(search_options::nationality_nation, nation);
+    criteria.set_criterion(search_options::side_left | search_options::side_right, nullptr);
+    criteria.set_workplace_region(dynamic_cast<REGION *>(database.get_table(table_ids::regions)->get_record(0)));
+    criteria.text = "Velmoor \xC9lan";
+    criteria.age_min = 30;
+    criteria.age_max = 25;
+    seeds.push_back(bytes(criteria));
+    std::string newer = seeds.back();
+    newer[0] = 2;
+    seeds.push_back(newer);
+    seeds.push_back(seeds.back().substr(0, 40));
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -1324,6 +1356,7 @@ int main(int argc, char **argv)
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
         {"match_stats_store", match_stats_store_seeds},
+        {"search_criteria", search_criteria_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

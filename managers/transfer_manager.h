@@ -1,0 +1,41 @@
+// Process 15, the transfer market, and the work-permit questions other code asks of it.
+#pragma once
+
+#include "kernel/process.h"
+
+#include <cstdint>
+
+class PERSON;
+class TEAM_BASE;
+
+// The terms on which a permit would be granted.
+struct WORK_PERMIT_TERMS
+{
+    // 1 when the permit depends on the weekly wage offered.
+    uint8_t wage_dependent = 0;
+};
+
+class TRANSFER_MANAGER : public PROCESS
+{
+public:
+    TRANSFER_MANAGER();
+
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+
+    // Whether the person needs a work permit to play for the side under the rules of the
+    // side's nation; nobody does until the transfer rules are asked.
+    virtual bool needs_work_permit(const PERSON *person, const TEAM_BASE *side) const { return false; }
+    // Whether he would be granted one for the side in a mode (0 or 3).
+    virtual bool would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const
+    {
+        return false;
+    }
+    virtual WORK_PERMIT_TERMS get_work_permit_terms(const PERSON *person, const TEAM_BASE *side, int32_t mode) const
+    {
+        return WORK_PERMIT_TERMS();
+    }
+};
+
+// The transfer manager, or none while it does not exist.
+TRANSFER_MANAGER *get_transfer_manager();
