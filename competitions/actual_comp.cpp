@@ -1,5 +1,6 @@
 #include "competitions/actual_comp.h"
 
+#include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
 #include "competitions/find_comp.h"
 #include "competitions/fixture_rules.h"
@@ -7,6 +8,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/stage.h"
+#include "competitions/virtual_league_stage.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -238,8 +240,27 @@ bool ACTUAL_COMP::add_stage(STAGE *stage, bool automatic)
 
 bool ACTUAL_COMP::add_virtual_stage(STAGE *source, int32_t stage_name_id)
 {
-    report_error(true, "ACTUAL_COMP::add_virtual_stage - No proxy can stand for this kind of stage.", 0);
-    return false;
+    // A proxy stands for the real stage behind another proxy.
+    if (source && source->is_virtual())
+        source = source->get_source_stage();
+    // Cup and group proxies come with their stages.
+    if (!source || !source->is_league()) {
+        report_error(true, "ACTUAL_COMP::add_virtual_stage - No proxy can stand for this kind of stage.", 0);
+        return false;
+    }
+    if (stages.get_count() >= max_stages) {
+        report_error(true, "ACTUAL_COMP::add_virtual_stage - A competition holds no more than 127 stages.", 0);
+        return false;
+    }
+    auto *proxy = new VIRTUAL_LEAGUE_STAGE(source);
+    proxy->set_own_name(stage_name_id == -1 ? nullptr : find_stage_name_by_id(stage_name_id));
+    proxy->set_index(static_cast<int8_t>(stages.get_count()));
+    if (stages.add(proxy) < 0) {
+        delete proxy;
+        return false;
+    }
+    source->get_linked_comps().add(this);
+    return true;
 }
 
 STAGE *ACTUAL_COMP::get_stage(int32_t index) const

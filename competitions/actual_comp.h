@@ -155,8 +155,9 @@ public:
     // up); without it the stage goes to its own index. False, with a warning and the stage
     // still the caller's, when the list is full or the index is outside it.
     bool add_stage(STAGE *stage, bool automatic);
-    // A proxy of the source stage's kind named by the stage name of that id. Proxies are
-    // not held yet, so nothing is added.
+    // Appends a proxy of the source stage's kind named by the stage name of that id (none
+    // for -1), and the stage learns that this competition shows it. Only league stages
+    // have a proxy yet; any other source is refused with a warning.
     bool add_virtual_stage(STAGE *source, int32_t stage_name_id);
     // None for an index outside the list and for an empty entry.
     STAGE *get_stage(int32_t index) const;

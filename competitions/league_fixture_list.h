@@ -16,6 +16,13 @@ public:
 
     LEAGUE_STAGE *get_stage() const { return stage; }
 
+    // A match between two teams of the stage, found by id (nothing when either has no
+    // row), on the stage's fixture template at the kick-off (hhmm) and date (month 0-11).
+    // It is a played result when it lies before today and both goal counts are given
+    // (-1 is none); otherwise a fixture still to come.
+    void add_real_result(int32_t kick_off, int32_t day, int32_t month, uint16_t year, int32_t home_id,
+                         int32_t away_id, int8_t home_goals, int8_t away_goals);
+
 private:
     LEAGUE_STAGE *stage = nullptr;
 };

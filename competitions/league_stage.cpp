@@ -145,8 +145,23 @@ LEAGUE_STAGE::LEAGUE_STAGE(int8_t index, const ARRAY<TEAM *, int16_t> &teams, ST
 LEAGUE_STAGE::~LEAGUE_STAGE()
 {
     clear_rows();
-    delete settings;
+    drop_settings();
     byes.clear(true, true);
+}
+
+void LEAGUE_STAGE::drop_settings()
+{
+    if (!settings_borrowed)
+        delete settings;
+    settings = nullptr;
+    settings_borrowed = false;
+}
+
+void LEAGUE_STAGE::borrow_settings(LEAGUE_SETTINGS *value)
+{
+    drop_settings();
+    settings = value;
+    settings_borrowed = true;
 }
 
 void LEAGUE_STAGE::clear_rows()
@@ -233,11 +248,20 @@ void LEAGUE_STAGE::setup()
     sort_table(table_kinds::overall, false);
 }
 
+void LEAGUE_STAGE::prepare_table()
+{
+    reset_rows();
+    table_active = 1;
+    sort_table(table_kinds::overall, false);
+}
+
 void LEAGUE_STAGE::set_table_settings(LEAGUE_SETTINGS *value)
 {
-    if (value != settings)
-        delete settings;
-    settings = value;
+    if (value != settings) {
+        drop_settings();
+        settings = value;
+    }
+    settings_borrowed = false;
     setup();
 }
 
@@ -573,6 +597,70 @@ void LEAGUE_STAGE::sort_by_table_kind(uint8_t kind)
     table_kind = table_kinds::overall;
 }
 
+void LEAGUE_STAGE::sort_team_list(ARRAY<LEAGUE_TEAM *, int16_t> &list, const ARRAY<uint8_t, int8_t> &columns,
+                                  int32_t from, int32_t to)
+{
+    const int32_t count = list.get_count();
+    int32_t first = 0;
+    int32_t last = count - 1;
+    if (from != -1 && to != -1) {
+        if (from < 0 || to >= count || from >= to)
+            return;
+        first = from;
+        last = to;
+    }
+    if (last <= first)
+        return;
+    std::vector<LEAGUE_TEAM *> slice;
+    for (int32_t i = first; i <= last; ++i)
+        slice.push_back(list.get(i));
+    const auto ranks_above = [&columns](const LEAGUE_TEAM *a, const LEAGUE_TEAM *b) {
+        if (a->overall.points != b->overall.points)
+            return a->overall.points > b->overall.points;
+        for (int32_t i = 0; i < columns.get_count(); ++i) {
+            const int32_t x = a->overall.get_column(columns.get(i));
+            const int32_t y = b->overall.get_column(columns.get(i));
+            if (x != y)
+                return x > y;
+        }
+        return false;
+    };
+    std::stable_sort(slice.begin(), slice.end(), ranks_above);
+    for (size_t i = 0; i < slice.size(); ++i)
+        list.set(slice[i], first + static_cast<int32_t>(i), false);
+}
+
+void LEAGUE_STAGE::carry_over_table(LEAGUE_STAGE &target, const ARRAY<uint8_t, int16_t> *position_points,
+                                    bool points_only, int32_t percent) const
+{
+    for (int32_t i = 0; i < rows.get_count(); ++i) {
+        const LEAGUE_TEAM *row = rows.get(i);
+        LEAGUE_TEAM *into = target.find_table_row(row->team);
+        if (!into)
+            continue;
+        if (position_points) {
+            into->overall.points = position_points->get(i);
+            continue;
+        }
+        const struct
+        {
+            const LEAGUE_TEAM_RECORD &from;
+            LEAGUE_TEAM_RECORD &to;
+        } blocks[] = {{row->overall, into->overall}, {row->home, into->home}, {row->away, into->away}};
+        for (const auto &block : blocks) {
+            if (!points_only) {
+                block.to.played = block.from.played;
+                block.to.won = block.from.won;
+                block.to.drawn = block.from.drawn;
+                block.to.lost = block.from.lost;
+                block.to.goals_for = block.from.goals_for;
+                block.to.goals_against = block.from.goals_against;
+            }
+            block.to.points = static_cast<int16_t>(block.from.points * percent / 100);
+        }
+    }
+}
+
 bool LEAGUE_STAGE::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                             int16_t *count)
 {
@@ -681,8 +769,7 @@ bool LEAGUE_STAGE::load(DATA_STREAM &stream)
         !stream.read_short(next_tv_selection_day) || !stream.read_short(next_tv_date_index) ||
         !stream.read_char(pending_playoff_matches) || !stream.read_char(has_settings))
         return false;
-    delete settings;
-    settings = nullptr;
+    drop_settings();
     clear_rows();
     byes.clear(true, true);
     if (has_settings) {
@@ -733,8 +820,7 @@ bool LEAGUE_STAGE::write_client_form(DATA_STREAM &stream) const
 
 bool LEAGUE_STAGE::read_client_form(DATA_STREAM &stream)
 {
-    delete settings;
-    settings = nullptr;
+    drop_settings();
     clear_rows();
     uint8_t has_settings = 0;
     if (!stream.read_char(has_settings))

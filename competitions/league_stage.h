@@ -66,16 +66,17 @@ public:
     void daily_step() override;
     void end_of_day_step() override {}
 
+    // The table operations, which a proxy answers from the stage it stands for.
     // The whole table, or with a split one part of it.
     virtual void sort_table(uint8_t kind, bool lower_part);
-    uint8_t get_table_kind() const { return table_kind; }
-    int8_t get_tie_rule_count() const;
-    uint8_t get_tie_rule(int32_t index) const;
-    int8_t get_team_count() const { return rows.get_count(); }
-    uint16_t get_match_rules() const;
+    virtual uint8_t get_table_kind() const { return table_kind; }
+    virtual int8_t get_tie_rule_count() const;
+    virtual uint8_t get_tie_rule(int32_t index) const;
+    virtual int8_t get_team_count() const { return rows.get_count(); }
+    virtual uint16_t get_match_rules() const;
     // None, with a warning, outside the table.
-    LEAGUE_TEAM *get_row(int32_t index) const;
-    LEAGUE_SETTINGS *get_league_settings() const { return settings; }
+    virtual LEAGUE_TEAM *get_row(int32_t index) const;
+    virtual LEAGUE_SETTINGS *get_league_settings() const { return settings; }
     int16_t get_bye_count() const { return byes.get_count(); }
 
     LEAGUE_TEAM *find_table_row(const TEAM_BASE *team) const;
@@ -89,6 +90,16 @@ public:
     void deduct_points(int32_t team_id, int16_t points);
     // 1 and 2 sort as that table; 0 restores the last overall order.
     void sort_by_table_kind(uint8_t kind);
+
+    // By overall points, then by each column code in turn, larger first. Only the rows
+    // from..to when both lie in the list and from comes first; either -1 sorts them all.
+    static void sort_team_list(ARRAY<LEAGUE_TEAM *, int16_t> &list, const ARRAY<uint8_t, int8_t> &columns,
+                               int32_t from, int32_t to);
+    // Every row whose team has a row in the target hands it on: with position points the
+    // target's overall points become the entry at this row's place; otherwise each block's
+    // figures (only the points with points_only), its points scaled by percent.
+    void carry_over_table(LEAGUE_STAGE &target, const ARRAY<uint8_t, int16_t> *position_points, bool points_only,
+                          int32_t percent) const;
 
     static void get_column_header(RAW_STRING &output, uint8_t column, bool long_form, uint16_t match_rules);
     static void get_fate_marker(RAW_STRING &output, const LEAGUE_TEAM &row, bool long_form);
@@ -122,7 +133,15 @@ public:
     // None, with a warning, outside the list.
     const BYED_LEAGUE_GAME *get_bye(int32_t index) const { return byes.get(index); }
 
+protected:
+    // Settings the stage uses but never deletes.
+    void borrow_settings(LEAGUE_SETTINGS *value);
+    // The table as set-up leaves it, without fixtures: fresh rows, active, sorted.
+    void prepare_table();
+
 private:
+    void drop_settings();
+
     // Matches a team was picked for by the running TV selection, and the date index of its
     // last pick.
     struct TV_PICKS
@@ -146,6 +165,7 @@ private:
     // Owns its byes.
     DEL_STEP_ARRAY<BYED_LEAGUE_GAME *, int16_t, 5> byes;
     LEAGUE_SETTINGS *settings = nullptr;
+    bool settings_borrowed = false;
     uint8_t table_kind = table_kinds::overall;
     uint8_t pending_playoff_matches = 0;
     uint8_t table_active = 0;

@@ -416,14 +416,14 @@ TEST(ActualComp, TheLinkedCompetitionIsARunningOneFoundByUniqueId)
     EXPECT_EQ(comp.get_linked_comp(), nullptr);
 }
 
-TEST(ActualComp, NoProxyIsMadeYetAndAnOwnIndexOutsideTheListIsRefused)
+TEST(ActualComp, NoProxyIsMadeForAGroupAndAnOwnIndexOutsideTheListIsRefused)
 {
     TEST_COMP source_comp(1), comp(2);
-    auto *league = new TEST_STAGE(stage_types::league);
-    ASSERT_TRUE(source_comp.add_stage(league, true));
-    EXPECT_FALSE(comp.add_virtual_stage(league, -1));
+    auto *group = new TEST_STAGE(stage_types::group);
+    ASSERT_TRUE(source_comp.add_stage(group, true));
+    EXPECT_FALSE(comp.add_virtual_stage(group, -1));
     EXPECT_EQ(comp.get_stage_list_count(), 0);
-    EXPECT_EQ(league->get_linked_comps().get_count(), 0);
+    EXPECT_EQ(group->get_linked_comps().get_count(), 0);
     EXPECT_EQ(count_captured_reports("ACTUAL_COMP::add_virtual_stage"), 1);
 
     for (const int8_t index : {int8_t(-1), int8_t(127)}) {

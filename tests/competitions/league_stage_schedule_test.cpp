@@ -466,3 +466,41 @@ TEST_F(LeagueSchedule, ADamagedTvDateIndexStartsAtTheFirstDate)
     std::unique_ptr<FIXTURE_LIST> moved = fixtures_on(saturday(0).subtract_days(1));
     EXPECT_EQ(moved ? moved->get_count() : 0, 1);
 }
+
+TEST_F(LeagueSchedule, RealResultsBeforeTodayArePlayedAndTheRestAreToCome)
+{
+    add_side(world->grounds[0]);
+    add_side(world->grounds[1]);
+    add_side();
+    make_stage(make_settings(4));
+    LEAGUE_FIXTURE_LIST list(stage.get());
+    const int32_t home_id = sides[0]->get_unique_id();
+    const int32_t away_id = sides[1]->get_unique_id();
+    // 1 April is before the clock's 10 April, 21 April after it.
+    list.add_real_result(1500, 1, 3, 2001, home_id, away_id, 2, 0);
+    list.add_real_result(1500, 1, 3, 2001, away_id, home_id, -1, 0);
+    list.add_real_result(1945, 21, 3, 2001, home_id, away_id, 1, 1);
+    // A team the stage does not hold: nothing.
+    list.add_real_result(1500, 1, 3, 2001, home_id, 9999, 1, 0);
+    ASSERT_EQ(list.get_count(), 3);
+
+    const auto *played = dynamic_cast<const RESULT *>(list.get(0));
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->home_team, sides[0]);
+    EXPECT_EQ(played->away_team, sides[1]);
+    EXPECT_EQ(played->home.goals, 2);
+    EXPECT_EQ(played->home.outcome, outcomes::won);
+    EXPECT_EQ(played->away.outcome, outcomes::lost);
+    EXPECT_EQ(played->date.get_day_of_year(), 90);
+    EXPECT_EQ(played->date.get_slot(), three_pm);
+    EXPECT_EQ(played->venue, world->grounds[0]);
+    EXPECT_EQ(played->competition, world->comps[0]);
+    EXPECT_EQ(played->fixture_kind, 2);
+
+    // A goal count not given, or a date still to come: a fixture.
+    EXPECT_FALSE(list.get(1)->is_result());
+    EXPECT_EQ(list.get(1)->venue, world->grounds[1]);
+    EXPECT_FALSE(list.get(2)->is_result());
+    EXPECT_EQ(list.get(2)->date.get_day_of_year(), 110);
+    EXPECT_EQ(list.get(2)->date.get_slot(), get_kick_off_slot(1945));
+}

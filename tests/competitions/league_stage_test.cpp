@@ -1,11 +1,12 @@
 #include "../foundation/byte_stream.h"
-#include "comp_fixture.h"
+#include "league_world.h"
 
 #include "competitions/fixture.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/stage_fate_action.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -19,80 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Teams of invented clubs, named so that their short names sort as listed.
-struct LEAGUE_WORLD
-{
-    explicit LEAGUE_WORLD(int32_t count)
-    {
-        static const char *const names[] = {"Ashby", "Brellport", "Coldharbour", "Dunmere",
-                                            "Eastwick", "Fallowmead", "Greyhollow", "Hurst"};
-        for (int32_t i = 0; i < count; ++i) {
-            clubs.push_back(std::make_unique<CLUB>());
-            clubs.back()->short_name = names[i];
-            TEAM *team = new TEAM(TEAM_BASE::first_team, clubs.back().get(), 1);
-            team->set_unique_id(1000 + i);
-            database.get_table(table_ids::teams)->add_record(team);
-            teams.push_back(team);
-            list.add(team);
-        }
-    }
-    ~LEAGUE_WORLD() { database.clear_tables(); }
-
-    // The stage on settings of the world's team count and the rules.
-    std::unique_ptr<LEAGUE_STAGE> make_stage(std::vector<uint8_t> rules = {}, uint8_t split = 255)
-    {
-        auto stage = std::make_unique<LEAGUE_STAGE>(0, list, nullptr);
-        auto *settings = new LEAGUE_SETTINGS;
-        settings->team_count = static_cast<int8_t>(teams.size());
-        settings->split_position = split;
-        for (uint8_t rule : rules)
-            settings->add_tie_rule(rule);
-        stage->set_table_settings(settings);
-        return stage;
-    }
-
-    std::vector<std::unique_ptr<CLUB>> clubs;
-    DATABASE database;
-    std::vector<TEAM *> teams;
-    ARRAY<TEAM *, int16_t> list;
-};
-
-RESULT make_result(TEAM *home, TEAM *away, int8_t home_goals, int8_t away_goals,
-                   uint8_t winner_outcome = outcomes::won)
-{
-    RESULT result;
-    result.home_team = home;
-    result.away_team = away;
-    result.home.goals = home_goals;
-    result.away.goals = away_goals;
-    if (home_goals == away_goals && winner_outcome == outcomes::won) {
-        result.home.outcome = result.away.outcome = outcomes::drawn;
-    } else if (home_goals > away_goals || (home_goals == away_goals && winner_outcome != outcomes::lost)) {
-        result.home.outcome = winner_outcome;
-        result.away.outcome = outcomes::lost;
-    } else {
-        result.home.outcome = outcomes::lost;
-        result.away.outcome = winner_outcome == outcomes::lost ? outcomes::won : winner_outcome;
-    }
-    return result;
-}
-
-void play(LEAGUE_STAGE &stage, TEAM *home, TEAM *away, int8_t home_goals, int8_t away_goals)
-{
-    RESULT result = make_result(home, away, home_goals, away_goals);
-    uint8_t home_points = 0;
-    uint8_t away_points = 0;
-    stage.process_match(result, home_points, away_points);
-}
-
-std::vector<TEAM *> order_of(const LEAGUE_STAGE &stage)
-{
-    std::vector<TEAM *> order;
-    for (int32_t i = 0; i < stage.get_team_count(); ++i)
-        order.push_back(stage.get_row(i)->team);
-    return order;
-}
 
 std::string text_of(const RAW_STRING &text)
 {
@@ -440,4 +367,122 @@ TEST(LeagueStage, RowsWithoutATeamSortAfterEveryOtherRow)
     stage.sort_table(table_kinds::overall, false);
     EXPECT_EQ(order_of(stage),
               (std::vector<TEAM *>{world.teams[1], world.teams[0], world.teams[2], nullptr, nullptr}));
+}
+
+TEST(LeagueStage, WinAndDrawPrizesArePaidToTheClubs)
+{
+    LEAGUE_WORLD world(3);
+    for (auto &club : world.clubs)
+        club->set_finance(new CLUB_FINANCE_BASE(0));
+    auto stage = world.make_stage();
+    stage->get_league_settings()->win_prize = 5000;
+    stage->get_league_settings()->draw_prize = 1200;
+    play(*stage, world.teams[0], world.teams[1], 2, 1);
+    play(*stage, world.teams[1], world.teams[2], 0, 0);
+    EXPECT_EQ(world.clubs[0]->get_finance()->get_money(), 5000);
+    EXPECT_EQ(world.clubs[1]->get_finance()->get_money(), 1200);
+    EXPECT_EQ(world.clubs[2]->get_finance()->get_money(), 1200);
+
+    // No prize set, nothing paid; a club without finances is passed over.
+    world.clubs[2]->set_finance(nullptr);
+    stage->get_league_settings()->draw_prize = 0;
+    play(*stage, world.teams[2], world.teams[0], 1, 1);
+    EXPECT_EQ(world.clubs[0]->get_finance()->get_money(), 5000);
+    EXPECT_EQ(stage->find_table_row(world.teams[2])->overall.drawn, 2);
+}
+
+TEST(LeagueStage, TeamListsSortByPointsThenTheColumnsInTurn)
+{
+    LEAGUE_WORLD world(4);
+    auto stage = world.make_stage();
+    // Ashby and Brellport level on points, Brellport with more goals; Coldharbour top.
+    const struct
+    {
+        int32_t team;
+        int16_t points;
+        int16_t goals_for;
+        int8_t won;
+    } figures[] = {{0, 4, 3, 1}, {1, 4, 6, 1}, {2, 9, 1, 3}, {3, 1, 9, 0}};
+    for (const auto &f : figures) {
+        LEAGUE_TEAM *row = stage->find_table_row(world.teams[f.team]);
+        row->overall.points = f.points;
+        row->overall.goals_for = f.goals_for;
+        row->overall.won = f.won;
+    }
+    const auto sorted = [&](std::vector<uint8_t> codes, int32_t from, int32_t to) {
+        ARRAY<LEAGUE_TEAM *, int16_t> list;
+        for (TEAM *team : world.teams)
+            list.add(stage->find_table_row(team));
+        ARRAY<uint8_t, int8_t> columns;
+        for (uint8_t code : codes)
+            columns.add(code);
+        LEAGUE_STAGE::sort_team_list(list, columns, from, to);
+        std::vector<TEAM *> order;
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            order.push_back(list.get(i)->team);
+        return order;
+    };
+    TEAM *const *t = world.teams.data();
+    const struct
+    {
+        std::vector<uint8_t> columns;
+        int32_t from;
+        int32_t to;
+        std::vector<TEAM *> order;
+    } cases[] = {
+        {{}, -1, -1, {t[2], t[0], t[1], t[3]}},
+        {{table_columns::goals_for}, -1, 2, {t[2], t[1], t[0], t[3]}},
+        // Only rows 1 to 3: row 0 stays where it is.
+        {{table_columns::goals_for}, 1, 3, {t[0], t[2], t[1], t[3]}},
+        // A slice out of order or outside the list leaves it as it was.
+        {{table_columns::goals_for}, 3, 1, {t[0], t[1], t[2], t[3]}},
+        {{table_columns::goals_for}, 1, 4, {t[0], t[1], t[2], t[3]}},
+        // An unknown column counts as 0 for every row; the next one decides.
+        {{99, table_columns::goals_for}, -1, -1, {t[2], t[1], t[0], t[3]}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sorted(c.columns, c.from, c.to), c.order) << c.from << " " << c.to;
+}
+
+TEST(LeagueStage, TablesCarryOverByPositionPointsOrScaledBlocks)
+{
+    LEAGUE_WORLD world(3);
+    auto first = world.make_stage();
+    play(*first, world.teams[0], world.teams[1], 3, 0);
+    play(*first, world.teams[2], world.teams[0], 1, 1);
+    first->sort_table(table_kinds::overall, false);
+    // The second stage holds two of the three teams, the other way round.
+    ARRAY<TEAM *, int16_t> two;
+    two.add(world.teams[1]);
+    two.add(world.teams[0]);
+    LEAGUE_STAGE second(1, two, nullptr);
+    auto *settings = new LEAGUE_SETTINGS;
+    settings->team_count = 2;
+    second.set_table_settings(settings);
+
+    first->carry_over_table(second, nullptr, false, 50);
+    const LEAGUE_TEAM *ashby = second.find_table_row(world.teams[0]);
+    EXPECT_EQ(ashby->overall.played, 2);
+    EXPECT_EQ(ashby->overall.goals_for, 4);
+    EXPECT_EQ(ashby->overall.points, 2);
+    EXPECT_EQ(ashby->home.points, 1);
+    EXPECT_EQ(ashby->away.points, 0);
+    EXPECT_EQ(ashby->away.drawn, 1);
+
+    LEAGUE_STAGE third(2, two, nullptr);
+    auto *more = new LEAGUE_SETTINGS;
+    more->team_count = 2;
+    third.set_table_settings(more);
+    first->carry_over_table(third, nullptr, true, 100);
+    EXPECT_EQ(third.find_table_row(world.teams[0])->overall.points, 4);
+    EXPECT_EQ(third.find_table_row(world.teams[0])->overall.played, 0);
+
+    // Points by place: Ashby first, Brellport last.
+    ARRAY<uint8_t, int16_t> places;
+    for (uint8_t points : {10, 6, 2})
+        places.add(points);
+    first->carry_over_table(third, &places, false, 100);
+    EXPECT_EQ(third.find_table_row(world.teams[0])->overall.points, 10);
+    EXPECT_EQ(third.find_table_row(world.teams[1])->overall.points, 2);
+    EXPECT_EQ(third.find_table_row(world.teams[1])->overall.played, 0);
 }
