@@ -1,6 +1,6 @@
 // League table rows, their statistics records and whole league stages as a damaged or
 // hostile saved game or host may hold them. The first byte picks the reader (a record, a
-// row, a stage's stream form, a stage's client form), the second is the table's team
+// row, a stage's stream form, a stage's client form, a league proxy's stream form), the second is the table's team
 // count a row is read for (signed, as the stage stores it). Read against a small world
 // of three teams.
 //
@@ -9,6 +9,7 @@
 
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/virtual_league_stage.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const std::string run = fuzz::prepare();
     if (size < 2)
         return 0;
-    const uint8_t choice = data[0] % 4;
+    const uint8_t choice = data[0] % 5;
     const int8_t team_count = static_cast<int8_t>(data[1]);
     data += 2;
     size -= 2;
@@ -71,6 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 return row->load(stream, team_count) ? std::move(row) : nullptr;
             },
             [](const LEAGUE_TEAM &row, DATA_STREAM &stream) { return row.save(stream); });
+    } else if (choice == 4) {
+        check_round_trip(
+            data, size,
+            [](DATA_STREAM &stream) {
+                auto proxy = std::make_unique<VIRTUAL_LEAGUE_STAGE>();
+                if (!proxy->load(stream))
+                    return std::unique_ptr<VIRTUAL_LEAGUE_STAGE>();
+                // A link that leads nowhere answers as a stage without teams.
+                fuzz::check(proxy->get_state(false) == 0 && proxy->get_team_count() == 0,
+                            "a proxy without its stage has not started");
+                return proxy;
+            },
+            [](const VIRTUAL_LEAGUE_STAGE &proxy, DATA_STREAM &stream) { return proxy.save(stream); });
     } else {
         const bool client = choice == 3;
         check_round_trip(

@@ -22,6 +22,7 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/virtual_league_stage.h"
 #include "competitions/stage_fate_action.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_reference.h"
@@ -1149,6 +1150,8 @@ SEEDS league_rows_seeds()
     stage.set_table_settings(settings);
     seeds.push_back(with(2, 0, [&](DATA_STREAM &s) { stage.save(s); }));
     seeds.push_back(with(3, 0, [&](DATA_STREAM &s) { stage.write_client_form(s); }));
+    VIRTUAL_LEAGUE_STAGE proxy(&stage);
+    seeds.push_back(with(4, 0, [&](DATA_STREAM &s) { proxy.save(s); }));
     database.clear_tables();
     return seeds;
 }
