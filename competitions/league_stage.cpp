@@ -311,6 +311,7 @@ void LEAGUE_STAGE::pay_prize(const TEAM_BASE *team, uint32_t amount) const
     if (!amount || !team)
         return;
     CLUB *club = team->get_club();
+    // The club hears of the prize through the news process, which the game does not have yet.
     if (CLUB_FINANCE_BASE *finance = club ? club->get_finance() : nullptr)
         finance->receive_prize_money(static_cast<int32_t>(amount));
 }
