@@ -22,7 +22,8 @@ LEAGUE_TEAM *find_row_by_id(const LEAGUE_STAGE &stage, int32_t team_id)
 } // namespace
 
 void LEAGUE_FIXTURE_LIST::add_real_result(int32_t kick_off, int32_t day, int32_t month, uint16_t year,
-                                          int32_t home_id, int32_t away_id, int8_t home_goals, int8_t away_goals)
+                                          int32_t home_id, int32_t away_id, int8_t home_goals,
+                                          int8_t away_goals)
 {
     if (!stage)
         return;

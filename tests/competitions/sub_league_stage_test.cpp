@@ -18,10 +18,9 @@ TEST(SubLeagueStage, BooksOnlyResultsAmongItsTeamsAndLeavesTheSettingsToTheirOwn
     for (int i = 0; i < 3; ++i)
         chosen.add(t[i]);
 
-    std::vector<RESULT> played = {
-        make_result(t[0], t[1], 2, 0), make_result(t[2], t[0], 3, 0),
-        // Against the team outside: passed over, even for the side inside.
-        make_result(t[1], t[3], 5, 0), make_result(t[3], t[2], 4, 0)};
+    std::vector<RESULT> played = {make_result(t[0], t[1], 2, 0), make_result(t[2], t[0], 3, 0),
+                                  // Against the team outside: passed over, even for the side inside.
+                                  make_result(t[1], t[3], 5, 0), make_result(t[3], t[2], 4, 0)};
     FIXTURE coming;
     coming.home_team = t[1];
     coming.away_team = t[2];

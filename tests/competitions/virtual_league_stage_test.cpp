@@ -121,7 +121,7 @@ TEST(VirtualLeagueStage, WithoutALeagueStageAtTheIndexItHasNotStartedAndHasNoTea
     {
         uint8_t linked_index;
         const char *why;
-    } cases[] = {{9, "past the list"}, {1, "a cup stage"}, {2, "a proxy, here itself"}};
+    } cases[] = {{9, "past the list"}, {1, "a cup stage"}, {2, "a proxy, which could lead back round"}};
     for (const auto &c : cases) {
         // Linked index, then competition 0, index 2, not finished.
         BYTE_STREAM in(1, {c.linked_index, 0x00, 0x00, 0x02, 0x00, 0x00, 0xFF, 0xFF});
