@@ -2,6 +2,7 @@
 #include "fixture_world.h"
 #include "report_capture.h"
 
+#include "competitions/comp_manager.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
@@ -74,6 +75,13 @@ TEST(VirtualLeagueStage, AnswersTheStateNameAndTableOfTheStageItShows)
     EXPECT_EQ(proxy->get_state(false), 0);
     world.league->set_finished(1);
     EXPECT_EQ(proxy->get_state(false), 2);
+
+    // After a load the competitions find the stages their proxies show again.
+    world.league->get_linked_comps().clear(false, true);
+    COMP_MANAGER manager;
+    manager.link_proxy_stages();
+    EXPECT_EQ(world.league->get_linked_comps().get_count(), 2);
+    EXPECT_EQ(world.league->get_linked_comps().get(1), world.comps[1]);
 
     // A proxy of the proxy stands for the stage itself.
     ASSERT_TRUE(world.comps[1]->add_virtual_stage(proxy, -1));
