@@ -4,8 +4,10 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/discipline.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/squad_manager.h"
 #include "database/clubs/division_min_counts.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
@@ -233,6 +235,11 @@ bool RULE_GROUP_MANAGER::start_new_game(const QV_SHORT_DATE &start)
         group->init_first_season(start);
         if (group->active)
             group->start_new_game(start);
+    }
+    // The discipline collects the rule sets the groups have just made.
+    if (comp_manager) {
+        comp_manager->get_squad_manager()->setup();
+        comp_manager->get_discipline()->setup();
     }
     set_up = 1;
     return true;
