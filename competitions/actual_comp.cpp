@@ -110,18 +110,6 @@ void ACTUAL_COMP::record_final_positions()
     }
 }
 
-bool ACTUAL_COMP::get_start_date(QV_SHORT_DATE &out, int8_t stage_index)
-{
-    out = QV_SHORT_DATE();
-    return false;
-}
-
-bool ACTUAL_COMP::get_end_date(QV_SHORT_DATE &out, int8_t stage_index)
-{
-    out = QV_SHORT_DATE();
-    return false;
-}
-
 int16_t ACTUAL_COMP::count_unlisted_entrants(uint8_t &list_empty) const
 {
     if (!counts_entrants) {
@@ -157,12 +145,6 @@ void ACTUAL_COMP::list_other_teams(TEAM *team, ARRAY<TEAM *, int16_t> *list)
         if (entry && entry->team && entry->team != team)
             target.add(entry->team);
     }
-}
-
-uint8_t ACTUAL_COMP::choose_host()
-{
-    on_host_chosen();
-    return 0;
 }
 
 void ACTUAL_COMP::reset_season()

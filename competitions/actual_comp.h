@@ -91,8 +91,10 @@ public:
     virtual STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) { return nullptr; }
     virtual void on_stage_finished(STAGE *stage) {}
     virtual void add_round_dates() {}
-    virtual int32_t get_tv_money(TEAM *team) { return 0; }
-    virtual int32_t get_merit_money(uint8_t final_place, uint8_t places) { return 0; }
+    // Only a top division (level 0, type 0) earns television money, by its reputation.
+    virtual int32_t get_tv_money(TEAM *team);
+    // A league of a nation: (places - final place) times its reputation's rate per place.
+    virtual int32_t get_merit_money(uint8_t final_place, uint8_t places);
     virtual bool save_extra(DATA_STREAM &stream) const { return true; }
     virtual bool load_extra(DATA_STREAM &stream) { return true; }
     virtual int8_t get_team_count_change() const { return 0; }
@@ -107,14 +109,15 @@ public:
                                           int16_t *count);
     virtual uint8_t get_min_rest_days() const { return 3; }
     virtual uint8_t on_team_out(TEAM *team) { return 0; }
-    virtual void process_stages(bool daily) {}
+    // Daily: the stages still running take their daily step. Otherwise the stages that took
+    // results finish their phase, and a competition now complete runs its season end.
+    virtual void process_stages(bool daily);
     // Every stage that is there, is no proxy and has taken a result since the last pass.
     virtual void end_stages();
     virtual void on_stage_entrants(STAGE *cup_stage, CUP_ROUND *round) {}
-    virtual bool is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark)
-    {
-        return complete != 0;
-    }
+    // With positions, whether that many leading places are decided; otherwise whether
+    // every stage there is has finished (the linked competition too when followed).
+    virtual bool is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark);
     virtual uint8_t set_team_fate(TEAM *team, uint8_t unused, int8_t stage_index, uint8_t fate) { return 0; }
     // Every team with statistics takes this competition as its last and its current place
     // as its last position.
@@ -142,8 +145,11 @@ public:
     virtual bool load_parent_link(DATA_STREAM &stream) { return true; }
     virtual bool save_parent_link(DATA_STREAM &stream) const { return true; }
     virtual uint8_t choose_host();
-    virtual void start_season(bool new_game) {}
-    virtual void set_season_year(const QV_SHORT_DATE &date) {}
+    // Stages, predictions, fixture blocks, the stages' start, television money and the
+    // registration deadline.
+    virtual void start_season(bool new_game);
+    // The first held season whose window has not passed the date.
+    virtual void set_season_year(const QV_SHORT_DATE &date);
     // Clears the season: the statistics' entries, the extra list, the flags and every
     // stage go; qualified teams of this season are carried, those carried already go.
     virtual void reset_season();
@@ -155,6 +161,20 @@ public:
     // up); without it the stage goes to its own index. False, with a warning and the stage
     // still the caller's, when the list is full or the index is outside it.
     bool add_stage(STAGE *stage, bool automatic);
+    // A result of one of the stages: the stage books it. Ignored for stage 255, an index
+    // beyond the list and an empty entry.
+    uint8_t process_result(RESULT &result) override;
+    // The entrants ordered by reputation take the predicted places.
+    void predict_positions();
+    // A statistics entry per team of the list (the first stage's without one); with a
+    // middle reputation, empty entries fill up to the places, their reputations stepping
+    // from the first to the middle and on to the last.
+    void setup_team_stats(ARRAY<TEAM *, int16_t> *list, int16_t middle, int16_t first, int16_t last);
+    void setup_finals_team_fixture_blocs();
+    void pay_tv_money();
+    void pay_merit_money();
+    static int32_t get_merit_money_at_rate(int32_t rate, uint8_t final_place, uint8_t places);
+    void pay_stage_prize(TEAM *team, int32_t amount, STAGE *stage);
     // Appends a proxy of the source stage's kind named by the stage name of that id (none
     // for -1), and the stage learns that this competition shows it. Only league stages
     // have a proxy yet; any other source is refused with a warning.
@@ -225,6 +245,13 @@ public:
     NEWS_ITEM_LOOP_ARRAY *get_news() const { return news; }
 
 protected:
+    // Held every so many years, counted from the base year.
+    void set_season_cycle(int8_t years, uint16_t base_year)
+    {
+        cycle_years = years;
+        cycle_base_year = base_year;
+    }
+
     int8_t fixture_rules_index = 0;
     uint8_t option_flags = 0;
     uint8_t window_start_month = 255;
@@ -234,6 +261,8 @@ protected:
 
 private:
     bool insert_stage(STAGE *stage, int32_t position);
+    void complete_season();
+    int32_t count_places();
     static bool second_team_notice(TEAM *team, const TEAM *&last, ACTUAL_COMP *&league);
 
     DEL_ARRAY<STAGE *, int8_t> stages;

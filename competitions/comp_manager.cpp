@@ -155,6 +155,21 @@ void COMP_MANAGER::link_proxy_stages()
     }
 }
 
+bool COMP_MANAGER::process_season_end(RULE_GROUP *group)
+{
+    if (!group)
+        return true;
+    ARRAY<ACTUAL_COMP *, int8_t> &comps = group->get_comps();
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        const bool league = comp && (comp->get_type_code() == comp_types::top_league ||
+                                     comp->get_type_code() == comp_types::lower_league);
+        if (league && comp->is_active(true) && !comp->is_complete(true, false, -1, true))
+            return false;
+    }
+    return true;
+}
+
 COMP_MANAGER *get_comp_manager()
 {
     // Only the process may be remembered: the competition manager is replaced at every new

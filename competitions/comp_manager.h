@@ -24,6 +24,7 @@ class NATIONAL_TEAMS;
 class PLAYER_STATS_MANAGER;
 class RESERVES;
 class RESULT;
+class RULE_GROUP;
 class SQUAD_MANAGER;
 class STADIUM_MANAGER;
 
@@ -45,6 +46,9 @@ public:
     // Every proxy stage of an active competition is made known to the real stage it
     // stands for.
     void link_proxy_stages();
+    // The end of a nation's season: false while one of the group's running leagues has
+    // not finished. Teams do not move between divisions yet.
+    bool process_season_end(RULE_GROUP *group);
 
     // Round-date templates and the major-date calendar.
     QV_SHORT_DATE get_reference_date(uint16_t year) const;

@@ -216,9 +216,9 @@ bool RULE_GROUP::has_season_started_before(const QV_SHORT_DATE &date) const
 bool RULE_GROUP::is_international_finals_year(bool check_entry) const
 {
     int32_t finals_id = 0;
-    if (season_year % 4 == 2)
+    if (own_season_year % 4 == 2)
         finals_id = world_cup_finals_id;
-    else if (season_year % 4 == 0 && continent && continent->get_unique_id() == europe_continent_id)
+    else if (own_season_year % 4 == 0 && continent && continent->get_unique_id() == europe_continent_id)
         finals_id = european_championship_finals_id;
     else
         return false;

@@ -15,6 +15,7 @@
 
 class ACTUAL_COMP;
 class CONTINENT;
+class FOLDER;
 class CONTINENTAL_CUP_SEEDING;
 class DISCIPLINE_RULES;
 class DIVISION_MIN_COUNTS;
@@ -100,6 +101,26 @@ public:
     void create_discipline_rules();
     void create_fixture_rules();
 
+    // Builds the competitions through the entry point (an active group only) and takes
+    // them, each handed to the collector when one is given. False when an active group has
+    // no such entry point.
+    bool setup_comps(ARRAY<ACTUAL_COMP *, int32_t> *collector);
+    // The first-season year from the season dates and the game's start, and season 2002.
+    void init_first_season(const QV_SHORT_DATE &start);
+    // Switches off the competitions below the depth and starts or queues the others.
+    bool start_new_game(const QV_SHORT_DATE &start);
+    // The group's share of every clock event.
+    void process_tick();
+    // The group's record of the rule-group file; each competition's own file goes into the
+    // folder between the queued starts and the seeding. The code is read and discarded, and
+    // below version 3 of the manager's file an old extra byte too.
+    bool save(DATA_STREAM &stream, const FOLDER &folder) const;
+    bool load(DATA_STREAM &stream, const FOLDER &folder, uint16_t manager_version);
+    // The game's current season year: the year of the group that last built or stepped
+    // its competitions.
+    static uint16_t season_year();
+    static void set_current_season_year(uint16_t year);
+
     bool is_club_international_group() const;
     bool is_season_across_years() const;
     const QV_SHORT_DATE &get_season_start() const { return season_start; }
@@ -125,8 +146,8 @@ public:
     RULE_GROUP_SETTINGS *get_settings() const { return settings; }
     ARRAY<ACTUAL_COMP *, int8_t> &get_comps() { return comps; }
     DEL_ARRAY<COMP_TO_SETUP *, int16_t> &get_queued_starts() { return queued_starts; }
-    uint16_t get_season_year() const { return season_year; }
-    void set_season_year(uint16_t year) { season_year = year; }
+    uint16_t get_season_year() const { return own_season_year; }
+    void set_season_year(uint16_t year) { own_season_year = year; }
     bool is_foreground() const { return foreground != 0; }
     void set_foreground(bool value) { foreground = value ? 1 : 0; }
     uint8_t get_fixture_group() const { return fixture_group; }
@@ -152,7 +173,7 @@ private:
     uint8_t fixture_group = 255;
     uint8_t kind = 0;
     DEL_ARRAY<COMP_TO_SETUP *, int16_t> queued_starts;
-    uint16_t season_year = 2002;
+    uint16_t own_season_year = 2002;
     uint8_t index = 0;
     // Carried unchanged through the group file.
     uint8_t file_flag = 1;
@@ -160,6 +181,12 @@ private:
     QV_SHORT_DATE season_end;
     QV_SHORT_DATE previous_season_end;
     uint8_t unplayable = 0;
+
+    bool roll_season(const QV_SHORT_DATE &today);
+    void run_queued_starts(const QV_SHORT_DATE &today);
+    bool is_roll_due(const QV_SHORT_DATE &today) const;
+    void queue_start(ACTUAL_COMP *comp, uint8_t start_argument);
+    void advance_season_year(const QV_SHORT_DATE &today);
 };
 
 // "World Cup", "International" or "Worldwide Club"; a continent's name; a nation's name,

@@ -24,6 +24,7 @@ void RULE_GROUP_MANAGER::clear()
 {
     set_comp_manager(nullptr);
     groups.clear(true, true);
+    set_up = 0;
 }
 
 void RULE_GROUP_MANAGER::set_comp_manager(COMP_MANAGER *manager)
@@ -36,8 +37,13 @@ void RULE_GROUP_MANAGER::set_comp_manager(COMP_MANAGER *manager)
 
 void RULE_GROUP_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
 {
-    if (kind == process_events::clock_tick && comp_manager)
+    if (kind != process_events::clock_tick)
+        return;
+    if (comp_manager)
         comp_manager->process_clock_tick();
+    for (int32_t i = 0; i < groups.get_count(); ++i)
+        if (RULE_GROUP *group = groups.get(i))
+            group->process_tick();
 }
 
 const DYNLIB::TABLE *const *RULE_GROUP_MANAGER::get_built_in_tables(int32_t &count)

@@ -8,7 +8,12 @@
 
 #include <cstdint>
 
+class ACTUAL_COMP;
 class COMP_MANAGER;
+class DATA_STREAM;
+class FOLDER;
+class QV_SHORT_DATE;
+class RAW_STRING;
 class RULE_GROUP;
 class TEAM_CONTAINER;
 
@@ -24,6 +29,27 @@ public:
     int32_t tick() override { return tick_results::go_on; }
     // The clock tick reaches the competition manager before the groups.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
+
+    // The fixed groups, the continents' and one for each nation with rules of its own, in
+    // that order; with only_flagged, only the nations flagged as having rules. Any groups
+    // held before go first.
+    bool create_rule_groups(bool only_flagged);
+    // Playable nation groups named by code, by continent or by "ALL" in the foreground
+    // list go into the foreground, those in the background list into the background.
+    // True when one went into the foreground; the first is given out.
+    bool select_from_lists(const RAW_STRING &foreground, const RAW_STRING &background, RULE_GROUP *&first);
+    int32_t count_nation_groups(bool foreground_only) const;
+    // A new game: the competition manager, the groups its nations need and every active
+    // group's competitions, registered with the manager and the world.
+    bool setup_competitions(uint8_t parameter);
+    bool start_new_game(const QV_SHORT_DATE &start);
+    // The "rgman" folder of a saved game.
+    bool save(const FOLDER &folder) const;
+    bool load(const FOLDER &folder);
+    // Builds the competitions of the loaded groups again and reads the groups' records.
+    bool load_rule_groups(const FOLDER &folder);
+    bool is_set_up() const { return set_up != 0; }
+    uint16_t get_loaded_version() const { return loaded_version; }
 
     // Each built-in table in registry order: its code as a library name, then its entry
     // points under their keys.
@@ -49,7 +75,14 @@ public:
     void set_comp_manager(COMP_MANAGER *manager);
 
 private:
+    // Hands the collected competitions to the competition manager and the world, and
+    // drops any the world did not take.
+    void register_comps(ARRAY<ACTUAL_COMP *, int32_t> &comps, bool loading);
+    bool read_entries(DATA_STREAM &stream, uint16_t version);
+
     DEL_ARRAY<RULE_GROUP *, int8_t> groups;
+    uint8_t set_up = 0;
+    uint16_t loaded_version = 0;
     uint8_t registered_groups = 0;
     COMP_MANAGER *comp_manager = nullptr;
 };

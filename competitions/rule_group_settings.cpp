@@ -40,6 +40,18 @@ void RULE_GROUP_SETTINGS::set_season_start(int32_t day, int32_t month)
     season_start_day = date.get_day_of_year();
 }
 
+void RULE_GROUP_SETTINGS::compute_first_season_year(const QV_SHORT_DATE &season_start,
+                                                    const QV_SHORT_DATE &season_end, const QV_SHORT_DATE &start)
+{
+    if (season_start.get_month() >= 4) {
+        first_season_year = start.get_year();
+        return;
+    }
+    QV_SHORT_DATE end;
+    end.set_date(season_end.get_day_of_month(), season_end.get_month(), static_cast<uint16_t>(start.get_year() + 1), 0);
+    first_season_year = end.get_year();
+}
+
 void RULE_GROUP_SETTINGS::add_league_id(int32_t comp_id)
 {
     league_ids.add(comp_id);

@@ -42,6 +42,10 @@ public:
 
     // The day of year of that day and month (0-11) in a year of 365 days.
     void set_season_start(int32_t day, int32_t month);
+    // A season starting in May or later is first played in the game's start year; an
+    // earlier one in the year after.
+    void compute_first_season_year(const QV_SHORT_DATE &season_start, const QV_SHORT_DATE &season_end,
+                                   const QV_SHORT_DATE &start);
     void add_league_id(int32_t comp_id);
     // The competition of that league level (0 the top); none for a level without a league,
     // and none with the out-of-bounds warning beyond the levels.

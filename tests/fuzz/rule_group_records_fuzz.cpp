@@ -1,5 +1,5 @@
-// What a saved game's rule-group file holds of each group: its settings' saved part and
-// its competitions waiting for their season start. The input is that file's bytes, a run
+// What a saved game's rule-group file holds of each group: its settings' saved part, its
+// competitions waiting for their season start and the whole group record. The input is that file's bytes, a run
 // of readings, each a selector byte and what it reads. Every input starts from the same
 // small world.
 //
@@ -15,6 +15,7 @@
 #include "competitions/rule_group_settings.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/folder.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ enum : uint8_t
 {
     read_settings,
     read_queued_start,
+    // The manager's file version byte, then a group record.
+    read_group_record,
     reading_kinds
 };
 
@@ -48,6 +51,19 @@ bool read_one(DATABASE &database, fuzz::BYTES_STREAM &stream, uint8_t kind)
         const std::vector<uint8_t> read(stream.bytes.begin() + start, stream.bytes.begin() + stream.tell());
         fuzz::check(written.bytes == read, "settings write back the bytes they were read from");
         return true;
+    }
+    if (kind == read_group_record) {
+        uint8_t version = 0;
+        if (!stream.read_char(version))
+            return false;
+        RULE_GROUP group(rule_group_kinds::nation, nullptr, nullptr);
+        const bool read = group.load(stream, FOLDER(), version);
+        for (int32_t i = 0; i < group.get_queued_starts().get_count(); ++i) {
+            const ACTUAL_COMP *comp = group.get_queued_starts().get(i)->comp;
+            fuzz::check(!comp || holds(database.get_table(table_ids::competitions), comp),
+                        "a group's queued start names a competition of the world's");
+        }
+        return read;
     }
     COMP_TO_SETUP queued;
     const bool read = queued.unpack(stream);

@@ -1031,7 +1031,21 @@ SEEDS rule_group_records_seeds()
         s.write_char(1);
     });
     const std::string none = with(1, [&](DATA_STREAM &s) { COMP_TO_SETUP().pack(s); });
-    SEEDS seeds = {saved, queued, none, saved + queued + none + saved};
+    RULE_GROUP group(rule_group_kinds::nation, nullptr, nullptr);
+    group.get_queued_starts().add(new COMP_TO_SETUP(const_cast<ACTUAL_COMP *>(dynamic_cast<const ACTUAL_COMP *>(comp)), 0));
+    const std::string record = with(2, [&](DATA_STREAM &s) {
+        s.write_char(4);
+        group.save(s, FOLDER());
+    });
+    const std::string old_record = with(2, [&](DATA_STREAM &s) {
+        s.write_char(2);
+        s.write_char(1);
+        RAW_STRING("TST").pack(s);
+        s.write_char(0);
+        for (int i = 0; i < 26; ++i)
+            s.write_char(0);
+    });
+    SEEDS seeds = {saved, queued, none, saved + queued + none + saved, record, old_record};
     database.clear_tables();
     return seeds;
 }

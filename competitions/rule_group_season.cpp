@@ -1,0 +1,293 @@
+// A rule group's competitions through the seasons: building them, starting them at a new
+// game, the share of every clock event, the yearly roll and the group's saved record.
+#include "competitions/rule_group.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture_manager.h"
+#include "competitions/rule_group_settings.h"
+#include "competitions/transfer_rules.h"
+#include "database/clubs/reference_records.h"
+#include "database/database.h"
+#include "foundation/data_stream.h"
+#include "foundation/raw_string.h"
+
+namespace {
+
+// The first year a game can be played in.
+constexpr uint16_t first_game_year = 2002;
+// The clock time the season hooks of other managers run at.
+constexpr int32_t hooks_time = 1500;
+
+uint16_t current_season_year = first_game_year;
+
+QV_DATE get_now()
+{
+    const DATABASE *database = get_database();
+    return database ? database->get_current_date() : QV_DATE();
+}
+
+bool is_league_type(uint8_t type_code)
+{
+    return type_code == comp_types::top_league || type_code == comp_types::lower_league;
+}
+
+bool starts_today(const ACTUAL_COMP *comp, const QV_SHORT_DATE &today)
+{
+    if (comp->get_start_day() == ACTUAL_COMP::start_at_once)
+        return true;
+    return comp->get_start_day() == today.get_day_of_year() &&
+           comp->get_season_year() + comp->get_start_year_offset() == today.get_year();
+}
+
+} // namespace
+
+uint16_t RULE_GROUP::season_year()
+{
+    return current_season_year;
+}
+
+void RULE_GROUP::set_current_season_year(uint16_t year)
+{
+    current_season_year = year;
+}
+
+bool RULE_GROUP::setup_comps(ARRAY<ACTUAL_COMP *, int32_t> *collector)
+{
+    set_current_season_year(own_season_year);
+    if (active) {
+        const auto entry =
+            reinterpret_cast<rule_entry_points::SETUP_COMPS>(find_entry_point(rule_entry_points::setup_comps));
+        if (!entry)
+            return false;
+        entry(this, settings ? settings->depth : 0);
+        const bool club_group = kind >= rule_group_kinds::worldwide_club;
+        fixture_group = find_or_add_fixture_group(club_group ? 1 : 0, nation, continent);
+    }
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        if (!comp)
+            continue;
+        if (collector)
+            collector->add(comp);
+        comp->set_rule_group(this);
+    }
+    return true;
+}
+
+void RULE_GROUP::init_first_season(const QV_SHORT_DATE &start)
+{
+    if (settings)
+        settings->compute_first_season_year(season_start, season_end, start);
+    own_season_year = first_game_year;
+}
+
+bool RULE_GROUP::start_new_game(const QV_SHORT_DATE &start)
+{
+    set_current_season_year(own_season_year);
+    active = 1;
+    create_discipline_rules();
+    create_fixture_rules();
+    const uint8_t depth = settings ? settings->depth : 0;
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        if (!comp)
+            continue;
+        if (comp->get_league_level() > depth) {
+            comp->set_start_day(ACTUAL_COMP::switched_off);
+            continue;
+        }
+        comp->set_season_year(start);
+        comp->choose_host();
+        if (comp->get_start_day() == ACTUAL_COMP::start_at_once)
+            comp->start_season(true);
+        else
+            queue_start(comp, 1);
+    }
+    if (TRANSFER_RULES *rules = settings ? settings->get_transfer_rules() : nullptr) {
+        rules->setup_for_year(own_season_year);
+        previous_season_end = season_end.subtract_days(364);
+    }
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        if (comp && comp->is_active(true) && is_league_type(comp->get_type_code()) && comp->get_nation())
+            comp->mark_second_teams();
+    }
+    return true;
+}
+
+void RULE_GROUP::queue_start(ACTUAL_COMP *comp, uint8_t start_argument)
+{
+    auto *entry = new COMP_TO_SETUP(comp, start_argument);
+    if (queued_starts.add(entry) < 0)
+        delete entry;
+}
+
+void RULE_GROUP::process_tick()
+{
+    const QV_DATE now = get_now();
+    const QV_SHORT_DATE today(now.get_day_of_year(), now.get_year());
+    const bool new_day = now.get_slot() == 0;
+    if (active) {
+        set_current_season_year(own_season_year);
+        for (int32_t pass = 0; pass < 2; ++pass)
+            for (int32_t i = 0; i < comps.get_count(); ++i) {
+                ACTUAL_COMP *comp = comps.get(i);
+                if (comp && comp->is_active(true))
+                    comp->process_stages(pass == 0);
+            }
+        if (new_day) {
+            run_queued_starts(today);
+            if (settings && (today.get_day_of_year() == settings->season_start_day || settings->roll_pending))
+                roll_season(today);
+        }
+    }
+    if (new_day && settings && today.get_day_of_year() == settings->season_start_day)
+        advance_season_year(today);
+}
+
+void RULE_GROUP::run_queued_starts(const QV_SHORT_DATE &today)
+{
+    for (int32_t i = 0; i < queued_starts.get_count();) {
+        COMP_TO_SETUP *entry = queued_starts.get(i);
+        ACTUAL_COMP *comp = entry ? entry->comp : nullptr;
+        if (!comp || comp->get_stage_list_count() > 0) {
+            queued_starts.remove(i, true, true);
+            continue;
+        }
+        if (starts_today(comp, today)) {
+            const uint8_t argument = entry->start_argument;
+            queued_starts.remove(i, true, true);
+            comp->start_season(argument != 0);
+            continue;
+        }
+        ++i;
+    }
+}
+
+bool RULE_GROUP::is_roll_due(const QV_SHORT_DATE &today) const
+{
+    // The season year has moved on since the roll fell due; it waits only for the leagues.
+    if (settings->roll_pending)
+        return true;
+    const int32_t year = today.get_year();
+    if (season_start.get_day_of_year() >= season_end.get_day_of_year())
+        return own_season_year < year;
+    if (today.get_day_of_year() < 180)
+        return own_season_year < year && own_season_year >= settings->first_season_year;
+    return own_season_year <= year;
+}
+
+bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
+{
+    if (!is_roll_due(today))
+        return false;
+    if (kind == rule_group_kinds::nation) {
+        COMP_MANAGER *manager = get_comp_manager();
+        if (manager && !manager->process_season_end(this)) {
+            settings->roll_pending = 1;
+            return false;
+        }
+    }
+    settings->roll_pending = 0;
+    ARRAY<ACTUAL_COMP *, int8_t> complete;
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        if (comp && comp->is_active(true) && comp->is_complete(true, true, -1, true))
+            complete.add(comp);
+    }
+    if (const auto update = reinterpret_cast<rule_entry_points::UPDATE_SETTINGS>(
+            find_entry_point(rule_entry_points::update_settings)))
+        update(settings, static_cast<uint16_t>(own_season_year + 1));
+    for (int32_t i = 0; i < complete.get_count(); ++i) {
+        ACTUAL_COMP *comp = complete.get(i);
+        comp->reset_season();
+        comp->set_season_year(today);
+        comp->choose_host();
+        if (starts_today(comp, today))
+            comp->start_season(false);
+        else
+            queue_start(comp, 0);
+    }
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        if (comp && comp->is_active(true) && is_league_type(comp->get_type_code()) && comp->get_nation())
+            comp->mark_second_teams();
+    }
+    return true;
+}
+
+void RULE_GROUP::advance_season_year(const QV_SHORT_DATE &today)
+{
+    // A game starting in 2002 is already in its first season when the season starts that
+    // year before November.
+    if (today.get_year() == first_game_year) {
+        QV_SHORT_DATE first_november;
+        first_november.set_date(1, 10, own_season_year, 0);
+        QV_SHORT_DATE start_day(settings->season_start_day, own_season_year);
+        if (start_day.get_day_of_year() <= first_november.get_day_of_year())
+            return;
+    }
+    ++own_season_year;
+    if (TRANSFER_RULES *rules = settings->get_transfer_rules()) {
+        previous_season_end = season_end;
+        rules->setup_for_year(own_season_year);
+    }
+    if (active)
+        set_current_season_year(own_season_year);
+}
+
+bool RULE_GROUP::save(DATA_STREAM &stream, const FOLDER &folder) const
+{
+    if (!stream.write_char(foreground) || !code.pack(stream) || !stream.write_unsigned_short(own_season_year))
+        return false;
+    RULE_GROUP_SETTINGS empty;
+    if (!(settings ? settings->pack(stream) : empty.pack(stream)) || !stream.write_char(file_flag))
+        return false;
+    for (const QV_SHORT_DATE *date : {&season_start, &season_end, &previous_season_end})
+        if (!stream.write_short(date->get_day_of_year()) || !stream.write_unsigned_short(date->get_year()))
+            return false;
+    if (!stream.write_short(queued_starts.get_count()))
+        return false;
+    for (int32_t i = 0; i < queued_starts.get_count(); ++i)
+        if (!queued_starts.get(i)->pack(stream))
+            return false;
+    return true;
+}
+
+bool RULE_GROUP::load(DATA_STREAM &stream, const FOLDER &folder, uint16_t manager_version)
+{
+    RAW_STRING read_code;
+    if (!stream.read_char(foreground) || !read_code.unpack(stream))
+        return false;
+    uint8_t old_byte = 0;
+    if (manager_version < 3 && !stream.read_char(old_byte))
+        return false;
+    RULE_GROUP_SETTINGS empty;
+    if (!stream.read_short(own_season_year) || !(settings ? settings->unpack(stream) : empty.unpack(stream)) ||
+        !stream.read_char(file_flag))
+        return false;
+    for (QV_SHORT_DATE *date : {&season_start, &season_end, &previous_season_end}) {
+        int16_t day = 0;
+        uint16_t year = 0;
+        if (!stream.read_short(day) || !stream.read_short(year))
+            return false;
+        *date = QV_SHORT_DATE(day, year);
+    }
+    int16_t count = 0;
+    if (!stream.read_short(count) || count < 0)
+        return false;
+    queued_starts.clear(true, true);
+    for (int32_t i = 0; i < count; ++i) {
+        auto *entry = new COMP_TO_SETUP;
+        if (!entry->unpack(stream)) {
+            delete entry;
+            return false;
+        }
+        if (queued_starts.add(entry) < 0) {
+            delete entry;
+            return false;
+        }
+    }
+    return true;
+}

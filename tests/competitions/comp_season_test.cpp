@@ -1,0 +1,291 @@
+#include "season_world.h"
+
+#include "competitions/comp_stats.h"
+#include "competitions/fixture.h"
+#include "database/clubs/club_finance.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using season_world::tst;
+
+class CompSeason : public SEASON_FIXTURE
+{
+};
+
+class CompSeasonCycle : public SEASON_FIXTURE
+{
+protected:
+    RESULT result_for(ACTUAL_COMP *comp, uint8_t stage_index)
+    {
+        RESULT result;
+        result.competition = comp;
+        result.stage_index = stage_index;
+        result.date.assign_short_date(QV_SHORT_DATE(database->get_current_date()));
+        return result;
+    }
+};
+
+// A competition held every few years, or never.
+class CYCLE_COMP : public TEST_COMP
+{
+public:
+    CYCLE_COMP(int8_t years, uint16_t base, bool held) : held(held)
+    {
+        set_season_cycle(years, base);
+        window_start_month = 5;
+        window_start_year_offset = 0;
+        window_end_month = 4;
+        window_end_year_offset = 1;
+    }
+    bool is_held_this_season() const override { return held; }
+    bool held;
+};
+
+// A finals tournament whose stage settings give no dates.
+class UNDATED_FINALS : public TEST_COMP
+{
+public:
+    UNDATED_FINALS() : TEST_COMP(7, comp_types::world_finals, -1) {}
+    void create_first_stages(bool start) override
+    {
+        set_stage_count(1);
+        add_stage(new FINISHING_STAGE(1, stage_types::cup), true);
+    }
+};
+
+} // namespace
+
+TEST_F(CompSeason, SeasonYearFollowsTheCycleAndEndsWhenNoSeasonIsHeld)
+{
+    set_today(QV_SHORT_DATE(100, 2003), 0);
+    CYCLE_COMP every_four(4, 2002, true);
+    every_four.set_season_year(QV_SHORT_DATE(100, 2003));
+    EXPECT_EQ(every_four.get_season_year(), 2006);
+
+    CYCLE_COMP every_year(1, 1999, true);
+    every_year.set_season_year(QV_SHORT_DATE(100, 2003));
+    EXPECT_EQ(every_year.get_season_year(), 2003);
+
+    // A cycle below one year counts as one; a class never held gives up with a warning.
+    CYCLE_COMP no_cycle(0, 2002, true);
+    no_cycle.set_season_year(QV_SHORT_DATE(100, 2003));
+    EXPECT_EQ(no_cycle.get_season_year(), 2003);
+    CYCLE_COMP never(1, 1999, false);
+    never.set_long_name(RAW_STRING("Phantom Trophy"));
+    never.set_season_year(QV_SHORT_DATE(100, 2003));
+    EXPECT_EQ(count_captured_reports("ACTUAL_COMP::set_season_year - No season could be found for Phantom Trophy"), 1);
+}
+
+TEST_F(CompSeason, TelevisionAndMeritMoneyByReputation)
+{
+    const struct
+    {
+        uint8_t type;
+        int8_t level;
+        int16_t reputation;
+        int32_t tv;
+        int32_t champion, last;
+    } cases[] = {
+        {comp_types::top_league, 0, 9000, 6000000, 20 * 200000, 200000},
+        {comp_types::top_league, 0, 8999, 3000000, 20 * 200000, 200000},
+        {comp_types::top_league, 0, 7500, 3000000, 20 * 80000, 80000},
+        {comp_types::top_league, 0, 6000, 1000000, 1600000, 80000},
+        {comp_types::top_league, 0, 4999, 0, 20 * 30000, 30000},
+        {comp_types::top_league, 0, 2999, 0, 0, 0},
+        {comp_types::lower_league, 1, 9000, 0, 20 * 200000, 200000},
+        {comp_types::national_cup, 0, 9000, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        TEST_COMP comp(1, c.type, c.level);
+        comp.set_reputation(c.reputation);
+        comp.set_nation(nation[1]);
+        EXPECT_EQ(comp.get_tv_money(nullptr), c.tv) << c.reputation << " " << int(c.type);
+        EXPECT_EQ(comp.get_merit_money(0, 20), c.champion) << c.reputation << " " << int(c.type);
+        EXPECT_EQ(comp.get_merit_money(19, 20), c.last) << c.reputation << " " << int(c.type);
+    }
+    // A league without a nation pays no merit money.
+    TEST_COMP stateless(1, comp_types::top_league, 0);
+    stateless.set_reputation(9000);
+    EXPECT_EQ(stateless.get_merit_money(0, 20), 0);
+}
+
+TEST_F(CompSeason, StartingTheSeasonPaysTheClubsTheirTelevisionMoney)
+{
+    CLUB club;
+    club.set_finance(new CLUB_FINANCE_BASE(0));
+    TEAM team;
+    team.set_owner(&club);
+    TEAM national_side;
+    national_side.set_national(true);
+
+    class PAYING_LEAGUE : public TEST_COMP
+    {
+    public:
+        PAYING_LEAGUE(TEAM *a, TEAM *b) : TEST_COMP(3, comp_types::top_league, 0), a(a), b(b) {}
+        void create_first_stages(bool start) override
+        {
+            COMP_STATS *stats = setup_comp_stats();
+            stats->add_team_stats(a);
+            stats->add_team_stats(b);
+            stats->add_team_stats(nullptr);
+        }
+        TEAM *a;
+        TEAM *b;
+    } league(&team, &national_side);
+    league.set_reputation(9000);
+    league.start_season(true);
+    EXPECT_EQ(club.get_finance()->get_balance(), 6000000);
+}
+
+TEST_F(CompSeason, EmptyAndProxyEntriesDoNotHoldUpCompletion)
+{
+    TEST_COMP comp(1, comp_types::national_cup, -1);
+    comp.set_stage_count(3);
+    auto *real = new FINISHING_STAGE(1, stage_types::cup);
+    real->set_index(0);
+    ASSERT_TRUE(comp.add_stage(real, false));
+    auto *proxy = new FINISHING_STAGE(1, stage_types::proxy_cup);
+    proxy->set_index(2);
+    ASSERT_TRUE(comp.add_stage(proxy, false));
+    // Index 1 is an empty entry.
+    ASSERT_EQ(comp.get_stage_list_count(), 3);
+    EXPECT_FALSE(comp.is_complete(true, false, -1, true));
+    real->set_finished(1);
+    EXPECT_TRUE(comp.is_complete(true, false, -1, true));
+    EXPECT_EQ(comp.is_complete_flag(), 1);
+
+    // A result naming the empty entry, or stage 255, is ignored.
+    RESULT result;
+    result.competition = &comp;
+    for (const uint8_t index : {uint8_t(1), uint8_t(255), uint8_t(3)}) {
+        result.stage_index = index;
+        comp.process_result(result);
+        EXPECT_EQ(comp.is_results_pending(), 0) << int(index);
+    }
+    result.stage_index = 0;
+    comp.process_result(result);
+    EXPECT_EQ(comp.is_results_pending(), 1);
+    EXPECT_EQ(real->played, 1);
+}
+
+TEST_F(CompSeason, AQualifiedTeamSurvivesOneResetButNotTwo)
+{
+    TEST_COMP comp;
+    TEAM team;
+    comp.add_qualified_team(&team, 1, 0, false);
+    comp.reset_season();
+    ASSERT_EQ(comp.get_qualified_teams().get_count(), 1);
+    EXPECT_EQ(comp.get_qualified_teams().get(0)->age, 1);
+    comp.reset_season();
+    EXPECT_EQ(comp.get_qualified_teams().get_count(), 0);
+}
+
+TEST_F(CompSeason, FinalsWithoutDatesSetUpNoFixtureBlocks)
+{
+    UNDATED_FINALS finals;
+    finals.start_season(true);
+    EXPECT_EQ(count_captured_reports(
+                  "ACTUAL_COMP::setup_finals_team_fixture_blocs - No start or end date. Comp not set up properly?"),
+              1);
+}
+
+TEST_F(CompSeasonCycle, AQueuedStartIsDroppedWhenItsCompetitionHasStagesAlready)
+{
+    tst.league_start = 200;
+    start_game();
+    RULE_GROUP *group = tst_group();
+    ASSERT_EQ(group->get_queued_starts().get_count(), 1);
+    EXPECT_EQ(tst.league->seasons_started, 0);
+    // The day before nothing happens.
+    tick(199, 2002);
+    EXPECT_EQ(group->get_queued_starts().get_count(), 1);
+    tst.league->add_stage(new FINISHING_STAGE(1), true);
+    tick(200, 2002);
+    EXPECT_EQ(group->get_queued_starts().get_count(), 0);
+    EXPECT_EQ(tst.league->seasons_started, 0);
+}
+
+TEST_F(CompSeasonCycle, AQueuedStartWaitsForItsDay)
+{
+    tst.league_start = 200;
+    start_game();
+    tick(200, 2002);
+    EXPECT_EQ(tst.league->seasons_started, 1);
+    EXPECT_EQ(tst_group()->get_queued_starts().get_count(), 0);
+}
+
+TEST_F(CompSeasonCycle, TheSeasonYearTurnsOnlyFromTheSecondSeasonStartDay)
+{
+    start_game();
+    RULE_GROUP *group = tst_group();
+    tst.league->get_finishing_stage()->set_finished(1);
+    tick(170, 2002);
+    EXPECT_EQ(group->get_season_year(), 2002);
+    EXPECT_EQ(tst.league->seasons_started, 1);
+    tick(171, 2002);
+    tick(169, 2003);
+    EXPECT_EQ(group->get_season_year(), 2002);
+    tick(170, 2003);
+    EXPECT_EQ(tst.league->seasons_started, 2);
+    EXPECT_EQ(group->get_season_year(), 2003);
+    EXPECT_EQ(RULE_GROUP::season_year(), 2003);
+    // The season dates follow the new year.
+    EXPECT_EQ(group->get_season_start().get_year(), 2003);
+    EXPECT_EQ(group->get_previous_season_end().get_year(), 2003);
+}
+
+TEST_F(CompSeasonCycle, AnUnfinishedLeagueKeepsTheRollPendingUntilItFinishes)
+{
+    tst.with_cup = true;
+    start_game();
+    RULE_GROUP *group = tst_group();
+    FINISHING_STAGE *cup_stage = tst.cup->get_finishing_stage();
+    ASSERT_NE(cup_stage, nullptr);
+    tick(170, 2003);
+    EXPECT_EQ(group->get_settings()->roll_pending, 1);
+    EXPECT_EQ(tst.league->seasons_started, 1);
+    tick(171, 2003);
+    EXPECT_EQ(group->get_settings()->roll_pending, 1);
+
+    tst.league->get_finishing_stage()->set_finished(1);
+    tick(172, 2003);
+    EXPECT_EQ(group->get_settings()->roll_pending, 0);
+    EXPECT_EQ(tst.league->seasons_started, 2);
+    // The cup still running was not reset or started again.
+    EXPECT_EQ(tst.cup->get_finishing_stage(), cup_stage);
+    EXPECT_EQ(tst.cup->seasons_started, 1);
+    tick(173, 2003);
+    EXPECT_EQ(tst.league->seasons_started, 2);
+}
+
+TEST_F(CompSeasonCycle, ResultsThroughTheCompetitionManagerCompleteTheLeagueAndTheGroupRollsIt)
+{
+    tst.league_start = 200;
+    start_game();
+    tick(200, 2002);
+    ASSERT_EQ(tst.league->seasons_started, 1);
+    FINISHING_STAGE *stage = tst.league->get_finishing_stage();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->starts, 1);
+
+    for (int32_t match = 0; match < 12; ++match) {
+        set_today(QV_SHORT_DATE(static_cast<int16_t>(240 + match), 2002), 50);
+        RESULT result = result_for(tst.league, 0);
+        manager->get_comp_manager()->process_result(result);
+        EXPECT_EQ(tst.league->is_results_pending(), 1);
+        manager->receive_process_event(process_events::clock_tick, nullptr);
+        EXPECT_EQ(tst.league->is_results_pending(), 0);
+        EXPECT_EQ(tst.league->is_complete_flag(), match == 11 ? 1 : 0) << match;
+    }
+    // The group's season start in 2003 rolls it into its next season, started on its day.
+    tick(170, 2003);
+    EXPECT_EQ(tst.league->get_stage_list_count(), 0);
+    EXPECT_EQ(tst.league->is_complete_flag(), 0);
+    EXPECT_EQ(tst.league->get_season_year(), 2003);
+    tick(200, 2003);
+    EXPECT_EQ(tst.league->seasons_started, 2);
+}
