@@ -23,10 +23,10 @@ public:
     COMP_SCHEDULE_DATE() = default;
     COMP_SCHEDULE_DATE(const QV_SHORT_DATE &start) : QV_SHORT_DATE(start) {}
 
-    // The fixture name: the competition (none for none) and up to two stage names, the
-    // parent stage's first.
+    // The fixture name: the competition (none for none) and up to three stage names, the
+    // parent stage's first (a cup round's leg is the third).
     COMP *comp = nullptr;
-    STAGE_NAME *stage_names[2] = {nullptr, nullptr};
+    STAGE_NAME *stage_names[3] = {nullptr, nullptr, nullptr};
     // Days from the start to the last day.
     int16_t length = 0;
     // The match day within its stage; 255 a whole stage.

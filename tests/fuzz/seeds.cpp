@@ -19,6 +19,8 @@
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "competitions/actual_comp.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
@@ -1116,6 +1118,63 @@ SEEDS league_settings_seeds()
     return seeds;
 }
 
+// ---- cup_settings: the file version, then the settings' stream.
+
+SEEDS cup_settings_seeds()
+{
+    DATABASE database;
+    for (int32_t id : {100, 200})
+        database.get_table(table_ids::competitions)->add_record(new SEED_COMP(id));
+    for (int32_t id : {3, 4, 12})
+        database.get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
+    const auto with = [](uint8_t version, const std::function<void(DATA_STREAM &)> &write) {
+        fuzz::BYTES_STREAM stream;
+        // The target adds one to the version byte.
+        stream.write_char(static_cast<uint8_t>(version - 1));
+        write(stream);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    SEED_COMP comp(7);
+    comp.set_season_year_value(2003);
+    CUP_SETTINGS settings;
+    settings.team_count = 8;
+    settings.linked_stage_index = 1;
+    settings.set_stage_name(12);
+    {
+        CUP_ROUND round(2000, comp, settings, nullptr);
+        round.set_stage_name(3);
+        round.legs = 2;
+        round.set_draw_date(1200, 1, 7, 2000, 0);
+        round.set_match_date(1930, 9, 7, 2000, 0, false);
+        round.set_fate_codes(1, 2, -1, -1);
+        round.add_offset_date(1, 1945, 2);
+        round.add_tv_date(1, 1930, 6, 2, 1);
+        round.add_team_league_link(0, 12, 1);
+        round.add_tie_mapping(0, 0, 1);
+        round.add_fate_override(0, 1, 1, 0);
+        round.add_to_settings();
+        round.set_stage_name(12);
+        round.add_to_settings();
+    }
+    settings.add_round_qualification(3, 0, NEXT_STAGE_INFO(4, 12));
+    settings.add_round_set_league_fate(12, 1, 100, 0, 1, 4);
+    settings.add_round_add_cup_team(12, 0, 200, 1);
+    settings.add_round_set_continental_cup(3, 2, -1);
+    settings.add_round_comp_qualification(12, 0, 100, 2);
+    SEEDS seeds = {
+        with(10, [&](DATA_STREAM &s) { settings.save(s); }),
+        with(10, [&](DATA_STREAM &s) { CUP_SETTINGS().save(s); }),
+    };
+    // An older file: no linked stage index, draw flags in one byte, cup actions with a
+    // finish code first and no side.
+    seeds.push_back(with(2, [](DATA_STREAM &s) {
+        for (const uint8_t value : {0, 0, 0, 0, 0, 0, 0, 0, 1, 54, 6, 0xFF, 0xFF, 0, 0xFF, 0xFF})
+            s.write_char(value);
+    }));
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- league_rows: a reader's choice byte, the table's team count, then what it reads.
 
 SEEDS league_rows_seeds()
@@ -1365,6 +1424,7 @@ int main(int argc, char **argv)
         {"world_file", [&] { return world_file_seeds(run); }},
         {"rule_group_records", rule_group_records_seeds},
         {"league_settings", league_settings_seeds},
+        {"cup_settings", cup_settings_seeds},
         {"club_finance", club_finance_seeds},
         {"fixtures", fixtures_seeds},
         {"human_record", human_record_seeds},

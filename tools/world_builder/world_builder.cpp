@@ -4,6 +4,7 @@
 #include "tools/world_builder/world_builder.h"
 
 #include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -205,6 +206,21 @@ bool WORLD_BUILD_STATE::build_reference_records()
             return false;
         planned.record = nation;
     }
+    // The names of a cup tie's further matches, which every cup refers to by id.
+    const struct
+    {
+        int32_t id;
+        const char *name;
+    } leg_names[] = {
+        {world_ids::replay_stage_name, "Replay"},
+        {world_ids::second_replay_stage_name, "Second Replay"},
+        {world_ids::first_leg_stage_name, "First Leg"},
+        {world_ids::second_leg_stage_name, "Second Leg"},
+        {world_ids::playoff_stage_name, "Play-off"},
+    };
+    for (const auto &leg : leg_names)
+        if (!file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(leg.name), leg.id), leg.id))
+            return false;
     COMP *pool = new COMP;
     pool->init();
     pool->set_long_name("Non-League");

@@ -35,6 +35,11 @@ const FIXED_ID named_ids[] = {
     {table_ids::teams, world_ids::team_with_stadium_change, "the side of the stadium change the load adds"},
     {table_ids::stadiums, world_ids::stadium_of_stadium_change, "the ground of the stadium change the load adds"},
     {table_ids::clubs, world_ids::league_body_club, "the league body club the load builds (never in a world)"},
+    {table_ids::stage_names, world_ids::replay_stage_name, "a cup tie's replay"},
+    {table_ids::stage_names, world_ids::second_replay_stage_name, "a cup tie's second replay"},
+    {table_ids::stage_names, world_ids::first_leg_stage_name, "a cup tie's first leg"},
+    {table_ids::stage_names, world_ids::second_leg_stage_name, "a cup tie's second leg"},
+    {table_ids::stage_names, world_ids::playoff_stage_name, "a cup tie's play-off"},
 };
 
 std::vector<FIXED_ID> build_list()

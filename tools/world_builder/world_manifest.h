@@ -25,6 +25,12 @@ constexpr int32_t stadium_of_stadium_change = 102969;
 // The load builds the league body club of this id; a world never holds it, and every
 // club id stays below it.
 constexpr int32_t league_body_club = 10000000;
+// The stage names every cup refers to by id.
+constexpr int32_t replay_stage_name = 1;
+constexpr int32_t second_replay_stage_name = 2;
+constexpr int32_t first_leg_stage_name = 3;
+constexpr int32_t second_leg_stage_name = 4;
+constexpr int32_t playoff_stage_name = 5;
 // The nation the test rule group registers under.
 constexpr const char *test_nation_code = "TST";
 

@@ -3,6 +3,7 @@
 #include "tiny_world.h"
 
 #include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -111,6 +112,13 @@ TEST(WorldBuilderTiny, HoldsTheRecordsTheLoadAndTheTestsName)
     EXPECT_STREQ(find<LANGUAGE>(database, table_ids::languages, 8)->name.get_text(), "English");
     for (int32_t i = 1; i <= 6; ++i)
         EXPECT_NE(find<CONTINENT>(database, table_ids::continents, i), nullptr) << i;
+    // The stage names of a cup tie's further matches, by the ids the cups use.
+    const char *legs[] = {"Replay", "Second Replay", "First Leg", "Second Leg", "Play-off"};
+    for (int32_t id = 1; id <= 5; ++id) {
+        const STAGE_NAME *name = find<STAGE_NAME>(database, table_ids::stage_names, id);
+        ASSERT_NE(name, nullptr) << id;
+        EXPECT_STREQ(name->long_name.get_text(), legs[id - 1]);
+    }
 
     // A dozen clubs, each with a full squad; the United States' pool waits for the load
     // to give its sides their division.
