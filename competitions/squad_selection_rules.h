@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class DATA_STREAM;
+
 struct SQUAD_SELECTION_RULE
 {
     uint8_t kind = 0;
@@ -34,6 +36,10 @@ class SQUAD_SELECTION_PLAYER_VALUES
 public:
     bool add_value(int32_t value);
     int32_t get_count() const { return values.get_count(); }
+    // An 8-bit count, then each value in 32 bits. A count the stream cannot hold fails the
+    // read before anything is kept.
+    bool load(DATA_STREAM &stream);
+    bool save(DATA_STREAM &stream) const;
     int32_t get_value(int32_t i) const { return values.get(i); }
 
 private:

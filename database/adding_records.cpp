@@ -291,8 +291,9 @@ bool DATABASE::set_language(const RAW_STRING &name, const FOLDER *folder)
 void DATABASE::reset_division_minimum_counts()
 {
     delete division_min_counts;
-    // The leagues' minimums are set by their rule groups; a new set starts empty.
+    // The leagues' minimums are set by their rule groups; a new set starts with the counts.
     division_min_counts = new DIVISION_MIN_COUNTS;
+    division_min_counts->count_division_teams(*this);
 }
 
 void DATABASE::clear_starting_loans()

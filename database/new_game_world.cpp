@@ -326,11 +326,11 @@ void DATABASE::drop_unselected_clubs()
     for_each_record<COMP_HISTORY>(*get_table(table_ids::competition_histories),
                                   [](COMP_HISTORY &history) { history.forget_removed_teams(); });
     for_each_record<STARTING_LOAN>(*get_table(table_ids::starting_loans),
-                                   [](STARTING_LOAN &loan) { loan.drop_removed_references(); });
+                                   [](STARTING_LOAN &loan) { loan.drop_removed_team(); });
     for_each_record<STARTING_FUTURE_TRANSFER>(*get_table(table_ids::starting_future_transfers),
-                                              [](STARTING_FUTURE_TRANSFER &transfer) { transfer.drop_removed_references(); });
+                                              [](STARTING_FUTURE_TRANSFER &transfer) { transfer.drop_removed_team(); });
     for_each_record<STARTING_CLUB_DEBT>(*get_table(table_ids::starting_club_debts),
-                                        [](STARTING_CLUB_DEBT &debt) { debt.drop_removed_references(); });
+                                        [](STARTING_CLUB_DEBT &debt) { debt.purge_removed_team(); });
 
     for (DATABASE_RECORD *record : dropped_teams)
         delete record;

@@ -145,11 +145,12 @@ bool DATABASE::load_people_persons(DATA_STREAM &stream, bool select)
     const DATABASE_TABLE *loans = get_table(table_ids::starting_loans);
     for (int32_t i = 0; i < loans->get_count(); ++i) {
         const STARTING_LOAN *loan = dynamic_cast<const STARTING_LOAN *>(loans->get_record(i));
-        if (!loan || !loan->team || loan->person_index < 0)
+        // The person is still his slot in the people file.
+        if (!loan || !loan->team.get() || loan->person.is_resolved() || loan->person.get_stored_index() < 0)
             continue;
-        const NATION *nation = loan->team->get_nation();
+        const NATION *nation = loan->team.get()->get_nation();
         if (nation && nation->is_playable())
-            selection.protect(loan->person_index);
+            selection.protect(loan->person.get_stored_index());
     }
     selection.finish_protecting();
 

@@ -504,12 +504,25 @@ int32_t WEATHER::get_period(int16_t day_of_year) const
 bool STARTING_CLUB_DEBT::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                               int32_t index, bool host)
 {
+    if (!read_reference(team, stream) || !stream.read_long(debt_amount) || !stream.read_short(repayment_months))
+        return false;
+    starting_transfer_budget = 0;
+    if (database.get_layout_version() >= budget_version && !stream.read_long(starting_transfer_budget))
+        return false;
     return load_and_file(stream, database, table_ids::starting_club_debts, index, host);
+}
+
+bool STARTING_CLUB_DEBT::resolve(bool whole, DATABASE &database, bool host)
+{
+    database.resolve_team(team);
+    return true;
 }
 
 bool STARTING_CLUB_DEBT::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, 0) && DATABASE_RECORD::save(stream, false, host);
+    return write_type_code(stream, whole, 0) && write_reference(team, stream) && stream.write_long(debt_amount) &&
+           stream.write_short(repayment_months) && stream.write_long(starting_transfer_budget) &&
+           DATABASE_RECORD::save(stream, false, host);
 }
 
 bool AWARD::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
@@ -868,10 +881,10 @@ void STADIUM_CHANGE::drop_removed_references()
         team.set(nullptr);
 }
 
-void STARTING_CLUB_DEBT::drop_removed_references()
+void STARTING_CLUB_DEBT::purge_removed_team()
 {
-    if (club && club->get_index() < 0)
-        club = nullptr;
+    if (team.get() && team.get()->get_index() < 0)
+        team.set(nullptr);
 }
 
 namespace {

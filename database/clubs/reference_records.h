@@ -183,20 +183,30 @@ public:
     STORED_REFERENCE<STADIUM> temporary_stadium;
 };
 
-// A debt a club begins a new game with.
+// The money position a club begins a new game with: a loan it carries and the transfer
+// budget it has left, named through one of its teams.
 class STARTING_CLUB_DEBT : public DATABASE_RECORD
 {
 public:
+    // The starting budget is kept from this version on.
+    static constexpr int16_t budget_version = 98;
+
     STARTING_CLUB_DEBT() = default;
 
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
+    bool resolve(bool whole, DATABASE &database, bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
-    // Forgets its club once the club has left its table.
-    void drop_removed_references();
+    // Forgets its team once the team has left its table.
+    void purge_removed_team();
+    // The loan lasts (months + 6) / 12 whole years.
+    int32_t get_repayment_years() const { return (repayment_months + 6) / 12; }
 
-    CLUB *club = nullptr;
+    STORED_REFERENCE<TEAM_BASE> team;
+    int32_t debt_amount = 0;
+    int16_t repayment_months = 0;
+    int32_t starting_transfer_budget = 0;
 };
 
 // An award given by a body of voters.

@@ -757,12 +757,19 @@ bool CLUB::load_host_part(DATA_STREAM &stream, DATABASE &database, int16_t versi
             return false;
         count = short_count;
     }
+    transfer_infos.clear(true, true);
     for (int32_t i = 0; i < count; ++i) {
         uint8_t kind = 0;
-        TRANSFER_INFO *info = stream.read_char(kind) ? TRANSFER_INFO::create(kind) : nullptr;
-        // No kind can be read yet, so a club that holds one does not load.
-        delete info;
-        return false;
+        if (!stream.read_char(kind))
+            return false;
+        // A kind that does not exist cannot be passed over: its length is unknown.
+        TRANSFER_INFO *info = TRANSFER_INFO::create(kind);
+        if (!info)
+            return false;
+        if (!info->load(stream, version) || !add_transfer_info(info)) {
+            delete info;
+            return false;
+        }
     }
     uint8_t link_count = 0;
     if (!stream.read_char(link_count) || link_count > list_limit || !stream_holds(stream, int64_t(link_count) * 6))
@@ -830,6 +837,9 @@ bool CLUB::resolve(bool whole, DATABASE &database, bool host)
             finance->resolve_links();
         if (sponsorship)
             database.resolve_sponsor(sponsorship->sponsor);
+        for (int32_t i = transfer_infos.get_count() - 1; i >= 0; --i)
+            if (TRANSFER_INFO *info = transfer_infos.get(i))
+                info->resolve(database);
         for (int32_t i = 0; i < club_links.get_count(); ++i) {
             CLUB_LINK *link = club_links.get(i);
             if (!link || link->club || link->club_index < 0)
@@ -885,7 +895,14 @@ bool CLUB::save_host_part(DATA_STREAM &stream) const
     for (int32_t i = 0; i < offer_ids.get_count(); ++i)
         if (!stream.write_long(offer_ids.get(i)))
             return false;
-    if (!stream.write_short(0) || !stream.write_char(static_cast<uint8_t>(club_links.get_count())))
+    if (!stream.write_short(transfer_infos.get_count()))
+        return false;
+    for (int32_t i = 0; i < transfer_infos.get_count(); ++i) {
+        const TRANSFER_INFO *info = transfer_infos.get(i);
+        if (!stream.write_char(info->get_kind()) || !info->save(stream))
+            return false;
+    }
+    if (!stream.write_char(static_cast<uint8_t>(club_links.get_count())))
         return false;
     for (int32_t i = 0; i < club_links.get_count(); ++i) {
         const CLUB_LINK *link = club_links.get(i);
@@ -929,12 +946,43 @@ bool CLUB::get_link_properties(PROPERTY_LIST &properties, int8_t variant) const
 bool LEAGUE_BODY_CLUB::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                             int32_t index, bool host)
 {
-    return CLUB::load(stream, false, database, table_id, index, host);
+    STORED_REFERENCE<COMP> league;
+    if (!read_reference(league, stream) || !stream.read_long(money_amount) || !stream.read_char(body_flag))
+        return false;
+    // The club part reads its own fields and the container's and files the body; a body
+    // cut short there is no body at all.
+    if (!CLUB::load(stream, false, database, table_id, index, host))
+        return false;
+    set_league_stored_index(league.get_stored_index());
+    return true;
 }
 
 bool LEAGUE_BODY_CLUB::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    return write_type_code(stream, whole, league_body_club_code) && CLUB::save(stream, false, host);
+    if (!write_type_code(stream, whole, league_body_club_code) || !stream.write_long(get_league_index()) ||
+        !stream.write_long(money_amount) || !stream.write_char(body_flag))
+        return false;
+    return !whole || CLUB::save(stream, false, host);
+}
+
+int32_t CLUB::get_league_index() const
+{
+    return index_to_write(league_comp);
+}
+
+int16_t LEAGUE_BODY_CLUB::get_first_team_reputation() const
+{
+    const COMP *league = get_league_comp();
+    return league ? static_cast<int16_t>(std::clamp(league->get_reputation_level() * 500, INT16_MIN + 0, INT16_MAX + 0))
+                  : 0;
+}
+
+uint8_t LEAGUE_BODY_CLUB::get_text(RAW_STRING &output, const char *format) const
+{
+    if (const COMP *league = get_league_comp())
+        return league->get_text(output, format);
+    output = "";
+    return 0;
 }
 
 
@@ -1213,6 +1261,7 @@ bool CLUB::remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full
         person->remove_contract(contract);
     if (ACTUAL_PERSON *real = PERSON::as_actual_person(person))
         real->remove_club_surroundings();
+    remove_transfer_infos_for(person);
     const int32_t left = find_last_in_squad(*team, person);
     if (left >= 0) {
         team->get_players().remove(left, false, true);
@@ -1412,6 +1461,11 @@ void CLUB::drop_removed_references()
         const CLUB_LINK *link = club_links.get(i);
         if (link && link->club && link->club->get_index() < 0)
             club_links.remove(i, true, true);
+    }
+    for (int32_t i = transfer_infos.get_count() - 1; i >= 0; --i) {
+        const TRANSFER_INFO *info = transfer_infos.get(i);
+        if (!info || info->refers_to_removed_club())
+            transfer_infos.remove(i, true, true);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/clubs/db_colour_pair.h"
+#include "database/clubs/transfer_info.h"
 #include "database/database_record.h"
 #include "database/persons/relationship.h"
 #include "database/stored_reference.h"
@@ -197,6 +198,13 @@ struct SPONSORSHIP_DEAL
     uint8_t length = 0;
 };
 
+// What a club owes under an appearance-money clause after a match.
+struct APPEARANCE_MONEY_DUE
+{
+    CLUB *payee = nullptr;
+    int32_t amount = 0;
+};
+
 // How many of a club's players are away with national squads on a date.
 struct INT_DUTY_PLAYER_COUNT
 {
@@ -295,6 +303,9 @@ public:
     void set_nation(NATION *value) { nation.set(value); }
     COMP *get_league_comp() const { return league_comp.get(); }
     void set_league_comp(COMP *value) { league_comp.set(value); }
+    // The league as a file holds it: the index read until resolved, then the record's.
+    void set_league_stored_index(int32_t index) { league_comp.set_stored_index(index); }
+    int32_t get_league_index() const;
     void add_club_link(CLUB_LINK *link) { club_links.add(link); }
     int8_t get_club_link_count() const { return club_links.get_count(); }
     const CLUB_LINK *get_club_link(int8_t index) const { return club_links.get(index); }
@@ -373,6 +384,52 @@ public:
 
 private:
     CLUB_FINANCE_BASE *finance = nullptr;
+
+public:
+    // The club's transfer obligations and season counters, which it owns.
+    int16_t get_transfer_info_count() const { return transfer_infos.get_count(); }
+    TRANSFER_INFO *get_transfer_info(int32_t i) const { return transfer_infos.get(i); }
+    // Takes the record over; false, the record still the caller's, when the list is full.
+    bool add_transfer_info(TRANSFER_INFO *info);
+    // Deletes the record when the club holds it.
+    void remove_transfer_info(const TRANSFER_INFO *info);
+    // The first record of the kind; with create set a new one is appended when there is
+    // none (none when the kind does not exist).
+    TRANSFER_INFO *find_transfer_info(uint8_t kind, bool create);
+    // Deletes, last to first, the records of kinds 4 to 7 about the player, as he leaves.
+    void remove_transfer_infos_for(const PERSON *player);
+    // The club's first option on the player held by the owner of the team (any club
+    // without a team); the options that expired before today are deleted on the way.
+    PLAYER_FIRST_OPTION_INFO *find_first_option(const PERSON *player, const TEAM_BASE *team);
+    // This season's count of loans taken (kind 0) or discovery players signed (kind 1),
+    // and one more of them; the counter is made the first time it is raised.
+    uint8_t get_season_count(uint8_t kind) const;
+    uint8_t raise_season_count(uint8_t kind);
+    // At the season reset the season counters go.
+    void reset_season_transfer_infos();
+    // The club receives a payment of the kinds given (the pending bits of a next-sale
+    // share) for the player from another club: the share it owes his former club, who is
+    // given in payee. A share no longer waiting for any payment is deleted.
+    int32_t receive_payment_for(const PERSON *player, int32_t payment, uint8_t payments, CLUB *&payee);
+    // After a match the player played: each of his appearance-money clauses counts it and
+    // adds what is due to the total and to the payee's list (when given, in clause order);
+    // clauses paid out in full are deleted. Answers the total due.
+    int32_t count_appearance_money(const PERSON *player, bool league_game, bool international_game,
+                                   int32_t league_goals, ARRAY<APPEARANCE_MONEY_DUE, int16_t> *dues);
+    // The club's squad-selection totals; new ones replace the record of the old.
+    CLUB_SQUAD_SELECTION_TOTAL_VALUES_INFO *get_squad_selection_totals() const;
+    void set_squad_selection_totals(SQUAD_SELECTION_PLAYER_VALUES *values, const QV_DATE &date);
+
+    // Draft picks: a link of the kind for the club's first team at the round and pick,
+    // and the pick number of the club's link for the league, kind and round, which may be
+    // held by another club of the list (looked through after this club's own); a new link
+    // when none is found.
+    bool add_draft_pick(uint8_t draft_kind, int8_t round, int8_t pick);
+    void set_draft_pick(const COMP *league, uint8_t draft_kind, int8_t round, int8_t pick,
+                        const ARRAY<CLUB *, int16_t> *other_clubs);
+
+private:
+    DEL_ARRAY<TRANSFER_INFO *, int16_t> transfer_infos;
 };
 
 // True without a team, without a rule group of the team's nation, or once that group's
@@ -385,11 +442,23 @@ class LEAGUE_BODY_CLUB : public CLUB
 public:
     LEAGUE_BODY_CLUB() = default;
 
+    // The league (its competition-table index), the amount and the flag, then the club
+    // part and the container part; false at the first failure of any part. Saved without
+    // whole, only the body's own three fields are written.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
 
     bool is_league_body() const override { return true; }
+    // The league's reputation level times 500; 0 without a league.
+    int16_t get_first_team_reputation() const override;
+    // The league's own text; without a league an empty text.
+    uint8_t get_text(RAW_STRING &output, const char *format) const override;
+
+    // The league's own club is its league_comp. An amount the league rules read for the
+    // clubs of the league; -1 until set.
+    int32_t money_amount = -1;
+    uint8_t body_flag = 0;
 };
 
 // Code that names nations through this header keeps finding them.

@@ -993,3 +993,18 @@ PLAYING_HISTORY_LIST *ACTUAL_PERSON::get_playing_history() const
     return read_playing_history_chain(index, data, playing_history_id, *database,
                                       const_cast<ACTUAL_PERSON *>(this));
 }
+
+NEXT_SALE_PERCENTAGE_INFO *ACTUAL_PERSON::get_club_transfer_info() const
+{
+    const CONTRACT *main = get_main_contract();
+    TEAM_CONTAINER *employer = main ? main->get_employer() : nullptr;
+    CLUB *club = employer && employer->is_club() ? static_cast<CLUB *>(employer) : nullptr;
+    if (!club)
+        return nullptr;
+    for (int32_t i = 0; i < club->get_transfer_info_count(); ++i) {
+        auto *share = dynamic_cast<NEXT_SALE_PERCENTAGE_INFO *>(club->get_transfer_info(i));
+        if (share && share->get_person() == this)
+            return share;
+    }
+    return nullptr;
+}

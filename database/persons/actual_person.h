@@ -11,6 +11,7 @@
 #include "foundation/del_array.h"
 
 class CLUB;
+class NEXT_SALE_PERCENTAGE_INFO;
 class DATABASE;
 class PLAYING_HISTORY_LIST;
 class RANDOM;
@@ -153,6 +154,9 @@ public:
         const CONTRACT *main = get_main_contract();
         return main && (main->get_happiness_low() & 0x4000002) != 0;
     }
+    // The share of his next sale that the club of his main contract owes a former club;
+    // none when there is none or his main employer is no club.
+    NEXT_SALE_PERCENTAGE_INFO *get_club_transfer_info() const;
     CONTRACT *get_latest_loan_or_trial_contract() const override;
     // With the team's club or nation, or a league contract placing him at that club.
     CONTRACT *get_contract_with(const TEAM_BASE *team) const override;

@@ -273,12 +273,12 @@ TEST(DropUnselectedClubs, LeavesDenseTablesAndNoReferenceToADroppedClubOrTeam)
     PLAYING_HISTORY *career = world.append(table_ids::playing_histories, new PLAYING_HISTORY);
     career->team = dropped_team;
     STARTING_LOAN *loan = world.append(table_ids::starting_loans, new STARTING_LOAN);
-    loan->team = dropped_team;
+    loan->team.set(dropped_team);
     STARTING_FUTURE_TRANSFER *transfer =
         world.append(table_ids::starting_future_transfers, new STARTING_FUTURE_TRANSFER);
-    transfer->team = dropped_reserves;
+    transfer->team.set(dropped_reserves);
     STARTING_CLUB_DEBT *debt = world.append(table_ids::starting_club_debts, new STARTING_CLUB_DEBT);
-    debt->club = also_dropped;
+    debt->team.set(also_dropped->get_first_team());
     ACTUAL_NON_PLAYER *person = world.append(table_ids::persons, new ACTUAL_NON_PLAYER);
     FULL_CONTRACT *old_job = new FULL_CONTRACT;
     old_job->set_employer(dropped);
@@ -319,9 +319,9 @@ TEST(DropUnselectedClubs, LeavesDenseTablesAndNoReferenceToADroppedClubOrTeam)
     EXPECT_EQ(history->teams[0], national);
     EXPECT_EQ(history->teams[2], nullptr);
     EXPECT_EQ(career->team, nullptr);
-    EXPECT_EQ(loan->team, nullptr);
-    EXPECT_EQ(transfer->team, nullptr);
-    EXPECT_EQ(debt->club, nullptr);
+    EXPECT_EQ(loan->team.get(), nullptr);
+    EXPECT_EQ(transfer->team.get(), nullptr);
+    EXPECT_EQ(debt->team.get(), nullptr);
     ASSERT_EQ(person->get_contract_count(), 1);
     EXPECT_EQ(person->get_contract(0), national_job);
     EXPECT_EQ(replaced->get_contract_count(), 0);

@@ -203,8 +203,8 @@ TEST_F(PeopleFile, DroppedPersonsLeaveNoGapAndTakeTheirHistoriesWithThem)
     const int32_t lent[] = {3, 1};
     for (int32_t i = 0; i < 2; ++i) {
         STARTING_LOAN *loan = new STARTING_LOAN;
-        loan->team = &team;
-        loan->person_index = lent[i];
+        loan->team.set(&team);
+        loan->person.set_stored_index(lent[i]);
         target.get_table(table_ids::starting_loans)->set_record(loan, i, true);
     }
     target.set_database_size(1);
@@ -236,8 +236,8 @@ TEST_F(PeopleFile, AStartingInjuryNamesItsPersonByHisSlotInTheFileWhateverTheSel
     nation.set_playable(true);
     TEAM team(0, &nation, 1);
     STARTING_LOAN *loan = new STARTING_LOAN;
-    loan->team = &team;
-    loan->person_index = 3;
+    loan->team.set(&team);
+    loan->person.set_stored_index(3);
     target.get_table(table_ids::starting_loans)->set_record(loan, 0, true);
     const int32_t slots[] = {3, 0};
     for (int32_t i = 0; i < 2; ++i) {

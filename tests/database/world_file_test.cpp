@@ -401,6 +401,8 @@ TEST_F(BuiltInRecords, AreAddedAndEveryTableStaysInUniqueIdOrder)
     CLUB *body = find_club_by_id(database, 10000000);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->get_league_comp(), record_at<COMP>(database, table_ids::competitions, 0));
+    EXPECT_EQ(record_at<COMP>(database, table_ids::competitions, 0)->get_league_body_club(), body);
+    EXPECT_EQ(body->get_index(), database.get_table(table_ids::clubs)->get_count() - 1);
     ASSERT_EQ(body->get_teams().get_count(), 5);
     const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
     EXPECT_EQ(teams->get_count(), teams_before + 5);

@@ -53,6 +53,9 @@
 #include "database/persons/person_records.h"
 #include "database/persons/person_search_criteria.h"
 #include "database/persons/starting_injury.h"
+#include "database/persons/starting_records.h"
+#include "competitions/squad_selection_rules.h"
+#include "database/clubs/team_container.h"
 #include "foundation/cash.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
@@ -765,6 +768,35 @@ SEEDS world_records_seeds()
     club.set_finance(finance);
     seeds.push_back(seed(15, true, database_versions::current, club));
     seeds.push_back(seed(15, true, 79, club));
+    // The same club holding one transfer obligation of every kind.
+    for (uint8_t kind = 0; kind < transfer_info_kinds::count; ++kind)
+        club.add_transfer_info(TRANSFER_INFO::create(kind));
+    auto *totals = new SQUAD_SELECTION_PLAYER_VALUES;
+    totals->add_value(3);
+    club.set_squad_selection_totals(totals, QV_DATE());
+    seeds.push_back(seed(15, true, database_versions::current, club));
+    seeds.push_back(seed(15, true, 87, club));
+    LEAGUE_BODY_CLUB body;
+    body.set_league_stored_index(0);
+    body.money_amount = 50000;
+    body.add_transfer_info(TRANSFER_INFO::create(transfer_info_kinds::loans_in_season));
+    seeds.push_back(seed(16, true, database_versions::current, body));
+    seeds.push_back(seed(16, false, database_versions::current, body));
+    STARTING_LOAN loan;
+    loan.person.set_stored_index(2);
+    loan.end_date = QV_SHORT_DATE(30, 2004);
+    seeds.push_back(seed(17, true, database_versions::current, loan));
+    STARTING_CONFIDENCE confidence;
+    confidence.confidence_a = 900;
+    seeds.push_back(seed(18, true, database_versions::current, confidence));
+    STARTING_FUTURE_TRANSFER future;
+    future.value_b = 250000;
+    seeds.push_back(seed(19, true, database_versions::current, future));
+    STARTING_CLUB_DEBT debt;
+    debt.debt_amount = 2000000;
+    debt.repayment_months = 18;
+    seeds.push_back(seed(20, true, database_versions::current, debt));
+    seeds.push_back(seed(20, true, 97, debt));
     return seeds;
 }
 

@@ -1,6 +1,8 @@
 // A record of the world files as a damaged or hostile file may hold it: a side, a city, a
 // continent, a region, a climate, a stadium, a ground change, an injury kind, a starting
-// injury, a staff member's attributes, a nation, a sponsor, a media source or a club. The
+// injury, a staff member's attributes, a nation, a sponsor, a media source, a club (with its
+// transfer obligations), a league body or a starting loan, confidence, future transfer or
+// club debt. The
 // first byte picks the
 // class, the second says whether the host's full layout is read, the next two give the
 // database version; the rest is the record after its type code.
@@ -18,6 +20,7 @@
 #include "database/persons/injury.h"
 #include "database/persons/non_playing_data.h"
 #include "database/persons/starting_injury.h"
+#include "database/persons/starting_records.h"
 #include "foundation/message.h"
 
 #include <memory>
@@ -53,6 +56,11 @@ const RECORD_KIND kinds[] = {
     {table_ids::sponsors, make<SPONSOR>},
     {table_ids::media_sources, make<MEDIA_SOURCE>},
     {table_ids::clubs, make<CLUB>},
+    {table_ids::clubs, make<LEAGUE_BODY_CLUB>},
+    {table_ids::starting_loans, make<STARTING_LOAN>},
+    {table_ids::starting_confidence, make<STARTING_CONFIDENCE>},
+    {table_ids::starting_future_transfers, make<STARTING_FUTURE_TRANSFER>},
+    {table_ids::starting_club_debts, make<STARTING_CLUB_DEBT>},
 };
 
 std::string saved(const DATABASE_RECORD &record, bool host)

@@ -33,6 +33,8 @@ struct CLUB_LAYOUT
     bool deal = true;
     int16_t offers = 2;
     int16_t transfer_infos = 0;
+    // Each transfer info's kind byte and own form.
+    std::vector<uint8_t> infos;
     uint8_t links = 1;
     int16_t approached = 2;
     uint8_t duty_counts = 1;
@@ -80,8 +82,7 @@ std::vector<uint8_t> club_bytes(const CLUB_LAYOUT &l)
             s.write_short(l.transfer_infos);
         else
             s.write_char(static_cast<uint8_t>(l.transfer_infos));
-        for (int32_t i = 0; i < l.transfer_infos; ++i)
-            s.write_char(1);
+        s.bytes.insert(s.bytes.end(), l.infos.begin(), l.infos.end());
         s.write_char(l.links);
         for (int32_t i = 0; i < l.links; ++i) {
             s.write_long(5);
@@ -179,6 +180,10 @@ TEST(ClubStream, TheNewestLayoutReadsAndWritesFieldForField)
         const bool host = c.host;
         CLUB_LAYOUT layout;
         layout.host = host;
+        // A season counter, a buy-back right and squad-selection totals with their date.
+        layout.transfer_infos = 3;
+        layout.infos = {0, 4, 7, 2, 0, 0, 0, 0x10, 0x27, 0, 0, 5, 0, 0, 0,
+                        3, 1, 1, 9, 0, 0, 0, 0, 0x20, 0x00, 0xD5, 0x07};
         layout.finance_kind = c.finance_kind;
         layout.finance = c.finance;
         SCOPED_TRACE(testing::Message() << "finance kind " << int(c.finance_kind));
@@ -247,7 +252,8 @@ TEST(ClubStream, GatesCorrectionsAndCounts)
         {"a low maximum", {.maximum = 5000}, true},
         {"no finances of another code", {.finance_kind = 7}, true},
         {"full finances with a minimal body", {.finance_kind = 1, .finance = basic_finance_bytes()}, false},
-        {"a transfer info", {.transfer_infos = 1}, false},
+        {"a season counter", {.transfer_infos = 1, .infos = {1, 5}}, true},
+        {"a transfer info of kind 8", {.transfer_infos = 1, .infos = {8, 5}}, false},
         {"a negative transfer info count", {.transfer_infos = -1}, false},
         {"128 directors", {.directors = 128}, false},
         {"128 club links", {.links = 128}, false},

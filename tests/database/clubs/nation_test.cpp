@@ -613,8 +613,8 @@ TEST_F(NationPools, NameTheSamePersonsAfterThePeopleFileIsCompacted)
     playable.set_playable(true);
     TEAM lent_to(0, &playable, 1);
     auto *loan = new STARTING_LOAN;
-    loan->team = &lent_to;
-    loan->person_index = 3;
+    loan->team.set(&lent_to);
+    loan->person.set_stored_index(3);
     target.get_table(table_ids::starting_loans)->set_record(loan, 0, true);
     target.set_database_size(1);
     ASSERT_TRUE(target.load_people(folder, true));
