@@ -590,3 +590,36 @@ TEST_F(Assignment, AJudgedPlayerKeepsOneEntry)
     nation_search.scout_person(newcomer, nullptr, 0, nullptr, nullptr);
     EXPECT_EQ(count_captured_reports("scout_person - The scout is not contracted to any club."), 1);
 }
+
+TEST_F(Assignment, NextOpponentsAreForgottenOnceMet)
+{
+    search.opponent_scouting = 1;
+    search.club_report.club = target_club;
+    CLUB elsewhere;
+    TEAM elsewhere_team(TEAM_BASE::first_team, &elsewhere, 1);
+    MATCH_STATS stats;
+    stats.result.home_team = &elsewhere_team;
+    stats.result.away_team = &target_team;
+    EXPECT_TRUE(search.process_match(&stats));
+    EXPECT_EQ(search.club_report.club, target_club);
+    stats.result.home_team = &scout_team;
+    EXPECT_TRUE(search.process_match(&stats));
+    EXPECT_EQ(search.club_report.club, nullptr);
+
+    // The daily step needs its owner and, for the opponents, the fixture manager.
+    SCOUT_REPORT_LIST reports;
+    EXPECT_FALSE(search.update(reports));
+    EXPECT_EQ(count_captured_reports("PERSON_SEARCH::update - No human manager set for this search."), 1);
+    auto *human = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(human);
+    human->set_club_team(&target_team);
+    search.owner = human;
+    EXPECT_FALSE(search.update(reports));
+    EXPECT_EQ(count_captured_reports("PERSON_SEARCH::update - next opponent: Fixture manager not found."), 1);
+
+    MATCH_STATS unplayed;
+    EXPECT_FALSE(search.process_match(&unplayed));
+    EXPECT_EQ(count_captured_reports("PERSON_SEARCH::process_match - No fixture in match stats."), 1);
+    EXPECT_FALSE(search.process_match(nullptr));
+    EXPECT_EQ(count_captured_reports("PERSON_SEARCH::process_match - No match stats provided."), 1);
+}
