@@ -623,3 +623,25 @@ TEST_F(Assignment, NextOpponentsAreForgottenOnceMet)
     EXPECT_FALSE(search.process_match(nullptr));
     EXPECT_EQ(count_captured_reports("PERSON_SEARCH::process_match - No match stats provided."), 1);
 }
+
+TEST_F(ScoutSearch, VisibleResultsLeaveOutPendingReports)
+{
+    PERSON_SEARCH shortlist(PERSON_SEARCH::shortlist, nullptr);
+    const uint8_t flags[] = {SCOUTED_PERSON::report_due, 0x02, 0x00, 0x02};
+    for (uint8_t f : flags) {
+        shortlist.add_person(add_candidate(nation));
+        shortlist.results.get(shortlist.results.get_count() - 1)->flags = f;
+    }
+    shortlist.add_person(nullptr);
+    ARRAY<SCOUTED_PERSON *, int32_t> shown;
+    shown.add(nullptr);
+    bool has_new = false;
+    EXPECT_EQ(shortlist.get_visible_results(nullptr, shown, has_new, nullptr), 3);
+    EXPECT_EQ(shown.get_count(), 3);
+    EXPECT_TRUE(has_new);
+    shortlist.results.get(2)->flags = 0x02;
+    EXPECT_EQ(shortlist.get_visible_results(nullptr, shown, has_new, scouted_person_order::by_person_index),
+              3);
+    EXPECT_FALSE(has_new);
+    EXPECT_EQ(shortlist.results.get_count(), 4);
+}
