@@ -329,7 +329,8 @@ bool SIDE_RESULT::unpack(DATA_STREAM &stream)
            stream.read_char(shootout_goals) && stream.read_char(aggregate_goals) && stream.read_char(outcome);
 }
 
-RESULT::RESULT(const RESULT &other) : FIXTURE(other), stats_key(other.stats_key), home(other.home), away(other.away)
+RESULT::RESULT(const RESULT &other)
+    : FIXTURE(other), stats_key(other.stats_key), home(other.home), away(other.away), scouting_mark(other.scouting_mark)
 {
 }
 
@@ -340,6 +341,7 @@ RESULT &RESULT::operator=(const RESULT &other)
         stats_key = other.stats_key;
         home = other.home;
         away = other.away;
+        scouting_mark = other.scouting_mark;
     }
     return *this;
 }

@@ -153,6 +153,8 @@ public:
     int32_t stats_key = -1;
     SIDE_RESULT home;
     SIDE_RESULT away;
+    // 1 while the match is open to scouting; a scout who judges a player of it makes it 2.
+    uint8_t scouting_mark = 0;
 };
 
 uint8_t get_substitutes_on_bench(int8_t code);

@@ -32,4 +32,7 @@ public:
     // 0 first; by position_kinds.
     uint8_t positions[position_kinds::count] = {no_position, no_position, no_position, no_position};
     int8_t games = 0;
+    // League goals scored and conceded in those games.
+    int16_t goals_for = 0;
+    int16_t goals_against = 0;
 };

@@ -105,6 +105,9 @@ public:
     // Both in the same division and within 1000 reputation of each other.
     bool is_comparable_club(const TEAM_CONTAINER *other) const;
     bool is_human_managed(bool accept_any) const;
+    // How strong a scout of the other club judges this one's team, 0-6; -1 (255) without
+    // the other club.
+    int8_t get_strength_level_seen_by(const TEAM_CONTAINER *scout_club) const;
     // The city of the first team's ground, or none.
     CITY *get_city() const;
     // Each answers the number of sides.

@@ -51,6 +51,7 @@
 #include "database/persons/person_data.h"
 #include "database/clubs/club_finance.h"
 #include "database/persons/person_records.h"
+#include "database/persons/person_search.h"
 #include "database/persons/person_search_criteria.h"
 #include "database/persons/starting_injury.h"
 #include "database/persons/starting_records.h"
@@ -1430,6 +1431,42 @@ SEEDS search_criteria_seeds()
     return seeds;
 }
 
+// ---- person_search: a human manager's search as "humans" carries it.
+
+SEEDS person_search_seeds()
+{
+    DATABASE database;
+    DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < 2; ++i)
+        persons->add_record(create_person(person_kinds::actual_player));
+    database.get_table(table_ids::nations)->add_record(new NATION);
+    database.get_table(table_ids::clubs)->add_record(new CLUB);
+    PERSON *first = dynamic_cast<PERSON *>(persons->get_record(0));
+    PERSON *second = dynamic_cast<PERSON *>(persons->get_record(1));
+    const auto bytes = [](const PERSON_SEARCH &search) {
+        BYTE_STREAM out;
+        search.pack(out);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    SEEDS seeds;
+    PERSON_SEARCH players(PERSON_SEARCH::player_search, nullptr);
+    seeds.push_back(bytes(players));
+    PERSON_SEARCH scouting(PERSON_SEARCH::scout_search, nullptr);
+    scouting.nation = dynamic_cast<NATION *>(database.get_table(table_ids::nations)->get_record(0));
+    scouting.name_text = "Wingers";
+    scouting.add_person(first);
+    scouting.add_person(second);
+    PERSON_REPORT *report = scouting.club_scouting.find_report(first, true);
+    report->match_entries.add(new SHORT_MATCH_PLAYER_STATS);
+    scouting.club_report.key_attackers.add(second);
+    seeds.push_back(bytes(scouting));
+    std::string later = seeds.back();
+    later[0] = 2;
+    seeds.push_back(later);
+    seeds.push_back(seeds.back().substr(0, 60));
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -1466,6 +1503,7 @@ int main(int argc, char **argv)
         {"match_stats", match_stats_seeds},
         {"match_stats_store", match_stats_store_seeds},
         {"search_criteria", search_criteria_seeds},
+        {"person_search", person_search_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
