@@ -18,6 +18,19 @@ class RANDOM;
 class TEAM;
 class TEAM_CONTAINER;
 
+// Why get_availability keeps a player out.
+namespace unavailable_reasons {
+constexpr uint8_t work_permit = 1;
+constexpr uint8_t loan_or_rules = 3;
+constexpr uint8_t international_duty = 4;
+constexpr uint8_t suspended = 5;
+constexpr uint8_t injured = 6;
+constexpr uint8_t status_flag = 7;
+constexpr uint8_t club_team_elsewhere = 8;
+constexpr uint8_t other_side_today = 9;
+constexpr uint8_t linked_to_opponent = 10;
+} // namespace unavailable_reasons
+
 class PLAYER : public virtual PERSON
 {
 public:
