@@ -31,10 +31,17 @@ public:
         const auto found = values.find(position);
         return found == values.end() ? 0 : found->second;
     }
+    int32_t get_fit_for_position(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                                 const int32_t *choices, int32_t min_value) const override
+    {
+        const auto found = fits.find(position);
+        return found == fits.end() ? 0 : found->second;
+    }
     uint8_t get_goalkeeper_rating() const override { return keeper; }
     uint8_t get_age(const QV_SHORT_DATE *date) const override { return age; }
 
     std::map<uint16_t, int32_t> values;
+    std::map<uint16_t, int32_t> fits;
     uint8_t keeper;
     uint8_t age;
     mutable std::map<uint16_t, uint32_t> criteria_seen;
@@ -192,6 +199,27 @@ TEST(PlayerSelection, APoolLargerThanAByteFillsStartersAndBenchOnce)
     std::set<PLAYER *> chosen(result.begin(), result.end());
     EXPECT_EQ(chosen.size(), 20u);
     EXPECT_EQ(chosen.count(nullptr), 0u);
+}
+
+TEST(PlayerSelection, TheFitSelectionRatesByFitAndFillsOnlyTheStartingSlots)
+{
+    POOL pool;
+    VALUED_PLAYER *a = pool.add({{slot(0), 90}});
+    VALUED_PLAYER *b = pool.add({{slot(1), 90}});
+    VALUED_PLAYER *c = pool.add({});
+    a->fits = {{slot(0), 1}, {slot(1), 8}};
+    b->fits = {{slot(0), 7}, {slot(1), 2}};
+    c->fits = {{slot(0), 3}, {slot(1), 3}};
+    std::vector<PLAYER *> result(3, untouched);
+    const uint16_t masks[] = {slot(0), slot(1), slot(2)};
+    ASSERT_EQ(select_players_for_positions_by_fit(pool.list.data(), 3, masks, 2, result.data(), nullptr, nullptr,
+                                                  nullptr),
+              1);
+    EXPECT_EQ(result, (std::vector<PLAYER *>{b, a, untouched}));
+    EXPECT_EQ(select_players_for_positions_by_fit(pool.list.data(), 0, masks, 2, result.data(), nullptr, nullptr,
+                                                  nullptr),
+              0);
+    EXPECT_EQ(result[0], nullptr);
 }
 
 // Rule kind 16 counts players of 21 or younger.
