@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+class COMP;
 class DISCIPLINE_RULES;
+class PLAYER_BAN;
 class QV_SHORT_DATE;
 class RESULT;
 
@@ -28,6 +30,9 @@ public:
     void process_match(RESULT &result) {}
 
     const ARRAY<DISCIPLINE_RULES *, int8_t> &get_rules() const { return rules; }
+    // Whether the ban covers the competition on the date: from its start date on, under a
+    // rule set of the list, and within its scope.
+    bool ban_applies(const PLAYER_BAN &ban, const COMP *comp, const QV_SHORT_DATE &date) const;
 
 private:
     // The rule groups own the sets.

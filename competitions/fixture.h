@@ -12,6 +12,7 @@ class CLUB;
 class DATA_STREAM;
 class FIXTURE_ID;
 class FIXTURE_NAME;
+class FIXTURE_RULES;
 class MATCH_STATS;
 class PERSON;
 class RAW_STRING;
@@ -74,6 +75,9 @@ public:
     // -2 stands for the competition's block id until first asked.
     int16_t get_block_id();
     RULE_GROUP *get_rule_group() const;
+    // The registration rules the match is played under; none until squad registration
+    // names them.
+    FIXTURE_RULES *get_fixture_rules() const { return nullptr; }
     // Answers false while no match-statistics store takes keys.
     bool copy_into_match_stats(MATCH_STATS *stats) const;
 

@@ -5,9 +5,16 @@
 
 #include <cstdint>
 
+class COMP;
+class PLAYER;
+class TEAM_BASE;
+
 class FIXTURE_RULES
 {
 public:
+    // A registration whose players are not barred by a club's refusal to register them.
+    static constexpr uint8_t ignores_barred_players = 0x08;
+
     explicit FIXTURE_RULES(uint8_t index) : index(index) {}
     virtual ~FIXTURE_RULES() = default;
     FIXTURE_RULES(const FIXTURE_RULES &) = delete;
@@ -29,6 +36,12 @@ public:
     // Match eligibility flags 1 and 2.
     uint8_t get_flags() const { return flags; }
     void set_flags(uint8_t value) { flags = value; }
+    // Whether the set keeps the player out of the team's matches in the competition; no
+    // set refuses anyone until squad registration decides it.
+    virtual bool refuses_player(const PLAYER *player, const TEAM_BASE *team, const COMP *comp) const
+    {
+        return false;
+    }
 
 private:
     uint8_t index;

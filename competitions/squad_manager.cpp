@@ -11,3 +11,8 @@ bool SQUAD_MANAGER::save(const FOLDER &folder) const
 {
     return save_header_file(folder, "squad_man", ".dat", 1, "SQUAD_MANAGER::save() - cannot open save file");
 }
+
+int8_t SQUAD_MANAGER::add_registration(FIXTURE_RULES *rules)
+{
+    return registrations.add(rules);
+}

@@ -1,6 +1,7 @@
 // Process 15, the transfer market, and the work-permit questions other code asks of it.
 #pragma once
 
+#include "foundation/array.h"
 #include "kernel/process.h"
 
 #include <cstdint>
@@ -35,6 +36,15 @@ public:
     {
         return WORK_PERMIT_TERMS();
     }
+
+    // The persons the market is working on, kept in order for bisection; each carries the
+    // person flag 0x04 while he is held. False when he is already held.
+    bool add_person(PERSON *person);
+    void remove_person(PERSON *person);
+    bool holds_person(const PERSON *person) const;
+
+private:
+    STEP_ARRAY<PERSON *, int32_t, 16> persons;
 };
 
 // The transfer manager, or none while it does not exist.

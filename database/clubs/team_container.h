@@ -353,12 +353,13 @@ public:
     int32_t maximum_attendance = 10000;
     // The training schedules the club's players follow by default.
     int32_t training_codes[3] = {1, 1, 2};
-    void set_default_training_codes()
-    {
-        training_codes[0] = 1;
-        training_codes[1] = 1;
-        training_codes[2] = 2;
-    }
+    // Selectors -2, -3 and -4 name the three codes; any other reads 0 and sets nothing.
+    int32_t get_training_code(int32_t selector) const;
+    bool set_training_code(int32_t selector, int32_t value);
+    // The first two follow the first team's manager: a strict disciplinarian who coaches
+    // outfield players poorly, or a lenient one who coaches them well, sets his own
+    // schedule; the third is 2. With reset, simply 1, 1 and 2.
+    void set_default_training_codes(bool reset = true);
     int8_t expectation_standing = 0;
     uint8_t finance_state = 0;
     // Owned; none without a deal.

@@ -137,6 +137,26 @@ public:
     void set_kind_attribute(uint8_t value) override;
     int32_t get_player_contract_figure() const override;
     uint8_t get_skill_display_value(int8_t bonus) const override;
+    // Where he may play: the side he turns out for today, international duty, squad
+    // registration, bans over a run of fixtures, the nations he may represent and the
+    // availability test with its reason codes.
+    TEAM_BASE *get_match_team() const override;
+    bool is_on_international_duty(const QV_SHORT_DATE &date) const override;
+    bool find_relationship(const CLUB *club, int8_t number, RELATIONSHIP &out) const override;
+    bool is_registered_for(const CLUB *club, int8_t registration_number) const override;
+    bool is_suspended_for(const COMP *comp, const FIXTURE *fixture, const FIXTURE_LIST *earlier) const override;
+    bool can_play_for_nation(const NATION *nation) const override;
+    bool get_availability(const TEAM_BASE *side, const QV_SHORT_DATE &date, const FIXTURE *fixture,
+                          uint8_t &reason, const FIXTURE_LIST *earlier) const override;
+    // His nation's international matches: he played in the one that brought its count to
+    // the match number.
+    void mark_international_appearance(uint16_t match_number);
+    // Brings the bits up to his nation's current count; answers how many of its last 16
+    // matches he played in.
+    int8_t update_international_appearances();
+    // A capped player starts with a record of recent appearances: above 13 caps fourteen
+    // matches, above 5 thirteen.
+    void fill_international_appearances();
     // His training values.
     PLAYER_TRAINING_INFO &get_training_info() { return training; }
     const PLAYER_TRAINING_INFO &get_training_info() const { return training; }

@@ -18,6 +18,19 @@ class RANDOM;
 class TEAM;
 class TEAM_CONTAINER;
 
+// Why get_availability keeps a player out.
+namespace unavailable_reasons {
+constexpr uint8_t work_permit = 1;
+constexpr uint8_t loan_or_rules = 3;
+constexpr uint8_t international_duty = 4;
+constexpr uint8_t suspended = 5;
+constexpr uint8_t injured = 6;
+constexpr uint8_t status_flag = 7;
+constexpr uint8_t club_team_elsewhere = 8;
+constexpr uint8_t other_side_today = 9;
+constexpr uint8_t linked_to_opponent = 10;
+} // namespace unavailable_reasons
+
 class PLAYER : public virtual PERSON
 {
 public:
@@ -43,10 +56,16 @@ public:
     // The valuation every comparison of players rests on (higher is better): the player
     // in a position for a team, seen by a judge, under the caller's criteria bits. Until
     // the valuation itself exists every player is worth 0.
-    int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
-                              const int32_t *choices, int32_t min_value, int64_t role_bits,
-                              int64_t role_extra, int32_t role_flags, uint16_t second_position,
-                              int32_t strict) const;
+    virtual int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                                      const int32_t *choices, int32_t min_value, int64_t role_bits,
+                                      int64_t role_extra, int32_t role_flags, uint16_t second_position,
+                                      int32_t strict) const;
+    // The simpler valuation of how he fits a position, higher better; 0 until it exists.
+    virtual int32_t get_fit_for_position(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                                         const int32_t *choices, int32_t min_value) const
+    {
+        return 0;
+    }
 
     // The player's values, which each kind answers: abilities 1-200, reputations 0-10000,
     // ratings and attributes 1-20 (15 or more: he can play there).

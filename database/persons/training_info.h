@@ -9,6 +9,8 @@
 #include <cstdint>
 
 class DATABASE;
+class FILE_STREAM;
+class RAW_STRING;
 
 class TRAINING_CATEGORIES : public DATA_STREAM_CLIENT
 {
@@ -29,9 +31,23 @@ public:
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
 
+    // Categories 0 to 8, a line each: the long name as shown, "=" and the value.
+    bool write_text(FILE_STREAM &output) const;
+    // Nine such lines. A line without a name before "=", with another category's name,
+    // or whose value is no number of -128..127 ends the reading with failure; the values
+    // read before it stay.
+    bool read_text(FILE_STREAM &input);
+
     int8_t values[count] = {};
     uint8_t full_format = 1;
 };
+
+// The playing-data items a category's training moves.
+const int8_t *training_category_items(int32_t category);
+// A category's long or short name as shown; false, the text unchanged, outside 0-10.
+bool training_category_name(int32_t index, bool short_name, RAW_STRING &output);
+// The name of a training intensity (0, 2, 5 or 7); false, the text unchanged, for another.
+bool training_intensity_name(int32_t value, RAW_STRING &output);
 
 class PLAYER_TRAINING_INFO
 {

@@ -1465,6 +1465,17 @@ SEEDS person_search_seeds()
     seeds.push_back(later);
     seeds.push_back(seeds.back().substr(0, 60));
     return seeds;
+// ---- training_text: training categories as text, a squad rule vector as bytes.
+
+SEEDS training_text_seeds()
+{
+    return {
+        "Fitness=3\r\nBall control=-4\r\nMovement=0\r\nteam work=127\r\nSet pieces=-128\r\n"
+        "Shot stopping=1\r\nTactics=2\r\nShooting=5\r\nReflexes=6\r\n",
+        "Fitness=300\r\n",
+        "Fitness<fitness training>=3\nBall control=x\n",
+        std::string("\x02\x01\x00\x00\x00\xFF\xFF\xFF\xFF", 9),
+    };
 }
 
 int main(int argc, char **argv)
@@ -1504,6 +1515,7 @@ int main(int argc, char **argv)
         {"match_stats_store", match_stats_store_seeds},
         {"search_criteria", search_criteria_seeds},
         {"person_search", person_search_seeds},
+        {"training_text", training_text_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,0 +1,316 @@
+// A real player's answers about playing: bans served over earlier fixtures, the order of
+// the availability tests, loans, registration, the nations he may represent and his
+// recent international appearances.
+#include "schedule_world.h"
+
+#include "competitions/discipline.h"
+#include "competitions/discipline_rules.h"
+#include "competitions/fixture_rules.h"
+#include "competitions/squad_manager.h"
+#include "database/clubs/team.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
+#include "database/persons/player_ban.h"
+#include "database/persons/player_injury.h"
+#include "database/persons/relationship.h"
+#include "managers/transfer_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class PERMIT_MANAGER : public TRANSFER_MANAGER
+{
+public:
+    bool needs_work_permit(const PERSON *person, const TEAM_BASE *side) const override { return needed; }
+    bool needed = false;
+};
+
+class PlayerAvailability : public SCHEDULE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        SCHEDULE_FIXTURE::SetUp();
+        RULE_GROUP_SETTINGS *settings = group->get_settings();
+        settings->set_discipline_rules_count(1);
+        settings->set_discipline_rules(new DISCIPLINE_RULES, 0);
+        manager->get_discipline()->setup();
+    }
+
+    // A ban of the length in the competition, starting at once.
+    void ban(int8_t matches, const COMP *comp)
+    {
+        auto *b = new PLAYER_BAN;
+        b->rule = 0;
+        b->matches = matches;
+        b->matches_served = 0;
+        b->until_date = QV_SHORT_DATE(0, 1900);
+        b->set_comp_scope(comp);
+        ASSERT_TRUE(player.add_ban(b));
+    }
+
+    FIXTURE fixture(ACTUAL_COMP *comp, TEAM_BASE *home, TEAM_BASE *away, int16_t day = 99)
+    {
+        FIXTURE f;
+        f.competition = comp;
+        f.home_team = home;
+        f.away_team = away;
+        f.date.assign_short_date(QV_SHORT_DATE(day, 2001));
+        return f;
+    }
+
+    void hire(TEAM_CONTAINER *club, CONTRACT *contract)
+    {
+        contract->set_employer(club);
+        player.add_contract(contract);
+    }
+
+    ACTUAL_PLAYER player;
+};
+
+TEST_F(PlayerAvailability, BansAreServedOnCopiesOverTheEarlierFixtures)
+{
+    ban(1, world->comps[0]);
+    EXPECT_TRUE(player.is_suspended_for(world->comps[0], nullptr, nullptr));
+    EXPECT_FALSE(player.is_suspended_for(world->comps[1], nullptr, nullptr)) << "another competition";
+    EXPECT_FALSE(player.is_suspended_for(nullptr, nullptr, nullptr));
+
+    FIXTURE played = fixture(world->comps[0], world->teams[0], world->teams[2], 100);
+    FIXTURE other_comp = fixture(world->comps[1], world->teams[0], world->teams[2], 101);
+    FIXTURE next = fixture(world->comps[0], world->teams[0], world->teams[3], 105);
+    PLAYER::FIXTURE_LIST earlier;
+    earlier.add(&other_comp);
+    EXPECT_TRUE(player.is_suspended_for(world->comps[0], &next, &earlier)) << "a cup match serves no league ban";
+    earlier.add(&played);
+    EXPECT_FALSE(player.is_suspended_for(world->comps[0], &next, &earlier));
+    EXPECT_EQ(player.get_ban(0)->matches_served, 0) << "his own ban is untouched";
+
+    // Two matches need two fixtures; a ban for a time is not served by matches.
+    player.get_ban(0)->matches = 2;
+    EXPECT_TRUE(player.is_suspended_for(world->comps[0], &next, &earlier));
+    player.get_ban(0)->matches = -1;
+    earlier.add(&played);
+    EXPECT_TRUE(player.is_suspended_for(world->comps[0], &next, &earlier));
+
+    // A ban that has not started yet, and a competition that is switched off.
+    player.get_ban(0)->until_date = QV_SHORT_DATE(200, 2001);
+    EXPECT_FALSE(player.is_suspended_for(world->comps[0], &next, nullptr));
+    player.get_ban(0)->until_date = QV_SHORT_DATE(0, 1900);
+    world->comps[0]->set_start_day(ACTUAL_COMP::switched_off);
+    EXPECT_FALSE(player.is_suspended_for(world->comps[0], &next, nullptr));
+}
+
+TEST_F(PlayerAvailability, TheTestsRunInOrderAndTheFirstThatFailsGivesTheReason)
+{
+    PERMIT_MANAGER transfers;
+    TEAM *side = world->teams[0];
+    TEAM *reserves = world->teams[1];
+    TEAM *opponent = world->teams[3];
+    TEAM *country = national[0];
+    NATION other;
+    other.set_unique_id(998);
+
+    // Every reason at once; each is then taken away in the order of the tests.
+    ban(1, world->comps[0]);
+    player.set_status_flags(0x01);
+    player.set_nationality(nation);
+    hire(clubs[0], new FULL_CONTRACT);
+    transfers.needed = true;
+    player.set_club_team(reserves);
+    reserves->set_match_date(QV_SHORT_DATE(99, 2001));
+    player.add_linked_record(opponent, 1, 1);
+    auto *injury = new PLAYER_INJURY;
+    injury->injury_date = QV_SHORT_DATE(99, 2001);
+    injury->light_training_day = 5;
+    injury->days_out = 10;
+    ASSERT_TRUE(player.add_injury(injury));
+    player.set_national_team(country);
+    auto *block = new TEAM_FIXTURE_BLOCK;
+    block->start_date = QV_SHORT_DATE(90, 2001);
+    block->end_date = QV_SHORT_DATE(110, 2001);
+    country->get_fixture_blocks().add(block);
+
+    FIXTURE match = fixture(world->comps[0], side, opponent);
+    const QV_SHORT_DATE date(99, 2001);
+    const struct { uint8_t reason; std::function<void()> mend; } steps[] = {
+        {5, [&] { player.remove_ban(player.get_ban(0)); }},
+        {7, [&] { player.set_status_flags(0); }},
+        {9, [&] { reserves->set_match_date(QV_SHORT_DATE(98, 2001)); }},
+        {10, [&] { match.away_team = world->teams[2]; }},
+        {6, [&] { player.remove_injury(0); }},
+        {4, [&] { block->end_date = QV_SHORT_DATE(95, 2001); }},
+    };
+    for (const auto &step : steps) {
+        uint8_t reason = 0;
+        EXPECT_FALSE(player.get_availability(side, date, &match, reason, nullptr)) << int(step.reason);
+        EXPECT_EQ(reason, step.reason);
+        step.mend();
+    }
+    uint8_t reason = 0;
+    EXPECT_TRUE(player.get_availability(side, date, &match, reason, nullptr));
+
+    // A work permit is asked only of a player foreign to the side's nation whom its
+    // owner employs.
+    clubs[0]->set_nation(&other);
+    EXPECT_FALSE(player.get_availability(side, date, &match, reason, nullptr));
+    EXPECT_EQ(reason, 1);
+    transfers.needed = false;
+    EXPECT_TRUE(player.get_availability(side, date, &match, reason, nullptr));
+    clubs[0]->set_nation(nation);
+    player.set_national_team(nullptr);
+}
+
+TEST_F(PlayerAvailability, AClubTeamOfAnotherOwnerKeepsOutAPlayerTheSideEmploys)
+{
+    hire(clubs[0], new FULL_CONTRACT);
+    player.set_club_team(world->teams[2]);
+    uint8_t reason = 0;
+    const QV_SHORT_DATE date(99, 2001);
+    EXPECT_FALSE(player.get_availability(world->teams[0], date, nullptr, reason, nullptr));
+    EXPECT_EQ(reason, 8);
+    EXPECT_TRUE(player.get_availability(world->teams[2], date, nullptr, reason, nullptr));
+}
+
+TEST_F(PlayerAvailability, ALoanDecidesWhetherHePlaysHisParentClubAndTheCups)
+{
+    TEST_COMP cup(300, comp_types::national_cup);
+    cup.set_nation(nation);
+    cup.set_rule_group(group);
+    TEST_COMP regional(301, comp_types::regional_leagues);
+    regional.set_nation(nation);
+    regional.set_rule_group(group);
+    TEST_COMP continental(302, comp_types::national_cup);
+    continental.set_rule_group(group);
+    hire(clubs[1], new FULL_CONTRACT);
+    auto *loan = new LOAN_CONTRACT;
+    hire(clubs[0], loan);
+    TEAM *side = world->teams[0];
+    TEAM *parent = world->teams[2];
+
+    const struct { uint8_t setting; ACTUAL_COMP *comp; TEAM *opponent; bool available; } cases[] = {
+        {0x02, world->comps[0], parent, false},
+        {0x02, world->comps[0], world->teams[3], true},
+        {0x03, world->comps[0], parent, true},
+        {0x01, &cup, world->teams[3], false},
+        {0x01, &regional, world->teams[3], false},
+        {0x01, world->comps[0], world->teams[3], true},
+        {0x01, &continental, world->teams[3], true},
+        {0x03, &cup, parent, true},
+    };
+    for (const auto &c : cases) {
+        loan->loan_setting = c.setting;
+        FIXTURE match = fixture(c.comp, c.opponent, side);
+        uint8_t reason = 0;
+        EXPECT_EQ(player.get_availability(side, QV_SHORT_DATE(99, 2001), &match, reason, nullptr), c.available)
+            << int(c.setting) << " " << c.comp->get_unique_id();
+        if (!c.available)
+            EXPECT_EQ(reason, 3);
+    }
+}
+
+TEST_F(PlayerAvailability, OnlyABarringLinkUnderAStrictRegistrationRefusesHim)
+{
+    FIXTURE_RULES strict(0);
+    FIXTURE_RULES lenient(1);
+    lenient.set_flags(FIXTURE_RULES::ignores_barred_players);
+    SQUAD_MANAGER *squads = manager->get_squad_manager();
+    ASSERT_EQ(squads->add_registration(&strict), 0);
+    ASSERT_EQ(squads->add_registration(&lenient), 1);
+
+    const struct { int8_t number; int8_t link_kind; bool registered; } cases[] = {
+        {0, 28, false}, {0, 25, true}, {0, 26, true}, {0, 27, true}, {0, -1, true},
+        {1, 28, true},  {2, 28, true}, {-1, 28, true},
+    };
+    for (const auto &c : cases) {
+        ACTUAL_PLAYER someone;
+        if (c.link_kind >= 0) {
+            RELATIONSHIP link;
+            link.kind = uint8_t(c.link_kind);
+            link.target_type = relationship_targets::club;
+            link.level = c.number;
+            link.set_target(clubs[0]);
+            ASSERT_TRUE(someone.add_relationship(link));
+        }
+        EXPECT_EQ(someone.is_registered_for(clubs[0], c.number), c.registered)
+            << int(c.number) << " " << int(c.link_kind);
+    }
+}
+
+TEST_F(PlayerAvailability, HeMayPlayForHisNationsAndWhileTheMarketHoldsHim)
+{
+    NATION second;
+    second.set_unique_id(999);
+    nation->set_unique_id(5);
+    player.set_nationality(nation);
+    EXPECT_TRUE(player.can_play_for_nation(nation));
+    EXPECT_FALSE(player.can_play_for_nation(&second));
+    for (const uint8_t kind : {6, 7, 8, 9, 10}) {
+        ACTUAL_PLAYER linked;
+        RELATIONSHIP link;
+        link.kind = kind;
+        link.target_type = relationship_targets::nation;
+        link.set_target(&second);
+        ASSERT_TRUE(linked.add_relationship(link));
+        EXPECT_EQ(linked.can_play_for_nation(&second), kind >= 7 && kind <= 9) << int(kind);
+    }
+    TRANSFER_MANAGER transfers;
+    ASSERT_TRUE(transfers.add_person(&player));
+    EXPECT_TRUE(player.can_play_for_nation(&second));
+    transfers.remove_person(&player);
+    EXPECT_EQ(player.get_flags() & person_flags::held_by_transfer_manager, 0);
+    EXPECT_FALSE(player.can_play_for_nation(&second));
+}
+
+TEST(InternationalAppearances, BitsFollowTheNationsMatchCount)
+{
+    NATION nation;
+    ACTUAL_PLAYER player;
+    player.set_nationality(&nation);
+    player.mark_international_appearance(40);
+    EXPECT_EQ(player.international_appearances, 0x0001);
+    player.mark_international_appearance(42);
+    EXPECT_EQ(player.international_appearances, 0x0005);
+    EXPECT_EQ(player.international_match_number, 42);
+
+    // Matches without him shift the bits on; 16 more clear them.
+    nation.pool_figure = 45;
+    EXPECT_EQ(player.update_international_appearances(), 2);
+    EXPECT_EQ(player.international_appearances, 0x0028);
+    nation.pool_figure = 61;
+    EXPECT_EQ(player.update_international_appearances(), 0);
+    EXPECT_EQ(player.international_appearances, 0);
+
+    // A gap of 16 or more, or a count below the stored one, starts again.
+    for (const uint16_t number : {uint16_t(77), uint16_t(200), uint16_t(3)}) {
+        player.international_appearances = 0xFFFF;
+        player.mark_international_appearance(number);
+        EXPECT_EQ(player.international_appearances, 0x0001) << number;
+    }
+    nation.pool_figure = 1;
+    player.international_appearances = 0xFFFF;
+    EXPECT_EQ(player.update_international_appearances(), 0);
+    EXPECT_EQ(player.international_match_number, 1);
+
+    // Without a nationality nothing moves; the answer counts what is there.
+    ACTUAL_PLAYER stateless;
+    stateless.international_appearances = 0x0103;
+    stateless.international_match_number = 9;
+    EXPECT_EQ(stateless.update_international_appearances(), 3);
+    EXPECT_EQ(stateless.international_match_number, 9);
+
+    const struct { uint8_t caps; uint16_t before; uint16_t after; } fills[] = {
+        {14, 0x0001, 0x3FFF}, {13, 0x0001, 0x1FFF}, {6, 0x0000, 0x1FFF}, {5, 0x0002, 0x0002},
+    };
+    for (const auto &c : fills) {
+        ACTUAL_PLAYER capped;
+        capped.set_international_caps(c.caps);
+        capped.international_appearances = c.before;
+        capped.fill_international_appearances();
+        EXPECT_EQ(capped.international_appearances, c.after) << int(c.caps);
+    }
+}
+
+} // namespace
