@@ -197,9 +197,12 @@ TEST(LeagueStandings, TitleIsClinchedOnlyWhenNoRowReachesThePointsWithTheResult)
         auto stage = world.make_stage();
         set_table(*stage, world.teams, {10, c.second_points, 0}, 4);
         stage->find_table_row(world.teams[1])->overall.played = 3;
-        stage->update_table();
+        stage->find_table_row(world.teams[0])->best_position = 0;
         RESULT result = make_result(world.teams[0], world.teams[2], c.home_goals, c.away_goals);
         EXPECT_EQ(stage->result_clinches_title(world.teams[0], result), c.clinched) << c.second_points;
+        // A team that is champion already clinches nothing more.
+        stage->find_table_row(world.teams[0])->flags |= row_flags::champion;
+        EXPECT_FALSE(stage->result_clinches_title(world.teams[0], result));
     }
     LEAGUE_WORLD world(2);
     auto stage = world.make_stage();
