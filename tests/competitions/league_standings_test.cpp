@@ -472,3 +472,38 @@ TEST_F(LeagueFateActions, StandingCodesComeFromTheSetOfTheStatisticsHolder)
     own.get_comp_stats()->clear();
     other.get_comp_stats()->clear();
 }
+
+TEST(LeagueStandings, EndOfDayRunsTheLinkedStageFirstButNeverRoundAgain)
+{
+    LEAGUE_WORLD world(2);
+    TEST_COMP comp(1);
+    // The competition owns its stages.
+    auto *first = new LEAGUE_STAGE(0, world.list, nullptr);
+    auto *second = new LEAGUE_STAGE(1, world.list, nullptr);
+    auto *counter = new TEST_STAGE(stage_types::league, 2);
+    ASSERT_TRUE(comp.add_stage(first, false));
+    ASSERT_TRUE(comp.add_stage(second, false));
+    ASSERT_TRUE(comp.add_stage(counter, false));
+    const struct
+    {
+        LEAGUE_STAGE *stage;
+        uint8_t link;
+    } links[] = {{first, 1}, {second, 0}};
+    for (const auto &entry : links) {
+        auto *settings = new LEAGUE_SETTINGS;
+        settings->team_count = 2;
+        settings->fixtures_at_setup = 0;
+        settings->linked_stage_mode = 2;
+        settings->linked_stage_index = entry.link;
+        entry.stage->set_table_settings(settings);
+    }
+    // A link back to where the step came from is not followed.
+    first->end_of_day_step();
+    second->end_of_day_step();
+    // A link to itself neither.
+    second->get_league_settings()->linked_stage_index = 1;
+    second->end_of_day_step();
+    second->get_league_settings()->linked_stage_index = 2;
+    first->end_of_day_step();
+    EXPECT_EQ(counter->end_of_day_steps, 1);
+}
