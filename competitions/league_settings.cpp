@@ -433,6 +433,16 @@ bool LEAGUE_SETTINGS::add_tie_rule(uint8_t rule)
     return tie_rules.add(rule) >= 0;
 }
 
+bool LEAGUE_SETTINGS::add_tie_rule_first(uint8_t rule)
+{
+    if (tie_rules.get_count() >= 127) {
+        report_error(true, "LEAGUE_SETTINGS::add_tie_rule_first() - The tie rule list is full.", 0);
+        return false;
+    }
+    tie_rules.insert(rule, 0);
+    return true;
+}
+
 bool LEAGUE_SETTINGS::add_tv_date(int16_t round_weekday, int8_t matches, int16_t kick_off,
                                   int16_t target_weekday, uint8_t broadcast, uint8_t pick_mode)
 {

@@ -130,6 +130,9 @@ public:
     const STANDING_CODES *get_standing_codes() const { return standing_codes; }
     const STANDING_CODES *get_second_standing_codes() const { return second_standing_codes; }
     const PLAYOFF_CONFIG *get_playoff_config() const { return playoff_config; }
+    PLAYOFF_CONFIG *get_playoff_config() { return playoff_config; }
+    // Puts the rule in front of the others; false, with a warning, when the list is full.
+    bool add_tie_rule_first(uint8_t rule);
 
     uint16_t match_rules = 0;
     uint8_t meetings = 2;

@@ -322,6 +322,15 @@ void LEAGUE_STAGE::process_match(FIXTURE &fixture, uint8_t &home_points, uint8_t
     RESULT *result = dynamic_cast<RESULT *>(&fixture);
     if (!result || !settings)
         return;
+    if (is_playoff_match(fixture)) {
+        TEAM_BASE *winner = nullptr;
+        TEAM_BASE *loser = nullptr;
+        uint8_t outcome = outcomes::undecided;
+        result->get_winner(winner, loser, outcome);
+        if (winner && loser)
+            process_playoff_result(winner, loser);
+        return;
+    }
     LEAGUE_TEAM *home_row = find_table_row(result->home_team);
     LEAGUE_TEAM *away_row = find_table_row(result->away_team);
     const uint8_t home_goals = result->get_goals(0, true, false);

@@ -13,6 +13,9 @@ class LEAGUE_DATE_ARRAY;
 class LEAGUE_SETTINGS;
 class LEAGUE_TEAM;
 class MAJOR_FIXTURE_DATE;
+class COMP;
+class NEXT_STAGE_INFO;
+class TEAM_DIVISION_CHANGE;
 class ROUND_ROBIN_TABLE;
 struct LEAGUE_TV_DATE;
 class RAW_STRING;
@@ -49,7 +52,8 @@ public:
     ~LEAGUE_STAGE() override;
 
     void process_match(FIXTURE &fixture, uint8_t &home_points, uint8_t &away_points) override;
-    uint8_t get_state(bool flag) override { return is_finished() ? 2 : 0; }
+    // 0 running, 1 a first phase over, 2 finished (play-offs played).
+    uint8_t get_state(bool flag) override;
     STAGE_NAME *get_stage_name() const override;
     bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                   int16_t *count) override;
@@ -64,7 +68,32 @@ public:
     void start() override {}
     // The TV selection when its day comes round.
     void daily_step() override;
-    void end_of_day_step() override {}
+    // The linked stage's step first, the byes that are due, then the table update.
+    void end_of_day_step() override;
+    bool result_clinches_title(TEAM *team, RESULT &result) override;
+
+    // Best and worst positions, the zones and the fates that have become certain.
+    void update_table();
+    // Position -1: the row's fate has just been settled; else its final position.
+    void apply_decided_fate(LEAGUE_TEAM &row, int32_t position, bool decided_news, bool skip_actions);
+    // A fate given from outside; 255 makes the team champion and safe. False without a
+    // row or for a relegated row.
+    bool set_team_fate(const TEAM_BASE *team, uint8_t fate);
+    // True when no play-off (or no more) is needed.
+    bool arrange_playoffs(int32_t upper, int32_t lower, int32_t third, int32_t unused);
+    bool check_for_position_playoff(int32_t position, ARRAY<TEAM *, int16_t> &list, COMP *continental);
+    void create_playoff_fixtures(const ARRAY<TEAM *, int16_t> &list);
+    void process_playoff_result(const TEAM_BASE *winner, const TEAM_BASE *loser);
+    bool is_playoff_match(const FIXTURE &fixture) const;
+    uint8_t get_pending_playoff_matches() const { return pending_playoff_matches; }
+    bool is_table_active() const { return table_active != 0; }
+    // The season's end.
+    int16_t get_teams_for_next_stage(const NEXT_STAGE_INFO &selector, ARRAY<TEAM *, int16_t> &list, uint8_t n);
+    int16_t list_moves(ARRAY<TEAM_DIVISION_CHANGE *, int16_t> &list);
+    void apply_contract_clause_events();
+    void mark_second_teams();
+    void update_comp_stats(LEAGUE_TEAM &row);
+    bool wants_club_records() const;
 
     // The table operations, which a proxy answers from the stage it stands for.
     // The whole table, or with a split one part of it.
@@ -141,6 +170,8 @@ protected:
 
 private:
     void drop_settings();
+    void tell_place_secured(LEAGUE_TEAM &row);
+    void run_fate_actions(LEAGUE_TEAM &row, int32_t position, bool skip_actions);
 
     // Matches a team was picked for by the running TV selection, and the date index of its
     // last pick.
@@ -174,4 +205,6 @@ private:
     // Set while this stage hands a result on to its linked stage, so that a link back to
     // it (or to itself) is not followed round again.
     bool forwarding = false;
+    // Set while the end-of-day step runs, so that a linked stage's step never comes back.
+    bool stepping = false;
 };
