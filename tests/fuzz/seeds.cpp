@@ -1465,6 +1465,8 @@ SEEDS person_search_seeds()
     seeds.push_back(later);
     seeds.push_back(seeds.back().substr(0, 60));
     return seeds;
+}
+
 // ---- training_text: training categories as text, a squad rule vector as bytes.
 
 SEEDS training_text_seeds()
@@ -1475,6 +1477,22 @@ SEEDS training_text_seeds()
         "Fitness=300\r\n",
         "Fitness<fitness training>=3\nBall control=x\n",
         std::string("\x02\x01\x00\x00\x00\xFF\xFF\xFF\xFF", 9),
+    };
+}
+
+// ---- rule_group_file: the version, then the body of "rgman": a group count from version 4,
+// then entries (a kind, for a nation its id and from version 2 its depth) up to the end marker.
+
+SEEDS rule_group_file_seeds()
+{
+    const auto with = [](uint16_t version, const std::string &body) {
+        return std::string(1, char(version & 0xFF)) + char(version >> 8) + body;
+    };
+    return {
+        with(4, std::string("\x0C\x01\x05\x09\x0B\x00\x00\x00\x01\xFF", 10)),
+        with(3, std::string("\x00\x05\x09\x0B\x00\x00\x00\x02\xFF", 9)),
+        with(1, std::string("\x09\x0B\x00\x00\x00\xFF", 6)),
+        with(4, std::string("\x0C\x09\x0B\x00\x00", 5)),
     };
 }
 
@@ -1516,6 +1534,7 @@ int main(int argc, char **argv)
         {"search_criteria", search_criteria_seeds},
         {"person_search", person_search_seeds},
         {"training_text", training_text_seeds},
+        {"rule_group_file", rule_group_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
