@@ -80,6 +80,8 @@ public:
     bool build_names(PLANNED_NATION &nation);
     bool build_clubs(PLANNED_NATION &nation);
     bool build_persons(PLANNED_NATION &nation);
+    // A loan, a confidence and a club debt the nation's new game begins with.
+    bool build_starting_tables(PLANNED_NATION &nation);
 
 private:
     bool plan_nations();

@@ -1,6 +1,8 @@
 // The builder's outline: the nations planned from the preset, the reference records
 // (continents, languages, nations, competitions), then each nation's names, clubs and
-// persons in ascending nation id order, and last every table sorted once.
+// persons in ascending nation id order, each association's starting loan, confidence and
+// club debt, and last every table sorted once. The league body of the league that employs
+// its players is no part of a world: the load builds it.
 #include "tools/world_builder/world_builder.h"
 
 #include "competitions/comp.h"
@@ -315,6 +317,10 @@ bool WORLD_BUILD_STATE::build()
         return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_names(nation) || !build_clubs(nation) || !build_persons(nation))
+            return false;
+    // Drawn once every nation stands, so that no nation's other records change with them.
+    for (PLANNED_NATION &nation : nations)
+        if (!build_starting_tables(nation))
             return false;
     return finish();
 }

@@ -2,6 +2,7 @@
 // with weights, the squads and staff of its clubs, its national side's manager and pool,
 // its officials, and the players' career lines. A nation's persons follow each other, so
 // the people file holds them grouped by nationality.
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -13,6 +14,7 @@
 #include "database/persons/person_data.h"
 #include "database/persons/person_name.h"
 #include "database/persons/person_records.h"
+#include "database/persons/starting_records.h"
 #include "foundation/random.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_names.h"
@@ -305,4 +307,42 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
         }
     }
     return true;
+}
+
+bool WORLD_BUILD_STATE::build_starting_tables(PLANNED_NATION &planned)
+{
+    // Each association begins with one of its players on loan at a neighbouring club, his
+    // confidence, and that club's debt.
+    if (!planned.association || planned.clubs.size() < 2)
+        return true;
+    const TEAM_BASE *home = planned.clubs[0]->get_first_team();
+    TEAM_BASE *host = planned.clubs[1]->get_first_team();
+    PLAYER *loaned = nullptr;
+    for (PLAYER *player : planned.players)
+        if (home && player->get_club_team() == home && !player->is_retired()) {
+            loaned = player;
+            break;
+        }
+    if (!loaned || !host)
+        return true;
+    RANDOM &random = *planned.random;
+    STARTING_LOAN *loan = new STARTING_LOAN;
+    loan->person.set(loaned);
+    loan->team.set(host);
+    // Until the end of the world's first season.
+    loan->end_date = QV_SHORT_DATE(150, static_cast<uint16_t>(today.get_year() + 1));
+    if (!file(table_ids::starting_loans, loan, next_id(table_ids::starting_loans)))
+        return false;
+    STARTING_CONFIDENCE *confidence = new STARTING_CONFIDENCE;
+    confidence->person.set(loaned);
+    confidence->confidence_a = static_cast<uint16_t>(random.get_number(201));
+    confidence->confidence_b = static_cast<uint16_t>(random.get_number(201));
+    if (!file(table_ids::starting_confidence, confidence, next_id(table_ids::starting_confidence)))
+        return false;
+    STARTING_CLUB_DEBT *debt = new STARTING_CLUB_DEBT;
+    debt->team.set(host);
+    debt->debt_amount = 250000 * (1 + random.get_number(40));
+    debt->repayment_months = static_cast<int16_t>(12 + random.get_number(49));
+    debt->starting_transfer_budget = 50000 * random.get_number(20);
+    return file(table_ids::starting_club_debts, debt, next_id(table_ids::starting_club_debts));
 }

@@ -11,6 +11,7 @@
 #include "database/database_table.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
+#include "database/persons/starting_records.h"
 
 #include <gtest/gtest.h>
 
@@ -231,4 +232,80 @@ TEST(WorldBuilderLoad, WorldPresetLoadsWithEachAssociationsTeamCounts)
     for (const auto &[nation, count] : kept)
         if (nation != 765)
             EXPECT_LT(count, kept[765]) << nation;
+}
+
+TEST(WorldBuilderLoad, TinyWorldLoadsWithItsStartingTables)
+{
+    TINY_WORLD world(33);
+    ASSERT_TRUE(world.written);
+    DATABASE built;
+    ASSERT_TRUE(WORLD_BUILDER(TINY_WORLD::tiny_options(33, 1)).build(built));
+    DATABASE database;
+    int32_t steps = 0;
+    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+
+    // One of each for every association with two clubs or more.
+    const int32_t count = built.get_table(table_ids::starting_loans)->get_count();
+    EXPECT_GE(count, 2);
+    const int32_t tables[] = {table_ids::starting_loans, table_ids::starting_confidence,
+                              table_ids::starting_club_debts};
+    for (const int32_t table : tables) {
+        EXPECT_EQ(built.get_table(table)->get_count(), count) << table;
+        EXPECT_EQ(database.get_table(table)->get_count(), count) << table;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const auto *built_loan = dynamic_cast<const STARTING_LOAN *>(built.get_table(table_ids::starting_loans)->get_record(i));
+        const auto *loan = dynamic_cast<const STARTING_LOAN *>(database.get_table(table_ids::starting_loans)->get_record(i));
+        ASSERT_TRUE(built_loan && loan) << i;
+        ASSERT_NE(loan->team.get(), nullptr) << i;
+        EXPECT_EQ(loan->team.get()->get_unique_id(), built_loan->team.get()->get_unique_id()) << i;
+        EXPECT_EQ(loan->start_date.get_year(), 1900) << i;
+        EXPECT_EQ(loan->start_date.get_day_of_year(), 0) << i;
+        EXPECT_EQ(loan->end_date.get_year(), 2003) << i;
+        // The player is loaned away from his own club.
+        EXPECT_NE(built_loan->person.get()->get_club_team(), built_loan->team.get()) << i;
+
+        const auto *built_debt =
+            dynamic_cast<const STARTING_CLUB_DEBT *>(built.get_table(table_ids::starting_club_debts)->get_record(i));
+        const auto *debt =
+            dynamic_cast<const STARTING_CLUB_DEBT *>(database.get_table(table_ids::starting_club_debts)->get_record(i));
+        ASSERT_TRUE(built_debt && debt && debt->team.get()) << i;
+        EXPECT_EQ(debt->team.get()->get_unique_id(), built_debt->team.get()->get_unique_id()) << i;
+        EXPECT_GT(debt->debt_amount, 0) << i;
+        EXPECT_EQ(debt->debt_amount, built_debt->debt_amount) << i;
+        EXPECT_EQ(debt->repayment_months, built_debt->repayment_months) << i;
+        EXPECT_EQ(debt->starting_transfer_budget, built_debt->starting_transfer_budget) << i;
+
+        const auto *built_confidence =
+            dynamic_cast<const STARTING_CONFIDENCE *>(built.get_table(table_ids::starting_confidence)->get_record(i));
+        const auto *confidence =
+            dynamic_cast<const STARTING_CONFIDENCE *>(database.get_table(table_ids::starting_confidence)->get_record(i));
+        ASSERT_TRUE(built_confidence && confidence) << i;
+        EXPECT_EQ(confidence->confidence_a, built_confidence->confidence_a) << i;
+        EXPECT_EQ(confidence->confidence_b, built_confidence->confidence_b) << i;
+    }
+
+    // Once the people file is read, the loans and confidences name the persons they were
+    // built for, though the retired have left the person table.
+    set_all_playable(database);
+    database.set_database_size(2);
+    ASSERT_TRUE(database.load_people(world.get_folder(), true));
+    for (int32_t i = 0; i < count; ++i) {
+        const auto *built_loan = dynamic_cast<const STARTING_LOAN *>(built.get_table(table_ids::starting_loans)->get_record(i));
+        const auto *loan = dynamic_cast<const STARTING_LOAN *>(database.get_table(table_ids::starting_loans)->get_record(i));
+        ASSERT_NE(loan->person.get(), nullptr) << i;
+        EXPECT_EQ(loan->person.get()->get_unique_id(), built_loan->person.get()->get_unique_id()) << i;
+        const auto *confidence =
+            dynamic_cast<const STARTING_CONFIDENCE *>(database.get_table(table_ids::starting_confidence)->get_record(i));
+        ASSERT_NE(confidence->person.get(), nullptr) << i;
+        EXPECT_EQ(confidence->person.get()->get_unique_id(), built_loan->person.get()->get_unique_id()) << i;
+    }
+
+    // The league body stays the load's own: one club of its kind, on the league's id.
+    int32_t bodies = 0;
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count(); ++i)
+        if (const CLUB *club = dynamic_cast<const CLUB *>(clubs->get_record(i)); club && club->is_league_body())
+            ++bodies;
+    EXPECT_EQ(bodies, 1);
 }
