@@ -8,6 +8,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/stage.h"
+#include "competitions/virtual_cup_stage.h"
 #include "competitions/virtual_league_stage.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -225,8 +226,8 @@ bool ACTUAL_COMP::add_virtual_stage(STAGE *source, int32_t stage_name_id)
     // A proxy stands for the real stage behind another proxy.
     if (source && source->is_virtual())
         source = source->get_source_stage();
-    // Cup and group proxies come with their stages.
-    if (!source || !source->is_league()) {
+    // Group proxies come with group stages.
+    if (!source || (!source->is_league() && !dynamic_cast<CUP_STAGE *>(source))) {
         report_error(true, "ACTUAL_COMP::add_virtual_stage - No proxy can stand for this kind of stage.", 0);
         return false;
     }
@@ -234,8 +235,17 @@ bool ACTUAL_COMP::add_virtual_stage(STAGE *source, int32_t stage_name_id)
         report_error(true, "ACTUAL_COMP::add_virtual_stage - A competition holds no more than 127 stages.", 0);
         return false;
     }
-    auto *proxy = new VIRTUAL_LEAGUE_STAGE(source);
-    proxy->set_own_name(stage_name_id == -1 ? nullptr : find_stage_name_by_id(stage_name_id));
+    STAGE_NAME *own_name = stage_name_id == -1 ? nullptr : find_stage_name_by_id(stage_name_id);
+    STAGE *proxy = nullptr;
+    if (source->is_league()) {
+        auto *league = new VIRTUAL_LEAGUE_STAGE(source);
+        league->set_own_name(own_name);
+        proxy = league;
+    } else {
+        auto *cup = new VIRTUAL_CUP_STAGE(source);
+        cup->set_own_name(own_name);
+        proxy = cup;
+    }
     proxy->set_index(static_cast<int8_t>(stages.get_count()));
     if (stages.add(proxy) < 0) {
         delete proxy;
@@ -410,11 +420,13 @@ uint8_t ACTUAL_COMP::get_registration_flag() const
 
 TEAM_COMP_STATS *ACTUAL_COMP::add_team_to_cup_stage(TEAM *team, int32_t stage_index)
 {
-    if (!get_cup_stage(stage_index)) {
+    STAGE *stage = get_cup_stage(stage_index);
+    if (!stage) {
         report_error(true, "ACTUAL_COMP::add_team_to_cup_stage - The stage is not a cup stage.", 0);
         return nullptr;
     }
-    // The cup stage's own entry for the team comes with the cup stage.
+    if (auto *cup = dynamic_cast<CUP_STAGE *>(stage))
+        cup->add_team(team, -1);
     COMP_STATS *own = setup_comp_stats();
     TEAM_COMP_STATS *entry = own->get_team_stats(team, true);
     if (entry && team)

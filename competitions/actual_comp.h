@@ -176,7 +176,7 @@ public:
     static int32_t get_merit_money_at_rate(int32_t rate, uint8_t final_place, uint8_t places);
     void pay_stage_prize(TEAM *team, int32_t amount, STAGE *stage);
     // Appends a proxy of the source stage's kind named by the stage name of that id (none
-    // for -1), and the stage learns that this competition shows it. Only league stages
+    // for -1), and the stage learns that this competition shows it. League and cup stages
     // have a proxy yet; any other source is refused with a warning.
     bool add_virtual_stage(STAGE *source, int32_t stage_name_id);
     // None for an index outside the list and for an empty entry.
@@ -218,7 +218,7 @@ public:
     FIXTURE_RULES *get_fixture_rules(int32_t index) const;
     uint8_t get_registration_flag() const;
     void set_fixture_rules_index(int8_t index) { fixture_rules_index = index; }
-    // The cup stage at the index takes the team; its statistics entry, made when missing,
+    // The cup stage at the index takes the team into its first free slot; its statistics entry, made when missing,
     // gets the team's reputation. None, with a warning, when that stage is no cup stage.
     TEAM_COMP_STATS *add_team_to_cup_stage(TEAM *team, int32_t stage_index);
     // Day start_day of the season's start year; no date while start_day is 0 or less.

@@ -2,7 +2,11 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_stage.h"
 #include "competitions/fixture_reference.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "database/clubs/reference_records.h"
@@ -535,4 +539,24 @@ void get_carried_value_text(uint8_t value, RAW_STRING &output)
         output = "<%number#1>";
         output.insert_number(1, value);
     }
+}
+
+FIXTURE_RULES *FIXTURE::get_fixture_rules() const
+{
+    if (!competition || stage_index >= competition->get_stage_list_count())
+        return nullptr;
+    STAGE *stage = competition->get_stage(stage_index);
+    // A group stage would answer through its first sub-league; none is kept here.
+    if (!stage || stage->is_group())
+        return nullptr;
+    int32_t index = -1;
+    if (auto *league = dynamic_cast<LEAGUE_STAGE *>(stage)) {
+        if (const LEAGUE_SETTINGS *settings = league->get_league_settings())
+            index = static_cast<int8_t>(settings->fixture_rules_index);
+    } else if (auto *cup = dynamic_cast<CUP_STAGE *>(stage)) {
+        if (round_number >= cup->get_round_count(false))
+            return nullptr;
+        index = static_cast<int8_t>(cup->get_round(round_number)->fixture_rules_index);
+    }
+    return competition->get_fixture_rules(index);
 }

@@ -75,9 +75,10 @@ public:
     // -2 stands for the competition's block id until first asked.
     int16_t get_block_id();
     RULE_GROUP *get_rule_group() const;
-    // The registration rules the match is played under; none until squad registration
-    // names them.
-    FIXTURE_RULES *get_fixture_rules() const { return nullptr; }
+    // The registration rules the match is played under: the set its league's settings or
+    // its cup round name (-1 the competition's own). None without a competition or stage,
+    // for a cup round past the last and for a group stage.
+    FIXTURE_RULES *get_fixture_rules() const;
     // Answers false while no match-statistics store takes keys.
     bool copy_into_match_stats(MATCH_STATS *stats) const;
 

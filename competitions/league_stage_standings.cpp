@@ -8,6 +8,7 @@
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
+#include "competitions/cup_stage.h"
 #include "competitions/fixture.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_team.h"
@@ -400,10 +401,15 @@ void LEAGUE_STAGE::run_fate_actions(LEAGUE_TEAM &row, int32_t position, bool ski
         } else if (kind == fate_action_types::insert_into_cup) {
             const auto *insert = static_cast<const LEAGUE_FATE_ACTION_INSERT_INTO_CUP *>(action);
             ACTUAL_COMP *cup = dynamic_cast<ACTUAL_COMP *>(insert->target);
-            // A cup stage places the team as the entrant linked to this league; without one
-            // there is nowhere to place it.
-            if (position == insert->position && (!cup || !cup->get_cup_stage(insert->stage_index)))
-                warn_no_cup_stage(insert->target);
+            // The cup stage places the team as the entrant linked to this league and
+            // position; without one there is nowhere to place it.
+            if (position == insert->position) {
+                auto *stage = cup ? dynamic_cast<CUP_STAGE *>(cup->get_cup_stage(insert->stage_index)) : nullptr;
+                if (stage)
+                    stage->place_linked_team(row.team, static_cast<uint8_t>(position), this);
+                else
+                    warn_no_cup_stage(insert->target);
+            }
         } else if (kind == fate_action_types::add_cup_team) {
             const auto *cup = static_cast<const LEAGUE_FATE_ACTION_ADD_CUP_TEAM *>(action);
             if (cup->position != -1 && position == static_cast<uint8_t>(cup->position))
