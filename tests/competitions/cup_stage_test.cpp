@@ -1,6 +1,7 @@
 #include "../foundation/byte_stream.h"
 #include "cup_stage_world.h"
 #include "report_capture.h"
+#include "schedule_world.h"
 
 #include "competitions/comp_file_version.h"
 #include "competitions/fixture_rules.h"
@@ -9,6 +10,7 @@
 #include "competitions/league_team.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/stadium_manager.h"
 #include "competitions/stage_fate_action.h"
 #include "competitions/virtual_cup_stage.h"
 #include "platform/dynlib.h"
@@ -503,4 +505,140 @@ TEST(CupStageTeams, OrderKeysSortTheEntriesAndLevelsComeFromTheLeague)
     EXPECT_EQ(filled[2], 20);
     EXPECT_EQ(filled[1], 9);
     world.teams[0]->set_division(nullptr);
+}
+
+// ---- tie fixtures
+
+namespace {
+
+class CupStageFixtures : public SCHEDULE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        SCHEDULE_FIXTURE::SetUp();
+        for (int32_t id : {3, 4})
+            world->database.get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Leg"), id));
+        for (int32_t i = 0; i < 4; ++i)
+            world->teams[i]->set_stadium(world->grounds[i % 2]);
+    }
+
+    // One round of two ties, fixed sides: teams 2 and 3 meet in tie 0, 0 and 1 in tie 1.
+    std::unique_ptr<CUP_STAGE> make_cup(uint8_t legs)
+    {
+        ARRAY<TEAM *, int16_t> list;
+        for (int32_t i : {2, 3, 0, 1})
+            list.add(world->teams[i]);
+        const uint8_t levels[8] = {4, 0, 6, 0, 1, 0, 2, 0};
+        auto stage = std::make_unique<CUP_STAGE>(3, list, levels, false);
+        stage->set_comp(world->comps[1]);
+        auto *settings = CUP_STAGE_WORLD::make_settings({{2, 4, cup_draw_flags::fixed | cup_draw_flags::side_0_first}});
+        settings->set_stage_name_record(world->stage_names[0]);
+        CUP_ROUND *round = settings->get_round(0);
+        round->stage_name = world->stage_names[1];
+        round->match_date.set_date_and_time(1500, 20, 3, 2001, 0);
+        round->first_match_rules = 0x10;
+        round->tie_rule = 1;
+        round->replays = 1;
+        round->fixture_kind = 3;
+        round->substitution_rule = 2;
+        round->broadcast_code = 5;
+        round->legs = legs;
+        round->days_between_legs = 7;
+        round->second_leg_kick_off = 1930;
+        round->venue_code = venue_codes::home_ground;
+        // Tie 0 is played two days later in the evening, at no set ground.
+        round->add_offset_date(2, 2000, venue_codes::none);
+        stage->set_cup_settings(settings);
+        stage->create_fixture_tree();
+        return stage;
+    }
+
+    // The cup's fixtures with that home side, in date order.
+    std::vector<FIXTURE> home_fixtures(const TEAM *home)
+    {
+        QV_DATE from;
+        from.assign_short_date(QV_SHORT_DATE(0, 2001));
+        QV_DATE to;
+        to.assign_short_date(QV_SHORT_DATE(364, 2001));
+        std::unique_ptr<FIXTURE_LIST> list(
+            manager->collect_fixtures(from, to, true, world->comps[1], nullptr, false, -1, -1));
+        std::vector<FIXTURE> found;
+        for (int32_t i = 0; list && i < list->get_count(); ++i)
+            if (list->get(i)->home_team == home)
+                found.push_back(*list->get(i));
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(CupStageFixtures, FirstMatchCarriesTheRoundAndTheSecondLegExchangesTheSides)
+{
+    auto stage = make_cup(2);
+    stage->create_tie_fixtures(0, 0);
+    stage->create_tie_fixtures(0, 1);
+    TEAM *const *t = world->teams;
+    const auto firsts = home_fixtures(t[2]);
+    ASSERT_EQ(firsts.size(), 1u);
+    const FIXTURE *first = &firsts[0];
+    EXPECT_EQ(first->competition, world->comps[1]);
+    EXPECT_EQ(first->season_year, world->comps[1]->get_season_year());
+    EXPECT_EQ(first->first_stage_name, world->stage_names[0]);
+    EXPECT_EQ(first->second_stage_name, world->stage_names[1]);
+    ASSERT_TRUE(first->third_stage_name);
+    EXPECT_EQ(first->third_stage_name->get_unique_id(), 3);
+    EXPECT_EQ(first->stage_index, 3);
+    EXPECT_EQ(first->group_index, 0);
+    EXPECT_EQ(first->round_number, 0);
+    EXPECT_EQ(first->match_rules, 0x10);
+    EXPECT_EQ(first->tie_rule, 1 | 0x4);
+    EXPECT_EQ(first->fixture_kind, 3);
+    EXPECT_EQ(first->substitution_rule, 2);
+    EXPECT_EQ(first->broadcast_code, 5);
+    EXPECT_EQ(first->home_level, 4);
+    EXPECT_EQ(first->away_level, 6);
+    EXPECT_EQ(first->block_id, world->comps[1]->get_fixture_block_id());
+    // The offset date: two days on at 20:00, and its venue code.
+    EXPECT_EQ(first->date.get_day_of_month(), 22);
+    EXPECT_EQ(first->date.get_time_code(), 2000);
+    EXPECT_EQ(first->venue, nullptr);
+
+    const auto seconds = home_fixtures(t[3]);
+    ASSERT_EQ(seconds.size(), 1u);
+    const FIXTURE *second = &seconds[0];
+    EXPECT_EQ(second->away_team, t[2]);
+    ASSERT_TRUE(second->third_stage_name);
+    EXPECT_EQ(second->third_stage_name->get_unique_id(), 4);
+    EXPECT_EQ(second->date.get_day_of_month(), 29);
+    EXPECT_EQ(second->date.get_time_code(), 1930);
+    EXPECT_EQ(second->home_level, 6);
+    EXPECT_EQ(second->away_level, 4);
+
+    // Tie 1 has no offset: the round's date and the home side's ground.
+    const auto others = home_fixtures(t[0]);
+    ASSERT_EQ(others.size(), 1u);
+    const FIXTURE *other = &others[0];
+    EXPECT_EQ(other->date.get_day_of_month(), 20);
+    EXPECT_EQ(other->date.get_time_code(), 1500);
+    EXPECT_EQ(other->venue, world->grounds[0]);
+}
+
+TEST_F(CupStageFixtures, OneLegWithoutReplaysAndARefusedFirstMatch)
+{
+    auto stage = make_cup(1);
+    stage->get_round(0)->replays = 0;
+    stage->create_tie_fixtures(0, 1);
+    const auto only = home_fixtures(world->teams[0]);
+    ASSERT_EQ(only.size(), 1u);
+    EXPECT_EQ(only[0].tie_rule, 1);
+    EXPECT_EQ(only[0].third_stage_name, nullptr);
+    EXPECT_TRUE(home_fixtures(world->teams[1]).empty());
+
+    // Without a competition the calendar refuses the first match, and no second leg follows.
+    auto orphan = make_cup(2);
+    orphan->set_comp(nullptr);
+    clear_captured_reports();
+    orphan->create_tie_fixtures(0, 0);
+    EXPECT_EQ(count_captured_reports("A fixture without a competition or a team was refused"), 1);
 }
