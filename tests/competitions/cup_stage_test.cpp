@@ -4,6 +4,7 @@
 #include "schedule_world.h"
 
 #include "competitions/comp_file_version.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -641,4 +643,293 @@ TEST_F(CupStageFixtures, OneLegWithoutReplaysAndARefusedFirstMatch)
     clear_captured_reports();
     orphan->create_tie_fixtures(0, 0);
     EXPECT_EQ(count_captured_reports("A fixture without a competition or a team was refused"), 1);
+}
+
+// ---- teams from leagues
+
+TEST(CupStageLinks, LeagueFatesPlaceLinkedTeamsAndAddEntrants)
+{
+    CUP_STAGE_WORLD world;
+    STAGE_NAME *league_name = new STAGE_NAME(RAW_STRING("Northern Division"), 77);
+    world.database.get_table(table_ids::stage_names)->add_record(league_name);
+    CUP_SETTINGS *settings = CUP_STAGE_WORLD::make_settings({{2, 4, cup_draw_flags::fixed}});
+    // Slot 1 waits for the league's second place, slot 2 for another league's, slot 3 for
+    // the league's third.
+    settings->add_team_link(CUP_TEAM_LEAGUE_LINK(1, 77, 1));
+    settings->add_team_link(CUP_TEAM_LEAGUE_LINK(2, 78, 1));
+    settings->add_team_link(CUP_TEAM_LEAGUE_LINK(3, 77, 2));
+    ARRAY<TEAM *, int16_t> slots;
+    for (int32_t i = 0; i < 4; ++i)
+        slots.add(world.teams[i]);
+    auto *cup = new CUP_STAGE(0, slots, nullptr, false);
+    world.comp->next_settings = settings;
+    ASSERT_TRUE(world.comp->add_stage(cup, true));
+    for (int32_t i = 0; i < 4; ++i)
+        cup->get_entry(i)->team = nullptr;
+
+    ARRAY<TEAM *, int16_t> table;
+    for (int32_t i = 10; i < 14; ++i)
+        table.add(world.teams[i]);
+    LEAGUE_STAGE league(0, table, nullptr);
+    auto *league_settings = new LEAGUE_SETTINGS;
+    league_settings->team_count = 4;
+    league_settings->set_stage_name_record(league_name);
+    league_settings->add_insert_into_cup(1, 500, 0);
+    league_settings->add_add_cup_team(3, 500, 0);
+    league.set_table_settings(league_settings);
+    for (int32_t position = 0; position < 4; ++position)
+        league.apply_decided_fate(*league.find_table_row(world.teams[10 + position]), position, false, false);
+    // The second place fills its linked slot and no other; the fourth is a new entrant in
+    // the first free slot, with its statistics entry.
+    EXPECT_EQ(cup->get_entry(0)->team, world.teams[13]);
+    EXPECT_EQ(cup->get_entry(1)->team, world.teams[11]);
+    EXPECT_EQ(cup->get_entry(2)->team, nullptr);
+    EXPECT_EQ(cup->get_entry(3)->team, nullptr);
+    ASSERT_TRUE(world.comp->get_comp_stats());
+    EXPECT_TRUE(world.comp->get_comp_stats()->get_team_stats(world.teams[13], false));
+    EXPECT_EQ(get_captured_reports().size(), 0u);
+}
+
+// ---- the stream
+
+TEST(CupStageStream, TiePinsItsBytesAndOlderFilesHoldNoWinningSide)
+{
+    CUP_TIE tie;
+    tie.sides[0] = {3, 255, -1, 255};
+    tie.sides[1] = {-1, 0, 2, 254};
+    tie.winning_side = 1;
+    tie.winner = {2, 1, 1};
+    tie.extra_matches = 1;
+    tie.fixture_state = 2;
+    tie.second_leg = 1;
+    tie.results[0][0] = {2, 1, -1, -1, 3, outcomes::won};
+    BYTE_STREAM out;
+    ASSERT_TRUE(tie.save(out));
+    std::vector<uint8_t> expected = {0x03, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,  // side 0
+                                     0xFF, 0xFF, 0x00, 0x02, 0x00, 0xFE,  // side 1
+                                     0x02, 0x01, 0x00, 0x01,              // winner's destination
+                                     0xFF, 0xFF, 0xFF, 0x00,              // loser's destination
+                                     0x01, 0x02, 0x01,                    // extra matches, state, second leg
+                                     0x02, 0x01, 0xFF, 0xFF, 0x03, 0x01}; // match 1, side 0
+    for (int32_t i = 0; i < 5; ++i)
+        expected.insert(expected.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00});
+    expected.push_back(0x01); // winning side
+    ASSERT_EQ(expected.size(), static_cast<size_t>(CUP_TIE::stream_bytes));
+    EXPECT_EQ(out.bytes, expected);
+
+    BYTE_STREAM again(1, expected);
+    CUP_TIE read;
+    ASSERT_TRUE(read.load(again, true));
+    EXPECT_TRUE(read == tie);
+    expected.pop_back();
+    BYTE_STREAM older(1, expected);
+    ASSERT_TRUE(read.load(older, false));
+    EXPECT_EQ(read.winning_side, 255);
+    EXPECT_TRUE(older.at_end());
+}
+
+TEST(CupStageStream, StageSavedBetweenDrawsLoadsEqual)
+{
+    CUP_STAGE_WORLD world;
+    uint8_t levels[16] = {3, 1, 2, 2};
+    auto stage = world.make_stage(8, CUP_STAGE_WORLD::make_settings({{4, 8}, {2, 0}, {1, 0}}), levels);
+    stage->draw_round(0);
+    stage->get_entry(5)->final_place = 3;
+    stage->get_tie(0, 1)->winning_side = 0;
+    BYTE_STREAM out;
+    ASSERT_TRUE(stage->save(out));
+
+    CUP_STAGE loaded(0, ARRAY<TEAM *, int16_t>(), nullptr, false);
+    BYTE_STREAM in(1, out.bytes);
+    ASSERT_TRUE(loaded.load(in));
+    EXPECT_TRUE(in.at_end());
+    BYTE_STREAM rewritten;
+    ASSERT_TRUE(loaded.save(rewritten));
+    EXPECT_EQ(rewritten.bytes, out.bytes);
+    EXPECT_EQ(loaded.get_comp(), world.comp);
+    ASSERT_EQ(loaded.get_entry_count(), 8);
+    for (int32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(loaded.get_entry(i)->team, stage->get_entry(i)->team);
+    for (int32_t r = 0; r < 3; ++r)
+        for (int32_t t = 0; t < stage->get_round(r)->tie_count; ++t)
+            EXPECT_TRUE(*loaded.get_tie(r, t) == *stage->get_tie(r, t)) << r << " " << t;
+    // Loaded, not set up: the second round still waits for its draw.
+    EXPECT_EQ(loaded.get_round(0)->state, 10);
+    EXPECT_EQ(loaded.get_round(1)->state, 1);
+    EXPECT_EQ(world.comp->entrant_calls, 1);
+
+    // A file older than version 7 holds no winning sides.
+    BYTE_STREAM settings_bytes;
+    ASSERT_TRUE(stage->get_cup_settings()->save(settings_bytes));
+    BYTE_STREAM older;
+    older.write_char(1);
+    // Version 6 settings hold no linked stage index before the action count and the name.
+    std::vector<uint8_t> v6_settings = settings_bytes.bytes;
+    v6_settings.erase(v6_settings.end() - 4);
+    older.write_bytes(v6_settings.data(), static_cast<int32_t>(v6_settings.size()));
+    older.write_short(8);
+    for (int32_t i = 0; i < 8; ++i) {
+        const CUP_TEAM_ENTRY &entry = *stage->get_entry(i);
+        DATABASE::write_team_reference(entry.team, older, 0, false);
+        older.write_char(static_cast<uint8_t>(entry.level));
+        older.write_char(static_cast<uint8_t>(entry.order_key));
+        older.write_char(entry.final_place);
+    }
+    older.write_char(1);
+    for (int32_t r = 0; r < 3; ++r)
+        for (int32_t t = 0; t < stage->get_round(r)->tie_count; ++t) {
+            BYTE_STREAM tie;
+            stage->get_tie(r, t)->save(tie);
+            older.write_bytes(tie.bytes.data(), static_cast<int32_t>(tie.bytes.size()) - 1);
+        }
+    older.write_char(0);
+    ASSERT_TRUE(static_cast<const STAGE &>(*stage).STAGE::save(older));
+    set_comp_file_version(6);
+    CUP_STAGE old_stage(0, ARRAY<TEAM *, int16_t>(), nullptr, false);
+    older.position = 0;
+    const bool read = old_stage.load(older);
+    set_comp_file_version(comp_file_versions::current);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(older.at_end());
+    EXPECT_EQ(old_stage.get_tie(0, 1)->winning_side, 255);
+    EXPECT_EQ(old_stage.get_tie(0, 1)->sides[0].team, stage->get_tie(0, 1)->sides[0].team);
+}
+
+TEST(CupStageStream, DamagedEntriesAndLinksFailTheLoad)
+{
+    CUP_STAGE_WORLD world;
+    struct PLAN
+    {
+        bool settings = true;
+        int16_t entries = 2;
+        int16_t tie_count = 1;
+        CUP_TIE tie;
+    };
+    const auto bytes_of = [&](const PLAN &plan) {
+        BYTE_STREAM out;
+        out.write_char(plan.settings ? 1 : 0);
+        if (plan.settings) {
+            std::unique_ptr<CUP_SETTINGS> settings(CUP_STAGE_WORLD::make_settings({{1, 2}}));
+            settings->get_round(0)->tie_count = plan.tie_count;
+            settings->save(out);
+        }
+        out.write_short(plan.entries);
+        for (int32_t i = 0; i < plan.entries; ++i) {
+            DATABASE::write_team_reference(world.teams[i], out, 0, false);
+            for (int32_t b = 0; b < 3; ++b)
+                out.write_char(0);
+        }
+        out.write_char(1);
+        for (int32_t t = 0; t < plan.tie_count; ++t)
+            plan.tie.save(out);
+        out.write_char(0);
+        out.write_short(-1);
+        for (int32_t b = 0; b < 3; ++b)
+            out.write_char(0);
+        return out.bytes;
+    };
+    PLAN good;
+    good.tie.sides[0].team = 1;
+    const auto with = [&](const std::function<void(PLAN &)> &change) {
+        PLAN plan = good;
+        change(plan);
+        return plan;
+    };
+    const struct
+    {
+        const char *what;
+        PLAN plan;
+        bool loads;
+    } cases[] = {
+        {"sound", good, true},
+        {"ties without settings", with([](PLAN &p) { p.settings = false; }), false},
+        {"negative entry count", with([](PLAN &p) { p.entries = -1; }), false},
+        {"negative tie count", with([](PLAN &p) { p.tie_count = -1; }), false},
+        {"entry beyond the entries", with([](PLAN &p) { p.tie.sides[1].team = 2; }), false},
+        {"entry below none", with([](PLAN &p) { p.tie.sides[1].team = -2; }), false},
+        {"source round not before its round", with([](PLAN &p) { p.tie.sides[1].source_round = 0; }), false},
+        {"winner beyond the rounds", with([](PLAN &p) { p.tie.winner.round = 1; }), false},
+        {"loser beyond the rounds", with([](PLAN &p) { p.tie.loser.round = 7; }), false},
+    };
+    for (const auto &c : cases) {
+        CUP_STAGE stage(0, ARRAY<TEAM *, int16_t>(), nullptr, false);
+        BYTE_STREAM in(1, bytes_of(c.plan));
+        EXPECT_EQ(stage.load(in), c.loads) << c.what;
+        if (!c.loads) {
+            EXPECT_EQ(stage.get_entry_count(), 0) << c.what;
+            EXPECT_FALSE(stage.has_ties()) << c.what;
+        }
+    }
+}
+
+// ---- rule sets
+
+namespace {
+
+RULE_GROUP_SETTINGS *cru_get_settings()
+{
+    auto *settings = new RULE_GROUP_SETTINGS;
+    settings->add_fixture_rule_sets(3);
+    return settings;
+}
+
+void cru_setup_fixture_rules(uint8_t index, FIXTURE_RULES *rules) {}
+
+const DYNLIB::ENTRY_POINT cru_entry_points[] = {
+    {"cru_get_settings", reinterpret_cast<DYNLIB::FUNCTION>(cru_get_settings)},
+    {"cru_setup_fixture_rules", reinterpret_cast<DYNLIB::FUNCTION>(cru_setup_fixture_rules)},
+};
+
+} // namespace
+
+TEST(CupStageRules, FixtureTakesItsCupRoundsOrLeaguesRuleSet)
+{
+    DYNLIB::register_table({"CRU", cru_entry_points, 2});
+    NATION nation;
+    nation.three_letter_code = RAW_STRING("CRU");
+    RULE_GROUP group(rule_group_kinds::nation, &nation, nullptr);
+    group.bind_entry_points();
+    group.create_fixture_rules();
+    const RULE_GROUP_SETTINGS *sets = group.get_settings();
+    ASSERT_TRUE(sets);
+
+    CUP_STAGE_WORLD world;
+    world.comp->set_rule_group(&group);
+    CUP_SETTINGS *settings = CUP_STAGE_WORLD::make_settings({{1, 2}, {1, 0}});
+    settings->get_round(0)->fixture_rules_index = 2;
+    world.comp->next_settings = settings;
+    ARRAY<TEAM *, int16_t> two;
+    two.add(world.teams[0]);
+    two.add(world.teams[1]);
+    ASSERT_TRUE(world.comp->add_stage(new CUP_STAGE(0, two, nullptr, false), true));
+    auto *league = new LEAGUE_STAGE(1, two, nullptr);
+    auto *league_settings = new LEAGUE_SETTINGS;
+    league_settings->team_count = 2;
+    league_settings->fixture_rules_index = 1;
+    league->set_table_settings(league_settings);
+    ASSERT_TRUE(world.comp->add_stage(league, true));
+
+    const struct
+    {
+        bool with_comp;
+        uint8_t stage;
+        uint8_t round;
+        int32_t set;
+    } cases[] = {
+        {true, 0, 0, 2},    // the round's own set
+        {true, 0, 1, 0},    // 255: the competition's own
+        {true, 0, 2, -1},   // past the last round
+        {true, 1, 5, 1},    // the league's set, whatever the round
+        {true, 2, 0, -1},   // no such stage
+        {false, 0, 0, -1},
+    };
+    for (const auto &c : cases) {
+        FIXTURE fixture;
+        fixture.competition = c.with_comp ? world.comp : nullptr;
+        fixture.stage_index = c.stage;
+        fixture.round_number = c.round;
+        EXPECT_EQ(fixture.get_fixture_rules(), c.set < 0 ? nullptr : sets->get_fixture_rules(c.set))
+            << int(c.stage) << " " << int(c.round);
+    }
+    world.comp->set_rule_group(nullptr);
 }
