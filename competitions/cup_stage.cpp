@@ -325,13 +325,18 @@ bool CUP_STAGE::entry_has_team(int32_t index) const
 
 int32_t CUP_STAGE::collect_tie_teams(const CUP_TIE &tie, int32_t side, CUP_ENTRY_LIST &list)
 {
-    return collect(tie, side, list, 0);
+    // A sound tree feeds each tie into one side only, so no tie is visited twice; a damaged
+    // one that shares ties between sides must not multiply the visits.
+    int32_t budget = 1;
+    for (const std::vector<CUP_TIE> &round_ties : ties)
+        budget += static_cast<int32_t>(round_ties.size());
+    return collect(tie, side, list, budget);
 }
 
-int32_t CUP_STAGE::collect(const CUP_TIE &tie, int32_t side, CUP_ENTRY_LIST &list, int32_t depth)
+int32_t CUP_STAGE::collect(const CUP_TIE &tie, int32_t side, CUP_ENTRY_LIST &list, int32_t &budget)
 {
     if (side < 0)
-        return collect(tie, 0, list, depth) + collect(tie, 1, list, depth);
+        return collect(tie, 0, list, budget) + collect(tie, 1, list, budget);
     const CUP_TIE_SIDE &block = tie.sides[side == 0 ? 0 : 1];
     if (block.team >= 0) {
         if (block.team >= static_cast<int32_t>(entries.size()))
@@ -339,11 +344,11 @@ int32_t CUP_STAGE::collect(const CUP_TIE &tie, int32_t side, CUP_ENTRY_LIST &lis
         list.add(&entries[block.team]);
         return 1;
     }
-    // Sources always lie in earlier rounds, so a chain longer than the rounds is damage.
-    if (block.source_round == no_round || depth > get_round_count(false))
+    if (block.source_round == no_round || budget <= 0)
         return 0;
+    --budget;
     const CUP_TIE *source = get_tie(block.source_round, block.source_tie);
-    return source ? collect(*source, -1, list, depth + 1) : 0;
+    return source ? collect(*source, -1, list, budget) : 0;
 }
 
 // ---- set-up and the fixture tree

@@ -169,7 +169,7 @@ public:
 private:
     void clear();
     bool entry_has_team(int32_t index) const;
-    int32_t collect(const CUP_TIE &tie, int32_t side, CUP_ENTRY_LIST &list, int32_t depth);
+    int32_t collect(const CUP_TIE &tie, int32_t side, CUP_ENTRY_LIST &list, int32_t &budget);
     void postpone_draw(CUP_ROUND &round);
     bool link_round(int32_t j, bool losers, RANDOM &random);
     void place_entrants(RANDOM &random);

@@ -21,6 +21,8 @@
 #include "competitions/actual_comp.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
+#include "competitions/virtual_cup_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
@@ -1208,6 +1210,60 @@ SEEDS cup_settings_seeds()
     return seeds;
 }
 
+// ---- cup_stage: the file version, the reader (even a cup stage, odd a proxy), then the
+// stage's stream.
+
+SEEDS cup_stage_seeds()
+{
+    DATABASE database;
+    auto *comp = new SEED_COMP(100);
+    database.get_table(table_ids::competitions)->add_record(comp);
+    ARRAY<TEAM *, int16_t> teams;
+    for (int32_t i = 0; i < 3; ++i) {
+        auto *team = new TEAM;
+        database.get_table(table_ids::teams)->add_record(team);
+        teams.add(team);
+    }
+    for (int32_t id : {3, 4, 12})
+        database.get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
+    const auto with = [](uint8_t version, uint8_t reader, const std::function<void(DATA_STREAM &)> &write) {
+        fuzz::BYTES_STREAM stream;
+        stream.write_char(static_cast<uint8_t>(version - 1));
+        stream.write_char(reader);
+        write(stream);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    // Two rounds: three entrants into one tie and a bye, the winner meeting the third.
+    auto *settings = new CUP_SETTINGS;
+    settings->set_stage_name(12);
+    for (int32_t r = 0; r < 2; ++r) {
+        auto *round = new CUP_ROUND;
+        round->round_index = static_cast<uint8_t>(r);
+        round->tie_count = 1;
+        round->new_entrants = r == 0 ? 2 : 1;
+        round->draw_flags = r == 0 ? 0x24 : 0x22;
+        round->next_round_winner = r == 0 ? 1 : 255;
+        round->next_round_loser = 255;
+        round->legs = static_cast<uint8_t>(r + 1);
+        settings->add_round(round);
+    }
+    settings->set_round_fate_codes(0, 0);
+    CUP_STAGE cup(0, teams, nullptr, false);
+    cup.set_comp(comp);
+    cup.set_cup_settings(settings);
+    cup.create_fixture_tree();
+    cup.draw_round(0);
+    VIRTUAL_CUP_STAGE proxy(&cup);
+    proxy.set_own_name(find_stage_name_by_id(4));
+    SEEDS seeds = {
+        with(10, 0, [&](DATA_STREAM &s) { cup.save(s); }),
+        with(10, 0, [&](DATA_STREAM &s) { CUP_STAGE(0, ARRAY<TEAM *, int16_t>(), nullptr, false).save(s); }),
+        with(10, 1, [&](DATA_STREAM &s) { proxy.save(s); }),
+    };
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- league_rows: a reader's choice byte, the table's team count, then what it reads.
 
 SEEDS league_rows_seeds()
@@ -1523,6 +1579,7 @@ int main(int argc, char **argv)
         {"rule_group_records", rule_group_records_seeds},
         {"league_settings", league_settings_seeds},
         {"cup_settings", cup_settings_seeds},
+        {"cup_stage", cup_stage_seeds},
         {"club_finance", club_finance_seeds},
         {"fixtures", fixtures_seeds},
         {"human_record", human_record_seeds},
