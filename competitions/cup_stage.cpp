@@ -10,6 +10,7 @@
 #include "competitions/league_team.h"
 #include "competitions/stadium_manager.h"
 #include "competitions/virtual_cup_stage.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -706,8 +707,7 @@ void CUP_STAGE::seeded_draw(int32_t r)
     const DATABASE_TABLE *nations = database ? database->get_table(table_ids::nations) : nullptr;
     std::vector<int32_t> per_nation(nations ? nations->get_count() : 0, 0);
     const auto nation_index = [&](const NATION *nation) {
-        const auto *record = reinterpret_cast<const DATABASE_RECORD *>(nation);
-        const int32_t index = nation ? record->get_index() : -1;
+        const int32_t index = nation ? nation->get_index() : -1;
         return index >= 0 && index < static_cast<int32_t>(per_nation.size()) ? index : -1;
     };
     for (const CUP_SEEDED_TEAM &entry : drawn)
