@@ -118,8 +118,9 @@ void send_draw_news(const FIXTURE &first_match, TEAM_BASE *team, const CUP_ROUND
 
 bool CUP_TIE::save(DATA_STREAM &stream) const
 {
-    if (!write_side(sides[0], stream) || !write_side(sides[1], stream) || !write_destination(winner, stream) ||
-        !write_destination(loser, stream) || !stream.write_char(extra_matches) || !stream.write_char(fixture_state) ||
+    if (!write_side(sides[0], stream) || !write_side(sides[1], stream) ||
+        !write_destination(winner, stream) || !write_destination(loser, stream) ||
+        !stream.write_char(extra_matches) || !stream.write_char(fixture_state) ||
         !stream.write_char(second_leg))
         return false;
     for (const auto &match : results)
@@ -132,8 +133,8 @@ bool CUP_TIE::save(DATA_STREAM &stream) const
 bool CUP_TIE::load(DATA_STREAM &stream, bool with_winning_side)
 {
     if (!read_side(sides[0], stream) || !read_side(sides[1], stream) || !read_destination(winner, stream) ||
-        !read_destination(loser, stream) || !stream.read_char(extra_matches) || !stream.read_char(fixture_state) ||
-        !stream.read_char(second_leg))
+        !read_destination(loser, stream) || !stream.read_char(extra_matches) ||
+        !stream.read_char(fixture_state) || !stream.read_char(second_leg))
         return false;
     for (auto &match : results)
         for (SIDE_RESULT &side : match)
@@ -174,9 +175,9 @@ CUP_STAGE::CUP_STAGE(int8_t index, const ARRAY<TEAM *, int16_t> &teams, const ui
         entries.push_back(entry);
     }
     if (keyed)
-        std::stable_sort(entries.begin(), entries.end(), [](const CUP_TEAM_ENTRY &a, const CUP_TEAM_ENTRY &b) {
-            return a.order_key < b.order_key;
-        });
+        std::stable_sort(
+            entries.begin(), entries.end(),
+            [](const CUP_TEAM_ENTRY &a, const CUP_TEAM_ENTRY &b) { return a.order_key < b.order_key; });
     if (!alternate)
         return;
     // Strong and weak alternate down the list: position 0 the largest key, 1 the smallest
@@ -436,7 +437,8 @@ bool CUP_STAGE::link_round(int32_t j, bool losers, RANDOM &random)
         int32_t destination_side = -1;
         for (int32_t m = 0; m < mappings.get_count(); ++m) {
             const CUP_TIE_MAPPING mapping = mappings.get(m);
-            if (mapping.destination_round != d || (mapping.source_ties[0] != p && mapping.source_ties[1] != p))
+            if (mapping.destination_round != d ||
+                (mapping.source_ties[0] != p && mapping.source_ties[1] != p))
                 continue;
             if (mapping.destination_tie < 0 || mapping.destination_tie >= target_count) {
                 warn("CUP_STAGE::create_fixture_tree() - A tie mapping leads outside its round: ");
@@ -587,7 +589,8 @@ void CUP_STAGE::daily_step()
     const int32_t rounds = get_round_count(false);
     for (int32_t r = 0; r < rounds; ++r) {
         CUP_ROUND *round = settings->get_round(r);
-        if ((round->state & cup_round_states::draw_pending) && now.get_value() >= round->draw_date.get_value())
+        if ((round->state & cup_round_states::draw_pending) &&
+            now.get_value() >= round->draw_date.get_value())
             draw_round(r);
         if (!(round->state & cup_round_states::released) && now.get_value() >= round->draw_date.get_value())
             prepare_round_fixtures(r);
@@ -627,7 +630,8 @@ void CUP_STAGE::draw_round(int32_t r)
                 }
         }
     const uint16_t flags = round->draw_flags;
-    if (flags & (cup_draw_flags::seeded | cup_draw_flags::separate_nations | cup_draw_flags::seed_by_reputation))
+    if (flags &
+        (cup_draw_flags::seeded | cup_draw_flags::separate_nations | cup_draw_flags::seed_by_reputation))
         seeded_draw(r);
     else if (!(flags & cup_draw_flags::fixed))
         open_draw(r);
@@ -663,10 +667,11 @@ std::vector<CUP_SEEDED_TEAM> open_round(std::vector<std::vector<CUP_TIE>> &ties,
                 entry.seed = known ? entries[entry.side.team].level : 0;
             entry.nation = team ? team->get_nation() : nullptr;
             if (side.source_round != no_round) {
-                const bool from_winner = side.source_round < ties.size() && side.source_tie >= 0 &&
-                                         side.source_tie < static_cast<int16_t>(ties[side.source_round].size()) &&
-                                         ties[side.source_round][side.source_tie].winner.round == r &&
-                                         ties[side.source_round][side.source_tie].winner.tie == static_cast<int16_t>(t);
+                const bool from_winner =
+                    side.source_round < ties.size() && side.source_tie >= 0 &&
+                    side.source_tie < static_cast<int16_t>(ties[side.source_round].size()) &&
+                    ties[side.source_round][side.source_tie].winner.round == r &&
+                    ties[side.source_round][side.source_tie].winner.tie == static_cast<int16_t>(t);
                 entry.marker = from_winner ? 0 : 1;
             }
             drawn.push_back(entry);
@@ -675,7 +680,8 @@ std::vector<CUP_SEEDED_TEAM> open_round(std::vector<std::vector<CUP_TIE>> &ties,
 }
 
 // The chosen side takes the entry, and the entry's source tie learns where it went.
-void place_drawn(std::vector<std::vector<CUP_TIE>> &ties, int32_t r, int32_t t, int32_t s, const CUP_SEEDED_TEAM &entry)
+void place_drawn(std::vector<std::vector<CUP_TIE>> &ties, int32_t r, int32_t t, int32_t s,
+                 const CUP_SEEDED_TEAM &entry)
 {
     ties[r][t].sides[s] = entry.side;
     const CUP_TIE_SIDE &side = entry.side;
@@ -993,7 +999,8 @@ void CUP_STAGE::place_linked_team(TEAM *team, uint8_t key, STAGE *source)
                 continue;
             for (int32_t t = 0; t < static_cast<int32_t>(ties[r].size()); ++t) {
                 const CUP_TIE &tie = ties[r][t];
-                if (tie.fixture_state == 2 && (tie.sides[0].team == link.slot || tie.sides[1].team == link.slot))
+                if (tie.fixture_state == 2 &&
+                    (tie.sides[0].team == link.slot || tie.sides[1].team == link.slot))
                     create_tie_fixtures(r, t);
             }
         }
@@ -1010,7 +1017,8 @@ int32_t CUP_STAGE::find_tie(int32_t r, const RESULT &result)
     for (size_t t = 0; t < ties[r].size(); ++t) {
         const TEAM_BASE *a = team_of(ties[r][t].sides[0]);
         const TEAM_BASE *b = team_of(ties[r][t].sides[1]);
-        if ((a == result.home_team && b == result.away_team) || (a == result.away_team && b == result.home_team))
+        if ((a == result.home_team && b == result.away_team) ||
+            (a == result.away_team && b == result.home_team))
             return static_cast<int32_t>(t);
     }
     return -1;
@@ -1106,7 +1114,8 @@ bool CUP_STAGE::save(DATA_STREAM &stream) const
     for (const CUP_TEAM_ENTRY &entry : entries)
         if (!DATABASE::write_team_reference(entry.team, stream, 0, false) ||
             !stream.write_char(static_cast<uint8_t>(entry.level)) ||
-            !stream.write_char(static_cast<uint8_t>(entry.order_key)) || !stream.write_char(entry.final_place))
+            !stream.write_char(static_cast<uint8_t>(entry.order_key)) ||
+            !stream.write_char(entry.final_place))
             return false;
     const bool with_ties = settings && !ties.empty();
     if (!stream.write_char(with_ties ? 1 : 0))
@@ -1116,7 +1125,8 @@ bool CUP_STAGE::save(DATA_STREAM &stream) const
         const int32_t count = std::max<int16_t>(settings->get_round(r)->tie_count, 0);
         const std::vector<CUP_TIE> *round_ties = r < static_cast<int32_t>(ties.size()) ? &ties[r] : nullptr;
         for (int32_t t = 0; t < count; ++t) {
-            const CUP_TIE tie = round_ties && t < static_cast<int32_t>(round_ties->size()) ? (*round_ties)[t] : CUP_TIE();
+            const CUP_TIE tie =
+                round_ties && t < static_cast<int32_t>(round_ties->size()) ? (*round_ties)[t] : CUP_TIE();
             if (!tie.save(stream))
                 return false;
         }

@@ -48,10 +48,11 @@ std::set<int16_t> source_set(CUP_STAGE &stage, int32_t round, int32_t tie)
 TEST(CupStageTree, FixedRoundPairsNeighbouringTiesAndLinksTheirWinners)
 {
     CUP_STAGE_WORLD world;
-    auto stage = world.make_stage(8, CUP_STAGE_WORLD::make_settings({{4, 8, cup_draw_flags::fixed},
-                                                                       {2, 0, cup_draw_flags::fixed}}));
+    auto stage = world.make_stage(
+        8, CUP_STAGE_WORLD::make_settings({{4, 8, cup_draw_flags::fixed}, {2, 0, cup_draw_flags::fixed}}));
     for (int32_t k = 0; k < 2; ++k) {
-        EXPECT_EQ(source_set(*stage, 1, k), (std::set<int16_t>{static_cast<int16_t>(2 * k), static_cast<int16_t>(2 * k + 1)}));
+        EXPECT_EQ(source_set(*stage, 1, k),
+                  (std::set<int16_t>{static_cast<int16_t>(2 * k), static_cast<int16_t>(2 * k + 1)}));
         for (int32_t s = 0; s < 2; ++s) {
             const CUP_TIE_SIDE &side = side_of(*stage, 1, k, s);
             EXPECT_EQ(side.source_round, 0);
@@ -72,8 +73,8 @@ TEST(CupStageTree, OddWinnerOfTooSmallARoundWaitsForTheRoundAfter)
 {
     CUP_STAGE_WORLD world;
     auto stage = world.make_stage(6, CUP_STAGE_WORLD::make_settings({{3, 6, cup_draw_flags::fixed},
-                                                                       {1, 0, cup_draw_flags::fixed},
-                                                                       {1, 0, cup_draw_flags::fixed}}));
+                                                                     {1, 0, cup_draw_flags::fixed},
+                                                                     {1, 0, cup_draw_flags::fixed}}));
     EXPECT_EQ(source_set(*stage, 1, 0), (std::set<int16_t>{0, 1}));
     const CUP_TIE_DESTINATION &bye = stage->get_tie(0, 2)->winner;
     EXPECT_EQ(bye.round, 2);
@@ -89,8 +90,8 @@ TEST(CupStageTree, OddWinnerOfTooSmallARoundWaitsForTheRoundAfter)
 TEST(CupStageTree, NoRoomForAByeWarnsAndKeepsWhatWasBuilt)
 {
     CUP_STAGE_WORLD world;
-    auto stage = world.make_stage(6, CUP_STAGE_WORLD::make_settings({{3, 6, cup_draw_flags::fixed},
-                                                                       {1, 0, cup_draw_flags::fixed}}));
+    auto stage = world.make_stage(
+        6, CUP_STAGE_WORLD::make_settings({{3, 6, cup_draw_flags::fixed}, {1, 0, cup_draw_flags::fixed}}));
     ASSERT_EQ(get_captured_reports().size(), 1u);
     EXPECT_EQ(get_captured_reports()[0].caption, "Cup Stage");
     EXPECT_EQ(get_captured_reports()[0].body, "create_fixture_tree() - No room to bye team to next round");
@@ -101,8 +102,8 @@ TEST(CupStageTree, NoRoomForAByeWarnsAndKeepsWhatWasBuilt)
 TEST(CupStageTree, TieMappingDecidesBeforeTheNormalPlacement)
 {
     CUP_STAGE_WORLD world;
-    CUP_SETTINGS *settings = CUP_STAGE_WORLD::make_settings({{4, 8, cup_draw_flags::fixed},
-                                                             {2, 0, cup_draw_flags::fixed}});
+    CUP_SETTINGS *settings =
+        CUP_STAGE_WORLD::make_settings({{4, 8, cup_draw_flags::fixed}, {2, 0, cup_draw_flags::fixed}});
     // Tie 1 takes the winners of ties 0 and 1, so tie 0 takes the other two; a mapping
     // into a tie the round does not have is passed over with a warning.
     settings->add_tie_mapping(CUP_TIE_MAPPING(1, 1, 0, 1));
@@ -118,8 +119,8 @@ TEST(CupStageTree, TieMappingDecidesBeforeTheNormalPlacement)
 TEST(CupStageTree, EntrantsThatDoNotFitMoveToTheNextRound)
 {
     CUP_STAGE_WORLD world;
-    CUP_SETTINGS *settings = CUP_STAGE_WORLD::make_settings({{1, 3, cup_draw_flags::fixed},
-                                                             {1, 0, cup_draw_flags::fixed}});
+    CUP_SETTINGS *settings =
+        CUP_STAGE_WORLD::make_settings({{1, 3, cup_draw_flags::fixed}, {1, 0, cup_draw_flags::fixed}});
     auto stage = world.make_stage(3, settings);
     EXPECT_EQ(settings->get_round(1)->new_entrants, 1);
     EXPECT_EQ(settings->get_round(1)->first_entrant, 2);
@@ -132,8 +133,8 @@ TEST(CupStageTree, MendsLinksThatLeadBackAndEntrantsBeyondTheTeams)
     CUP_STAGE_WORLD world;
     world.comp->set_short_name("Brisk Cup");
     // The second round's winners would go back to the first: the tree takes it as none.
-    CUP_SETTINGS *settings = CUP_STAGE_WORLD::make_settings({{1, 2, cup_draw_flags::fixed},
-                                                             {2, 4, cup_draw_flags::fixed, 0}});
+    CUP_SETTINGS *settings =
+        CUP_STAGE_WORLD::make_settings({{1, 2, cup_draw_flags::fixed}, {2, 4, cup_draw_flags::fixed, 0}});
     auto stage = world.make_stage(4, settings);
     EXPECT_EQ(settings->get_round(1)->next_round_winner, 255);
     EXPECT_EQ(count_captured_reports("A round's next round does not lie after it: Brisk Cup"), 1);
@@ -153,8 +154,8 @@ TEST(CupStageTree, HostGroundPutsItsTeamAtHome)
     STADIUM ground;
     world.teams[1]->set_stadium(&ground);
     world.comp->host_ground = &ground;
-    auto stage = world.make_stage(2, CUP_STAGE_WORLD::make_settings(
-                                         {{1, 2, cup_draw_flags::fixed | cup_draw_flags::side_0_first}}));
+    auto stage = world.make_stage(
+        2, CUP_STAGE_WORLD::make_settings({{1, 2, cup_draw_flags::fixed | cup_draw_flags::side_0_first}}));
     EXPECT_EQ(side_of(*stage, 0, 0, 0).team, 1);
     EXPECT_EQ(side_of(*stage, 0, 0, 1).team, 0);
     world.teams[1]->set_stadium(nullptr);
@@ -255,7 +256,8 @@ TEST(CupStageDraw, SeededDrawPutsOneSeedInEveryTie)
         uint8_t levels[32] = {};
         for (int32_t i = 8; i < 16; ++i)
             levels[2 * i] = 1;
-        auto stage = world.make_stage(16, CUP_STAGE_WORLD::make_settings({{8, 16, cup_draw_flags::seeded}}), levels);
+        auto stage =
+            world.make_stage(16, CUP_STAGE_WORLD::make_settings({{8, 16, cup_draw_flags::seeded}}), levels);
         stage->draw_round(0);
         for (int32_t t = 0; t < 8; ++t) {
             const int32_t seeds = (side_of(*stage, 0, t, 0).team < 8) + (side_of(*stage, 0, t, 1).team < 8);
@@ -292,7 +294,8 @@ TEST(CupStageDraw, SeparationKeepsANationApartWhilePossible)
                 const CUP_TIE &tie = *stage->get_tie(0, t);
                 ASSERT_GE(tie.sides[0].team, 0);
                 ASSERT_GE(tie.sides[1].team, 0);
-                mixed += world.teams[tie.sides[0].team]->get_nation() != world.teams[tie.sides[1].team]->get_nation();
+                mixed += world.teams[tie.sides[0].team]->get_nation() !=
+                         world.teams[tie.sides[1].team]->get_nation();
             }
             EXPECT_EQ(mixed, c.least_mixed);
         }
@@ -307,8 +310,8 @@ TEST(CupStageDraw, ReputationSeedsByThousands)
         const int16_t reputations[8] = {1000, 1500, 5000, 5900, 1200, 1900, 5100, 5500};
         for (int32_t i = 0; i < 8; ++i)
             world.teams[i]->set_reputation(reputations[i]);
-        auto stage = world.make_stage(8, CUP_STAGE_WORLD::make_settings({{4, 8, cup_draw_flags::seed_by_reputation}}),
-                                      levels);
+        auto stage = world.make_stage(
+            8, CUP_STAGE_WORLD::make_settings({{4, 8, cup_draw_flags::seed_by_reputation}}), levels);
         stage->draw_round(0);
         for (int32_t t = 0; t < 4; ++t) {
             const int32_t low = (world.teams[side_of(*stage, 0, t, 0).team]->get_reputation() < 2000) +
@@ -366,7 +369,8 @@ TEST(CupStageHome, OrderTieSidesFollowsTheRoundsHomeRule)
         {cup_draw_flags::higher_level_at_home, &top, &top, 0, 0, 3, 1, false, false},
         {cup_draw_flags::lower_level_at_home, &top, &top, 0, 0, 3, 1, false, true},
         {cup_draw_flags::lower_level_at_home, &top, &top, 0, 0, 1, 3, false, false},
-        {cup_draw_flags::side_0_first | cup_draw_flags::lower_league_at_home, &top, &second, 0, 0, 0, 0, false, false},
+        {cup_draw_flags::side_0_first | cup_draw_flags::lower_league_at_home, &top, &second, 0, 0, 0, 0,
+         false, false},
         {cup_draw_flags::lower_league_at_home, &top, &second, 0, 0, 0, 0, true, false},
         {0, &top, &second, 0, 0, 0, 0, false, false},
     };
@@ -429,8 +433,8 @@ TEST(CupStagePrize, DefaultFinalPrizeFollowsTheReputation)
 TEST(CupStageTeams, SlotsPositionsAndHistories)
 {
     CUP_STAGE_WORLD world;
-    CUP_SETTINGS *settings = CUP_STAGE_WORLD::make_settings({{2, 4, cup_draw_flags::fixed},
-                                                             {1, 0, cup_draw_flags::fixed}});
+    CUP_SETTINGS *settings =
+        CUP_STAGE_WORLD::make_settings({{2, 4, cup_draw_flags::fixed}, {1, 0, cup_draw_flags::fixed}});
     settings->set_round_fate_codes(0, 0);
     settings->get_round(1)->stage_name = nullptr;
     auto stage = world.make_stage(4, settings);
@@ -520,7 +524,8 @@ protected:
     {
         SCHEDULE_FIXTURE::SetUp();
         for (int32_t id : {3, 4})
-            world->database.get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Leg"), id));
+            world->database.get_table(table_ids::stage_names)
+                ->add_record(new STAGE_NAME(RAW_STRING("Leg"), id));
         for (int32_t i = 0; i < 4; ++i)
             world->teams[i]->set_stadium(world->grounds[i % 2]);
     }
@@ -534,7 +539,8 @@ protected:
         const uint8_t levels[8] = {4, 0, 6, 0, 1, 0, 2, 0};
         auto stage = std::make_unique<CUP_STAGE>(3, list, levels, false);
         stage->set_comp(world->comps[1]);
-        auto *settings = CUP_STAGE_WORLD::make_settings({{2, 4, cup_draw_flags::fixed | cup_draw_flags::side_0_first}});
+        auto *settings =
+            CUP_STAGE_WORLD::make_settings({{2, 4, cup_draw_flags::fixed | cup_draw_flags::side_0_first}});
         settings->set_stage_name_record(world->stage_names[0]);
         CUP_ROUND *round = settings->get_round(0);
         round->stage_name = world->stage_names[1];
@@ -916,11 +922,11 @@ TEST(CupStageRules, FixtureTakesItsCupRoundsOrLeaguesRuleSet)
         uint8_t round;
         int32_t set;
     } cases[] = {
-        {true, 0, 0, 2},    // the round's own set
-        {true, 0, 1, 0},    // 255: the competition's own
-        {true, 0, 2, -1},   // past the last round
-        {true, 1, 5, 1},    // the league's set, whatever the round
-        {true, 2, 0, -1},   // no such stage
+        {true, 0, 0, 2},  // the round's own set
+        {true, 0, 1, 0},  // 255: the competition's own
+        {true, 0, 2, -1}, // past the last round
+        {true, 1, 5, 1},  // the league's set, whatever the round
+        {true, 2, 0, -1}, // no such stage
         {false, 0, 0, -1},
     };
     for (const auto &c : cases) {

@@ -90,8 +90,9 @@ struct CUP_STAGE_WORLD
             round->draw_flags = plan.draw_flags;
             round->draw_date.set_date_and_time(1200, 1, 7, 2003, 0);
             round->match_date.set_date_and_time(1500, 8, 7, 2003, 0);
-            round->next_round_winner =
-                plan.next_winner == 254 ? (index + 1 < count ? static_cast<uint8_t>(index + 1) : 255) : plan.next_winner;
+            round->next_round_winner = plan.next_winner == 254
+                                           ? (index + 1 < count ? static_cast<uint8_t>(index + 1) : 255)
+                                           : plan.next_winner;
             round->next_round_loser = 255;
             settings->add_round(round);
             ++index;

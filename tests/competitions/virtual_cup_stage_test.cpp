@@ -18,7 +18,8 @@ struct CUP_PROXY_WORLD : CUP_STAGE_WORLD
     {
         database.get_table(table_ids::competitions)->add_record(viewer);
         for (STAGE_NAME *&name : names) {
-            name = new STAGE_NAME(RAW_STRING(&name == &names[0] ? "Trophy" : "Play-Off"), &name == &names[0] ? 90 : 91);
+            name = new STAGE_NAME(RAW_STRING(&name == &names[0] ? "Trophy" : "Play-Off"),
+                                  &name == &names[0] ? 90 : 91);
             database.get_table(table_ids::stage_names)->add_record(name);
         }
         CUP_SETTINGS *settings = make_settings({{2, 4}, {1, 0}});
@@ -79,10 +80,10 @@ TEST(VirtualCupStage, SavesAsCodeThreeAndWithoutItsStageAnswersAsAnEmptyStage)
     BYTE_STREAM out;
     ASSERT_TRUE(proxy->save(out));
     const int16_t name_index = static_cast<int16_t>(world.names[1]->get_index());
-    const std::vector<uint8_t> expected = {0x00,       // the linked stage's index
-                                           0x00, 0x00, // its competition (table index 0)
-                                           0x00, 0x00, 0x00,
-                                           static_cast<uint8_t>(name_index), static_cast<uint8_t>(name_index >> 8)};
+    const std::vector<uint8_t> expected = {
+        0x00,       // the linked stage's index
+        0x00, 0x00, // its competition (table index 0)
+        0x00, 0x00, 0x00, static_cast<uint8_t>(name_index), static_cast<uint8_t>(name_index >> 8)};
     EXPECT_EQ(out.bytes, expected);
 
     std::unique_ptr<STAGE> loaded(create_cup_stage_for_load(stage_types::proxy_cup));
