@@ -60,6 +60,26 @@ const DYNLIB::ENTRY_POINT tst_entry_points[] = {
     {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
 };
 
+// Asks the game to stop at every noon, as the news process does when a human must answer.
+class NOON_STOPPER : public PROCESS
+{
+public:
+    NOON_STOPPER() : PROCESS(process_ids::news) {}
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+    void receive_process_event(int32_t kind, MESSAGE *message) override
+    {
+        int16_t code = -1;
+        if (kind != process_events::clock_tick || !message || !message->read_short(code) || code != 1200)
+            return;
+        if (GAME *game = get_game()) {
+            game->stop_at_next_slot();
+            ++stops;
+        }
+    }
+    int stops = 0;
+};
+
 // One message as a remote window receives it: the code and the body after the reply head.
 struct WIRE_REPLY
 {
@@ -338,11 +358,14 @@ TEST_F(NewGame, TheAutomaticSetUpRunsTheWorldToTheStartOfItsGroup)
 {
     copy_world();
     game_fixture::EVENT_RECORDER watcher(process_ids::tactics_manager);
+    NOON_STOPPER stopper;
     start();
     open_windows();
-    // A window known before the creation never confirms a mark; it must not hold the run.
+    // A window known before the creation never confirms a mark; it must not hold the run,
+    // nor may the stops asked for on the way end it.
     add_window(-1, 1);
     auto_create();
+    EXPECT_EQ(stopper.stops, 203);
 
     // The test association's season starts on Tuesday 20 August; the game 28 days before.
     RULE_GROUP *group = tst_group();
