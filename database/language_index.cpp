@@ -1,5 +1,6 @@
 // The language file's index, which tells each language where its texts begin, and the
 // world builder's writer of the file.
+#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -17,6 +18,25 @@ constexpr const char *database_file_type = ".dat";
 // A section holds the texts of cities, clubs, continents, injuries, nations, awards,
 // stadiums, stage names, competitions, regions, player types and media sources.
 constexpr int32_t section_list_count = 12;
+constexpr int32_t continents_list = 2;
+constexpr int32_t nations_list = 4;
+
+// A list of the section: its count, then each record's entry. The names of continents and
+// nations are written, the codes by which the rule groups find them among them; every other
+// list is written empty.
+template <class RECORD> bool write_language_list(const DATABASE_TABLE *table, FILE_STREAM &file)
+{
+    std::vector<const RECORD *> records;
+    for (int32_t i = 0; table && i < table->get_count(); ++i)
+        if (const RECORD *record = dynamic_cast<const RECORD *>(table->get_record(i)))
+            records.push_back(record);
+    if (!file.write_long(static_cast<int32_t>(records.size())))
+        return false;
+    for (const RECORD *record : records)
+        if (!record->write_language_entry(file))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -75,9 +95,14 @@ bool DATABASE::save_language_file(const FOLDER &folder)
         saved = file.write_long(listed[i]->get_unique_id()) && file.write_long(-1);
     for (size_t i = 0; i < listed.size() && saved; ++i) {
         offsets[i] = file.tell();
-        // No record kind writes its entries yet: every list of the section is empty.
-        for (int32_t list = 0; list < section_list_count && saved; ++list)
-            saved = file.write_long(0);
+        for (int32_t list = 0; list < section_list_count && saved; ++list) {
+            if (list == continents_list)
+                saved = write_language_list<CONTINENT>(get_table(table_ids::continents), file);
+            else if (list == nations_list)
+                saved = write_language_list<NATION>(get_table(table_ids::nations), file);
+            else
+                saved = file.write_long(0);
+        }
     }
     if (saved && !listed.empty()) {
         file.seek(1);

@@ -19,8 +19,6 @@ namespace {
 
 // The load's own progress steps, besides the world database's parts.
 constexpr int32_t load_steps = 29;
-// The creation of a new game reports this many steps.
-constexpr int32_t create_game_steps = 28;
 
 // Progress displays exist only where there is a local window: a console server shows
 // none and tells no remote client of one either.
@@ -202,43 +200,4 @@ bool GAME::join_network_game(bool schedule)
     send_progress_step();
     end_progress();
     return true;
-}
-
-bool GAME::load_new_game_database(bool schedule)
-{
-    DATABASE *database = get_database();
-    const FOLDER world_folder(FOLDER::database_folder);
-    if (schedule) {
-        deferred_command = deferred_commands::load_database;
-        countdown = deferred_commands::schedule_countdown;
-        int32_t parts = 0;
-        if (database)
-            database->load_world(world_folder, false, true, parts, nullptr);
-        send_progress_text(progress_kinds::loading_client_database, RAW_STRING(), 0, parts);
-        return true;
-    }
-    int32_t parts = 0;
-    if (!database || !database->load_world(world_folder, false, false, parts, progress_step_callback)) {
-        end_progress();
-        show_message_box(RAW_STRING().translate("Start New Game", 0),
-                         RAW_STRING().translate("Couldn't load the database", 0));
-        return false;
-    }
-    end_progress();
-    return true;
-}
-
-void GAME::create_new_game(bool schedule)
-{
-    if (in_progress || !dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel)))
-        return;
-    if (schedule) {
-        send_progress_text(progress_kinds::creating_game, RAW_STRING(), 0, create_game_steps);
-        deferred_command = deferred_commands::create_game;
-        countdown = deferred_commands::schedule_countdown;
-        return;
-    }
-    // A new game is made from a loaded world by every manager's set-up; the world
-    // cannot be loaded before its tables exist, so no creation gets this far yet.
-    end_progress();
 }

@@ -216,6 +216,12 @@ public:
     bool join_network_game(bool schedule);
     bool load_new_game_database(bool schedule);
     void create_new_game(bool schedule);
+    // The "auto_setup" file of the data folder makes a new game without the user: true
+    // when it names groups to play and the world's load is scheduled.
+    bool run_auto_setup();
+    // Once the world is loaded: the file's groups are chosen and the creation scheduled.
+    bool continue_auto_setup();
+    bool is_auto_setup_on() const { return auto_setup != 0; }
     // The saved game the preferences name, when its file opens.
     bool find_last_saved_game(FOLDER &folder, FILE_NAME &name) const;
 
@@ -300,6 +306,10 @@ private:
     int32_t find_window_index(const CLIENT_WINDOW *window) const;
     void handle_lost_connections();
     bool run_save_step();
+    // The new game's clock runs from the world's date to the start, as play would run it.
+    void run_through_dates(const QV_DATE &start, int32_t days);
+    // The quick start the "auto_setup" file names, in the folder "quick starts".
+    void save_auto_setup_quick_start();
     bool fail_load();
     // Makes the folder and name the saved game's path. A quick start keeps the path it
     // replaces, to be put back once the quick start is written.
@@ -367,6 +377,8 @@ private:
     uint8_t update_shortlists_every = 1;
     uint8_t simulate_player_stats = 1;
 
+    // Set while a new game runs through the dates: no window is there to confirm a mark.
+    uint8_t running_through_dates = 0;
     // Idle calls counted towards the next running step.
     int32_t pacing_counter = 0;
     // The save's next step.

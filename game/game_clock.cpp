@@ -75,7 +75,7 @@ int32_t GAME::tick()
     if (paused)
         return tick_results::go_on;
     // A window has not yet confirmed the last 6-hour mark.
-    if (acknowledged_windows < windows.get_count())
+    if (!running_through_dates && acknowledged_windows < windows.get_count())
         return tick_results::go_on;
     advance_clock();
     return tick_results::go_on;

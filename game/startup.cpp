@@ -44,6 +44,11 @@ uint16_t port_setting(const char *variable, uint16_t shipped)
 
 } // namespace
 
+uint16_t get_server_game_port()
+{
+    return port_setting("BW4_SERVER_PORT", server_game_port);
+}
+
 SCREEN_GEOMETRY make_screen_geometry(bool small_screen)
 {
     SCREEN_GEOMETRY geometry;
@@ -92,7 +97,7 @@ KERNEL *create_kernel()
     const FILE_NAME server_game("server_game");
     if (!game || !game->load_game(&data_folder, &server_game, true, false))
         return kernel;
-    if (!kernel->start_listening(port_setting("BW4_SERVER_PORT", server_game_port),
+    if (!kernel->start_listening(get_server_game_port(),
                                  RAW_STRING(application_name), false)) {
         show_message_box(RAW_STRING("Error"), RAW_STRING("Unable to start listening"));
         destroy_kernel(kernel);

@@ -3,6 +3,8 @@
 
 #include "screen_framework/screen_settings.h"
 
+#include <cstdint>
+
 class KERNEL;
 
 // The screen settings every window opens with: designed for 1024 by 768, at least that
@@ -14,5 +16,8 @@ SCREEN_GEOMETRY make_screen_geometry(bool small_screen);
 // mode: a console server schedules the loading of "server_game" and listens for
 // players at once. None when the kernel could not be started.
 KERNEL *create_kernel();
+// The TCP port a hosted game listens on for players: 9092, or the port the variable
+// BW4_SERVER_PORT names.
+uint16_t get_server_game_port();
 // None is ignored.
 void destroy_kernel(KERNEL *kernel);

@@ -31,6 +31,7 @@ class GAME_TEST_ACCESS
 {
 public:
     static void set_in_progress(GAME &game) { game.in_progress = 1; }
+    static void clear_in_progress(GAME &game) { game.in_progress = 0; }
     static void set_unsaved_changes(GAME &game, uint8_t flag) { game.unsaved_changes = flag; }
 };
 

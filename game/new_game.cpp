@@ -1,0 +1,375 @@
+// A new game, made in two deferred commands: the world is loaded and the rule groups made,
+// so that the groups can be chosen (on the new-game screen or by the "auto_setup" file);
+// then every manager sets up its part of the new game in a fixed order and the clock runs
+// from the world's date to the chosen start, so that the world stands as play would have
+// left it.
+
+#include "game/game.h"
+
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
+#include "database/database.h"
+#include "foundation/config_file.h"
+#include "foundation/error_reporter.h"
+#include "foundation/random.h"
+#include "game/deferred_command.h"
+#include "game/startup.h"
+#include "game_screens/start_new_game_screen.h"
+#include "kernel/kernel.h"
+#include "match/matchday_manager.h"
+#include "platform/host/host.h"
+#include "platform/program_entry.h"
+#include "screen_framework/local_screens.h"
+
+namespace {
+
+const char *const auto_setup_file_name = "auto_setup";
+const char *const quick_starts_folder_name = "quick starts";
+// The game's random seed is drawn below this.
+constexpr int32_t random_seed_range = 10000000;
+// A new game begins at 09:00 of its start date.
+constexpr int32_t start_time = 900;
+// The new world's clock starts on 1 January 2002.
+constexpr int32_t world_start_day = 1;
+constexpr int32_t world_start_month = 0;
+constexpr uint16_t world_start_year = 2002;
+// The progress display of the run through the dates moves on every this many days.
+constexpr int32_t days_per_progress_text = 10;
+
+// What the steps of a new game are handed.
+struct NEW_GAME_CONTEXT
+{
+    GAME &game;
+    RANDOM &random;
+    const QV_SHORT_DATE &start_date;
+};
+
+// One manager's set-up of a new game: the process that owns it and the operation. A step
+// whose process is not running, or whose operation does not exist yet, does nothing; its
+// progress step is sent all the same.
+struct NEW_GAME_STEP
+{
+    uint8_t process;
+    void (*run)(PROCESS &process, NEW_GAME_CONTEXT &context);
+};
+
+// The match event table is kept by no process.
+constexpr uint8_t no_process = 255;
+
+void setup_competitions(PROCESS &process, NEW_GAME_CONTEXT &context)
+{
+    if (auto *manager = dynamic_cast<RULE_GROUP_MANAGER *>(&process))
+        manager->setup_competitions(context.game.get_enable_extended_stats());
+}
+
+void load_people(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *database = dynamic_cast<DATABASE *>(&process))
+        database->load_people(FOLDER(FOLDER::database_folder), true);
+}
+
+void shape_clubs(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *database = dynamic_cast<DATABASE *>(&process))
+        database->drop_unselected_clubs();
+}
+
+void staff_teams(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *database = dynamic_cast<DATABASE *>(&process))
+        database->add_missing_staff();
+}
+
+void prepare_persons(PROCESS &process, NEW_GAME_CONTEXT &context)
+{
+    if (auto *database = dynamic_cast<DATABASE *>(&process))
+        database->prepare_persons(context.start_date, context.random);
+}
+
+void start_competitions(PROCESS &process, NEW_GAME_CONTEXT &context)
+{
+    if (auto *manager = dynamic_cast<RULE_GROUP_MANAGER *>(&process))
+        manager->start_new_game(context.start_date);
+}
+
+void classify_awards(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *database = dynamic_cast<DATABASE *>(&process))
+        database->classify_awards();
+}
+
+// The set-ups in the order a new game needs them; each is followed by a progress step.
+const NEW_GAME_STEP new_game_steps[] = {
+    {process_ids::rule_group_manager, setup_competitions},
+    {process_ids::database, load_people},
+    {process_ids::database, shape_clubs},
+    {process_ids::database, staff_teams},
+    {process_ids::database, prepare_persons},
+    {process_ids::rule_group_manager, start_competitions},
+    // The match event table.
+    {no_process, nullptr},
+    {process_ids::database, classify_awards},
+    {process_ids::contract_manager, nullptr},
+    {process_ids::transfer_manager, nullptr},
+    {process_ids::finance_manager, nullptr},
+    {process_ids::team_container_record_manager, nullptr},
+    {process_ids::person_record_manager, nullptr},
+    {process_ids::tactics_manager, nullptr},
+    {process_ids::regeneration_manager, nullptr},
+    {process_ids::manager_manager, nullptr},
+    {process_ids::weather_manager, nullptr},
+    {process_ids::fog_of_war, nullptr},
+    {process_ids::injury_manager, nullptr},
+    {process_ids::training_manager, nullptr},
+    {process_ids::awol_manager, nullptr},
+    {process_ids::scout_manager, nullptr},
+    {process_ids::notes_manager, nullptr},
+    {process_ids::fine_manager, nullptr},
+    {process_ids::award_manager, nullptr},
+    {process_ids::simulated_stats, nullptr},
+    {process_ids::official_manager, nullptr},
+    {process_ids::dispute, nullptr},
+};
+constexpr int32_t new_game_step_count = sizeof(new_game_steps) / sizeof(new_game_steps[0]);
+// The competition manager's own set-up, inside the start of the competitions, moves the
+// display on four times.
+constexpr int32_t competition_setup_steps = 4;
+// One step before the first set-up, one after each, and the competition manager's.
+constexpr int32_t create_game_steps = 1 + new_game_step_count + competition_setup_steps;
+
+KERNEL *find_kernel()
+{
+    return dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
+}
+
+bool contains_text(const RAW_STRING &value, const char *text)
+{
+    return value.find(RAW_STRING(text), 0, false) >= 0;
+}
+
+// A quick start is written into its folder under its own name only: a name that reaches
+// into another folder writes nowhere.
+bool is_plain_file_name(const RAW_STRING &name)
+{
+    if (name.is_empty() || name.equals(".") || name.equals(".."))
+        return false;
+    for (int32_t i = 0; i < name.get_length(); ++i) {
+        const uint8_t c = name.get_char(i);
+        if (c == '/' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool GAME::run_auto_setup()
+{
+    const CONFIG_FILE file{FILE_NAME(auto_setup_file_name)};
+    RAW_STRING value;
+    if (!file.get_value(RAW_STRING("FOREGROUND"), value)) {
+        auto_setup = 0;
+        return false;
+    }
+    // The file's choices hold for this game only: no preference is written.
+    if (file.get_value(RAW_STRING("MATCH_ENGINE"), value))
+        enable_match_engine = contains_text(value, "YES") ? 1 : 0;
+    if (file.get_value(RAW_STRING("TRANSFERS"), value))
+        enable_transfers = contains_text(value, "YES") ? 1 : 0;
+    if (file.get_value(RAW_STRING("AUTO_SAVE"), value)) {
+        // "3 MONTHS" before "MONTH", which it holds.
+        if (contains_text(value, "OFF"))
+            auto_save = 0;
+        else if (contains_text(value, "WEEK"))
+            auto_save = 1;
+        else if (contains_text(value, "3 MONTHS"))
+            auto_save = 3;
+        else if (contains_text(value, "MONTH"))
+            auto_save = 2;
+        else if (contains_text(value, "YEAR"))
+            auto_save = 4;
+    }
+    update_autosave_date();
+    load_new_game_database(true);
+    return true;
+}
+
+bool GAME::load_new_game_database(bool schedule)
+{
+    DATABASE *database = get_database();
+    const FOLDER world_folder(FOLDER::database_folder);
+    if (schedule) {
+        deferred_command = deferred_commands::load_database;
+        countdown = deferred_commands::schedule_countdown;
+        int32_t parts = 0;
+        if (database)
+            database->load_world(world_folder, false, true, parts, nullptr);
+        send_progress_text(progress_kinds::loading_client_database, RAW_STRING(), 0, parts);
+        return true;
+    }
+    int32_t parts = 0;
+    if (!database || !database->load_world(world_folder, false, false, parts, progress_step_callback)) {
+        end_progress();
+        show_message_box(RAW_STRING().translate("Start New Game", 0),
+                         RAW_STRING().translate("Couldn't load the database", 0));
+        return false;
+    }
+    if (RULE_GROUP_MANAGER *manager = get_rule_group_manager())
+        manager->create_rule_groups(false);
+    QV_DATE world_start;
+    world_start.set_date_and_time(0, world_start_day, world_start_month, world_start_year, 0);
+    database->set_current_date(world_start);
+    end_progress();
+    if (!continue_auto_setup())
+        open_new_game_screen();
+    return true;
+}
+
+bool GAME::continue_auto_setup()
+{
+    if (!auto_setup)
+        return false;
+    const CONFIG_FILE file{FILE_NAME(auto_setup_file_name)};
+    RAW_STRING foreground;
+    RAW_STRING background;
+    file.get_value(RAW_STRING("FOREGROUND"), foreground);
+    file.get_value(RAW_STRING("BACKGROUND"), background);
+    RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    RULE_GROUP *first = nullptr;
+    if (!manager || !manager->select_from_lists(foreground, background, first) || !first) {
+        show_message_box(RAW_STRING().translate("Setup Failed", 0),
+                         RAW_STRING().translate("The auto setup process has failed", 0));
+        end_progress();
+        return false;
+    }
+    start_date = START_NEW_GAME_SCREEN::get_group_start_date(first);
+    create_new_game(true);
+    return true;
+}
+
+void GAME::create_new_game(bool schedule)
+{
+    if (in_progress || !find_kernel())
+        return;
+    if (schedule) {
+        send_progress_text(progress_kinds::creating_game, RAW_STRING(), 0, create_game_steps);
+        deferred_command = deferred_commands::create_game;
+        countdown = deferred_commands::schedule_countdown;
+        return;
+    }
+
+    send_progress_step();
+    // The seed comes from the clock the test harness can set, so that a new game can be
+    // made again exactly.
+    const uint32_t ticks = host::get_tick_count();
+    RANDOM random(RANDOM_SEED(ticks / RANDOM_SEED::modulus, ticks));
+    random_seed = static_cast<uint32_t>(random.get_number(random_seed_range));
+    QV_DATE start;
+    start.set_date_and_time(start_time, start_date.get_day_of_month(), start_date.get_month(), start_date.get_year(),
+                            0);
+    DATABASE *database = get_database();
+    if (database)
+        database->set_game_start_date(start);
+    // Only this run's own temporary folder: other copies of the program keep theirs.
+    FOLDER(FOLDER::temporary_folder).empty_tree();
+
+    NEW_GAME_CONTEXT context{*this, random, start_date};
+    for (const NEW_GAME_STEP &step : new_game_steps) {
+        PROCESS *process = step.process == no_process ? nullptr : PROCESS_TABLE::find_process(step.process);
+        if (process && step.run)
+            step.run(*process, context);
+        send_progress_step();
+    }
+
+    const QV_SHORT_DATE today = get_current_date();
+    const int32_t days = start_date.get_days_since(today);
+    run_through_dates(start, days);
+    // The start-of-game configuration file "init.cfg" has no reader yet.
+    send_progress_text(progress_kinds::initialising_leagues, RAW_STRING(), days, days);
+    // The shortlists' set-up, with "Enable transfers", comes here once they exist.
+
+    reserved_counter = 0;
+    update_autosave_date();
+    total_seconds_played = 0;
+    time_mark = host::get_time_seconds();
+    last_save_date = QV_SHORT_DATE();
+    autosave = 0;
+    // The world as made is where the game begins: only a game that goes on from here has
+    // changes to save.
+    unsaved_changes = 0;
+    in_progress = 1;
+    if (database)
+        database->set_holds_game(true);
+
+    KERNEL *kernel = find_kernel();
+    if (kernel)
+        kernel->stop_listening(0);
+    // The local window keeps no history of screens yet: its first screen is the one it
+    // shows.
+    end_progress();
+
+    if (start_server && (!kernel || !kernel->start_listening(get_server_game_port(), server_name, false))) {
+        show_message_box(RAW_STRING("Error"), RAW_STRING("Unable to start listening"));
+        return;
+    }
+    reset_and_open_game_status_screen();
+    if (auto_setup)
+        save_auto_setup_quick_start();
+    unsaved_changes = 1;
+}
+
+void GAME::run_through_dates(const QV_DATE &start, int32_t days)
+{
+    send_progress_text(progress_kinds::initialising_leagues, RAW_STRING(), 0, days);
+    DATABASE *database = get_database();
+    // A start the clock has already passed would never be reached.
+    if (!database || start.get_value() <= database->get_current_date().get_value())
+        return;
+    const QV_SHORT_DATE begin = database->get_current_date();
+    QV_SHORT_DATE last_day = begin;
+
+    target = start;
+    set_running(true);
+    reserved_counter = 0;
+    MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    running_through_dates = 1;
+    while (running) {
+        const QV_DATE &now = database->get_current_date();
+        if (now.get_slot() == 0 && now.QV_SHORT_DATE::get_value() != last_day.get_value()) {
+            last_day = now;
+            const int32_t days_run = last_day.get_days_since(begin);
+            if (days_run % days_per_progress_text == 0)
+                send_progress_text(progress_kinds::initialising_leagues, RAW_STRING(), days_run, days);
+        }
+        tick();
+        if (matchday)
+            matchday->tick();
+        // No human takes part in the run, so only reaching the start ends it: a stop
+        // asked for on the way holds nobody.
+        if (!running && database->get_current_date().get_value() != target.get_value())
+            running = 1;
+    }
+    running_through_dates = 0;
+}
+
+void GAME::save_auto_setup_quick_start()
+{
+    const CONFIG_FILE file{FILE_NAME(auto_setup_file_name)};
+    RAW_STRING name;
+    if (!file.get_value(RAW_STRING("QUICK_START_FILE"), name))
+        return;
+    if (!is_plain_file_name(name)) {
+        RAW_STRING reason("GAME::create_new_game() - The quick start name \"");
+        reason.append(name);
+        reason.append_text("\" is not a plain file name; no quick start is written.");
+        report_error_string(true, reason, 0);
+        return;
+    }
+    FOLDER folder(FOLDER::data_folder);
+    if (!folder.create_subfolder(quick_starts_folder_name, true)) {
+        report_error(true, "GAME::create_new_game() - The folder \"quick starts\" cannot be made.", 0);
+        return;
+    }
+    const FILE_NAME file_name(name);
+    save_game(&folder, &file_name, true, true);
+}

@@ -1,0 +1,565 @@
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
+#include "competitions/rule_group_settings.h"
+#include "competitions/transfer_rules.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/division_min_counts.h"
+#include "game/deferred_command.h"
+#include "game_fixture.h"
+#include "game_screens/start_new_game_screen.h"
+#include "kernel/loopback_peer.h"
+#include "platform/dynlib.h"
+#include "report_capture.h"
+#include "screen_framework/screen.h"
+#include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_server.h"
+#include "tiny_world.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+using game_fixture::date_at;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The test association: its season starts on 20 August, with no competitions of its own.
+class OPEN_TRANSFER_RULES : public TRANSFER_RULES
+{
+public:
+    void setup_rules(uint16_t) override {}
+};
+
+RULE_GROUP_SETTINGS *tst_get_settings()
+{
+    return new RULE_GROUP_SETTINGS;
+}
+
+TRANSFER_RULES *tst_setup_transfer_rules()
+{
+    return new OPEN_TRANSFER_RULES;
+}
+
+void tst_setup_comps(RULE_GROUP *, uint8_t) {}
+
+void tst_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *) {}
+
+template <class F> DYNLIB::FUNCTION entry(F function)
+{
+    return reinterpret_cast<DYNLIB::FUNCTION>(function);
+}
+
+const DYNLIB::ENTRY_POINT tst_entry_points[] = {
+    {"tst_get_settings", entry(tst_get_settings)},
+    {"tst_setup_transfer_rules", entry(tst_setup_transfer_rules)},
+    {"tst_setup_comps", entry(tst_setup_comps)},
+    {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
+};
+
+// Asks the game to stop at every noon, as the news process does when a human must answer.
+class NOON_STOPPER : public PROCESS
+{
+public:
+    NOON_STOPPER() : PROCESS(process_ids::news) {}
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+    void receive_process_event(int32_t kind, MESSAGE *message) override
+    {
+        int16_t code = -1;
+        if (kind != process_events::clock_tick || !message || !message->read_short(code) || code != 1200)
+            return;
+        if (GAME *game = get_game()) {
+            game->stop_at_next_slot();
+            ++stops;
+        }
+    }
+    int stops = 0;
+};
+
+// One message as a remote window receives it: the code and the body after the reply head.
+struct WIRE_REPLY
+{
+    int32_t code = 0;
+    std::vector<uint8_t> body;
+};
+
+int32_t read_long_at(const std::vector<uint8_t> &bytes, size_t at)
+{
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i)
+        value |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
+    return static_cast<int32_t>(value);
+}
+
+// A new game's set-up: a generated tiny world, the test association's rules, the
+// rule-group manager, and the windows' side with a local window and a remote one.
+class NewGame : public game_fixture::GAME_TEST
+{
+protected:
+    static void SetUpTestSuite() { world.emplace(); }
+    static void TearDownTestSuite() { world.reset(); }
+
+    void SetUp() override
+    {
+        GAME_TEST::SetUp();
+        DYNLIB::register_table({"TST", tst_entry_points, 4});
+        clear_captured_reports();
+    }
+
+    void TearDown() override
+    {
+        if (peer != host::NO_SOCKET)
+            host::close_socket(peer);
+        local.clear();
+        GAME_TEST::TearDown();
+        DYNLIB::release_registrations();
+    }
+
+    // The world's files where this program finds its database.
+    void copy_world()
+    {
+        ASSERT_TRUE(world && world->written);
+        const fs::path target = folder / "database" / "data";
+        fs::create_directories(target);
+        fs::copy(world->data, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    void write_auto_setup(const std::string &content) { write_file(program_folder / "data" / "auto_setup.cfg", content); }
+
+    // The local window, and a remote window on a loopback link that the screen server knows.
+    void open_windows()
+    {
+        kernel->start_ui(new SCREEN);
+        server.set_screen_handler(ignore_request);
+        int16_t slot = -1;
+        peer = connect_peer(slot);
+        ASSERT_NE(peer, host::NO_SOCKET);
+        QVOS_MSG request;
+        request.write_unsigned_long(7);
+        request.write_unsigned_long(1);
+        request.write_unsigned_long(2);
+        request.write_long(0);
+        server.receive_message(request, process_ids::screen_client_manager, slot);
+        ASSERT_EQ(server.get_clients().get_count(), 1);
+    }
+
+    static intptr_t ignore_request(uint32_t, int32_t, MESSAGE *, SELECT_SCREEN_INFO *) { return 0; }
+
+    // What reached the remote window so far.
+    std::vector<WIRE_REPLY> remote_replies()
+    {
+        std::vector<WIRE_REPLY> replies;
+        while (host::wait_until_readable(peer, 100)) {
+            const std::vector<uint8_t> head = loopback::read_bytes(peer, 16);
+            if (head.size() != 16)
+                break;
+            const std::vector<uint8_t> body = loopback::read_bytes(peer, read_long_at(head, 4));
+            if (body.size() < 16)
+                break;
+            replies.push_back({read_long_at(body, 12), std::vector<uint8_t>(body.begin() + 16, body.end())});
+        }
+        return replies;
+    }
+
+    // Idle calls of the game until its deferred command has run.
+    void run_command()
+    {
+        for (int call = 0; call < 5 && game.get_deferred_command() != deferred_commands::none; ++call)
+            game.tick();
+    }
+
+    // The world loaded and the game created from the "auto_setup" file.
+    void auto_create(const char *groups = "TST")
+    {
+        write_auto_setup(std::string("FOREGROUND\n") + groups + "\n");
+        ASSERT_TRUE(game.run_auto_setup());
+        run_command();
+        ASSERT_EQ(game.get_deferred_command(), deferred_commands::create_game);
+        run_command();
+    }
+
+    // The game closed as far as the new game cares, and made again from a fresh load.
+    void make_again()
+    {
+        GAME_TEST_ACCESS::clear_in_progress(game);
+        rule_groups.clear();
+        ASSERT_TRUE(game.load_new_game_database(true));
+        run_command();
+        ASSERT_EQ(game.get_deferred_command(), deferred_commands::create_game);
+        run_command();
+    }
+
+    RULE_GROUP *tst_group() const
+    {
+        for (int32_t i = 0; i < rule_groups.get_group_count(); ++i) {
+            RULE_GROUP *group = rule_groups.get_group(i);
+            if (group->get_nation() && group->get_nation()->three_letter_code.equals("TST"))
+                return group;
+        }
+        return nullptr;
+    }
+
+    static inline std::optional<TINY_WORLD> world;
+    RULE_GROUP_MANAGER rule_groups;
+    SCREEN_SERVER server;
+    SCREEN_CLIENT_MANAGER local;
+    int peer = host::NO_SOCKET;
+};
+
+// The progress messages of a remote window: (code, kind, done, total); -1 where absent.
+struct PROGRESS
+{
+    int32_t code;
+    int32_t kind;
+    int32_t done;
+    int32_t total;
+};
+
+std::vector<PROGRESS> progress_of(const std::vector<WIRE_REPLY> &replies)
+{
+    std::vector<PROGRESS> out;
+    for (const WIRE_REPLY &reply : replies) {
+        if (reply.code == game_server_codes::progress_text && reply.body.size() >= 13) {
+            // Kind byte, the empty text's length, done, total, running flag.
+            out.push_back({reply.code, reply.body[0], read_long_at(reply.body, 5), read_long_at(reply.body, 9)});
+        } else if (reply.code == game_server_codes::progress_step || reply.code == game_server_codes::progress_end) {
+            out.push_back({reply.code, -1, -1, -1});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(NewGame, AnAutoSetupFileWithoutForegroundTurnsTheAutomaticSetUpOff)
+{
+    start();
+    write_auto_setup("MATCH_ENGINE\nno\nTRANSFERS\nno\nAUTO_SAVE\noff\n");
+    EXPECT_FALSE(game.run_auto_setup());
+    EXPECT_FALSE(game.is_auto_setup_on());
+    EXPECT_EQ(game.get_enable_match_engine(), 1);
+    EXPECT_EQ(game.get_enable_transfers(), 1);
+    EXPECT_EQ(game.get_auto_save(), 2);
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+    for (const char *key : {"Enable match engine", "Enable transfers", "Auto Save"})
+        EXPECT_EQ(read_setting(key), "(absent)") << key;
+
+    // Off for the rest of the run, even once the file names groups.
+    write_auto_setup("FOREGROUND\nTST\n");
+    EXPECT_FALSE(game.continue_auto_setup());
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+}
+
+TEST_F(NewGame, AnAutoSetupFileSetsTheSwitchesForThisGameOnly)
+{
+    const struct
+    {
+        const char *key, *value;
+        uint8_t match_engine, transfers, auto_save;
+    } cases[] = {
+        {"MATCH_ENGINE", "yes", 1, 0, 4},      {"MATCH_ENGINE", "Oh YES!", 1, 0, 4},
+        {"MATCH_ENGINE", "y", 0, 0, 4},        {"TRANSFERS", "yEs", 0, 1, 4},
+        {"TRANSFERS", "off", 0, 0, 4},         {"AUTO_SAVE", "3 months", 0, 0, 3},
+        {"AUTO_SAVE", "every 3 MONTHS", 0, 0, 3}, {"AUTO_SAVE", "monthly", 0, 0, 2},
+        {"AUTO_SAVE", "weekly", 0, 0, 1},      {"AUTO_SAVE", "OFF", 0, 0, 0},
+        {"AUTO_SAVE", "yearly", 0, 0, 4},      {"AUTO_SAVE", "fortnightly", 0, 0, 4},
+    };
+    start(date_at(1, 6, 2003, 0));
+    const int16_t days_to_next_save[] = {0, 7, 30, 92, 365};
+    for (const auto &c : cases) {
+        game.set_enable_match_engine(0);
+        game.set_enable_transfers(0);
+        game.set_auto_save(4);
+        // The next autosave date follows today's date even when Auto Save stays.
+        database.set_current_date(date_at(10, 6, 2003, 0));
+        write_auto_setup(std::string("FOREGROUND\nTST\n") + c.key + "\n" + c.value + "\n");
+        EXPECT_TRUE(game.run_auto_setup()) << c.key << " " << c.value;
+        EXPECT_EQ(game.get_enable_match_engine(), c.match_engine) << c.key << " " << c.value;
+        EXPECT_EQ(game.get_enable_transfers(), c.transfers) << c.key << " " << c.value;
+        EXPECT_EQ(game.get_auto_save(), c.auto_save) << c.key << " " << c.value;
+        const QV_SHORT_DATE expected =
+            c.auto_save ? QV_SHORT_DATE(now()).add_days(days_to_next_save[c.auto_save]) : QV_SHORT_DATE();
+        EXPECT_EQ(game.get_next_autosave_date().get_value(), expected.get_value()) << c.key << " " << c.value;
+        EXPECT_EQ(game.get_deferred_command(), deferred_commands::load_database);
+        // The file changes the fields, never the stored preferences.
+        EXPECT_EQ(read_setting("Enable match engine"), "0");
+        EXPECT_EQ(read_setting("Auto Save"), "4");
+    }
+}
+
+TEST_F(NewGame, AMissingWorldEndsTheProgressAndSaysSo)
+{
+    start();
+    open_windows();
+    write_auto_setup("FOREGROUND\nTST\n");
+    ASSERT_TRUE(game.run_auto_setup());
+    EXPECT_TRUE(get_local_progress().shown);
+    for (int call = 1; call <= 4; ++call)
+        game.tick();
+    EXPECT_TRUE(get_captured_reports().empty());
+    game.tick();
+    ASSERT_EQ(count_captured_reports("Couldn't load the database"), 1);
+    for (const CAPTURED_REPORT &report : get_captured_reports()) {
+        if (report.body == "Couldn't load the database") {
+            EXPECT_EQ(report.caption, "Start New Game");
+        }
+    }
+    EXPECT_FALSE(get_local_progress().shown);
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+    EXPECT_FALSE(game.is_game_in_progress());
+}
+
+TEST_F(NewGame, TheWorldLoadsOnTheFifthCallWithItsCountedPartsAndAFailedChoiceIsReported)
+{
+    copy_world();
+    start();
+    open_windows();
+    write_auto_setup("FOREGROUND\nNOWHERE\n");
+    ASSERT_TRUE(game.run_auto_setup());
+    int32_t parts = 0;
+    ASSERT_TRUE(database.load_world(FOLDER(FOLDER::database_folder), false, true, parts, nullptr));
+    ASSERT_GT(parts, 0);
+    EXPECT_EQ(get_local_progress().kind, progress_kinds::loading_client_database);
+    EXPECT_EQ(get_local_progress().total, parts);
+    for (int call = 1; call <= 4; ++call)
+        game.tick();
+    EXPECT_EQ(rule_groups.get_group_count(), 0);
+    game.tick();
+
+    // The world and its groups are there and the clock stands at the world's start.
+    EXPECT_GT(rule_groups.get_group_count(), 0);
+    EXPECT_NE(tst_group(), nullptr);
+    EXPECT_EQ(now().get_value(), date_at(1, 0, 2002, 0).get_value());
+    EXPECT_EQ(count_captured_reports("Couldn't load the database"), 0);
+
+    // The file's groups name nothing that can be played.
+    ASSERT_EQ(count_captured_reports("The auto setup process has failed"), 1);
+    for (const CAPTURED_REPORT &report : get_captured_reports()) {
+        if (report.body == "The auto setup process has failed") {
+            EXPECT_EQ(report.caption, "Setup Failed");
+        }
+    }
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+    EXPECT_FALSE(get_local_progress().shown);
+
+    // The remote window saw the announced total, one step per part and the end.
+    const std::vector<PROGRESS> seen = progress_of(remote_replies());
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().code, game_server_codes::progress_text);
+    EXPECT_EQ(seen.front().total, parts);
+    EXPECT_EQ(seen.back().code, game_server_codes::progress_end);
+}
+
+TEST_F(NewGame, TheAutomaticSetUpRunsTheWorldToTheStartOfItsGroup)
+{
+    copy_world();
+    game_fixture::EVENT_RECORDER watcher(process_ids::tactics_manager);
+    NOON_STOPPER stopper;
+    start();
+    open_windows();
+    // A window known before the creation never confirms a mark; it must not hold the run,
+    // nor may the stops asked for on the way end it.
+    add_window(-1, 1);
+    auto_create();
+    EXPECT_EQ(stopper.stops, 203);
+
+    // The test association's season starts on Tuesday 20 August; the game 28 days before.
+    RULE_GROUP *group = tst_group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->is_foreground());
+    EXPECT_TRUE(group->active);
+    QV_SHORT_DATE start_day;
+    start_day.set_date(23, 6, 2002, 0);
+    EXPECT_EQ(game.get_start_date().get_value(), start_day.get_value());
+    const QV_DATE start = date_at(23, 6, 2002, 13);
+    EXPECT_EQ(database.get_game_start_date().get_value(), start.get_value());
+    EXPECT_LT(game.get_random_seed(), 10000000u);
+
+    // Stopped at the start, ready for the humans.
+    EXPECT_EQ(now().get_value(), start.get_value());
+    EXPECT_FALSE(game.is_running());
+    EXPECT_EQ(game.get_ready_windows(), 0);
+    EXPECT_TRUE(game.is_game_in_progress());
+    EXPECT_TRUE(game.has_unsaved_changes());
+    EXPECT_TRUE(database.holds_game());
+    EXPECT_FALSE(get_local_progress().shown);
+
+    // Day by day, every slot told: 203 new days and 13 slots of the last one.
+    int new_days = 0;
+    int slots = 0;
+    for (const game_fixture::EVENT &event : game_fixture::events()) {
+        if (event.process != process_ids::tactics_manager || event.kind != process_events::clock_tick)
+            continue;
+        ++slots;
+        new_days += event.time_code == 0;
+    }
+    EXPECT_EQ(new_days, 203);
+    EXPECT_EQ(slots, 203 * 73 + 13);
+    EXPECT_EQ(count_events(process_events::game_time_started, process_ids::tactics_manager), 1);
+
+    // The remote window: the creation's announced steps exactly, then the days.
+    const std::vector<PROGRESS> seen = progress_of(remote_replies());
+    size_t at = 0;
+    while (at < seen.size() && !(seen[at].code == game_server_codes::progress_text &&
+                                 seen[at].kind == progress_kinds::creating_game))
+        ++at;
+    ASSERT_LT(at, seen.size());
+    const int32_t announced = seen[at].total;
+    int32_t steps = 0;
+    for (++at; at < seen.size() && seen[at].code == game_server_codes::progress_step; ++at)
+        ++steps;
+    EXPECT_EQ(steps, announced);
+    EXPECT_EQ(announced, 33);
+    std::vector<int32_t> days_shown;
+    for (; at < seen.size() && seen[at].code == game_server_codes::progress_text; ++at) {
+        EXPECT_EQ(seen[at].kind, progress_kinds::initialising_leagues);
+        EXPECT_EQ(seen[at].total, 203);
+        days_shown.push_back(seen[at].done);
+    }
+    std::vector<int32_t> expected_days;
+    for (int32_t day = 0; day <= 200; day += 10)
+        expected_days.push_back(day);
+    expected_days.push_back(203);
+    EXPECT_EQ(days_shown, expected_days);
+    ASSERT_LT(at, seen.size());
+    EXPECT_EQ(seen[at].code, game_server_codes::progress_end);
+}
+
+TEST_F(NewGame, AStartOnTheWorldsFirstDayRunsOnlyToNineOClock)
+{
+    copy_world();
+    game_fixture::EVENT_RECORDER watcher(process_ids::tactics_manager);
+    start();
+    write_auto_setup("QUICK_START_FILE\nnever\n");
+    EXPECT_FALSE(game.run_auto_setup());
+    ASSERT_TRUE(game.load_new_game_database(true));
+    run_command();
+    ASSERT_EQ(now().get_value(), date_at(1, 0, 2002, 0).get_value());
+    game.set_start_choice(0, QV_SHORT_DATE(0, 2002), nullptr);
+    game_fixture::events().clear();
+    game.create_new_game(true);
+    run_command();
+
+    std::vector<int32_t> codes;
+    for (const game_fixture::EVENT &event : game_fixture::events())
+        if (event.process == process_ids::tactics_manager && event.kind == process_events::clock_tick)
+            codes.push_back(event.time_code);
+    const std::vector<int32_t> expected = {600, 615, 630, 645, 700, 715, 730, 745, 800, 815, 830, 845, 900};
+    EXPECT_EQ(codes, expected);
+    EXPECT_EQ(now().get_value(), date_at(1, 0, 2002, 13).get_value());
+    EXPECT_FALSE(game.is_running());
+    EXPECT_TRUE(game.is_game_in_progress());
+    // Without the automatic set-up no quick start is written.
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+    EXPECT_FALSE(fs::exists(program_folder / "data" / "quick starts" / "never.qs4"));
+
+    // One game at a time.
+    game.create_new_game(true);
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+}
+
+TEST_F(NewGame, TheSeedComesFromTheTickSource)
+{
+    copy_world();
+    start();
+    host::set_manual_ticks(123456789);
+    auto_create();
+    const uint32_t first = game.get_random_seed();
+    EXPECT_LT(first, 10000000u);
+
+    // The same ticks, the same seed; others, another.
+    make_again();
+    EXPECT_EQ(game.get_random_seed(), first);
+    host::set_manual_ticks(987654321);
+    make_again();
+    EXPECT_NE(game.get_random_seed(), first);
+}
+
+TEST_F(NewGame, StartServerListensOnItsPortOrSaysItCannot)
+{
+    copy_world();
+    const uint16_t port = loopback::find_free_port();
+    SCOPED_VARIABLE port_variable("BW4_SERVER_PORT", std::to_string(port));
+    start();
+    game.set_start_server(1);
+    auto_create();
+    EXPECT_EQ(count_captured_reports("Unable to start listening"), 0);
+    const int client = host::open_stream_connection(loopback::address, port, 0);
+    EXPECT_NE(client, host::NO_SOCKET);
+    if (client != host::NO_SOCKET)
+        host::close_socket(client);
+    EXPECT_TRUE(game.has_unsaved_changes());
+}
+
+TEST_F(NewGame, ATakenPortLeavesTheGameWithoutQuickStartOrChanges)
+{
+    copy_world();
+    const int taken = host::open_stream_listener(loopback::address, 0, 1, 0);
+    ASSERT_NE(taken, host::NO_SOCKET);
+    SCOPED_VARIABLE port_variable("BW4_SERVER_PORT", std::to_string(host::get_local_port(taken)));
+    start();
+    game.set_start_server(1);
+    write_auto_setup("FOREGROUND\nTST\nQUICK_START_FILE\nready\n");
+    ASSERT_TRUE(game.run_auto_setup());
+    run_command();
+    run_command();
+    host::close_socket(taken);
+
+    ASSERT_EQ(count_captured_reports("Unable to start listening"), 1);
+    for (const CAPTURED_REPORT &report : get_captured_reports()) {
+        if (report.body == "Unable to start listening") {
+            EXPECT_EQ(report.caption, "Error");
+        }
+    }
+    EXPECT_TRUE(game.is_game_in_progress());
+    EXPECT_FALSE(game.is_running());
+    EXPECT_FALSE(game.has_unsaved_changes());
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+    EXPECT_FALSE(fs::exists(program_folder / "data" / "quick starts"));
+}
+
+TEST_F(NewGame, TheQuickStartIsWrittenUnderAPlainNameOnly)
+{
+    copy_world();
+    start();
+    write_auto_setup("FOREGROUND\nTST\nQUICK_START_FILE\nready made\n");
+    ASSERT_TRUE(game.run_auto_setup());
+    run_command();
+    run_command();
+    EXPECT_EQ(game.get_deferred_command(), deferred_commands::save_step);
+    for (int call = 0; call < 40 && game.get_deferred_command() != deferred_commands::none; ++call)
+        game.tick();
+    EXPECT_TRUE(fs::is_regular_file(program_folder / "data" / "quick starts" / "ready made.qs4"));
+    // A quick start is offered as a ready start, never resumed as the last game.
+    EXPECT_NE(read_setting("Last Saved Game"), "ready made");
+    EXPECT_STREQ(game.get_saved_game_name().get_text(), "autosave");
+}
+
+TEST_F(NewGame, AQuickStartNameReachingIntoAnotherFolderWritesNothing)
+{
+    copy_world();
+    start();
+    int warned = 0;
+    for (const char *name : {"../escaped", "sub/escaped", "back\\escaped", "..", "."}) {
+        write_auto_setup(std::string("FOREGROUND\nTST\nQUICK_START_FILE\n") + name + "\n");
+        if (!game.is_game_in_progress()) {
+            ASSERT_TRUE(game.run_auto_setup());
+            run_command();
+            run_command();
+        } else {
+            make_again();
+        }
+        EXPECT_TRUE(game.is_game_in_progress()) << name;
+        EXPECT_EQ(game.get_deferred_command(), deferred_commands::none) << name;
+        EXPECT_EQ(count_captured_reports("is not a plain file name"), ++warned) << name;
+        EXPECT_TRUE(game.has_unsaved_changes()) << name;
+    }
+    EXPECT_FALSE(fs::exists(program_folder / "data" / "escaped.qs4"));
+    EXPECT_FALSE(fs::exists(program_folder / "data" / "quick starts" / "sub"));
+    const fs::path quick_starts = program_folder / "data" / "quick starts";
+    EXPECT_TRUE(!fs::exists(quick_starts) || fs::is_empty(quick_starts));
+}
