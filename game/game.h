@@ -288,8 +288,9 @@ public:
     // his holiday options and, when given, the date he comes back are kept); going 0
     // brings the given human, who must be one of the window's, back. returning and the
     // password (may be null) are set_manager_ready's.
-    void set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUMAN_NON_PLAYER *human, int16_t options,
-                             const QV_SHORT_DATE *date, uint8_t returning, const RAW_STRING *password);
+    void set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUMAN_NON_PLAYER *human,
+                             int16_t options, const QV_SHORT_DATE *date, uint8_t returning,
+                             const RAW_STRING *password);
     // The window's current human leaves the game.
     void resign_current_human(const SELECT_SCREEN_INFO &key);
     // A new human manager for the window: an absent record no longer in play is reused

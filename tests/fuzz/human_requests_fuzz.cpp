@@ -31,9 +31,11 @@
 namespace {
 
 constexpr int32_t codes[] = {
-    game_request_codes::go_on_holiday,  game_request_codes::resign,        game_request_codes::select_human,
-    game_request_codes::back_from_holiday, game_request_codes::add_manager, game_request_codes::follow_fixture,
-    game_request_codes::attach_human,   game_request_codes::detach_human, game_request_codes::take_job,
+    game_request_codes::go_on_holiday, game_request_codes::resign,
+    game_request_codes::select_human,  game_request_codes::back_from_holiday,
+    game_request_codes::add_manager,   game_request_codes::follow_fixture,
+    game_request_codes::attach_human,  game_request_codes::detach_human,
+    game_request_codes::take_job,
 };
 constexpr int32_t code_count = sizeof(codes) / sizeof(codes[0]);
 constexpr int32_t most_requests = 32;
@@ -87,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         other->set_password(RAW_STRING("Kiwi"));
         game.add_window(window_key(3, 1));
         CLIENT_WINDOW *other_window = game.find_window(window_key(3, 1));
-        fuzz::check(other_window && other_window->add_human(other), "the other client's window takes his human");
+        fuzz::check(other_window && other_window->add_human(other),
+                    "the other client's window takes his human");
         other_window->current_human = other;
         database.add_person(new ACTUAL_NON_PLAYER);
         TEAM_BASE *team = new TEAM_BASE(0, nullptr, 0);

@@ -244,8 +244,9 @@ TEST_F(HumanManagers, AttachingAsksThePasswordOfAHumanWhoHasOne)
         uint8_t state;
         int32_t argument;
     } cases[] = {
-        {"pw", "pw", 0, true, 0, 0, 0},  {"", nullptr, 0, true, 0, 8, 3},  {"", nullptr, 1, true, 0, 8, 2},
-        {"pw", nullptr, 1, false, 9, 0, 0}, {"pw", "wrong", 1, false, 10, 0, 0}, {"pw", "PW", 0, false, 10, 0, 0},
+        {"pw", "pw", 0, true, 0, 0, 0},      {"", nullptr, 0, true, 0, 8, 3},
+        {"", nullptr, 1, true, 0, 8, 2},     {"pw", nullptr, 1, false, 9, 0, 0},
+        {"pw", "wrong", 1, false, 10, 0, 0}, {"pw", "PW", 0, false, 10, 0, 0},
         {"pw", "", 0, false, 10, 0, 0},
     };
     add_window(-1, 1);
@@ -257,7 +258,8 @@ TEST_F(HumanManagers, AttachingAsksThePasswordOfAHumanWhoHasOne)
         matchday.told.clear();
         take_replies();
         request(-1, 1, game_request_codes::attach_human,
-                person_bytes(human) + BYTES{c.known, uint8_t(c.given ? 1 : 0)} + text_bytes(c.given ? c.given : ""));
+                person_bytes(human) + BYTES{c.known, uint8_t(c.given ? 1 : 0)} +
+                    text_bytes(c.given ? c.given : ""));
         const std::vector<REPLY> sent = take_replies();
         CLIENT_WINDOW *window = game.find_window(window_key(-1, 1));
         if (!c.attached) {
@@ -355,20 +357,27 @@ TEST_F(HumanManagers, EachRequestReadsItsWholeBodyAndACutOneCallsNothing)
     } cases[] = {
         {game_request_codes::follow_fixture, today,
          [&](const std::vector<REPLY> &) {
-             return human->get_followed_count() == 1 && matchday.told.size() == 1 && matchday.told[0].first == 'b';
+             return human->get_followed_count() == 1 && matchday.told.size() == 1 &&
+                    matchday.told[0].first == 'b';
          }},
         {game_request_codes::select_human, person_bytes(human),
-         [&](const std::vector<REPLY> &sent) { return find_reply(sent, game_server_codes::client_state) != nullptr; }},
+         [&](const std::vector<REPLY> &sent) {
+             return find_reply(sent, game_server_codes::client_state) != nullptr;
+         }},
         {game_request_codes::go_on_holiday, short_bytes(3) + date_bytes,
          [&](const std::vector<REPLY> &) {
-             return human->away == 1 && human->away_options == 3 && human->away_until.get_value() == back.get_value();
+             return human->away == 1 && human->away_options == 3 &&
+                    human->away_until.get_value() == back.get_value();
          }},
         {game_request_codes::back_from_holiday, person_bytes(human) + BYTES{0} + text_bytes(""),
          [&](const std::vector<REPLY> &) { return human->away == 0; }},
         {game_request_codes::attach_human, person_bytes(absent) + BYTES{1, 0} + text_bytes("x"),
          [&](const std::vector<REPLY> &) { return absent->client_id == -1; }},
-        {game_request_codes::detach_human, {1},
-         [&](const std::vector<REPLY> &) { return absent->client_id == HUMAN_NON_PLAYER::absent_client && absent->away; }},
+        {game_request_codes::detach_human,
+         {1},
+         [&](const std::vector<REPLY> &) {
+             return absent->client_id == HUMAN_NON_PLAYER::absent_client && absent->away;
+         }},
         {game_request_codes::take_job, long_bytes(0) + long_bytes(70) + BYTES{0, 0xFF, 0},
          [&](const std::vector<REPLY> &sent) {
              const REPLY *state = find_reply(sent, game_server_codes::client_state);
@@ -396,8 +405,8 @@ TEST_F(HumanManagers, GoingOnHolidayKeepsHisOptionsAndTellsTheMatchDayOnce)
     const int16_t active = game.get_active_humans();
     QV_SHORT_DATE back;
     back.set_date(1, 8, 2003, 0);
-    const BYTES body = short_bytes(HUMAN_NON_PLAYER::keep_selection_option) + short_bytes(back.get_day_of_year()) +
-                       short_bytes(int16_t(back.get_year()));
+    const BYTES body = short_bytes(HUMAN_NON_PLAYER::keep_selection_option) +
+                       short_bytes(back.get_day_of_year()) + short_bytes(int16_t(back.get_year()));
     take_replies();
     request(-1, 1, game_request_codes::go_on_holiday, body);
     EXPECT_TRUE(human->away);
