@@ -2,10 +2,12 @@
 // reads them. The input is a run of requests, each a selector byte, a length byte and
 // that many bytes of body (fewer at the input's end). The selector's low four bits pick
 // the code (modulo the nine codes: -979, -977, -974, -973, -972, -969, -968, -967,
-// -966), bit 4 sends it from a window the game never saw, bit 5 lets the request
-// register its window. Every input starts from the same small game: the local window
-// with one human, an absent human with a password, and a human of another client at his
-// own window.
+// -966), bit 4 sends it from a window the game never saw (which it does not register:
+// a new local window would take every other client's humans, as opening one does), bit 5
+// lets the request of the known window update it. Every input starts from the same small
+// game: the local window with one human, an absent human with a password, and a human of
+// another client at his own window. (Each password costs a deliberately slow hash, so the
+// other client's human has none: being present elsewhere must keep him by itself.)
 //
 // Beyond not crashing: the other client's human is never taken, shown or changed by the
 // local client's requests; every human a window lists is present at that window's client
@@ -86,7 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         HUMAN_NON_PLAYER *other = registry.create_human();
         other->in_game = 1;
         other->client_id = 3;
-        other->set_password(RAW_STRING("Kiwi"));
         game.add_window(window_key(3, 1));
         CLIENT_WINDOW *other_window = game.find_window(window_key(3, 1));
         fuzz::check(other_window && other_window->add_human(other),
@@ -107,8 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 message.write_bytes(data + at, static_cast<int32_t>(length));
             message.seek(0);
             at += length;
-            set_client_tracking((selector & 0x20) != 0);
-            SELECT_SCREEN_INFO request = window_key(-1, selector & 0x10 ? 9 : 1);
+            const bool unknown = (selector & 0x10) != 0;
+            set_client_tracking(!unknown && (selector & 0x20) != 0);
+            SELECT_SCREEN_INFO request = window_key(-1, unknown ? 9 : 1);
             request.request_code = codes[(selector & 0x0F) % code_count];
             handle_screen_request(message, request);
 
