@@ -40,8 +40,17 @@ constexpr int32_t continue_state = -987;
 // Client requests the game answers.
 namespace game_request_codes {
 constexpr int32_t set_ready = -981;
+constexpr int32_t go_on_holiday = -979;
+constexpr int32_t resign = -977;
+constexpr int32_t select_human = -974;
+constexpr int32_t back_from_holiday = -973;
+constexpr int32_t add_manager = -972;
 constexpr int32_t acknowledge_mark = -971;
 constexpr int32_t stop = -970;
+constexpr int32_t follow_fixture = -969;
+constexpr int32_t attach_human = -968;
+constexpr int32_t detach_human = -967;
+constexpr int32_t take_job = -966;
 } // namespace game_request_codes
 
 // The screen whose windows are told to refresh after a ready change.
@@ -271,6 +280,30 @@ public:
     int32_t get_continue_code(const CLIENT_WINDOW *window) const;
     // The human leaves the game.
     void remove_human(HUMAN_NON_PLAYER *human);
+    // An absent human (or one of the key's own client) joins the key's window and becomes
+    // its current human. known 0 is a first attachment. A human who has a password is
+    // attached only with it: else the window is sent continue code 9 (none given) or 10
+    // (a wrong one) and he stays absent. The password may be null.
+    void attach_human(HUMAN_NON_PLAYER *human, const SELECT_SCREEN_INFO &key, uint8_t known,
+                      const RAW_STRING *password);
+    // The window's current human leaves it and becomes absent, on holiday when asked.
+    void detach_current_human(const SELECT_SCREEN_INFO &key, uint8_t to_holiday);
+    // The window shows one of its own humans; one on holiday comes back.
+    void select_human(const SELECT_SCREEN_INFO &key, HUMAN_NON_PLAYER *human);
+    // going 1 sends the window's current human on holiday (with options not negative,
+    // his holiday options and, when given, the date he comes back are kept); going 0
+    // brings the given human, who must be one of the window's, back. returning and the
+    // password (may be null) are set_manager_ready's.
+    void set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUMAN_NON_PLAYER *human,
+                             int16_t options, const QV_SHORT_DATE *date, uint8_t returning,
+                             const RAW_STRING *password);
+    // The window's current human leaves the game.
+    void resign_current_human(const SELECT_SCREEN_INFO &key);
+    // A new human manager for the window: an absent record no longer in play is reused
+    // before a new one is made. Null when there is no window or no record.
+    HUMAN_NON_PLAYER *add_new_manager(const SELECT_SCREEN_INFO &key);
+    // The window's current human takes charge of the team.
+    void take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team);
 
 private:
     // Tests reach the state that only whole games set (a game in progress, the clock's

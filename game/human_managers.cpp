@@ -1,9 +1,11 @@
-// The human managers in their windows: which of a window's humans it shows, and what
-// each must do before the clock may run.
+// The human managers in their windows: which of a window's humans it shows, what each
+// must do before the clock may run, and what the windows' users do with them: attach and
+// detach them, send them on holiday and back, resign them, add them and give them jobs.
 
 #include "game/game.h"
 
 #include "database/persons/human_non_player.h"
+#include "foundation/message.h"
 #include "game/client_window.h"
 #include "managers/human_non_players.h"
 #include "match/match_server.h"
@@ -19,7 +21,16 @@ constexpr uint8_t state_not_in_game = 3;
 constexpr uint8_t state_prepare_match = 4;
 constexpr uint8_t state_playing_followed_match = 5;
 constexpr uint8_t state_playing_match = 6;
+constexpr uint8_t state_password_needed = 9;
+constexpr uint8_t state_wrong_password = 10;
 constexpr uint8_t state_watching_match = 12;
+
+// The returning value of set_manager_ready for an attachment: a human the window knew,
+// and one it did not.
+constexpr uint8_t returning_known = 2;
+constexpr uint8_t returning_unknown = 3;
+// set_manager_holiday's value for a return from holiday.
+constexpr uint8_t returning_from_holiday = 1;
 
 // Kinds of a human's part in a match.
 constexpr uint8_t match_to_prepare = 1;
@@ -147,4 +158,180 @@ void GAME::remove_human(HUMAN_NON_PLAYER *human)
     // while absent was not among the active ones.
     recount_humans();
     send_game_state();
+}
+
+void GAME::attach_human(HUMAN_NON_PLAYER *human, const SELECT_SCREEN_INFO &key, uint8_t known,
+                        const RAW_STRING *password)
+{
+    // A human who plays at another client stays his.
+    if (!human || (human->is_present() && human->client_id != key.connection))
+        return;
+    CLIENT_WINDOW *window = find_window(key);
+    if (!window)
+        return;
+    if (!human->is_present() && human->has_password() && (!password || !human->check_password(*password))) {
+        // The server alone decides who takes an absent manager: he stays absent, and the
+        // window's screen asks for the password again.
+        QVOS_MSG body;
+        body.write_long(password ? state_wrong_password : state_password_needed);
+        send_to_window(window, game_server_codes::continue_state, &body);
+        return;
+    }
+    const bool was_active = human->is_active();
+    if (!window->has_human(human) && !window->add_human(human))
+        return;
+    window->current_human = human;
+    human->client_id = window->get_client_number();
+    human->away = 0;
+    set_manager_ready(key, 0, human, 0, 0, known ? returning_known : returning_unknown, password);
+
+    if (MATCHDAY_MANAGER *matchday = get_matchday_manager())
+        matchday->human_back(human);
+    update_continue_state(human, false);
+    if (human->continue_state != state_none)
+        send_client_state(window, 0);
+    refresh_game_status_windows();
+    // Taken up only for a human the clock did not wait for: one re-attached by his own
+    // client was counted already.
+    if (!was_active)
+        ++active_humans;
+    send_game_state();
+}
+
+void GAME::detach_current_human(const SELECT_SCREEN_INFO &key, uint8_t to_holiday)
+{
+    CLIENT_WINDOW *window = find_window(key);
+    HUMAN_NON_PLAYER *human = window ? window->current_human : nullptr;
+    if (!human)
+        return;
+    if (to_holiday)
+        human->away = 1;
+    human->client_id = HUMAN_NON_PLAYER::absent_client;
+    window->remove_human(human);
+    window->current_human = nullptr;
+    choose_current_human(window);
+    send_client_state(window, 0);
+}
+
+void GAME::select_human(const SELECT_SCREEN_INFO &key, HUMAN_NON_PLAYER *human)
+{
+    CLIENT_WINDOW *window = find_window(key);
+    // A window shows only its own humans.
+    if (!window || !human || !window->has_human(human))
+        return;
+    window->current_human = human;
+    if (!human->is_active()) {
+        set_manager_holiday(key, 0, human, 0, nullptr, returning_from_holiday, nullptr);
+        human->resume = 0;
+        return;
+    }
+    if (human->continue_ready)
+        set_manager_ready(key, 0, human, 0, 0, 0, nullptr);
+    if (!human->state_sent)
+        update_continue_state(human, false);
+    human->resume = 0;
+    send_client_state(window, 0);
+}
+
+void GAME::set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUMAN_NON_PLAYER *human,
+                               int16_t options, const QV_SHORT_DATE *date, uint8_t returning,
+                               const RAW_STRING *password)
+{
+    going = going ? 1 : 0;
+    CLIENT_WINDOW *window = find_window(key);
+    if (!window)
+        return;
+    if (going)
+        human = window->current_human;
+    // Only the window's own humans come back through it; an absent one must attach.
+    if (!human || !window->has_human(human))
+        return;
+    const uint8_t on_holiday = human->is_active() ? 0 : 1;
+    if (going == on_holiday && !password)
+        return;
+    const bool changed = going != on_holiday;
+
+    human->away = going;
+    set_manager_ready(key, going, human, 0, 1, returning, password);
+
+    MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    if (!going) {
+        // The clock, if it runs, stops after one more slot.
+        QV_DATE next = get_current_date();
+        next.next_time_slot();
+        target = next;
+        if (changed)
+            ++active_humans;
+        if (matchday)
+            matchday->human_back(human);
+    } else {
+        if (changed)
+            --active_humans;
+        // The tactics he keeps with the keep-selection option go to the tactics manager
+        // once there is one.
+        if (options >= 0)
+            human->set_away_options(options, date);
+        if (matchday)
+            matchday->human_away(human);
+    }
+
+    const bool came_back = going == 0;
+    for (int32_t i = 0; i < windows.get_count(); ++i) {
+        CLIENT_WINDOW *each = windows.get(i);
+        if (each->get_client_number() != human->client_id)
+            continue;
+        choose_current_human(each);
+        const HUMAN_NON_PLAYER *current = each->current_human;
+        if (!current || !current->state_sent || came_back || current == human)
+            send_client_state(each, came_back || current == human ? 1 : 0);
+    }
+    refresh_game_status_windows();
+    send_game_state();
+}
+
+void GAME::resign_current_human(const SELECT_SCREEN_INFO &key)
+{
+    const CLIENT_WINDOW *window = find_window(key);
+    if (window && window->current_human)
+        remove_human(window->current_human);
+}
+
+HUMAN_NON_PLAYER *GAME::add_new_manager(const SELECT_SCREEN_INFO &key)
+{
+    HUMAN_NON_PLAYERS *registry = get_human_registry();
+    if (!find_window(key) || !registry)
+        return nullptr;
+    HUMAN_NON_PLAYER *human = registry->create_human();
+    if (!human)
+        return nullptr;
+    // His add-manager edit session, where he enters his details, opens once edit sessions
+    // exist. A new record keeps no password, so the empty one leaves his continue state.
+    const RAW_STRING own_password;
+    attach_human(human, key, 0, &own_password);
+    return human;
+}
+
+void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
+{
+    CLIENT_WINDOW *window = find_window(key);
+    HUMAN_NON_PLAYER *human = window ? window->current_human : nullptr;
+    if (!human)
+        return;
+    // The manager-jobs process, which makes the appointment, is still to come; the job
+    // is recorded and the human told to look at his news all the same.
+    if (HUMAN_NON_PLAYERS *registry = get_human_registry())
+        registry->record_new_job(human, team);
+    human->continue_state = state_news;
+    human->continue_argument = 0;
+    for (int32_t i = 0; i < windows.get_count(); ++i) {
+        CLIENT_WINDOW *each = windows.get(i);
+        if (each->get_client_number() == human->client_id)
+            send_client_state(each, 1);
+    }
+    const uint32_t screen = window->get_screen_id();
+    for (int32_t i = 0; i < windows.get_count(); ++i) {
+        CLIENT_WINDOW *each = windows.get(i);
+        if (each->get_screen_id() == screen)
+            send_to_window(each, game_server_codes::refresh, nullptr);
+    }
 }

@@ -117,6 +117,12 @@ void HUMAN_NON_PLAYERS::remove_human(HUMAN_NON_PLAYER *human)
         }
 }
 
+void HUMAN_NON_PLAYERS::record_new_job(HUMAN_NON_PLAYER *human, TEAM_BASE *team)
+{
+    (void)human;
+    (void)team;
+}
+
 int16_t HUMAN_NON_PLAYERS::count_active() const
 {
     int16_t count = 0;

@@ -8,6 +8,7 @@
 
 class FOLDER;
 class HUMAN_NON_PLAYER;
+class TEAM_BASE;
 
 class HUMAN_NON_PLAYERS : public PROCESS
 {
@@ -27,6 +28,10 @@ public:
     // He leaves the game; the registry forgets him, and his record stays in the person
     // table, so pointers to him stay good.
     void remove_human(HUMAN_NON_PLAYER *human);
+
+    // The human now manages the team. The appointment itself puts him in charge; the
+    // registry keeps nothing more of a job.
+    void record_new_job(HUMAN_NON_PLAYER *human, TEAM_BASE *team);
 
     // Present and not on holiday.
     int16_t count_active() const;

@@ -16,7 +16,7 @@ public:
     int32_t tick() override { return tick_results::go_on; }
 
     // A session that has not ended is being watched by at least one client.
-    bool is_serving_match() const;
+    virtual bool is_serving_match() const;
 };
 
 // The match server, or null while it does not exist.

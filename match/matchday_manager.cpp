@@ -29,6 +29,19 @@ void MATCHDAY_MANAGER::release_human(HUMAN_NON_PLAYER *human)
             held_humans.remove(i, false, true);
 }
 
+void MATCHDAY_MANAGER::human_back(HUMAN_NON_PLAYER *human)
+{
+    // The day's fixture list arrives with the fixture calendar; until then no fixture of
+    // his is held to register him for.
+    (void)human;
+}
+
+void MATCHDAY_MANAGER::human_away(HUMAN_NON_PLAYER *human)
+{
+    // Nor is any entry of his held to drop.
+    (void)human;
+}
+
 const MATCHDAY_MATCH *MATCHDAY_MANAGER::find_human_match(const HUMAN_NON_PLAYER *human,
                                                          MATCH_PARTICIPATION &participation) const
 {

@@ -48,6 +48,14 @@ public:
     void hold_human(HUMAN_NON_PLAYER *human);
     void release_human(HUMAN_NON_PLAYER *human);
 
+    // The human is back (from holiday, at a window, or a client reported one of today's
+    // fixtures): while the clock stands, today's fixtures of his teams are registered
+    // for him.
+    virtual void human_back(HUMAN_NON_PLAYER *human);
+    // The human goes on holiday: his entry in the first of today's matches he must
+    // prepare, else the first he follows, is dropped.
+    virtual void human_away(HUMAN_NON_PLAYER *human);
+
     // Today's match the human takes part in, a match he must prepare first; null when
     // he has none today.
     const MATCHDAY_MATCH *find_human_match(const HUMAN_NON_PLAYER *human,

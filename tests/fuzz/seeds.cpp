@@ -985,6 +985,58 @@ SEEDS human_record_seeds()
     return seeds;
 }
 
+// ---- human_requests: a run of a window's requests about its human managers, each a
+// selector byte (the code's place among -979, -977, -974, -973, -972, -969, -968, -967,
+// -966; bit 5 registers the window), a length byte and the body.
+
+SEEDS human_requests_seeds()
+{
+    const auto request = [](uint8_t selector, const BYTE_STREAM &body) {
+        return std::string(1, static_cast<char>(selector | 0x20)) +
+               std::string(1, static_cast<char>(body.bytes.size())) + std::string(body.bytes.begin(), body.bytes.end());
+    };
+    // Person references by index: the local human 0, the absent human 1 with the password
+    // "Bilby", the other client's human 2.
+    const auto person = [](BYTE_STREAM &out, int32_t index) {
+        out.write_long(index);
+        out.write_char(0);
+    };
+    BYTE_STREAM attach;
+    person(attach, 1);
+    attach.write_char(1);
+    attach.write_char(1);
+    RAW_STRING("Bilby").pack(attach);
+    BYTE_STREAM holiday;
+    holiday.write_short(0x80);
+    holiday.write_short(100);
+    holiday.write_short(2003);
+    BYTE_STREAM back;
+    person(back, 0);
+    back.write_char(0);
+    RAW_STRING().pack(back);
+    BYTE_STREAM select;
+    person(select, 0);
+    BYTE_STREAM select_other;
+    person(select_other, 2);
+    BYTE_STREAM job;
+    job.write_long(0);
+    job.write_long(70);
+    job.write_char(0);
+    job.write_char(0xFF);
+    job.write_char(0);
+    BYTE_STREAM fixture;
+    fixture.write_long(0);
+    fixture.write_long(0);
+    BYTE_STREAM to_holiday;
+    to_holiday.write_char(1);
+    const BYTE_STREAM none;
+    return {
+        request(6, attach) + request(0, holiday) + request(3, back),
+        request(2, select) + request(2, select_other) + request(8, job) + request(5, fixture),
+        request(7, to_holiday) + request(4, none) + request(1, none) + request(6, attach),
+    };
+}
+
 // ---- fixtures: a reader's choice byte, then a year file's body or a stream form.
 
 SEEDS fixtures_seeds()
@@ -1592,6 +1644,7 @@ int main(int argc, char **argv)
         {"person_search", person_search_seeds},
         {"training_text", training_text_seeds},
         {"rule_group_file", rule_group_file_seeds},
+        {"human_requests", human_requests_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

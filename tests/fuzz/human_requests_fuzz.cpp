@@ -1,0 +1,130 @@
+// The requests a window sends about its human managers, as the game's request handler
+// reads them. The input is a run of requests, each a selector byte, a length byte and
+// that many bytes of body (fewer at the input's end). The selector's low four bits pick
+// the code (modulo the nine codes: -979, -977, -974, -973, -972, -969, -968, -967,
+// -966), bit 4 sends it from a window the game never saw (which it does not register:
+// a new local window would take every other client's humans, as opening one does), bit 5
+// lets the request of the known window update it. Every input starts from the same small
+// game: the local window with one human, an absent human with a password, and a human of
+// another client at his own window. (Each password costs a deliberately slow hash, so the
+// other client's human has none: being present elsewhere must keep him by itself.)
+//
+// Beyond not crashing: the other client's human is never taken, shown or changed by the
+// local client's requests; every human a window lists is present at that window's client
+// and listed once.
+#include "fuzz_support.h"
+
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/human_non_player.h"
+#include "foundation/message.h"
+#include "foundation/select_screen_info.h"
+#include "game/client_window.h"
+#include "game/game.h"
+#include "managers/human_non_players.h"
+#include "match/matchday_manager.h"
+#include "screen_framework/screen_handler.h"
+#include "screen_framework/shared_screen_state.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t codes[] = {
+    game_request_codes::go_on_holiday, game_request_codes::resign,
+    game_request_codes::select_human,  game_request_codes::back_from_holiday,
+    game_request_codes::add_manager,   game_request_codes::follow_fixture,
+    game_request_codes::attach_human,  game_request_codes::detach_human,
+    game_request_codes::take_job,
+};
+constexpr int32_t code_count = sizeof(codes) / sizeof(codes[0]);
+constexpr int32_t most_requests = 32;
+
+SELECT_SCREEN_INFO window_key(int16_t connection, uint32_t window)
+{
+    SELECT_SCREEN_INFO key;
+    key.connection = connection;
+    key.client_key = window;
+    key.screen_serial = 1;
+    key.screen_id = game_status_screen_id;
+    return key;
+}
+
+void check_windows(const GAME &game)
+{
+    for (int32_t w = 0; w < game.get_window_count(); ++w) {
+        const CLIENT_WINDOW *window = game.get_window(w);
+        for (int32_t i = 0; i < window->get_human_count(); ++i) {
+            const HUMAN_NON_PLAYER *human = window->get_human(i);
+            fuzz::check(human->client_id == window->get_client_number(),
+                        "a window's human is present at its client");
+            for (int32_t j = i + 1; j < window->get_human_count(); ++j)
+                fuzz::check(window->get_human(j) != human, "a window lists a human once");
+        }
+        fuzz::check(!window->current_human || window->has_human(window->current_human),
+                    "a window shows one of its own humans");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const std::string run = fuzz::prepare();
+    static DATABASE database;
+    {
+        HUMAN_NON_PLAYERS registry;
+        MATCHDAY_MANAGER matchday;
+        GAME game;
+        HUMAN_NON_PLAYER *local = registry.create_human();
+        local->client_id = HUMAN_NON_PLAYER::local_client;
+        local->in_game = 1;
+        HUMAN_NON_PLAYER *absent = registry.create_human();
+        absent->in_game = 1;
+        absent->set_password(RAW_STRING("Bilby"));
+        game.add_window(window_key(-1, 1));
+        HUMAN_NON_PLAYER *other = registry.create_human();
+        other->in_game = 1;
+        other->client_id = 3;
+        game.add_window(window_key(3, 1));
+        CLIENT_WINDOW *other_window = game.find_window(window_key(3, 1));
+        fuzz::check(other_window && other_window->add_human(other),
+                    "the other client's window takes his human");
+        other_window->current_human = other;
+        database.add_person(new ACTUAL_NON_PLAYER);
+        TEAM_BASE *team = new TEAM_BASE(0, nullptr, 0);
+        team->set_unique_id(70);
+        database.get_table(table_ids::teams)->set_record(team, 0, true);
+
+        size_t at = 0;
+        for (int32_t n = 0; n < most_requests && at + 2 <= size; ++n) {
+            const uint8_t selector = data[at];
+            const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
+            at += 2;
+            QVOS_MSG message;
+            if (length > 0)
+                message.write_bytes(data + at, static_cast<int32_t>(length));
+            message.seek(0);
+            at += length;
+            const bool unknown = (selector & 0x10) != 0;
+            set_client_tracking(!unknown && (selector & 0x20) != 0);
+            SELECT_SCREEN_INFO request = window_key(-1, unknown ? 9 : 1);
+            request.request_code = codes[(selector & 0x0F) % code_count];
+            handle_screen_request(message, request);
+
+            fuzz::check(other->client_id == 3 && !other->is_away(), "the other client keeps his human");
+            fuzz::check(other_window->has_human(other) && other_window->current_human == other,
+                        "his window still shows him");
+            bool listed = false;
+            for (int32_t i = 0; i < registry.get_count(); ++i)
+                listed = listed || registry.get_human(i) == other;
+            fuzz::check(listed, "the other client's human stays in the game");
+            check_windows(game);
+        }
+        set_client_tracking(false);
+    }
+    database.clear_tables();
+    return 0;
+}

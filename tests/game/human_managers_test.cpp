@@ -1,0 +1,586 @@
+#include "database/clubs/team.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/human_non_player.h"
+#include "game/client_window.h"
+#include "game/game.h"
+#include "game/screen_factory.h"
+#include "game_fixture.h"
+#include "managers/human_non_players.h"
+#include "match/match_server.h"
+#include "match/matchday_manager.h"
+#include "message_bytes.h"
+#include "screen_framework/screen_server.h"
+#include "screen_framework/shared_screen_state.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+using game_fixture::date_at;
+using game_fixture::REPLY;
+using game_fixture::window_key;
+
+namespace {
+
+// The match day as far as the game tells it who is back and who is away.
+class RECORDING_MATCHDAY : public MATCHDAY_MANAGER
+{
+public:
+    void human_back(HUMAN_NON_PLAYER *human) override { told.push_back({'b', human}); }
+    void human_away(HUMAN_NON_PLAYER *human) override { told.push_back({'a', human}); }
+
+    std::vector<std::pair<char, HUMAN_NON_PLAYER *>> told;
+};
+
+class SERVING_MATCH_SERVER : public MATCH_SERVER
+{
+public:
+    bool is_serving_match() const override { return serving; }
+
+    bool serving = false;
+};
+
+BYTES operator+(BYTES a, const BYTES &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+BYTES long_bytes(int32_t value)
+{
+    const auto v = static_cast<uint32_t>(value);
+    return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+}
+
+BYTES short_bytes(int16_t value)
+{
+    const auto v = static_cast<uint16_t>(value);
+    return {uint8_t(v), uint8_t(v >> 8)};
+}
+
+// A person reference by table index.
+BYTES person_bytes(const DATABASE_RECORD *person)
+{
+    return long_bytes(person ? person->get_index() : -1) + BYTES{0};
+}
+
+// The client state (-995) a window was sent: its continue state and argument.
+struct SHOWN_STATE
+{
+    uint8_t flag = 0;
+    uint8_t state = 0;
+    int32_t argument = 0;
+};
+
+SHOWN_STATE shown_state(const REPLY &reply)
+{
+    SHOWN_STATE shown;
+    const BYTES &b = reply.body;
+    if (b.size() < 7 || b[5] == 0)
+        return shown;
+    shown.flag = b[0];
+    shown.state = b[6];
+    if (shown.state != 0 && b.size() >= 16)
+        shown.argument = int32_t(b[12] | b[13] << 8 | b[14] << 16 | uint32_t(b[15]) << 24);
+    return shown;
+}
+
+class HumanManagers : public game_fixture::GAME_TEST
+{
+protected:
+    HUMAN_NON_PLAYER *add_human(int16_t client, const char *password = "")
+    {
+        HUMAN_NON_PLAYER *human = registry.create_human();
+        human->client_id = client;
+        human->in_game = 1;
+        human->set_password(RAW_STRING(password));
+        return human;
+    }
+
+    // The local window 1 with its humans, the current one first, none of them ready yet.
+    CLIENT_WINDOW *local_window(std::initializer_list<HUMAN_NON_PLAYER *> humans)
+    {
+        CLIENT_WINDOW *window = add_window(-1, 1);
+        for (HUMAN_NON_PLAYER *human : humans)
+            window->add_human(human);
+        window->current_human = window->get_human(0);
+        return window;
+    }
+
+    // A request as a window sends it: the head, the code, then the body.
+    void request(int16_t connection, uint32_t window, int32_t code, const BYTES &body = {})
+    {
+        QVOS_MSG message;
+        message.write_unsigned_long(window);
+        message.write_unsigned_long(1);
+        message.write_unsigned_long(game_status_screen_id);
+        message.write_long(code);
+        if (!body.empty())
+            message.write_bytes(body.data(), static_cast<int32_t>(body.size()));
+        screen_server.receive_message(message, process_ids::screen_client_manager, connection);
+    }
+
+    static const REPLY *find_reply(const std::vector<REPLY> &list, int32_t code, uint32_t window = 0)
+    {
+        for (const REPLY &reply : list)
+            if (reply.code == code && (window == 0 || reply.window == window))
+                return &reply;
+        return nullptr;
+    }
+
+    void SetUp() override
+    {
+        GAME_TEST::SetUp();
+        screen_server.set_screen_handler(create_screen);
+    }
+
+    void TearDown() override
+    {
+        set_client_tracking(false);
+        GAME_TEST::TearDown();
+    }
+
+    HUMAN_NON_PLAYERS registry;
+    RECORDING_MATCHDAY matchday;
+    SERVING_MATCH_SERVER match_server;
+    SCREEN_SERVER screen_server;
+};
+
+} // namespace
+
+TEST_F(HumanManagers, ContinueStateSaysWhatHoldsTheHuman)
+{
+    start();
+    HUMAN_NON_PLAYER *human = add_human(-1);
+    const struct
+    {
+        const char *name;
+        uint8_t in_game;
+        uint8_t away;
+        bool held;
+        bool serving;
+        bool paused;
+        uint8_t news_answer;
+        uint8_t news_pending;
+        uint8_t state;
+    } cases[] = {
+        {"out of the game", 0, 0, false, false, false, 1, 1, 3},
+        {"held by the match day", 1, 0, true, true, true, 1, 0, 1},
+        {"watching a match while paused", 1, 0, false, true, true, 1, 1, 12},
+        {"news needing an answer", 1, 0, false, true, false, 1, 0, 2},
+        {"news pending", 1, 0, false, false, false, 0, 1, 2},
+        {"on holiday, the served match is none of his", 1, 1, false, true, true, 0, 0, 0},
+        {"nothing", 1, 0, false, false, false, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        human->in_game = c.in_game;
+        human->away = c.away;
+        human->news_needing_answer = c.news_answer;
+        human->news_pending = c.news_pending;
+        human->continue_state = 0;
+        human->continue_argument = 7;
+        matchday.release_human(human);
+        if (c.held)
+            matchday.hold_human(human);
+        match_server.serving = c.serving;
+        if (c.paused)
+            game.pause();
+        else
+            game.run_to_date(nullptr);
+        game.update_continue_state(human, false);
+        EXPECT_EQ(human->continue_state, c.state) << c.name;
+        if (c.state == 2 || c.state == 12 || c.state == 0) {
+            EXPECT_EQ(human->continue_argument, 0) << c.name;
+        }
+        if (c.state == 2) {
+            EXPECT_EQ(human->news_pending, 0) << c.name;
+        }
+    }
+
+    // A state already set is left for his window to see.
+    human->continue_state = 9;
+    human->news_pending = 1;
+    game.update_continue_state(human, false);
+    EXPECT_EQ(human->continue_state, 9);
+
+    // With nothing holding him he can be made ready.
+    human->away = 0;
+    human->news_pending = 0;
+    human->continue_state = 0;
+    game.run_to_date(nullptr);
+    local_window({human});
+    game.set_manager_ready(window_key(-1, 1), 1, nullptr, 0, 0, 0, nullptr);
+    EXPECT_TRUE(human->continue_ready);
+    EXPECT_TRUE(game.is_running());
+}
+
+TEST_F(HumanManagers, AHumanWithHisResumeByteIsMadeReadyWhenHisWindowChooses)
+{
+    start();
+    HUMAN_NON_PLAYER *waiting = add_human(-1);
+    HUMAN_NON_PLAYER *resuming = add_human(-1);
+    CLIENT_WINDOW *window = local_window({waiting, resuming});
+    waiting->continue_ready = 1;
+    resuming->resume = 1;
+    game.choose_current_human(window);
+    EXPECT_TRUE(resuming->continue_ready);
+    EXPECT_EQ(window->ready, 1);
+    EXPECT_TRUE(game.is_running());
+}
+
+TEST_F(HumanManagers, AttachingAsksThePasswordOfAHumanWhoHasOne)
+{
+    start();
+    const struct
+    {
+        const char *stored;
+        const char *given;
+        uint8_t known;
+        bool attached;
+        int32_t code;
+        uint8_t state;
+        int32_t argument;
+    } cases[] = {
+        {"pw", "pw", 0, true, 0, 0, 0},      {"", nullptr, 0, true, 0, 8, 3},
+        {"", nullptr, 1, true, 0, 8, 2},     {"pw", nullptr, 1, false, 9, 0, 0},
+        {"pw", "wrong", 1, false, 10, 0, 0}, {"pw", "PW", 0, false, 10, 0, 0},
+        {"pw", "", 0, false, 10, 0, 0},
+    };
+    add_window(-1, 1);
+    set_client_tracking(true);
+    for (const auto &c : cases) {
+        const std::string name = std::string(c.stored) + "/" + (c.given ? c.given : "none");
+        HUMAN_NON_PLAYER *human = add_human(HUMAN_NON_PLAYER::absent_client, c.stored);
+        const int16_t active = game.get_active_humans();
+        matchday.told.clear();
+        take_replies();
+        request(-1, 1, game_request_codes::attach_human,
+                person_bytes(human) + BYTES{c.known, uint8_t(c.given ? 1 : 0)} +
+                    text_bytes(c.given ? c.given : ""));
+        const std::vector<REPLY> sent = take_replies();
+        CLIENT_WINDOW *window = game.find_window(window_key(-1, 1));
+        if (!c.attached) {
+            EXPECT_EQ(human->client_id, HUMAN_NON_PLAYER::absent_client) << name;
+            EXPECT_FALSE(window->has_human(human)) << name;
+            EXPECT_EQ(game.get_active_humans(), active) << name;
+            ASSERT_EQ(sent.size(), 1u) << name;
+            EXPECT_EQ(sent[0].code, game_server_codes::continue_state) << name;
+            EXPECT_EQ(sent[0].body, long_bytes(c.code)) << name;
+            EXPECT_TRUE(matchday.told.empty()) << name;
+            continue;
+        }
+        EXPECT_EQ(human->client_id, -1) << name;
+        EXPECT_EQ(window->current_human, human) << name;
+        EXPECT_EQ(game.get_active_humans(), active + 1) << name;
+        const REPLY *state = find_reply(sent, game_server_codes::client_state);
+        ASSERT_NE(state, nullptr) << name;
+        EXPECT_EQ(shown_state(*state).state, c.state) << name;
+        EXPECT_EQ(shown_state(*state).argument, c.argument) << name;
+        EXPECT_NE(find_reply(sent, game_server_codes::refresh), nullptr) << name;
+        EXPECT_NE(find_reply(sent, game_server_codes::game_state), nullptr) << name;
+        ASSERT_EQ(matchday.told.size(), 1u) << name;
+        EXPECT_EQ(matchday.told[0], std::make_pair('b', human)) << name;
+        // Out of the window again for the next case.
+        request(-1, 1, game_request_codes::detach_human, {0});
+    }
+}
+
+TEST_F(HumanManagers, AHumanOfAnotherClientIsNeitherAttachedNorShownNorBroughtBack)
+{
+    start();
+    HUMAN_NON_PLAYER *own = add_human(-1);
+    HUMAN_NON_PLAYER *theirs = add_human(3);
+    CLIENT_WINDOW *window = local_window({own});
+    // The local window made every other client's human absent.
+    theirs->client_id = 3;
+    theirs->away = 1;
+    CLIENT_WINDOW *other = add_window(3, 1);
+    other->add_human(theirs);
+    other->current_human = theirs;
+    set_client_tracking(true);
+    take_replies();
+    request(-1, 1, game_request_codes::attach_human, person_bytes(theirs) + BYTES{1, 0} + text_bytes(""));
+    request(-1, 1, game_request_codes::select_human, person_bytes(theirs));
+    request(-1, 1, game_request_codes::back_from_holiday, person_bytes(theirs) + BYTES{0} + text_bytes(""));
+    EXPECT_TRUE(take_replies().empty());
+    EXPECT_EQ(theirs->client_id, 3);
+    EXPECT_TRUE(theirs->away);
+    EXPECT_EQ(window->current_human, own);
+    EXPECT_FALSE(window->has_human(theirs));
+    EXPECT_TRUE(matchday.told.empty());
+}
+
+TEST_F(HumanManagers, RequestsOfUnknownWindowsOrNamingNoHumanCallNothing)
+{
+    start();
+    HUMAN_NON_PLAYER *absent = add_human(HUMAN_NON_PLAYER::absent_client);
+    ACTUAL_NON_PLAYER *official = new ACTUAL_NON_PLAYER;
+    ASSERT_TRUE(database.add_person(official));
+    add_window(-1, 1);
+    take_replies();
+    const BYTES tail = BYTES{0, 0} + text_bytes("");
+    // Without tracking a window the game never saw is not registered by its request.
+    request(-1, 9, game_request_codes::attach_human, person_bytes(absent) + tail);
+    request(-1, 9, game_request_codes::add_manager);
+    set_client_tracking(true);
+    request(-1, 1, game_request_codes::attach_human, person_bytes(official) + tail);
+    request(-1, 1, game_request_codes::attach_human, long_bytes(5000) + BYTES{0} + tail);
+    request(-1, 1, game_request_codes::attach_human, person_bytes(nullptr) + tail);
+    EXPECT_TRUE(take_replies().empty());
+    EXPECT_EQ(absent->client_id, HUMAN_NON_PLAYER::absent_client);
+    EXPECT_EQ(registry.get_count(), 1);
+}
+
+TEST_F(HumanManagers, EachRequestReadsItsWholeBodyAndACutOneCallsNothing)
+{
+    start();
+    HUMAN_NON_PLAYER *human = add_human(-1);
+    HUMAN_NON_PLAYER *absent = add_human(HUMAN_NON_PLAYER::absent_client);
+    TEAM_BASE *team = new TEAM_BASE(0, nullptr, 0);
+    team->set_unique_id(70);
+    database.get_table(table_ids::teams)->set_record(team, 0, true);
+    local_window({human});
+    set_client_tracking(true);
+    QV_SHORT_DATE back;
+    back.set_date(20, 6, 2003, 0);
+    const BYTES date_bytes = short_bytes(back.get_day_of_year()) + short_bytes(int16_t(back.get_year()));
+    const BYTES today = long_bytes(int32_t(now().get_value() & ~0xFFu)) + long_bytes(0);
+
+    const struct
+    {
+        int32_t code;
+        BYTES body;
+        std::function<bool(const std::vector<REPLY> &)> done;
+    } cases[] = {
+        {game_request_codes::follow_fixture, today,
+         [&](const std::vector<REPLY> &) {
+             return human->get_followed_count() == 1 && matchday.told.size() == 1 &&
+                    matchday.told[0].first == 'b';
+         }},
+        {game_request_codes::select_human, person_bytes(human),
+         [&](const std::vector<REPLY> &sent) {
+             return find_reply(sent, game_server_codes::client_state) != nullptr;
+         }},
+        {game_request_codes::go_on_holiday, short_bytes(3) + date_bytes,
+         [&](const std::vector<REPLY> &) {
+             return human->away == 1 && human->away_options == 3 &&
+                    human->away_until.get_value() == back.get_value();
+         }},
+        {game_request_codes::back_from_holiday, person_bytes(human) + BYTES{0} + text_bytes(""),
+         [&](const std::vector<REPLY> &) { return human->away == 0; }},
+        {game_request_codes::attach_human, person_bytes(absent) + BYTES{1, 0} + text_bytes("x"),
+         [&](const std::vector<REPLY> &) { return absent->client_id == -1; }},
+        {game_request_codes::detach_human,
+         {1},
+         [&](const std::vector<REPLY> &) {
+             return absent->client_id == HUMAN_NON_PLAYER::absent_client && absent->away;
+         }},
+        {game_request_codes::take_job, long_bytes(0) + long_bytes(70) + BYTES{0, 0xFF, 0},
+         [&](const std::vector<REPLY> &sent) {
+             const REPLY *state = find_reply(sent, game_server_codes::client_state);
+             return state && shown_state(*state).flag == 1 && shown_state(*state).state == 2;
+         }},
+    };
+    for (const auto &c : cases) {
+        take_replies();
+        matchday.told.clear();
+        request(-1, 1, c.code, BYTES(c.body.begin(), c.body.end() - 1));
+        const std::vector<REPLY> after_cut = take_replies();
+        EXPECT_TRUE(after_cut.empty()) << c.code;
+        EXPECT_FALSE(c.done(after_cut)) << c.code;
+        request(-1, 1, c.code, c.body);
+        EXPECT_TRUE(c.done(take_replies())) << c.code;
+    }
+}
+
+TEST_F(HumanManagers, GoingOnHolidayKeepsHisOptionsAndTellsTheMatchDayOnce)
+{
+    start();
+    HUMAN_NON_PLAYER *human = add_human(-1);
+    local_window({human});
+    set_client_tracking(true);
+    const int16_t active = game.get_active_humans();
+    QV_SHORT_DATE back;
+    back.set_date(1, 8, 2003, 0);
+    const BYTES body = short_bytes(HUMAN_NON_PLAYER::keep_selection_option) +
+                       short_bytes(back.get_day_of_year()) + short_bytes(int16_t(back.get_year()));
+    take_replies();
+    request(-1, 1, game_request_codes::go_on_holiday, body);
+    EXPECT_TRUE(human->away);
+    EXPECT_TRUE(human->continue_ready);
+    EXPECT_EQ(human->away_options, HUMAN_NON_PLAYER::keep_selection_option);
+    EXPECT_EQ(human->away_until.get_value(), back.get_value());
+    EXPECT_EQ(game.get_active_humans(), active - 1);
+    ASSERT_EQ(matchday.told.size(), 1u);
+    EXPECT_EQ(matchday.told[0], std::make_pair('a', human));
+    std::vector<REPLY> sent = take_replies();
+    const REPLY *state = find_reply(sent, game_server_codes::client_state);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(sent.back().code, game_server_codes::game_state);
+
+    // Already on holiday, and no password: nothing at all.
+    request(-1, 1, game_request_codes::go_on_holiday, short_bytes(0) + short_bytes(0) + short_bytes(2004));
+    EXPECT_TRUE(take_replies().empty());
+    EXPECT_EQ(matchday.told.size(), 1u);
+    EXPECT_EQ(human->away_options, HUMAN_NON_PLAYER::keep_selection_option);
+    EXPECT_EQ(game.get_active_humans(), active - 1);
+
+    // A negative option leaves what he kept.
+    human->away = 0;
+    request(-1, 1, game_request_codes::go_on_holiday, short_bytes(-1) + short_bytes(0) + short_bytes(2004));
+    EXPECT_TRUE(human->away);
+    EXPECT_EQ(human->away_options, HUMAN_NON_PLAYER::keep_selection_option);
+    EXPECT_EQ(human->away_until.get_value(), back.get_value());
+}
+
+TEST_F(HumanManagers, ComingBackFromHolidayStopsTheRunningClockOneSlotLater)
+{
+    start(date_at(1, 6, 2003, 1));
+    GAME_TEST_ACCESS::set_in_progress(game);
+    HUMAN_NON_PLAYER *playing = add_human(-1);
+    HUMAN_NON_PLAYER *away = add_human(-1);
+    away->away = 1;
+    away->continue_ready = 1;
+    local_window({playing, away});
+    game.set_manager_ready(window_key(-1, 1), 1, playing, 0, 0, 0, nullptr);
+    ASSERT_TRUE(game.is_running());
+    // A run to a date, which a stop does not end, with matches waiting for the humans.
+    const QV_DATE far = date_at(20, 6, 2003, 0);
+    game.run_to_date(&far);
+    matchday.set_pending_count(1);
+    const int16_t active = game.get_active_humans();
+
+    game.set_manager_holiday(window_key(-1, 1), 0, away, 0, nullptr, 1, nullptr);
+    EXPECT_FALSE(away->away);
+    EXPECT_EQ(game.get_active_humans(), active + 1);
+    ASSERT_EQ(matchday.told.size(), 1u);
+    EXPECT_EQ(matchday.told[0], std::make_pair('b', away));
+    ASSERT_TRUE(game.is_running());
+
+    acknowledge_all();
+    ASSERT_NE(ticks_until_clock_moves(), 0);
+    EXPECT_EQ(now().get_value(), date_at(1, 6, 2003, 2).get_value());
+    EXPECT_FALSE(game.is_running());
+    EXPECT_FALSE(game.is_running_to_date());
+}
+
+TEST_F(HumanManagers, DetachingToHolidayLeavesHimAbsentAndChoosesAnother)
+{
+    start();
+    HUMAN_NON_PLAYER *leaving = add_human(-1);
+    HUMAN_NON_PLAYER *staying = add_human(-1);
+    CLIENT_WINDOW *window = local_window({leaving, staying});
+    set_client_tracking(true);
+    take_replies();
+    request(-1, 1, game_request_codes::detach_human, {1});
+    EXPECT_TRUE(leaving->away);
+    EXPECT_EQ(leaving->client_id, HUMAN_NON_PLAYER::absent_client);
+    EXPECT_FALSE(window->has_human(leaving));
+    EXPECT_EQ(window->current_human, staying);
+    EXPECT_EQ(count_code(take_replies(), game_server_codes::client_state), 1);
+
+    // An absent human comes back only by attaching.
+    request(-1, 1, game_request_codes::back_from_holiday, person_bytes(leaving) + BYTES{0} + text_bytes(""));
+    EXPECT_TRUE(leaving->away);
+    request(-1, 1, game_request_codes::attach_human, person_bytes(leaving) + BYTES{1, 0} + text_bytes(""));
+    EXPECT_FALSE(leaving->away);
+    EXPECT_EQ(leaving->client_id, -1);
+    EXPECT_EQ(window->current_human, leaving);
+}
+
+TEST_F(HumanManagers, ResigningTakesTheHumanOutOfTheGame)
+{
+    start();
+    HUMAN_NON_PLAYER *resigning = add_human(-1);
+    HUMAN_NON_PLAYER *staying = add_human(-1);
+    CLIENT_WINDOW *window = local_window({resigning, staying});
+    set_client_tracking(true);
+    take_replies();
+    request(-1, 1, game_request_codes::resign);
+    ASSERT_EQ(registry.get_count(), 1);
+    EXPECT_EQ(registry.get_human(0), staying);
+    EXPECT_FALSE(window->has_human(resigning));
+    EXPECT_EQ(window->current_human, staying);
+    EXPECT_EQ(game.get_active_humans(), 1);
+    const std::vector<REPLY> sent = take_replies();
+    const REPLY *last_state = nullptr;
+    for (const REPLY &reply : sent)
+        if (reply.code == game_server_codes::client_state)
+            last_state = &reply;
+    ASSERT_NE(last_state, nullptr);
+    // Flag, running, ready, timeout, the current human's state and confirmed byte, then
+    // the one human left.
+    ASSERT_GT(last_state->body.size(), 8u);
+    EXPECT_EQ(last_state->body[8], 1);
+    EXPECT_EQ(sent.back().code, game_server_codes::game_state);
+}
+
+TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)
+{
+    start();
+    HUMAN_NON_PLAYER *playing = add_human(HUMAN_NON_PLAYER::absent_client);
+    HUMAN_NON_PLAYER *gone = add_human(HUMAN_NON_PLAYER::absent_client);
+    gone->in_game = 0;
+    registry.remove_human(gone);
+    CLIENT_WINDOW *window = add_window(-1, 1);
+    set_client_tracking(true);
+    const int32_t persons = database.get_table(table_ids::persons)->get_count();
+    take_replies();
+    request(-1, 1, game_request_codes::add_manager);
+    EXPECT_EQ(database.get_table(table_ids::persons)->get_count(), persons);
+    EXPECT_EQ(gone->client_id, -1);
+    EXPECT_EQ(window->current_human, gone);
+    EXPECT_EQ(playing->client_id, HUMAN_NON_PLAYER::absent_client);
+    // Not yet in play: his window is told so.
+    int out_of_game = 0;
+    for (const REPLY &reply : take_replies())
+        if (reply.code == game_server_codes::client_state && shown_state(reply).state == 3)
+            ++out_of_game;
+    EXPECT_EQ(out_of_game, 1);
+
+    request(-1, 1, game_request_codes::add_manager);
+    EXPECT_EQ(database.get_table(table_ids::persons)->get_count(), persons + 1);
+    EXPECT_EQ(window->get_human_count(), 2);
+    EXPECT_EQ(registry.get_count(), 3);
+}
+
+TEST_F(HumanManagers, TakingAJobTellsEachOfHisWindowsAndTheRequestersScreen)
+{
+    start();
+    HUMAN_NON_PLAYER *human = add_human(-1);
+    TEAM_BASE *team = new TEAM_BASE(0, nullptr, 0);
+    team->set_unique_id(70);
+    database.get_table(table_ids::teams)->set_record(team, 0, true);
+    local_window({human});
+    CLIENT_WINDOW *second = add_window(-1, 2, 14);
+    second->add_human(human);
+    second->current_human = human;
+    add_window(-1, 3, game_status_screen_id);
+    set_client_tracking(true);
+    take_replies();
+    request(-1, 1, game_request_codes::take_job, long_bytes(0) + long_bytes(70) + BYTES{0, 0xFF, 0});
+    const std::vector<REPLY> sent = take_replies();
+    std::vector<std::pair<int16_t, uint32_t>> states;
+    std::vector<std::pair<int16_t, uint32_t>> refreshed;
+    for (const REPLY &reply : sent) {
+        if (reply.code == game_server_codes::client_state) {
+            EXPECT_EQ(reply.body[0], 1);
+            states.push_back({reply.connection, reply.window});
+        }
+        if (reply.code == game_server_codes::refresh)
+            refreshed.push_back({reply.connection, reply.window});
+    }
+    EXPECT_EQ(states, (std::vector<std::pair<int16_t, uint32_t>>{{-1, 1}, {-1, 2}, {-1, 3}}));
+    EXPECT_EQ(refreshed, (std::vector<std::pair<int16_t, uint32_t>>{{-1, 1}, {-1, 3}}));
+    // The first of his windows was shown the news state.
+    const REPLY *first = find_reply(sent, game_server_codes::client_state, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(shown_state(*first).state, 2);
+
+    // No team named: no job.
+    request(-1, 1, game_request_codes::take_job, long_bytes(-1));
+    EXPECT_TRUE(take_replies().empty());
+}
