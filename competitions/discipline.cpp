@@ -33,7 +33,8 @@ namespace {
 
 bool is_cup_type(uint8_t type)
 {
-    return (type >= comp_types::national_cup && type <= comp_types::super_cup) || type == comp_types::regional_leagues;
+    return (type >= comp_types::national_cup && type <= comp_types::super_cup) ||
+           type == comp_types::regional_leagues;
 }
 
 bool is_league_type(uint8_t type)
@@ -49,8 +50,9 @@ bool is_friendly_type(uint8_t type)
 // National-team competitions and friendlies serve no bans.
 bool serves_no_bans(uint8_t type)
 {
-    return type == comp_types::world_finals || type == comp_types::world_qualifying || is_friendly_type(type) ||
-           type == comp_types::continental_finals || type == comp_types::continental_qualifying;
+    return type == comp_types::world_finals || type == comp_types::world_qualifying ||
+           is_friendly_type(type) || type == comp_types::continental_finals ||
+           type == comp_types::continental_qualifying;
 }
 
 bool is_on_or_after(const QV_SHORT_DATE &date, const QV_SHORT_DATE &start)
@@ -65,7 +67,8 @@ QV_SHORT_DATE today()
     return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE(0, 1900);
 }
 
-int16_t step_by_date(int16_t n, const QV_SHORT_DATE &date, const QV_SHORT_DATE &first, const QV_SHORT_DATE &second)
+int16_t step_by_date(int16_t n, const QV_SHORT_DATE &date, const QV_SHORT_DATE &first,
+                     const QV_SHORT_DATE &second)
 {
     if (!is_on_or_after(date, first))
         return n < 5 ? -1 : int16_t(n / 5 - 1);
@@ -105,7 +108,8 @@ void DISCIPLINE::collect_rules()
                 continue;
             }
             if (rules.get_count() >= max_rule_sets) {
-                RAW_STRING text("DISCIPLINE::collect_rules - No room for the discipline rules of rule group ");
+                RAW_STRING text(
+                    "DISCIPLINE::collect_rules - No room for the discipline rules of rule group ");
                 text.append(group->get_code());
                 text.append_text(".");
                 report_error_string(true, text, 0);
@@ -151,9 +155,11 @@ void DISCIPLINE::process_match(const RESULT &result, const MATCH_STATS &stats)
         serve_bans(result, sides[s]);
         for (int32_t p = 0; p < MATCH_TEAM_STATS::player_count; ++p) {
             const MATCH_PLAYER_STATS &record = stats.sides[s].players[p];
-            if (!record.took_part(p) || !persons || record.person < 0 || record.person >= persons->get_count())
+            if (!record.took_part(p) || !persons || record.person < 0 ||
+                record.person >= persons->get_count())
                 continue;
-            ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(record.person)));
+            ACTUAL_PLAYER *player =
+                PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(record.person)));
             if (player)
                 process_player_cards(*player, sides[s], record, result, *set);
         }
@@ -222,7 +228,8 @@ int16_t DISCIPLINE::get_ban_step(uint8_t scheme, int16_t count, const FIXTURE *f
         break;
     case 10: {
         if (!fixture)
-            return step_by_date(count, QV_SHORT_DATE(0, 1900), QV_SHORT_DATE(0, 2100), QV_SHORT_DATE(0, 2100));
+            return step_by_date(count, QV_SHORT_DATE(0, 1900), QV_SHORT_DATE(0, 2100),
+                                QV_SHORT_DATE(0, 2100));
         const uint16_t year = uint16_t(fixture->season_year);
         if (year != cut_off_year)
             compute_cut_offs(year);
@@ -284,7 +291,8 @@ bool DISCIPLINE::check_ban_threshold(const DISCIPLINE_RULES &set, int16_t count,
         length += step_length(set, step);
     trigger = total;
     for (int32_t n = total - 1; n >= count; --n) {
-        if (get_ban_step(set.get_scheme(), int16_t(n), fixture) != get_ban_step(set.get_scheme(), int16_t(n + 1), fixture)) {
+        if (get_ban_step(set.get_scheme(), int16_t(n), fixture) !=
+            get_ban_step(set.get_scheme(), int16_t(n + 1), fixture)) {
             trigger = int16_t(n + 1);
             break;
         }
@@ -323,8 +331,9 @@ void DISCIPLINE::serve_bans(const FIXTURE &fixture, const TEAM_BASE *team)
     }
 }
 
-void DISCIPLINE::process_player_cards(ACTUAL_PLAYER &player, TEAM_BASE *team, const MATCH_PLAYER_STATS &record,
-                                      const RESULT &fixture, const DISCIPLINE_RULES &set)
+void DISCIPLINE::process_player_cards(ACTUAL_PLAYER &player, TEAM_BASE *team,
+                                      const MATCH_PLAYER_STATS &record, const RESULT &fixture,
+                                      const DISCIPLINE_RULES &set)
 {
     const uint8_t index = set.get_index();
     if (record.yellow_cards == 0 && record.red_cards == 0) {
@@ -401,7 +410,8 @@ void DISCIPLINE::process_bookings(ACTUAL_PLAYER &player, TEAM_BASE *team, const 
         const uint8_t points = get_card_points(record, 5);
         if (check_ban_threshold(set, seasons->season_value, points, &fixture, length, trigger)) {
             // The counters are bytes and the ban's length a signed byte: both stop at their top.
-            seasons->season_3 = uint8_t(std::min<int32_t>(seasons->season_3 + length, max_season_ban_matches));
+            seasons->season_3 =
+                uint8_t(std::min<int32_t>(seasons->season_3 + length, max_season_ban_matches));
             const int32_t total = seasons->season_1 + seasons->season_2 + seasons->season_3;
             issue_accumulated_ban(player, team, std::min(total, max_ban_length), ban_reasons::points, trigger,
                                   fixture, set);
@@ -438,7 +448,8 @@ void DISCIPLINE::issue_accumulated_ban(ACTUAL_PLAYER &player, TEAM_BASE *team, i
     ban->reason_count = trigger;
     ban->rule = set.get_index();
     const uint8_t period = set.get_ban_period_kind();
-    ban->until_date = period >= 1 && period <= 3 ? today().add_days(int16_t(7 * period)) : QV_SHORT_DATE(0, 1900);
+    ban->until_date =
+        period >= 1 && period <= 3 ? today().add_days(int16_t(7 * period)) : QV_SHORT_DATE(0, 1900);
     set_ban_scope(*ban, set, fixture.competition);
     if (!player.add_ban(ban)) {
         delete ban;
@@ -475,7 +486,8 @@ void DISCIPLINE::process_dismissals(ACTUAL_PLAYER &player, TEAM_BASE *team, cons
     } else {
         return;
     }
-    const int8_t code = int8_t(record.yellow_cards == 0 ? record.first_booking_reason : record.second_booking_reason);
+    const int8_t code =
+        int8_t(record.yellow_cards == 0 ? record.first_booking_reason : record.second_booking_reason);
     count->dismissals = uint8_t(std::min(count->dismissals + red, 255));
 
     auto *ban = new PLAYER_BAN;
@@ -513,7 +525,8 @@ void DISCIPLINE::set_ban_scope(PLAYER_BAN &ban, const DISCIPLINE_RULES &set, con
     case 1:
     case 2:
         if (group && group->get_nation())
-            ban.set_nation_scope(set.get_scope_kind() == 1 ? ban_scopes::nation_cups : ban_scopes::nation_league,
+            ban.set_nation_scope(set.get_scope_kind() == 1 ? ban_scopes::nation_cups
+                                                           : ban_scopes::nation_league,
                                  group->get_nation());
         break;
     case 3:
@@ -523,7 +536,8 @@ void DISCIPLINE::set_ban_scope(PLAYER_BAN &ban, const DISCIPLINE_RULES &set, con
             ban.set_nation_scope(ban_scopes::nation, group->get_nation());
         else if (group->is_club_international_group())
             ban.set_continent_scope(group->get_continent());
-        else if (group->get_kind() == rule_group_kinds::world_cup || group->get_kind() == rule_group_kinds::international)
+        else if (group->get_kind() == rule_group_kinds::world_cup ||
+                 group->get_kind() == rule_group_kinds::international)
             ban.set_world_scope(ban_scopes::international);
         break;
     case 4:

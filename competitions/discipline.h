@@ -60,8 +60,8 @@ public:
     static uint8_t get_card_points(const MATCH_PLAYER_STATS &record, uint8_t booking_kind);
     // Whether adding to the count takes it to a new step: the length is then the sum of
     // the lengths of the steps crossed and the trigger the count at which the last began.
-    bool check_ban_threshold(const DISCIPLINE_RULES &set, int16_t count, int16_t added, const FIXTURE *fixture,
-                             int32_t &length, int16_t &trigger);
+    bool check_ban_threshold(const DISCIPLINE_RULES &set, int16_t count, int16_t added,
+                             const FIXTURE *fixture, int32_t &length, int16_t &trigger);
     // The team's players serve one match of the first ban covering the fixture. Only a
     // club's first team serves, and never in a friendly or a national-team match.
     void serve_bans(const FIXTURE &fixture, const TEAM_BASE *team);

@@ -128,7 +128,8 @@ bool DISCIPLINE::appeal_ban(PERSON *player, PLAYER_BAN *ban)
     RANDOM random(RANDOM_SEED(ticks, ticks));
 
     const DATABASE *database = get_database();
-    const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE(0, 1900);
+    const QV_SHORT_DATE today =
+        database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE(0, 1900);
     auto *appeal = new BAN_APPEAL;
     appeal->person_index = player->get_index();
     appeal->ban_index = int8_t(actual ? actual->get_ban_index(ban) : -1);
@@ -238,13 +239,15 @@ void DISCIPLINE::process_pending_appeals(const QV_SHORT_DATE *date)
         }
         ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
         if (!player) {
-            report_error(true, "DISCIPLINE::process_pending_appeals - Person in BAN_APPEAL is not ACTUAL_PLAYER.", 0);
+            report_error(
+                true, "DISCIPLINE::process_pending_appeals - Person in BAN_APPEAL is not ACTUAL_PLAYER.", 0);
             pending_appeals.remove(i, true, true);
             continue;
         }
         if (appeal->ban_index < 0) {
-            report_error(true, "DISCIPLINE::process_pending_appeals - Ban in BAN_APPEAL is NULL (or at least invalid).",
-                         0);
+            report_error(
+                true,
+                "DISCIPLINE::process_pending_appeals - Ban in BAN_APPEAL is NULL (or at least invalid).", 0);
             pending_appeals.remove(i, true, true);
             continue;
         }
@@ -287,21 +290,25 @@ void DISCIPLINE::process_successfully_appealed_ban(PERSON *person, PLAYER_BAN *b
         return;
     }
     if (ban->rule >= rules.get_count() || !rules.get(ban->rule)) {
-        report_error(true, "DISCIPLINE::process_successfully_appealed_ban - Ban has no (or invalid) discipline rules set.",
-                     0);
+        report_error(
+            true,
+            "DISCIPLINE::process_successfully_appealed_ban - Ban has no (or invalid) discipline rules set.",
+            0);
         return;
     }
     const PLAYER_BOOKING_COUNT *count = player->get_booking_count(ban->rule);
     if (!count || count->rule != ban->rule) {
-        report_error(true,
-                     "DISCIPLINE::process_successfully_appealed_ban - booking count discpline rule index not same as "
-                     "the discipline rules index.",
-                     0);
+        report_error(
+            true,
+            "DISCIPLINE::process_successfully_appealed_ban - booking count discpline rule index not same as "
+            "the discipline rules index.",
+            0);
         return;
     }
     if (appeal->ban_index != player->get_ban_index(ban)) {
         report_error(true,
-                     "DISCIPLINE::process_successfully_appealed_ban - the appeal ban index differed from the ban passed "
+                     "DISCIPLINE::process_successfully_appealed_ban - the appeal ban index differed from the "
+                     "ban passed "
                      "into function?.",
                      0);
         return;

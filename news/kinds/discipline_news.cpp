@@ -70,7 +70,8 @@ void RED_CARD_BAN_NEWS::respond(uint8_t response, bool for_real)
         discipline->appeal_ban(actual, ban);
 }
 
-bool BAN_APPEAL_NEWS::setup(PERSON *person, const PLAYER_BAN *ban, const BAN_APPEAL *appeal, uint8_t marker_value)
+bool BAN_APPEAL_NEWS::setup(PERSON *person, const PLAYER_BAN *ban, const BAN_APPEAL *appeal,
+                            uint8_t marker_value)
 {
     if (!person || !ban || !appeal) {
         report_error(true, "BAN_APPEAL_NEWS::setup - NULL person", 0);

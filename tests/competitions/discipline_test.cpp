@@ -201,12 +201,16 @@ protected:
 TEST(DisciplineSchemes, EachSchemeStepsUpAtItsStartingCounts)
 {
     DISCIPLINE discipline;
-    const struct { uint8_t scheme; std::vector<int16_t> starts; } cases[] = {
-        {0, {3, 5, 6, 7}},      {1, {2, 3, 4}},         {2, {3, 6, 9}},      {3, {5, 10, 15}},
-        {4, {5, 8, 10, 12}},    {5, {15, 30, 44, 58}},  {6, {2, 4, 6}},      {7, {5, 8, 11}},
-        {8, {4, 7, 9, 11}},     {9, {20, 32, 42, 51}},  {10, {5, 10, 15}},   {11, {4, 8, 11, 14, 15}},
-        {12, {16, 32, 48}},     {13, {4, 5, 6}},        {14, {4, 8, 12, 17, 18}}, {15, {5, 7, 9}},
-        {16, {30, 45, 60}},     {17, {21, 32, 43}},
+    const struct
+    {
+        uint8_t scheme;
+        std::vector<int16_t> starts;
+    } cases[] = {
+        {0, {3, 5, 6, 7}},   {1, {2, 3, 4}},        {2, {3, 6, 9}},           {3, {5, 10, 15}},
+        {4, {5, 8, 10, 12}}, {5, {15, 30, 44, 58}}, {6, {2, 4, 6}},           {7, {5, 8, 11}},
+        {8, {4, 7, 9, 11}},  {9, {20, 32, 42, 51}}, {10, {5, 10, 15}},        {11, {4, 8, 11, 14, 15}},
+        {12, {16, 32, 48}},  {13, {4, 5, 6}},       {14, {4, 8, 12, 17, 18}}, {15, {5, 7, 9}},
+        {16, {30, 45, 60}},  {17, {21, 32, 43}},
     };
     for (const auto &c : cases) {
         for (size_t k = 0; k < c.starts.size(); ++k) {
@@ -245,7 +249,11 @@ TEST(DisciplineSchemes, CardPointsComeFromTheFirstCodeThatCarriesThem)
 TEST_F(Discipline, BookingsBanAtEachStepAndTheLastLengthRepeats)
 {
     const QV_SHORT_DATE date(120, 2002);
-    const struct { int match; int8_t length; } bans[] = {{5, 1}, {10, 2}, {15, 2}};
+    const struct
+    {
+        int match;
+        int8_t length;
+    } bans[] = {{5, 1}, {10, 2}, {15, 2}};
     int next = 0;
     for (int match = 1; match <= 15; ++match) {
         play(player, 1, 0, date);
@@ -277,7 +285,12 @@ TEST_F(Discipline, SchemeTenRaisesItsThresholdsThroughTheSeason)
 {
     DISCIPLINE_RULES *set = use_set(1);
     set->set_booking_rule(0, 10, {1, -1});
-    const struct { uint8_t before; QV_SHORT_DATE date; bool banned; } cases[] = {
+    const struct
+    {
+        uint8_t before;
+        QV_SHORT_DATE date;
+        bool banned;
+    } cases[] = {
         {4, day(20, 1, 2003), true},
         {9, day(10, 2, 2003), true},
         {9, day(1, 4, 2003), false},
@@ -324,7 +337,8 @@ TEST_F(Discipline, PointsBansSumTheirStepsAndStayWithinTheirFields)
     // Kind 6: a card of code 3 (four points) takes 3 points across scheme 13's steps at
     // 4, 5, 6 and 7: four steps of one match each.
     use_set(1)->set_booking_rule(6, 13, {1, -1});
-    auto *points = static_cast<PLAYER_BOOKING_COUNT_POINTS *>(give_count(player, booking_count_kinds::points, 1));
+    auto *points =
+        static_cast<PLAYER_BOOKING_COUNT_POINTS *>(give_count(player, booking_count_kinds::points, 1));
     points->points = 3;
     play(player, 1, 0, date, nullptr, 3);
     ASSERT_EQ(player->get_ban_count(), 1);
@@ -363,7 +377,12 @@ TEST_F(Discipline, SendingsOffBanByTheDismissalOption)
 {
     DISCIPLINE_RULES *set = use_set(1);
     set->set_dismissal_options(1, 1);
-    const struct { uint8_t dismissals; uint8_t reds; int8_t length; } cases[] = {{2, 1, 1}, {3, 1, 2}, {2, 2, 3}};
+    const struct
+    {
+        uint8_t dismissals;
+        uint8_t reds;
+        int8_t length;
+    } cases[] = {{2, 1, 1}, {3, 1, 2}, {2, 2, 3}};
     for (const auto &c : cases) {
         ACTUAL_PLAYER *who = add_player(world->teams[0]);
         give_count(who, booking_count_kinds::plain, 1)->dismissals = c.dismissals;
@@ -396,7 +415,8 @@ TEST_F(Discipline, FriendliesBanUnderTheSidesNationButServeNothing)
     internationals->set_discipline_rules_index(1);
     play(player, 0, 1, QV_SHORT_DATE(120, 2002), friendly);
     ASSERT_EQ(player->get_ban_count(), 1) << "the side's nation's group has a set at the index";
-    for (ACTUAL_COMP *comp : {static_cast<ACTUAL_COMP *>(friendly), static_cast<ACTUAL_COMP *>(internationals)}) {
+    for (ACTUAL_COMP *comp :
+         {static_cast<ACTUAL_COMP *>(friendly), static_cast<ACTUAL_COMP *>(internationals)}) {
         play(player, 0, 0, QV_SHORT_DATE(121, 2002), comp);
         EXPECT_EQ(player->get_ban_count(), 1);
         EXPECT_EQ(player->get_ban(0)->matches_served, 0);
@@ -424,11 +444,16 @@ TEST_F(Discipline, ScopeKindsCoverTheirCompetitions)
     TEST_COMP *finals = add_comp(312, comp_types::world_finals, international, nullptr);
     ACTUAL_COMP *comps[4] = {league, cup, continental, finals};
 
-    const struct { uint8_t scope_kind; RULE_GROUP *owner; bool covers[4]; } cases[] = {
-        {0, group, {true, false, false, false}},        {1, group, {false, true, false, false}},
-        {2, group, {true, false, false, false}},        {3, group, {true, true, false, false}},
-        {3, europe, {false, false, true, false}},       {3, international, {false, false, false, true}},
-        {4, group, {false, false, false, false}},       {1, europe, {false, false, false, false}},
+    const struct
+    {
+        uint8_t scope_kind;
+        RULE_GROUP *owner;
+        bool covers[4];
+    } cases[] = {
+        {0, group, {true, false, false, false}},  {1, group, {false, true, false, false}},
+        {2, group, {true, false, false, false}},  {3, group, {true, true, false, false}},
+        {3, europe, {false, false, true, false}}, {3, international, {false, false, false, true}},
+        {4, group, {false, false, false, false}}, {1, europe, {false, false, false, false}},
     };
     const QV_SHORT_DATE date(120, 2002);
     for (const auto &c : cases) {
@@ -556,7 +581,8 @@ TEST_F(DisciplineAppeals, AViolentSendingOffIsNeverLifted)
         lifted += discipline->get_pending_appeals().get(i)->outcome == appeal_outcomes::lifted;
     EXPECT_EQ(lifted, 0);
     discipline->process_retirement(player);
-    EXPECT_NE(lodge_until(red_card_ban(player, 3, 0, QV_SHORT_DATE(98, 2002)), appeal_outcomes::lifted), nullptr)
+    EXPECT_NE(lodge_until(red_card_ban(player, 3, 0, QV_SHORT_DATE(98, 2002)), appeal_outcomes::lifted),
+              nullptr)
         << "a lesser offence can be";
 }
 
@@ -599,15 +625,19 @@ TEST_F(DisciplineAppeals, TheDecisionFindsItsBanAfterAnEarlierOneWasServed)
 
 TEST_F(DisciplineAppeals, AReductionToNothingEndsTheBan)
 {
-    const struct { int8_t matches; int16_t days; uint8_t served; uint8_t outcome; int16_t reduction; bool stays; } cases[] = {
-        {2, -1, 0, appeal_outcomes::reduced, 2, false},
-        {2, -1, 0, appeal_outcomes::reduced, 5, false},
-        {3, -1, 1, appeal_outcomes::reduced, 2, false},
-        {3, -1, 0, appeal_outcomes::reduced, 1, true},
-        {-1, 30, 0, appeal_outcomes::reduced, 30, false},
-        {-1, 90, 0, appeal_outcomes::reduced, 40, true},
-        {-1, -1, 0, appeal_outcomes::lifted, -1, true},
-        {2, -1, 0, appeal_outcomes::lifted, -1, false},
+    const struct
+    {
+        int8_t matches;
+        int16_t days;
+        uint8_t served;
+        uint8_t outcome;
+        int16_t reduction;
+        bool stays;
+    } cases[] = {
+        {2, -1, 0, appeal_outcomes::reduced, 2, false},   {2, -1, 0, appeal_outcomes::reduced, 5, false},
+        {3, -1, 1, appeal_outcomes::reduced, 2, false},   {3, -1, 0, appeal_outcomes::reduced, 1, true},
+        {-1, 30, 0, appeal_outcomes::reduced, 30, false}, {-1, 90, 0, appeal_outcomes::reduced, 40, true},
+        {-1, -1, 0, appeal_outcomes::lifted, -1, true},   {2, -1, 0, appeal_outcomes::lifted, -1, false},
     };
     for (const auto &c : cases) {
         PLAYER_BAN *ban = red_card_ban(player, c.matches, 0, QV_SHORT_DATE(99, 2002));
@@ -618,7 +648,8 @@ TEST_F(DisciplineAppeals, AReductionToNothingEndsTheBan)
         appeal.outcome = c.outcome;
         appeal.reduction = c.reduction;
         discipline->process_successfully_appealed_ban(player, ban, &appeal);
-        EXPECT_EQ(player->get_ban_count(), c.stays ? 1 : 0) << int(c.matches) << " " << c.days << " " << c.reduction;
+        EXPECT_EQ(player->get_ban_count(), c.stays ? 1 : 0)
+            << int(c.matches) << " " << c.days << " " << c.reduction;
         if (player->get_ban_count())
             player->remove_ban(player->get_ban(0));
     }
@@ -674,7 +705,12 @@ TEST_F(DisciplineAppeals, EachMissingPieceIsReported)
     EXPECT_EQ(player->get_ban_count(), 1);
 
     // A ban under no set, a player without a count for its set, a stale position.
-    const struct { uint8_t rule; int8_t index; const char *text; } checks[] = {
+    const struct
+    {
+        uint8_t rule;
+        int8_t index;
+        const char *text;
+    } checks[] = {
         {200, 0, "Ban has no (or invalid) discipline rules set."},
         {1, 0, "booking count discpline rule index not same as the discipline rules index."},
         {0, 3, "the appeal ban index differed from the ban passed into function?."},
@@ -695,7 +731,11 @@ TEST_F(DisciplineAppeals, AnAppealThatCannotBeDecidedIsReportedOnceAndDropped)
     auto *staff = new ACTUAL_NON_PLAYER;
     world->database.get_table(table_ids::persons)->add_record(staff);
     PLAYER_BAN loose;
-    const struct { PERSON *person; const char *text; } cases[] = {
+    const struct
+    {
+        PERSON *person;
+        const char *text;
+    } cases[] = {
         {&stranger, "Person in BAN_APPEAL is NULL."},
         {staff, "Person in BAN_APPEAL is not ACTUAL_PLAYER."},
         {player, "Ban in BAN_APPEAL is NULL (or at least invalid)."},
