@@ -218,6 +218,9 @@ public:
     FIXTURE_RULES *get_fixture_rules(int32_t index) const;
     uint8_t get_registration_flag() const;
     void set_fixture_rules_index(int8_t index) { fixture_rules_index = index; }
+    // The rule group's discipline set its matches count under; -1 none.
+    int8_t get_discipline_rules_index() const { return discipline_rules_index; }
+    void set_discipline_rules_index(int8_t index) { discipline_rules_index = index; }
     // The cup stage at the index takes the team into its first free slot; its statistics entry, made when missing,
     // gets the team's reputation. None, with a warning, when that stage is no cup stage.
     TEAM_COMP_STATS *add_team_to_cup_stage(TEAM *team, int32_t stage_index);
@@ -253,6 +256,7 @@ protected:
     }
 
     int8_t fixture_rules_index = 0;
+    int8_t discipline_rules_index = 0;
     uint8_t option_flags = 0;
     uint8_t window_start_month = 255;
     int8_t window_start_year_offset = -1;

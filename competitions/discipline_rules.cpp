@@ -1,5 +1,7 @@
 #include "competitions/discipline_rules.h"
 
+#include "database/persons/booking_count.h"
+
 void DISCIPLINE_RULES::set_booking_rule(uint8_t kind, uint8_t threshold_scheme,
                                         std::initializer_list<int32_t> lengths)
 {
@@ -28,4 +30,22 @@ void DISCIPLINE_RULES::set_booking_ban_period(uint8_t period_kind, uint8_t ban_s
 {
     ban_period_kind = period_kind;
     scope_kind = ban_scope_kind;
+}
+
+uint8_t DISCIPLINE_RULES::get_booking_count_kind() const
+{
+    switch (booking_kind) {
+    case 1:
+    case 4:
+    case 6:
+        return booking_count_kinds::points;
+    case 2:
+        return booking_count_kinds::last_ten_games;
+    case 3:
+        return booking_count_kinds::last_five_games;
+    case 5:
+        return booking_count_kinds::last_three_seasons;
+    default:
+        return booking_count_kinds::plain;
+    }
 }

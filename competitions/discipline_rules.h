@@ -28,6 +28,8 @@ public:
     RULE_GROUP *get_rule_group() const { return rule_group; }
     void set_rule_group(RULE_GROUP *group) { rule_group = group; }
     uint8_t get_booking_kind() const { return booking_kind; }
+    // The kind of count record a player keeps under the set's booking kind.
+    uint8_t get_booking_count_kind() const;
     uint8_t get_scheme() const { return scheme; }
     const ARRAY<uint8_t, int8_t> &get_ban_lengths() const { return ban_lengths; }
     uint8_t get_first_dismissal_option() const { return first_dismissal_option; }

@@ -1,0 +1,26 @@
+// The news process, through which the game's managers hand news to the human managers.
+// Until the managers' inboxes are kept, an item handed to it reaches no one.
+#pragma once
+
+#include "kernel/process.h"
+
+#include <cstdint>
+
+class NEWS_ITEM;
+class TEAM_BASE;
+
+class NEWS : public PROCESS
+{
+public:
+    NEWS() : PROCESS(process_ids::news) {}
+
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+
+    // For the human manager of the first team of the team's club or nation. The caller
+    // keeps its item and deletes it afterwards; true when a manager received it.
+    virtual bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team);
+};
+
+// The news process, or none while it does not exist.
+NEWS *get_news();
