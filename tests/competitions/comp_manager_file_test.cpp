@@ -3,8 +3,10 @@
 #include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
+#include "competitions/host_comp_choice.h"
 #include "competitions/major_fixture_date.h"
 #include "competitions/match_stats_manager.h"
+#include "database/clubs/nation.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -267,7 +269,8 @@ TEST_F(CompManagerFile, ANewGameKeepsTheLatestSeasonsAndChainsTheRest)
     history(first, 2001, world->teams[3]);
     history(first, 2000, world->teams[1]);
 
-    manager->archive_comp_histories();
+    // The new game's set-up archives the world's seasons first.
+    manager->setup_new_game();
     const DATABASE_TABLE *table = world->database.get_table(table_ids::competition_histories);
     ASSERT_EQ(table->get_count(), 2);
     ASSERT_NE(first->get_history(), nullptr);
@@ -288,10 +291,17 @@ TEST_F(CompManagerFile, ANewGameKeepsTheLatestSeasonsAndChainsTheRest)
 
 TEST_F(CompManagerFile, OnlySomeKindsOfCompetitionRecordTheirChampion)
 {
-    const struct { uint8_t type; bool records; } cases[] = {
-        {comp_types::national_cup, true},
-        {comp_types::continental_finals, false},
-        {comp_types::friendly_tournament, false},
+    // The host's first team is recorded with a tournament's host choice.
+    auto *hosts = new NATION;
+    world->database.get_table(table_ids::nations)->add_record(hosts);
+    hosts->get_teams().add(national[0]);
+    HOST_COMP_CHOICE choice;
+    choice.host = hosts;
+    const struct { uint8_t type; bool records; bool hosted; } cases[] = {
+        {comp_types::national_cup, true, false},
+        {comp_types::world_finals, true, true},
+        {comp_types::continental_finals, false, true},
+        {comp_types::friendly_tournament, false, false},
     };
     int32_t id = 900;
     for (const auto &c : cases) {
@@ -299,6 +309,8 @@ TEST_F(CompManagerFile, OnlySomeKindsOfCompetitionRecordTheirChampion)
         comp->set_rule_group(group);
         world->database.get_table(table_ids::competitions)->add_record(comp);
         comp->set_stage_count(1);
+        if (c.hosted)
+            comp->set_host_choice(choice);
         ASSERT_TRUE(comp->add_stage(new ONE_MATCH_STAGE, true));
         COMP_STATS *stats = comp->setup_comp_stats();
         for (int i = 0; i < 3; ++i)
@@ -317,6 +329,7 @@ TEST_F(CompManagerFile, OnlySomeKindsOfCompetitionRecordTheirChampion)
             EXPECT_EQ(record->teams[COMP_HISTORY::winner], world->teams[0]);
             EXPECT_EQ(record->teams[COMP_HISTORY::runner_up], world->teams[1]);
             EXPECT_EQ(record->teams[COMP_HISTORY::third], world->teams[2]);
+            EXPECT_EQ(record->teams[COMP_HISTORY::host_team], c.hosted ? national[0] : nullptr);
         }
     }
 }
