@@ -358,6 +358,16 @@ void COMP_MANAGER::archive_comp_histories()
     }
     archive();
 
+    // A competition whose record is one that goes (a world naming another competition's
+    // season as its own) keeps none rather than a record that no longer exists.
+    const DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
+    for (int32_t i = 0; comps && i < comps->get_count(); ++i) {
+        auto *comp = dynamic_cast<COMP *>(comps->get_record(i));
+        const COMP_HISTORY *current = comp ? comp->get_history() : nullptr;
+        const int32_t at = current ? current->get_index() : -1;
+        if (at >= 0 && at < table->get_count() && remove[at] && table->get_record(at) == current)
+            comp->set_history(nullptr);
+    }
     for (int32_t i = table->get_count() - 1; i >= 0; --i)
         if (remove[i])
             table->set_record(nullptr, i, true);

@@ -264,13 +264,19 @@ TEST_F(CompManagerFile, ANewGameKeepsTheLatestSeasonsAndChainsTheRest)
     TEST_COMP *second = world->comps[1];
     history(first, 2001, world->teams[0]);
     history(second, 2000, world->teams[1]);
-    history(first, 1999, world->teams[2]);
+    COMP_HISTORY *oldest = history(first, 1999, world->teams[2]);
     history(nullptr, 2002, world->teams[3]);
     history(first, 2001, world->teams[3]);
     history(first, 2000, world->teams[1]);
 
+    // A competition of the world that names another's season as its own.
+    auto *stray = new TEST_COMP(102);
+    world->database.get_table(table_ids::competitions)->add_record(stray);
+    stray->set_history(oldest);
+
     // The new game's set-up archives the world's seasons first.
     manager->setup_new_game();
+    EXPECT_EQ(stray->get_history(), nullptr);
     const DATABASE_TABLE *table = world->database.get_table(table_ids::competition_histories);
     ASSERT_EQ(table->get_count(), 2);
     ASSERT_NE(first->get_history(), nullptr);
