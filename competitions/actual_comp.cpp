@@ -1,8 +1,10 @@
 #include "competitions/actual_comp.h"
 
+#include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
 #include "competitions/find_comp.h"
+#include "competitions/fixture.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/host_comp_choice.h"
 #include "competitions/rule_group.h"
@@ -323,6 +325,26 @@ void ACTUAL_COMP::add_qualified_team(TEAM *team, uint8_t kind, uint8_t age, bool
     entry->age = age;
     if (qualified_teams.add(entry) < 0)
         delete entry;
+}
+
+RESULT *ACTUAL_COMP::add_result(const FIXTURE &fixture)
+{
+    auto *result = new RESULT;
+    if (const auto *played = dynamic_cast<const RESULT *>(&fixture))
+        *result = *played;
+    else
+        static_cast<FIXTURE &>(*result) = fixture;
+    if (results.add(result) < 0) {
+        delete result;
+        return nullptr;
+    }
+    return result;
+}
+
+COMP_HISTORY_LIST *ACTUAL_COMP::get_history_list() const
+{
+    COMP_MANAGER *manager = get_comp_manager();
+    return manager ? manager->read_comp_history(this) : nullptr;
 }
 
 bool ACTUAL_COMP::is_qualified(TEAM *team) const

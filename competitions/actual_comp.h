@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class AVERAGE_POINTS;
+class COMP_HISTORY_LIST;
 class COMP_STATS;
 class CUP_ROUND;
 class FIXTURE;
@@ -18,6 +19,7 @@ class HOST_COMP_CHOICE;
 class LEAGUE_FIXTURE_LIST;
 class NEWS_ITEM_LOOP_ARRAY;
 class QV_SHORT_DATE;
+class RESULT;
 class RULE_GROUP;
 class STAGE;
 class STAGE_SETTINGS;
@@ -128,8 +130,10 @@ public:
     virtual void on_friendly_clash(FIXTURE *cancelled, FIXTURE *displacing, TEAM **teams) {}
     // 255: no fixed group.
     virtual uint8_t get_draw_section(TEAM *team) { return 255; }
-    virtual bool load(const FOLDER &folder) { return false; }
-    virtual bool save(const FOLDER &folder) const { return false; }
+    // The season's state in the competition's own file "comp_<unique id>" (".dat") of the
+    // folder. A failed load keeps what it read so far and answers false.
+    virtual bool load(const FOLDER &folder);
+    virtual bool save(const FOLDER &folder) const;
     virtual RULE_GROUP *get_rule_group() const { return rule_group; }
     virtual ACTUAL_COMP *get_parent() const { return nullptr; }
     virtual int16_t count_unlisted_entrants(uint8_t &list_empty) const;
@@ -203,6 +207,9 @@ public:
     void clear_qualified_teams() { qualified_teams.clear(true, true); }
     const ARRAY<COMP_QUALIFIED_TEAM *, int16_t> &get_qualified_teams() const { return qualified_teams; }
     void add_to_extra_team_list(TEAM *team) { extra_team_list.add(team); }
+    // A copy of the fixture kept with the competition.
+    RESULT *add_result(const FIXTURE &fixture);
+    const ARRAY<RESULT *, int16_t> &get_results() const { return results; }
     ARRAY<TEAM *, int16_t> &get_team_list() { return team_list; }
     ARRAY<TEAM *, int16_t> &get_extra_team_list() { return extra_team_list; }
 
@@ -246,6 +253,9 @@ public:
     uint8_t get_counts_entrants() const { return counts_entrants; }
     void set_counts_entrants(uint8_t value) { counts_entrants = value; }
     NEWS_ITEM_LOOP_ARRAY *get_news() const { return news; }
+    // Every finished season, oldest first, from the competition history; none without one.
+    // The caller owns the list.
+    COMP_HISTORY_LIST *get_history_list() const;
 
 protected:
     // Held every so many years, counted from the base year.
@@ -266,6 +276,11 @@ protected:
 private:
     bool insert_stage(STAGE *stage, int32_t position);
     void complete_season();
+    // The season's winners go into the competition history.
+    void record_champion();
+    bool write_file(DATA_STREAM &stream) const;
+    bool read_file(DATA_STREAM &stream, int32_t version);
+    bool read_stages(DATA_STREAM &stream);
     int32_t count_places();
     static bool second_team_notice(TEAM *team, const TEAM *&last, ACTUAL_COMP *&league);
 
@@ -294,8 +309,13 @@ private:
     int16_t fixture_block_id = no_fixture_block;
     int8_t stage_count = 0;
     DEL_STEP_ARRAY<COMP_QUALIFIED_TEAM *, int16_t, 20> qualified_teams;
+    DEL_STEP_ARRAY<RESULT *, int16_t, 10> results;
     NEWS_ITEM_LOOP_ARRAY *news;
 };
+
+// A new empty stage of the kind a competition file names by its stage code. Known is false
+// for a code no stage kind has; an empty entry (code 7) is known and gives none.
+STAGE *create_stage_for_file(uint8_t code, bool &known);
 
 // The calendar's next fixture-block id; each call takes one.
 int16_t take_next_fixture_block_id();

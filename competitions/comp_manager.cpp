@@ -2,6 +2,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_hosts.h"
+#include "competitions/comp_records.h"
 #include "competitions/continental_cup_seeding.h"
 #include "competitions/discipline.h"
 #include "competitions/fixture.h"
@@ -19,7 +20,9 @@
 #include "competitions/under_21_comp.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/folder.h"
 #include "game/game.h"
+#include "managers/history_file_desc.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ COMP_MANAGER::COMP_MANAGER()
     national_teams = new NATIONAL_TEAMS;
     friendly_manager = new FRIENDLY_MANAGER;
     discipline = new DISCIPLINE;
+    history_file = new HISTORY_FILE_DESC;
+    history_file->setup(FOLDER(FOLDER::temporary_folder), "comp_history", COMP_HISTORY::packed_bytes);
 }
 
 COMP_MANAGER::~COMP_MANAGER()
@@ -63,6 +68,7 @@ COMP_MANAGER::~COMP_MANAGER()
     delete national_teams;
     delete friendly_manager;
     delete discipline;
+    delete history_file;
     calendar.reset();
     templates.clear(true, true);
 }
@@ -78,6 +84,7 @@ void COMP_MANAGER::add_built_in_comps(ARRAY<ACTUAL_COMP *, int32_t> &comps, bool
 void COMP_MANAGER::setup_new_game()
 {
     advance_progress();
+    archive_comp_histories();
     const uint16_t year = get_current_year();
     lay_out(year);
     friendly_manager->setup_new_game();

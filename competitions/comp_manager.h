@@ -16,9 +16,16 @@
 #include <memory>
 
 class ACTUAL_COMP;
+class COMP;
+class COMP_HISTORY;
+class COMP_HISTORY_LIST;
 class COMP_HOSTS;
+class DATA_STREAM;
 class DISCIPLINE;
+class FILE_LLIST_OFFSETS;
+class FOLDER;
 class FRIENDLY_MANAGER;
+class HISTORY_FILE_DESC;
 class MATCH_STATS_MANAGER;
 class NATIONAL_TEAMS;
 class PLAYER_STATS_MANAGER;
@@ -27,6 +34,7 @@ class RESULT;
 class RULE_GROUP;
 class SQUAD_MANAGER;
 class STADIUM_MANAGER;
+class TEAM_BASE;
 
 class COMP_MANAGER : public FIXTURE_MANAGER, public LEAGUE_DATE_CALENDAR
 {
@@ -49,6 +57,30 @@ public:
     // The end of a nation's season: false while one of the group's running leagues has
     // not finished. Teams do not move between divisions yet.
     bool process_season_end(RULE_GROUP *group);
+
+    // "comp_man" (".dat") with the templates, then each member manager's own files; the
+    // first that fails stops the rest. The load runs the members in an order of its own.
+    bool save(const FOLDER &folder);
+    bool load(const FOLDER &folder);
+
+    // The competition history: every competition's current season stays in the world's
+    // history table, every older one lies in the competition's chain of the history file
+    // pair "comp_history" in the game's temporary folder.
+    // A finished season: the current record goes into the chain and takes the new season.
+    void add_comp_history(COMP *comp, int16_t year, TEAM_BASE *winner, TEAM_BASE *runner_up, TEAM_BASE *third,
+                          TEAM_BASE *host_team);
+    // Every season of the competition, oldest first and the current one last; none when it
+    // has none. The caller owns the list.
+    COMP_HISTORY_LIST *read_comp_history(const COMP *comp) const;
+    // A new game's world may hold many seasons of a competition: the latest stays current
+    // and the others go into the chains, so the table keeps one record per competition.
+    void archive_comp_histories();
+    // Appends to the chain of the competition's history index, which a first append sets.
+    // With the chain's offsets given the index file is left to the caller.
+    void append_comp_history_record(int32_t &history_index, const COMP_HISTORY &record,
+                                    FILE_LLIST_OFFSETS *offsets) const;
+    void append_comp_history_records(int32_t &history_index, const ARRAY<COMP_HISTORY *, int32_t> &records) const;
+    const HISTORY_FILE_DESC &get_history_file() const { return *history_file; }
 
     // Round-date templates and the major-date calendar.
     QV_SHORT_DATE get_reference_date(uint16_t year) const;
@@ -92,6 +124,10 @@ private:
     using CALENDAR_DAY = STEP_ARRAY<MAJOR_FIXTURE_DATE *, int16_t, 4>;
 
     void cache_reference_year(uint16_t year) const;
+    bool write_file(DATA_STREAM &stream) const;
+    bool read_file(DATA_STREAM &stream);
+    // The level bounds are not kept in the file: the competitions give them again.
+    void restore_level_bounds();
     bool day_reserves(const CALENDAR_DAY &day, const ACTUAL_COMP &comp, uint8_t mode) const;
     const CALENDAR_DAY *find_calendar_day(const QV_SHORT_DATE &date) const;
 
@@ -104,6 +140,7 @@ private:
     NATIONAL_TEAMS *national_teams = nullptr;
     FRIENDLY_MANAGER *friendly_manager = nullptr;
     DISCIPLINE *discipline = nullptr;
+    HISTORY_FILE_DESC *history_file = nullptr;
     // A cache that every request for a round's date moves to that season's year, so it is
     // kept even through the queries.
     mutable QV_SHORT_DATE reference_date;

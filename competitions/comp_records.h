@@ -4,6 +4,7 @@
 
 #include "database/database_record.h"
 #include "foundation/data_stream.h"
+#include "foundation/del_array.h"
 #include "foundation/raw_string.h"
 #include "foundation/text_template.h"
 
@@ -56,6 +57,11 @@ private:
     bool pending = false;
     int32_t comp_index = -1;
     int32_t team_indices[team_count] = {-1, -1, -1, -1};
+};
+
+// Seasons of one competition in order, each record the list's own.
+class COMP_HISTORY_LIST : public DEL_STEP_ARRAY<COMP_HISTORY *, int16_t, 10>
+{
 };
 
 // The name of a stage or round ("Final", "Group A") in its long, short and plural forms.

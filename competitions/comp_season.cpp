@@ -12,6 +12,7 @@
 #include "competitions/rule_group_settings.h"
 #include "competitions/stage.h"
 #include "database/clubs/club_finance.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -348,9 +349,41 @@ bool ACTUAL_COMP::is_complete(bool all_stages, bool follow_link, int8_t position
 
 void ACTUAL_COMP::complete_season()
 {
-    // The champion's record, the season's records, the tournament reports and the reviews
-    // of national managers come with the history files and the managers that keep them.
+    if (records_champion())
+        record_champion();
+    // The season's records, the tournament reports and the reviews of national managers
+    // come with the managers that keep them.
     pay_merit_money();
+}
+
+void ACTUAL_COMP::record_champion()
+{
+    // Qualifying rounds, friendlies and tournaments of national sides leave no champion.
+    switch (type_code) {
+    case comp_types::world_qualifying:
+    case comp_types::under_21_and_friendly:
+    case comp_types::continental_finals:
+    case comp_types::continental_qualifying:
+    case comp_types::friendly_tournament:
+        return;
+    default:
+        break;
+    }
+    if (!stats)
+        return;
+    TEAM *first = nullptr;
+    TEAM *second = nullptr;
+    TEAM *third = nullptr;
+    if (!get_top_three(first, second, third) && !stats->get_top_three(first, second, third))
+        return;
+    COMP_MANAGER *manager = get_comp_manager();
+    if (!manager)
+        return;
+    const NATION *host = host_choice ? host_choice->host : nullptr;
+    TEAM_BASE *host_team = host ? host->get_first_team() : nullptr;
+    const DATABASE *database = get_database();
+    const int16_t year = database ? static_cast<int16_t>(database->get_current_date().get_year()) : 0;
+    manager->add_comp_history(this, year, first, second, third, host_team);
 }
 
 int32_t ACTUAL_COMP::get_tv_money(TEAM *team)

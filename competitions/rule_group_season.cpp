@@ -252,6 +252,10 @@ bool RULE_GROUP::save(DATA_STREAM &stream, const FOLDER &folder) const
     for (int32_t i = 0; i < queued_starts.get_count(); ++i)
         if (!queued_starts.get(i)->pack(stream))
             return false;
+    // Each competition's season goes into a file of its own beside the group records.
+    for (int32_t i = 0; i < comps.get_count(); ++i)
+        if (const ACTUAL_COMP *comp = comps.get(i); comp && !comp->save(folder))
+            return false;
     return true;
 }
 
@@ -289,5 +293,8 @@ bool RULE_GROUP::load(DATA_STREAM &stream, const FOLDER &folder, uint16_t manage
             return false;
         }
     }
+    for (int32_t i = 0; i < comps.get_count(); ++i)
+        if (ACTUAL_COMP *comp = comps.get(i); comp && !comp->load(folder))
+            return false;
     return true;
 }

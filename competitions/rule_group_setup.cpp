@@ -284,7 +284,9 @@ bool RULE_GROUP_MANAGER::save(const FOLDER &folder) const
     for (int32_t i = 0; i < groups.get_count(); ++i)
         if (!groups.get(i)->save(records, work))
             return false;
-    return records.close();
+    if (!records.close())
+        return false;
+    return !comp_manager || comp_manager->save(work);
 }
 
 bool RULE_GROUP_MANAGER::load(const FOLDER &folder)
@@ -361,6 +363,8 @@ bool RULE_GROUP_MANAGER::load_rule_groups(const FOLDER &folder)
         if (RULE_GROUP *group = groups.get(i); group->active)
             group->setup_comps(&comps);
     register_comps(comps, true);
+    if (!comp_manager->load(folder))
+        return false;
     FILE_STREAM records;
     if (!records.open(folder, FILE_NAME("rule_group"), FILE_TYPE(".dat"), FILE_STREAM::read_binary, 0, 0)) {
         report_error(true, "RULE_GROUP_MANAGER::load_rule_groups() - cannot open rule group file", 0);

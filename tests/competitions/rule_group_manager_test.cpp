@@ -255,6 +255,14 @@ TEST_F(RuleGroupGame, SavesBothFilesByteByByteAndLoadsThemBack)
     EXPECT_EQ(manager->get_group(1)->active, 1);
     EXPECT_EQ(manager->get_group(3)->active, 0);
     EXPECT_NE(manager->get_comp_manager(), nullptr);
+
+    // Each competition of a group keeps its season in its own file beside the group
+    // records, and the competition manager its own.
+    for (const char *name : {"comp_1000.dat", "comp_1001.dat", "comp_man.dat"})
+        EXPECT_TRUE(fs::exists(rgman_folder() / name)) << name;
+    EXPECT_EQ(tst.league->get_stage_list_count(), 0);
+    ASSERT_EQ(tst.second->get_stage_list_count(), 1);
+    EXPECT_NE(tst.second->get_league_stage(0), nullptr);
 }
 
 TEST_F(RuleGroupGame, OldConfigFilesAndTheirFaults)
@@ -262,6 +270,8 @@ TEST_F(RuleGroupGame, OldConfigFilesAndTheirFaults)
     start_game();
     ASSERT_TRUE(manager->save(save_folder()));
     const BYTES saved_records = read_bytes(rgman_folder() / "rule_group.dat");
+    const fs::path saved_folder = root / "saved_rgman";
+    fs::copy(rgman_folder(), saved_folder, fs::copy_options::recursive);
     const struct
     {
         const char *what;
@@ -317,6 +327,12 @@ TEST_F(RuleGroupGame, OldConfigFilesAndTheirFaults)
     fs::create_directories(rgman_folder());
     EXPECT_FALSE(manager->load(save_folder()));
     EXPECT_EQ(count_captured_reports("RULE_GROUP_MANAGER::load() - cannot load config file"), 1);
+    // The competition manager's files are read before the group records.
+    write_config(4, {12, 255});
+    EXPECT_FALSE(manager->load(save_folder()));
+    EXPECT_EQ(count_captured_reports("COMP_MANAGER::load() - cannot open save file"), 1);
+    fs::copy(saved_folder, rgman_folder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove(rgman_folder() / "rule_group.dat");
     write_config(4, {12, 255});
     EXPECT_FALSE(manager->load(save_folder()));
     EXPECT_EQ(count_captured_reports("RULE_GROUP_MANAGER::load_rule_groups() - cannot open rule group file"), 1);

@@ -8,6 +8,7 @@
 #include "comp_fixture.h"
 
 #include "competitions/comp_manager.h"
+#include "competitions/league_stage.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
@@ -52,6 +53,13 @@ public:
     void start() override { ++starts; }
     void daily_step() override { ++daily_steps; }
     void end_of_day_step() override {}
+    // A saved game keeps it as an empty table of its kind, which is what a load builds.
+    bool save(DATA_STREAM &stream) const override
+    {
+        LEAGUE_STAGE table(get_index(), ARRAY<TEAM *, int16_t>(), nullptr);
+        table.set_comp(get_comp());
+        return table.save(stream);
+    }
 
     int32_t matches;
     uint8_t type;

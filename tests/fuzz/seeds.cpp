@@ -1604,6 +1604,45 @@ SEEDS rule_group_file_seeds()
     };
 }
 
+// ---- competition_file: the version, then the body of a competition's own file: its fields,
+// the optional objects each behind a byte 1 or 0, the stages by code, results and team lists.
+
+SEEDS competition_file_seeds()
+{
+    const auto with = [](uint16_t version, const std::vector<uint8_t> &body) {
+        return std::string(1, char(version & 0xFF)) + char(version >> 8) + std::string(body.begin(), body.end());
+    };
+    const std::vector<uint8_t> empty = {0, 0, 255, 255, 255, 255, 0xD2, 0x07, 0, 0, 1, 0xCF, 0x07, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                         0, 0, 0, 1, 0, 0xFE, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // One empty entry and one empty league stage, written by the stage itself.
+    std::vector<uint8_t> staged(empty.begin(), empty.begin() + 33);
+    staged.insert(staged.end(), {2, 7, 1});
+    {
+        BYTE_STREAM stream;
+        LEAGUE_STAGE stage(1, ARRAY<TEAM *, int16_t>(), nullptr);
+        stage.save(stream);
+        staged.insert(staged.end(), stream.bytes.begin(), stream.bytes.end());
+    }
+    staged.insert(staged.end(), {0, 0, 0, 0, 0, 0});
+    // Version 1: no qualified teams.
+    std::vector<uint8_t> old(empty);
+    old.erase(old.begin() + 30, old.begin() + 32);
+    return {with(10, empty), with(10, staged), with(1, old)};
+}
+
+// ---- comp_manager_file: the body of "comp_man": the reference date and year, then the
+// template count and 18 bytes per template.
+
+SEEDS comp_manager_file_seeds()
+{
+    return {
+        std::string("\x00\x00\x6C\x07\x00\x00\x00\x00", 8),
+        std::string("\x05\x00\xD1\x07\xD1\x07\x01\x00"
+                    "\xD0\x07\x01\xC1\x00\x99\x07\x00\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01",
+                    26),
+    };
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -1645,6 +1684,8 @@ int main(int argc, char **argv)
         {"training_text", training_text_seeds},
         {"rule_group_file", rule_group_file_seeds},
         {"human_requests", human_requests_seeds},
+        {"competition_file", competition_file_seeds},
+        {"comp_manager_file", comp_manager_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
