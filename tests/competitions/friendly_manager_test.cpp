@@ -184,14 +184,25 @@ TEST_F(Friendlies, DailyStepRunsEachPartOnItsDays)
         add_club(home, static_cast<int16_t>(5000 + i), i == 0 ? league : second_league);
     group->set_season_start(QV_SHORT_DATE(220, 2002));
 
-    // Friendlies switched off: nothing moves on any day.
+    // Friendlies switched off: nothing moves on any day, not even what has had its day.
+    TEAM *kept = add_club(add_nation(800, "ABR"), 4000, nullptr);
+    auto record = std::make_unique<AVAILABLE_FRIENDLY_TEAM>();
+    record->team = kept;
+    record->available_until = QV_SHORT_DATE(300, 2001);
+    friendlies->get_available_teams().push_back(std::move(record));
+    PROPOSED_FRIENDLY *waiting = create_proposed_friendly(friendly_kinds::match).release();
+    waiting->organiser = kept;
+    waiting->set_dates({QV_SHORT_DATE(10, 2002)});
+    friendlies->submit_proposal(waiting, true, false, false, true, nullptr);
     game->set_enable_friendlies(0);
     for (const int16_t day : {0, 19, 50, 354}) {
         set_today(QV_SHORT_DATE(day, 2002));
         friendlies->process_day();
     }
-    EXPECT_TRUE(friendlies->get_available_teams().empty());
+    ASSERT_EQ(friendlies->get_available_teams().size(), 1u);
+    EXPECT_EQ(friendlies->get_proposals().size(), 1u);
     EXPECT_EQ(friendlies->get_internationals_scanned_until().get_year(), 1900);
+    friendlies->get_available_teams().clear();
 
     game->set_enable_friendlies(1);
     set_today(QV_SHORT_DATE(18, 2002));
@@ -201,6 +212,8 @@ TEST_F(Friendlies, DailyStepRunsEachPartOnItsDays)
     friendlies->process_day();
     EXPECT_EQ(friendlies->get_available_teams().size(), 3u);
     EXPECT_EQ(friendlies->get_clubs_to_arrange(), 1);
+    // The proposal whose day passed while friendlies were off goes at the first step.
+    EXPECT_TRUE(friendlies->get_proposals().empty());
     set_today(QV_SHORT_DATE(354, 2002));
     friendlies->process_day();
     // The window after the season start of 2002 is that of 2003.
