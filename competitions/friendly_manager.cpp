@@ -193,7 +193,9 @@ void FRIENDLY_MANAGER::add_international_date(int16_t time, int32_t weekday, int
                                               int32_t year_offset)
 {
     const auto round_id = static_cast<uint8_t>(international_dates.size());
-    if (COMP_MANAGER *calendar = get_comp_manager()) {
+    // Without the friendly competition the dates have nothing to be kept for.
+    COMP_MANAGER *calendar = friendly_comp ? get_comp_manager() : nullptr;
+    if (calendar) {
         calendar->set_reference_year(template_year);
         calendar->add_major_fixture_date(template_year, 1, time, weekday, day, month,
                                          static_cast<uint16_t>(template_year + year_offset), friendly_comp, round_id,
@@ -653,6 +655,11 @@ void add_friendly_fixture(const QV_SHORT_DATE &date, TEAM *home, TEAM *away, uin
 
 FRIENDLY_MANAGER *get_friendly_manager()
 {
-    const COMP_MANAGER *manager = get_comp_manager();
+    const RULE_GROUP_MANAGER *groups = get_rule_group_manager();
+    if (!groups) {
+        report_error(true, "array access out of bounds", 0);
+        return nullptr;
+    }
+    const COMP_MANAGER *manager = groups->get_comp_manager();
     return manager ? manager->get_friendly_manager() : nullptr;
 }

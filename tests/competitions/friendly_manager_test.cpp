@@ -595,6 +595,8 @@ TEST_F(Friendlies, DamagedFilesFailTheLoad)
 
 TEST_F(Friendlies, UnopenableFilesAreReported)
 {
+    EXPECT_EQ(get_friendly_manager(), friendlies);
+
     const fs::path path = make_folder("gone");
     const FOLDER folder = folder_at(path);
     EXPECT_FALSE(friendlies->load(folder));
@@ -602,6 +604,11 @@ TEST_F(Friendlies, UnopenableFilesAreReported)
     fs::remove_all(path);
     EXPECT_FALSE(friendlies->save(folder));
     EXPECT_EQ(count_captured_reports("FRIENDLY_MANAGER::save() - cannot open save file"), 1);
+
+    // Without the rule-group manager there is no friendly manager to reach.
+    rule_groups.reset();
+    EXPECT_EQ(get_friendly_manager(), nullptr);
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 1);
 }
 
 } // namespace
