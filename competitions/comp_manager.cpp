@@ -75,7 +75,7 @@ COMP_MANAGER::~COMP_MANAGER()
 
 void COMP_MANAGER::add_built_in_comps(ARRAY<ACTUAL_COMP *, int32_t> &comps, bool loading)
 {
-    friendly_manager->add_comps(comps, loading);
+    friendly_manager->create_friendly_comp(comps, loading);
     auto *under_21 = new UNDER_21_COMP;
     if (comps.add(under_21) < 0)
         delete under_21;

@@ -191,7 +191,7 @@ bool FIXTURE_MANAGER::schedule_fixture(FIXTURE *fixture, int32_t tries, QV_DATE 
     if (fixture->is_full_international()) {
         if (COMP_MANAGER *manager = get_comp_manager()) {
             manager->get_national_teams()->add_under21_fixture(*fixture);
-            manager->get_friendly_manager()->note_international(*fixture);
+            manager->get_friendly_manager()->record_international(*fixture);
         }
     }
     for (int32_t i = 0; i < clashes.get_count(); ++i) {

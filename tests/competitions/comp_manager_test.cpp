@@ -4,6 +4,7 @@
 #include "competitions/continental_cup_seeding.h"
 #include "competitions/discipline.h"
 #include "competitions/discipline_rules.h"
+#include "competitions/friendly_comp.h"
 #include "competitions/friendly_manager.h"
 #include "competitions/host_comp_choice.h"
 #include "competitions/league_settings.h"
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -129,9 +131,16 @@ TEST_F(CompManager, BuiltInCompetitionsEndWithOneUnder21Competition)
         STEP_ARRAY<ACTUAL_COMP *, int32_t, 4> comps;
         comps.add(world->comps[0]);
         manager->add_built_in_comps(comps, loading);
-        ASSERT_EQ(comps.get_count(), 2);
+        ASSERT_EQ(comps.get_count(), 3);
         EXPECT_EQ(comps.get(0), world->comps[0]);
-        auto *under_21 = dynamic_cast<UNDER_21_COMP *>(comps.get(1));
+        auto *friendlies = dynamic_cast<FRIENDLY_COMP *>(comps.get(1));
+        ASSERT_NE(friendlies, nullptr);
+        EXPECT_EQ(friendlies->get_unique_id(), 104551);
+        EXPECT_EQ(friendlies->get_type_code(), comp_types::under_21_and_friendly);
+        EXPECT_EQ(friendlies->get_league_level(), 1);
+        EXPECT_EQ(manager->get_friendly_manager()->get_friendly_comp(), friendlies);
+        delete friendlies;
+        auto *under_21 = dynamic_cast<UNDER_21_COMP *>(comps.get(2));
         ASSERT_NE(under_21, nullptr);
         EXPECT_EQ(under_21->get_unique_id(), 114554);
         EXPECT_EQ(under_21->get_type_code(), comp_types::under_21_and_friendly);
@@ -370,7 +379,8 @@ TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
         ASSERT_TRUE(m.save(folder));
         FILE_STREAM file;
         ASSERT_TRUE(file.open(folder, FILE_NAME(m.name), FILE_TYPE(m.type), FILE_STREAM::read_binary, m.version, 0));
-        EXPECT_EQ(file.get_length(), 0);
+        // The friendly manager writes its empty lists even before a new game.
+        EXPECT_EQ(file.get_length(), std::string(m.name) == "friend_man" ? 20 : 0);
         file.close();
         EXPECT_TRUE(m.load(folder));
         EXPECT_EQ(get_captured_reports().size(), 1u);

@@ -1641,6 +1641,93 @@ SEEDS comp_manager_file_seeds()
                     "\xD0\x07\x01\xC1\x00\x99\x07\x00\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01",
                     26),
     };
+// ---- friendly_file: the version, then the body of "friend_man": the available sides, two
+// bytes, the proposals by kind, the tournaments, then by version the international dates,
+// the scan date and the recent internationals.
+
+SEEDS friendly_file_seeds()
+{
+    const auto with = [](uint16_t version, const std::string &body) {
+        return std::string(1, char(version & 0xFF)) + char(version >> 8) + body;
+    };
+    const auto team = [](BYTE_STREAM &out, int32_t index) {
+        out.write_char(0);
+        out.write_long(index);
+    };
+    const auto date = [](BYTE_STREAM &out, int16_t day, uint16_t year) {
+        out.write_short(day);
+        out.write_unsigned_short(year);
+    };
+    const auto body = [&](bool full, int16_t version) {
+        BYTE_STREAM out;
+        out.write_long(full ? 1 : 0);
+        if (full) {
+            team(out, 0);
+            out.write_char(2);
+            date(out, 190, 2002);
+            date(out, 215, 2002);
+            out.write_char(1);
+            date(out, 200, 2002);
+            out.write_char(1);
+            team(out, 3);
+        }
+        out.write_char(full ? 1 : 0);
+        out.write_char(0);
+        out.write_unsigned_short(full ? 3 : 0);
+        if (full) {
+            out.write_char(0);
+            date(out, 200, 2002);
+            out.write_char(1);
+            team(out, 0);
+            out.write_short(2);
+            out.write_char(1);
+            team(out, 1);
+            out.write_char(1);
+            out.write_char(1);
+            out.write_short(1);
+            out.write_char(2);
+            date(out, 201, 2002);
+            date(out, 204, 2002);
+            team(out, 3);
+            out.write_short(0);
+            out.write_char(2);
+            team(out, 4);
+            team(out, 5);
+            out.write_char(0);
+            out.write_char(1);
+            out.write_char(2);
+            date(out, 210, 2002);
+            RAW_STRING("Summer Cup").pack(out);
+            out.write_char(2);
+            team(out, 2);
+            out.write_short(0);
+            out.write_char(3);
+            team(out, 0);
+            team(out, 1);
+            team(out, -1);
+            out.write_char(1);
+            out.write_char(0);
+            out.write_char(0);
+        }
+        out.write_long(0);
+        if (version >= 3) {
+            out.write_unsigned_short(8);
+            for (uint8_t round = 0; round < 8; ++round)
+                out.write_char(round);
+            date(out, full ? 85 : 0, full ? 2003 : 1900);
+        }
+        if (version >= 4) {
+            out.write_unsigned_short(full ? 2 : 0);
+            for (int32_t i = 0; full && i < 2; ++i) {
+                out.write_unsigned_short(2002);
+                out.write_long(700 + i);
+                out.write_long(701 - i);
+            }
+        }
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    return {with(4, body(false, 4)), with(4, body(true, 4)), with(3, body(true, 3)), with(2, body(true, 2)),
+            with(1, body(false, 1))};
 }
 
 int main(int argc, char **argv)
@@ -1686,6 +1773,7 @@ int main(int argc, char **argv)
         {"human_requests", human_requests_seeds},
         {"competition_file", competition_file_seeds},
         {"comp_manager_file", comp_manager_file_seeds},
+        {"friendly_file", friendly_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -230,6 +230,15 @@ bool WORLD_BUILD_STATE::build_reference_records()
     if (!file(table_ids::competitions, pool, world_ids::non_league_pool))
         return false;
     comps[world_ids::non_league_pool] = pool;
+    // The competition every single friendly and tour match of a game belongs to.
+    COMP *friendlies = new COMP;
+    friendlies->init();
+    friendlies->set_long_name("Friendlies");
+    friendlies->set_short_name("Friendlies");
+    friendlies->set_kind(comp_kinds::friendly);
+    if (!file(table_ids::competitions, friendlies, world_ids::friendly_comp))
+        return false;
+    comps[world_ids::friendly_comp] = friendlies;
     for (PLANNED_NATION &planned : nations)
         if (!build_competitions(planned))
             return false;
