@@ -1641,6 +1641,8 @@ SEEDS comp_manager_file_seeds()
                     "\xD0\x07\x01\xC1\x00\x99\x07\x00\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x01",
                     26),
     };
+}
+
 // ---- friendly_file: the version, then the body of "friend_man": the available sides, two
 // bytes, the proposals by kind, the tournaments, then by version the international dates,
 // the scan date and the recent internationals.
