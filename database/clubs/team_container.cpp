@@ -1331,12 +1331,6 @@ int16_t CLUB::get_first_team_reputation() const
     return first ? first->get_reputation() : 0;
 }
 
-int16_t CLUB::get_reputation_aim() const
-{
-    const int64_t aim = 4500 + int64_t(average_attendance) / 10;
-    return static_cast<int16_t>(std::clamp<int64_t>(aim, 0, 10000));
-}
-
 int32_t CLUB::get_sponsorship_amount(int32_t value)
 {
     if (value > 7250)
