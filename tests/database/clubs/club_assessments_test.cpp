@@ -4,6 +4,8 @@
 #include "../world_fixture.h"
 #include "chairman_fixture.h"
 
+#include "competitions/comp.h"
+
 #include "database/clubs/club_finance.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -12,6 +14,7 @@
 #include "database/database.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/job.h"
+#include "database/persons/playing_data.h"
 #include "foundation/raw_string.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +341,180 @@ TEST_F(ClubAssessments, NamesMatchWithoutTheirAccents)
     EXPECT_TRUE(club.matches_name(RAW_STRING("nordico club")));
     EXPECT_TRUE(club.matches_name(RAW_STRING("bilbao")));
     EXPECT_FALSE(club.matches_name(RAW_STRING("real")));
+}
+
+TEST_F(ClubAssessments, WhomTheClubNotices)
+{
+    REACH_PLAYER player;
+    EXPECT_FALSE(club.is_person_noticed(nullptr));
+    player.set_club_team(&first);
+    EXPECT_TRUE(club.is_person_noticed(&player));
+    player.set_club_team(nullptr);
+
+    // At home: 0.3 x 6000 less a twentieth of the first team's reputation and 200 for
+    // scouts the club lacks leaves 1300, against 1.5 x his home reputation.
+    player.set_nationality(&nation);
+    player.home = 866;
+    EXPECT_FALSE(club.is_person_noticed(&player));
+    player.home = 867;
+    EXPECT_TRUE(club.is_person_noticed(&player));
+    // Ten caps for a nation of reputation 5000 lower the limit by 6 x 125.
+    nation.set_nation_reputation(5000);
+    player.set_international_caps(10);
+    player.home = 366;
+    EXPECT_FALSE(club.is_person_noticed(&player));
+    player.home = 367;
+    EXPECT_TRUE(club.is_person_noticed(&player));
+    player.set_international_caps(0);
+
+    // Abroad: half the reputation, less 300 and 100, against his world reputation, which
+    // must reach 1000 at all.
+    NATION abroad;
+    abroad.set_unique_id(999);
+    player.set_nationality(&abroad);
+    player.world = 1733;
+    EXPECT_FALSE(club.is_person_noticed(&player));
+    player.world = 1734;
+    EXPECT_TRUE(club.is_person_noticed(&player));
+    // Placed at another club he is measured against the home limit of 1300.
+    CLUB other;
+    TEAM other_first{TEAM_BASE::first_team, &other, 0};
+    player.set_club_team(&other_first);
+    player.world = 999;
+    EXPECT_FALSE(club.is_person_noticed(&player));
+    player.world = 1000;
+    EXPECT_TRUE(club.is_person_noticed(&player));
+    player.set_club_team(nullptr);
+}
+
+TEST_F(ClubAssessments, QualityPlayersStandAboveSevenTenthsOfTheReputation)
+{
+    // 0.7 x 6000 = 4200, by home reputation or 50 times ability.
+    PLAYING_DATA data;
+    REACH_PLAYER famous;
+    famous.home = 4201;
+    REACH_PLAYER able;
+    able.set_current_ability(85);
+    REACH_PLAYER short_of_both;
+    short_of_both.home = 4200;
+    short_of_both.set_current_ability(84);
+    REACH_PLAYER without_data;
+    without_data.home = 9000;
+    for (REACH_PLAYER *player : {&famous, &able, &short_of_both, &without_data}) {
+        if (player != &without_data)
+            player->set_playing_data(&data);
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(player);
+        first.get_players().add(entry);
+    }
+    first.get_players().add(STORED_REFERENCE<PLAYER>());
+    int16_t like = -1;
+    EXPECT_EQ(club.count_quality_players(nullptr, like), 2);
+    EXPECT_EQ(like, 0);
+    EXPECT_EQ(club.count_players_matching(nullptr), 4);
+    EXPECT_EQ(club.count_players_matching([](PLAYER *player, const CLUB *) { return player->get_home_reputation() > 4200; }), 2);
+    first.get_players().clear(false, true);
+}
+
+// A league whose level passes the league test.
+class PLAYED_LEAGUE : public COMP
+{
+public:
+    bool is_playable_level() const override { return true; }
+};
+
+TEST_F(ClubAssessments, TheSidesAndTheirStaff)
+{
+    TEAM reserves{1, &club, 0};
+    TEAM b_side{3, &club, 0};
+    TEAM youth{10, &club, 0};
+    for (TEAM *side : {&reserves, &b_side, &youth})
+        club.get_teams().add(side);
+    EXPECT_EQ(club.get_reserve_team(), &reserves);
+    EXPECT_EQ(club.get_b_team(), &b_side);
+    EXPECT_EQ(club.get_youth_team(), &youth);
+
+    // The youth team fills up to 20 real players, once the first team plays a league.
+    REACH_PLAYER a;
+    REACH_PLAYER b;
+    for (REACH_PLAYER *player : {&a, &b}) {
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(player);
+        youth.get_players().add(entry);
+    }
+    EXPECT_EQ(club.get_youth_squad_vacancies(), 0);
+    COMP unplayed;
+    first.set_division(&unplayed);
+    EXPECT_EQ(club.get_youth_squad_vacancies(), 0);
+    PLAYED_LEAGUE league;
+    first.set_division(&league);
+    EXPECT_EQ(club.get_youth_squad_vacancies(), 18);
+
+    ACTUAL_NON_PLAYER physio;
+    ACTUAL_NON_PLAYER coach;
+    ACTUAL_NON_PLAYER manager;
+    STORED_REFERENCE<NON_PLAYER> listed;
+    listed.set(&physio);
+    reserves.get_physio_staff().add(listed);
+    youth.get_physio_staff().add(listed);
+    listed.set(&coach);
+    b_side.get_coaching_staff().add(listed);
+    youth.set_manager(&manager);
+    EXPECT_EQ(club.count_physio_staff(), 2);
+    EXPECT_EQ(club.count_coaching_staff(), 1);
+    ARRAY<NON_PLAYER *, int32_t> physios;
+    club.collect_physio_staff(physios);
+    EXPECT_EQ(physios.get_count(), 2);
+    ARRAY<PERSON *, int32_t> managers;
+    EXPECT_EQ(club.collect_managers(managers), 4);
+    ASSERT_EQ(managers.get_count(), 1);
+    EXPECT_EQ(managers.get(0), &manager);
+    EXPECT_EQ(club.count_assistant_managers(), 0);
+
+    // A league run by a league body lends it its amount.
+    EXPECT_EQ(club.get_league_body_amount(), -1);
+    LEAGUE_BODY_CLUB body;
+    body.money_amount = 777;
+    league.set_league_body_club(&body);
+    EXPECT_EQ(club.get_league_body_amount(), -1);
+    league.set_transfer_flags(comp_flags::league_contracts);
+    EXPECT_EQ(club.get_league_body_amount(), 777);
+    first.set_division(nullptr);
+    youth.set_manager(nullptr);
+    youth.get_players().clear(false, true);
+    club.get_teams().clear(false, true);
+    club.get_teams().add(&first);
+}
+
+TEST_F(ClubAssessments, TransferObligationsByKind)
+{
+    REACH_PLAYER player;
+    player.set_index(0);
+    CLUB buyer;
+    TEAM buyer_first{TEAM_BASE::first_team, &buyer, 0};
+    buyer.get_teams().add(&buyer_first);
+    CLUB former;
+    auto *share = new NEXT_SALE_PERCENTAGE_INFO(&player, &former, 20);
+    auto *buy_back = new PLAYER_BUY_BACK_INFO(&player, &buyer, 1000);
+    ASSERT_TRUE(club.add_transfer_info(share));
+    ASSERT_TRUE(club.add_transfer_info(buy_back));
+    EXPECT_EQ(club.find_next_sale_share(&player), share);
+    EXPECT_EQ(club.find_buy_back(&player, nullptr), buy_back);
+    EXPECT_EQ(club.find_buy_back(&player, &buyer_first), buy_back);
+    EXPECT_EQ(club.find_buy_back(&player, &first), nullptr);
+    EXPECT_EQ(club.get_transfer_info_count(), 2);
+
+    // One set of squad-selection totals: a new one replaces the first.
+    auto *old_totals = new CLUB_SQUAD_SELECTION_TOTAL_VALUES_INFO;
+    auto *new_totals = new CLUB_SQUAD_SELECTION_TOTAL_VALUES_INFO;
+    club.replace_squad_selection_totals(old_totals);
+    club.replace_squad_selection_totals(new_totals);
+    EXPECT_EQ(club.get_transfer_info_count(), 3);
+    EXPECT_EQ(club.get_squad_selection_totals(), new_totals);
+    club.remove_squad_selection_totals();
+    EXPECT_EQ(club.get_squad_selection_totals(), nullptr);
+    EXPECT_EQ(club.get_transfer_info_count(), 2);
+    buyer.get_teams().clear(false, true);
 }
 
 // The spare staff member a loaded world keeps speaks for a club that has no one else.
