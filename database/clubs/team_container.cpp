@@ -237,26 +237,11 @@ const TEAM *first_side_of(const TEAM_CONTAINER &container)
     return dynamic_cast<const TEAM *>(container.get_first_team());
 }
 
-// Who speaks for a club: its manager, else the first assistant manager of its sides,
-// else its chairman. The world keeps no spare staff member to stand in beyond them.
-PERSON *find_spokesperson(const TEAM_CONTAINER &container)
-{
-    if (!container.is_club())
-        return nullptr;
-    if (PERSON *manager = container.get_manager())
-        return manager;
-    for (int32_t i = 0; i < container.get_team_count(); ++i)
-        if (const TEAM *side = dynamic_cast<const TEAM *>(container.get_team(i)))
-            if (PERSON *assistant = side->get_assistant_manager())
-                return assistant;
-    return static_cast<const CLUB &>(container).get_chairman();
-}
-
 } // namespace
 
 int16_t TEAM_CONTAINER::get_reputation_seen_by(const PERSON *person, bool as_player) const
 {
-    const PERSON *spokesperson = find_spokesperson(*this);
+    const PERSON *spokesperson = is_club() ? static_cast<const CLUB *>(this)->get_spokesperson(true) : nullptr;
     if (!spokesperson || !person)
         return default_reputation;
     return person->get_reputation_seen_by(spokesperson, as_player);
@@ -1329,12 +1314,6 @@ int16_t CLUB::get_first_team_reputation() const
 {
     const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));
     return first ? first->get_reputation() : 0;
-}
-
-int16_t CLUB::get_reputation_aim() const
-{
-    const int64_t aim = 4500 + int64_t(average_attendance) / 10;
-    return static_cast<int16_t>(std::clamp<int64_t>(aim, 0, 10000));
 }
 
 int32_t CLUB::get_sponsorship_amount(int32_t value)

@@ -27,6 +27,9 @@ class QV_SHORT_DATE;
 class RANDOM;
 class REGION;
 class RULE_GROUP;
+struct SHORTLIST_ENTRY;
+class STADIUM;
+class TEAM;
 class TEAM_BASE;
 
 class TEAM_CONTAINER : public DATABASE_RECORD, public STRING_CLIENT
@@ -259,9 +262,46 @@ public:
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version);
     // The first team's reputation, 0 without sides.
     virtual int16_t get_first_team_reputation() const;
-    // The reputation the club aims at: a stand-in of 4500 and a tenth of its average
-    // attendance until the club's own assessment is kept.
+    // The reputation the club's board aims at: from its average attendance, swayed by its
+    // manager's and chairman's ambition; never below the club's reputation, at most 10000
+    // (club_assessments.cpp, as the rest of the club's assessments and queries).
     int16_t get_reputation_aim() const;
+    // How far the club's fame reaches: 1 worldwide, 2 continental, 3 national, 4 regional,
+    // 5 local, 6 obscure.
+    int32_t get_reputation_scope() const;
+    // The texts of a scope code (any code but 1-5 is "Obscure") and of a club status code
+    // (1-3; any other sets no text).
+    static void reputation_scope_text(int32_t code, RAW_STRING &output);
+    static void club_status_text(int32_t code, RAW_STRING &output);
+    // Whether the person stands out enough, for the club's scouts, to be noticed.
+    bool is_person_noticed(PERSON *person) const;
+    // Whether the player's reputation lies within what the club can aim at.
+    bool is_within_reach(PLAYER *player) const;
+    // Who speaks for the club: the first team's manager (when asked first), an assistant
+    // manager of a side, the chairman, else the world's spare staff member, who is then
+    // given the club's nation and first team; none when there is none.
+    PERSON *get_spokesperson(bool manager_first) const;
+    // The worth of a wanted player as the spokesperson judges it; without a real person
+    // to judge, the first team's reputation times 1000.
+    int32_t judge_wanted_player_worth(PLAYER *player, const SHORTLIST_ENTRY *entry) const;
+    // The real players of the club's sides above 0.7 of its reputation (by home reputation
+    // or 50 times ability); like_for_like counts those of them like the player given.
+    int16_t count_quality_players(PERSON *player, int16_t &like_for_like) const;
+    // The players of every side the test accepts; every player without a test.
+    int16_t count_players_matching(bool (*test)(PLAYER *player, const CLUB *club)) const;
+    // The words in the long name, else the short name, accents taken off.
+    bool matches_name(const RAW_STRING &words) const;
+    bool is_basque_club() const;
+    // A player's job (bit 0) needs a player, and at a Basque club the Basque nationality.
+    bool accepts_person(const PERSON *person, uint8_t job) const;
+    bool accepts_foreigners() const;
+    // Whether the club may sign from the nation: always at home, with money or fame,
+    // otherwise only within its region.
+    bool can_sign_from_nation(const NATION *from) const;
+    bool is_in_nation(int32_t unique_id) const;
+    bool owns_ground() const;
+    // The nation of the first team's ground, else the club's own.
+    NATION *get_based_nation() const;
     // A deal's amount a season for the club's sponsorship value (500-12500).
     static int32_t get_sponsorship_amount(int32_t value);
     // Sets the deal up from the club's reputation, its nation's standard and wealth and its
@@ -289,8 +329,25 @@ public:
     bool get_link_properties(PROPERTY_LIST &properties, int8_t variant) const override;
     // Forgets its links to clubs that have left the table.
     virtual void drop_removed_references();
+    // The first team's, each none (or 0) without sides.
+    STADIUM *get_stadium() const;
+    void set_first_team_stadium(STADIUM *stadium);
+    PERSON *get_assistant_manager() const;
     // The continental competition the first team has qualified for next season, or none.
-    COMP *get_continental_cup() const { return nullptr; }
+    COMP *get_continental_cup() const;
+    COMP *get_continental_place() const;
+    // The first side of a youth kind (9-13), of a B kind (3, 15, 16), of the reserve kind.
+    TEAM *get_youth_team() const;
+    TEAM *get_b_team() const;
+    TEAM *get_reserve_team() const;
+    // Places left in a youth team below 20 real players, when the first team plays a league.
+    uint8_t get_youth_squad_vacancies() const;
+    uint8_t count_coaching_staff() const;
+    uint8_t count_physio_staff() const;
+    void collect_physio_staff(ARRAY<NON_PLAYER *, int32_t> &list) const;
+    // Each side's manager, where it has one; answers the number of sides.
+    int32_t collect_managers(ARRAY<PERSON *, int32_t> &list) const;
+    int32_t count_assistant_managers() const;
     // Whether the first team plays a continental competition this season.
     bool plays_continental_comp() const;
     // Its nation's group, else its continent's, else the worldwide club group.
@@ -370,6 +427,15 @@ public:
     // Players away on international duty, summed over the entries from w days before to
     // w days after the date: w is 1 for tries 3, else 2.
     int32_t count_callups_around(const QV_SHORT_DATE &date, int32_t tries) const;
+    // False for no person and for one already approached.
+    bool add_approached_person(PERSON *person);
+    bool remove_approached_person(const PERSON *person);
+    // The counts are bytes: a count past 255 is held at 255.
+    void add_int_duty_count(const QV_SHORT_DATE &date, uint8_t count);
+    // The players away from a day before to a day after the date for kind 3, two days each
+    // side for any other kind; held at 255.
+    uint8_t count_int_duty_near(const QV_SHORT_DATE &date, int32_t kind) const;
+    void drop_past_int_duty_counts();
 
 private:
     STEP_ARRAY<int32_t, int16_t, 4> offer_ids;
@@ -385,6 +451,10 @@ public:
     // minimal one; then any finances that are not full (other than the salary-capped kind
     // just made) become full finances with the same balance.
     void ensure_full_finances(bool salary_capped);
+    // The finances' answer; a club without finances is not short.
+    bool is_short_of_transfer_money() const;
+    // The amount of the league body that runs the club's division, else -1.
+    int32_t get_league_body_amount() const;
 
 private:
     CLUB_FINANCE_BASE *finance = nullptr;
@@ -405,6 +475,10 @@ public:
     // The club's first option on the player held by the owner of the team (any club
     // without a team); the options that expired before today are deleted on the way.
     PLAYER_FIRST_OPTION_INFO *find_first_option(const PERSON *player, const TEAM_BASE *team);
+    // The first buy-back on the player held by the owner of the team (any club without a
+    // team), and the first share of his next sale.
+    TRANSFER_INFO *find_buy_back(const PERSON *player, const TEAM_BASE *team) const;
+    TRANSFER_INFO *find_next_sale_share(const PERSON *player) const;
     // This season's count of loans taken (kind 0) or discovery players signed (kind 1),
     // and one more of them; the counter is made the first time it is raised.
     uint8_t get_season_count(uint8_t kind) const;
@@ -423,6 +497,9 @@ public:
     // The club's squad-selection totals; new ones replace the record of the old.
     CLUB_SQUAD_SELECTION_TOTAL_VALUES_INFO *get_squad_selection_totals() const;
     void set_squad_selection_totals(SQUAD_SELECTION_PLAYER_VALUES *values, const QV_DATE &date);
+    // The first totals record goes; a given record, which the club takes over, comes last.
+    void replace_squad_selection_totals(TRANSFER_INFO *info);
+    void remove_squad_selection_totals();
 
     // Draft picks: a link of the kind for the club's first team at the round and pick,
     // and the pick number of the club's link for the league, kind and round, which may be

@@ -16,6 +16,7 @@ class DATABASE;
 class PLAYING_HISTORY_LIST;
 class RANDOM;
 class RELATIONSHIP_LIST;
+struct SHORTLIST_ENTRY;
 class REGION;
 
 class ACTUAL_PERSON : public virtual PERSON
@@ -205,6 +206,11 @@ public:
     int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
                               const int32_t *choices, int32_t min_value,
                               uint16_t second_position) const override;
+
+    // What the wanted player is worth in money to the club that shortlists him, as this
+    // person on its staff judges (wanted_player_worth.cpp); -100000 when the player, the
+    // club or the entry is missing.
+    int32_t estimate_wanted_player_worth(PLAYER *player, CLUB *club, const SHORTLIST_ENTRY *entry) const;
 
     // The person's contracts, which he owns.
     void add_contract(CONTRACT *contract) { contracts.add(contract); }

@@ -7,6 +7,7 @@
 #include "database/persons/person.h"
 #include "database/persons/player.h"
 
+class CLUB;
 class NON_PLAYING_DATA;
 class PLAYING_DATA;
 class TEAM_BASE;
@@ -23,8 +24,17 @@ public:
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
     bool is_non_player() const override { return true; }
     // How well he suits the post (job byte without the player bit) at the side, as the
-    // appointer sees it; the highest score wins.
-    virtual int32_t get_job_rating(TEAM_BASE *team, NON_PLAYER *appointer, uint8_t job) const { return 0; }
+    // appointer sees it; the highest score wins (staff_judgements.cpp). -10000 when the
+    // side or the appointer is missing, -10001 for a player-manager bound to his club for
+    // more than 500 days, 0 for a human manager not registered.
+    virtual int32_t get_job_rating(TEAM_BASE *team, NON_PLAYER *appointer, uint8_t job) const;
+    // Lowers the value by how badly he speaks the main language of the club's nation and
+    // answers it; a language level outside 0-9 is answered instead, the value unchanged.
+    // Mode 0 counts as 0x100, which lets a young person pick the language up.
+    int32_t apply_language_discount(const CLUB *club, int32_t &value, int32_t mode) const;
+    // His advice on the weekly wage and signing-on fee to offer the player for the job at
+    // the club; a negative code -1 to -5 when no sensible offer exists, with a fee of 0.
+    int32_t advise_contract_terms(PERSON *player, CLUB *club, uint8_t job, int32_t &fee) const;
     // Whether, scouting the player, he notices a trait of that value (scouted_person_tag.cpp,
     // beside the reports that rest on it).
     bool scout_notices(const PERSON *player, int32_t value) const;

@@ -301,12 +301,12 @@ TEST(TeamContainerLinks, LevelsByKindAndTargetAndTheFewClubsOutsideTheirAssociat
     EXPECT_EQ(club.get_rival_level(&club), 0);
     EXPECT_TRUE(club.is_job_candidate(wanted.get()));
     EXPECT_FALSE(club.is_job_candidate(liked.get()));
-    // No rating beats a best of 0 until staff ratings are built.
-    int32_t best = 0;
+    // Without an appointer a candidate cannot be rated: -10000, weighted by 1.2.
+    int32_t best = -12000;
     EXPECT_EQ(club.find_best_job_candidate(best, nullptr), nullptr);
-    best = -1;
+    best = -12001;
     EXPECT_EQ(club.find_best_job_candidate(best, nullptr), wanted.get());
-    EXPECT_EQ(best, 0);
+    EXPECT_EQ(best, -12000);
 
     club.remove_link(7);
     EXPECT_EQ(club.get_link_count(), 4);

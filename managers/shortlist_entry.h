@@ -1,0 +1,28 @@
+// One wanted person of a computer club's shortlist, and the squad status a manager
+// judges a player worth at a side.
+#pragma once
+
+#include <cstdint>
+
+class NON_PLAYER;
+class PERSON;
+class TEAM_BASE;
+
+struct SHORTLIST_ENTRY
+{
+    // The positions wanted, as POSITION_MASK flags.
+    uint16_t position_flags = 0;
+    // How far the present holder's rating exceeds the slot's demand; the shortlist keeps it
+    // up to date.
+    int32_t cover = 0;
+    // The unique id of the person the club wants.
+    int32_t target = -1;
+    // The squad status the club would give him, 1 Key Player to 6 Youngster.
+    uint8_t squad_status = 1;
+};
+
+// The squad status (1-7) the manager thinks the player worth at the side: the first of 1
+// to 5 whose threshold his value to the side, plus half the side's reputation, reaches;
+// 7 ("Not Needed") when none is reached, for a missing side and for a person who does not
+// play.
+uint8_t judge_squad_status(NON_PLAYER *manager, PERSON *player, TEAM_BASE *team);
