@@ -8,6 +8,7 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/virtual_cup_stage.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -114,6 +115,20 @@ TEST_F(CompFile, ACompetitionWithNothingOptionalWritesThePresenceBytesAsZero)
     EXPECT_EQ(loaded->get_stage(1)->get_comp(), loaded);
     EXPECT_EQ(loaded->get_stage(1)->get_index(), 1);
     EXPECT_TRUE(get_captured_reports().empty());
+
+    // A cup proxy in the first entry comes back as one.
+    auto *proxy = new VIRTUAL_CUP_STAGE();
+    proxy->set_index(0);
+    ASSERT_TRUE(loaded->add_stage(proxy, false));
+    ASSERT_TRUE(loaded->save(save_folder()));
+    EXPECT_EQ(body_of(101)[stages_at + 1], stage_types::proxy_cup);
+    TEST_COMP *again = rebuild(1);
+    ASSERT_TRUE(again->load(save_folder()));
+    ASSERT_EQ(again->get_stage_list_count(), 2);
+    ASSERT_NE(again->get_stage(0), nullptr);
+    EXPECT_EQ(again->get_stage(0)->get_stage_type(), stage_types::proxy_cup);
+    EXPECT_NE(again->get_league_stage(1), nullptr);
+    EXPECT_TRUE(get_captured_reports().empty());
 }
 
 TEST_F(CompFile, OlderAndOddFilesAndTheirFaults)
@@ -149,11 +164,11 @@ TEST_F(CompFile, OlderAndOddFilesAndTheirFaults)
     } cases[] = {
         {"version 1 has no qualified teams", 1, version_one, true, nullptr, -1, 1},
         {"the second start day counts", 10, second_day, true, nullptr, 40, 0},
-        {"a cup stage", 10, with_stage_code(stage_types::cup), false, "ACTUAL_COMP::load() - invalid stage type", -1, 0},
+        // A cup stage's and a cup proxy's bodies are missing here: the load fails in the stage.
+        {"a cup stage cut short", 10, with_stage_code(stage_types::cup), false, nullptr, -1, 0},
         {"a group stage", 10, with_stage_code(stage_types::group), false, "ACTUAL_COMP::load() - invalid stage type",
          -1, 0},
-        {"a proxy cup", 10, with_stage_code(stage_types::proxy_cup), false, "ACTUAL_COMP::load() - invalid stage type",
-         -1, 0},
+        {"a proxy cup cut short", 10, with_stage_code(stage_types::proxy_cup), false, nullptr, -1, 0},
         {"a proxy group", 10, with_stage_code(stage_types::proxy_group), false,
          "ACTUAL_COMP::load() - invalid stage type", -1, 0},
         {"code 6", 10, with_stage_code(6), false, "ACTUAL_COMP::load() - invalid stage type", -1, 0},
