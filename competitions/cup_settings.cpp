@@ -336,18 +336,11 @@ bool CUP_SETTINGS::load_lists(DATA_STREAM &stream)
     if (!stream.read_char(count))
         return false;
     for (int32_t i = 0; i < count; ++i) {
-        uint8_t type = 0;
-        if (!stream.read_char(type))
-            return false;
-        STAGE_FATE_ACTION *made = create_fate_action(type);
+        STAGE_FATE_ACTION *made = read_fate_action(stream);
         // A league kind is no action a cup can hold.
         auto *action = dynamic_cast<CUP_FATE_ACTION *>(made);
         if (!action) {
             delete made;
-            return false;
-        }
-        if (!action->unpack(stream)) {
-            delete action;
             return false;
         }
         if (!add_fate_action(action))

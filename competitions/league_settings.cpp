@@ -276,18 +276,11 @@ bool LEAGUE_SETTINGS::load(DATA_STREAM &stream)
     if (!read_byte(stream, count))
         return false;
     for (int32_t i = 0; i < count; ++i) {
-        uint8_t type = 0;
-        if (!read_byte(stream, type))
-            return false;
-        STAGE_FATE_ACTION *made = create_fate_action(type);
+        STAGE_FATE_ACTION *made = read_fate_action(stream);
         // A cup kind is no action a league can hold.
         LEAGUE_FATE_ACTION *action = dynamic_cast<LEAGUE_FATE_ACTION *>(made);
         if (!action) {
             delete made;
-            return false;
-        }
-        if (!action->unpack(stream)) {
-            delete action;
             return false;
         }
         if (!add_fate_action(action))

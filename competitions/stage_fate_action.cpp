@@ -451,3 +451,16 @@ STAGE_FATE_ACTION *create_fate_action(int32_t type_code)
         return nullptr;
     }
 }
+
+STAGE_FATE_ACTION *read_fate_action(DATA_STREAM &stream)
+{
+    uint8_t type = 0;
+    if (!read_byte(stream, type))
+        return nullptr;
+    STAGE_FATE_ACTION *action = create_fate_action(type);
+    if (action && !action->unpack(stream)) {
+        delete action;
+        return nullptr;
+    }
+    return action;
+}

@@ -382,3 +382,7 @@ public:
 // An empty action of the kind; none for a code that is no kind. The code is taken as one
 // byte.
 STAGE_FATE_ACTION *create_fate_action(int32_t type_code);
+
+// One action of a settings list as the competition file holds it: the type byte, then the
+// kind's own fields. None when the stream fails or the byte names no kind.
+STAGE_FATE_ACTION *read_fate_action(DATA_STREAM &stream);
