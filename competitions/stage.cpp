@@ -108,3 +108,30 @@ void STAGE_SETTINGS::set_stage_name(int32_t id)
 {
     stage_name = id == -1 ? nullptr : find_stage_name_by_id(id);
 }
+
+STAGE *find_proxied_stage(const ACTUAL_COMP *comp, uint8_t index)
+{
+    if (!comp || index >= comp->get_stage_list_count())
+        return nullptr;
+    STAGE *stage = comp->get_stage(index);
+    return stage && !stage->is_virtual() ? stage : nullptr;
+}
+
+bool save_proxy_stage(const STAGE &proxy, uint8_t linked_index, STAGE_NAME *own_name, DATA_STREAM &stream)
+{
+    return stream.write_char(linked_index) && proxy.STAGE::save(stream) &&
+           DATABASE::write_record_reference_16(own_name, stream);
+}
+
+bool load_proxy_stage(STAGE &proxy, uint8_t &linked_index, STAGE_NAME *&own_name, DATA_STREAM &stream)
+{
+    own_name = nullptr;
+    if (!stream.read_char(linked_index) || !proxy.STAGE::load(stream))
+        return false;
+    DATABASE *database = get_database();
+    if (!database) {
+        int16_t ignored = 0;
+        return stream.read_short(ignored);
+    }
+    return database->read_stage_name_reference(own_name, stream);
+}

@@ -146,3 +146,11 @@ public:
 private:
     STAGE_NAME *stage_name = nullptr;
 };
+
+// A proxy stage shows another stage of its own competition, kept by its index, under the
+// linked stage's name or one of its own.
+// The competition's stage at the index when it is no proxy itself; none otherwise.
+STAGE *find_proxied_stage(const ACTUAL_COMP *comp, uint8_t index);
+// A proxy's file form: the linked stage's index, the stage part and the own name.
+bool save_proxy_stage(const STAGE &proxy, uint8_t linked_index, STAGE_NAME *own_name, DATA_STREAM &stream);
+bool load_proxy_stage(STAGE &proxy, uint8_t &linked_index, STAGE_NAME *&own_name, DATA_STREAM &stream);

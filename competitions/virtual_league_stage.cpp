@@ -2,8 +2,6 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_records.h"
-#include "database/database.h"
-#include "foundation/data_stream.h"
 
 namespace {
 
@@ -24,14 +22,8 @@ VIRTUAL_LEAGUE_STAGE::VIRTUAL_LEAGUE_STAGE(STAGE *source) : LEAGUE_STAGE(0, no_t
 
 LEAGUE_STAGE *VIRTUAL_LEAGUE_STAGE::linked() const
 {
-    if (linked_stage)
-        return linked_stage;
-    const ACTUAL_COMP *comp = get_comp();
-    if (!comp || linked_stage_index >= comp->get_stage_list_count())
-        return nullptr;
-    STAGE *stage = comp->get_stage(linked_stage_index);
-    if (stage && !stage->is_virtual())
-        linked_stage = dynamic_cast<LEAGUE_STAGE *>(stage);
+    if (!linked_stage)
+        linked_stage = dynamic_cast<LEAGUE_STAGE *>(find_proxied_stage(get_comp(), linked_stage_index));
     return linked_stage;
 }
 
@@ -122,20 +114,11 @@ LEAGUE_SETTINGS *VIRTUAL_LEAGUE_STAGE::get_league_settings() const
 
 bool VIRTUAL_LEAGUE_STAGE::save(DATA_STREAM &stream) const
 {
-    return stream.write_char(linked_stage_index) && STAGE::save(stream) &&
-           DATABASE::write_record_reference_16(own_name, stream);
+    return save_proxy_stage(*this, linked_stage_index, own_name, stream);
 }
 
 bool VIRTUAL_LEAGUE_STAGE::load(DATA_STREAM &stream)
 {
     linked_stage = nullptr;
-    own_name = nullptr;
-    if (!stream.read_char(linked_stage_index) || !STAGE::load(stream))
-        return false;
-    DATABASE *database = get_database();
-    if (!database) {
-        int16_t ignored = 0;
-        return stream.read_short(ignored);
-    }
-    return database->read_stage_name_reference(own_name, stream);
+    return load_proxy_stage(*this, linked_stage_index, own_name, stream);
 }
