@@ -7,6 +7,7 @@
 #include "competitions/fixture.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/host_comp_choice.h"
+#include "competitions/league_stage.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/stage.h"
@@ -264,6 +265,14 @@ STAGE *ACTUAL_COMP::get_stage(int32_t index) const
         return nullptr;
     }
     return stages.get(index);
+}
+
+uint8_t ACTUAL_COMP::set_team_fate(TEAM *team, uint8_t unused, int8_t stage_index, uint8_t fate)
+{
+    if (stage_index < 0 || stage_index >= stages.get_count())
+        return 0;
+    auto *league = dynamic_cast<LEAGUE_STAGE *>(stages.get(stage_index));
+    return league && league->set_team_fate(team, fate) ? 1 : 0;
 }
 
 STAGE *ACTUAL_COMP::get_league_stage(int32_t index) const

@@ -85,6 +85,7 @@ public:
     bool is_active(bool flag) const override;
     bool is_playable_level() const override;
     int8_t get_league_level() const override { return league_level; }
+    void set_league_level(int8_t value) { league_level = value; }
 
     virtual void on_host_chosen() {}
     // Builds the season's stages; every competition class has its own.
@@ -120,7 +121,9 @@ public:
     // With positions, whether that many leading places are decided; otherwise whether
     // every stage there is has finished (the linked competition too when followed).
     virtual bool is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark);
-    virtual uint8_t set_team_fate(TEAM *team, uint8_t unused, int8_t stage_index, uint8_t fate) { return 0; }
+    // The team takes the fate in the league stage at the index; 0 for another kind of stage
+    // or when the stage refuses.
+    virtual uint8_t set_team_fate(TEAM *team, uint8_t unused, int8_t stage_index, uint8_t fate);
     // Every team with statistics takes this competition as its last and its current place
     // as its last position.
     virtual void record_final_positions();

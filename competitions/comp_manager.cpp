@@ -103,7 +103,7 @@ void COMP_MANAGER::setup_new_game()
     comp_hosts->setup_new_game();
     stadium_manager->build_choices();
     stadium_manager->apply_changes_at_start();
-    reserves->setup_new_game();
+    reserves->create_teams();
     advance_progress();
     match_stats_manager->setup_new_game();
     player_stats_manager->setup_new_game();

@@ -8,6 +8,7 @@
 #include "competitions/fixture.h"
 #include "competitions/fixture_manager.h"
 #include "competitions/host_comp_choice.h"
+#include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/stage.h"
@@ -306,8 +307,12 @@ void ACTUAL_COMP::process_stages(bool daily)
             on_stage_finished(stage);
         stage->set_table_changed(0);
     }
-    if (results_pending && is_complete(true, false, -1, true))
+    if (results_pending && is_complete(true, false, -1, true)) {
         complete_season();
+        auto *child = is_child() ? dynamic_cast<CHILD_COMP *>(this) : nullptr;
+        if (PARENT_COMP *parent = child ? child->get_parent_comp() : nullptr)
+            parent->child_season_complete(child);
+    }
     results_pending = 0;
 }
 

@@ -183,6 +183,10 @@ private:
     uint8_t unplayable = 0;
 
     bool roll_season(const QV_SHORT_DATE &today);
+    // A parent's children take the group, the parent and its level, and go to the collector.
+    void link_children(ACTUAL_COMP *comp, ARRAY<ACTUAL_COMP *, int32_t> *collector);
+    // The reserve and youth leagues, built after the group's own competitions start.
+    void setup_reserves();
     void run_queued_starts(const QV_SHORT_DATE &today);
     bool is_roll_due(const QV_SHORT_DATE &today) const;
     void queue_start(ACTUAL_COMP *comp, uint8_t start_argument);

@@ -5,6 +5,8 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/fixture_manager.h"
+#include "competitions/parent_comp.h"
+#include "competitions/reserves.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
 #include "database/clubs/reference_records.h"
@@ -42,6 +44,29 @@ bool starts_today(const ACTUAL_COMP *comp, const QV_SHORT_DATE &today)
 
 } // namespace
 
+void RULE_GROUP::link_children(ACTUAL_COMP *comp, ARRAY<ACTUAL_COMP *, int32_t> *collector)
+{
+    auto *parent = comp->is_parent() ? dynamic_cast<PARENT_COMP *>(comp) : nullptr;
+    for (int32_t i = 0; parent && i < parent->get_children().get_count(); ++i) {
+        CHILD_COMP *child = parent->get_children().get(i);
+        if (!child)
+            continue;
+        child->set_rule_group(this);
+        child->set_parent(parent);
+        child->set_league_level(parent->get_league_level());
+        // Each child is a competition of its own, which the table takes and owns.
+        if (collector)
+            collector->add(child);
+    }
+}
+
+void RULE_GROUP::setup_reserves()
+{
+    COMP_MANAGER *manager = get_comp_manager();
+    if (RESERVES *reserves = manager ? manager->get_reserves() : nullptr)
+        reserves->setup_rule_group(this);
+}
+
 uint16_t RULE_GROUP::season_year()
 {
     return current_season_year;
@@ -71,6 +96,7 @@ bool RULE_GROUP::setup_comps(ARRAY<ACTUAL_COMP *, int32_t> *collector)
         if (collector)
             collector->add(comp);
         comp->set_rule_group(this);
+        link_children(comp, collector);
     }
     return true;
 }
@@ -104,6 +130,7 @@ bool RULE_GROUP::start_new_game(const QV_SHORT_DATE &start)
         else
             queue_start(comp, 1);
     }
+    setup_reserves();
     if (TRANSFER_RULES *rules = settings ? settings->get_transfer_rules() : nullptr) {
         rules->setup_for_year(own_season_year);
         previous_season_end = season_end.subtract_days(364);
@@ -209,6 +236,7 @@ bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
         else
             queue_start(comp, 0);
     }
+    setup_reserves();
     for (int32_t i = 0; i < comps.get_count(); ++i) {
         ACTUAL_COMP *comp = comps.get(i);
         if (comp && comp->is_active(true) && is_league_type(comp->get_type_code()) && comp->get_nation())

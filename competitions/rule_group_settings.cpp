@@ -33,6 +33,61 @@ bool RULE_GROUP_SETTINGS::unpack(DATA_STREAM &stream)
     return stream.read_char(depth) && stream.read_short(first_season_year) && stream.read_char(roll_pending);
 }
 
+namespace {
+
+RESERVE_LEAGUE_INFO *append_definition(RESERVE_LEAGUE_SETTINGS &settings, uint8_t kind, uint8_t reserve_kind,
+                                       uint8_t fixture_rules_index)
+{
+    auto *info = new RESERVE_LEAGUE_INFO;
+    info->kind = kind;
+    info->reserve_kind = reserve_kind;
+    info->fixture_rules_index = fixture_rules_index;
+    if (settings.definitions.add(info) < 0) {
+        delete info;
+        return nullptr;
+    }
+    return info;
+}
+
+} // namespace
+
+RESERVE_LEAGUE_INFO *RULE_GROUP_SETTINGS::add_reserve_league(uint8_t reserve_kind, int8_t level,
+                                                             uint8_t matches_per_team, int8_t teams_per_league,
+                                                             uint8_t fixture_rules_index)
+{
+    RESERVE_LEAGUE_INFO *info = append_definition(*reserve_leagues, 1, reserve_kind, fixture_rules_index);
+    if (info) {
+        info->matches_per_team = matches_per_team;
+        info->teams_per_league = teams_per_league;
+        info->first_level = info->last_level = level;
+    }
+    return info;
+}
+
+RESERVE_LEAGUE_INFO *RULE_GROUP_SETTINGS::add_reserve_league_range(uint8_t reserve_kind, uint8_t matches_per_team,
+                                                                   int8_t teams_per_league,
+                                                                   uint8_t fixture_rules_index, int8_t first_level,
+                                                                   int8_t last_level)
+{
+    RESERVE_LEAGUE_INFO *info = append_definition(*reserve_leagues, 2, reserve_kind, fixture_rules_index);
+    if (info) {
+        info->matches_per_team = matches_per_team;
+        info->teams_per_league = teams_per_league;
+        info->first_level = first_level;
+        info->last_level = last_level;
+    }
+    return info;
+}
+
+RESERVE_LEAGUE_INFO *RULE_GROUP_SETTINGS::add_reserve_league_for_comp(uint8_t reserve_kind, int32_t comp_id,
+                                                                      uint8_t fixture_rules_index)
+{
+    RESERVE_LEAGUE_INFO *info = append_definition(*reserve_leagues, 3, reserve_kind, fixture_rules_index);
+    if (info)
+        info->comp_id = comp_id;
+    return info;
+}
+
 void RULE_GROUP_SETTINGS::set_season_start(int32_t day, int32_t month)
 {
     QV_SHORT_DATE date;

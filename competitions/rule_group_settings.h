@@ -16,6 +16,7 @@ class DISCIPLINE_RULES;
 class FIXTURE_RULES;
 class QV_SHORT_DATE;
 class TRANSFER_RULES;
+struct RESERVE_LEAGUE_INFO;
 struct RESERVE_LEAGUE_SETTINGS;
 
 // A day on which none of the group's fixtures may be played.
@@ -76,6 +77,16 @@ public:
     CONTINENTAL_CUP_SEEDING *get_continental_seeding() const { return continental_seeding; }
     void set_continental_seeding(CONTINENTAL_CUP_SEEDING *seeding);
     RESERVE_LEAGUE_SETTINGS &get_reserve_leagues() { return *reserve_leagues; }
+    // A new reserve-league definition, appended to the list that owns it: the squads of
+    // one league level, of a range of levels, or of the clubs of one competition. The group
+    // may then set its weekday, kick-off, dates and option bytes.
+    RESERVE_LEAGUE_INFO *add_reserve_league(uint8_t reserve_kind, int8_t level, uint8_t matches_per_team,
+                                            int8_t teams_per_league, uint8_t fixture_rules_index);
+    RESERVE_LEAGUE_INFO *add_reserve_league_range(uint8_t reserve_kind, uint8_t matches_per_team,
+                                                  int8_t teams_per_league, uint8_t fixture_rules_index,
+                                                  int8_t first_level, int8_t last_level);
+    RESERVE_LEAGUE_INFO *add_reserve_league_for_comp(uint8_t reserve_kind, int32_t comp_id,
+                                                     uint8_t fixture_rules_index);
 
     // The lowest league level a new game offers by default.
     uint8_t default_depth = 255;
