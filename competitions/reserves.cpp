@@ -388,7 +388,9 @@ bool RESERVES::load(const FOLDER &folder)
             *slot = nullptr;
         for (RESERVE_LEAGUE_INFO *info : linked_infos)
             info->leagues.clear(false, true);
-        built.clear(true, true);
+        for (int32_t i = 0; i < built.get_count(); ++i)
+            delete built.get(i);
+        built.clear(false, true);
         return false;
     };
 
