@@ -101,8 +101,9 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         CITY *city = new CITY;
         city->name = city_name.c_str();
         city->set_nation(planned.record);
-        city->location_x = static_cast<float>(random.get_number(1000));
-        city->location_y = static_cast<float>(random.get_number(1000));
+        // Spread over the nation's map; a coordinate of 0 would mean no place at all.
+        city->location_x = static_cast<float>(1 + random.get_number(999));
+        city->location_y = static_cast<float>(1 + random.get_number(999));
         if (!file(table_ids::cities, city, next_id(table_ids::cities)))
             return false;
 

@@ -136,6 +136,29 @@ TEST(WorldBuilderTiny, HoldsTheRecordsTheLoadAndTheTestsName)
     }
 }
 
+TEST(WorldBuilderTiny, EveryClubPlaysAtAGroundInACityOnTheMap)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::tiny, 7)).build(database));
+    const DATABASE_TABLE *cities = database.get_table(table_ids::cities);
+    ASSERT_GT(cities->get_count(), 0);
+    for (int32_t i = 0; i < cities->get_count(); ++i) {
+        const CITY *city = dynamic_cast<const CITY *>(cities->get_record(i));
+        EXPECT_NE(city->location_x, 0.0f) << i;
+        EXPECT_NE(city->location_y, 0.0f) << i;
+    }
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        const CLUB *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const TEAM *team = dynamic_cast<const TEAM *>(club->get_first_team());
+        ASSERT_NE(team, nullptr) << i;
+        ASSERT_NE(team->get_stadium(), nullptr) << i;
+        const CITY *city = team->get_stadium()->get_city();
+        ASSERT_NE(city, nullptr) << i;
+        EXPECT_EQ(city->get_nation(), club->get_nation()) << i;
+    }
+}
+
 TEST(WorldBuilderTiny, GroupsPersonsAndNamesByNation)
 {
     DATABASE database;
