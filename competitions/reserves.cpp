@@ -19,6 +19,7 @@
 #include "foundation/raw_string.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -171,6 +172,13 @@ void select_comp_clubs(const RESERVE_LEAGUE_INFO &info, const std::vector<TEAM *
             out.take(squad, false);
     }
     out.counted = out.squads.get_count();
+}
+
+// A saved competition stands for a record of the world that nothing plays yet, and for one
+// only: taking the place of a running competition would delete it under its rule group.
+bool stands_free(const COMP *record, std::set<int32_t> &ids)
+{
+    return record && !dynamic_cast<const ACTUAL_COMP *>(record) && ids.insert(record->get_unique_id()).second;
 }
 
 void warn_group(const char *text, const RULE_GROUP *group)
@@ -382,6 +390,7 @@ bool RESERVES::load(const FOLDER &folder)
     std::vector<RESERVE_PARENT_COMP **> parent_slots;
     std::vector<RESERVE_LEAGUE_INFO *> linked_infos;
     ARRAY<RESERVE_CHILD_COMP *, int32_t> leagues;
+    std::set<int32_t> ids;
     const auto fail = [&] {
         file.close();
         for (RESERVE_PARENT_COMP **slot : parent_slots)
@@ -409,7 +418,7 @@ bool RESERVES::load(const FOLDER &folder)
             uint8_t kind = 0;
             const COMP *record =
                 table && parent_index >= 0 ? dynamic_cast<const COMP *>(table->get_record(parent_index)) : nullptr;
-            if (!record || !file.read_char(kind))
+            if (!stands_free(record, ids) || !file.read_char(kind))
                 return fail();
             auto *parent = new RESERVE_PARENT_COMP(parent_index, record->get_unique_id(), record->get_nation(), kind);
             built.add(parent);
@@ -426,7 +435,8 @@ bool RESERVES::load(const FOLDER &folder)
                 info->leagues.clear(false, true);
                 for (int32_t i = 0; i < count; ++i) {
                     int32_t id = 0;
-                    if (!file.read_long(id))
+                    if (!file.read_long(id) ||
+                        !stands_free(table ? dynamic_cast<const COMP *>(table->find_by_id(id)) : nullptr, ids))
                         return fail();
                     auto *league = new RESERVE_CHILD_COMP(id, group->get_nation(), info->reserve_kind);
                     built.add(league);

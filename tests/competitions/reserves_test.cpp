@@ -86,6 +86,20 @@ protected:
     RESERVE_LEAGUE_SETTINGS &reserve() { return tst_group()->get_settings()->get_reserve_leagues(); }
     RESERVES &reserves() { return *manager->get_comp_manager()->get_reserves(); }
 
+    // As a loaded world holds it: a plain record in the competition's place, which the
+    // squads of its league name.
+    void as_loaded_record(ACTUAL_COMP *comp)
+    {
+        auto *plain = new COMP;
+        plain->copy_from(*comp);
+        plain->set_unique_id(comp->get_unique_id());
+        const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count(); ++i)
+            if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && team->get_division() == comp)
+                team->set_division(plain);
+        database->get_table(table_ids::competitions)->set_record(plain, comp->get_index(), true);
+    }
+
     std::vector<TEAM *> squads_of_kind(int32_t kind) const
     {
         std::vector<TEAM *> out;
@@ -313,7 +327,10 @@ TEST_F(Reserves, ANewGameSeasonAndSavedGameOfOneDefinition)
     ASSERT_TRUE(reserves().save(folder));
     const int32_t parent_id = parent->get_unique_id();
     const int32_t ids[] = {info->leagues.get(0)->get_unique_id(), info->leagues.get(1)->get_unique_id()};
-    // As a loaded game finds them: the group's settings built afresh.
+    // As a loaded game finds them: the group's settings built afresh, the world's records plain.
+    as_loaded_record(info->leagues.get(0));
+    as_loaded_record(info->leagues.get(1));
+    as_loaded_record(parent);
     reserve().parents[0] = nullptr;
     info->leagues.clear(false, true);
     ASSERT_TRUE(reserves().load(folder));
@@ -331,13 +348,19 @@ TEST_F(Reserves, ANewGameSeasonAndSavedGameOfOneDefinition)
         for (TEAM *squad : before[i])
             EXPECT_EQ(squad->get_division(), league);
     }
+    const ACTUAL_COMP *league_before_reload = info->leagues.get(0);
 
-    // A file cut short leaves nothing of what it read behind.
+    // A file cut short leaves nothing of what it read behind; nor does a file whose
+    // competitions are running already.
     const fs::path file = fs::path(folder.get_path()) / "reserves.dat";
     const BYTES bytes = read_bytes(file);
-    write_bytes(file, BYTES(bytes.begin(), bytes.end() - 2));
     reserve().parents[0] = nullptr;
     info->leagues.clear(false, true);
+    EXPECT_FALSE(reserves().load(folder));
+    EXPECT_EQ(reserve().parents[0], nullptr);
+    EXPECT_EQ(info->leagues.get_count(), 0);
+    EXPECT_EQ(comps->find_by_id(ids[0]), league_before_reload);
+    write_bytes(file, BYTES(bytes.begin(), bytes.end() - 2));
     EXPECT_FALSE(reserves().load(folder));
     EXPECT_EQ(reserve().parents[0], nullptr);
     EXPECT_EQ(info->leagues.get_count(), 0);

@@ -1643,6 +1643,18 @@ SEEDS comp_manager_file_seeds()
     };
 }
 
+// ---- reserves_file: per reserve kind of the one group, -1 or the parent's table index and
+// kind, then per definition of that kind its league count and league ids.
+
+SEEDS reserves_file_seeds()
+{
+    const std::string none("\xFF\xFF\xFF\xFF", 4);
+    return {
+        none + none + none + none,
+        std::string("\x00\x00\x00\x00\x00\x01\x29\x00\x00\x00\x00", 11) + none + none + none,
+    };
+}
+
 // ---- friendly_file: the version, then the body of "friend_man": the available sides, two
 // bytes, the proposals by kind, the tournaments, then by version the international dates,
 // the scan date and the recent internationals.
@@ -1776,6 +1788,7 @@ int main(int argc, char **argv)
         {"competition_file", competition_file_seeds},
         {"comp_manager_file", comp_manager_file_seeds},
         {"friendly_file", friendly_file_seeds},
+        {"reserves_file", reserves_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
