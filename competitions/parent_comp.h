@@ -63,7 +63,8 @@ public:
     // are shared evenly, the remainder to the later children, and without children the
     // parent's own are used. A team no child has room for is left without a division,
     // with a warning.
-    void allocate_teams(ARRAY<TEAM *, int16_t> &teams, const int16_t *capacities, ARRAY<CHILD_COMP *, int8_t> *children);
+    void allocate_teams(ARRAY<TEAM *, int16_t> &teams, const int16_t *capacities,
+                        ARRAY<CHILD_COMP *, int8_t> *children);
 
     ARRAY<CHILD_COMP *, int8_t> &get_children() { return children; }
     const ARRAY<CHILD_COMP *, int8_t> &get_children() const { return children; }

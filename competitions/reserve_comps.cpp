@@ -148,10 +148,12 @@ void RESERVE_CHILD_COMP::link_info(RESERVE_LEAGUE_INFO *definition)
     info = definition;
     if (!info)
         return;
-    const QV_SHORT_DATE start = template_date(info->first_date, template_year).subtract_days(window_margin_days);
+    const QV_SHORT_DATE start =
+        template_date(info->first_date, template_year).subtract_days(window_margin_days);
     window_start_month = static_cast<uint8_t>(start.get_month());
     window_start_year_offset = 0;
-    const QV_SHORT_DATE end = template_date(info->last_date, last_date_year(*info)).add_days(window_margin_days);
+    const QV_SHORT_DATE end =
+        template_date(info->last_date, last_date_year(*info)).add_days(window_margin_days);
     window_end_month = static_cast<uint8_t>(end.get_month());
     window_end_year_offset = static_cast<int8_t>(end.get_year() - template_year);
     set_fixture_rules_index(static_cast<int8_t>(info->fixture_rules_index));
@@ -219,7 +221,8 @@ STAGE_SETTINGS *RESERVE_CHILD_COMP::create_stage_settings(int8_t stage_index, in
         return settings;
     }
     settings->team_count = static_cast<int8_t>(team_count);
-    settings->meetings = static_cast<uint8_t>(static_cast<double>(info->matches_per_team) / (team_count - 1) + 0.5);
+    settings->meetings =
+        static_cast<uint8_t>(static_cast<double>(info->matches_per_team) / (team_count - 1) + 0.5);
     LEAGUE_DATE_BUILDER builder(template_year, *this, *settings);
     LEAGUE_DATE_PERIOD period(builder);
     period.set_start_date(info->weekday, info->first_date[0], info->first_date[1], template_year);

@@ -330,8 +330,8 @@ void RESERVES::setup_reserve_kind(RULE_GROUP *group, int32_t index)
 bool RESERVES::save(const FOLDER &folder) const
 {
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME("reserves"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, reserves_version,
-                   0)) {
+    if (!file.open(folder, FILE_NAME("reserves"), FILE_TYPE(".dat"), FILE_STREAM::write_binary,
+                   reserves_version, 0)) {
         report_error(true, "RESERVES::save() - cannot open save file", 0);
         return false;
     }
@@ -416,11 +416,13 @@ bool RESERVES::load(const FOLDER &folder)
             if (parent_index == no_parent)
                 continue;
             uint8_t kind = 0;
-            const COMP *record =
-                table && parent_index >= 0 ? dynamic_cast<const COMP *>(table->get_record(parent_index)) : nullptr;
+            const COMP *record = table && parent_index >= 0
+                                     ? dynamic_cast<const COMP *>(table->get_record(parent_index))
+                                     : nullptr;
             if (!stands_free(record, ids) || !file.read_char(kind))
                 return fail();
-            auto *parent = new RESERVE_PARENT_COMP(parent_index, record->get_unique_id(), record->get_nation(), kind);
+            auto *parent =
+                new RESERVE_PARENT_COMP(parent_index, record->get_unique_id(), record->get_nation(), kind);
             built.add(parent);
             reserve.parents[index] = parent;
             parent_slots.push_back(&reserve.parents[index]);
@@ -436,7 +438,8 @@ bool RESERVES::load(const FOLDER &folder)
                 for (int32_t i = 0; i < count; ++i) {
                     int32_t id = 0;
                     if (!file.read_long(id) ||
-                        !stands_free(table ? dynamic_cast<const COMP *>(table->find_by_id(id)) : nullptr, ids))
+                        !stands_free(table ? dynamic_cast<const COMP *>(table->find_by_id(id)) : nullptr,
+                                     ids))
                         return fail();
                     auto *league = new RESERVE_CHILD_COMP(id, group->get_nation(), info->reserve_kind);
                     built.add(league);

@@ -143,8 +143,8 @@ TEST(ParentComp, RegionScoreFollowsTheSmallestMargin)
     {
         float x;
         uint8_t score;
-    } cases[] = {{26, 0},    {25, 10},   {24, 10},  {22.5f, 15}, {21.5f, 20}, {20.5f, 30},
-                 {19.5f, 50}, {18.5f, 70}, {17, 80}, {15, 100},  {16, 80}};
+    } cases[] = {{26, 0},     {25, 10},    {24, 10}, {22.5f, 15}, {21.5f, 20}, {20.5f, 30},
+                 {19.5f, 50}, {18.5f, 70}, {17, 80}, {15, 100},   {16, 80}};
     for (const auto &c : cases)
         EXPECT_EQ(child.get_region_score(world.add_team(c.x, 15)), c.score) << c.x;
 

@@ -55,7 +55,8 @@ protected:
     {
         DATABASE_TABLE *clubs = database->get_table(table_ids::clubs);
         DATABASE_TABLE *teams = database->get_table(table_ids::teams);
-        COMP *league = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(league_id));
+        COMP *league =
+            dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(league_id));
         for (int32_t i = 0; i < count; ++i) {
             auto *club = new CLUB;
             club->set_nation(nation[1]);
@@ -278,7 +279,9 @@ TEST_F(Reserves, ALeagueSizeOfNoTeamsBuildsNothingAndSaysWhichGroup)
         info = settings.add_reserve_league_range(0, 14, 0, 0, 0, 1);
     });
     EXPECT_EQ(info->leagues.get_count(), 0);
-    EXPECT_EQ(count_captured_reports("RESERVES::setup_reserve_kind() - A reserve league of 0 teams in rule group "), 1);
+    EXPECT_EQ(
+        count_captured_reports("RESERVES::setup_reserve_kind() - A reserve league of 0 teams in rule group "),
+        1);
 }
 
 TEST_F(Reserves, ANewGameSeasonAndSavedGameOfOneDefinition)

@@ -75,8 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(save.create_subfolder("reserves_input", true), "the folder is made");
     {
         FILE_STREAM file;
-        fuzz::check(file.open(save, FILE_NAME("reserves"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
-                    "the file opens");
+        fuzz::check(
+            file.open(save, FILE_NAME("reserves"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
+            "the file opens");
         fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
         fuzz::check(file.close(), "the file closes");
     }
@@ -91,14 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RESERVE_LEAGUE_SETTINGS &reserve = group->get_settings()->get_reserve_leagues();
     const DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
     for (const RESERVE_PARENT_COMP *parent : reserve.parents) {
-        fuzz::check(!parent || comps->find_by_id(parent->get_unique_id()) == parent, "a parent is the table's");
+        fuzz::check(!parent || comps->find_by_id(parent->get_unique_id()) == parent,
+                    "a parent is the table's");
         fuzz::check(!loaded || !parent || parent->get_reserve_kind() < 255, "a parent keeps its kind");
     }
     for (int32_t d = 0; d < reserve.definitions.get_count(); ++d) {
         const RESERVE_LEAGUE_INFO *info = reserve.definitions.get(d);
         for (int32_t i = 0; i < info->leagues.get_count(); ++i) {
             const RESERVE_CHILD_COMP *league = info->leagues.get(i);
-            fuzz::check(league && comps->find_by_id(league->get_unique_id()) == league, "a league is the table's");
+            fuzz::check(league && comps->find_by_id(league->get_unique_id()) == league,
+                        "a league is the table's");
         }
     }
     return 0;
