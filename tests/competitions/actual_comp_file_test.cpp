@@ -164,13 +164,11 @@ TEST_F(CompFile, OlderAndOddFilesAndTheirFaults)
     } cases[] = {
         {"version 1 has no qualified teams", 1, version_one, true, nullptr, -1, 1},
         {"the second start day counts", 10, second_day, true, nullptr, 40, 0},
-        // A cup stage's and a cup proxy's bodies are missing here: the load fails in the stage.
+        // The stages' bodies are missing here: the load fails in the stage.
         {"a cup stage cut short", 10, with_stage_code(stage_types::cup), false, nullptr, -1, 0},
-        {"a group stage", 10, with_stage_code(stage_types::group), false, "ACTUAL_COMP::load() - invalid stage type",
-         -1, 0},
+        {"a group stage cut short", 10, with_stage_code(stage_types::group), false, nullptr, -1, 0},
         {"a proxy cup cut short", 10, with_stage_code(stage_types::proxy_cup), false, nullptr, -1, 0},
-        {"a proxy group", 10, with_stage_code(stage_types::proxy_group), false,
-         "ACTUAL_COMP::load() - invalid stage type", -1, 0},
+        {"a proxy group cut short", 10, with_stage_code(stage_types::proxy_group), false, nullptr, -1, 0},
         {"code 6", 10, with_stage_code(6), false, "ACTUAL_COMP::load() - invalid stage type", -1, 0},
         {"a negative result count", 10, negative_results, false, nullptr, -1, 0},
         {"average points", 10, average_points, false, nullptr, -1, 0},
