@@ -8,6 +8,7 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/stage_fate_action.h"
 #include "competitions/stadium_manager.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"

@@ -6,6 +6,7 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/stage_fate_action.h"
 #include "competitions/sub_league_stage.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
