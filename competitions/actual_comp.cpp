@@ -6,12 +6,14 @@
 #include "competitions/find_comp.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/group_stage.h"
 #include "competitions/host_comp_choice.h"
 #include "competitions/league_stage.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/stage.h"
 #include "competitions/virtual_cup_stage.h"
+#include "competitions/virtual_group_stage.h"
 #include "competitions/virtual_league_stage.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -229,8 +231,7 @@ bool ACTUAL_COMP::add_virtual_stage(STAGE *source, int32_t stage_name_id)
     // A proxy stands for the real stage behind another proxy.
     if (source && source->is_virtual())
         source = source->get_source_stage();
-    // Group proxies come with group stages.
-    if (!source || (!source->is_league() && !dynamic_cast<CUP_STAGE *>(source))) {
+    if (!source || (!source->is_league() && !dynamic_cast<CUP_STAGE *>(source) && !dynamic_cast<GROUP_STAGE *>(source))) {
         report_error(true, "ACTUAL_COMP::add_virtual_stage - No proxy can stand for this kind of stage.", 0);
         return false;
     }
@@ -244,6 +245,10 @@ bool ACTUAL_COMP::add_virtual_stage(STAGE *source, int32_t stage_name_id)
         auto *league = new VIRTUAL_LEAGUE_STAGE(source);
         league->set_own_name(own_name);
         proxy = league;
+    } else if (source->is_group()) {
+        auto *group = new VIRTUAL_GROUP_STAGE(source);
+        group->set_own_name(own_name);
+        proxy = group;
     } else {
         auto *cup = new VIRTUAL_CUP_STAGE(source);
         cup->set_own_name(own_name);
@@ -258,6 +263,34 @@ bool ACTUAL_COMP::add_virtual_stage(STAGE *source, int32_t stage_name_id)
     return true;
 }
 
+uint8_t ACTUAL_COMP::set_team_fate(TEAM *team, uint8_t unused, int8_t stage_index, uint8_t fate)
+{
+    if (stage_index < 0 || stage_index >= stages.get_count())
+        return 0;
+    STAGE *stage = stages.get(stage_index);
+    if (stage && !stage->is_virtual()) {
+        if (auto *league = dynamic_cast<LEAGUE_STAGE *>(stage))
+            return league->set_team_fate(team, fate) ? 1 : 0;
+        if (auto *group = dynamic_cast<GROUP_STAGE *>(stage))
+            return group->set_team_fate(team, fate) ? 1 : 0;
+    }
+    return 0;
+}
+
+int16_t ACTUAL_COMP::list_moves(ARRAY<TEAM_DIVISION_CHANGE *, int16_t> &moves)
+{
+    for (int32_t i = 0; i < stages.get_count(); ++i) {
+        STAGE *stage = stages.get(i);
+        if (!stage || stage->is_virtual())
+            continue;
+        if (auto *league = dynamic_cast<LEAGUE_STAGE *>(stage))
+            return league->list_moves(moves);
+        if (auto *group = dynamic_cast<GROUP_STAGE *>(stage))
+            return group->list_moves(moves);
+    }
+    return 0;
+}
+
 STAGE *ACTUAL_COMP::get_stage(int32_t index) const
 {
     if (index < 0 || index >= stages.get_count()) {
@@ -265,14 +298,6 @@ STAGE *ACTUAL_COMP::get_stage(int32_t index) const
         return nullptr;
     }
     return stages.get(index);
-}
-
-uint8_t ACTUAL_COMP::set_team_fate(TEAM *team, uint8_t unused, int8_t stage_index, uint8_t fate)
-{
-    if (stage_index < 0 || stage_index >= stages.get_count())
-        return 0;
-    auto *league = dynamic_cast<LEAGUE_STAGE *>(stages.get(stage_index));
-    return league && league->set_team_fate(team, fate) ? 1 : 0;
 }
 
 STAGE *ACTUAL_COMP::get_league_stage(int32_t index) const

@@ -121,8 +121,7 @@ public:
     // With positions, whether that many leading places are decided; otherwise whether
     // every stage there is has finished (the linked competition too when followed).
     virtual bool is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark);
-    // The team takes the fate in the league stage at the index; 0 for another kind of stage
-    // or when the stage refuses.
+    // The league or group stage at the index gives the fate; other stages give none (0).
     virtual uint8_t set_team_fate(TEAM *team, uint8_t unused, int8_t stage_index, uint8_t fate);
     // Every team with statistics takes this competition as its last and its current place
     // as its last position.
@@ -147,7 +146,8 @@ public:
     // Every team with statistics but the given one, into the list (the team list when
     // none is given).
     virtual void list_other_teams(TEAM *team, ARRAY<TEAM *, int16_t> *list);
-    virtual int16_t list_moves(ARRAY<TEAM_DIVISION_CHANGE *, int16_t> &moves) { return 0; }
+    // The first league or group stage's promotions and relegations.
+    virtual int16_t list_moves(ARRAY<TEAM_DIVISION_CHANGE *, int16_t> &moves);
     virtual bool pauses_for_world_finals() const { return false; }
     virtual bool load_parent_link(DATA_STREAM &stream) { return true; }
     virtual bool save_parent_link(DATA_STREAM &stream) const { return true; }
@@ -184,7 +184,7 @@ public:
     void pay_stage_prize(TEAM *team, int32_t amount, STAGE *stage);
     // Appends a proxy of the source stage's kind named by the stage name of that id (none
     // for -1), and the stage learns that this competition shows it. League and cup stages
-    // have a proxy yet; any other source is refused with a warning.
+    // and group stages have a proxy; any other source is refused with a warning.
     bool add_virtual_stage(STAGE *source, int32_t stage_name_id);
     // None for an index outside the list and for an empty entry.
     STAGE *get_stage(int32_t index) const;

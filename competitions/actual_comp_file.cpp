@@ -8,11 +8,13 @@
 #include "competitions/comp_stats.h"
 #include "competitions/cup_stage.h"
 #include "competitions/fixture.h"
+#include "competitions/group_stage.h"
 #include "competitions/host_comp_choice.h"
 #include "competitions/league_stage.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/stage.h"
+#include "competitions/virtual_group_stage.h"
 #include "competitions/virtual_league_stage.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -119,14 +121,16 @@ STAGE *create_stage_for_file(uint8_t code, bool &known)
     }
     case stage_types::proxy_league:
         return new VIRTUAL_LEAGUE_STAGE;
+    case stage_types::group:
+        return new GROUP_STAGE;
+    case stage_types::proxy_group:
+        return new VIRTUAL_GROUP_STAGE;
     case stage_types::empty:
         return nullptr;
     case stage_types::cup:
     case stage_types::proxy_cup:
         return create_cup_stage_for_load(code);
     default:
-        // Group stages and their proxies have no kind here yet: no file of this
-        // program holds them.
         known = false;
         return nullptr;
     }

@@ -23,6 +23,10 @@ public:
     COMP_SCHEDULE_DATE() = default;
     COMP_SCHEDULE_DATE(const QV_SHORT_DATE &start) : QV_SHORT_DATE(start) {}
 
+    // Stretches the entry to span the other's days too, from the earlier start to the
+    // later end.
+    void merge(const COMP_SCHEDULE_DATE &other);
+
     // The fixture name: the competition (none for none) and up to three stage names, the
     // parent stage's first (a cup round's leg is the third).
     COMP *comp = nullptr;

@@ -5,6 +5,7 @@
 #include "competitions/cup_round.h"
 #include "competitions/cup_stage.h"
 #include "competitions/fixture_reference.h"
+#include "competitions/group_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/rule_group.h"
@@ -546,9 +547,11 @@ FIXTURE_RULES *FIXTURE::get_fixture_rules() const
     if (!competition || stage_index >= competition->get_stage_list_count())
         return nullptr;
     STAGE *stage = competition->get_stage(stage_index);
-    // A group stage would answer through its first sub-league; none is kept here.
-    if (!stage || stage->is_group())
+    if (!stage)
         return nullptr;
+    // A group fixture takes the rules of the first group.
+    if (auto *group_stage = dynamic_cast<GROUP_STAGE *>(stage))
+        stage = group_stage->get_group_count() > 0 ? group_stage->get_group(0) : nullptr;
     int32_t index = -1;
     if (auto *league = dynamic_cast<LEAGUE_STAGE *>(stage)) {
         if (const LEAGUE_SETTINGS *settings = league->get_league_settings())

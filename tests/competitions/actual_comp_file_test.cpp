@@ -3,12 +3,14 @@
 #include "competitions/comp_file_version.h"
 #include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
+#include "competitions/group_stage.h"
 #include "competitions/host_comp_choice.h"
 #include "competitions/league_date.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/virtual_cup_stage.h"
+#include "competitions/virtual_group_stage.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,13 +167,11 @@ TEST_F(CompFile, OlderAndOddFilesAndTheirFaults)
     } cases[] = {
         {"version 1 has no qualified teams", 1, version_one, true, nullptr, -1, 1},
         {"the second start day counts", 10, second_day, true, nullptr, 40, 0},
-        // A cup stage's and a cup proxy's bodies are missing here: the load fails in the stage.
+        // The stages' bodies are missing here: the load fails in the stage.
         {"a cup stage cut short", 10, with_stage_code(stage_types::cup), false, nullptr, -1, 0},
-        {"a group stage", 10, with_stage_code(stage_types::group), false, "ACTUAL_COMP::load() - invalid stage type",
-         -1, 0},
+        {"a group stage cut short", 10, with_stage_code(stage_types::group), false, nullptr, -1, 0},
         {"a proxy cup cut short", 10, with_stage_code(stage_types::proxy_cup), false, nullptr, -1, 0},
-        {"a proxy group", 10, with_stage_code(stage_types::proxy_group), false,
-         "ACTUAL_COMP::load() - invalid stage type", -1, 0},
+        {"a proxy group cut short", 10, with_stage_code(stage_types::proxy_group), false, nullptr, -1, 0},
         {"code 6", 10, with_stage_code(6), false, "ACTUAL_COMP::load() - invalid stage type", -1, 0},
         {"a negative result count", 10, negative_results, false, nullptr, -1, 0},
         {"average points", 10, average_points, false, nullptr, -1, 0},
@@ -347,4 +348,54 @@ TEST_F(CompFile, ASaveFailsWhenAnyPartOfItFails)
     fs::create_directories(file_of(300));
     EXPECT_FALSE(comp.save(save_folder()));
     EXPECT_EQ(count_captured_reports("ACTUAL_COMP::save() - cannot open file"), 1);
+}
+
+TEST_F(CompFile, AGroupStageAndItsProxyLoadBackWithoutBeingDrawnAgain)
+{
+    ARRAY<TEAM *, int16_t> teams;
+    for (TEAM *team : world->teams)
+        teams.add(team);
+    auto *stage = new GROUP_STAGE(0, teams, nullptr);
+    auto *settings = new GROUP_SETTINGS;
+    settings->group_count = 2;
+    settings->draw_kind = draw_kinds::pots;
+    for (int32_t g = 0; g < 2; ++g) {
+        auto *rules = new LEAGUE_SETTINGS;
+        rules->team_count = 2;
+        rules->fixtures_at_setup = 0;
+        settings->set_group_settings(g, rules);
+    }
+    stage->set_group_settings(settings);
+    ASSERT_TRUE(world->comps[0]->add_stage(stage, true));
+    ASSERT_TRUE(world->comps[1]->add_virtual_stage(stage, -1));
+    ASSERT_TRUE(world->comps[0]->save(save_folder()));
+    ASSERT_TRUE(world->comps[1]->save(save_folder()));
+    const BYTES saved = body_of(100);
+    const BYTES proxy_body = body_of(101);
+    std::vector<TEAM *> drawn;
+    for (int32_t g = 0; g < 2; ++g)
+        for (int32_t i = 0; i < 2; ++i)
+            drawn.push_back(stage->get_group(g)->get_row(i)->team);
+
+    TEST_COMP *loaded = rebuild(0);
+    ASSERT_TRUE(loaded->load(save_folder()));
+    auto *group_stage = dynamic_cast<GROUP_STAGE *>(loaded->get_group_stage(0));
+    ASSERT_NE(group_stage, nullptr);
+    ASSERT_EQ(group_stage->get_group_count(), 2);
+    // The random draw is kept as it was, not made again.
+    for (int32_t g = 0; g < 2; ++g)
+        for (int32_t i = 0; i < 2; ++i)
+            EXPECT_EQ(group_stage->get_group(g)->get_row(i)->team, drawn[static_cast<size_t>(2 * g + i)]);
+    ASSERT_TRUE(loaded->save(save_folder()));
+    EXPECT_EQ(body_of(100), saved);
+
+    TEST_COMP *showing = rebuild(1);
+    ASSERT_TRUE(showing->load(save_folder()));
+    auto *proxy = dynamic_cast<VIRTUAL_GROUP_STAGE *>(showing->get_stage(0));
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->get_stage_type(), stage_types::proxy_group);
+    EXPECT_EQ(proxy->get_source_stage(), group_stage);
+    ASSERT_TRUE(showing->save(save_folder()));
+    EXPECT_EQ(body_of(101), proxy_body);
+    EXPECT_TRUE(get_captured_reports().empty());
 }

@@ -416,7 +416,7 @@ TEST(ActualComp, TheLinkedCompetitionIsARunningOneFoundByUniqueId)
     EXPECT_EQ(comp.get_linked_comp(), nullptr);
 }
 
-TEST(ActualComp, NoProxyIsMadeForAGroupAndAnOwnIndexOutsideTheListIsRefused)
+TEST(ActualComp, NoProxyIsMadeForAStageOfNoProxyKindAndAnOwnIndexOutsideTheListIsRefused)
 {
     TEST_COMP source_comp(1), comp(2);
     auto *group = new TEST_STAGE(stage_types::group);

@@ -23,6 +23,8 @@
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/virtual_cup_stage.h"
+#include "competitions/group_stage.h"
+#include "competitions/virtual_group_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
@@ -1316,6 +1318,56 @@ SEEDS cup_stage_seeds()
     return seeds;
 }
 
+// ---- group_stage: the file version, the reader (even a group stage, odd a proxy), then
+// the stage's stream.
+
+SEEDS group_stage_seeds()
+{
+    DATABASE database;
+    auto *comp = new SEED_COMP(100);
+    database.get_table(table_ids::competitions)->add_record(comp);
+    ARRAY<TEAM *, int16_t> teams;
+    for (int32_t i = 0; i < 4; ++i) {
+        auto *team = new TEAM;
+        database.get_table(table_ids::teams)->add_record(team);
+        teams.add(team);
+    }
+    for (int32_t id : {76, 77})
+        database.get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Group"), id));
+    const auto with = [](uint8_t version, uint8_t reader, const std::function<void(DATA_STREAM &)> &write) {
+        fuzz::BYTES_STREAM stream;
+        stream.write_char(static_cast<uint8_t>(version - 1));
+        stream.write_char(reader);
+        write(stream);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    // Two groups of two, drawn in list order, with a sub-league and extra places.
+    const uint8_t pots[4] = {0, 0, 1, 1};
+    auto *stage = new GROUP_STAGE(0, teams, pots);
+    auto *settings = new GROUP_SETTINGS;
+    settings->group_count = 2;
+    for (int32_t g = 0; g < 2; ++g) {
+        auto *rules = new LEAGUE_SETTINGS;
+        rules->team_count = 2;
+        rules->fixtures_at_setup = 0;
+        rules->promotion_places = 1;
+        settings->set_group_settings(g, rules);
+    }
+    settings->set_sub_league(0, 0, 2);
+    settings->set_extra_fate_places(1, 255, 0, 0, 1);
+    stage->set_group_settings(settings);
+    comp->add_stage(stage, true);
+    VIRTUAL_GROUP_STAGE proxy(stage);
+    proxy.set_own_name(find_stage_name_by_id(77));
+    SEEDS seeds = {
+        with(10, 0, [&](DATA_STREAM &s) { stage->save(s); }),
+        with(10, 0, [&](DATA_STREAM &s) { GROUP_STAGE().save(s); }),
+        with(10, 1, [&](DATA_STREAM &s) { proxy.save(s); }),
+    };
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- league_rows: a reader's choice byte, the table's team count, then what it reads.
 
 SEEDS league_rows_seeds()
@@ -1772,6 +1824,7 @@ int main(int argc, char **argv)
         {"league_settings", league_settings_seeds},
         {"cup_settings", cup_settings_seeds},
         {"cup_stage", cup_stage_seeds},
+        {"group_stage", group_stage_seeds},
         {"club_finance", club_finance_seeds},
         {"fixtures", fixtures_seeds},
         {"human_record", human_record_seeds},

@@ -223,6 +223,11 @@ bool WORLD_BUILD_STATE::build_reference_records()
     for (const auto &leg : leg_names)
         if (!file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(leg.name), leg.id), leg.id))
             return false;
+    int32_t group_count = 0;
+    const world_manifest::GROUP_NAME *groups = world_manifest::get_group_names(group_count);
+    for (int32_t i = 0; i < group_count; ++i)
+        if (!file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(groups[i].name), groups[i].id), groups[i].id))
+            return false;
     COMP *pool = new COMP;
     pool->init();
     pool->set_long_name("Non-League");

@@ -43,9 +43,24 @@ const FIXED_ID named_ids[] = {
     {table_ids::stage_names, world_ids::playoff_stage_name, "a cup tie's play-off"},
 };
 
+// The groups' names of every naming of a group stage's groups.
+const GROUP_NAME group_names[] = {
+    {43, "Group 1"},       {44, "Group 2"},       {45, "Group 3"},       {46, "Group 4"},      {47, "Group 5"},
+    {48, "Group 6"},       {49, "Group 7"},       {50, "Group 8"},       {51, "Group 9"},      {52, "Group 10"},
+    {68, "Northern Group"}, {69, "Southern Group"}, {73, "Final Group"},  {76, "Group A"},      {77, "Group B"},
+    {78, "Group C"},       {79, "Group D"},       {80, "Group E"},       {81, "Group F"},      {82, "Group G"},
+    {83, "Group H"},       {84, "Group I"},       {85, "Group J"},       {86, "Group K"},      {87, "Group L"},
+    {88, "Group M"},       {89, "Group N"},       {90, "Group O"},       {91, "Group P"},      {102, "Pool A"},
+    {103, "Pool B"},       {104, "Pool C"},       {105, "Pool D"},       {106, "Pool E"},      {107, "Pool F"},
+    {112, "Eastern Group"}, {115, "Western Group"}, {138, "Group Q"},     {139, "Group R"},     {140, "Group S"},
+    {141, "Group T"},
+};
+
 std::vector<FIXED_ID> build_list()
 {
     std::vector<FIXED_ID> list(std::begin(named_ids), std::end(named_ids));
+    for (const GROUP_NAME &group : group_names)
+        list.push_back({table_ids::stage_names, group.id, "a group's name"});
     int32_t count = 0;
     const world_nations::NATION_ROW *nations = world_nations::get_nations(count);
     for (int32_t i = 0; i < count; ++i)
@@ -83,6 +98,12 @@ const std::vector<FIXED_ID> &fixed_list()
 }
 
 } // namespace
+
+const GROUP_NAME *get_group_names(int32_t &count)
+{
+    count = static_cast<int32_t>(std::size(group_names));
+    return group_names;
+}
 
 const FIXED_ID *get_fixed_ids(int32_t &count)
 {

@@ -57,6 +57,14 @@ bool is_fixed(int32_t table_id, int32_t unique_id);
 // The clubs the load links to others.
 const int32_t *get_linked_club_ids(int32_t &count);
 
+// A stage name a group stage gives one of its groups by id.
+struct GROUP_NAME
+{
+    int32_t id;
+    const char *name;
+};
+const GROUP_NAME *get_group_names(int32_t &count);
+
 // The United States' clubs of the three leagues, by league.
 const int32_t *get_united_states_clubs(int32_t league, int32_t &count);
 
