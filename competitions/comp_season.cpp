@@ -364,8 +364,8 @@ void ACTUAL_COMP::hand_settled_places_to_seeding()
     // settled, before the last rounds are played.
     CONTINENTAL_CUP_SEEDING *seeding = get_continent_seeding();
     const RULE_GROUP *group = get_rule_group();
-    if (!seeding || seeding_done || !group || group->get_kind() != rule_group_kinds::nation || !get_nation() ||
-        !is_league_type(type_code) || !is_complete(true, false, 12, true))
+    if (!seeding || seeding_done || !group || group->get_kind() != rule_group_kinds::nation ||
+        !get_nation() || !is_league_type(type_code) || !is_complete(true, false, 12, true))
         return;
     seeding->competition_finished(this);
     if (is_complete(true, false, -1, false))

@@ -49,7 +49,8 @@ bool TEAM_LAST_POSITION::pack(DATA_STREAM &stream) const
 {
     return DATABASE::write_team_reference(team, stream, 0, false) &&
            DATABASE::write_record_reference_16(nation, stream) && stream.write_short(reputation) &&
-           stream.write_short(previous_league_reputation) && stream.write_char(static_cast<uint8_t>(previous_position));
+           stream.write_short(previous_league_reputation) &&
+           stream.write_char(static_cast<uint8_t>(previous_position));
 }
 
 bool TEAM_LAST_POSITION::unpack(DATA_STREAM &stream, DATABASE &database)
@@ -80,8 +81,8 @@ void CONTINENTAL_CUP_SEEDING::competition_finished(ACTUAL_COMP *comp)
     NATION *comp_nation = comp->get_nation();
     const uint8_t type = comp->get_type_code();
     // A nation's lower leagues and minor cups give no continental places.
-    if (comp_nation && (type == comp_types::lower_league || type == comp_types::other_cup ||
-                        type == comp_types::super_cup))
+    if (comp_nation &&
+        (type == comp_types::lower_league || type == comp_types::other_cup || type == comp_types::super_cup))
         return;
     const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
     for (int32_t i = 0; manager && i < manager->get_group_count(); ++i) {
@@ -132,7 +133,8 @@ bool CONTINENTAL_CUP_SEEDING::load(DATA_STREAM &stream)
     return true;
 }
 
-bool CONTINENTAL_CUP_SEEDING::enter_team(TEAM *team, int16_t &counter, COMP *comp, int32_t entry, NATION *nation)
+bool CONTINENTAL_CUP_SEEDING::enter_team(TEAM *team, int16_t &counter, COMP *comp, int32_t entry,
+                                         NATION *nation)
 {
     if (!team || team->get_continental_cup())
         return false;
@@ -179,8 +181,8 @@ TEAM *CONTINENTAL_CUP_SEEDING::find_nation_team(NATION *nation, int8_t skip, boo
             const uint16_t year = RULE_GROUP::season_year();
             const RULE_GROUP *group = nation->get_rule_group();
             const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
-            if (year != first_season && team->get_continental_place() != comp && nation->is_modelled() && settings &&
-                settings->first_season_year < year)
+            if (year != first_season && team->get_continental_place() != comp && nation->is_modelled() &&
+                settings && settings->first_season_year < year)
                 return nullptr;
         }
         return team;

@@ -75,7 +75,8 @@ public:
     // With unentered_only, entered teams and reserved qualifications are not eligible; with
     // qualified_only, a team not qualified for the competition is refused once the nation's
     // group has played its first season.
-    TEAM *find_nation_team(NATION *nation, int8_t skip, bool unentered_only, COMP *comp, bool qualified_only) const;
+    TEAM *find_nation_team(NATION *nation, int8_t skip, bool unentered_only, COMP *comp,
+                           bool qualified_only) const;
     // Every one of the seeding's competitions of that season year has finished its season.
     bool are_comps_complete(uint16_t season_year) const;
     // The list's order, between two of its slots: nation, qualification, stage, previous

@@ -86,8 +86,8 @@ public:
     // The last places of the continent's first two cups (and with the first byte the
     // third's), upper and lower places long, moved down past a club of this league that
     // won one of the first two cups.
-    void check_continental_playoffs(CONTINENTAL_CUP_SEEDING &seeding, int32_t upper, int32_t lower, int32_t third,
-                                    ARRAY<TEAM *, int16_t> &pairs);
+    void check_continental_playoffs(CONTINENTAL_CUP_SEEDING &seeding, int32_t upper, int32_t lower,
+                                    int32_t third, ARRAY<TEAM *, int16_t> &pairs);
     void create_playoff_fixtures(const ARRAY<TEAM *, int16_t> &list);
     void process_playoff_result(const TEAM_BASE *winner, const TEAM_BASE *loser);
     bool is_playoff_match(const FIXTURE &fixture) const;

@@ -497,8 +497,8 @@ bool LEAGUE_STAGE::arrange_playoffs(int32_t upper, int32_t lower, int32_t third,
         set_finished(0);
         return false;
     }
-    if (!k[playoff_bytes::continental_a] && !k[playoff_bytes::continental_b] && !k[playoff_bytes::first_place] &&
-        !k[playoff_bytes::last_promotion] && !k[playoff_bytes::last_safe])
+    if (!k[playoff_bytes::continental_a] && !k[playoff_bytes::continental_b] &&
+        !k[playoff_bytes::first_place] && !k[playoff_bytes::last_promotion] && !k[playoff_bytes::last_safe])
         return true;
 
     if (k[playoff_bytes::first_rule] != tie_rules::frozen_order)

@@ -35,7 +35,10 @@ public:
     void setup_first_season() override { ++first_seasons; }
     void daily_step() override { ++daily_steps; }
     int32_t get_comp_count() const override { return 2; }
-    ACTUAL_COMP *get_comp(int32_t index) const override { return index >= 0 && index < 2 ? comps[index] : nullptr; }
+    ACTUAL_COMP *get_comp(int32_t index) const override
+    {
+        return index >= 0 && index < 2 ? comps[index] : nullptr;
+    }
     bool skip_group(RULE_GROUP *group) override { return group == skipped_group; }
     void on_group_skipped(RULE_GROUP *group) override { skipped.push_back(group); }
     void seed_group(RULE_GROUP *group) override
@@ -373,7 +376,8 @@ TEST_F(ContinentalSeeding, FindingANationsTeamInLine)
         {"no nation", nullptr, 0, false, nullptr},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(seeding->find_nation_team(c.nation, c.skip, c.unentered_only, cups[0], false), c.found) << c.what;
+        EXPECT_EQ(seeding->find_nation_team(c.nation, c.skip, c.unentered_only, cups[0], false), c.found)
+            << c.what;
 }
 
 TEST_F(ContinentalSeeding, OnlyQualifiedTeamsOnceTheNationsGroupHasPlayedASeason)
@@ -403,7 +407,8 @@ TEST_F(ContinentalSeeding, OnlyQualifiedTeamsOnceTheNationsGroupHasPlayedASeason
         teams[0]->set_continental_cup_place(const_cast<COMP *>(c.place), 0);
         nations[0]->set_modelled(c.modelled);
         settings->first_season_year = c.first_season;
-        EXPECT_EQ(seeding->find_nation_team(nations[0], 0, true, cups[0], true) == teams[0], c.found) << c.what;
+        EXPECT_EQ(seeding->find_nation_team(nations[0], 0, true, cups[0], true) == teams[0], c.found)
+            << c.what;
         // Without the flag nothing is refused.
         EXPECT_EQ(seeding->find_nation_team(nations[0], 0, true, cups[0], false), teams[0]) << c.what;
     }
@@ -471,8 +476,8 @@ TEST_F(ContinentalSeeding, APassFillsEntersAndEmptiesTheList)
     seeding->competition_finished(&cup);
     // The list held the continent's played and unplayed nations' clubs, not the other
     // continent's.
-    EXPECT_EQ(seeding->filled, (std::vector<const TEAM *>{teams[0], teams[2], teams[1], teams[3], teams[4],
-                                                          teams[6]}));
+    EXPECT_EQ(seeding->filled,
+              (std::vector<const TEAM *>{teams[0], teams[2], teams[1], teams[3], teams[4], teams[6]}));
     EXPECT_EQ(teams[0]->get_continental_cup(), cups[0]);
     EXPECT_EQ(teams[0]->get_continental_cup_stage(), 1);
     EXPECT_EQ(teams[2]->get_continental_cup(), cups[1]);
@@ -502,8 +507,8 @@ TEST_F(ContinentalSeeding, TheListIsSavedAtTheEndOfItsGroupsRecord)
     const FOLDER folder;
     ASSERT_TRUE(continental->save(stream, folder));
     const std::vector<uint8_t> list_bytes = {
-        2, 0,                                       // the count
-        0, 1, 0, 0, 0, 0, 0, 101, 0, 0x88, 0x13, 4, // team 1, nation 0, 101, 5000, 4th
+        2, 0,                                         // the count
+        0, 1, 0, 0, 0, 0, 0, 101, 0, 0x88, 0x13, 4,   // team 1, nation 0, 101, 5000, 4th
         0, 3, 0, 0, 0, 1, 0, 103, 0, 0xFF, 0xFF, 127, // team 3, nation 1, 103, none
     };
     ASSERT_GE(stream.bytes.size(), list_bytes.size());

@@ -169,7 +169,10 @@ class CUPS_SEEDING : public CONTINENTAL_CUP_SEEDING
 public:
     CUPS_SEEDING() : CONTINENTAL_CUP_SEEDING(-1) {}
     int32_t get_comp_count() const override { return 2; }
-    ACTUAL_COMP *get_comp(int32_t index) const override { return index >= 0 && index < 2 ? cups[index] : nullptr; }
+    ACTUAL_COMP *get_comp(int32_t index) const override
+    {
+        return index >= 0 && index < 2 ? cups[index] : nullptr;
+    }
     ACTUAL_COMP *cups[2] = {};
 };
 
@@ -181,7 +184,8 @@ protected:
     void SetUp() override
     {
         SCHEDULE_FIXTURE::SetUp();
-        world->database.get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Play-off"), 21));
+        world->database.get_table(table_ids::stage_names)
+            ->add_record(new STAGE_NAME(RAW_STRING("Play-off"), 21));
         continent = new CONTINENT;
         world->database.get_table(table_ids::continents)->add_record(continent);
         world->comps[0]->set_continent(continent);
@@ -236,8 +240,9 @@ protected:
     int32_t playoffs_arranged() const
     {
         const QV_SHORT_DATE date(103, 2001);
-        std::unique_ptr<FIXTURE_LIST> list(manager->collect_fixtures(
-            make_slot_date(date, 0), make_slot_date(date, 72), false, world->comps[0], nullptr, false, -1, -1));
+        std::unique_ptr<FIXTURE_LIST> list(
+            manager->collect_fixtures(make_slot_date(date, 0), make_slot_date(date, 72), false,
+                                      world->comps[0], nullptr, false, -1, -1));
         return list ? list->get_count() : 0;
     }
 
