@@ -625,3 +625,38 @@ TEST_F(ContinentalSeeding, ACompletedSeasonIsHandedOverOnce)
         EXPECT_EQ(comp.is_seeding_done(), c.groups_told ? 1 : 0) << c.what;
     }
 }
+
+TEST_F(ContinentalSeeding, ANationalLeagueHandsOverWhenAStageFinishes)
+{
+    class FINISHED_STAGE : public TEST_STAGE
+    {
+    public:
+        uint8_t get_state(bool flag) override { return 2; }
+    };
+    const struct
+    {
+        const char *what;
+        uint8_t type;
+        RULE_GROUP *group;
+        size_t groups_told;
+    } cases[] = {
+        {"a top league", comp_types::top_league, national[0], 1},
+        {"a cup", comp_types::national_cup, national[0], 0},
+        {"a league of the continent's group", comp_types::top_league, continental, 0},
+    };
+    for (const auto &c : cases) {
+        TEST_COMP comp(-1, c.type, 0);
+        comp.set_nation(c.group->get_nation());
+        comp.set_continent(continent);
+        comp.set_rule_group(c.group);
+        auto *stage = new FINISHED_STAGE;
+        ASSERT_TRUE(comp.add_stage(stage, false)) << c.what;
+        seeding->seeded.clear();
+        for (int32_t pass = 0; pass < 2; ++pass) {
+            stage->set_table_changed(1);
+            comp.process_stages(false);
+        }
+        EXPECT_EQ(seeding->seeded.size(), c.groups_told) << c.what;
+        EXPECT_EQ(comp.is_seeding_done(), c.groups_told ? 1 : 0) << c.what;
+    }
+}
