@@ -11,6 +11,7 @@
 class AVERAGE_POINTS;
 class COMP_HISTORY_LIST;
 class COMP_STATS;
+class CONTINENTAL_CUP_SEEDING;
 class CUP_ROUND;
 class FIXTURE;
 class FIXTURE_RULES;
@@ -253,6 +254,10 @@ public:
     void set_results_pending(uint8_t value) { results_pending = value; }
     uint8_t is_complete_flag() const { return complete; }
     void set_complete(uint8_t value) { complete = value; }
+    // Set once the season's places have gone to the continent's seeding.
+    uint8_t is_seeding_done() const { return seeding_done; }
+    // The seeding that the rule group of the competition's continent holds, or none.
+    CONTINENTAL_CUP_SEEDING *get_continent_seeding() const;
     uint8_t get_counts_entrants() const { return counts_entrants; }
     void set_counts_entrants(uint8_t value) { counts_entrants = value; }
     NEWS_ITEM_LOOP_ARRAY *get_news() const { return news; }
@@ -278,6 +283,9 @@ protected:
 
 private:
     bool insert_stage(STAGE *stage, int32_t position);
+    // A national league whose stage has just finished gives its continent's seeding its
+    // places once they are settled.
+    void hand_settled_places_to_seeding();
     void complete_season();
     // The season's winners go into the competition history.
     void record_champion();

@@ -140,9 +140,8 @@ void COMP_MANAGER::process_result(RESULT &result)
     squad_manager->process_result(result);
     national_teams->process_match(result);
     const RULE_GROUP *group = result.competition ? result.competition->get_rule_group() : nullptr;
-    const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
-    if (CONTINENTAL_CUP_SEEDING *seeding = settings ? settings->get_continental_seeding() : nullptr)
-        seeding->count_result(result);
+    if (CONTINENTAL_CUP_SEEDING *seeding = group ? group->get_continental_seeding() : nullptr)
+        seeding->record_result(result);
 }
 
 void COMP_MANAGER::link_proxy_stages()

@@ -5,6 +5,7 @@
 #include "competitions/comp_hosts.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_stats.h"
+#include "competitions/continental_cup_seeding.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_manager.h"
 #include "competitions/host_comp_choice.h"
@@ -14,6 +15,7 @@
 #include "competitions/stage.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -303,8 +305,10 @@ void ACTUAL_COMP::process_stages(bool daily)
         STAGE *stage = stages.get(i);
         if (!stage || stage->is_virtual() || !stage->get_table_changed())
             continue;
-        if (stage->get_state(true) != 0)
+        if (stage->get_state(true) != 0) {
             on_stage_finished(stage);
+            hand_settled_places_to_seeding();
+        }
         stage->set_table_changed(0);
     }
     if (results_pending && is_complete(true, false, -1, true)) {
@@ -352,8 +356,39 @@ bool ACTUAL_COMP::is_complete(bool all_stages, bool follow_link, int8_t position
     return follow_link && linked_comp ? linked_comp->is_complete(all_stages, false, -1, true) : true;
 }
 
+CONTINENTAL_CUP_SEEDING *ACTUAL_COMP::get_continent_seeding() const
+{
+    const CONTINENT *own = get_continent();
+    const RULE_GROUP *group = own ? own->rule_group : nullptr;
+    return group ? group->get_continental_seeding() : nullptr;
+}
+
+void ACTUAL_COMP::hand_settled_places_to_seeding()
+{
+    // A national league's continental places are known once its first twelve places are
+    // settled, before the last rounds are played.
+    CONTINENTAL_CUP_SEEDING *seeding = get_continent_seeding();
+    const RULE_GROUP *group = get_rule_group();
+    if (!seeding || seeding_done || !group || group->get_kind() != rule_group_kinds::nation ||
+        !get_nation() || !is_league_type(type_code) || !is_complete(true, false, 12, true))
+        return;
+    seeding->competition_finished(this);
+    if (is_complete(true, false, -1, false))
+        seeding_done = 1;
+}
+
 void ACTUAL_COMP::complete_season()
 {
+    CONTINENTAL_CUP_SEEDING *seeding = get_continent_seeding();
+    const RULE_GROUP *group = get_rule_group();
+    if (seeding && !seeding_done && group &&
+        (group->get_kind() == rule_group_kinds::nation || group->is_club_international_group())) {
+        seeding->competition_finished(this);
+        // The season's records wait for the season that was handed over to be complete.
+        if (!is_complete(true, false, -1, false))
+            return;
+        seeding_done = 1;
+    }
     if (records_champion())
         record_champion();
     // The season's records, the tournament reports and the reviews of national managers

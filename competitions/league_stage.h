@@ -14,6 +14,7 @@ class LEAGUE_SETTINGS;
 class LEAGUE_TEAM;
 class MAJOR_FIXTURE_DATE;
 class COMP;
+class CONTINENTAL_CUP_SEEDING;
 class NEXT_STAGE_INFO;
 class TEAM_DIVISION_CHANGE;
 class ROUND_ROBIN_TABLE;
@@ -82,6 +83,11 @@ public:
     // True when no play-off (or no more) is needed.
     bool arrange_playoffs(int32_t upper, int32_t lower, int32_t third, int32_t unused);
     bool check_for_position_playoff(int32_t position, ARRAY<TEAM *, int16_t> &list, COMP *continental);
+    // The last places of the continent's first two cups (and with the first byte the
+    // third's), upper and lower places long, moved down past a club of this league that
+    // won one of the first two cups.
+    void check_continental_playoffs(CONTINENTAL_CUP_SEEDING &seeding, int32_t upper, int32_t lower,
+                                    int32_t third, ARRAY<TEAM *, int16_t> &pairs);
     void create_playoff_fixtures(const ARRAY<TEAM *, int16_t> &list);
     void process_playoff_result(const TEAM_BASE *winner, const TEAM_BASE *loser);
     bool is_playoff_match(const FIXTURE &fixture) const;

@@ -8,6 +8,7 @@
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
+#include "competitions/continental_cup_seeding.h"
 #include "competitions/cup_stage.h"
 #include "competitions/fixture.h"
 #include "competitions/league_settings.h"
@@ -466,7 +467,6 @@ bool LEAGUE_STAGE::result_clinches_title(TEAM *team, RESULT &result)
 
 bool LEAGUE_STAGE::arrange_playoffs(int32_t upper, int32_t lower, int32_t third, int32_t unused)
 {
-    (void)third;
     (void)unused;
     PLAYOFF_CONFIG *config = settings ? settings->get_playoff_config() : nullptr;
     if (!config)
@@ -480,11 +480,25 @@ bool LEAGUE_STAGE::arrange_playoffs(int32_t upper, int32_t lower, int32_t third,
         }
         return false;
     }
-    // Without a continental seeding there is nothing to wait for and no continental
-    // places to play off.
-    k[playoff_bytes::continental_a] = 0;
-    k[playoff_bytes::continental_b] = 0;
-    if (!k[playoff_bytes::first_place] && !k[playoff_bytes::last_promotion] && !k[playoff_bytes::last_safe])
+    if (upper == -1 && lower == -1) {
+        upper = static_cast<int8_t>(k[playoff_bytes::remembered_upper]);
+        lower = static_cast<int8_t>(k[playoff_bytes::remembered_lower]);
+    }
+    ACTUAL_COMP *comp = get_comp();
+    CONTINENTAL_CUP_SEEDING *seeding = comp ? comp->get_continent_seeding() : nullptr;
+    if (continental && !seeding) {
+        // Without a continental seeding there is nothing to wait for and no continental
+        // places to play off.
+        k[playoff_bytes::continental_a] = 0;
+        k[playoff_bytes::continental_b] = 0;
+    } else if (continental && upper != -1 && !seeding->are_comps_complete(comp->get_season_year())) {
+        // The continent's cups may still hand a place to a club of this league; the
+        // table is not final until they are over.
+        set_finished(0);
+        return false;
+    }
+    if (!k[playoff_bytes::continental_a] && !k[playoff_bytes::continental_b] &&
+        !k[playoff_bytes::first_place] && !k[playoff_bytes::last_promotion] && !k[playoff_bytes::last_safe])
         return true;
 
     if (k[playoff_bytes::first_rule] != tie_rules::frozen_order)
@@ -500,6 +514,8 @@ bool LEAGUE_STAGE::arrange_playoffs(int32_t upper, int32_t lower, int32_t third,
         check_for_position_playoff(settings->promotion_places - 1, pairs, nullptr);
         k[playoff_bytes::last_promotion] = 0;
     }
+    if ((k[playoff_bytes::continental_a] || k[playoff_bytes::continental_b]) && upper >= 0 && seeding)
+        check_continental_playoffs(*seeding, upper, lower, third, pairs);
     if (k[playoff_bytes::last_safe]) {
         check_for_position_playoff(rows.get_count() - settings->relegation_places - 1, pairs, nullptr);
         k[playoff_bytes::last_safe] = 0;
@@ -515,6 +531,40 @@ bool LEAGUE_STAGE::arrange_playoffs(int32_t upper, int32_t lower, int32_t third,
     set_finished(0);
     create_playoff_fixtures(pairs);
     return false;
+}
+
+void LEAGUE_STAGE::check_continental_playoffs(CONTINENTAL_CUP_SEEDING &seeding, int32_t upper, int32_t lower,
+                                              int32_t third, ARRAY<TEAM *, int16_t> &pairs)
+{
+    uint8_t *k = settings->get_playoff_config()->bytes;
+    const bool with_third = k[playoff_bytes::continental_a] != 0;
+    ACTUAL_COMP *first_cup = seeding.get_comp(0);
+    ACTUAL_COMP *second_cup = seeding.get_comp(1);
+    const NATION *nation = get_comp() ? get_comp()->get_nation() : nullptr;
+    // A club of this league that won one of the two greater cups takes a place of the
+    // league's own in it, so the place being played for moves down one.
+    const auto row_of_winner = [&](const ACTUAL_COMP *cup) -> int32_t {
+        const COMP_HISTORY *history = cup ? cup->get_history() : nullptr;
+        const TEAM_BASE *winner = history ? history->teams[COMP_HISTORY::winner] : nullptr;
+        if (!winner || !nation || winner->get_nation() != nation)
+            return -1;
+        for (int32_t i = 0; i < rows.get_count(); ++i)
+            if (rows.get(i)->team == winner)
+                return i;
+        return -1;
+    };
+    const int32_t first_row = row_of_winner(first_cup);
+    if (first_row >= 0 && first_row <= upper)
+        ++upper;
+    const int32_t second_row = row_of_winner(second_cup);
+    if (second_row >= upper && second_row <= upper + lower)
+        ++lower;
+    check_for_position_playoff(upper - 1, pairs, first_cup);
+    check_for_position_playoff(upper + lower - 1, pairs, second_cup);
+    if (with_third)
+        check_for_position_playoff(upper + lower + third - 1, pairs, seeding.get_comp(2));
+    k[playoff_bytes::continental_a] = 0;
+    k[playoff_bytes::continental_b] = 0;
 }
 
 bool LEAGUE_STAGE::check_for_position_playoff(int32_t position, ARRAY<TEAM *, int16_t> &list, COMP *continental)
@@ -550,8 +600,18 @@ bool LEAGUE_STAGE::check_for_position_playoff(int32_t position, ARRAY<TEAM *, in
         ((upper->flags | lower->flags) & row_flags::kept_by_playoff))
         return false;
     // A continental place is only played off by teams not already bound for a cup at
-    // least as great; the teams' reputations of their cups are not kept yet.
-    (void)continental;
+    // least as great.
+    if (continental) {
+        const auto bound_for = [continental](const TEAM *team) {
+            for (const COMP *cup : {team ? team->get_continental_cup() : nullptr,
+                                    team ? team->get_continental_place() : nullptr})
+                if (cup && cup->get_reputation() >= continental->get_reputation())
+                    return true;
+            return false;
+        };
+        if (bound_for(upper->team) || bound_for(lower->team))
+            return false;
+    }
     list.add(upper->team);
     list.add(lower->team);
     upper->flags = 0;

@@ -77,6 +77,11 @@ RULE_GROUP::~RULE_GROUP()
     delete settings;
 }
 
+CONTINENTAL_CUP_SEEDING *RULE_GROUP::get_continental_seeding() const
+{
+    return settings ? settings->get_continental_seeding() : nullptr;
+}
+
 bool RULE_GROUP::bind_entry_points()
 {
     if (kind == rule_group_kinds::nation) {

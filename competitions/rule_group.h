@@ -144,6 +144,8 @@ public:
     const RAW_STRING &get_code() const { return code; }
     // None until bound, and for a group whose bind found no settings.
     RULE_GROUP_SETTINGS *get_settings() const { return settings; }
+    // The seeding its settings hold, or none.
+    CONTINENTAL_CUP_SEEDING *get_continental_seeding() const;
     ARRAY<ACTUAL_COMP *, int8_t> &get_comps() { return comps; }
     DEL_ARRAY<COMP_TO_SETUP *, int16_t> &get_queued_starts() { return queued_starts; }
     uint16_t get_season_year() const { return own_season_year; }

@@ -4,6 +4,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/continental_cup_seeding.h"
 #include "competitions/fixture_manager.h"
 #include "competitions/parent_comp.h"
 #include "competitions/reserves.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr uint16_t first_game_year = 2002;
 // The clock time the season hooks of other managers run at.
 constexpr int32_t hooks_time = 1500;
+// The clock time of the continental seeding's daily step.
+constexpr int32_t seeding_time = 1200;
 
 uint16_t current_season_year = first_game_year;
 
@@ -140,6 +143,9 @@ bool RULE_GROUP::start_new_game(const QV_SHORT_DATE &start)
         if (comp && comp->is_active(true) && is_league_type(comp->get_type_code()) && comp->get_nation())
             comp->mark_second_teams();
     }
+    // The seeding reads the competitions and the season the steps above set up.
+    if (CONTINENTAL_CUP_SEEDING *seeding = get_continental_seeding())
+        seeding->setup_first_season();
     return true;
 }
 
@@ -168,6 +174,9 @@ void RULE_GROUP::process_tick()
             if (settings && (today.get_day_of_year() == settings->season_start_day || settings->roll_pending))
                 roll_season(today);
         }
+        if (now.get_slot() != 0 && now.get_time_code() == seeding_time)
+            if (CONTINENTAL_CUP_SEEDING *seeding = get_continental_seeding())
+                seeding->daily_step();
     }
     if (new_day && settings && today.get_day_of_year() == settings->season_start_day)
         advance_season_year(today);
@@ -284,7 +293,8 @@ bool RULE_GROUP::save(DATA_STREAM &stream, const FOLDER &folder) const
     for (int32_t i = 0; i < comps.get_count(); ++i)
         if (const ACTUAL_COMP *comp = comps.get(i); comp && !comp->save(folder))
             return false;
-    return true;
+    const CONTINENTAL_CUP_SEEDING *seeding = get_continental_seeding();
+    return !seeding || seeding->save(stream);
 }
 
 bool RULE_GROUP::load(DATA_STREAM &stream, const FOLDER &folder, uint16_t manager_version)
@@ -324,5 +334,6 @@ bool RULE_GROUP::load(DATA_STREAM &stream, const FOLDER &folder, uint16_t manage
     for (int32_t i = 0; i < comps.get_count(); ++i)
         if (ACTUAL_COMP *comp = comps.get(i); comp && !comp->load(folder))
             return false;
-    return true;
+    CONTINENTAL_CUP_SEEDING *seeding = get_continental_seeding();
+    return !seeding || seeding->load(stream);
 }

@@ -57,7 +57,9 @@ class COUNTING_SEEDING : public CONTINENTAL_CUP_SEEDING
 {
 public:
     COUNTING_SEEDING() : CONTINENTAL_CUP_SEEDING(-1) {}
-    void count_result(const FIXTURE &fixture) override { ++counted; }
+    void record_result(const FIXTURE &fixture) override { ++counted; }
+    int32_t get_comp_count() const override { return 0; }
+    ACTUAL_COMP *get_comp(int32_t index) const override { return nullptr; }
     int32_t counted = 0;
 };
 

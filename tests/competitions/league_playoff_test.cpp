@@ -2,9 +2,12 @@
 #include "schedule_world.h"
 
 #include "competitions/comp_records.h"
+#include "competitions/continental_cup_seeding.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/rule_group_settings.h"
+#include "database/clubs/reference_records.h"
 
 #include <gtest/gtest.h>
 
@@ -145,4 +148,142 @@ TEST_F(LeaguePlayoffs, BadPlayoffPositionsWarn)
         EXPECT_FALSE(stage->check_for_position_playoff(position, list, nullptr));
     EXPECT_EQ(count_captured_reports("LEAGUE_STAGE::check_for_position_playoff() - invalid position"), 2);
     EXPECT_EQ(list.get_count(), 0);
+}
+
+namespace {
+
+// A competition whose season is over when the test says so.
+class SEASON_COMP : public TEST_COMP
+{
+public:
+    using TEST_COMP::TEST_COMP;
+    bool is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark) override
+    {
+        return complete_now;
+    }
+    bool complete_now = false;
+};
+
+class CUPS_SEEDING : public CONTINENTAL_CUP_SEEDING
+{
+public:
+    CUPS_SEEDING() : CONTINENTAL_CUP_SEEDING(-1) {}
+    int32_t get_comp_count() const override { return 2; }
+    ACTUAL_COMP *get_comp(int32_t index) const override
+    {
+        return index >= 0 && index < 2 ? cups[index] : nullptr;
+    }
+    ACTUAL_COMP *cups[2] = {};
+};
+
+// The league of the scheduling world whose continent's group holds a seeding of two cups:
+// one place in each, the first two level on points for the first cup's place.
+class ContinentalPlayoffs : public SCHEDULE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        SCHEDULE_FIXTURE::SetUp();
+        world->database.get_table(table_ids::stage_names)
+            ->add_record(new STAGE_NAME(RAW_STRING("Play-off"), 21));
+        continent = new CONTINENT;
+        world->database.get_table(table_ids::continents)->add_record(continent);
+        world->comps[0]->set_continent(continent);
+        world->comps[0]->set_season_year_value(2001);
+        seeding = new CUPS_SEEDING;
+        for (int32_t i = 0; i < 2; ++i) {
+            cups[i] = new SEASON_COMP(900 + i);
+            cups[i]->set_reputation(static_cast<int16_t>(9000 - 2000 * i));
+            cups[i]->set_season_year_value(2001);
+            world->database.get_table(table_ids::competitions)->add_record(cups[i]);
+            seeding->cups[i] = cups[i];
+        }
+        group->get_settings()->set_continental_seeding(seeding);
+        continent->rule_group = group;
+    }
+    void TearDown() override
+    {
+        stage.reset();
+        SCHEDULE_FIXTURE::TearDown();
+    }
+
+    void finish_league()
+    {
+        ARRAY<TEAM *, int16_t> list;
+        for (int32_t i = 0; i < 4; ++i) {
+            world->teams[i]->set_unique_id(7000 + i);
+            list.add(world->teams[i]);
+        }
+        stage = std::make_unique<LEAGUE_STAGE>(0, list, nullptr);
+        stage->set_comp(world->comps[0]);
+        auto *settings = new LEAGUE_SETTINGS;
+        settings->team_count = 4;
+        settings->fixtures_at_setup = 0;
+        settings->add_tie_rule(tie_rules::goal_difference);
+        auto *config = new PLAYOFF_CONFIG;
+        config->bytes[3] = 1;
+        config->bytes[7] = 1;
+        // One place in each of the first two cups.
+        config->bytes[8] = 1;
+        config->bytes[9] = 1;
+        settings->set_playoff_config(config);
+        stage->set_table_settings(settings);
+        const int16_t points[] = {10, 10, 5, 0};
+        for (int32_t i = 0; i < 4; ++i) {
+            LEAGUE_TEAM *row = stage->find_table_row(world->teams[i]);
+            row->overall.points = points[i];
+            row->overall.played = 6;
+            row->overall.results = 6;
+        }
+    }
+
+    int32_t playoffs_arranged() const
+    {
+        const QV_SHORT_DATE date(103, 2001);
+        std::unique_ptr<FIXTURE_LIST> list(
+            manager->collect_fixtures(make_slot_date(date, 0), make_slot_date(date, 72), false,
+                                      world->comps[0], nullptr, false, -1, -1));
+        return list ? list->get_count() : 0;
+    }
+
+    CONTINENT *continent = nullptr;
+    CUPS_SEEDING *seeding = nullptr;
+    SEASON_COMP *cups[2] = {};
+    std::unique_ptr<LEAGUE_STAGE> stage;
+};
+
+} // namespace
+
+TEST_F(ContinentalPlayoffs, TheContinentalPlaceIsPlayedOffOnceTheContinentsCupsAreOver)
+{
+    // The second cup plays another season and is not waited for.
+    cups[1]->set_season_year_value(2002);
+    finish_league();
+    EXPECT_EQ(stage->get_state(false), 0);
+    EXPECT_EQ(stage->get_pending_playoff_matches(), 0);
+    EXPECT_EQ(playoffs_arranged(), 0);
+
+    cups[0]->complete_now = true;
+    EXPECT_EQ(stage->get_state(false), 0);
+    EXPECT_EQ(stage->get_pending_playoff_matches(), 1);
+    ASSERT_EQ(playoffs_arranged(), 1);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(ContinentalPlayoffs, NoPlayOffForATeamBoundForACupAsGreat)
+{
+    cups[0]->complete_now = true;
+    cups[1]->complete_now = true;
+    world->teams[1]->set_continental_cup_place(cups[0], 0);
+    finish_league();
+    EXPECT_EQ(stage->get_state(false), 2);
+    EXPECT_EQ(playoffs_arranged(), 0);
+}
+
+TEST_F(ContinentalPlayoffs, WithoutASeedingNothingWaits)
+{
+    group->get_settings()->set_continental_seeding(nullptr);
+    finish_league();
+    EXPECT_EQ(stage->get_state(false), 2);
+    EXPECT_EQ(playoffs_arranged(), 0);
 }

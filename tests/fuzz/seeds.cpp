@@ -18,6 +18,7 @@
 #include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/continental_cup_seeding.h"
 #include "competitions/actual_comp.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
@@ -1796,6 +1797,41 @@ SEEDS friendly_file_seeds()
             with(1, body(false, 1))};
 }
 
+// ---- continental_seeding: a seeding's working list: a count, then per record a team
+// reference, a nation reference, two reputations and a place.
+
+SEEDS continental_seeding_seeds()
+{
+    struct LIST_SEEDING : CONTINENTAL_CUP_SEEDING
+    {
+        LIST_SEEDING() : CONTINENTAL_CUP_SEEDING(-1) {}
+        int32_t get_comp_count() const override { return 0; }
+        ACTUAL_COMP *get_comp(int32_t) const override { return nullptr; }
+        ARRAY<TEAM_LAST_POSITION *, int16_t> &list() { return last_positions; }
+    };
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    NATION *nation = dynamic_cast<NATION *>(database.get_table(table_ids::nations)->get_record(1));
+    const auto written = [&](int32_t count) {
+        LIST_SEEDING seeding;
+        for (int32_t i = 0; i < count; ++i) {
+            auto *team = new TEAM(TEAM_BASE::first_team, nullptr, 1);
+            database.get_table(table_ids::teams)->add_record(team);
+            auto *record = new TEAM_LAST_POSITION;
+            record->team = team;
+            record->nation = i == 0 ? nation : nullptr;
+            record->reputation = static_cast<int16_t>(500 - i);
+            record->previous_league_reputation = i == 0 ? int16_t(4000) : int16_t(-1);
+            record->previous_position = i == 0 ? int8_t(2) : int8_t(127);
+            seeding.list().add(record);
+        }
+        fuzz::BYTES_STREAM stream;
+        seeding.save(stream);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    return {written(0), written(1), written(2)};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -1842,6 +1878,7 @@ int main(int argc, char **argv)
         {"comp_manager_file", comp_manager_file_seeds},
         {"friendly_file", friendly_file_seeds},
         {"reserves_file", reserves_file_seeds},
+        {"continental_seeding", continental_seeding_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
