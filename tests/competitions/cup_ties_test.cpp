@@ -443,6 +443,7 @@ TEST_F(CupTies, WinnersMoveOnLosersLeaveWithTheirPlacesAndPrizes)
     first_round->loser_prize = 20;
     settings->get_round(1)->stage_name = final_name;
     settings->get_round(1)->tie_rule = 1;
+    settings->get_round(1)->winner_prize = 0;
     CUP_STAGE *stage = make_cup(4, settings);
     COMP_STATS *stats = cup->get_comp_stats();
     const auto codes = [&](int32_t i) {
@@ -507,6 +508,13 @@ TEST_F(CupTies, WinnersMoveOnLosersLeaveWithTheirPlacesAndPrizes)
     EXPECT_EQ(std::count(cup->out.begin(), cup->out.end(), teams[0]), 1);
     ASSERT_EQ(news->count(CUP_QUALIFICATION_NEWS::kind, teams[0]), 1);
     EXPECT_EQ(news->sent.back().won_cup, 1);
+    EXPECT_EQ(news->count(COMP_PRIZE_MONEY_NEWS::kind, teams[0]), 0);
+    // Finished only once every round is released, and for good then.
+    settings->get_round(1)->state &= static_cast<uint8_t>(~cup_round_states::released);
+    EXPECT_EQ(stage->get_state(false), 0);
+    settings->get_round(1)->state |= cup_round_states::released;
+    EXPECT_EQ(stage->get_state(false), 2);
+    settings->get_round(1)->state &= static_cast<uint8_t>(~cup_round_states::released);
     EXPECT_EQ(stage->get_state(false), 2);
     teams[0]->set_manager(nullptr);
 }
