@@ -228,19 +228,6 @@ void CUP_STAGE::warn(const char *text) const
 
 // ---- the stage's answers
 
-void CUP_STAGE::process_match(FIXTURE &fixture, uint8_t &first, uint8_t &second)
-{
-    // The ties take their results when cup matches are played; until then a result
-    // changes nothing here.
-    first = 0;
-    second = 0;
-}
-
-uint8_t CUP_STAGE::get_state(bool flag)
-{
-    return is_finished() ? 2 : 0;
-}
-
 STAGE_NAME *CUP_STAGE::get_stage_name() const
 {
     return settings ? settings->get_stage_name() : nullptr;

@@ -12,6 +12,7 @@
 
 class CUP_ROUND;
 class CUP_SETTINGS;
+class NEXT_STAGE_INFO;
 class RANDOM;
 class TEAM;
 
@@ -92,6 +93,15 @@ constexpr uint8_t released = 4;
 constexpr uint8_t entrants_announced = 8;
 } // namespace cup_round_states
 
+// What a played match of a tie leads to.
+namespace cup_decisions {
+constexpr uint8_t second_leg = 0;
+constexpr uint8_t replay = 1;
+constexpr uint8_t playoff = 2;
+constexpr uint8_t side_0_won = 3;
+constexpr uint8_t side_1_won = 4;
+} // namespace cup_decisions
+
 using CUP_ENTRY_LIST = ARRAY<CUP_TEAM_ENTRY *, int16_t>;
 
 class CUP_STAGE : public STAGE
@@ -103,8 +113,14 @@ public:
     CUP_STAGE(int8_t index, const ARRAY<TEAM *, int16_t> &teams, const uint8_t *levels, bool alternate);
     ~CUP_STAGE() override;
 
+    // A played match of a tie: the tie is decided or its next match made, the teams move
+    // on or leave with their places, prizes are paid and the round's fate actions run. A
+    // result of no tie, or a fourth of one, changes nothing but the table-changed byte.
     void process_match(FIXTURE &fixture, uint8_t &first, uint8_t &second) override;
+    // 2 once every round is released and every entry has its final place, else 0.
     uint8_t get_state(bool flag) override;
+    // Whether the result wins the cup for the team; the result is left as it is.
+    bool result_clinches_title(TEAM *team, RESULT &result) override;
     STAGE_NAME *get_stage_name() const override;
     // Count: the rounds + 1. Positions 0 and 1 are the last round, n the round n from the
     // end; false above the round count, and for a description of a stage without rounds.
@@ -119,7 +135,8 @@ public:
     bool save(DATA_STREAM &stream) const override;
     bool load(DATA_STREAM &stream) override;
     void setup() override;
-    void start() override {}
+    // Every entrant takes the first round's place codes of the stage's start.
+    void start() override;
     // Draws each round on its draw date and releases its fixtures.
     void daily_step() override;
     void end_of_day_step() override {}
@@ -152,6 +169,23 @@ public:
     int32_t find_tie(int32_t round, const RESULT &result);
     void set_default_final_prize();
 
+    // A cup_decisions code; both may change the result's carried values.
+    uint8_t decide_two_legged_tie(RESULT &result, const CUP_TIE &tie);
+    uint8_t decide_single_match(RESULT &result, const CUP_TIE &tie);
+    // The round's place codes of the side (0 winner, 1 loser, 2 the stage's start) go to
+    // the team's statistics; a team whose best and worst places meet is out.
+    void record_fate_codes(TEAM *team, int32_t round, int32_t side);
+    // The round's fate actions of the side (0 winner, 1 loser) for a team whose tie is
+    // decided, and its news while news_pending is still set.
+    void settle_team(CUP_TEAM_ENTRY &entry, int32_t side, int32_t round, const RESULT &result,
+                     bool &news_pending);
+    // To a human-managed team only; next none when the team goes on to no named stage.
+    void send_qualification_news(TEAM *team, const RESULT &result, const NEXT_STAGE_INFO *next, bool final);
+    // The teams the qualification actions with that next stage send on (the winners, the
+    // losers or both sides of each tie of their round, none for a side without a team);
+    // the number added. An action for a round beyond the rounds ends the count.
+    int16_t get_teams_for_next_stage(const NEXT_STAGE_INFO &selector, ARRAY<TEAM *, int16_t> &list);
+
     CUP_TEAM_ENTRY *find_team_entry(const TEAM *team);
     // -1 none. Out code: 0 the team left as the round's winner, 1 as its loser, else 2.
     int32_t find_last_round_of_team(const TEAM *team, uint8_t &code);
@@ -174,12 +208,24 @@ private:
     bool link_round(int32_t j, bool losers, RANDOM &random);
     void place_entrants(RANDOM &random);
     void warn(const char *text) const;
+    uint8_t decide(RESULT &result, const CUP_TIE &tie, int32_t round);
+    void forward_to_linked_stage(FIXTURE &fixture, uint8_t &first, uint8_t &second);
+    void store_match(CUP_TIE &tie, int32_t slot, const RESULT &result);
+    void find_second_leg(const CUP_ROUND &round, const RESULT &result);
+    void create_extra_match(CUP_ROUND &round, CUP_TIE &tie, const RESULT &result, bool playoff);
+    void decide_tie(int32_t round, CUP_TIE &tie, uint8_t decision, const RESULT &result);
+    void pay_prize(TEAM *team, int32_t amount, uint8_t kind, TEAM *opponent);
+    void fill_destinations(const CUP_TIE &tie);
+    // The statistics holding the team belong to another competition than this or its parent.
+    bool is_stats_elsewhere(const COMP_STATS *stats) const;
 
     CUP_SETTINGS *settings = nullptr;
     std::vector<CUP_TEAM_ENTRY> entries;
     // One list per round once the tree is built.
     std::vector<std::vector<CUP_TIE>> ties;
     uint8_t spare = 0;
+    // Set while a result is on its way through the linked stage.
+    bool forwarding = false;
 };
 
 // The level byte of each team: its league's level, 20 without one. The order bytes are

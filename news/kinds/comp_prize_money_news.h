@@ -1,0 +1,48 @@
+// News for a team that a competition has paid money: television rights, a match or round
+// of a cup, a final position.
+#pragma once
+
+#include "competitions/fixture_name.h"
+#include "news/news_item.h"
+
+#include <cstdint>
+
+class ACTUAL_COMP;
+class STAGE;
+class TEAM_BASE;
+
+class COMP_PRIZE_MONEY_NEWS : public NEWS_ITEM
+{
+public:
+    static constexpr uint16_t kind = 14;
+
+    // What the money is for.
+    enum PRIZE_KIND : uint8_t
+    {
+        tv_rights = 0,
+        league_win = 1,
+        league_draw = 2,
+        cup_round_played = 3,
+        cup_tie_won = 4,
+        cup_tie_lost = 5,
+        final_position = 6,
+        stage_won = 7,
+    };
+
+    COMP_PRIZE_MONEY_NEWS() = default;
+
+    uint16_t type_id() const override { return kind; }
+    // Competition news.
+    uint8_t category() const override { return 0; }
+
+    // The fixture name is the competition's with the stage's name when a stage is given.
+    void setup(TEAM_BASE *for_team, int32_t paid, const ACTUAL_COMP *comp, const STAGE *stage,
+               uint8_t kind_code, TEAM_BASE *other);
+
+    TEAM_BASE *team = nullptr;
+    // None for payments without one.
+    TEAM_BASE *opponent = nullptr;
+    FIXTURE_NAME fixture_name;
+    int32_t amount = 0;
+    uint8_t prize_kind = 0;
+};
