@@ -233,7 +233,9 @@ TEST_F(PlayerAvailability, WithoutAFixtureOnlyTheFixtureFreeTestsRun)
     ban(1, world->comps[0]);
     player.add_linked_record(world->teams[2], 1, 1);
     hire(clubs[1], new FULL_CONTRACT);
-    hire(clubs[0], new LOAN_CONTRACT);
+    auto *loan = new LOAN_CONTRACT;
+    loan->loan_setting = 0;
+    hire(clubs[0], loan);
     TEAM *side = world->teams[0];
     const QV_SHORT_DATE date(99, 2001);
     FIXTURE match = fixture(world->comps[0], world->teams[2], side);
