@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class ACTUAL_COMP;
+class CITY;
 class CLUB;
 class DATA_STREAM;
 class FIXTURE_ID;
@@ -20,7 +21,16 @@ class RULE_GROUP;
 class SHORT_FIXTURE;
 class STADIUM;
 class STAGE_NAME;
+class TEAM;
 class TEAM_BASE;
+
+// An expected crowd: everyone, and of them the home and the away supporters.
+struct CROWD_ESTIMATE
+{
+    int32_t total = 0;
+    int32_t home = 0;
+    int32_t away = 0;
+};
 
 namespace outcomes {
 constexpr uint8_t undecided = 0;
@@ -81,6 +91,16 @@ public:
     FIXTURE_RULES *get_fixture_rules() const;
     // Answers false while no match-statistics store takes keys.
     bool copy_into_match_stats(MATCH_STATS *stats) const;
+    // The expected crowd, kept in the attendance figures; a fresh random source each time.
+    int32_t estimate_attendance();
+    // The expected crowd, given back in out when there is one; 30000 without both teams,
+    // and out is then left as it was.
+    int32_t compute_attendance(CROWD_ESTIMATE *out) const;
+    // How strongly each side's supporters are drawn to this match.
+    void get_support_factors(const TEAM *home, const TEAM *away, double &home_factor,
+                             double &away_factor) const;
+    // The share of a side's supporters who make the journey from its city to the venue.
+    double get_travel_factor(const CITY *venue_city, const CITY *team_city, int32_t level) const;
 
     ACTUAL_COMP *competition = nullptr;
     STADIUM *venue = nullptr;

@@ -2,9 +2,19 @@
 // links.
 #pragma once
 
+#include "foundation/qv_date.h"
+
 #include <cstdint>
 
 class TEAM;
+
+// A run of games of one kind in a row: its length and the dates it began and last grew.
+struct TEAM_RUN
+{
+    int32_t length = 0;
+    QV_SHORT_DATE start_date;
+    QV_SHORT_DATE end_date;
+};
 
 // The kinds of a team's position in a competition.
 namespace position_kinds {
@@ -31,8 +41,20 @@ public:
     int16_t strength = 0;
     // 0 first; by position_kinds.
     uint8_t positions[position_kinds::count] = {no_position, no_position, no_position, no_position};
+    // A fifth position byte, read with the four above.
+    uint8_t fifth_position = 0;
     int8_t games = 0;
     // League goals scored and conceded in those games.
     int16_t goals_for = 0;
     int16_t goals_against = 0;
+
+    TEAM_RUN get_winning_run() const { return winning_run; }
+    TEAM_RUN get_unbeaten_run() const { return unbeaten_run; }
+    TEAM_RUN get_losing_run() const { return losing_run; }
+    TEAM_RUN get_winless_run() const { return winless_run; }
+
+    TEAM_RUN winning_run;
+    TEAM_RUN unbeaten_run;
+    TEAM_RUN losing_run;
+    TEAM_RUN winless_run;
 };

@@ -153,6 +153,11 @@ public:
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
     bool write_language_entry(DATA_STREAM &stream) const;
 
+    // How spread out the nation is: away supporters' travel thins by (n + 1) squared
+    // where n is not 1. The world file's extra byte, read as signed.
+    int8_t get_distance_byte() const { return static_cast<int8_t>(extra_byte); }
+    void set_distance_byte(int8_t value) { extra_byte = static_cast<uint8_t>(value); }
+
     uint8_t nation_flag_byte = 0;
     uint8_t club_wealth_level = 0;
     uint8_t domestic_status = 0;

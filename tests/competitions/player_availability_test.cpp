@@ -1,11 +1,14 @@
 // A real player's answers about playing: bans served over earlier fixtures, the order of
 // the availability tests, loans, registration, the nations he may represent and his
 // recent international appearances.
+#include "cup_stage_world.h"
 #include "schedule_world.h"
 
 #include "competitions/discipline.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
 #include "competitions/squad_manager.h"
 #include "database/clubs/team.h"
 #include "database/persons/actual_persons.h"
@@ -26,6 +29,18 @@ class PERMIT_MANAGER : public TRANSFER_MANAGER
 public:
     bool needs_work_permit(const PERSON *person, const TEAM_BASE *side) const override { return needed; }
     bool needed = false;
+};
+
+// A registration set that keeps everyone out, or no one.
+class REGISTRATION : public FIXTURE_RULES
+{
+public:
+    REGISTRATION(uint8_t index, bool refusing) : FIXTURE_RULES(index), refusing(refusing) {}
+    bool refuses_player(const PLAYER *player, const TEAM_BASE *team, const COMP *comp) const override
+    {
+        return refusing;
+    }
+    bool refusing;
 };
 
 class PlayerAvailability : public SCHEDULE_FIXTURE
@@ -208,6 +223,112 @@ TEST_F(PlayerAvailability, ALoanDecidesWhetherHePlaysHisParentClubAndTheCups)
             << int(c.setting) << " " << c.comp->get_unique_id();
         if (!c.available)
             EXPECT_EQ(reason, 3);
+    }
+}
+
+TEST_F(PlayerAvailability, WithoutAFixtureOnlyTheFixtureFreeTestsRun)
+{
+    // Banned in the league, linked to the opponent and on a loan that keeps him from
+    // playing his parent club: each of these needs the fixture to apply.
+    ban(1, world->comps[0]);
+    player.add_linked_record(world->teams[2], 1, 1);
+    hire(clubs[1], new FULL_CONTRACT);
+    auto *loan = new LOAN_CONTRACT;
+    loan->loan_setting = 0;
+    hire(clubs[0], loan);
+    TEAM *side = world->teams[0];
+    const QV_SHORT_DATE date(99, 2001);
+    FIXTURE match = fixture(world->comps[0], world->teams[2], side);
+    const struct { uint8_t reason; std::function<void()> mend; } steps[] = {
+        {5, [&] { player.remove_ban(player.get_ban(0)); }},
+        {10, [&] {
+             int8_t position = 0;
+             ASSERT_NE(player.find_linked_record(world->teams[2], position), nullptr);
+             player.remove_relationship(position);
+         }},
+        {3, [] {}},
+    };
+    for (const auto &step : steps) {
+        uint8_t reason = 0;
+        EXPECT_FALSE(player.get_availability(side, date, &match, reason, nullptr)) << int(step.reason);
+        EXPECT_EQ(reason, step.reason);
+        reason = 0;
+        EXPECT_TRUE(player.get_availability(side, date, nullptr, reason, nullptr)) << int(step.reason);
+        EXPECT_EQ(reason, 0);
+        step.mend();
+    }
+}
+
+TEST_F(PlayerAvailability, ANationalSideIsNeverRefusedForDutyOrAClubTeamElsewhere)
+{
+    TEAM *country = national[0];
+    hire(clubs[0], new FULL_CONTRACT);
+    player.set_club_team(world->teams[2]);
+    player.set_national_team(country);
+    auto *block = new TEAM_FIXTURE_BLOCK;
+    block->start_date = QV_SHORT_DATE(90, 2001);
+    block->end_date = QV_SHORT_DATE(110, 2001);
+    country->get_fixture_blocks().add(block);
+    const QV_SHORT_DATE date(99, 2001);
+    FIXTURE international = fixture(world->comps[1], country, national[1]);
+    FIXTURE league = fixture(world->comps[0], world->teams[0], world->teams[3]);
+
+    uint8_t reason = 0;
+    EXPECT_TRUE(player.get_availability(country, date, &international, reason, nullptr));
+    EXPECT_TRUE(player.get_availability(country, date, nullptr, reason, nullptr));
+    EXPECT_FALSE(player.get_availability(world->teams[0], date, &league, reason, nullptr));
+    EXPECT_EQ(reason, 8);
+    player.set_club_team(world->teams[0]);
+    EXPECT_TRUE(player.get_availability(country, date, &international, reason, nullptr));
+    EXPECT_FALSE(player.get_availability(world->teams[0], date, &league, reason, nullptr));
+    EXPECT_EQ(reason, 4);
+    player.set_national_team(nullptr);
+}
+
+TEST_F(PlayerAvailability, RegistrationFollowsTheCupRoundsSetOrTheLeaguesSettings)
+{
+    RULE_GROUP_SETTINGS *sets = group->get_settings();
+    sets->add_fixture_rule_sets(3);
+    sets->set_fixture_rules(new REGISTRATION(0, false), 0);
+    sets->set_fixture_rules(new REGISTRATION(1, true), 1);
+    sets->set_fixture_rules(new REGISTRATION(2, false), 2);
+
+    auto *comp = new CUP_COMP(310, comp_types::national_cup);
+    world->database.get_table(table_ids::competitions)->add_record(comp);
+    comp->set_rule_group(group);
+    comp->set_nation(nation);
+    CUP_SETTINGS *settings = CUP_STAGE_WORLD::make_settings({{1, 2}, {1, 0}});
+    settings->get_round(0)->fixture_rules_index = 1;
+    settings->get_round(1)->fixture_rules_index = 2;
+    comp->next_settings = settings;
+    ARRAY<TEAM *, int16_t> two;
+    two.add(world->teams[0]);
+    two.add(world->teams[2]);
+    ASSERT_TRUE(comp->add_stage(new CUP_STAGE(0, two, nullptr, false), true));
+    auto *league = new LEAGUE_STAGE(1, two, nullptr);
+    auto *league_settings = new LEAGUE_SETTINGS;
+    league_settings->team_count = 2;
+    league_settings->fixture_rules_index = 1;
+    league->set_table_settings(league_settings);
+    ASSERT_TRUE(comp->add_stage(league, true));
+
+    const struct { uint8_t stage; uint8_t round; uint8_t league_set; bool available; } cases[] = {
+        {0, 0, 1, false}, // the first round's refusing set
+        {0, 1, 1, true},  // the second round's set, whatever the league's
+        {1, 0, 1, false}, // the league's refusing set, whatever the round
+        {1, 1, 2, true},
+        {1, 0, 0, true},
+    };
+    for (const auto &c : cases) {
+        league_settings->fixture_rules_index = c.league_set;
+        FIXTURE match = fixture(comp, world->teams[0], world->teams[2]);
+        match.stage_index = c.stage;
+        match.round_number = c.round;
+        uint8_t reason = 0;
+        EXPECT_EQ(player.get_availability(world->teams[0], QV_SHORT_DATE(99, 2001), &match, reason, nullptr),
+                  c.available)
+            << int(c.stage) << " " << int(c.round) << " " << int(c.league_set);
+        EXPECT_EQ(reason, c.available ? 0 : 3);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/relationship.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
@@ -88,6 +89,14 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
     }
     planned.record->set_club_count(static_cast<int16_t>(places.size()));
 
+    // A nation's cities lie on its own patch of the map, ten units across, so away
+    // supporters' travel thins crowds by how far they come; a nation of many clubs is
+    // counted as spread wider still.
+    const double origin_x = (planned.id % 37) * 20.0;
+    const double origin_y = (planned.id / 37 % 37) * 20.0;
+    const size_t club_count = places.size();
+    planned.record->set_distance_byte(static_cast<int8_t>(club_count >= 60 ? 2 : club_count >= 30 ? 1 : 0));
+
     std::set<std::string> taken;
     for (size_t i = 0; i < places.size(); ++i) {
         const PLACE &place = places[i];
@@ -101,9 +110,9 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         CITY *city = new CITY;
         city->name = city_name.c_str();
         city->set_nation(planned.record);
-        // Spread over the nation's map; a coordinate of 0 would mean no place at all.
-        city->location_x = static_cast<float>(1 + random.get_number(999));
-        city->location_y = static_cast<float>(1 + random.get_number(999));
+        // Within the nation's patch of the map; a coordinate of 0 would mean no place at all.
+        city->location_x = static_cast<float>(origin_x + (1 + random.get_number(999)) * 0.01);
+        city->location_y = static_cast<float>(origin_y + (1 + random.get_number(999)) * 0.01);
         if (!file(table_ids::cities, city, next_id(table_ids::cities)))
             return false;
 
@@ -137,6 +146,22 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         if (!file(table_ids::teams, team, changing_side ? world_ids::team_with_stadium_change : next_id(table_ids::teams)))
             return false;
         club->get_teams().add(team);
+        // Crowds in line with the ground: the better known the side, the fuller it is.
+        club->maximum_attendance = stadium->capacity;
+        club->average_attendance = static_cast<int32_t>(stadium->capacity * (0.45 + team->get_reputation() / 20000.0));
+        club->minimum_attendance = club->average_attendance * 3 / 5;
+        // Every fourth club of a league and the one before it are rivals.
+        if (i % 4 == 1 && place.league && places[i - 1].league == place.league) {
+            CLUB *neighbour = planned.clubs.back();
+            RELATIONSHIP rivalry;
+            rivalry.kind = 5;
+            rivalry.level = static_cast<int8_t>(3 + place.level % 3);
+            rivalry.target_type = relationship_targets::club;
+            rivalry.set_target(neighbour);
+            club->add_link(rivalry);
+            rivalry.set_target(club);
+            neighbour->add_link(rivalry);
+        }
         planned.clubs.push_back(club);
     }
     return true;
