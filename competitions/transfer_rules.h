@@ -8,12 +8,49 @@
 
 #include <cstdint>
 
+class ACTUAL_COMP;
+class NATION;
+class CLUB;
+class COMP;
+class CONTRACT_OFFER;
+class DATA_STREAM;
+class PERSON;
+class RAW_STRING;
 class RULE_GROUP;
+class SQUAD_SELECTION_RULE;
+class TEAM_BASE;
+class TRANSFER_OFFER;
+struct TRANSFER_OFFER_INFO;
 
 // The kinds of window.
 namespace window_kinds {
+constexpr uint8_t general = 1;
+constexpr uint8_t any_move = 2;
+constexpr uint8_t from_abroad_or_upward = 3;
+constexpr uint8_t from_abroad_to_top = 4;
 constexpr uint8_t close_season = 5;
 } // namespace window_kinds
+
+// The kinds of transfer limit.
+namespace transfer_limit_types {
+constexpr uint8_t discovery_signings = 1;
+constexpr uint8_t discovery_players = 2;
+constexpr uint8_t non_eu_players = 3;
+constexpr uint8_t foreign_players = 4;
+constexpr uint8_t contract_clause = 5;
+} // namespace transfer_limit_types
+
+// The kinds of loan rule and of loan limit.
+namespace loan_rule_kinds {
+constexpr uint8_t lengths = 0;
+constexpr uint8_t same_division_ban = 1;
+constexpr uint8_t limit = 2;
+constexpr uint8_t season_signings = 1;
+constexpr uint8_t players_on_loan = 2;
+} // namespace loan_rule_kinds
+
+// What an offer breaking a transfer limit is refused with.
+constexpr uint8_t transfer_limit_refusal = 41;
 
 struct TRANSFER_WINDOW
 {
@@ -27,6 +64,69 @@ struct TRANSFER_WINDOW
     uint8_t last_level = 255;
 
     bool contains_day(int16_t day) const;
+};
+
+// A limit on a club's transfers, for one competition or (none) any.
+struct TRANSFER_RULE
+{
+    uint8_t kind = 0;
+    uint8_t type = 0;
+    uint8_t limit = 0;
+    COMP *comp = nullptr;
+};
+
+// A loan rule: the lengths allowed to a class of player (the value is the class), a ban
+// on loans within a division (the value is the flag, 1 active) or a loan limit (the value
+// is the limit kind).
+struct LOAN_RULE
+{
+    uint8_t kind = 0;
+    COMP *comp = nullptr;
+    uint8_t value = 0;
+    uint8_t limit = 0;
+    uint16_t lengths = 0;
+};
+
+// When a work permit is decided on (delay 0 fourteen days, 1 thirty days, 2 the same
+// day) and what the player is measured by against the threshold.
+struct WORK_PERMIT_RULES
+{
+    uint8_t key = 0;
+    uint8_t delay = 0;
+    uint8_t measure = 0;
+    int32_t threshold = 0;
+    int32_t extra = 0;
+};
+
+// A pending work-permit application as the rule that decides it sets it up.
+struct WORK_PERMIT_APPLICATION
+{
+    QV_DATE decision_date;
+    uint8_t key = 0;
+    uint8_t delay = 0;
+    uint8_t measure = 0;
+    int32_t threshold = 0;
+    int32_t extra = 0;
+};
+
+// A draft of a league: its competition, two values with their days and two bytes the
+// transfer market's draft reads.
+struct TRANSFER_DRAFT_RULE
+{
+    int32_t comp_id = 0;
+    uint16_t first_value = 0;
+    int16_t first_day = 0;
+    uint16_t second_value = 0;
+    int16_t second_day = 0;
+    uint8_t first_byte = 0;
+    uint8_t second_byte = 0;
+
+    // The date's count of days from the template year's calendar start.
+    void set_first_day(int32_t weekday, int32_t day, int32_t month, uint16_t year);
+    void set_second_day(int32_t weekday, int32_t day, int32_t month, uint16_t year);
+    // The fields in order.
+    bool pack(DATA_STREAM &stream) const;
+    bool unpack(DATA_STREAM &stream);
 };
 
 class TRANSFER_RULES
@@ -72,6 +172,75 @@ public:
     // worked out.
     uint8_t get_close_season_month();
 
+    // Every adder appends; a competition id the world does not hold (or -1) gives a
+    // record for any competition.
+    void add_loan_length_rule(uint16_t lengths, uint8_t player_class);
+    void add_same_division_loan_ban(uint8_t flag, int32_t comp_id);
+    void add_loan_limit(uint8_t limit_kind, uint8_t limit, int32_t comp_id);
+    void add_transfer_limit(uint8_t type, uint8_t limit, int32_t comp_id);
+    void add_work_permit_rule(uint8_t key, uint8_t delay, uint8_t measure, int32_t threshold, int32_t extra);
+    // The list of the rules of the North American drafts.
+    void add_draft(const TRANSFER_DRAFT_RULE &draft);
+
+    // Windows. The team is the buying team, the person the one moving; none for the date
+    // means today. A reason is 1 for the next window, 2 for the next window after a loan
+    // ends, 4 for the day after a loan ends.
+    bool window_applies(const TRANSFER_WINDOW &window, const TEAM_BASE *team, const PERSON *person) const;
+    QV_DATE get_next_transfer_date(const TEAM_BASE *team, const PERSON *person, const QV_DATE *from,
+                                   uint8_t *reason) const;
+    // The last day of the open window that serves the move; 30 days on when none is open.
+    QV_DATE get_open_window_end(const TEAM_BASE *team, const PERSON *person) const;
+    // The start of the next close season (today without one); with both flags, the first
+    // transfer date from then.
+    QV_DATE get_next_close_season_date(const TEAM_BASE *team, bool chain, const PERSON *person,
+                                       bool flag) const;
+    bool has_general_window() const;
+
+    // Loans.
+    bool player_in_loan_class(const PERSON *person, uint8_t player_class) const;
+    const LOAN_RULE *find_loan_length_rule(const PERSON *person) const;
+    uint16_t get_loan_lengths(const PERSON *person) const;
+    static void get_loan_length_message(uint8_t player_class, RAW_STRING &output);
+
+    // Limits: the first of the competition's (or its parent's), else the first for any
+    // competition.
+    const TRANSFER_RULE *find_non_eu_limit(const COMP *comp) const;
+    const TRANSFER_RULE *find_foreign_limit(const COMP *comp) const;
+    const TRANSFER_RULE *find_contract_clause_rule() const;
+    // The checks answer 0 when the move keeps within the limits, else a nonzero result
+    // with the broken limit written as a restriction.
+    int32_t check_offer(const TRANSFER_OFFER &offer, const TEAM_BASE *team, uint8_t &refusal,
+                        SQUAD_SELECTION_RULE &restriction) const;
+    int32_t check_discovery_limits(const TEAM_BASE *team, SQUAD_SELECTION_RULE *restriction) const;
+    int32_t check_foreign_limits(const TRANSFER_OFFER *offer, const TEAM_BASE *team, const PERSON *person,
+                                 SQUAD_SELECTION_RULE *restriction) const;
+    int32_t check_loan_limits(const TEAM_BASE *buying_team, const TEAM_BASE *team, const PERSON *person,
+                              SQUAD_SELECTION_RULE *restriction) const;
+    void count_loan_signing(CLUB &club, const TRANSFER_OFFER *offer) const;
+    void count_discovery_signing(CLUB &club, const TRANSFER_OFFER &offer) const;
+    // What the offer screens show of the rules.
+    void fill_offer_info(TRANSFER_OFFER_INFO &info, const TEAM_BASE *selling_team,
+                         const CLUB *selling_club) const;
+    void fill_offer_restrictions(TRANSFER_OFFER_INFO &info);
+
+    // Work permits, under the rules of the rule group's nation.
+    bool needs_work_permit(const PERSON *person) const;
+    const WORK_PERMIT_RULES *find_work_permit_rule(uint8_t key) const;
+    // False, the application as it was, when no rule has the key.
+    bool set_work_permit_decision(WORK_PERMIT_APPLICATION &application, uint8_t key) const;
+    bool meets_work_permit_rule(const PERSON *person, uint8_t key) const;
+    bool check_work_permit(const PERSON *person, const CONTRACT_OFFER *offer, uint8_t key) const;
+    // 255 the move is out of the question, 80 nothing stands in its way, 60 a permit is
+    // needed and would be granted.
+    uint8_t rate_transfer(const PERSON *person, const TEAM_BASE *team, int32_t value) const;
+    uint8_t rate_loan(const PERSON *person, const TEAM_BASE *team) const;
+
+    int32_t get_transfer_limit_count() const { return transfer_limits.get_count(); }
+    int32_t get_loan_rule_count() const { return loan_rules.get_count(); }
+    int32_t get_work_permit_rule_count() const { return work_permit_rules.get_count(); }
+    int32_t get_draft_count() const { return drafts.get_count(); }
+    const TRANSFER_DRAFT_RULE *get_draft(int32_t index) const { return drafts.get(index); }
+
     RULE_GROUP *get_rule_group() const { return rule_group; }
     void set_rule_group(RULE_GROUP *group) { rule_group = group; }
     uint16_t get_year() const { return year; }
@@ -80,10 +249,20 @@ public:
 
 private:
     const TRANSFER_WINDOW *find_close_season() const;
+    // The first limit of the type for the competition or its parent, else for any.
+    const TRANSFER_RULE *find_limit(uint8_t type, const COMP *comp) const;
+    // The first loan limit of the kind whose competition is the one given (none: any).
+    const LOAN_RULE *find_loan_limit(uint8_t limit_kind, const COMP *comp) const;
+    const LOAN_RULE *find_same_division_ban(const COMP *comp) const;
+    const NATION *get_rules_nation() const;
 
     DEL_ARRAY<TRANSFER_WINDOW *, int8_t> windows;
+    DEL_ARRAY<TRANSFER_RULE *, int8_t> transfer_limits;
+    DEL_ARRAY<LOAN_RULE *, int8_t> loan_rules;
+    DEL_ARRAY<TRANSFER_DRAFT_RULE *, int8_t> drafts;
     RULE_GROUP *rule_group = nullptr;
     uint8_t close_season_month = 255;
+    DEL_ARRAY<WORK_PERMIT_RULES *, int8_t> work_permit_rules;
     // The template year until a set-up names a season, so the default rules' dates stay
     // in the years they are given in.
     uint16_t year = 2000;

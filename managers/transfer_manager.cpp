@@ -1,5 +1,10 @@
 #include "managers/transfer_manager.h"
 
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
+#include "competitions/transfer_rules.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
 #include "database/persons/person.h"
 
 #include <functional>
@@ -23,7 +28,42 @@ int32_t position_of(const ARRAY<PERSON *, int32_t> &list, const PERSON *person)
 
 } // namespace
 
-TRANSFER_MANAGER::TRANSFER_MANAGER() : PROCESS(process_ids::transfer_manager) {}
+TRANSFER_MANAGER::TRANSFER_MANAGER()
+    : PROCESS(process_ids::transfer_manager), default_rules(std::make_unique<TRANSFER_RULES>())
+{
+    default_rules->setup_default();
+}
+
+TRANSFER_MANAGER::~TRANSFER_MANAGER() = default;
+
+const TRANSFER_RULES &TRANSFER_MANAGER::get_rules_for(const TEAM_BASE *side) const
+{
+    const NATION *nation = side ? side->get_nation() : nullptr;
+    const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;
+    const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+    const TRANSFER_RULES *rules = settings ? settings->get_transfer_rules() : nullptr;
+    return rules ? *rules : *default_rules;
+}
+
+bool TRANSFER_MANAGER::needs_work_permit(const PERSON *person, const TEAM_BASE *side) const
+{
+    return get_rules_for(side).needs_work_permit(person);
+}
+
+bool TRANSFER_MANAGER::would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const
+{
+    return get_rules_for(side).check_work_permit(person, nullptr, static_cast<uint8_t>(mode));
+}
+
+WORK_PERMIT_TERMS TRANSFER_MANAGER::get_work_permit_terms(const PERSON *person, const TEAM_BASE *side,
+                                                          int32_t mode) const
+{
+    WORK_PERMIT_TERMS terms;
+    // A rule that measures the contract offered makes the permit depend on the wage.
+    const WORK_PERMIT_RULES *rule = get_rules_for(side).find_work_permit_rule(static_cast<uint8_t>(mode));
+    terms.wage_dependent = rule && rule->measure == 1 ? 1 : 0;
+    return terms;
+}
 
 TRANSFER_MANAGER *get_transfer_manager()
 {

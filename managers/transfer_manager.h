@@ -5,9 +5,11 @@
 #include "kernel/process.h"
 
 #include <cstdint>
+#include <memory>
 
 class PERSON;
 class TEAM_BASE;
+class TRANSFER_RULES;
 
 // The terms on which a permit would be granted.
 struct WORK_PERMIT_TERMS
@@ -20,22 +22,22 @@ class TRANSFER_MANAGER : public PROCESS
 {
 public:
     TRANSFER_MANAGER();
+    ~TRANSFER_MANAGER() override;
 
     void clear() override {}
     int32_t tick() override { return tick_results::go_on; }
 
     // Whether the person needs a work permit to play for the side under the rules of the
-    // side's nation; nobody does until the transfer rules are asked.
-    virtual bool needs_work_permit(const PERSON *person, const TEAM_BASE *side) const { return false; }
-    // Whether he would be granted one for the side in a mode (0 or 3).
-    virtual bool would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const
-    {
-        return false;
-    }
-    virtual WORK_PERMIT_TERMS get_work_permit_terms(const PERSON *person, const TEAM_BASE *side, int32_t mode) const
-    {
-        return WORK_PERMIT_TERMS();
-    }
+    // side's nation.
+    virtual bool needs_work_permit(const PERSON *person, const TEAM_BASE *side) const;
+    // Whether he would be granted one for the side under the rule of the key (0 or 3).
+    virtual bool would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const;
+    virtual WORK_PERMIT_TERMS get_work_permit_terms(const PERSON *person, const TEAM_BASE *side,
+                                                    int32_t mode) const;
+
+    // The rules of the side's nation's rule group, else the market's own.
+    const TRANSFER_RULES &get_rules_for(const TEAM_BASE *side) const;
+    const TRANSFER_RULES &get_default_rules() const { return *default_rules; }
 
     // The persons the market is working on, kept in order for bisection; each carries the
     // person flag 0x04 while he is held. False when he is already held.
@@ -45,6 +47,7 @@ public:
 
 private:
     STEP_ARRAY<PERSON *, int32_t, 16> persons;
+    std::unique_ptr<TRANSFER_RULES> default_rules;
 };
 
 // The transfer manager, or none while it does not exist.

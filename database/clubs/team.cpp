@@ -351,6 +351,18 @@ NATION *TEAM_BASE::get_based_nation() const
     return based ? based : club->get_nation();
 }
 
+NATION *TEAM_BASE::get_league_nation() const
+{
+    if (national)
+        return dynamic_cast<NATION *>(owner);
+    const CLUB *club = get_club();
+    if (!club)
+        return nullptr;
+    const COMP *comp = club->get_main_comp();
+    NATION *nation = comp ? comp->get_nation() : nullptr;
+    return nation ? nation : club->get_nation();
+}
+
 int8_t TEAM_BASE::get_draft_kind() const
 {
     if (kind >= 4 && kind <= 7)

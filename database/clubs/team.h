@@ -96,6 +96,9 @@ public:
     // The owner for a national side; else the nation of the city of the club's first-team
     // ground, or the club's own nation when that ground names none.
     NATION *get_based_nation() const;
+    // The owner for a national side; else the nation of the competition the club's first
+    // team plays in, or the club's own nation without one.
+    NATION *get_league_nation() const;
     // 0 for the Superdraft sides, 1 for the waiver draft side, -1 for every other kind.
     int8_t get_draft_kind() const;
     // A squad's label by team kind; kinds without one leave the text as it is.

@@ -362,6 +362,8 @@ public:
     NATION *get_nation() const { return nation.get(); }
     void set_nation(NATION *value) { nation.set(value); }
     COMP *get_league_comp() const { return league_comp.get(); }
+    // The competition the first team plays its league football in; none without one.
+    COMP *get_main_comp() const;
     void set_league_comp(COMP *value) { league_comp.set(value); }
     // The league as a file holds it: the index read until resolved, then the record's.
     void set_league_stored_index(int32_t index) { league_comp.set_stored_index(index); }
@@ -500,6 +502,9 @@ public:
     // The first totals record goes; a given record, which the club takes over, comes last.
     void replace_squad_selection_totals(TRANSFER_INFO *info);
     void remove_squad_selection_totals();
+    // Whether the club may sign the player at the weekly wage under its competition's
+    // squad rules; the totals are counted afresh at most once a time slot.
+    bool check_squad_selection(const PLAYER *player, int32_t wage);
 
     // Draft picks: a link of the kind for the club's first team at the round and pick,
     // and the pick number of the club's link for the league, kind and round, which may be

@@ -12,6 +12,7 @@ class CLUB;
 class DATA_STREAM;
 class DATABASE;
 class PERSON;
+class PLAYER;
 class SQUAD_SELECTION_PLAYER_VALUES;
 
 namespace transfer_info_kinds {
@@ -128,6 +129,12 @@ public:
     // Takes the totals over; those held before are deleted.
     void set_total_values(SQUAD_SELECTION_PLAYER_VALUES *values);
     SQUAD_SELECTION_PLAYER_VALUES *get_total_values() const { return total_values; }
+    // The summed values of the club's players under its competition's rules; none when
+    // that competition is not running, or its rules keep no totals.
+    void calculate_totals(const CLUB &club);
+    // Whether the club would still meet its rules with the player added at the weekly
+    // wage; true when its competition keeps no totals.
+    bool can_sign_player(const CLUB &club, const PLAYER *player, int32_t wage);
 
     QV_DATE values_date;
 

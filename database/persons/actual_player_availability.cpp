@@ -202,7 +202,7 @@ bool ACTUAL_PLAYER::get_availability(const TEAM_BASE *side, const QV_SHORT_DATE 
                 return refuse(loan_or_rules);
         }
         const FIXTURE_RULES *rules = fixture->get_fixture_rules();
-        if (rules && rules->refuses_player(this, side, fixture->competition))
+        if (rules && !rules->is_player_eligible(this, side, fixture->competition))
             return refuse(loan_or_rules);
     }
     if (side && !side->is_national() && is_on_international_duty(date))

@@ -190,7 +190,8 @@ int32_t PLAYER::is_eligible_under_rule(int32_t rule_type, const TEAM_BASE *team,
     case 2:
     case 3:
     case 4:
-        return is_foreign_to_nation(team ? team->get_based_nation() : nullptr, true);
+    case 21:
+        return team && is_foreign_to_nation(team->get_league_nation(), true);
     case 5:
     case 6:
     case 7:
@@ -209,9 +210,9 @@ int32_t PLAYER::is_eligible_under_rule(int32_t rule_type, const TEAM_BASE *team,
     case 17:
         return age > 21;
     case 19:
-        return nation && age < 25 && has_other_nationality(nation);
+        return nation && age <= 24 && (get_nationality() == nation || has_other_nationality(nation));
     case 20:
-        return nation && age < 22 && has_other_nationality(nation);
+        return nation && age <= 21 && (get_nationality() == nation || has_other_nationality(nation));
     case 22:
         return age < 23;
     case 23:

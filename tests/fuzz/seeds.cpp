@@ -1641,6 +1641,18 @@ SEEDS training_text_seeds()
     };
 }
 
+// ---- squad_rules: a squad rule list (count, kind, direction, limit, options), a draft record.
+
+SEEDS squad_rules_seeds()
+{
+    return {
+        std::string("\x02\x09\xFF\x19\x00\x00\x00\x10\x01\x02\x00\x00\x00\x04", 14),
+        std::string("\x00\x08", 2),
+        std::string("\x80\x00", 2),
+        std::string("\x5B\xDA\x13\x00\x01\x00\x10\x00\x02\x00\x20\x00\x03\x04", 14),
+    };
+}
+
 // ---- rule_group_file: the version, then the body of "rgman": a group count from version 4,
 // then entries (a kind, for a nation its id and from version 2 its depth) up to the end marker.
 
@@ -1879,6 +1891,7 @@ int main(int argc, char **argv)
         {"friendly_file", friendly_file_seeds},
         {"reserves_file", reserves_file_seeds},
         {"continental_seeding", continental_seeding_seeds},
+        {"squad_rules", squad_rules_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

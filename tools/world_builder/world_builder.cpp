@@ -30,6 +30,23 @@
 
 namespace {
 
+// The EU status of a member nation of the union.
+constexpr uint8_t eu_member_status = 2;
+
+// The union's members of the world's era, all in Europe.
+bool is_eu_member(const world_nations::NATION_ROW &row)
+{
+    static const char *const members[] = {"AUT", "BEL", "DEN", "ENG", "ESP", "FIN", "FRA", "GER", "GRE", "IRL",
+                                          "ITA", "LUX", "NED", "NIR", "POR", "SCO", "SWE", "WAL"};
+    if (row.continent != 3 || !row.code)
+        return false;
+    for (const char *member : members) {
+        if (std::strcmp(member, row.code) == 0)
+            return true;
+    }
+    return false;
+}
+
 constexpr int32_t english = 8;
 
 using world_nations::ASSOCIATION_ROW;
@@ -197,6 +214,9 @@ bool WORLD_BUILD_STATE::build_reference_records()
         nation->nationality = planned.row.nationality;
         nation->three_letter_code = planned.row.code;
         nation->set_continent(continents.count(planned.row.continent) ? continents[planned.row.continent] : nullptr);
+        // The union's members count as EU players wherever they play.
+        if (is_eu_member(planned.row))
+            nation->domestic_status = eu_member_status;
         if (languages.count(planned.row.language))
             nation->set_first_language(languages[planned.row.language]);
         // Associations are the stronger football nations.

@@ -82,10 +82,27 @@ bool WORLD_BUILD_STATE::build_names(PLANNED_NATION &planned)
 
 namespace {
 
+// Of so many players one has a second nationality.
+constexpr int32_t second_nationality_share = 12;
+
 struct PERSON_MAKER
 {
     WORLD_BUILD_STATE &state;
     PLANNED_NATION &planned;
+
+    // The next nation of the plan on the same continent, round to the first; none when
+    // the nation is alone there.
+    NATION *neighbour_of(const PLANNED_NATION &own) const
+    {
+        const size_t count = state.nations.size();
+        const size_t at = static_cast<size_t>(&own - state.nations.data());
+        for (size_t step = 1; at < count && step < count; ++step) {
+            const PLANNED_NATION &other = state.nations[(at + step) % count];
+            if (other.row.continent == own.row.continent && other.record)
+                return other.record;
+        }
+        return nullptr;
+    }
 
     // Names, birth, nationality and personal data of a new person, filed in the table.
     bool fill(ACTUAL_PERSON *person, int32_t youngest, int32_t span)
@@ -115,6 +132,12 @@ struct PERSON_MAKER
         ACTUAL_PLAYER *player = new ACTUAL_PLAYER;
         if (!fill(player, 17, 19))
             return nullptr;
+        // One player in twelve also holds the nationality of a neighbour on his continent.
+        NATION *other = player->get_unique_id() % second_nationality_share == 0 ? neighbour_of(planned) : nullptr;
+        if (other) {
+            player->set_nationality(other);
+            player->change_nationality(planned.record);
+        }
         if (team) {
             player->set_club_team(team);
             player->set_club_job(job_codes::player);

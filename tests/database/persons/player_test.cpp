@@ -1,5 +1,6 @@
 #include "database/persons/player.h"
 
+#include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -331,6 +332,62 @@ TEST_F(Players, OtherRules)
     full->set_employer(&club);
     signed_up.add_contract(full);
     EXPECT_EQ(signed_up.is_eligible_under_rule(13, &side, 0), 0);
+}
+
+TEST_F(Players, SquadRuleValuesByAgeAndNationality)
+{
+    TEAM side(0, &club, 1);
+    // Ages today (1 July 2000) against the age kinds; 20 counts a home national only.
+    const struct
+    {
+        int32_t kind;
+        int32_t at_21;
+        int32_t at_22;
+        int32_t at_23;
+    } cases[] = {
+        {8, 0, 0, 1}, {16, 1, 0, 0}, {17, 0, 1, 1}, {20, 1, 0, 0}, {22, 1, 1, 0}, {23, 1, 1, 1}, {24, 1, 1, 1},
+    };
+    TEST_PLAYER aged[3];
+    for (int32_t i = 0; i < 3; ++i) {
+        aged[i].born(1, 0, uint16_t(1979 - i));
+        aged[i].set_nationality(&home);
+    }
+    for (const auto &c : cases) {
+        EXPECT_EQ(aged[0].is_eligible_under_rule(c.kind, &side, 0), c.at_21) << "kind " << c.kind;
+        EXPECT_EQ(aged[1].is_eligible_under_rule(c.kind, &side, 0), c.at_22) << "kind " << c.kind;
+        EXPECT_EQ(aged[2].is_eligible_under_rule(c.kind, &side, 0), c.at_23) << "kind " << c.kind;
+    }
+
+    // A home national by his own nationality counts towards the home-grown minimum; the
+    // foreign-players-in-squad kind counts a foreigner as the match-squad kind does.
+    EXPECT_EQ(aged[2].is_eligible_under_rule(19, &side, 0), 1);
+    TEST_PLAYER foreigner;
+    foreigner.born(1, 0, 1979);
+    foreigner.set_nationality(&abroad);
+    EXPECT_EQ(foreigner.is_eligible_under_rule(19, &side, 0), 0);
+    for (const int32_t kind : {2, 21}) {
+        EXPECT_EQ(foreigner.is_eligible_under_rule(kind, &side, 0), 1) << kind;
+        EXPECT_EQ(aged[0].is_eligible_under_rule(kind, &side, 0), 0) << kind;
+        EXPECT_EQ(foreigner.is_eligible_under_rule(kind, nullptr, 0), 0) << kind;
+    }
+}
+
+TEST_F(Players, ForeignersAreCountedByTheNationOfTheFirstTeamsLeague)
+{
+    // A club of one nation playing in another's league.
+    COMP league;
+    league.set_nation(&abroad);
+    first_team.set_division(&league);
+    TEAM reserves(1, &club, 1);
+    club.get_teams().add(&reserves);
+    TEST_PLAYER local, visitor;
+    local.set_nationality(&home);
+    visitor.set_nationality(&abroad);
+    EXPECT_EQ(local.is_eligible_under_rule(2, &reserves, 0), 1);
+    EXPECT_EQ(visitor.is_eligible_under_rule(2, &reserves, 0), 0);
+    first_team.set_division(nullptr);
+    EXPECT_EQ(local.is_eligible_under_rule(2, &reserves, 0), 0);
+    club.get_teams().remove(1, false, true);
 }
 
 TEST_F(Players, SelectionScore)

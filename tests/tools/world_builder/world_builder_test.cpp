@@ -350,3 +350,41 @@ TEST(WorldBuilderWorld, EachNationDrawsFromItsOwnGenerator)
     world.resize(tiny.size());
     EXPECT_EQ(world, tiny);
 }
+
+TEST(WorldBuilderTiny, UnionMembersCountAsEuPlayersAndSomePlayersHoldTwoNationalities)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::tiny, 3)).build(database));
+    // England is a member; the United States are not, nor is Europe's test nation.
+    const struct
+    {
+        int32_t nation;
+        uint8_t status;
+    } cases[] = {{world_ids::england, 2}, {world_ids::united_states, 0}};
+    for (const auto &c : cases) {
+        const NATION *nation = find<NATION>(database, table_ids::nations, c.nation);
+        ASSERT_NE(nation, nullptr) << c.nation;
+        EXPECT_EQ(nation->domestic_status, c.status) << c.nation;
+    }
+    int32_t players = 0;
+    int32_t doubles = 0;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const PERSON *person = dynamic_cast<const PERSON *>(persons->get_record(i));
+        if (!person || !person->is_player())
+            continue;
+        ++players;
+        if (person->list_other_nationalities(nullptr) > 0) {
+            ++doubles;
+            EXPECT_FALSE(person->has_other_nationality(person->get_nationality())) << person->get_unique_id();
+        }
+    }
+    const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    for (int32_t i = 0; i < nations->get_count(); ++i) {
+        const NATION *nation = dynamic_cast<const NATION *>(nations->get_record(i));
+        if (nation && nation->three_letter_code.equals(RAW_STRING(world_ids::test_nation_code)))
+            EXPECT_EQ(nation->domestic_status, 0);
+    }
+    EXPECT_GT(doubles, 0);
+    EXPECT_LT(doubles * 6, players);
+}
