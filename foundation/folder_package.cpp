@@ -151,9 +151,13 @@ bool unpack_folder(const FOLDER &destination, const FOLDER &package_folder, cons
     int32_t depth = 0;
     bool all_written = true;
     for (;;) {
+        // The stream may end where an entry would begin: the end markers still owed
+        // close their folders.
+        if (package.at_end())
+            break;
         uint8_t marker = 0;
         if (!package.read_char(marker))
-            return refuse("it ends before its last folder does.", package_folder, name, type);
+            return refuse("it could not be read.", package_folder, name, type);
 
         if (marker == end_marker) {
             if (depth == 0)

@@ -22,8 +22,9 @@ bool pack_folder(const FOLDER &source, const FOLDER &package_folder, const FILE_
 // Recreates the tree inside the destination, which must exist. A package is refused,
 // with a report, when it names an entry that is not one plain name (separators, ".",
 // "..", empty), a link, an end marker above the destination, data after its end, or a
-// length beyond what the package holds, or when it ends early: nothing is ever written
-// outside the destination. A file that cannot be made or written is reported and
+// length beyond what the package holds, or when it ends inside an entry: nothing is ever
+// written outside the destination. A package may end where an entry would begin: the
+// end markers it leaves out close their folders. A file that cannot be made or written is reported and
 // skipped, and the answer is false. Unknown marker bytes are skipped.
 bool unpack_folder(const FOLDER &destination, const FOLDER &package_folder, const FILE_NAME &name,
                    const FILE_TYPE &type);

@@ -12,13 +12,11 @@
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
 #include "screen_framework/local_progress.h"
+#include "screen_framework/local_screens.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 
 namespace {
-
-// The load's own progress steps, besides the world database's parts.
-constexpr int32_t load_steps = 29;
 
 // Progress displays exist only where there is a local window: a console server shows
 // none and tells no remote client of one either.
@@ -114,68 +112,6 @@ void GAME::run_deferred_command()
     }
 }
 
-bool GAME::find_last_saved_game(FOLDER &folder, FILE_NAME &name) const
-{
-    RAW_STRING text;
-    if (!read_preference(RAW_STRING("Settings"), RAW_STRING("Last Saved Game"), text))
-        return false;
-    const FILE_NAME found_name(text);
-    FOLDER found_folder;
-    if (!found_folder.load_from_preferences(RAW_STRING("Settings"), RAW_STRING("Last Saved Game Folder")))
-        return false;
-    FILE_STREAM file;
-    if (!file.open(found_folder, found_name, saved_game_type(false), FILE_STREAM::read_binary, 0, 0))
-        return false;
-    file.close();
-    folder = found_folder;
-    name = found_name;
-    return true;
-}
-
-bool GAME::load_game(const FOLDER *folder, const FILE_NAME *name, bool schedule, bool quick_start)
-{
-    if (!schedule) {
-        FILE_STREAM file;
-        if (!file.open(saved_game_folder, saved_game_name, saved_game_type(quick_start),
-                       FILE_STREAM::read_binary, 0, 0)) {
-            RAW_STRING reason("GAME::load_game() - The saved game \"");
-            reason.append(saved_game_folder.build_path(saved_game_name, saved_game_type(quick_start)));
-            reason.append_text("\" is missing or unreadable.");
-            report_error_string(true, reason, 0);
-        }
-        file.close();
-        // The saved game's parts are read by the loaders of the world and of every
-        // manager. Until those exist no saved game can be taken in, whether its file is
-        // there or not, and the load fails as any unreadable saved game does.
-        return fail_load();
-    }
-
-    quick_start_save = quick_start ? 1 : 0;
-    if (folder && name) {
-        choose_saved_game(*folder, *name, quick_start);
-    } else if (!find_last_saved_game(saved_game_folder, saved_game_name)) {
-        return false;
-    }
-
-    int32_t steps = load_steps;
-    if (DATABASE *database = get_database())
-        database->load_game_database(saved_game_folder, true, steps, nullptr);
-    send_progress_text(progress_kinds::loading_game, RAW_STRING(), 0, steps);
-    deferred_command = deferred_commands::load_game;
-    countdown = deferred_commands::schedule_countdown;
-    return true;
-}
-
-bool GAME::fail_load()
-{
-    show_message_box(RAW_STRING().translate("Load Failed", 0),
-                     RAW_STRING().translate("The save game could not be loaded", 0));
-    end_progress();
-    unsaved_changes = 0;
-    deferred_command = deferred_commands::none;
-    return false;
-}
-
 bool GAME::join_network_game(bool schedule)
 {
     DATABASE *database = get_database();
@@ -199,5 +135,6 @@ bool GAME::join_network_game(bool schedule)
     }
     send_progress_step();
     end_progress();
+    open_join_screen();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "foundation/folder.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "game/save_game_summary.h"
 #include "kernel/process.h"
 
 #include <cstdint>
@@ -233,6 +234,17 @@ public:
     bool is_auto_setup_on() const { return auto_setup != 0; }
     // The saved game the preferences name, when its file opens.
     bool find_last_saved_game(FOLDER &folder, FILE_NAME &name) const;
+    // Every part of the game drops what it holds of the running game; the world database
+    // last. Answers the database's clear.
+    bool close_game();
+    // The summary of the game as it stands, and the play time carried on to now.
+    bool fill_summary(SAVE_GAME_SUMMARY &summary);
+    // The summary the last load read.
+    const SAVE_GAME_SUMMARY &get_summary() const { return summary; }
+    // Deletes the history files (".bwt") of the folder; of the temporary folder with none.
+    static void delete_history_files(const FOLDER *folder);
+    // Real time as the play time counts it.
+    static uint32_t seconds_now();
 
     // Client windows.
     int32_t get_window_count() const;
@@ -344,6 +356,10 @@ private:
     // The quick start the "auto_setup" file names, in the folder "quick starts".
     void save_auto_setup_quick_start();
     bool fail_load();
+    // The load's run, on the current saved-game path.
+    bool run_load();
+    // The save's last step: the scratch folder packed into the saved game.
+    bool pack_saved_game(const FOLDER &scratch);
     // Makes the folder and name the saved game's path. A quick start keeps the path it
     // replaces, to be put back once the quick start is written.
     void choose_saved_game(const FOLDER &folder, const FILE_NAME &name, bool quick_start);
@@ -416,6 +432,9 @@ private:
     int32_t pacing_counter = 0;
     // The save's next step.
     uint8_t save_step = 0;
+    // A save asked to end the program once written; the next idle step ends it.
+    uint8_t exit_pending = 0;
+    SAVE_GAME_SUMMARY summary;
     // Sends to windows under way: a connection lost meanwhile waits for the next idle
     // step, so no walk over the windows loses the window it stands on.
     int32_t sends_under_way = 0;

@@ -60,6 +60,11 @@ int32_t GAME::tick()
                                  RAW_STRING().translate("The game could not be saved", 0));
                 end_progress();
             }
+            if (exit_pending) {
+                // The save was asked to end the program once written.
+                exit_pending = 0;
+                return tick_results::end_program;
+            }
             return tick_results::go_on;
         }
         run_deferred_command();

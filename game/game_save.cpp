@@ -3,12 +3,17 @@
 
 #include "game/game.h"
 
+#include "competitions/rule_group_manager.h"
 #include "database/database.h"
+#include "foundation/config_file.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder_package.h"
 #include "game/deferred_command.h"
+#include "game/saved_game_folder.h"
+#include "managers/human_non_players.h"
 #include "platform/preferences.h"
+#include "platform/program_entry.h"
 
 namespace {
 
@@ -19,8 +24,105 @@ constexpr uint8_t hall_of_fame_step = 29;
 // The progress display the save announces.
 constexpr int32_t progress_total = 30;
 constexpr int16_t game_info_version = 2;
+constexpr int16_t summary_version = 1;
 
-FOLDER scratch_folder()
+// One part of the game that writes its files into the scratch folder: the process that
+// owns it and its save. A process that is not running, or that has no save yet, has
+// nothing to write and its step passes.
+struct SAVE_STEP
+{
+    uint8_t process;
+    bool (*save)(PROCESS &process, const FOLDER &scratch);
+};
+
+// Step 13 writes nothing.
+constexpr uint8_t no_process = 255;
+
+bool save_database(PROCESS &process, const FOLDER &scratch)
+{
+    auto *database = dynamic_cast<DATABASE *>(&process);
+    return !database || database->save_game_database(scratch);
+}
+
+bool save_rule_groups(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<RULE_GROUP_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
+bool save_humans(PROCESS &process, const FOLDER &scratch)
+{
+    auto *registry = dynamic_cast<HUMAN_NON_PLAYERS *>(&process);
+    return !registry || registry->save(scratch);
+}
+
+// Steps 2 to 29 in order.
+const SAVE_STEP save_steps[] = {
+    {process_ids::database, save_database},
+    {process_ids::rule_group_manager, save_rule_groups},
+    {process_ids::human_non_players, save_humans},
+    {process_ids::news, nullptr},
+    {process_ids::transfer_manager, nullptr},
+    {process_ids::shortlist_man, nullptr},
+    {process_ids::manager_manager, nullptr},
+    {process_ids::team_container_record_manager, nullptr},
+    {process_ids::tactics_manager, nullptr},
+    {process_ids::regeneration_manager, nullptr},
+    {process_ids::edit_session_manager, nullptr},
+    {no_process, nullptr},
+    // The weather has nothing to keep.
+    {process_ids::weather_manager, nullptr},
+    {process_ids::fog_of_war, nullptr},
+    {process_ids::injury_manager, nullptr},
+    {process_ids::training_manager, nullptr},
+    {process_ids::scout_manager, nullptr},
+    {process_ids::awol_manager, nullptr},
+    {process_ids::award_manager, nullptr},
+    {process_ids::notes_manager, nullptr},
+    {process_ids::fine_manager, nullptr},
+    {process_ids::contract_manager, nullptr},
+    {process_ids::person_record_manager, nullptr},
+    // The officials have nothing to keep.
+    {process_ids::official_manager, nullptr},
+    {process_ids::dispute, nullptr},
+    {process_ids::finance_manager, nullptr},
+    {process_ids::simulated_stats, nullptr},
+    // Its own file, outside the saved game.
+    {process_ids::hall_of_fame_manager, nullptr},
+};
+constexpr uint8_t first_table_step = 2;
+static_assert(sizeof(save_steps) / sizeof(save_steps[0]) == hall_of_fame_step - first_table_step + 1);
+
+bool run_table_step(uint8_t step, const FOLDER &scratch)
+{
+    const SAVE_STEP &entry = save_steps[step - first_table_step];
+    PROCESS *process = entry.process == no_process ? nullptr : PROCESS_TABLE::find_process(entry.process);
+    if (!process || !entry.save)
+        return true;
+    const bool saved = entry.save(*process, scratch);
+    return saved || step == hall_of_fame_step;
+}
+
+bool write_summary(const FOLDER &scratch, const SAVE_GAME_SUMMARY &summary)
+{
+    FILE_STREAM file;
+    if (!file.open(scratch, FILE_NAME("save_game_summary"), FILE_TYPE(".dat"), FILE_STREAM::write_binary,
+                   summary_version, 0))
+        return false;
+    const bool written = summary.write(file);
+    return file.close() && written;
+}
+
+bool quick_start_exit_asked()
+{
+    const CONFIG_FILE file{FILE_NAME("auto_setup")};
+    RAW_STRING value;
+    return file.get_value(RAW_STRING("QUICK_START_EXIT"), value) && value.find(RAW_STRING("Yes"), 0, false) >= 0;
+}
+
+} // namespace
+
+FOLDER saved_game_scratch_folder()
 {
     FOLDER folder(FOLDER::temporary_folder);
     folder.create_subfolder("savegame", true);
@@ -29,30 +131,36 @@ FOLDER scratch_folder()
 
 // The history (".bwt") and match (".pkm") files of the running game travel inside the
 // saved game.
-void copy_game_files(const FOLDER &from, const FOLDER &to)
+bool copy_game_files(const FOLDER &from, const FOLDER &to)
 {
+    bool copied = true;
     for (const char *type : {".bwt", ".pkm"}) {
         FILE_DESC_LIST files;
         from.list_files(FILE_TYPE(type), &files, false);
         for (int32_t i = 0; i < files.get_count(); ++i) {
             const FILE_DESC *file = files.get(i);
-            // A file that cannot be copied is left out; the rest of the save goes on.
-            from.copy_file(file->name, file->type, file->name, file->type, to);
+            if (!from.copy_file(file->name, file->type, file->name, file->type, to)) {
+                RAW_STRING reason("GAME - The file \"");
+                reason.append(from.build_path(file->name, file->type));
+                reason.append_text("\" could not be copied.");
+                report_error_string(true, reason, 0);
+                copied = false;
+            }
         }
         files.clear(true, true);
     }
+    return copied;
 }
 
-void delete_history_files(const FOLDER &folder)
+void GAME::delete_history_files(const FOLDER *folder)
 {
+    const FOLDER where = folder ? *folder : FOLDER(FOLDER::temporary_folder);
     FILE_DESC_LIST files;
-    folder.list_files(FILE_TYPE(".bwt"), &files, false);
+    where.list_files(FILE_TYPE(".bwt"), &files, false);
     for (int32_t i = 0; i < files.get_count(); ++i)
-        folder.delete_file(files.get(i)->name, files.get(i)->type);
+        where.delete_file(files.get(i)->name, files.get(i)->type);
     files.clear(true, true);
 }
-
-} // namespace
 
 bool GAME::save_game(const FOLDER *folder, const FILE_NAME *name, bool start, bool quick_start)
 {
@@ -79,24 +187,35 @@ void GAME::choose_saved_game(const FOLDER &folder, const FILE_NAME &name, bool q
     saved_game_name = name;
 }
 
+bool GAME::pack_saved_game(const FOLDER &scratch)
+{
+    if (!pack_folder(scratch, saved_game_folder, saved_game_name, saved_game_type(quick_start_save), 0))
+        return false;
+    scratch.empty_tree();
+    if (quick_start_save) {
+        // A quick start is offered as a ready start, never resumed as the last game.
+        saved_game_folder = previous_saved_game_folder;
+        saved_game_name = previous_saved_game_name;
+        if (quick_start_exit_asked())
+            raise_error_exit();
+    }
+    send_progress_step();
+    end_progress();
+    write_preference(RAW_STRING("Settings"), RAW_STRING("Last Saved Game"), RAW_STRING(saved_game_name));
+    saved_game_folder.save_to_preferences(RAW_STRING("Settings"), RAW_STRING("Last Saved Game Folder"));
+    if (exit_after_save)
+        exit_pending = 1;
+    return true;
+}
+
 bool GAME::run_save_step()
 {
     deferred_command = deferred_commands::none;
-    const FOLDER scratch = scratch_folder();
+    const FOLDER scratch = saved_game_scratch_folder();
 
     if (save_step > last_writing_step) {
-        if (!pack_folder(scratch, saved_game_folder, saved_game_name, saved_game_type(quick_start_save), 0))
+        if (!pack_saved_game(scratch))
             return false;
-        scratch.empty_tree();
-        if (quick_start_save) {
-            // A quick start is offered as a ready start, never resumed as the last game.
-            saved_game_folder = previous_saved_game_folder;
-            saved_game_name = previous_saved_game_name;
-        }
-        send_progress_step();
-        end_progress();
-        write_preference(RAW_STRING("Settings"), RAW_STRING("Last Saved Game"), RAW_STRING(saved_game_name));
-        saved_game_folder.save_to_preferences(RAW_STRING("Settings"), RAW_STRING("Last Saved Game Folder"));
         update_autosave_date();
         unsaved_changes = 0;
         return true;
@@ -107,7 +226,10 @@ bool GAME::run_save_step()
         send_progress_text(progress_kinds::saving_game, RAW_STRING(), 0, progress_total);
         break;
     case 1: {
-        delete_history_files(saved_game_folder);
+        // What a failed save left behind must not travel in this one. The history files
+        // of the folder the player saves into are his own: only the temporary folder's
+        // are the game's.
+        scratch.empty_tree();
         FILE_STREAM file;
         if (!file.open(scratch, FILE_NAME("game_info"), FILE_TYPE(".dat"), FILE_STREAM::write_binary,
                        game_info_version, 0)) {
@@ -123,15 +245,22 @@ bool GAME::run_save_step()
             report_error(true, "GAME::save_game() - cannot load save file", 0);
             return false;
         }
+        SAVE_GAME_SUMMARY current;
+        fill_summary(current);
+        if (!write_summary(scratch, current)) {
+            report_error(true, "GAME::save_game() - cannot load save file", 0);
+            return false;
+        }
         break;
     }
     case last_writing_step:
-        copy_game_files(FOLDER(FOLDER::temporary_folder), scratch);
+        // A history file left out would lose part of the game without a word.
+        if (!copy_game_files(FOLDER(FOLDER::temporary_folder), scratch))
+            return false;
         break;
     default:
-        // Steps 2 to 28 are each one part of the world's save (the world database, the
-        // competitions, then every manager in a fixed order); a part that does not exist
-        // has nothing to write.
+        if (!run_table_step(save_step, scratch))
+            return false;
         break;
     }
     if (save_step >= 1 && save_step != hall_of_fame_step)

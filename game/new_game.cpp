@@ -291,7 +291,7 @@ void GAME::create_new_game(bool schedule)
     reserved_counter = 0;
     update_autosave_date();
     total_seconds_played = 0;
-    time_mark = host::get_time_seconds();
+    time_mark = seconds_now();
     last_save_date = QV_SHORT_DATE();
     autosave = 0;
     // The world as made is where the game begins: only a game that goes on from here has

@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint32_t new_game_screen_id = 4;
 constexpr uint32_t game_status_screen_id = 6;
+constexpr uint32_t join_screen_id = 17;
 
 SCREEN_CLIENT_MANAGER *find_local_client_manager()
 {
@@ -48,4 +49,10 @@ void reset_and_open_game_status_screen()
         return;
     reset_shared_screen_state();
     open_local_screen(*manager, game_status_screen_id);
+}
+
+void open_join_screen()
+{
+    if (SCREEN_CLIENT_MANAGER *manager = find_local_client_manager())
+        open_local_screen(*manager, join_screen_id);
 }

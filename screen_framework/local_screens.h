@@ -7,3 +7,6 @@ void open_new_game_screen();
 // The game status screen (6), once a new game is made: the state every screen shares is
 // reset first.
 void reset_and_open_game_status_screen();
+// The join screen (17), from which a network game is joined once the client world is
+// loaded.
+void open_join_screen();

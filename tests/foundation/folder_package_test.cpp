@@ -111,6 +111,16 @@ TEST_F(FolderPackage, RoundTripsATree)
     EXPECT_FALSE(unpack_folder(nowhere, here, "save", ".bw4"));
 }
 
+TEST_F(FolderPackage, AStreamEndingBetweenEntriesClosesItsOpenFolders)
+{
+    // A sub-folder with a file, and neither folder's end marker.
+    write_bytes(program / "p.sav", package_of({folder_entry("in"), file_entry("f", ".dat", "x")}));
+    fs::create_directories(program / "dest");
+    EXPECT_TRUE(unpack_folder(folder_at(program / "dest"), FOLDER(FOLDER::program_folder), "p", ".sav"));
+    EXPECT_EQ(read_file(program / "dest" / "in" / "f.dat"), "x");
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
 TEST_F(FolderPackage, PackingReportsWhatItCannotCarry)
 {
     const struct { const char *file; uintmax_t size; } cases[] = {
@@ -174,7 +184,7 @@ TEST_F(FolderPackage, RefusesHostilePackagesAndWritesNothingOutside)
                      end_marker})},
         {"length beyond the package", package_of({file_entry("f", ".dat", "short", 1000), end_marker})},
         {"negative length", package_of({file_entry("f", ".dat", "", -5), end_marker})},
-        {"no final end marker", package_of({folder_entry("in"), file_entry("f", ".dat", "x"), end_marker})},
+        {"cut inside a file", package_of({folder_entry("in"), file_entry("f", ".dat", "xyz", 10)})},
         {"cut inside a name", package_of({folder_entry("in")})},
     };
     for (const auto &c : cases) {

@@ -74,6 +74,7 @@
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_list.h"
 #include "game/game.h"
+#include "game/save_game_summary.h"
 #include "kernel/game_discovery.h"
 #include "kernel/process.h"
 #include "platform/colour.h"
@@ -1724,6 +1725,38 @@ SEEDS reserves_file_seeds()
 // bytes, the proposals by kind, the tournaments, then by version the international dates,
 // the scan date and the recent internationals.
 
+// ---- save_game_summary: whole summary files, as a save writes them.
+
+SEEDS save_game_summary_seeds(const std::string &run)
+{
+    SEEDS seeds;
+    const FOLDER folder(FOLDER::temporary_folder);
+    const auto file_of = [&](const SAVE_GAME_SUMMARY &summary) {
+        FILE_STREAM file;
+        if (!file.open(folder, FILE_NAME("seed"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0))
+            return std::string();
+        summary.write(file);
+        file.close();
+        return fuzz::read_file(std::string(folder.get_path()) + "/seed.dat");
+    };
+    SAVE_GAME_SUMMARY summary;
+    summary.clear();
+    seeds.push_back(file_of(summary));
+    summary.leagues = "Testland (First League), Otherland (Premier)";
+    summary.version = program_version_text();
+    summary.manager_names[0] = "A. Manager";
+    summary.manager_jobs[0] = "Unemployed";
+    summary.manager_names[15] = "Last One";
+    summary.manager_jobs[15] = "Club / Nation";
+    summary.date = QV_SHORT_DATE(200, 2003);
+    summary.total_seconds = 3600;
+    summary.manager_count = 20;
+    const std::string full = file_of(summary);
+    seeds.push_back(full);
+    seeds.push_back(full.substr(0, full.size() / 2));
+    return seeds;
+}
+
 SEEDS friendly_file_seeds()
 {
     const auto with = [](uint16_t version, const std::string &body) {
@@ -1892,6 +1925,7 @@ int main(int argc, char **argv)
         {"reserves_file", reserves_file_seeds},
         {"continental_seeding", continental_seeding_seeds},
         {"squad_rules", squad_rules_seeds},
+        {"save_game_summary", [&] { return save_game_summary_seeds(run); }},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -8,6 +8,7 @@
 #include "game_fixture.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/loopback_peer.h"
+#include "managers/human_non_players.h"
 #include "platform/dynlib.h"
 #include "report_capture.h"
 #include "screen_framework/screen.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -562,4 +565,83 @@ TEST_F(NewGame, AQuickStartNameReachingIntoAnotherFolderWritesNothing)
     EXPECT_FALSE(fs::exists(program_folder / "data" / "quick starts" / "sub"));
     const fs::path quick_starts = program_folder / "data" / "quick starts";
     EXPECT_TRUE(!fs::exists(quick_starts) || fs::is_empty(quick_starts));
+}
+
+TEST_F(NewGame, ASavedGameLoadsIntoAFreshSystemAndSavesToTheSameBytes)
+{
+    const auto bytes_of = [](const fs::path &path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const auto save = [](GAME &to, const char *name, bool quick_start = false) {
+        const FOLDER folder(FOLDER::data_folder);
+        const FILE_NAME file(name);
+        to.save_game(&folder, &file, true, quick_start);
+        for (int call = 0; call < 40 && to.get_deferred_command() == deferred_commands::save_step; ++call)
+            to.tick();
+    };
+    const fs::path data = program_folder / "data";
+
+    // Only the fixed groups: a nation's group is found again on loading only through a
+    // flag of the nation that its saved record does not keep.
+    DYNLIB::release_registrations();
+    copy_world();
+    HUMAN_NON_PLAYERS humans;
+    start();
+    // The fixture calendar's year files carry the world's seed, which is otherwise drawn.
+    database.set_random_seed(11, 22);
+    ASSERT_TRUE(game.load_new_game_database(true));
+    run_command();
+    // The game begins ten days after the world's first day, and the world is run there.
+    QV_SHORT_DATE start_day;
+    start_day.set_date(11, 0, 2002, 0);
+    game.set_start_choice(255, start_day, nullptr);
+    game.create_new_game(true);
+    run_command();
+    ASSERT_TRUE(game.is_game_in_progress());
+    ASSERT_EQ(now().get_value(), date_at(11, 0, 2002, 13).get_value());
+    host::advance_manual_ticks(42000);
+    // The new game's own warnings are not the save's.
+    clear_captured_reports();
+    save(game, "first");
+    ASSERT_TRUE(fs::is_regular_file(data / "first.bw4"));
+    const std::string first = bytes_of(data / "first.bw4");
+    // Loaded as a quick start, so that it never becomes the fresh system's saved game.
+    save(game, "quick", true);
+    ASSERT_TRUE(fs::is_regular_file(data / "quick.qs4"));
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        ADD_FAILURE() << report.caption << ": " << report.body;
+    clear_captured_reports();
+
+    DATABASE fresh_database;
+    GAME fresh_game;
+    RULE_GROUP_MANAGER fresh_groups;
+    HUMAN_NON_PLAYERS fresh_humans;
+    for (PROCESS *process : std::initializer_list<PROCESS *>{&fresh_database, &fresh_game, &fresh_groups, &fresh_humans})
+        process->run_setup();
+    fresh_database.set_random_seed(11, 22);
+    const FOLDER folder(FOLDER::data_folder);
+    const FILE_NAME name("quick");
+    ASSERT_TRUE(fresh_game.load_game(&folder, &name, true, true));
+    const bool loaded = fresh_game.load_game(nullptr, nullptr, false, true);
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        if (report.body.find("rule groups without rules") == std::string::npos &&
+            report.body.find("register_running_comps") == std::string::npos)
+            ADD_FAILURE() << report.caption << ": " << report.body;
+    clear_captured_reports();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(fresh_game.is_game_in_progress());
+    EXPECT_TRUE(fresh_database.holds_game());
+    EXPECT_EQ(fresh_database.get_current_date().get_value(), date_at(11, 0, 2002, 13).get_value());
+    EXPECT_EQ(fresh_groups.get_group_count(), rule_groups.get_group_count());
+    EXPECT_EQ(fresh_game.get_random_seed(), game.get_random_seed());
+    EXPECT_EQ(fresh_game.get_total_seconds_played(), game.get_total_seconds_played());
+    EXPECT_EQ(fresh_game.get_total_seconds_played(), 42u);
+    EXPECT_STREQ(fresh_game.get_saved_game_name().get_text(), "autosave");
+    EXPECT_EQ(read_setting("Last Saved Game"), "autosave");
+
+    save(fresh_game, "second");
+    EXPECT_TRUE(bytes_of(data / "second.bw4") == first);
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        ADD_FAILURE() << report.caption << ": " << report.body;
 }

@@ -1,0 +1,333 @@
+// Loading a saved game and closing the running one. The saved game is unpacked into the
+// scratch folder, the running game closed, and every part of the game reads its own
+// files back in an order of its own (which differs from the save's: each part finds its
+// files by name), all inside one idle call.
+
+#include "game/game.h"
+
+#include "competitions/rule_group_manager.h"
+#include "database/database.h"
+#include "foundation/error_reporter.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder_package.h"
+#include "game/client_window.h"
+#include "game/deferred_command.h"
+#include "game/saved_game_folder.h"
+#include "game/startup.h"
+#include "kernel/kernel.h"
+#include "managers/human_non_players.h"
+#include "platform/host/host_files.h"
+#include "platform/preferences.h"
+#include "platform/program_entry.h"
+#include "screen_framework/local_screens.h"
+
+namespace {
+
+// The load's own progress steps, besides the world database's parts: one each after the
+// unpacking, the closing, the game's own files, the competitions and the match events,
+// and one per part of the table below.
+constexpr int32_t load_steps = 29;
+
+constexpr uint8_t no_process = 255;
+
+// One part of the game that reads its files back: the process that owns it and its
+// load. A process that is not running, or that has no load yet, passes and still moves
+// the progress display on.
+struct LOAD_STEP
+{
+    uint8_t process;
+    bool (*load)(PROCESS &process, const FOLDER &scratch);
+};
+
+bool load_humans(PROCESS &process, const FOLDER &scratch)
+{
+    auto *registry = dynamic_cast<HUMAN_NON_PLAYERS *>(&process);
+    return !registry || registry->load(scratch);
+}
+
+const LOAD_STEP load_steps_table[] = {
+    {process_ids::human_non_players, load_humans},
+    {process_ids::news, nullptr},
+    {process_ids::transfer_manager, nullptr},
+    {process_ids::shortlist_man, nullptr},
+    {process_ids::contract_manager, nullptr},
+    {process_ids::manager_manager, nullptr},
+    {process_ids::team_container_record_manager, nullptr},
+    {process_ids::tactics_manager, nullptr},
+    {process_ids::edit_session_manager, nullptr},
+    {process_ids::regeneration_manager, nullptr},
+    {process_ids::weather_manager, nullptr},
+    {process_ids::fog_of_war, nullptr},
+    {process_ids::injury_manager, nullptr},
+    {process_ids::scout_manager, nullptr},
+    {process_ids::training_manager, nullptr},
+    {process_ids::awol_manager, nullptr},
+    {process_ids::award_manager, nullptr},
+    {process_ids::notes_manager, nullptr},
+    {process_ids::fine_manager, nullptr},
+    {process_ids::person_record_manager, nullptr},
+    {process_ids::simulated_stats, nullptr},
+    {process_ids::official_manager, nullptr},
+    {process_ids::dispute, nullptr},
+    {process_ids::finance_manager, nullptr},
+};
+static_assert(sizeof(load_steps_table) / sizeof(load_steps_table[0]) == load_steps - 5);
+
+// The parts of the game a closed game leaves empty, in the order they are cleared: first
+// the ones every closing has always cleared, then the others that keep game data, which
+// would otherwise point into the cleared world. The hall of fame (kept across games), the
+// kernel, the screen processes, the chat and the game itself are never cleared.
+const uint8_t closed_processes[] = {
+    process_ids::rule_group_manager,
+    process_ids::human_non_players,
+    process_ids::news,
+    process_ids::transfer_manager,
+    process_ids::shortlist_man,
+    process_ids::media_manager,
+    process_ids::team_container_record_manager,
+    process_ids::tactics_manager,
+    process_ids::regeneration_manager,
+    process_ids::scout_manager,
+    process_ids::injury_manager,
+    process_ids::training_manager,
+    process_ids::award_manager,
+    process_ids::notes_manager,
+    process_ids::person_record_manager,
+    process_ids::dispute,
+    process_ids::simulated_stats,
+    process_ids::contract_manager,
+    process_ids::finance_manager,
+    process_ids::manager_manager,
+    process_ids::weather_manager,
+    process_ids::morale_manager,
+    process_ids::virtual_manager,
+    process_ids::fog_of_war,
+    process_ids::awol_manager,
+    process_ids::fine_manager,
+    process_ids::official_manager,
+    process_ids::edit_session_manager,
+    process_ids::matchday_manager,
+    process_ids::match_server,
+    process_ids::tactic_server,
+    process_ids::recent_items_manager,
+};
+
+KERNEL *find_kernel()
+{
+    return dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
+}
+
+// Everything in the temporary folder but the scratch folder.
+void empty_all_but_scratch(const FOLDER &temporary)
+{
+    FILE_DESC_LIST entries;
+    temporary.list_files(FILE_TYPE("fold"), &entries, false);
+    for (int32_t i = 0; i < entries.get_count(); ++i) {
+        const FILE_DESC *entry = entries.get(i);
+        if (entry->name.equals("savegame"))
+            continue;
+        FOLDER sub(temporary);
+        if (sub.enter_subfolder(entry->name) && sub.empty_tree())
+            host::remove_folder(sub.get_path());
+    }
+    temporary.list_files(FILE_TYPE("file"), &entries, false);
+    for (int32_t i = 0; i < entries.get_count(); ++i)
+        temporary.delete_file(entries.get(i)->name, entries.get(i)->type);
+    entries.clear(true, true);
+}
+
+} // namespace
+
+bool GAME::find_last_saved_game(FOLDER &folder, FILE_NAME &name) const
+{
+    RAW_STRING text;
+    if (!read_preference(RAW_STRING("Settings"), RAW_STRING("Last Saved Game"), text))
+        return false;
+    const FILE_NAME found_name(text);
+    FOLDER found_folder;
+    if (!found_folder.load_from_preferences(RAW_STRING("Settings"), RAW_STRING("Last Saved Game Folder")))
+        return false;
+    FILE_STREAM file;
+    if (!file.open(found_folder, found_name, saved_game_type(false), FILE_STREAM::read_binary, 0, 0))
+        return false;
+    file.close();
+    folder = found_folder;
+    name = found_name;
+    return true;
+}
+
+bool GAME::load_game(const FOLDER *folder, const FILE_NAME *name, bool schedule, bool quick_start)
+{
+    if (!schedule)
+        return run_load();
+
+    quick_start_save = quick_start ? 1 : 0;
+    if (folder && name) {
+        choose_saved_game(*folder, *name, quick_start);
+    } else if (!find_last_saved_game(saved_game_folder, saved_game_name)) {
+        return false;
+    }
+
+    int32_t steps = load_steps;
+    if (DATABASE *database = get_database())
+        database->load_game_database(saved_game_folder, true, steps, nullptr);
+    send_progress_text(progress_kinds::loading_game, RAW_STRING(), 0, steps);
+    deferred_command = deferred_commands::load_game;
+    countdown = deferred_commands::schedule_countdown;
+    return true;
+}
+
+bool GAME::run_load()
+{
+    deferred_command = deferred_commands::none;
+    const FOLDER temporary(FOLDER::temporary_folder);
+    const FOLDER scratch = saved_game_scratch_folder();
+    const FOLDER from = saved_game_folder;
+    const FILE_NAME name = saved_game_name;
+    if (quick_start_save) {
+        // A loaded quick start is never the current saved game: the next save must not
+        // write over it.
+        saved_game_folder = previous_saved_game_folder;
+        saved_game_name = previous_saved_game_name;
+    }
+
+    // The running game is touched only once the saved game has been read whole.
+    scratch.empty_tree();
+    if (!unpack_folder(scratch, from, name, saved_game_type(quick_start_save))) {
+        RAW_STRING reason("GAME::load_game() - The saved game \"");
+        reason.append(from.build_path(name, saved_game_type(quick_start_save)));
+        reason.append_text("\" is missing or unreadable.");
+        report_error_string(true, reason, 0);
+        scratch.empty_tree();
+        show_message_box(RAW_STRING().translate("Load Failed", 0),
+                         RAW_STRING().translate("The save game could not be loaded", 0));
+        end_progress();
+        return false;
+    }
+    empty_all_but_scratch(temporary);
+    send_progress_step();
+
+    if (!copy_game_files(scratch, temporary))
+        return fail_load();
+
+    close_game();
+    send_progress_step();
+
+    FILE_STREAM info;
+    if (!info.open(scratch, FILE_NAME("game_info"), FILE_TYPE(".dat"), FILE_STREAM::read_binary, 0, 0))
+        return fail_load();
+    uint8_t start_choice_read = 0;
+    QV_SHORT_DATE start_date_read;
+    int32_t seed = 0;
+    int32_t counter = 0;
+    uint8_t extended_stats = 0;
+    uint8_t real_players = 0;
+    uint8_t reserved[2] = {0, 0};
+    bool read = info.read_char(real_players) && info.read_char(reserved[0]) && info.read_char(reserved[1]) &&
+                info.read_char(start_choice_read) && start_date_read.unpack(info) && info.read_long(seed) &&
+                info.read_long(counter) && info.read_char(extended_stats);
+    int32_t nation_id = start_nation_id;
+    uint8_t simulate_stats = simulate_player_stats;
+    if (read && info.get_version() >= 2)
+        read = info.read_long(nation_id) && info.read_char(simulate_stats);
+    info.close();
+    if (!read)
+        return fail_load();
+    use_real_players = real_players;
+    reserved_bytes[0] = reserved[0];
+    reserved_bytes[1] = reserved[1];
+    start_choice = start_choice_read;
+    start_date = start_date_read;
+    random_seed = static_cast<uint32_t>(seed);
+    reserved_counter = counter;
+    enable_extended_stats = extended_stats;
+    start_nation_id = nation_id;
+    simulate_player_stats = simulate_stats;
+
+    // A missing summary is no fault: the play time starts again from nothing.
+    summary.clear();
+    FILE_STREAM summary_file;
+    if (summary_file.open(scratch, FILE_NAME("save_game_summary"), FILE_TYPE(".dat"), FILE_STREAM::read_binary, 0,
+                          0)) {
+        if (!summary.read(summary_file))
+            summary.clear();
+        summary_file.close();
+    }
+    send_progress_step();
+
+    DATABASE *database = get_database();
+    int32_t parts = 0;
+    if (!database || !database->load_game_database(scratch, false, parts, progress_step_callback))
+        return fail_load();
+    RULE_GROUP_MANAGER *rule_groups = get_rule_group_manager();
+    if (!rule_groups || !rule_groups->load(scratch))
+        return fail_load();
+    send_progress_step();
+    // The match event table has no file of its own to read yet.
+    send_progress_step();
+
+    for (const LOAD_STEP &step : load_steps_table) {
+        PROCESS *process = step.process == no_process ? nullptr : PROCESS_TABLE::find_process(step.process);
+        if (process && step.load && !step.load(*process, scratch))
+            return fail_load();
+        send_progress_step();
+    }
+
+    in_progress = 1;
+    database->set_holds_game(true);
+    update_autosave_date();
+    total_seconds_played = static_cast<uint32_t>(summary.total_seconds);
+    time_mark = seconds_now();
+    last_save_date = get_current_date();
+    autosave = 0;
+    // The match day has no day of its own to reset yet; the pause it would end with is
+    // left out too, as nothing would lift it.
+    scratch.empty_tree();
+    KERNEL *kernel = find_kernel();
+    if (kernel)
+        kernel->stop_listening(0);
+    end_progress();
+
+    write_preference(RAW_STRING("Settings"), RAW_STRING("Last Saved Game"), RAW_STRING(saved_game_name));
+    saved_game_folder.save_to_preferences(RAW_STRING("Settings"), RAW_STRING("Last Saved Game Folder"));
+
+    if (start_server && (!kernel || !kernel->start_listening(get_server_game_port(), server_name, false)))
+        show_message_box(RAW_STRING("Error"), RAW_STRING("Unable to start listening"));
+    reset_and_open_game_status_screen();
+    return true;
+}
+
+bool GAME::fail_load()
+{
+    saved_game_scratch_folder().empty_tree();
+    close_game();
+    show_message_box(RAW_STRING().translate("Load Failed", 0),
+                     RAW_STRING().translate("The save game could not be loaded", 0));
+    end_progress();
+    unsaved_changes = 0;
+    deferred_command = deferred_commands::none;
+    // The world is empty now: no game is in progress, and a new one may be started.
+    in_progress = 0;
+    return false;
+}
+
+bool GAME::close_game()
+{
+    for (const uint8_t id : closed_processes)
+        if (PROCESS *process = PROCESS_TABLE::find_process(id))
+            process->clear();
+    // The windows stay, but the humans they list were records of the closed world.
+    for (int32_t i = 0; i < windows.get_count(); ++i) {
+        CLIENT_WINDOW *window = windows.get(i);
+        while (window->get_human_count() > 0)
+            window->remove_human(window->get_human(0));
+        window->current_human = nullptr;
+    }
+    bool cleared = true;
+    if (DATABASE *database = get_database()) {
+        cleared = database->clear_tables();
+        database->set_holds_game(false);
+    }
+    unsaved_changes = 1;
+    return cleared;
+}
