@@ -308,7 +308,10 @@ bool RULE_GROUP_MANAGER::load(const FOLDER &folder)
     uint8_t count = count_unchecked;
     if (loaded_version >= 4 && !config.read_char(count))
         return false;
-    create_rule_groups(true);
+    // The nations' library flags live only as long as the world in memory and a loaded
+    // world comes without them, so the groups are made again as a new game makes them:
+    // every nation whose rules exist, in the same order, which is the order the file counts.
+    create_rule_groups(false);
     if (count != count_unchecked && count != groups.get_count()) {
         report_error(true, "Incompatible save game has different rule group count", 0);
         return false;

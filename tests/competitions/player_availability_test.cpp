@@ -31,17 +31,15 @@ public:
     bool needed = false;
 };
 
-// A registration set that keeps everyone out, or no one.
-class REGISTRATION : public FIXTURE_RULES
+// A registration set that keeps everyone out (it asks for a registration no player here
+// holds), or no one.
+FIXTURE_RULES *registration(uint8_t index, bool refusing)
 {
-public:
-    REGISTRATION(uint8_t index, bool refusing) : FIXTURE_RULES(index), refusing(refusing) {}
-    bool refuses_player(const PLAYER *player, const TEAM_BASE *team, const COMP *comp) const override
-    {
-        return refusing;
-    }
-    bool refusing;
-};
+    auto *rules = new FIXTURE_RULES(index);
+    if (refusing)
+        rules->set_registration_index(0);
+    return rules;
+}
 
 class PlayerAvailability : public SCHEDULE_FIXTURE
 {
@@ -289,9 +287,9 @@ TEST_F(PlayerAvailability, RegistrationFollowsTheCupRoundsSetOrTheLeaguesSetting
 {
     RULE_GROUP_SETTINGS *sets = group->get_settings();
     sets->add_fixture_rule_sets(3);
-    sets->set_fixture_rules(new REGISTRATION(0, false), 0);
-    sets->set_fixture_rules(new REGISTRATION(1, true), 1);
-    sets->set_fixture_rules(new REGISTRATION(2, false), 2);
+    sets->set_fixture_rules(registration(0, false), 0);
+    sets->set_fixture_rules(registration(1, true), 1);
+    sets->set_fixture_rules(registration(2, false), 2);
 
     auto *comp = new CUP_COMP(310, comp_types::national_cup);
     world->database.get_table(table_ids::competitions)->add_record(comp);

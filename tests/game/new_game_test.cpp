@@ -582,9 +582,8 @@ TEST_F(NewGame, ASavedGameLoadsIntoAFreshSystemAndSavesToTheSameBytes)
     };
     const fs::path data = program_folder / "data";
 
-    // Only the fixed groups: a nation's group is found again on loading only through a
-    // flag of the nation that its saved record does not keep.
-    DYNLIB::release_registrations();
+    // The test nation's group is made again on loading although nothing of the saved
+    // nation record says it had one.
     copy_world();
     HUMAN_NON_PLAYERS humans;
     start();
@@ -634,6 +633,8 @@ TEST_F(NewGame, ASavedGameLoadsIntoAFreshSystemAndSavesToTheSameBytes)
     EXPECT_TRUE(fresh_database.holds_game());
     EXPECT_EQ(fresh_database.get_current_date().get_value(), date_at(11, 0, 2002, 13).get_value());
     EXPECT_EQ(fresh_groups.get_group_count(), rule_groups.get_group_count());
+    // The nine fixed groups and the test nation's.
+    EXPECT_GT(fresh_groups.get_group_count(), 9);
     EXPECT_EQ(fresh_game.get_random_seed(), game.get_random_seed());
     EXPECT_EQ(fresh_game.get_total_seconds_played(), game.get_total_seconds_played());
     EXPECT_EQ(fresh_game.get_total_seconds_played(), 42u);
