@@ -313,7 +313,8 @@ void DATABASE::drop_unselected_clubs()
     const std::vector<DATABASE_RECORD *> dropped_teams = put_back_kept(team_table, take_records(team_table));
 
     // Every record that names a club or a team forgets the dropped ones before they go.
-    for_each_record<CLUB>(club_table, [](CLUB &club) { club.drop_removed_references(); });
+    for_each_record<CLUB>(club_table, [](CLUB &club) { club.drop_removed_clubs_and_teams(); });
+    for_each_record<NATION>(*get_table(table_ids::nations), [](NATION &nation) { nation.drop_removed_clubs_and_teams(); });
     for_each_record<PERSON>(*get_table(table_ids::persons), [](PERSON &person) { person.purge_removed_links(); });
     for (int32_t i = 0; i < removed_persons->get_count(); ++i)
         if (PERSON *person = removed_persons->get(i))

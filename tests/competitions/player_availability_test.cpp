@@ -31,8 +31,7 @@ public:
     bool needed = false;
 };
 
-// A registration set that keeps everyone out (it asks for a registration no player here
-// holds), or no one.
+// A set that asks for registration 0, or one that asks for none.
 FIXTURE_RULES *registration(uint8_t index, bool refusing)
 {
     auto *rules = new FIXTURE_RULES(index);
@@ -285,6 +284,16 @@ TEST_F(PlayerAvailability, ANationalSideIsNeverRefusedForDutyOrAClubTeamElsewher
 
 TEST_F(PlayerAvailability, RegistrationFollowsTheCupRoundsSetOrTheLeaguesSettings)
 {
+    // The registration the refusing set asks for bars him at his club.
+    FIXTURE_RULES strict(0);
+    ASSERT_EQ(manager->get_squad_manager()->add_registration(&strict), 0);
+    RELATIONSHIP barred;
+    barred.kind = 28;
+    barred.target_type = relationship_targets::club;
+    barred.level = 0;
+    barred.set_target(const_cast<CLUB *>(world->teams[0]->get_club()));
+    ASSERT_TRUE(player.add_relationship(barred));
+
     RULE_GROUP_SETTINGS *sets = group->get_settings();
     sets->add_fixture_rule_sets(3);
     sets->set_fixture_rules(registration(0, false), 0);
