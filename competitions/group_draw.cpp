@@ -543,17 +543,10 @@ void GROUP_STAGE::draw_by_location(GROUP_LISTS &lists)
         }
 }
 
-void GROUP_STAGE::draw_preassigned(GROUP_LISTS &lists)
+// Every team still undrawn goes to the first group with room.
+void GROUP_STAGE::place_remaining_teams(GROUP_LISTS &lists)
 {
     const int32_t group_count = lists.get_count();
-    for (int32_t i = 0; i < entries.get_count(); ++i) {
-        GROUP_TEAM *entry = entries.get(i);
-        const int32_t g = entry->pair_or_group;
-        if (g < group_count && lists.get(g)->get_count() < group_team_count(g)) {
-            lists.get(g)->add(entry->team);
-            entry->team = nullptr;
-        }
-    }
     for (int32_t i = 0; i < entries.get_count(); ++i) {
         GROUP_TEAM *entry = entries.get(i);
         if (!entry->team)
@@ -565,6 +558,20 @@ void GROUP_STAGE::draw_preassigned(GROUP_LISTS &lists)
                 break;
             }
     }
+}
+
+void GROUP_STAGE::draw_preassigned(GROUP_LISTS &lists)
+{
+    const int32_t group_count = lists.get_count();
+    for (int32_t i = 0; i < entries.get_count(); ++i) {
+        GROUP_TEAM *entry = entries.get(i);
+        const int32_t g = entry->pair_or_group;
+        if (g < group_count && lists.get(g)->get_count() < group_team_count(g)) {
+            lists.get(g)->add(entry->team);
+            entry->team = nullptr;
+        }
+    }
+    place_remaining_teams(lists);
 }
 
 void GROUP_STAGE::draw_fixed_groups(GROUP_LISTS &lists)
@@ -579,17 +586,7 @@ void GROUP_STAGE::draw_fixed_groups(GROUP_LISTS &lists)
             entry->team = nullptr;
         }
     }
-    for (int32_t i = 0; i < entries.get_count(); ++i) {
-        GROUP_TEAM *entry = entries.get(i);
-        if (!entry->team)
-            continue;
-        for (int32_t g = 0; g < group_count; ++g)
-            if (lists.get(g)->get_count() < group_team_count(g)) {
-                lists.get(g)->add(entry->team);
-                entry->team = nullptr;
-                break;
-            }
-    }
+    place_remaining_teams(lists);
 }
 
 // ---- the special formats

@@ -28,6 +28,14 @@ bool is_earlier(const QV_SHORT_DATE &a, const QV_SHORT_DATE &b)
     return a.get_days_since(b) < 0;
 }
 
+// Keeps in out the earliest (or, for last, the latest) of the dates offered so far.
+void keep_first_or_last(QV_SHORT_DATE &out, bool &found, const QV_SHORT_DATE &date, bool last)
+{
+    if (!found || (last ? is_earlier(out, date) : is_earlier(date, out)))
+        out = date;
+    found = true;
+}
+
 } // namespace
 
 int32_t get_group_stage_name_id(uint8_t naming_kind, int32_t group)
@@ -108,9 +116,7 @@ void GROUP_SETTINGS::get_start_date(QV_SHORT_DATE &out) const
             continue;
         QV_SHORT_DATE date;
         group->get_start_date(date);
-        if (!found || is_earlier(date, out))
-            out = date;
-        found = true;
+        keep_first_or_last(out, found, date, false);
     }
 }
 
@@ -124,9 +130,7 @@ void GROUP_SETTINGS::get_end_date(QV_SHORT_DATE &out) const
             continue;
         QV_SHORT_DATE date;
         group->get_end_date(date);
-        if (!found || is_earlier(out, date))
-            out = date;
-        found = true;
+        keep_first_or_last(out, found, date, true);
     }
 }
 
@@ -444,9 +448,7 @@ void GROUP_STAGE::get_start_date(QV_SHORT_DATE &out) const
         groups.get(g)->get_start_date(date);
         if (!has_date(date))
             continue;
-        if (!found || is_earlier(date, out))
-            out = date;
-        found = true;
+        keep_first_or_last(out, found, date, false);
     }
 }
 
@@ -459,9 +461,7 @@ void GROUP_STAGE::get_end_date(QV_SHORT_DATE &out) const
         groups.get(g)->get_end_date(date);
         if (!has_date(date))
             continue;
-        if (!found || is_earlier(out, date))
-            out = date;
-        found = true;
+        keep_first_or_last(out, found, date, true);
     }
 }
 

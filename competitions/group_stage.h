@@ -201,6 +201,7 @@ public:
     void draw_by_location(GROUP_LISTS &lists);
     void draw_preassigned(GROUP_LISTS &lists);
     void draw_fixed_groups(GROUP_LISTS &lists);
+    void place_remaining_teams(GROUP_LISTS &lists);
     void set_up_three_group_rota(GROUP_LISTS &lists);
     void set_up_split_groups(GROUP_LISTS &lists);
     void set_up_joint_schedule(GROUP_LISTS &lists);
