@@ -18,7 +18,7 @@ export CCACHE_MAXSIZE ?= 5G
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps deps-fuzz install-packages run test build-release build-test build-fuzz fuzz clean
+.PHONY: deps deps-fuzz install-packages run bench test build-release build-test build-fuzz fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -37,17 +37,30 @@ install-packages:
 
 build-release: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build/release -j $(JOBS) --target bw4 world_builder
+	cmake --build build/release -j $(JOBS) --target bw4 world_builder headless
 
 # The game finds build/database/data first from build/release; the generated world is
 # written there when it is missing or older than the builder.
 WORLD_FOLDER := build/database/data
 
+# The console server loads "server_game" from its data folder, build/release/data; when
+# that game is missing, the headless command makes the default one from the world.
+SERVER_DATA := build/release/data
+
 run: build-release
 	@if [ ! -f $(WORLD_FOLDER)/server_db.dat ] || [ build/release/world_builder -nt $(WORLD_FOLDER)/server_db.dat ]; then \
 	  ./build/release/world_builder --preset world --seed 1 --size 1 --out $(WORLD_FOLDER); \
 	fi
+	@mkdir -p $(SERVER_DATA)
+	@if [ ! -f $(SERVER_DATA)/server_game.bw4 ]; then \
+	  ./build/release/headless -program build/release -create -save server_game; \
+	fi
 	./build/release/bw4 -console_server
+
+# Figures of the release build in a scratch folder; BENCH_RUNS runs each (5).
+BENCH_RUNS ?= 5
+bench: build-release
+	tools/headless/bench.sh build/release $(BENCH_RUNS)
 
 build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW4_TESTS=ON -DBW4_SANITIZE=ON

@@ -2,21 +2,29 @@
 
 #include "foundation/number_clamp.h"
 
+#include "platform/host/host.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 
 namespace {
 
-// The C library's generator is seeded once per run, by the first generator made.
-bool library_generator_unseeded = true;
+RANDOM_SEED_SOURCE seed_source = nullptr;
+void *seed_context = nullptr;
 
-void seed_library_generator()
+// Outside a game: the tick the last fresh pair was taken at, and how many were taken then.
+bool tick_seen = false;
+uint32_t last_tick = 0;
+uint32_t made_at_tick = 0;
+
+RANDOM_SEED pair_from_ticks()
 {
-    if (!library_generator_unseeded)
-        return;
-    library_generator_unseeded = false;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    const uint32_t tick = host::get_tick_count();
+    if (!tick_seen || tick != last_tick) {
+        tick_seen = true;
+        last_tick = tick;
+        made_at_tick = 0;
+    }
+    return mix_random_seed(tick, made_at_tick++, 0);
 }
 
 constexpr double radians_per_degree = 0.017453292519943295;
@@ -33,18 +41,39 @@ bool RANDOM_SEED::unpack(DATA_STREAM &stream)
     return stream.read_unsigned_long(first) && stream.read_unsigned_long(second);
 }
 
+void set_random_seed_source(RANDOM_SEED_SOURCE source, void *context)
+{
+    seed_source = source;
+    seed_context = context;
+}
+
+RANDOM_SEED_SOURCE get_random_seed_source()
+{
+    return seed_source;
+}
+
+RANDOM_SEED mix_random_seed(uint32_t a, uint32_t b, uint32_t c)
+{
+    // A 64-bit mix of the three: every input bit moves both halves of the pair.
+    uint64_t x = (static_cast<uint64_t>(a) << 32 | b) ^ (static_cast<uint64_t>(c) * 0x9E3779B97F4A7C15ull);
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return RANDOM_SEED(static_cast<uint32_t>(x >> 32) % RANDOM_SEED::modulus,
+                       static_cast<uint32_t>(x) % RANDOM_SEED::modulus);
+}
+
 RANDOM::RANDOM()
 {
-    seed_library_generator();
-    // The first value taken becomes the second of the pair.
-    seed.second = static_cast<uint32_t>(std::rand()) % RANDOM_SEED::modulus;
-    seed.first = static_cast<uint32_t>(std::rand()) % RANDOM_SEED::modulus;
-    seed_state(seed.second);
+    RANDOM_SEED pair;
+    if (!seed_source || !seed_source(seed_context, pair))
+        pair = pair_from_ticks();
+    set_seed(pair);
 }
 
 RANDOM::RANDOM(const RANDOM_SEED &pair)
 {
-    seed_library_generator();
     set_seed(pair);
 }
 

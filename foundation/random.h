@@ -32,8 +32,9 @@ class RANDOM : public DATA_STREAM_CLIENT
 public:
     static constexpr int32_t state_size = 624;
 
-    // A fresh pair from the C library's generator, which the first generator of the
-    // run seeds from the clock.
+    // A fresh pair from the seed source: in a game, the game's; outside one, the host
+    // layer's tick count and how many fresh generators that tick has made, so that a run
+    // whose ticks are set from outside draws the same numbers every time.
     RANDOM();
     explicit RANDOM(const RANDOM_SEED &seed);
     void set_seed(const RANDOM_SEED &seed);
@@ -59,6 +60,16 @@ private:
     int32_t remaining = 0;
     RANDOM_SEED seed;
 };
+
+// Where fresh generators take their pairs; null goes back to the tick count. The source
+// is asked once for every generator made without a pair, and answers false when it has
+// none to give (the tick count gives it then).
+using RANDOM_SEED_SOURCE = bool (*)(void *context, RANDOM_SEED &pair);
+void set_random_seed_source(RANDOM_SEED_SOURCE source, void *context);
+RANDOM_SEED_SOURCE get_random_seed_source();
+// A pair from any three numbers, each of its halves below the modulus: the same numbers
+// give the same pair.
+RANDOM_SEED mix_random_seed(uint32_t a, uint32_t b, uint32_t c);
 
 // The sine and cosine of an angle in whole degrees times a length, truncated toward zero.
 int32_t scaled_sin(int16_t angle, int32_t length);

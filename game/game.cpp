@@ -60,12 +60,23 @@ FOLDER languages_folder()
     return folder;
 }
 
+// In a game, every fresh generator draws from the game's seed.
+bool game_seed_source(void *context, RANDOM_SEED &pair)
+{
+    return static_cast<GAME *>(context)->take_fresh_random_seed(pair);
+}
+
 } // namespace
 
-GAME::GAME() : PROCESS(process_ids::game), server_name("BW4 Server"), saved_game_name("autosave") {}
+GAME::GAME() : PROCESS(process_ids::game), server_name("BW4 Server"), saved_game_name("autosave")
+{
+    set_random_seed_source(game_seed_source, this);
+}
 
 GAME::~GAME()
 {
+    if (get_random_seed_source() == game_seed_source)
+        set_random_seed_source(nullptr, nullptr);
     windows.clear(true, true);
     language_files.clear(true, true);
 }
@@ -136,6 +147,17 @@ void GAME::set_start_choice(uint8_t choice, const QV_SHORT_DATE &date, const DAT
     start_choice = choice;
     start_date = date;
     start_nation_id = nation ? nation->get_unique_id() : -1;
+}
+
+bool GAME::take_fresh_random_seed(RANDOM_SEED &pair)
+{
+    if (!seeded_draws)
+        return false;
+    // The same game at the same slot makes the same generators, however often it was
+    // saved and loaded on the way: the count of the slot goes with the saved game.
+    pair = mix_random_seed(random_seed, get_current_date().get_value(), static_cast<uint32_t>(reserved_counter));
+    ++reserved_counter;
+    return true;
 }
 
 void GAME::set_memory_info(uint32_t physical, uint32_t virtual_memory)

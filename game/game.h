@@ -20,6 +20,7 @@ class DATABASE_RECORD;
 class HUMAN_NON_PLAYER;
 class MESSAGE;
 class PROPERTY_LIST;
+class RANDOM_SEED;
 class TEAM_BASE;
 class TYPED_VALUE;
 struct SELECT_SCREEN_INFO;
@@ -90,6 +91,10 @@ public:
     uint8_t get_start_choice() const { return start_choice; }
     int32_t get_start_nation_id() const { return start_nation_id; }
     uint32_t get_random_seed() const { return random_seed; }
+    // A fresh generator's pair while a game is made or played: from the random seed, the
+    // clock's date and slot, and how many fresh generators the slot has made so far.
+    // False outside a game.
+    bool take_fresh_random_seed(RANDOM_SEED &pair);
     const FOLDER &get_saved_game_folder() const { return saved_game_folder; }
     const FILE_NAME &get_saved_game_name() const { return saved_game_name; }
     uint32_t get_total_seconds_played() const { return total_seconds_played; }
@@ -426,6 +431,9 @@ private:
     uint8_t update_shortlists_every = 1;
     uint8_t simulate_player_stats = 1;
 
+    // Set from the moment a game has its random seed until it is closed: fresh
+    // generators draw from the game then.
+    uint8_t seeded_draws = 0;
     // Set while a new game runs through the dates: no window is there to confirm a mark.
     uint8_t running_through_dates = 0;
     // Idle calls counted towards the next running step.

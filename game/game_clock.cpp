@@ -99,6 +99,8 @@ void GAME::advance_clock()
     for (;;) {
         database->advance_time_slot();
         unsaved_changes = 1;
+        // Each slot counts its fresh generators from nothing.
+        reserved_counter = 0;
         const QV_DATE now = database->get_current_date();
 
         QVOS_MSG event;

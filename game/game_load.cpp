@@ -240,6 +240,7 @@ bool GAME::run_load()
     start_date = start_date_read;
     random_seed = static_cast<uint32_t>(seed);
     reserved_counter = counter;
+    seeded_draws = 1;
     enable_extended_stats = extended_stats;
     start_nation_id = nation_id;
     simulate_player_stats = simulate_stats;
@@ -313,6 +314,7 @@ bool GAME::fail_load()
 
 bool GAME::close_game()
 {
+    seeded_draws = 0;
     for (const uint8_t id : closed_processes)
         if (PROCESS *process = PROCESS_TABLE::find_process(id))
             process->clear();

@@ -264,6 +264,8 @@ void GAME::create_new_game(bool schedule)
     const uint32_t ticks = host::get_tick_count();
     RANDOM random(RANDOM_SEED(ticks / RANDOM_SEED::modulus, ticks));
     random_seed = static_cast<uint32_t>(random.get_number(random_seed_range));
+    reserved_counter = 0;
+    seeded_draws = 1;
     QV_DATE start;
     start.set_date_and_time(start_time, start_date.get_day_of_month(), start_date.get_month(), start_date.get_year(),
                             0);

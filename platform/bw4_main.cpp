@@ -1,15 +1,10 @@
-#include "competitions/rule_group_manager.h"
-#include "database/database.h"
 #include "foundation/raw_string.h"
-#include "game/game.h"
+#include "game/game_processes.h"
 #include "game/startup.h"
 #include "kernel/kernel.h"
-#include "managers/virtual_manager.h"
 #include "platform/command_line.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
-#include "screen_framework/screen_client_manager.h"
-#include "screen_framework/screen_server.h"
 
 #include <cstdio>
 
@@ -17,12 +12,7 @@ namespace {
 
 // The program's processes, each entered in the process table at its fixed id before the
 // entry runs; only the kernel is made later, by the start-up.
-SCREEN_SERVER screen_server;
-SCREEN_CLIENT_MANAGER screen_client_manager;
-DATABASE database;
-GAME game;
-RULE_GROUP_MANAGER rule_group_manager;
-VIRTUAL_MANAGER virtual_manager;
+GAME_PROCESSES processes;
 
 // The entry sees the application object; the game builds it as its kernel.
 CONTROL *build_game()

@@ -30,3 +30,16 @@ if(TARGET test_tools_world_builder)
   add_dependencies(test_tools_world_builder world_builder)
   target_compile_definitions(test_tools_world_builder PRIVATE BW4_WORLD_BUILDER_PROGRAM="$<TARGET_FILE:world_builder>")
 endif()
+
+# The headless command is run for real, and the default game is served by the console server.
+if(TARGET test_tools_headless)
+  add_dependencies(test_tools_headless headless)
+  target_compile_definitions(test_tools_headless PRIVATE BW4_HEADLESS_PROGRAM="$<TARGET_FILE:headless>")
+endif()
+add_executable(bw4_server_game_smoke ${CMAKE_CURRENT_SOURCE_DIR}/tools/headless/helpers/server_game_smoke.cpp ${BW4_OBJECTS})
+target_include_directories(bw4_server_game_smoke PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(bw4_server_game_smoke PRIVATE ${BW4_LINK_LIBS})
+add_dependencies(bw4_server_game_smoke bw4 headless world_builder)
+add_test(NAME server_game_smoke
+         COMMAND bw4_server_game_smoke $<TARGET_FILE:bw4> $<TARGET_FILE:headless> $<TARGET_FILE:world_builder>)
+set_tests_properties(server_game_smoke PROPERTIES LABELS "net;smoke" TIMEOUT 120)

@@ -12,6 +12,8 @@ namespace host {
 using MESSAGE_BOX_SINK = void (*)(const char *caption, const char *body, void *context);
 void show_message_box(const char *caption, const char *body);
 void set_message_box_sink(MESSAGE_BOX_SINK sink, void *context);
+// The sink set, null for the default; a sink that stands in for a while puts it back.
+void get_message_box_sink(MESSAGE_BOX_SINK &sink, void *&context);
 void write_message_box_to_stderr(const char *caption, const char *body, void *context);
 bool has_display();
 

@@ -77,6 +77,12 @@ void set_message_box_sink(MESSAGE_BOX_SINK sink, void *context)
     current_context = sink ? context : nullptr;
 }
 
+void get_message_box_sink(MESSAGE_BOX_SINK &sink, void *&context)
+{
+    sink = current_sink == default_sink ? nullptr : current_sink;
+    context = current_context;
+}
+
 void show_message_box(const char *caption, const char *body)
 {
     current_sink(caption, body, current_context);

@@ -1,0 +1,21 @@
+// The processes the game program holds, each entered in the process table at its fixed
+// id when made, in this order. The program and the headless driver hold the same set, so
+// that what one saves the other loads.
+#pragma once
+
+#include "competitions/rule_group_manager.h"
+#include "database/database.h"
+#include "game/game.h"
+#include "managers/virtual_manager.h"
+#include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_server.h"
+
+struct GAME_PROCESSES
+{
+    SCREEN_SERVER screen_server;
+    SCREEN_CLIENT_MANAGER screen_client_manager;
+    DATABASE database;
+    GAME game;
+    RULE_GROUP_MANAGER rule_group_manager;
+    VIRTUAL_MANAGER virtual_manager;
+};

@@ -1,0 +1,332 @@
+#include "tools/headless/headless_game.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/league_date.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
+#include "competitions/transfer_rules.h"
+#include "database/clubs/division_min_counts.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "game/game.h"
+#include "platform/dynlib.h"
+#include "tiny_world.h"
+#include "tools/world_builder/world_manifest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using BYTES = std::vector<uint8_t>;
+
+BYTES file_bytes(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return BYTES(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+QV_SHORT_DATE day(int32_t day_of_month, int32_t month, uint16_t year)
+{
+    QV_SHORT_DATE date;
+    date.set_date(day_of_month, month - 1, year, 0);
+    return date;
+}
+
+QV_DATE at(const QV_SHORT_DATE &date, int32_t time)
+{
+    QV_DATE value;
+    value.set_date_and_time(time, date.get_day_of_month(), date.get_month(), date.get_year(), 0);
+    return value;
+}
+
+// The test association's league: every first team the new game keeps in a division meets
+// every other twice,
+// one round a week from the week after its season begins, at 15:00. Its season turns on
+// 1 March. A running competition takes the place of the world's record of its id, so it
+// borrows the id of the tiny world's English top division.
+constexpr int32_t tst_league_id = world_ids::english_top_division;
+int seasons_started = 0;
+
+class TST_LEAGUE : public ACTUAL_COMP
+{
+public:
+    explicit TST_LEAGUE(NATION *nation) : ACTUAL_COMP(tst_league_id, comp_types::top_league, 0)
+    {
+        set_start_day(start_at_once);
+        set_long_name(RAW_STRING("Testland League"));
+        set_nation(nation);
+        window_start_month = 2;
+        window_start_year_offset = 0;
+        window_end_month = 1;
+        window_end_year_offset = 1;
+    }
+
+    void create_first_stages(bool) override
+    {
+        ++seasons_started;
+        ARRAY<TEAM *, int16_t> teams;
+        const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; table && i < table->get_count(); ++i) {
+            auto *team = dynamic_cast<TEAM *>(table->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division())
+                teams.add(team);
+        }
+        const int32_t rounds = 2 * (teams.get_count() - 1);
+        auto *settings = new LEAGUE_SETTINGS;
+        settings->team_count = static_cast<int8_t>(teams.get_count());
+        settings->home_side_mode = 0;
+        settings->fixed_round_order = 1;
+        QV_SHORT_DATE first = QV_SHORT_DATE(get_database()->get_current_date()).add_days(7);
+        for (int32_t r = 0; r < rounds; ++r)
+            settings->add_match_date(
+                new LEAGUE_DATE(at(first.add_days(static_cast<int16_t>(7 * r)), 1500), nullptr, 1, -1));
+        set_stage_count(1);
+        auto *stage = new LEAGUE_STAGE(0, teams, nullptr);
+        stage->set_table_settings(settings);
+        // Taking the stage lays out its fixtures.
+        add_stage(stage, true);
+    }
+};
+
+class OPEN_TRANSFER_RULES : public TRANSFER_RULES
+{
+public:
+    void setup_rules(uint16_t) override {}
+};
+
+bool with_league = true;
+
+RULE_GROUP_SETTINGS *tst_get_settings()
+{
+    auto *settings = new RULE_GROUP_SETTINGS;
+    settings->set_season_start(1, 2);
+    if (with_league)
+        settings->add_league_id(tst_league_id);
+    return settings;
+}
+
+TRANSFER_RULES *tst_setup_transfer_rules()
+{
+    return new OPEN_TRANSFER_RULES;
+}
+
+void tst_setup_comps(RULE_GROUP *group, uint8_t)
+{
+    if (with_league)
+        group->get_comps().add(new TST_LEAGUE(group->get_nation()));
+}
+
+void tst_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *) {}
+
+template <class F> DYNLIB::FUNCTION entry(F function)
+{
+    return reinterpret_cast<DYNLIB::FUNCTION>(function);
+}
+
+const DYNLIB::ENTRY_POINT tst_entry_points[] = {
+    {"tst_get_settings", entry(tst_get_settings)},
+    {"tst_setup_transfer_rules", entry(tst_setup_transfer_rules)},
+    {"tst_setup_comps", entry(tst_setup_comps)},
+    {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
+};
+
+const std::vector<HEADLESS_GAME::GROUP_CHOICE> tst_only = {{"TST", true, -1}};
+
+class Headless : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        seasons_started = 0;
+        with_league = true;
+        register_tst();
+        ASSERT_TRUE(world.written);
+    }
+
+    // Every kernel takes the registrations with it when it goes.
+    static void register_tst() { DYNLIB::register_table({"TST", tst_entry_points, 4}); }
+    void TearDown() override { DYNLIB::release_registrations(); }
+
+    std::string program() const { return world.program.string(); }
+    fs::path saved(const char *name) const { return world.program / "data" / (std::string(name) + ".bw4"); }
+
+    static ACTUAL_COMP *tst_league()
+    {
+        const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+        for (int32_t i = 0; comps && i < comps->get_count(); ++i)
+            if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)); comp && comp->get_unique_id() == tst_league_id)
+                return comp;
+        return nullptr;
+    }
+
+    // A TST game from 1 January 2002, run for the days and saved under the name.
+    void make_game(uint32_t ticks, int32_t days, const char *name)
+    {
+        register_tst();
+        HEADLESS_GAME driver(program(), ticks);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(days)) << driver.get_failure();
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+        seeds.push_back(driver.get_game().get_random_seed());
+    }
+
+    TINY_WORLD world;
+    std::vector<uint32_t> seeds;
+};
+
+} // namespace
+
+TEST_F(Headless, ATstGameRunsTenDaysAndSavesTheSameBytesAfterALoad)
+{
+    {
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        // The game began at 09:00 on 1 January: the first mark from 11 January 09:00.
+        EXPECT_EQ(get_database()->get_current_date().get_value(), at(day(11, 1, 2002), 1200).get_value());
+        EXPECT_FALSE(driver.get_game().is_running());
+        ASSERT_TRUE(driver.save("first")) << driver.get_failure();
+        // Saturdays 5 and... the first round fell on 8 January.
+        EXPECT_GT(driver.get_settled_count(), 0);
+    }
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("first")) << again.get_failure();
+    EXPECT_EQ(get_database()->get_current_date().get_value(), at(day(11, 1, 2002), 1200).get_value());
+    ASSERT_TRUE(again.save("second")) << again.get_failure();
+    const BYTES first = file_bytes(saved("first"));
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == file_bytes(saved("second")));
+}
+
+TEST_F(Headless, OneWorldAndOneTickStartGiveTheSameSavedGame)
+{
+    make_game(5000, 3, "a");
+    make_game(5000, 3, "b");
+    make_game(777000, 3, "c");
+    ASSERT_EQ(seeds.size(), 3u);
+    const BYTES a = file_bytes(saved("a"));
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == file_bytes(saved("b")));
+    EXPECT_EQ(seeds[0], seeds[1]);
+    EXPECT_NE(seeds[0], seeds[2]);
+}
+
+TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
+{
+    HEADLESS_GAME driver(program());
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+    ACTUAL_COMP *league = tst_league();
+    ASSERT_NE(league, nullptr);
+    auto *stage = dynamic_cast<LEAGUE_STAGE *>(league->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    const int32_t teams = stage->get_team_count();
+    ASSERT_GE(teams, 2);
+    EXPECT_EQ(seasons_started, 1);
+
+    // Every round is played by the middle of February.
+    ASSERT_TRUE(driver.continue_days(7 * 2 * (teams - 1) + 2)) << driver.get_failure();
+    EXPECT_EQ(driver.get_settled_count(), teams * (teams - 1));
+    EXPECT_EQ(league->is_complete_flag(), 1);
+    // The higher unique id always wins 1-0: the table runs from the highest id down.
+    for (int32_t r = 0; r < teams; ++r) {
+        const LEAGUE_TEAM *row = stage->get_row(r);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->overall.played, 2 * (teams - 1));
+        EXPECT_EQ(row->overall.won, 2 * (teams - 1 - r)) << r;
+        if (r > 0)
+            EXPECT_LT(row->team->get_unique_id(), stage->get_row(r - 1)->team->get_unique_id());
+    }
+    EXPECT_NE(driver.describe().find(" complete\n  stage 0 league finished\n"), std::string::npos)
+        << driver.describe();
+
+    // The first season runs to the season start of the next year, 1 March 2003, and the
+    // league starts again then.
+    const uint16_t year = league->get_season_year();
+    ASSERT_TRUE(driver.continue_days(QV_SHORT_DATE(day(28, 2, 2003)).get_days_since(get_database()->get_current_date())))
+        << driver.get_failure();
+    EXPECT_EQ(seasons_started, 1);
+    ASSERT_TRUE(driver.continue_days(2)) << driver.get_failure();
+    EXPECT_EQ(seasons_started, 2);
+    EXPECT_EQ(league->is_complete_flag(), 0);
+    EXPECT_EQ(league->get_season_year(), year + 1);
+    auto *next = dynamic_cast<LEAGUE_STAGE *>(league->get_stage(0));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->get_row(0)->overall.played, 0);
+}
+
+TEST_F(Headless, AWorldWithoutPlayableGroupsStartsOnTheFirstOfJanuary2002WithoutCompetitions)
+{
+    DYNLIB::release_registrations();
+    HEADLESS_GAME driver(program());
+    ASSERT_TRUE(driver.create_new_game({}, nullptr)) << driver.get_failure();
+    EXPECT_EQ(QV_SHORT_DATE(get_database()->get_current_date()).get_value(), day(1, 1, 2002).get_value());
+    EXPECT_EQ(driver.get_game().get_start_choice(), 255);
+    EXPECT_EQ(driver.describe().find("\ncompetition "), std::string::npos) << driver.describe();
+    // A group the world does not offer is refused by name.
+    HEADLESS_GAME other(program());
+    EXPECT_FALSE(other.create_new_game(tst_only, nullptr));
+    EXPECT_NE(other.get_failure().find("\"TST\""), std::string::npos);
+}
+
+TEST_F(Headless, TheAutomaticSetUpMakesTheGameAndLeavesNoFileBehind)
+{
+    HEADLESS_GAME driver(program());
+    HEADLESS_GAME::AUTO_SETUP setup;
+    setup.foreground = "TST";
+    ASSERT_TRUE(driver.create_by_auto_setup(setup)) << driver.get_failure();
+    EXPECT_TRUE(driver.get_game().is_game_in_progress());
+    EXPECT_EQ(driver.get_game().get_auto_save(), 0);
+    EXPECT_EQ(driver.get_game().get_enable_match_engine(), 0);
+    EXPECT_NE(tst_league(), nullptr);
+    EXPECT_FALSE(fs::exists(world.program / "data" / "auto_setup.cfg"));
+
+    // A foreground list that names nothing playable fails with the game's own text.
+    register_tst();
+    HEADLESS_GAME none(program());
+    setup.foreground = "NOWHERE";
+    EXPECT_FALSE(none.create_by_auto_setup(setup));
+    EXPECT_NE(none.get_failure().find("The auto setup process has failed"), std::string::npos);
+}
+
+TEST_F(Headless, LoadingAMissingFileFailsWithinItsBound)
+{
+    HEADLESS_GAME driver(program());
+    driver.limits.passes_per_command = 50;
+    EXPECT_FALSE(driver.load("missing"));
+    EXPECT_NE(driver.get_failure().find("Load Failed"), std::string::npos) << driver.get_failure();
+    EXPECT_LE(driver.get_passes(), 50);
+    EXPECT_FALSE(driver.continue_days(1));
+
+#ifdef BW4_HEADLESS_PROGRAM
+    // The command says so and ends with a failing status.
+    const std::string command = std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() + "' -load missing 2>&1";
+    std::FILE *pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof(buffer), pipe))
+        output += buffer;
+    const int status = pclose(pipe);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("Load Failed"), std::string::npos) << output;
+#endif
+}

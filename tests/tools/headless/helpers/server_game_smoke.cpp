@@ -1,0 +1,186 @@
+// The default game served for real: in a scratch program folder the world builder writes
+// a tiny world, the headless command makes "server_game" from it, and the game program
+// started there as a console server on a free port loads it and takes a connection. Every
+// program is stopped by its process id, whatever happens.
+//
+// Usage: bw4_server_game_smoke <bw4> <headless> <world_builder>
+
+#include "kernel/loopback_peer.h"
+#include "platform/host/host_socket.h"
+#include "platform/host/host_system.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+bool still_running(pid_t pid)
+{
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) == 0;
+}
+
+std::string read_all(const fs::path &path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+template <class CONDITION> bool within_seconds(int seconds, CONDITION condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// Starts the program with its output in the log; -1 when it could not start.
+int start_logged(const char *program, const std::vector<std::string> &arguments, const fs::path &log)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int saved_out = dup(STDOUT_FILENO);
+    const int saved_err = dup(STDERR_FILENO);
+    std::FILE *file = std::fopen(log.c_str(), "a");
+    if (!file || saved_out < 0 || saved_err < 0)
+        return -1;
+    dup2(fileno(file), STDOUT_FILENO);
+    dup2(fileno(file), STDERR_FILENO);
+    const int pid = host::start_program(program, arguments);
+    dup2(saved_out, STDOUT_FILENO);
+    dup2(saved_err, STDERR_FILENO);
+    close(saved_out);
+    close(saved_err);
+    std::fclose(file);
+    return pid;
+}
+
+// Runs a program to its end within the time; its exit status, or -1 when it could not
+// start or had to be stopped.
+int run_bounded(const char *program, const std::vector<std::string> &arguments, const fs::path &log, int seconds)
+{
+    const int pid = start_logged(program, arguments, log);
+    if (pid < 0)
+        return -1;
+    int status = 0;
+    const bool ended = within_seconds(seconds, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+        stop(pid);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int fail(const char *reason, const fs::path &log)
+{
+    std::fprintf(stderr, "server game smoke test: %s\n--- output ---\n%s", reason, read_all(log).c_str());
+    return 1;
+}
+
+int run(const char *bw4, const char *headless, const char *world_builder, const fs::path &scratch)
+{
+    const fs::path log = scratch / "run.log";
+    const fs::path program = scratch / "program";
+    fs::create_directories(program / "data");
+    fs::create_directories(program / "config");
+    fs::create_directories(program / "run");
+    const uint16_t port = loopback::find_free_port();
+    setenv("BW4_PROGRAM_FOLDER", program.c_str(), 1);
+    setenv("BW4_SERVER_PORT", std::to_string(port).c_str(), 1);
+    // 65535 opens no discovery socket.
+    setenv("BW4_DISCOVERY_PORT", "65535", 1);
+    setenv("XDG_CONFIG_HOME", (program / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (program / "run").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (program / "run").c_str(), 1);
+
+    if (run_bounded(world_builder,
+                    {"world_builder", "--preset", "tiny", "--seed", "1", "--size", "1", "--out",
+                     (scratch / "database" / "data").string()},
+                    log, 60) != 0)
+        return fail("the world builder failed", log);
+    if (run_bounded(headless, {"headless", "-program", program.string(), "-create", "-save", "server_game"}, log,
+                    60) != 0)
+        return fail("the headless command failed", log);
+    if (!fs::exists(program / "data" / "server_game.bw4"))
+        return fail("no server_game.bw4 in the data folder", log);
+
+    const int pid = start_logged(bw4, {"bw4", "-console_server"}, log);
+    if (pid < 0)
+        return fail("the game program could not be started", log);
+    host::set_connect_time_limit(500);
+    int connection = host::NO_SOCKET;
+    const bool connected = within_seconds(20,
+                                          [&] {
+                                              connection = host::open_stream_connection(loopback::address, port, 0);
+                                              return connection != host::NO_SOCKET || !still_running(pid);
+                                          }) &&
+                           connection != host::NO_SOCKET;
+    if (!connected) {
+        stop(pid);
+        return fail("no connection to the server's port", log);
+    }
+    // The load runs a few passes after the listener opens; give it time to fail.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const bool running = still_running(pid);
+    host::close_socket(connection);
+    stop(pid);
+    const std::string output = read_all(log);
+    if (output.find("Load Failed") != std::string::npos)
+        return fail("the server could not load its game", log);
+    if (!running)
+        return fail("the server did not keep running", log);
+    std::printf("console server loaded server_game and listened on port %u\n", port);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <bw4> <headless> <world_builder>\n", argv[0]);
+        return 2;
+    }
+    std::string pattern = (fs::temp_directory_path() / "bw4_server_game_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "server game smoke test: no scratch folder\n");
+        return 1;
+    }
+    const fs::path scratch(pattern);
+    const int result = run(argv[1], argv[2], argv[3], scratch);
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    return result;
+}

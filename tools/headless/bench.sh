@@ -1,0 +1,49 @@
+#!/bin/sh
+# Measures the game without a screen on the "world" preset at its default size: loading
+# the world, making a new game with every playable group, a year of the clock (no matches
+# are played), saving and loading. Each figure is the median of RUNS runs, with the
+# median peak resident memory after the step; a figure over its target says so.
+#
+# Usage: bench.sh <release build folder> [runs]
+set -eu
+build=$1
+runs=${2:-5}
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/bw4_bench_XXXXXX")
+trap 'rm -rf "$scratch"' EXIT INT TERM
+mkdir -p "$scratch/program/data"
+"$build/world_builder" --preset world --seed 1 --out "$scratch/database/data" >/dev/null
+
+i=0
+while [ "$i" -lt "$runs" ]; do
+  rm -f "$scratch/program/data/bench.bw4"
+  "$build/headless" -program "$scratch/program" -create -days 365 -save bench -rule none -timings \
+    >"$scratch/make.$i" 2>"$scratch/make_err.$i" || { cat "$scratch/make.$i" "$scratch/make_err.$i"; exit 1; }
+  "$build/headless" -program "$scratch/program" -load bench -timings \
+    >"$scratch/load.$i" 2>"$scratch/load_err.$i" || { cat "$scratch/load.$i" "$scratch/load_err.$i"; exit 1; }
+  i=$((i + 1))
+done
+
+# The median of a step's seconds and of its peak memory over the runs.
+report() {
+  label=$1 step=$2 files=$3 target=$4
+  # shellcheck disable=SC2086
+  cat $files | awk -v step="$step" -v label="$label" -v target="$target" '
+    index($0, "time " step " ") == 1 { n++; s[n] = $(NF - 4); m[n] = $(NF - 1) }
+    END {
+      if (n == 0) { printf "%-26s no figure\n", label; exit }
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) {
+        if (s[j] < s[i]) { t = s[i]; s[i] = s[j]; s[j] = t }
+        if (m[j] < m[i]) { t = m[i]; m[i] = m[j]; m[j] = t }
+      }
+      k = int((n + 1) / 2)
+      over = (target != "" && s[k] > target) ? sprintf("  OVER its target of %s s", target) : ""
+      printf "%-26s %8.3f s  peak %7.1f MB%s\n", label, s[k], m[k] / 1024, over
+    }'
+}
+
+echo "world preset, default size, median of $runs runs"
+report "loading the world" "load world" "$scratch/make.*" 0.5
+report "a new game (every group)" "create" "$scratch/make.*" ""
+report "a year of the clock" "continue 365 days" "$scratch/make.*" 2
+report "saving" "save bench" "$scratch/make.*" 1
+report "loading" "load bench" "$scratch/load.*" 1

@@ -1,0 +1,138 @@
+// The game without a screen: a running system of the game program's own processes in a
+// program folder of its own, driven as the set-up, new-game and game status screens drive
+// it. It makes a new game, runs its clock through days, saves and loads it, and tells
+// what it did. The host layer's tick count is set from outside, so a run from one world
+// and one tick start comes out the same every time. Every wait is bounded: a step that
+// does not finish ends with a failure text instead.
+#pragma once
+
+#include "tools/headless/stand_in_match_day.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KERNEL;
+class QV_SHORT_DATE;
+class GAME;
+struct GAME_PROCESSES;
+struct SELECT_SCREEN_INFO;
+
+class HEADLESS_GAME
+{
+public:
+    // How the set-up screen starts a game: the "auto_setup" file's lines.
+    struct AUTO_SETUP
+    {
+        std::string foreground;
+        std::string background;
+        bool match_engine = false;
+        bool transfers = true;
+        // "OFF", "WEEK", "MONTH", "3 MONTHS" or "YEAR".
+        std::string auto_save = "OFF";
+        // The quick start to write, none when empty.
+        std::string quick_start;
+    };
+
+    // A group the new-game screen models: its nation's code, in the foreground or the
+    // background, to a depth (-1 every level).
+    struct GROUP_CHOICE
+    {
+        std::string code;
+        bool foreground = true;
+        int32_t depth = -1;
+    };
+
+    // Idle passes a deferred command (world load, creation, save, load) may take, and a
+    // day of the clock.
+    struct LIMITS
+    {
+        int64_t passes_per_command = 2000;
+        int64_t passes_per_day = 2000;
+    };
+
+    // Tick count the host layer starts at and how far each pass moves it.
+    static constexpr uint32_t default_start_ticks = 1000;
+    static constexpr uint32_t ticks_per_pass = 10;
+
+    // The program folder holds the data folder, the preferences and the single-copy lock;
+    // the world is the database folder found from it. The stand-in match day settles the
+    // fixtures by the rule (none: no fixture is settled).
+    HEADLESS_GAME(const std::string &program_folder, uint32_t start_ticks = default_start_ticks,
+                  RESULT_RULE rule = STAND_IN_MATCH_DAY::higher_id_wins);
+    ~HEADLESS_GAME();
+    HEADLESS_GAME(const HEADLESS_GAME &) = delete;
+    HEADLESS_GAME &operator=(const HEADLESS_GAME &) = delete;
+
+    // Builds the kernel, which sets every process up. False (with the reason) when it
+    // cannot start.
+    bool start();
+
+    // The set-up screen's way: the "auto_setup" file, written into the data folder for the
+    // run and taken away afterwards.
+    bool create_by_auto_setup(const AUTO_SETUP &setup);
+    // The new-game screen's way: load the world, model the groups (none given: every
+    // playable nation group in the foreground at every level), choose the start and
+    // create. The start is the first foreground group's season start unless a date is
+    // given; with no group to play the game starts on 1 January 2002.
+    bool create_new_game(const std::vector<GROUP_CHOICE> &groups, const QV_SHORT_DATE *start);
+    // The same in its two halves: the world loaded, then the groups modelled and the game
+    // made from it.
+    bool load_world();
+    bool create_from_world(const std::vector<GROUP_CHOICE> &groups, const QV_SHORT_DATE *start);
+
+    // Runs the clock from now to the first 6-hour mark on or after now plus the days, and
+    // stops it there.
+    bool continue_days(int32_t days);
+
+    // A saved game by name: a bare name is in the data folder; a path names its folder.
+    bool save(const std::string &name);
+    bool load(const std::string &name);
+
+    // The game date, the passes used, the competitions with their stages and league
+    // tables, and the reports captured, one line each.
+    std::string describe() const;
+
+    const std::string &get_failure() const { return failure; }
+    const std::vector<std::string> &get_reports() const { return reports; }
+    int64_t get_passes() const { return passes; }
+    int32_t get_settled_count() const;
+    GAME &get_game() const;
+    LIMITS limits;
+
+private:
+    struct SAVED_VARIABLE
+    {
+        std::string name;
+        std::optional<std::string> value;
+    };
+
+    static void capture_report(const char *caption, const char *body, void *context);
+    void set_variable(const char *name, const std::string &value);
+    bool fail(const std::string &text);
+    // One pass of the system; the tick count moves on by its step.
+    bool pass();
+    // Passes until the game has no deferred command left, at most the command's bound.
+    bool run_deferred(const char *what);
+    // The reports since the mark whose caption is one of the game's failure titles.
+    bool failed_since(size_t mark, const char *caption, std::string &texts) const;
+    bool split_name(const std::string &name, std::string &folder, std::string &file) const;
+    SELECT_SCREEN_INFO window_key() const;
+
+    std::string program_folder;
+    uint32_t start_ticks;
+    RESULT_RULE rule;
+    std::vector<SAVED_VARIABLE> saved_variables;
+    void (*previous_sink)(const char *, const char *, void *) = nullptr;
+    void *previous_context = nullptr;
+    std::unique_ptr<GAME_PROCESSES> processes;
+    std::unique_ptr<STAND_IN_MATCH_DAY> match_day;
+    KERNEL *kernel = nullptr;
+    uint32_t ticks = 0;
+    int64_t passes = 0;
+    bool window_added = false;
+    std::string failure;
+    std::vector<std::string> reports;
+};

@@ -1,0 +1,258 @@
+// The game without a screen, as a command: makes or loads a game in a program folder of
+// its own, runs its clock through days and saves it, one line per step on stdout, and
+// ends with status 0 only when every step succeeded. Reports go to stderr.
+
+#include "foundation/qv_date.h"
+#include "tools/headless/headless_game.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char *const usage =
+    "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
+    "                [-background LIST]] [-start DD/MM/YYYY] [-days N] [-save NAME] [-ticks N]\n"
+    "                [-rule higher_id|draws|none] [-describe] [-timings]\n"
+    "  -program   the program folder: its \"data\" folder, the preferences and the lock\n"
+    "  -world     a world's files, copied to the database folder found from the program folder\n"
+    "  -create    a new game as the new-game screen makes it; -groups CODES (comma separated)\n"
+    "             models those nation groups, else every playable one, at every level\n"
+    "  -auto      a new game as the automatic set-up makes it, with that foreground list\n"
+    "  -start     the date the new game begins\n"
+    "  -days      the days the clock runs, to the first 6-hour mark on or after them\n"
+    "  -save      the file saved to (a bare name goes into the data folder)\n"
+    "  -load      the file loaded (a bare name is looked for in the data folder)\n"
+    "  -ticks     the tick count the run starts at (repeatable runs)\n"
+    "  -rule      how the stand-in match day settles fixtures\n"
+    "  -describe  prints the date, the competitions and their tables at the end\n"
+    "  -timings   prints each step's seconds and the peak resident memory after it\n";
+
+struct OPTIONS
+{
+    std::string program;
+    std::string world;
+    std::string load;
+    std::string save;
+    bool create = false;
+    std::string groups;
+    bool automatic = false;
+    std::string foreground;
+    std::string background;
+    std::string start;
+    long days = -1;
+    unsigned long ticks = HEADLESS_GAME::default_start_ticks;
+    std::string rule = "higher_id";
+    bool describe = false;
+    bool timings = false;
+};
+
+bool parse_number(const char *text, long low, long high, long &value)
+{
+    char *end = nullptr;
+    const long read = std::strtol(text, &end, 10);
+    if (!*text || *end || read < low || read > high)
+        return false;
+    value = read;
+    return true;
+}
+
+bool parse(int argc, char **argv, OPTIONS &options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "-create") {
+            options.create = true;
+            continue;
+        }
+        if (name == "-describe") {
+            options.describe = true;
+            continue;
+        }
+        if (name == "-timings") {
+            options.timings = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "headless: %s needs a value\n", name.c_str());
+            return false;
+        }
+        const char *value = argv[++i];
+        long number = 0;
+        if (name == "-program") {
+            options.program = value;
+        } else if (name == "-world") {
+            options.world = value;
+        } else if (name == "-load") {
+            options.load = value;
+        } else if (name == "-save") {
+            options.save = value;
+        } else if (name == "-groups") {
+            options.groups = value;
+        } else if (name == "-auto") {
+            options.automatic = true;
+            options.foreground = value;
+        } else if (name == "-background") {
+            options.background = value;
+        } else if (name == "-start") {
+            options.start = value;
+        } else if (name == "-days" && parse_number(value, 0, 36500, number)) {
+            options.days = number;
+        } else if (name == "-ticks" && parse_number(value, 0, 2000000000L, number)) {
+            options.ticks = static_cast<unsigned long>(number);
+        } else if (name == "-rule") {
+            options.rule = value;
+        } else {
+            std::fprintf(stderr, "headless: %s %s is not understood\n", name.c_str(), value);
+            return false;
+        }
+    }
+    const int ways = (options.create ? 1 : 0) + (options.automatic ? 1 : 0) + (!options.load.empty() ? 1 : 0);
+    if (options.program.empty() || ways > 1 || (ways == 0 && options.days < 0 && options.save.empty())) {
+        std::fputs(usage, stderr);
+        return false;
+    }
+    return true;
+}
+
+bool parse_date(const std::string &text, QV_SHORT_DATE &date)
+{
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &day, &month, &year, &tail) != 3 || month < 1 || month > 12 ||
+        day < 1 || day > 31 || year < 1900 || year > 2100)
+        return false;
+    date.set_date(day, month - 1, static_cast<uint16_t>(year), 0);
+    return true;
+}
+
+std::vector<HEADLESS_GAME::GROUP_CHOICE> parse_groups(const std::string &text)
+{
+    std::vector<HEADLESS_GAME::GROUP_CHOICE> groups;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = text.find(',', from);
+        const std::string code = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        if (!code.empty() && code != "ALL") {
+            HEADLESS_GAME::GROUP_CHOICE choice;
+            choice.code = code;
+            groups.push_back(choice);
+        }
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    return groups;
+}
+
+// The world's files go where the program finds its database: "database/data" above the
+// program folder.
+bool place_world(const OPTIONS &options)
+{
+    const fs::path target = fs::absolute(options.program).parent_path() / "database" / "data";
+    std::error_code error;
+    if (fs::equivalent(options.world, target, error))
+        return true;
+    fs::create_directories(target, error);
+    fs::copy(options.world, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error) {
+        std::fprintf(stderr, "headless: the world %s could not be copied to %s: %s\n", options.world.c_str(),
+                     target.string().c_str(), error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+// The peak resident memory of this process in kilobytes, 0 when the system does not say.
+long peak_resident_kb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+bool show_timings = false;
+std::chrono::steady_clock::time_point step_began;
+
+void begin_step()
+{
+    step_began = std::chrono::steady_clock::now();
+}
+
+bool step(bool ok, const std::string &what, const HEADLESS_GAME &driver)
+{
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - step_began).count();
+    if (ok)
+        std::printf("%s: ok\n", what.c_str());
+    else
+        std::printf("%s: FAILED: %s\n", what.c_str(), driver.get_failure().c_str());
+    if (show_timings)
+        std::printf("time %s %.3f s, peak %ld kB\n", what.c_str(), seconds, peak_resident_kb());
+    std::fflush(stdout);
+    begin_step();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    OPTIONS options;
+    if (!parse(argc, argv, options))
+        return 2;
+    RESULT_RULE rule = nullptr;
+    if (options.rule == "higher_id") {
+        rule = STAND_IN_MATCH_DAY::higher_id_wins;
+    } else if (options.rule == "draws") {
+        rule = STAND_IN_MATCH_DAY::goalless_draws;
+    } else if (options.rule != "none") {
+        std::fprintf(stderr, "headless: no result rule \"%s\"\n", options.rule.c_str());
+        return 2;
+    }
+    QV_SHORT_DATE start;
+    if (!options.start.empty() && !parse_date(options.start, start)) {
+        std::fprintf(stderr, "headless: the start date \"%s\" is not DD/MM/YYYY\n", options.start.c_str());
+        return 2;
+    }
+    if (!options.world.empty() && !place_world(options))
+        return 1;
+
+    show_timings = options.timings;
+    begin_step();
+    HEADLESS_GAME driver(fs::absolute(options.program).string(), static_cast<uint32_t>(options.ticks), rule);
+    bool ok = step(driver.start(), "start", driver);
+    if (ok && !options.load.empty())
+        ok = step(driver.load(options.load), "load " + options.load, driver);
+    if (ok && options.create) {
+        ok = step(driver.load_world(), "load world", driver) &&
+             step(driver.create_from_world(parse_groups(options.groups), options.start.empty() ? nullptr : &start),
+                  "create", driver);
+    }
+    if (ok && options.automatic) {
+        HEADLESS_GAME::AUTO_SETUP setup;
+        setup.foreground = options.foreground;
+        setup.background = options.background;
+        ok = step(driver.create_by_auto_setup(setup), "auto setup", driver);
+    }
+    if (ok && options.days >= 0)
+        ok = step(driver.continue_days(static_cast<int32_t>(options.days)),
+                  "continue " + std::to_string(options.days) + " days", driver);
+    if (ok && !options.save.empty())
+        ok = step(driver.save(options.save), "save " + options.save, driver);
+    if (options.describe)
+        std::fputs(driver.describe().c_str(), stdout);
+    return ok ? 0 : 1;
+}
