@@ -240,7 +240,6 @@ bool GAME::run_load()
     start_date = start_date_read;
     random_seed = static_cast<uint32_t>(seed);
     reserved_counter = counter;
-    seeded_draws = 1;
     enable_extended_stats = extended_stats;
     start_nation_id = nation_id;
     simulate_player_stats = simulate_stats;
@@ -274,6 +273,10 @@ bool GAME::run_load()
         send_progress_step();
     }
 
+    // Only the loaded game draws from its seed, and it goes on with the count it was saved
+    // with: whatever the parts drew while loading is not the game's.
+    reserved_counter = counter;
+    seeded_draws = 1;
     in_progress = 1;
     database->set_holds_game(true);
     update_autosave_date();

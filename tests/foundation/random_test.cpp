@@ -3,11 +3,13 @@
 
 #include "foundation/array.h"
 #include "foundation/random.h"
+#include "platform/host/host.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -159,4 +161,52 @@ TEST(Random, ScaledSineAndCosineTruncateTowardZero)
         EXPECT_EQ(scaled_sin(c.angle, c.length), c.sine) << c.angle;
         EXPECT_EQ(scaled_cos(c.angle, c.length), c.cosine) << c.angle;
     }
+}
+
+TEST(Random, FreshPairsRepeatForTheSameTicksAndComeFromTheSourceWhenItHasOne)
+{
+    const auto pairs_at = [](uint32_t ticks) {
+        // Another tick in between starts the count again, as a new run would.
+        host::set_manual_ticks(ticks + 1);
+        RANDOM other;
+        host::set_manual_ticks(ticks);
+        std::vector<std::pair<uint32_t, uint32_t>> pairs;
+        for (int i = 0; i < 3; ++i) {
+            RANDOM random;
+            pairs.emplace_back(random.get_seed().first, random.get_seed().second);
+            EXPECT_LT(random.get_seed().first, RANDOM_SEED::modulus);
+            EXPECT_LT(random.get_seed().second, RANDOM_SEED::modulus);
+        }
+        return pairs;
+    };
+    const auto first = pairs_at(5000);
+    EXPECT_EQ(pairs_at(5000), first);
+    // Each generator of one tick has a pair of its own; another tick gives others.
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_NE(pairs_at(6000), first);
+
+    // A source that has a pair gives it; one that has none leaves it to the ticks.
+    struct SOURCE
+    {
+        bool has_pair;
+        int asked = 0;
+    } source{true};
+    set_random_seed_source(
+        [](void *context, RANDOM_SEED &pair) {
+            auto *s = static_cast<SOURCE *>(context);
+            ++s->asked;
+            pair = RANDOM_SEED(7, 11);
+            return s->has_pair;
+        },
+        &source);
+    RANDOM given;
+    EXPECT_EQ(given.get_seed().first, 7u);
+    EXPECT_EQ(given.get_seed().second, 11u);
+    source.has_pair = false;
+    host::set_manual_ticks(5000);
+    RANDOM from_ticks;
+    EXPECT_EQ(std::make_pair(from_ticks.get_seed().first, from_ticks.get_seed().second), first[0]);
+    EXPECT_EQ(source.asked, 2);
+    set_random_seed_source(nullptr, nullptr);
+    host::clear_manual_ticks();
 }

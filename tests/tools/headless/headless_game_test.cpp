@@ -14,6 +14,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/random.h"
 #include "game/game.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
@@ -27,6 +28,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -194,6 +196,7 @@ protected:
 
 TEST_F(Headless, ATstGameRunsTenDaysAndSavesTheSameBytesAfterALoad)
 {
+    std::pair<uint32_t, uint32_t> next_pair;
     {
         HEADLESS_GAME driver(program());
         const QV_SHORT_DATE start = day(1, 1, 2002);
@@ -203,8 +206,10 @@ TEST_F(Headless, ATstGameRunsTenDaysAndSavesTheSameBytesAfterALoad)
         EXPECT_EQ(get_database()->get_current_date().get_value(), at(day(11, 1, 2002), 1200).get_value());
         EXPECT_FALSE(driver.get_game().is_running());
         ASSERT_TRUE(driver.save("first")) << driver.get_failure();
-        // Saturdays 5 and... the first round fell on 8 January.
+        // The first round was played on 8 January.
         EXPECT_GT(driver.get_settled_count(), 0);
+        const RANDOM next;
+        next_pair = {next.get_seed().first, next.get_seed().second};
     }
     register_tst();
     HEADLESS_GAME again(program());
@@ -214,6 +219,9 @@ TEST_F(Headless, ATstGameRunsTenDaysAndSavesTheSameBytesAfterALoad)
     const BYTES first = file_bytes(saved("first"));
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == file_bytes(saved("second")));
+    // The loaded game's next fresh generator is the one the saved game would have made.
+    const RANDOM next;
+    EXPECT_EQ(std::make_pair(next.get_seed().first, next.get_seed().second), next_pair);
 }
 
 TEST_F(Headless, OneWorldAndOneTickStartGiveTheSameSavedGame)
@@ -276,11 +284,13 @@ TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
 TEST_F(Headless, AWorldWithoutPlayableGroupsStartsOnTheFirstOfJanuary2002WithoutCompetitions)
 {
     DYNLIB::release_registrations();
-    HEADLESS_GAME driver(program());
-    ASSERT_TRUE(driver.create_new_game({}, nullptr)) << driver.get_failure();
-    EXPECT_EQ(QV_SHORT_DATE(get_database()->get_current_date()).get_value(), day(1, 1, 2002).get_value());
-    EXPECT_EQ(driver.get_game().get_start_choice(), 255);
-    EXPECT_EQ(driver.describe().find("\ncompetition "), std::string::npos) << driver.describe();
+    {
+        HEADLESS_GAME driver(program());
+        ASSERT_TRUE(driver.create_new_game({}, nullptr)) << driver.get_failure();
+        EXPECT_EQ(QV_SHORT_DATE(get_database()->get_current_date()).get_value(), day(1, 1, 2002).get_value());
+        EXPECT_EQ(driver.get_game().get_start_choice(), 255);
+        EXPECT_EQ(driver.describe().find("\ncompetition "), std::string::npos) << driver.describe();
+    }
     // A group the world does not offer is refused by name.
     HEADLESS_GAME other(program());
     EXPECT_FALSE(other.create_new_game(tst_only, nullptr));
@@ -289,15 +299,17 @@ TEST_F(Headless, AWorldWithoutPlayableGroupsStartsOnTheFirstOfJanuary2002Without
 
 TEST_F(Headless, TheAutomaticSetUpMakesTheGameAndLeavesNoFileBehind)
 {
-    HEADLESS_GAME driver(program());
     HEADLESS_GAME::AUTO_SETUP setup;
     setup.foreground = "TST";
-    ASSERT_TRUE(driver.create_by_auto_setup(setup)) << driver.get_failure();
-    EXPECT_TRUE(driver.get_game().is_game_in_progress());
-    EXPECT_EQ(driver.get_game().get_auto_save(), 0);
-    EXPECT_EQ(driver.get_game().get_enable_match_engine(), 0);
-    EXPECT_NE(tst_league(), nullptr);
-    EXPECT_FALSE(fs::exists(world.program / "data" / "auto_setup.cfg"));
+    {
+        HEADLESS_GAME driver(program());
+        ASSERT_TRUE(driver.create_by_auto_setup(setup)) << driver.get_failure();
+        EXPECT_TRUE(driver.get_game().is_game_in_progress());
+        EXPECT_EQ(driver.get_game().get_auto_save(), 0);
+        EXPECT_EQ(driver.get_game().get_enable_match_engine(), 0);
+        EXPECT_NE(tst_league(), nullptr);
+        EXPECT_FALSE(fs::exists(world.program / "data" / "auto_setup.cfg"));
+    }
 
     // A foreground list that names nothing playable fails with the game's own text.
     register_tst();
@@ -309,12 +321,14 @@ TEST_F(Headless, TheAutomaticSetUpMakesTheGameAndLeavesNoFileBehind)
 
 TEST_F(Headless, LoadingAMissingFileFailsWithinItsBound)
 {
-    HEADLESS_GAME driver(program());
-    driver.limits.passes_per_command = 50;
-    EXPECT_FALSE(driver.load("missing"));
-    EXPECT_NE(driver.get_failure().find("Load Failed"), std::string::npos) << driver.get_failure();
-    EXPECT_LE(driver.get_passes(), 50);
-    EXPECT_FALSE(driver.continue_days(1));
+    {
+        HEADLESS_GAME driver(program());
+        driver.limits.passes_per_command = 50;
+        EXPECT_FALSE(driver.load("missing"));
+        EXPECT_NE(driver.get_failure().find("Load Failed"), std::string::npos) << driver.get_failure();
+        EXPECT_LE(driver.get_passes(), 50);
+        EXPECT_FALSE(driver.continue_days(1));
+    }
 
 #ifdef BW4_HEADLESS_PROGRAM
     // The command says so and ends with a failing status.
