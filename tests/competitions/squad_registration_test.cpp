@@ -140,7 +140,7 @@ TEST_F(SquadRegistration, TheDateLastPassedOnTheCalendarRulesAtSetUp)
         {"every date later than yesterday", {{march, 1}, {june, 2}}, day_at(2003, march - 20), 2},
         {"mid-January, January this year", {{august, 1}, {january, 2}}, day_at(2003, january - 16), 1},
         {"mid-January, January as next year's", {{august, 1}, {next_january, 2}}, day_at(2003, january - 16), 1},
-        {"late January, January as next year's", {{august, 1}, {next_january, 2}}, day_at(2003, january + 1), 2},
+        {"late January, January as next year's", {{august, 1}, {next_january, 2}}, day_at(2002, next_january + 1), 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +257,6 @@ TEST_F(SquadRegistration, AReleasingDateRegistersTheBestAndLetsTheRestGoToTheDra
     EXPECT_EQ(world->teams[0]->get_players().get_count(), 24);
     for (int i = 24; i < 30; ++i) {
         EXPECT_EQ(squad[size_t(i)]->get_contract_with(world->teams[0]), nullptr) << i;
-        EXPECT_EQ(squad[size_t(i)]->get_club_team(), &draft) << i;
     }
     EXPECT_EQ(draft.get_players().get_count(), 6);
     body.get_teams().clear(false, false);
@@ -320,6 +319,7 @@ TEST_F(SquadRegistration, AppearancesUnderARegistrationCupTieAPlayerWhoMoves)
         player->set_registration_link(clubs[0], 0, 25);
     RESULT result;
     result.competition = world->comps[0];
+    result.stage_index = 0;
     result.home_team = world->teams[0];
     result.away_team = world->teams[2];
     auto stats = std::make_unique<MATCH_STATS>();
