@@ -67,6 +67,8 @@ protected:
         game.reset();
         FIXTURE_RULES::clear_registry();
         SCHEDULE_FIXTURE::TearDown();
+        // Entry points registered by a test go with it.
+        DYNLIB::release_registrations();
     }
 
     void run_game()
