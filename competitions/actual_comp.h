@@ -156,6 +156,9 @@ public:
     // Stages, predictions, fixture blocks, the stages' start, television money and the
     // registration deadline.
     virtual void start_season(bool new_game);
+    // A league of a nation whose own rules use squad numbers has its clubs numbered three
+    // weeks before its start.
+    void schedule_squad_numbers();
     // The first held season whose window has not passed the date.
     virtual void set_season_year(const QV_SHORT_DATE &date);
     // Clears the season: the statistics' entries, the extra list, the flags and every

@@ -137,7 +137,7 @@ void COMP_MANAGER::process_result(RESULT &result)
         result.competition->process_result(result);
     player_stats_manager->process_match_stats(result);
     discipline->process_match(result);
-    squad_manager->process_result(result);
+    squad_manager->count_registered_appearances(result);
     national_teams->process_match(result);
     const RULE_GROUP *group = result.competition ? result.competition->get_rule_group() : nullptr;
     if (CONTINENTAL_CUP_SEEDING *seeding = group ? group->get_continental_seeding() : nullptr)

@@ -8,10 +8,12 @@
 #include "competitions/continental_cup_seeding.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_manager.h"
+#include "competitions/fixture_rules.h"
 #include "competitions/host_comp_choice.h"
 #include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/squad_manager.h"
 #include "competitions/stage.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/nation.h"
@@ -133,6 +135,24 @@ void ACTUAL_COMP::start_season(bool new_game)
             stage->start();
     }
     pay_tv_money();
+    schedule_squad_numbers();
+}
+
+void ACTUAL_COMP::schedule_squad_numbers()
+{
+    const FIXTURE_RULES *rules = get_fixture_rules(-1);
+    COMP_MANAGER *manager = get_comp_manager();
+    const DATABASE *database = get_database();
+    QV_SHORT_DATE start;
+    if (!get_nation() || (type_code != comp_types::top_league && type_code != comp_types::lower_league) || !rules ||
+        !rules->uses_squad_numbers() || !manager || !database || !get_start_date(start, -1))
+        return;
+    // Three weeks before the start, but never sooner than four days from now.
+    QV_SHORT_DATE date = start.subtract_days(21);
+    const QV_SHORT_DATE earliest = QV_SHORT_DATE(database->get_current_date()).add_days(4);
+    if (date.get_days_since(earliest) < 0)
+        date = earliest;
+    manager->get_squad_manager()->add_squad_numbers_date(this, date);
 }
 
 void ACTUAL_COMP::predict_positions()

@@ -164,6 +164,17 @@ bool RULE_GROUP::get_minimum_division_teams(uint8_t deepest_level, DIVISION_MIN_
     return true;
 }
 
+bool RULE_GROUP::get_squad_selection_teams(uint8_t set_index, uint8_t date_position,
+                                           ARRAY<SQUAD_SELECTION_TEAM, int16_t> *list) const
+{
+    const auto entry = reinterpret_cast<rule_entry_points::GET_SQUAD_SELECTION_TEAMS>(
+        find_entry_point(rule_entry_points::get_squad_selection_teams));
+    if (!entry)
+        return false;
+    entry(set_index, date_position, list);
+    return true;
+}
+
 void RULE_GROUP::create_discipline_rules()
 {
     if (!settings)
@@ -194,8 +205,21 @@ void RULE_GROUP::create_fixture_rules()
         else
             show_message_box(RAW_STRING("Error in RULE_GROUP::create_fixture_rules()"),
                              RAW_STRING("Cannot find setup_fixture_rules function for rule group"));
-        rules->complete();
+        rules->apply_current_deadline_date();
         settings->set_fixture_rules(rules, i);
+    }
+}
+
+void RULE_GROUP::refill_fixture_rules()
+{
+    const auto entry = reinterpret_cast<rule_entry_points::SETUP_FIXTURE_RULES>(
+        find_entry_point(rule_entry_points::setup_fixture_rules));
+    for (int32_t i = 0; entry && settings && i < settings->get_fixture_rules_count(); ++i) {
+        FIXTURE_RULES *rules = settings->get_fixture_rules(i);
+        if (!rules)
+            continue;
+        rules->clear_for_refill();
+        entry(static_cast<uint8_t>(i), rules);
     }
 }
 

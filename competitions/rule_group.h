@@ -24,6 +24,7 @@ class NATION;
 class RULE_GROUP;
 class RULE_GROUP_SETTINGS;
 class TRANSFER_RULES;
+struct SQUAD_SELECTION_TEAM;
 
 // The kinds of group.
 namespace rule_group_kinds {
@@ -49,6 +50,8 @@ using SETUP_DISCIPLINE_RULES = void (*)(uint8_t index, DISCIPLINE_RULES *rules);
 using SETUP_FIXTURE_RULES = void (*)(uint8_t index, FIXTURE_RULES *rules);
 using GET_MINIMUM_DIVISION_TEAMS = void (*)(uint8_t deepest_level, DIVISION_MIN_COUNTS *counts);
 using UPDATE_SETTINGS = void (*)(RULE_GROUP_SETTINGS *settings, uint16_t season_year);
+using GET_SQUAD_SELECTION_TEAMS = void (*)(uint8_t set_index, uint8_t date_position,
+                                           ARRAY<SQUAD_SELECTION_TEAM, int16_t> *list);
 
 constexpr const char *get_settings = "_get_settings";
 constexpr const char *setup_transfer_rules = "_setup_transfer_rules";
@@ -96,10 +99,17 @@ public:
     DYNLIB::FUNCTION find_entry_point(const char *suffix) const;
     // False when the group has no such entry point.
     bool get_minimum_division_teams(uint8_t deepest_level, DIVISION_MIN_COUNTS *counts) const;
+    // The teams named for the set's deadline date at the position; false when the group
+    // has no such entry point.
+    bool get_squad_selection_teams(uint8_t set_index, uint8_t date_position,
+                                   ARRAY<SQUAD_SELECTION_TEAM, int16_t> *list) const;
     // One set per slot the settings ask for, each filled by the entry point (a warning
     // and the defaults when there is none).
     void create_discipline_rules();
     void create_fixture_rules();
+    // At a season roll the entry point fills the existing sets again in place, so that
+    // whatever names a set by its index or registration keeps it.
+    void refill_fixture_rules();
 
     // Builds the competitions through the entry point (an active group only) and takes
     // them, each handed to the collector when one is given. False when an active group has

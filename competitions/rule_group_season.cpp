@@ -272,6 +272,8 @@ void RULE_GROUP::advance_season_year(const QV_SHORT_DATE &today)
     }
     if (active)
         set_current_season_year(own_season_year);
+    if (active)
+        refill_fixture_rules();
 }
 
 bool RULE_GROUP::save(DATA_STREAM &stream, const FOLDER &folder) const

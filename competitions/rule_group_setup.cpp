@@ -5,6 +5,7 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/discipline.h"
+#include "competitions/fixture_rules.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_manager.h"
@@ -230,6 +231,7 @@ bool RULE_GROUP_MANAGER::start_new_game(const QV_SHORT_DATE &start)
 {
     if (comp_manager)
         comp_manager->setup_new_game();
+    FIXTURE_RULES::clear_registry();
     for (int32_t i = 0; i < groups.get_count(); ++i) {
         RULE_GROUP *group = groups.get(i);
         group->init_first_season(start);
@@ -378,6 +380,16 @@ bool RULE_GROUP_MANAGER::load_rule_groups(const FOLDER &folder)
         if (!groups.get(i)->load(records, folder, loaded_version))
             return false;
     records.close();
+    // Links keep only registration indices, so the sets are made again in the order a
+    // new game made them.
+    FIXTURE_RULES::clear_registry();
+    for (int32_t i = 0; i < groups.get_count(); ++i) {
+        RULE_GROUP *group = groups.get(i);
+        if (!group->active)
+            continue;
+        RULE_GROUP::set_current_season_year(group->get_season_year());
+        group->create_fixture_rules();
+    }
     comp_manager->link_proxy_stages();
     return true;
 }

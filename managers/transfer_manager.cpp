@@ -5,6 +5,9 @@
 #include "competitions/transfer_rules.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/persons/contract.h"
+#include "database/persons/player.h"
 #include "database/persons/person.h"
 
 #include <functional>
@@ -91,4 +94,25 @@ bool TRANSFER_MANAGER::holds_person(const PERSON *person) const
 {
     const int32_t at = position_of(persons, person);
     return person && at < persons.get_count() && persons.get(at) == person;
+}
+
+bool TRANSFER_MANAGER::release_player(PERSON *player, CLUB *club, uint8_t flag)
+{
+    if (!player || !club)
+        return false;
+    TEAM_BASE *own = player->get_club_team();
+    if (own && own->get_owner() == club)
+        club->remove_person(player, player->get_club_job(), own, true);
+    for (int32_t i = 0; i < club->get_team_count(); ++i) {
+        auto *side = dynamic_cast<TEAM *>(club->get_team(i));
+        if (!side)
+            continue;
+        auto &players = side->get_players();
+        for (int32_t j = players.get_count() - 1; j >= 0; --j)
+            if (static_cast<PERSON *>(players.get(j).get()) == player)
+                players.remove(j, false, true);
+    }
+    if (CONTRACT *contract = player->get_contract_with(club->get_team(0)))
+        player->remove_contract(contract);
+    return true;
 }

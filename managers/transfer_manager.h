@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class CLUB;
 class PERSON;
 class TEAM_BASE;
 class TRANSFER_RULES;
@@ -44,6 +45,12 @@ public:
     bool add_person(PERSON *person);
     void remove_person(PERSON *person);
     bool holds_person(const PERSON *person) const;
+
+    // The club lets the player go: his contract with it ends and he leaves its sides. The
+    // flag is 0 for a release with nothing paid. False without a player or club.
+    virtual bool release_player(PERSON *player, CLUB *club, uint8_t flag);
+    // Every open transfer offer for the player is withdrawn; the market holds none yet.
+    virtual void withdraw_offers_for_player(PERSON *player) {}
 
 private:
     STEP_ARRAY<PERSON *, int32_t, 16> persons;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class NEWS_ITEM;
+class PERSON;
 class TEAM_BASE;
 
 class NEWS : public PROCESS
@@ -20,6 +21,8 @@ public:
     // For the human manager of the first team of the team's club or nation. The caller
     // keeps its item and deletes it afterwards; true when a manager received it.
     virtual bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team);
+    // For the human manager himself; as above, the caller keeps the item.
+    virtual bool send_news_to_human(const NEWS_ITEM &item, PERSON *human);
 };
 
 // The news process, or none while it does not exist.

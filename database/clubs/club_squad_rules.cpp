@@ -38,6 +38,15 @@ COMP *CLUB::get_main_comp() const
     return first ? first->get_division() : nullptr;
 }
 
+bool TEAM::uses_squad_numbers(const TEAM_BASE *team)
+{
+    const auto *side = dynamic_cast<const TEAM *>(team);
+    if (!side || side->get_kind() != first_team)
+        return false;
+    const auto *comp = dynamic_cast<const ACTUAL_COMP *>(side->get_division());
+    return comp && comp->is_active(true) && comp->get_registration_flag() != 0;
+}
+
 void CLUB_SQUAD_SELECTION_TOTAL_VALUES_INFO::calculate_totals(const CLUB &club)
 {
     const FIXTURE_RULES *rules = totals_rules(club);

@@ -178,6 +178,8 @@ public:
 
     // The league the side plays in, or none.
     COMP *get_division() const { return division.get(); }
+    // A first team whose running main competition's own rules use squad numbers.
+    static bool uses_squad_numbers(const TEAM_BASE *team);
     void set_division(COMP *value) { division.set(value); }
     COMP *get_last_division() const { return last_division.get(); }
     void set_last_division(COMP *value) { last_division.set(value); }

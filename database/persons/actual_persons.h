@@ -143,7 +143,10 @@ public:
     TEAM_BASE *get_match_team() const override;
     bool is_on_international_duty(const QV_SHORT_DATE &date) const override;
     bool find_relationship(const CLUB *club, int8_t number, RELATIONSHIP &out) const override;
-    bool is_registered_for(const CLUB *club, int8_t registration_number) const override;
+    bool may_be_registered(const CLUB *club, int8_t registration_number) const override;
+    bool set_registration_link(CLUB *club, int8_t registration_number, uint8_t kind) override;
+    void remove_registration_links(const CLUB *club, int8_t registration_number, int8_t flag) override;
+    void count_registration_appearance(const CLUB *club, int8_t registration_number) override;
     bool is_suspended_for(const COMP *comp, const FIXTURE *fixture, const FIXTURE_LIST *earlier) const override;
     bool can_play_for_nation(const NATION *nation) const override;
     bool get_availability(const TEAM_BASE *side, const QV_SHORT_DATE &date, const FIXTURE *fixture,

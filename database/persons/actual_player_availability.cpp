@@ -8,6 +8,7 @@
 #include "competitions/discipline.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/squad_selection_rules.h"
 #include "competitions/squad_manager.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -26,6 +27,7 @@ namespace {
 // His nation keeps a bit for each of its last 16 international matches.
 constexpr int32_t appearance_bits = 16;
 constexpr uint8_t barred_from_registration = 28;
+constexpr uint8_t dropped_from_registration = 27;
 
 QV_SHORT_DATE today()
 {
@@ -80,16 +82,62 @@ bool ACTUAL_PLAYER::find_relationship(const CLUB *club, int8_t number, RELATIONS
     return false;
 }
 
-bool ACTUAL_PLAYER::is_registered_for(const CLUB *club, int8_t registration_number) const
+bool ACTUAL_PLAYER::may_be_registered(const CLUB *club, int8_t registration_number) const
 {
-    const COMP_MANAGER *competitions = get_comp_manager();
-    const SQUAD_MANAGER *squads = competitions ? competitions->get_squad_manager() : nullptr;
-    const FIXTURE_RULES *entry = squads ? squads->get_registration(registration_number) : nullptr;
-    if (!entry || (entry->get_flags() & FIXTURE_RULES::ignores_barred_players))
+    const FIXTURE_RULES *entry = FIXTURE_RULES::get_registration(registration_number);
+    const SQUAD_SELECTION_RULES *rules = entry ? entry->get_rule_list() : nullptr;
+    if (!entry || (rules && (rules->get_options() & SQUAD_SELECTION_RULES::no_registration_needed)))
         return true;
     RELATIONSHIP link;
-    find_relationship(club, registration_number, link);
+    if (find_relationship(club, registration_number, link))
+        return true;
     return link.kind != barred_from_registration;
+}
+
+bool ACTUAL_PLAYER::set_registration_link(CLUB *club, int8_t registration_number, uint8_t kind)
+{
+    for (int32_t i = 0; i < get_relationship_count(); ++i) {
+        RELATIONSHIP *link = get_relationship(i);
+        if (link && link->is_numbered_club_link() && link->level == registration_number) {
+            link->kind = kind;
+            link->target_type = relationship_targets::club;
+            link->set_target(club);
+            link->extra = 0;
+            return true;
+        }
+    }
+    RELATIONSHIP link;
+    link.kind = kind;
+    link.target_type = relationship_targets::club;
+    link.level = registration_number;
+    link.set_target(club);
+    return add_relationship(link);
+}
+
+void ACTUAL_PLAYER::remove_registration_links(const CLUB *club, int8_t registration_number, int8_t flag)
+{
+    for (int32_t i = get_relationship_count() - 1; i >= 0; --i) {
+        RELATIONSHIP *link = get_relationship(i);
+        if (!link || !link->is_numbered_club_link() || link->level != registration_number ||
+            (club && link->target != club))
+            continue;
+        if (flag == -1)
+            remove_relationship(i);
+        else
+            link->kind = dropped_from_registration;
+    }
+}
+
+void ACTUAL_PLAYER::count_registration_appearance(const CLUB *club, int8_t registration_number)
+{
+    for (int32_t i = get_relationship_count() - 1; i >= 0; --i) {
+        RELATIONSHIP *link = get_relationship(i);
+        if (!link || !link->is_numbered_club_link() || link->target != club || link->level != registration_number)
+            continue;
+        if (link->extra < 255)
+            ++link->extra;
+        return;
+    }
 }
 
 bool ACTUAL_PLAYER::is_suspended_for(const COMP *comp, const FIXTURE *fixture, const FIXTURE_LIST *earlier) const

@@ -105,7 +105,18 @@ public:
     // him play there.
     virtual bool find_relationship(const CLUB *club, int8_t number, RELATIONSHIP &out) const { return false; }
     virtual uint8_t get_reserved_flag() const { return 0; }
-    virtual bool is_registered_for(const CLUB *club, int8_t registration_number) const { return false; }
+    // Whether the club may register him under the number: false only when the number's
+    // registration bars players who played for another club under it and he did.
+    virtual bool may_be_registered(const CLUB *club, int8_t registration_number) const { return false; }
+    // His one link for the number becomes (kind, club), whatever club it named, with no
+    // appearances; added when he has none.
+    virtual bool set_registration_link(CLUB *club, int8_t registration_number, uint8_t kind) { return false; }
+    // His links for the number (and the club, when one is given) go with flag -1; any
+    // other flag marks them as pending drops (kind 27).
+    virtual void remove_registration_links(const CLUB *club, int8_t registration_number, int8_t flag) {}
+    // One more appearance on his newest link for the club and number, whatever its kind;
+    // the count stops at 255 so that it never falls back to none.
+    virtual void count_registration_appearance(const CLUB *club, int8_t registration_number) {}
     // Whether a ban keeps him out of the fixture, after the earlier fixtures (none: now).
     virtual bool is_suspended_for(const COMP *comp, const FIXTURE *fixture, const FIXTURE_LIST *earlier) const
     {

@@ -362,7 +362,7 @@ TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
          "COMP_HOSTS::load() - cannot open save file"},
         {"reserves", ".dat", 1, [&](const FOLDER &f) { return manager->get_reserves()->save(f); },
          [&](const FOLDER &f) { return manager->get_reserves()->load(f); }, "RESERVES::load() - cannot open save file"},
-        {"squad_man", ".dat", 1, [&](const FOLDER &f) { return manager->get_squad_manager()->save(f); },
+        {"squad_man", ".dat", 2, [&](const FOLDER &f) { return manager->get_squad_manager()->save(f); },
          [&](const FOLDER &f) { return manager->get_squad_manager()->load(f); },
          "SQUAD_MANAGER::load() - cannot open save file"},
         {"national_teams", ".dat", 1, [&](const FOLDER &f) { return manager->get_national_teams()->save(f); },
@@ -381,8 +381,11 @@ TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
         ASSERT_TRUE(m.save(folder));
         FILE_STREAM file;
         ASSERT_TRUE(file.open(folder, FILE_NAME(m.name), FILE_TYPE(m.type), FILE_STREAM::read_binary, m.version, 0));
-        // The friendly manager writes its empty lists even before a new game.
-        EXPECT_EQ(file.get_length(), std::string(m.name) == "friend_man" ? 20 : 0);
+        // The friendly manager writes its empty lists even before a new game, and the
+        // squad manager writes its empty calendar, its calendar starts and no dates.
+        EXPECT_EQ(file.get_length(), std::string(m.name) == "friend_man"  ? 20
+                                     : std::string(m.name) == "squad_man" ? 12
+                                                                          : 0);
         file.close();
         EXPECT_TRUE(m.load(folder));
         EXPECT_EQ(get_captured_reports().size(), 1u);

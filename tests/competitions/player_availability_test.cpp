@@ -10,6 +10,7 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/squad_manager.h"
+#include "competitions/squad_selection_rules.h"
 #include "database/clubs/team.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
@@ -285,8 +286,10 @@ TEST_F(PlayerAvailability, ANationalSideIsNeverRefusedForDutyOrAClubTeamElsewher
 TEST_F(PlayerAvailability, RegistrationFollowsTheCupRoundsSetOrTheLeaguesSettings)
 {
     // The registration the refusing set asks for bars him at his club.
+    FIXTURE_RULES::clear_registry();
     FIXTURE_RULES strict(0);
-    ASSERT_EQ(manager->get_squad_manager()->add_registration(&strict), 0);
+    ASSERT_TRUE(strict.add_deadline_date(25, 0, 0, 31, 7, 2000, 0, nullptr));
+    ASSERT_EQ(strict.get_registration_index(), 0);
     RELATIONSHIP barred;
     barred.kind = 28;
     barred.target_type = relationship_targets::club;
@@ -341,12 +344,15 @@ TEST_F(PlayerAvailability, RegistrationFollowsTheCupRoundsSetOrTheLeaguesSetting
 
 TEST_F(PlayerAvailability, OnlyABarringLinkUnderAStrictRegistrationRefusesHim)
 {
+    FIXTURE_RULES::clear_registry();
     FIXTURE_RULES strict(0);
     FIXTURE_RULES lenient(1);
-    lenient.set_flags(FIXTURE_RULES::ignores_barred_players);
-    SQUAD_MANAGER *squads = manager->get_squad_manager();
-    ASSERT_EQ(squads->add_registration(&strict), 0);
-    ASSERT_EQ(squads->add_registration(&lenient), 1);
+    auto *rules = new SQUAD_SELECTION_RULES;
+    rules->set_options(SQUAD_SELECTION_RULES::no_registration_needed);
+    lenient.set_rule_list(rules);
+    ASSERT_TRUE(strict.add_deadline_date(25, 0, 0, 31, 7, 2000, 0, nullptr));
+    ASSERT_TRUE(lenient.add_deadline_date(25, 0, 0, 31, 7, 2000, 0, nullptr));
+    ASSERT_EQ(lenient.get_registration_index(), 1);
 
     const struct { int8_t number; int8_t link_kind; bool registered; } cases[] = {
         {0, 28, false}, {0, 25, true}, {0, 26, true}, {0, 27, true}, {0, -1, true},
@@ -362,7 +368,7 @@ TEST_F(PlayerAvailability, OnlyABarringLinkUnderAStrictRegistrationRefusesHim)
             link.set_target(clubs[0]);
             ASSERT_TRUE(someone.add_relationship(link));
         }
-        EXPECT_EQ(someone.is_registered_for(clubs[0], c.number), c.registered)
+        EXPECT_EQ(someone.may_be_registered(clubs[0], c.number), c.registered)
             << int(c.number) << " " << int(c.link_kind);
     }
 }

@@ -74,6 +74,15 @@ void tst_setup_fixture_rules(uint8_t index, FIXTURE_RULES *rules)
 {
     calls.fixture_sets.push_back(index);
     rules->set_flags(2);
+    if (index == 1) {
+        FIXTURE_RULES::set_registration_reference_year(2000);
+        rules->add_deadline_date(25, 0, 0, 31, 7, 2000, 0, nullptr);
+    }
+}
+
+void tst_get_squad_selection_teams(uint8_t set_index, uint8_t position, ARRAY<SQUAD_SELECTION_TEAM, int16_t> *list)
+{
+    list->add({nullptr, nullptr, static_cast<uint8_t>(set_index * 10 + position)});
 }
 
 void tst_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *)
@@ -93,6 +102,7 @@ const DYNLIB::ENTRY_POINT tst_entry_points[] = {
     {"tst_setup_discipline_rules", entry(tst_setup_discipline_rules)},
     {"tst_setup_fixture_rules", entry(tst_setup_fixture_rules)},
     {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
+    {"tst_get_squad_selection_teams", entry(tst_get_squad_selection_teams)},
 };
 
 // An association with settings only: it has no transfer rules and no rule-set entry points.
@@ -135,7 +145,7 @@ protected:
     RuleGroupBinding()
     {
         calls = CALLS();
-        DYNLIB::register_table({"TST", tst_entry_points, 6});
+        DYNLIB::register_table({"TST", tst_entry_points, 7});
         DYNLIB::register_table({"TSN", tsn_entry_points, 1});
         DYNLIB::register_table({"TSC_C", tsc_entry_points, 2});
         DYNLIB::register_table({"TSE", tse_entry_points, 3});
@@ -360,6 +370,34 @@ TEST_F(RuleGroupBinding, CreatesEachRuleSetThroughItsEntryPoint)
     group.create_fixture_rules();
     EXPECT_EQ(calls.fixture_sets.size(), 6u);
     EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(RuleGroupBinding, TheSquadSelectionListAndTheRefilledSetsComeFromTheEntryPoints)
+{
+    FIXTURE_RULES::clear_registry();
+    RULE_GROUP group(rule_group_kinds::nation, &nation, &continent);
+    ASSERT_TRUE(group.bind_entry_points());
+    ARRAY<SQUAD_SELECTION_TEAM, int16_t> list;
+    ASSERT_TRUE(group.get_squad_selection_teams(2, 3, &list));
+    ASSERT_EQ(list.get_count(), 1);
+    EXPECT_EQ(list.get(0).selection_code, 23);
+
+    // A roll fills the sets again in place: the same set keeps its registration.
+    group.create_fixture_rules();
+    const RULE_GROUP_SETTINGS *settings = group.get_settings();
+    FIXTURE_RULES *registering = settings->get_fixture_rules(1);
+    ASSERT_EQ(registering->get_registration_index(), 0);
+    group.refill_fixture_rules();
+    EXPECT_EQ(calls.fixture_sets.size(), 6u);
+    EXPECT_EQ(settings->get_fixture_rules(1), registering);
+    EXPECT_EQ(registering->get_registration_index(), 0);
+    EXPECT_EQ(registering->get_deadline_date_count(), 1);
+    EXPECT_EQ(FIXTURE_RULES::get_registration(0), registering);
+    EXPECT_EQ(FIXTURE_RULES::get_registration(1), nullptr);
+
+    RULE_GROUP other(rule_group_kinds::nation, nullptr, nullptr);
+    EXPECT_FALSE(other.get_squad_selection_teams(0, 0, &list)) << "no entry point";
+    FIXTURE_RULES::clear_registry();
 }
 
 TEST_F(RuleGroupBinding, WithoutTransferRulesTheBindFailsAndKeepsItsSettings)

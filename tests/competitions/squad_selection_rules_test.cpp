@@ -23,7 +23,7 @@
 
 namespace {
 
-// A player of a set age whose registration and trial the test decides.
+// A player of a set age whose trial the test decides.
 class RULE_PLAYER : public ACTUAL_PLAYER
 {
 public:
@@ -33,10 +33,8 @@ public:
         born.set_date(1, 0, uint16_t(2000 - age), 0);
         set_date_of_birth(born);
     }
-    bool is_registered_for(const CLUB *club, int8_t registration_number) const override { return registered; }
     bool is_on_trial() const override { return on_trial; }
 
-    bool registered = false;
     bool on_trial = false;
 };
 
@@ -205,8 +203,11 @@ TEST_F(SquadRules, MatchEligibilityFollowsTheFlagsRegistrationAndAgeLimit)
     RULE_PLAYER at_21(21), at_22(22);
     EXPECT_TRUE(rules.is_player_eligible(&at_21, &first, nullptr));
     EXPECT_FALSE(rules.is_player_eligible(&at_22, &first, nullptr));
-    at_22.registered = true;
-    EXPECT_TRUE(rules.is_player_eligible(&at_22, &first, nullptr));
+    // Only a registration, final or provisional, lets him play; a pending drop or a bar does not.
+    for (const uint8_t kind : {25, 26, 27, 28}) {
+        at_22.set_registration_link(&club, 2, kind);
+        EXPECT_EQ(rules.is_player_eligible(&at_22, &first, nullptr), kind <= 26) << int(kind);
+    }
     list->set_options(SQUAD_SELECTION_RULES::no_registration_needed);
     EXPECT_TRUE(rules.is_player_eligible(&at_25, &first, nullptr));
 

@@ -1709,6 +1709,19 @@ SEEDS comp_manager_file_seeds()
     };
 }
 
+// ---- squad_manager_file: the calendar count and entries (group, set, day offset, year
+// processed), the two calendar starts, then the numbers dates (competition reference, date).
+
+SEEDS squad_manager_file_seeds()
+{
+    const std::string starts("\xFE\xFF\xD1\x07\xFD\xFF\xD2\x07", 8);
+    return {
+        std::string("\x00\x00", 2) + starts + std::string("\x00\x00", 2),
+        std::string("\x02\x00\x01\x00\x1E\x00\xD3\x07\x01\x00\x92\x01\x00\x00", 14) + starts +
+            std::string("\x01\x00\x00\x00\x64\x00\xD3\x07", 8),
+    };
+}
+
 // ---- reserves_file: per reserve kind of the one group, -1 or the parent's table index and
 // kind, then per definition of that kind its league count and league ids.
 
@@ -1925,6 +1938,7 @@ int main(int argc, char **argv)
         {"reserves_file", reserves_file_seeds},
         {"continental_seeding", continental_seeding_seeds},
         {"squad_rules", squad_rules_seeds},
+        {"squad_manager_file", squad_manager_file_seeds},
         {"save_game_summary", [&] { return save_game_summary_seeds(run); }},
     };
     int status = 0;

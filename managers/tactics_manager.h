@@ -1,0 +1,29 @@
+// Process 20, the tactics of the human managers and the selections they save with them.
+#pragma once
+
+#include "kernel/process.h"
+
+#include <cstdint>
+
+class PLAYER;
+class TEAM_BASE;
+
+class TACTICS_MANAGER : public PROCESS
+{
+public:
+    TACTICS_MANAGER() : PROCESS(process_ids::tactics_manager) {}
+
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+
+    // The player's place (from 0) in the selection of the team's human manager under the
+    // tactic (-1 the current one); -1 when the team has no active human manager, he keeps
+    // no tactics, or the player is not selected. No manager keeps tactics yet.
+    virtual int32_t get_selection_index(const TEAM_BASE *team, const PLAYER *player, int32_t tactic) const
+    {
+        return -1;
+    }
+};
+
+// The tactics manager, or none while it does not exist.
+TACTICS_MANAGER *get_tactics_manager();
