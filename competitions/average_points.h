@@ -5,8 +5,9 @@
 // through the league stage.
 #pragma once
 
-#include "foundation/del_array.h"
+#include "competitions/stage_fate_action.h"
 #include "foundation/data_stream.h"
+#include "foundation/del_array.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -14,7 +15,6 @@
 
 class ACTUAL_COMP;
 class DATABASE;
-class LEAGUE_FATE_ACTION;
 class RESULT;
 class STAGE;
 class TEAM;
