@@ -1,5 +1,6 @@
 #include "competitions/actual_comp.h"
 
+#include "competitions/average_points.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
@@ -68,6 +69,7 @@ ACTUAL_COMP::ACTUAL_COMP(int32_t unique_id, uint8_t type_code, int8_t league_lev
 ACTUAL_COMP::~ACTUAL_COMP()
 {
     delete news;
+    delete average_points;
     delete stats;
     delete host_choice;
     qualified_teams.clear(true, true);
@@ -155,6 +157,8 @@ void ACTUAL_COMP::list_other_teams(TEAM *team, ARRAY<TEAM *, int16_t> *list)
 
 void ACTUAL_COMP::reset_season()
 {
+    if (average_points)
+        average_points->start_new_season(*this);
     if (stats)
         stats->clear();
     extra_team_list.clear(false, true);
@@ -495,6 +499,13 @@ QV_SHORT_DATE ACTUAL_COMP::get_start_marker_date() const
     if (start_day <= 0)
         return QV_SHORT_DATE();
     return QV_SHORT_DATE(start_day, static_cast<uint16_t>(season_year + start_year_offset));
+}
+
+AVERAGE_POINTS *ACTUAL_COMP::create_average_points(uint8_t seasons, uint8_t first_stage, uint8_t last_stage)
+{
+    if (!average_points)
+        average_points = new AVERAGE_POINTS(seasons, first_stage, last_stage);
+    return average_points;
 }
 
 COMP_STATS *ACTUAL_COMP::setup_comp_stats()

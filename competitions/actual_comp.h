@@ -242,6 +242,10 @@ public:
     QV_SHORT_DATE get_start_marker_date() const;
     // The statistics, made empty the first time.
     COMP_STATS *setup_comp_stats();
+    // The points averaged over seasons, made the first time; a second call keeps the
+    // table and its settings.
+    AVERAGE_POINTS *create_average_points(uint8_t seasons, uint8_t first_stage, uint8_t last_stage);
+    AVERAGE_POINTS *get_average_points() const { return average_points; }
 
     uint8_t get_type_code() const { return type_code; }
     int16_t get_start_day() const { return start_day; }
@@ -307,7 +311,6 @@ private:
     uint16_t cycle_base_year = 1999;
     uint8_t results_pending = 0;
     uint8_t type_code;
-    // Points averaged over seasons are not kept yet; none until they are.
     AVERAGE_POINTS *average_points = nullptr;
     int16_t start_day = start_at_once;
     int8_t start_year_offset = 0;

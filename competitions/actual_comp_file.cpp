@@ -4,6 +4,7 @@
 // before a load, so nothing fixed is kept here.
 #include "competitions/actual_comp.h"
 
+#include "competitions/average_points.h"
 #include "competitions/comp_file_version.h"
 #include "competitions/comp_stats.h"
 #include "competitions/cup_stage.h"
@@ -161,8 +162,7 @@ bool ACTUAL_COMP::write_file(DATA_STREAM &stream) const
         !stream.write_char(static_cast<uint8_t>(cycle_years)) || !stream.write_unsigned_short(cycle_base_year) ||
         !stream.write_char(results_pending) || !stream.write_char(type_code))
         return false;
-    // Points averaged over seasons are never kept yet, so none is ever written.
-    if (!stream.write_char(0))
+    if (!stream.write_char(average_points ? 1 : 0) || (average_points && !average_points->save(stream)))
         return false;
     if (!stream.write_short(start_day) || !stream.write_short(start_day) ||
         !stream.write_char(static_cast<uint8_t>(start_year_offset)) ||
@@ -236,10 +236,12 @@ bool ACTUAL_COMP::read_file(DATA_STREAM &stream, int32_t version)
     else
         // The group the competition was built again with stays.
         report_array_out_of_bounds();
-    // No file of this program holds points averaged over seasons, and their form cannot be
-    // passed over.
-    if (average_points_present)
-        return false;
+    if (average_points_present) {
+        if (!average_points)
+            average_points = new AVERAGE_POINTS(1, 0, 0);
+        if (!average_points->load(stream))
+            return false;
+    }
     uint8_t host_present = 0;
     if (!stream.read_short(start_day) || !stream.read_short(start_day) || !stream.read_char(start_year_offset) ||
         !stream.read_char(league_level) || !stream.read_char(cup_place_mode) || !stream.read_char(counts_entrants) ||
@@ -276,6 +278,8 @@ bool ACTUAL_COMP::read_file(DATA_STREAM &stream, int32_t version)
         return false;
     if (!read_stages(stream))
         return false;
+    if (average_points)
+        average_points->restore_applied_mark(*this);
 
     int16_t result_count = 0;
     if (!stream.read_short(result_count) || result_count < 0)

@@ -9,6 +9,7 @@
 #include "competitions/friendly_manager.h"
 #include "competitions/match_stats_manager.h"
 #include "competitions/national_teams.h"
+#include "competitions/parent_comp.h"
 #include "competitions/player_stats_manager.h"
 #include "competitions/reserves.h"
 #include "competitions/rule_group.h"
@@ -172,6 +173,13 @@ bool COMP_MANAGER::process_season_end(RULE_GROUP *group)
                                      comp->get_type_code() == comp_types::lower_league);
         if (league && comp->is_active(true) && !comp->is_complete(true, false, -1, true))
             return false;
+    }
+    apply_division_changes(group);
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        auto *parent = comp && comp->is_active(true) && comp->is_parent() ? dynamic_cast<PARENT_COMP *>(comp) : nullptr;
+        if (parent)
+            parent->reallocate_teams();
     }
     return true;
 }

@@ -54,9 +54,18 @@ public:
     // Every proxy stage of an active competition is made known to the real stage it
     // stands for.
     void link_proxy_stages();
-    // The end of a nation's season: false while one of the group's running leagues has
-    // not finished. Teams do not move between divisions yet.
+    // The end of a nation's season: false, moving nobody, while one of the group's running
+    // leagues has not finished; otherwise every promotion and relegation of the group is
+    // carried out and the parent competitions share their teams out again.
     bool process_season_end(RULE_GROUP *group);
+    // The moves the group's running leagues list, taken one upper league at a time; a
+    // league over a division that is not played is filled up from below.
+    void apply_division_changes(RULE_GROUP *group);
+    // Brings up to n first teams into the league: from its extra list when that is long
+    // enough, else the best-reputed of the source division and its children in the
+    // league's nation, then from the pool of unattached clubs or, without one, from the
+    // nation's clubs that play in no league. The league stays short when they run out.
+    void fill_league(int32_t n, ACTUAL_COMP *league, COMP *source);
 
     // "comp_man" (".dat") with the templates, then each member manager's own files; the
     // first that fails stops the rest. The load runs the members in an order of its own.

@@ -2,6 +2,7 @@
 // processing that carry it, its completion and the money it pays.
 #include "competitions/actual_comp.h"
 
+#include "competitions/average_points.h"
 #include "competitions/comp_hosts.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_stats.h"
@@ -308,6 +309,8 @@ uint8_t ACTUAL_COMP::process_result(RESULT &result)
     uint8_t first = 0;
     uint8_t second = 0;
     stage->process_match(result, first, second);
+    if (average_points)
+        average_points->process_result(result, first, second);
     return 0;
 }
 
@@ -326,6 +329,8 @@ void ACTUAL_COMP::process_stages(bool daily)
         if (!stage || stage->is_virtual() || !stage->get_table_changed())
             continue;
         if (stage->get_state(true) != 0) {
+            if (average_points)
+                average_points->apply_fates(*this, *stage);
             on_stage_finished(stage);
             hand_settled_places_to_seeding();
         }

@@ -1,5 +1,6 @@
 #include "schedule_world.h"
 
+#include "competitions/average_points.h"
 #include "competitions/comp_file_version.h"
 #include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
@@ -174,7 +175,7 @@ TEST_F(CompFile, OlderAndOddFilesAndTheirFaults)
         {"a proxy group cut short", 10, with_stage_code(stage_types::proxy_group), false, nullptr, -1, 0},
         {"code 6", 10, with_stage_code(6), false, "ACTUAL_COMP::load() - invalid stage type", -1, 0},
         {"a negative result count", 10, negative_results, false, nullptr, -1, 0},
-        {"average points", 10, average_points, false, nullptr, -1, 0},
+        {"average points cut short", 10, average_points, false, nullptr, -1, 0},
         {"a file cut short", 10, BYTES(empty.begin(), empty.end() - 3), false, nullptr, -1, 0},
     };
     for (const auto &c : cases) {
@@ -201,6 +202,45 @@ TEST_F(CompFile, OlderAndOddFilesAndTheirFaults)
     fs::remove(file_of(101));
     EXPECT_FALSE(world->comps[1]->load(save_folder()));
     EXPECT_EQ(count_captured_reports("ACTUAL_COMP::load() - cannot open file"), 1);
+}
+
+TEST_F(CompFile, AveragePointsTravelAfterTheTypeAndAFinishedRangeKeepsItsFatesGiven)
+{
+    TEST_COMP *comp = world->comps[1];
+    AVERAGE_POINTS *table = comp->create_average_points(2, 0, 0);
+    ASSERT_TRUE(table->add_position_set_league_fate(0, 0, 101, 0, 0, 4));
+    RESULT result;
+    result.home_team = world->teams[0];
+    result.away_team = world->teams[1];
+    result.stage_index = 0;
+    table->process_result(result, 3, 0);
+    auto *stage = new LEAGUE_STAGE(0, ARRAY<TEAM *, int16_t>(), nullptr);
+    ASSERT_TRUE(comp->add_stage(stage, false));
+
+    for (const bool finished : {false, true}) {
+        stage->set_finished(finished ? 1 : 0);
+        ASSERT_TRUE(comp->save(save_folder()));
+        const BYTES body = body_of(101);
+        ASSERT_GT(body.size(), 20u);
+        // The presence byte, then seasons, first and last stage and the two entries.
+        EXPECT_EQ(BYTES(body.begin() + 15, body.begin() + 20), (BYTES{1, 2, 0, 0, 2}));
+        TEST_COMP *loaded = rebuild(1);
+        ASSERT_TRUE(loaded->load(save_folder())) << finished;
+        const AVERAGE_POINTS *again = loaded->get_average_points();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->get_seasons(), 2);
+        ASSERT_EQ(again->get_teams().get_count(), 2);
+        EXPECT_EQ(again->get_teams().get(0)->team, world->teams[0]);
+        EXPECT_FLOAT_EQ(again->get_teams().get(0)->average, 3.0f);
+        EXPECT_EQ(again->get_fate_actions().get_count(), 1);
+        // A season saved after its counted stages were over has had its fates.
+        EXPECT_EQ(again->are_fates_applied(), finished);
+        comp = loaded;
+        table = loaded->create_average_points(2, 0, 0);
+        stage = static_cast<LEAGUE_STAGE *>(loaded->get_league_stage(0));
+        ASSERT_NE(stage, nullptr);
+    }
+    EXPECT_TRUE(get_captured_reports().empty());
 }
 
 TEST_F(CompFile, TeamListsPassOverUnknownTeamsButNotAFailingStream)

@@ -1693,7 +1693,13 @@ SEEDS competition_file_seeds()
     // Version 1: no qualified teams.
     std::vector<uint8_t> old(empty);
     old.erase(old.begin() + 30, old.begin() + 32);
-    return {with(10, empty), with(10, staged), with(1, old)};
+    // Points averaged over one season: one team with 3 points from 1 match, and a kind-7
+    // action for the lowest place.
+    std::vector<uint8_t> averaged(empty);
+    averaged[15] = 1;
+    averaged.insert(averaged.begin() + 16, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x40, 0, 0, 3, 0, 1,
+                                            1, 7, 0, 0, 0xFF, 0xFF, 0, 0, 4});
+    return {with(10, empty), with(10, staged), with(1, old), with(10, averaged)};
 }
 
 // ---- comp_manager_file: the body of "comp_man": the reference date and year, then the

@@ -1,0 +1,199 @@
+// The moves between divisions at the end of a nation's season. The league stages only
+// record who goes up and who goes down; the competition manager moves the teams across
+// all the leagues of the rule group at once, and fills a league whose lower division is
+// not played in the game from that division, the pool of unattached clubs or the nation's
+// clubs outside the leagues.
+#include "competitions/comp_manager.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/find_comp.h"
+#include "competitions/rule_group.h"
+#include "competitions/team_division_change.h"
+#include "database/clubs/club_finance.h"
+#include "database/clubs/division_min_counts.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/error_reporter.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool takes_part_in_moves(const ACTUAL_COMP *comp)
+{
+    const uint8_t type = comp->get_type_code();
+    return comp->is_active(true) &&
+           (type == comp_types::top_league || type == comp_types::lower_league || type == comp_types::regional_leagues);
+}
+
+COMP *parent_of(const COMP *comp)
+{
+    const auto *running = dynamic_cast<const ACTUAL_COMP *>(comp);
+    return running ? running->get_parent() : nullptr;
+}
+
+bool is_active_comp(const COMP *comp)
+{
+    return comp && comp->is_active(true);
+}
+
+// The league a team plays in as the league counts it: competitions of the regional kind
+// use the team's second league field.
+COMP *league_of(const TEAM *team, const ACTUAL_COMP &league)
+{
+    return league.get_type_code() == comp_types::regional_leagues ? team->get_extra_comp() : team->get_division();
+}
+
+bool is_clubs_first_team(const TEAM *team)
+{
+    const CLUB *club = team->get_club();
+    return club && club->get_first_team() == team;
+}
+
+// The teams of the world whose league, as the filled league counts it, is the source or a
+// child of it; without a source, those in no league. Best-reputed first.
+void collect_candidates(ARRAY<TEAM *, int16_t> &candidates, const ACTUAL_COMP &league, const COMP *source)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *table = database ? database->get_table(table_ids::teams) : nullptr;
+    std::vector<TEAM *> found;
+    for (int32_t i = 0; table && i < table->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
+        if (!team || team->get_nation() != league.get_nation())
+            continue;
+        const COMP *current = league_of(team, league);
+        if (source ? current == source || (current && parent_of(current) == source) : !current)
+            found.push_back(team);
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const TEAM *a, const TEAM *b) { return a->get_reputation() > b->get_reputation(); });
+    for (TEAM *team : found)
+        candidates.add(team);
+}
+
+// The filling from one source; answers how many teams are still missing.
+int32_t fill_from(int32_t n, ACTUAL_COMP &league, COMP *source)
+{
+    ARRAY<TEAM *, int16_t> candidates;
+    const ARRAY<TEAM *, int16_t> &extra = league.get_extra_team_list();
+    if (extra.get_count() >= n) {
+        for (int32_t i = extra.get_count() - 1; i >= 0; --i)
+            candidates.add(extra.get(i));
+    } else {
+        collect_candidates(candidates, league, source);
+    }
+    // A league may put particular teams first.
+    league.check_team_list(candidates);
+    const bool regional = league.get_type_code() == comp_types::regional_leagues;
+    for (int32_t i = 0; i < candidates.get_count() && n > 0; ++i) {
+        TEAM *team = candidates.get(i);
+        // A reserve or youth side never goes up, and a team the league holds already is
+        // not counted again when the pool is asked after the division.
+        if (!team || !is_clubs_first_team(team) || league_of(team, league) == &league)
+            continue;
+        if (regional) {
+            team->set_extra_comp(&league);
+        } else {
+            team->set_division(&league);
+            team->set_last_division(source);
+        }
+        CLUB *club = team->get_club();
+        const CLUB_FINANCE_BASE *finance = club->get_finance();
+        if (finance && !finance->is_full_finance())
+            club->ensure_full_finances(false);
+        --n;
+    }
+    return n;
+}
+
+} // namespace
+
+void COMP_MANAGER::fill_league(int32_t n, ACTUAL_COMP *league, COMP *source)
+{
+    // A league that shrinks by more than it loses takes nobody in.
+    if (!league || n <= 0)
+        return;
+    n = fill_from(n, *league, source);
+    if (n <= 0 || (source && source->get_unique_id() == DIVISION_MIN_COUNTS::outside_leagues_comp_id))
+        return;
+    if (COMP *pool = find_comp_by_id(DIVISION_MIN_COUNTS::outside_leagues_comp_id)) {
+        fill_league(n, league, pool);
+        return;
+    }
+    fill_from(n, *league, nullptr);
+}
+
+void COMP_MANAGER::apply_division_changes(RULE_GROUP *group)
+{
+    if (!group)
+        return;
+    DEL_ARRAY<TEAM_DIVISION_CHANGE *, int16_t> moves;
+    ARRAY<ACTUAL_COMP *, int8_t> &comps = group->get_comps();
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        if (comp && takes_part_in_moves(comp))
+            comp->list_moves(moves);
+    }
+    // A team listed twice for the same league keeps its first record.
+    for (int32_t i = 0; i + 1 < moves.get_count(); ++i) {
+        const TEAM_DIVISION_CHANGE *first = moves.get(i);
+        for (int32_t j = moves.get_count() - 1; j > i; --j) {
+            const TEAM_DIVISION_CHANGE *other = moves.get(j);
+            if (other->team == first->team && other->to == first->to)
+                moves.remove(j, true, true);
+        }
+    }
+
+    std::vector<bool> used(static_cast<size_t>(moves.get_count()), false);
+    for (int32_t next = 0; next < moves.get_count(); ++next) {
+        if (used[next])
+            continue;
+        const TEAM_DIVISION_CHANGE *start = moves.get(next);
+        // The record that fixes the two leagues is always taken, even when the walk below
+        // would pass it over (a promotion into a child that is not played).
+        used[next] = true;
+        COMP *upper = start->promoted ? start->to : start->from;
+        COMP *lower = start->promoted ? start->from : start->to;
+        if (COMP *parent = parent_of(upper))
+            upper = parent;
+        if (COMP *parent = parent_of(lower); parent && (start->promoted || is_active_comp(lower)))
+            lower = parent;
+        auto *league = dynamic_cast<ACTUAL_COMP *>(upper);
+        if (!league) {
+            report_error(true, "COMP_MANAGER::apply_division_changes() - A move has no upper league.", 0);
+            continue;
+        }
+
+        ARRAY<TEAM *, int16_t> leaving;
+        ARRAY<TEAM *, int16_t> entering;
+        for (int32_t j = next; j < moves.get_count(); ++j) {
+            const TEAM_DIVISION_CHANGE *move = moves.get(j);
+            bool taken = j == next;
+            if (!taken && !used[j]) {
+                taken = move->promoted ? move->to == upper || (is_active_comp(move->to) && parent_of(move->to) == upper)
+                                       : move->from == upper || (move->from && parent_of(move->from) == upper);
+            }
+            if (!taken)
+                continue;
+            used[j] = true;
+            // A relegation place that no team took moves nobody and is not counted.
+            if (move->team)
+                (move->promoted ? entering : leaving).add(move->team);
+        }
+
+        // The manager of a first team going down into a division that is not played loses
+        // his job once the manager-jobs process is there.
+        if (entering.get_count() == 0 && !is_active_comp(lower)) {
+            fill_league(league->get_team_count_change() + leaving.get_count(), league, lower);
+        } else {
+            league->get_team_count_change();
+            for (int32_t i = 0; i < entering.get_count(); ++i)
+                entering.get(i)->set_division(upper);
+        }
+        for (int32_t i = 0; i < leaving.get_count(); ++i)
+            leaving.get(i)->set_division(lower);
+    }
+}
