@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +76,8 @@ struct ODDS_WORLD
     TEST_COMP *comp = new TEST_COMP(-1, comp_types::top_league, 1);
     std::vector<TEAM *> teams;
     HUMAN_NON_PLAYER human;
-    std::optional<COMP_STATS> stats;
+    // The competition's own, as the odds news asks the competition for them.
+    COMP_STATS *stats = nullptr;
 
     explicit ODDS_WORLD(int32_t n, int16_t strength = 1000, int16_t comp_reputation = 10000)
     {
@@ -85,7 +85,7 @@ struct ODDS_WORLD
         database.get_table(table_ids::competitions)->add_record(comp);
         comp->set_reputation(comp_reputation);
         human.client_id = HUMAN_NON_PLAYER::local_client;
-        stats.emplace(comp);
+        stats = comp->setup_comp_stats();
         for (int32_t i = 0; i < n; ++i) {
             TEAM *team = new TEAM;
             team->set_reputation(strength);
@@ -105,7 +105,7 @@ struct ODDS_WORLD
     {
         if (!teams.empty())
             teams[0]->set_manager(nullptr);
-        stats.reset();
+        stats->clear();
     }
 };
 
@@ -127,7 +127,12 @@ TEST(CompOdds, ThePriceMovesWithTheLeaguesSize)
         ASSERT_EQ(news.items[0].list.size(), size_t(c.n));
         for (const _odds_structure &entry : news.items[0].list)
             EXPECT_NEAR(entry.odds, c.odds, 0.0001f) << c.n << " " << c.comp_reputation;
+        // The human's team keeps its place among equals: the first quarter, and its price band.
         EXPECT_EQ(news.items[0].team, world.teams[0]);
+        EXPECT_EQ(news.items[0].rank, 0);
+        EXPECT_EQ(news.items[0].prediction, prediction_flags::first_quarter);
+        RAW_STRING price;
+        EXPECT_EQ(news.items[0].price_code, get_season_odds_text(news.items[0].odds, price));
     }
 
     {
