@@ -11,6 +11,7 @@
 #include "competitions/fixture_manager.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/host_comp_choice.h"
+#include "competitions/match_stats_manager.h"
 #include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
@@ -25,8 +26,10 @@
 #include "foundation/error_reporter.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "match/match_stats.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -311,6 +314,14 @@ uint8_t ACTUAL_COMP::process_result(RESULT &result)
     stage->process_match(result, first, second);
     if (average_points)
         average_points->process_result(result, first, second);
+    // The statistics book the match with the points the stage gave.
+    COMP_MANAGER *manager = stats && result.stats_key >= 0 ? get_comp_manager() : nullptr;
+    MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr;
+    if (store) {
+        auto match = std::make_unique<MATCH_STATS>();
+        if (store->get_match_stats(result.stats_key, *match))
+            stats->process_result(*match, first, second);
+    }
     return 0;
 }
 

@@ -126,7 +126,7 @@ int64_t table_change(const TEAM_COMP_STATS &entry, int64_t l)
     const int32_t p1 = entry.positions[1];
     const int32_t p2 = entry.positions[2];
     const int32_t p3 = entry.positions[3];
-    const int32_t p4 = entry.fifth_position;
+    const int32_t p4 = entry.games;
     if (p1 == p2 || p4 <= 4)
         return 0;
     int64_t m = 0;

@@ -104,7 +104,8 @@ bool SHORT_FIXTURE::is_heavier_defeat_than(const SHORT_FIXTURE *other) const
 
 bool SHORT_FIXTURE::has_more_goals_than(const SHORT_FIXTURE *other) const
 {
-    if (!other || goals_for + other->goals_against == 0)
+    // Only a goalless match is out of the running; a heavy defeat counts like a win.
+    if (!other || goals_for + goals_against == 0)
         return false;
     return goals_for + goals_against > other->goals_for + other->goals_against;
 }

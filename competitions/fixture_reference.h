@@ -62,6 +62,8 @@ public:
     bool unpack_fixed(DATA_STREAM &stream);
     bool pack_raw(DATA_STREAM &stream) const;
     bool unpack_raw(DATA_STREAM &stream);
+    // -1 when the record stands for no fixture.
+    int32_t get_comp_index() const { return comp_index; }
     // After a raw read: the team and stage-name indexes become references.
     void resolve();
 

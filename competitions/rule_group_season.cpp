@@ -4,6 +4,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
 #include "competitions/continental_cup_seeding.h"
 #include "competitions/fixture_manager.h"
 #include "competitions/parent_comp.h"
@@ -43,6 +44,19 @@ bool starts_today(const ACTUAL_COMP *comp, const QV_SHORT_DATE &today)
         return true;
     return comp->get_start_day() == today.get_day_of_year() &&
            comp->get_season_year() + comp->get_start_year_offset() == today.get_year();
+}
+
+// On the first day of a nation's season its leagues of one stage that keep statistics
+// price their teams for the title.
+void price_leagues(const ARRAY<ACTUAL_COMP *, int8_t> &comps)
+{
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        COMP_STATS *stats = comp ? comp->get_comp_stats() : nullptr;
+        if (stats && comp->is_active(true) && comp->get_nation() && is_league_type(comp->get_type_code()) &&
+            comp->get_stage_list_count() == 1)
+            stats->compute_odds();
+    }
 }
 
 } // namespace
@@ -174,6 +188,9 @@ void RULE_GROUP::process_tick()
             if (settings && (today.get_day_of_year() == settings->season_start_day || settings->roll_pending))
                 roll_season(today);
         }
+        if (now.get_slot() != 0 && now.get_time_code() == hooks_time && kind == rule_group_kinds::nation && nation &&
+            today.get_day_of_year() == season_start.get_day_of_year())
+            price_leagues(comps);
         if (now.get_slot() != 0 && now.get_time_code() == seeding_time)
             if (CONTINENTAL_CUP_SEEDING *seeding = get_continental_seeding())
                 seeding->daily_step();

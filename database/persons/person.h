@@ -111,6 +111,8 @@ public:
     virtual NATION *get_second_nationality() const { return nullptr; }
     virtual uint8_t get_international_caps() const { return 0; }
     virtual uint8_t get_international_goals() const { return 0; }
+    // A person who gets no entry in a competition's statistics.
+    virtual bool skips_comp_stats() const { return false; }
 
     // Posts: the sides he belongs to, his job byte there and the date he joined.
     virtual TEAM_BASE *get_national_team() const { return nullptr; }

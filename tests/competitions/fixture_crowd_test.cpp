@@ -346,7 +346,7 @@ TEST_F(FixtureCrowd, FormAndTableMoveTheHomeCrowd)
         const uint8_t positions[4] = {c.p0, c.p1, c.p2, c.p3};
         for (int k = 0; k < 4; ++k)
             entry->positions[k] = positions[k];
-        entry->fifth_position = c.p4;
+        entry->games = static_cast<int8_t>(c.p4);
         const CROWD_ESTIMATE crowd = crowd_of(match(0, 2));
         EXPECT_EQ(crowd.home, c.home) << c.l << " " << c.won << " " << c.unbeaten << " " << c.lost << " "
                                       << c.winless << " " << int(c.p0) << " " << int(c.p3);

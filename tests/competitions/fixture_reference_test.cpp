@@ -115,6 +115,7 @@ TEST(ShortFixture, ScoreTextPutsTheLargerNumberFirst)
 {
     const struct { int8_t goals_for; int8_t goals_against; const char *text; bool won; int8_t value; } cases[] = {
         {1, 1, "1-1", false, 2}, {0, 2, "2-0", false, -3}, {3, 1, "3-1", true, 3}, {0, 0, "0-0", false, 1},
+        {3, 3, "3-3", false, 2}, {1, 2, "2-1", false, -3},
     };
     for (const auto &c : cases) {
         SHORT_FIXTURE match;
@@ -148,6 +149,13 @@ TEST(ShortFixture, ComparesWinsDefeatsAndGoals)
     EXPECT_TRUE(five_one.has_more_goals_than(&four_nil));
     EXPECT_FALSE(nil_nil.has_more_goals_than(&nil_nil));
     EXPECT_FALSE(one_one.has_more_goals_than(nullptr));
+    // A heavy defeat is a high-scoring match too; only a goalless one never is.
+    const SHORT_FIXTURE nil_five = make(0, 5), three_nil = make(3, 0), four_one = make(4, 1);
+    EXPECT_TRUE(nil_five.has_more_goals_than(&three_nil));
+    EXPECT_FALSE(three_nil.has_more_goals_than(&nil_five));
+    EXPECT_FALSE(nil_nil.has_more_goals_than(&nil_five));
+    EXPECT_TRUE(four_one.is_bigger_win_than(&three_nil));
+    EXPECT_FALSE(three_nil.is_bigger_win_than(&four_one));
 }
 
 TEST(ShortFixture, ThreeStreamFormsRoundTrip)

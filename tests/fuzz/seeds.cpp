@@ -18,6 +18,7 @@
 #include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/comp_stats.h"
 #include "competitions/continental_cup_seeding.h"
 #include "competitions/actual_comp.h"
 #include "competitions/cup_round.h"
@@ -86,6 +87,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -809,6 +811,8 @@ SEEDS world_records_seeds()
 
 // ---- competition_records: a reader's choice byte, then what that reader takes.
 
+std::string comp_stats_seed();
+
 SEEDS competition_records_seeds()
 {
     // Records after their type code, with the host byte and the version before them.
@@ -852,6 +856,7 @@ SEEDS competition_records_seeds()
     // Statistics of two entries: team 1 by index, and a placeholder.
     seeds.push_back(raw(5, {2, 0, 0, 1, 0, 0, 0, 0x2C, 0x01, 3, 255, 255, 255, 9, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0,
                             255, 255, 255, 255, 0}));
+    seeds.push_back(comp_stats_seed());
     // Hosted by nation 1 with nation 0, shown.
     seeds.push_back(raw(6, {1, 0, 0, 0, 1}));
     // Names by value for the competition of id 200, and for a stage name no table holds.
@@ -1151,6 +1156,46 @@ public:
     explicit SEED_COMP(int32_t id) : ACTUAL_COMP(id, comp_types::top_league, 0) {}
     void create_first_stages(bool start) override {}
 };
+
+// Statistics of competition 0 in the fuzz world: team 1 with its form, runs and records
+// of a 2-0 home win, a placeholder, and the scorer's entry.
+std::string comp_stats_seed()
+{
+    DATABASE database;
+    SEED_COMP *comp = nullptr;
+    for (int32_t id : {100, 200}) {
+        auto *added = new SEED_COMP(id);
+        database.get_table(table_ids::competitions)->add_record(added);
+        comp = comp ? comp : added;
+    }
+    TEAM *teams[3] = {};
+    for (TEAM *&team : teams) {
+        team = new TEAM;
+        database.get_table(table_ids::teams)->add_record(team);
+    }
+    auto *scorer = new ACTUAL_PLAYER;
+    database.get_table(table_ids::persons)->add_record(scorer);
+    auto match = std::make_unique<MATCH_STATS>();
+    match->result.competition = comp;
+    match->result.home_team = teams[1];
+    match->result.away_team = teams[2];
+    match->result.home.goals = 2;
+    match->result.away.goals = 0;
+    match->sides[0].goals_for = 2;
+    match->sides[0].players[0].person = scorer->get_index();
+    match->sides[0].players[0].goals = 2;
+    match->attendance = 12000;
+    fuzz::BYTES_STREAM stream;
+    stream.write_char(5);
+    {
+        COMP_STATS stats(comp);
+        stats.process_result(*match, 3, 0);
+        stats.add_team_stats(nullptr);
+        stats.write(stream);
+    }
+    database.clear_tables();
+    return std::string(stream.bytes.begin(), stream.bytes.end());
+}
 
 SEEDS league_settings_seeds()
 {

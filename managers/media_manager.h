@@ -1,0 +1,37 @@
+// The media process, which writes stories about what happens in the game.
+#pragma once
+
+#include "kernel/process.h"
+
+#include <cstdint>
+
+class SHORT_FIXTURE;
+class TEAM;
+
+// The kinds of a team's run the media may write about.
+namespace run_story_kinds {
+constexpr uint8_t unbeaten = 1;
+constexpr uint8_t winning = 2;
+constexpr uint8_t winless = 3;
+constexpr uint8_t losing = 4;
+// The first win after a run without one, the first defeat after an unbeaten run.
+constexpr uint8_t winless_ended = 5;
+constexpr uint8_t unbeaten_ended = 6;
+} // namespace run_story_kinds
+
+class MEDIA_MANAGER : public PROCESS
+{
+public:
+    MEDIA_MANAGER() : PROCESS(process_ids::media_manager) {}
+
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+
+    // Whether the media want a story about the team's run of that kind and length, and
+    // the story itself with the fixture that made it. No story is written yet.
+    virtual bool wants_run_story(TEAM *team, uint8_t kind, int32_t length) { return false; }
+    virtual void add_run_story(TEAM *team, uint8_t kind, int32_t length, const SHORT_FIXTURE &fixture) {}
+};
+
+// The media process, or none while it does not exist.
+MEDIA_MANAGER *get_media_manager();
