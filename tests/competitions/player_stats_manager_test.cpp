@@ -12,12 +12,14 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/person_records.h"
+#include "database/persons/scouted_person.h"
 #include "foundation/file_stream.h"
 #include "managers/history_file_desc.h"
 #include "match/match_stats.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -422,4 +424,30 @@ TEST_F(PlayerStats, TheFileRoundTripsAndRefusesDamage)
     PLAYER_STATS_MANAGER missing;
     EXPECT_FALSE(missing.load(folder));
     EXPECT_EQ(count_captured_reports("PLAYER_STATS_MANAGER::load - cannot open file, and that is unfortunate."), 1);
+}
+
+TEST_F(PlayerStats, ScoutedListsSortByAStatisticAndByForm)
+{
+    info_of(players[0]).add_value(ids::goals, stat_categories::overall, 2);
+    info_of(players[1]).add_value(ids::goals, stat_categories::overall, 5);
+    // Only friendlies: no overall record, so his figure is 0.
+    info_of(players[2]).add_value(ids::goals, stat_categories::non_competitive, 9);
+    info_of(players[2]).add_rating(10);
+    SCOUTED_PERSON first(players[0]);
+    SCOUTED_PERSON second(players[1]);
+    SCOUTED_PERSON third(players[2]);
+    SCOUTED_PERSON empty;
+    const SCOUTED_PERSON *list[] = {&first, &empty, &third, &second};
+
+    set_scouted_person_sort_statistic(ids::goals);
+    std::qsort(list, 4, sizeof list[0], scouted_person_order::compare_players_by_stat);
+    EXPECT_EQ(list[0], &second);
+    EXPECT_EQ(list[1], &first);
+    EXPECT_EQ(list[2], &third);
+    EXPECT_EQ(list[3], &empty);
+
+    // Form: (4 x 27 + 40) / 4 = 37 against 33 with no ratings.
+    std::qsort(list, 4, sizeof list[0], scouted_person_order::compare_players_by_form);
+    EXPECT_EQ(list[0], &third);
+    EXPECT_EQ(list[3], &empty);
 }
