@@ -381,8 +381,10 @@ TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
         ASSERT_TRUE(m.save(folder));
         FILE_STREAM file;
         ASSERT_TRUE(file.open(folder, FILE_NAME(m.name), FILE_TYPE(m.type), FILE_STREAM::read_binary, m.version, 0));
-        // The friendly manager writes its empty lists even before a new game.
-        EXPECT_EQ(file.get_length(), std::string(m.name) == "friend_man" ? 20 : 0);
+        // The friendly manager writes its empty lists, the player statistics their count
+        // and rating pools, even before a new game.
+        const bool has_body = std::string(m.name) == "friend_man" || std::string(m.name) == "player_stats";
+        EXPECT_EQ(file.get_length(), has_body ? 20 : 0);
         file.close();
         EXPECT_TRUE(m.load(folder));
         EXPECT_EQ(get_captured_reports().size(), 1u);
