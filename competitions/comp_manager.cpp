@@ -107,7 +107,7 @@ void COMP_MANAGER::setup_new_game()
     reserves->create_teams();
     advance_progress();
     match_stats_manager->setup_new_game();
-    player_stats_manager->setup_new_game();
+    player_stats_manager->reset();
     national_teams->setup();
 }
 

@@ -8,6 +8,7 @@
 #include "competitions/continental_cup_seeding.h"
 #include "competitions/fixture_manager.h"
 #include "competitions/parent_comp.h"
+#include "competitions/player_stats_manager.h"
 #include "competitions/reserves.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
@@ -185,6 +186,9 @@ void RULE_GROUP::process_tick()
             }
         if (new_day) {
             run_queued_starts(today);
+            if (settings && today.get_day_of_year() == settings->season_start_day)
+                if (PLAYER_STATS_MANAGER *stats = get_player_stats_manager())
+                    stats->process_new_season(this);
             if (settings && (today.get_day_of_year() == settings->season_start_day || settings->roll_pending))
                 roll_season(today);
         }

@@ -104,6 +104,8 @@ public:
     uint8_t get_squad_number_for(const TEAM_BASE *side, bool raw) const override;
     void set_squad_number_for(const TEAM_BASE *side, int8_t value) override;
     PLAYING_DATA *get_playing_data() const override { return playing_data.get(); }
+    // Made on first use by the game's player statistics manager; none without one.
+    const PLAYER_STATS_INFO *get_stats_info() const override;
     bool is_central_defender() const override;
     int16_t get_fitness(bool as_percent) const override;
     int16_t get_match_fitness(bool as_percent) const override;
@@ -239,8 +241,8 @@ public:
     int32_t value_g = -1;
     uint16_t international_appearances = 0;
     uint16_t international_match_number = 0;
-    // Set by the player statistics as they load; never stored.
-    DATABASE_RECORD *statistics_entry = nullptr;
+    // His statistics, owned by the player statistics manager; never stored.
+    PLAYER_STATS_INFO *statistics_entry = nullptr;
 
 protected:
     // His own fields from another real player, who loses his injuries, bans and booking

@@ -2,6 +2,7 @@
 // counts, and his answers to the player view.
 #include "database/persons/actual_persons.h"
 
+#include "competitions/player_stats_manager.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -559,6 +560,14 @@ uint8_t ACTUAL_PLAYER::get_flagged_loan_state() const
 {
     // Loans carry no length code yet, so none is of the flagged length.
     return get_club_team() ? 0 : 255;
+}
+
+const PLAYER_STATS_INFO *ACTUAL_PLAYER::get_stats_info() const
+{
+    if (statistics_entry)
+        return statistics_entry;
+    PLAYER_STATS_MANAGER *manager = get_player_stats_manager();
+    return manager ? manager->ensure_player_stats(const_cast<ACTUAL_PLAYER *>(this)) : nullptr;
 }
 
 int16_t ACTUAL_PLAYER::get_club_total(int8_t index) const

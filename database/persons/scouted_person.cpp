@@ -1,6 +1,7 @@
 #include "database/persons/scouted_person.h"
 
 #include "competitions/comp.h"
+#include "competitions/player_stats_info.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -29,6 +30,7 @@ struct SORT_VIEW
     PERSON *human = nullptr;
     int32_t player_figure = 0;
     int32_t staff_attribute = 0;
+    int32_t statistic = 0;
 } sort_view;
 
 const SCOUTED_PERSON *entry_of(const void *slot)
@@ -218,7 +220,56 @@ void set_scouted_person_sort_view(PERSON *human, int32_t player_figure, int32_t 
     sort_view.staff_attribute = staff_attribute;
 }
 
+void set_scouted_person_sort_statistic(int32_t statistic)
+{
+    sort_view.statistic = statistic;
+}
+
+namespace {
+
+// The figure the statistics order compares: from the player's overall record, a counter
+// or a derived figure; the figures with no meaning of their own there are -1.
+double statistic_sort_value(const PLAYER_STATS_INFO &stats, int32_t statistic)
+{
+    const PLAYER_STATS *overall = stats.get_category_stats(stat_categories::overall);
+    if (!overall)
+        return 0;
+    if (statistic < player_stat_ids::counter_count)
+        return overall->get_value(statistic);
+    if (statistic <= player_stat_ids::team_league_points)
+        return -1;
+    return overall->get_derived_value(statistic);
+}
+
+// Players with statistics by a figure of them, larger first, everyone else after them.
+template <class FIGURE> int by_statistics(const void *a, const void *b, FIGURE figure)
+{
+    return ordered(a, b, [figure](const SCOUTED_PERSON *, PERSON *x, const SCOUTED_PERSON *, PERSON *y) {
+        const PLAYER *first = PERSON::as_player(x);
+        const PLAYER *second = PERSON::as_player(y);
+        const PLAYER_STATS_INFO *first_stats = first ? first->get_stats_info() : nullptr;
+        const PLAYER_STATS_INFO *second_stats = second ? second->get_stats_info() : nullptr;
+        return optional_key(first_stats != nullptr, first_stats ? figure(*first_stats) : 0.0,
+                            second_stats != nullptr, second_stats ? figure(*second_stats) : 0.0, true, false);
+    });
+}
+
+} // namespace
+
 namespace scouted_person_order {
+
+int compare_players_by_stat(const void *a, const void *b)
+{
+    return by_statistics(a, b, [](const PLAYER_STATS_INFO &stats) {
+        return statistic_sort_value(stats, sort_view.statistic);
+    });
+}
+
+int compare_players_by_form(const void *a, const void *b)
+{
+    return by_statistics(a, b, [](const PLAYER_STATS_INFO &stats) { return double(stats.get_form_value()); });
+}
+
 
 using ENTRY = const SCOUTED_PERSON *;
 

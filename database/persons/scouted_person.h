@@ -72,6 +72,8 @@ public:
 // What the orders that depend on the viewer read: the human manager's person and the
 // player figure and staff attribute he has chosen to sort by.
 void set_scouted_person_sort_view(PERSON *human, int32_t player_figure, int32_t staff_attribute);
+// The player statistic (0-56) the statistics order sorts by.
+void set_scouted_person_sort_statistic(int32_t statistic);
 
 // Sort orders for slots holding SCOUTED_PERSON pointers, for the C library's sort. Each falls
 // back on the names unless said otherwise; empty entries (or entries without a person) go
@@ -103,4 +105,8 @@ int by_injury_state(const void *a, const void *b);
 int by_form(const void *a, const void *b);
 int by_contract_wage(const void *a, const void *b);
 int by_contract_end(const void *a, const void *b);
+// By the statistic chosen to sort by, then by form from the last five ratings; players
+// without statistics after the others.
+int compare_players_by_stat(const void *a, const void *b);
+int compare_players_by_form(const void *a, const void *b);
 } // namespace scouted_person_order

@@ -1,6 +1,7 @@
 #include "database/persons/scouted_person_tag.h"
 
 #include "competitions/player_stats_info.h"
+#include "competitions/player_stats_manager.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -239,11 +240,12 @@ void SCOUTED_PERSON_TAG::setup(const SCOUTED_PERSON *entry, PERSON *new_scout, P
 
     const PLAYER *as_player = PERSON::as_player(player);
     const PLAYER_STATS_INFO *stats = as_player->get_stats_info();
-    if (stats && stats->get_appearances() > 5) {
+    if (stats && stats->get_stat(player_stat_ids::total_appearances, stat_categories::overall, 6.5) > 5) {
         if (as_player->get_attacker_rating() > 15)
-            form_flags |= stats->get_goals_per_90() < 0.25 ? 0x4 : 0x2;
-        const double recent = stats->get_recent_rating();
-        const double average = PLAYER_STATS_INFO::get_average_match_rating();
+            form_flags |= stats->get_stat(34, stat_categories::overall, 6.5) < 0.25 ? 0x4 : 0x2;
+        const double recent = stats->get_recent_form();
+        const PLAYER_STATS_MANAGER *manager = get_player_stats_manager();
+        const double average = manager ? manager->get_average_rating(false) : 6.8;
         if (average + 0.25 <= recent)
             form_flags |= 0x10;
         else if (recent < average - 0.35)

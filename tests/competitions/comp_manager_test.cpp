@@ -381,11 +381,14 @@ TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
         ASSERT_TRUE(m.save(folder));
         FILE_STREAM file;
         ASSERT_TRUE(file.open(folder, FILE_NAME(m.name), FILE_TYPE(m.type), FILE_STREAM::read_binary, m.version, 0));
-        // The friendly manager writes its empty lists even before a new game, and the
-        // squad manager writes its empty calendar, its calendar starts and no dates.
-        EXPECT_EQ(file.get_length(), std::string(m.name) == "friend_man"  ? 20
-                                     : std::string(m.name) == "squad_man" ? 12
-                                                                          : 0);
+        // Some members write a body even before a new game: the friendly manager its empty
+        // lists, the squad manager its empty calendar, the player statistics their count and
+        // rating pools.
+        const std::string name = m.name;
+        EXPECT_EQ(file.get_length(), name == "friend_man"     ? 20
+                                     : name == "player_stats" ? 20
+                                     : name == "squad_man"    ? 12
+                                                              : 0);
         file.close();
         EXPECT_TRUE(m.load(folder));
         EXPECT_EQ(get_captured_reports().size(), 1u);

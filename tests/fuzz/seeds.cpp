@@ -1785,6 +1785,31 @@ SEEDS reserves_file_seeds()
     };
 }
 
+// ---- player_stats_file: the version byte (1 to 3), then the count, the records (the two
+// ids, six presence words each followed by its counters, five ratings, and before version
+// 2 eight more values) and the four rating values.
+
+SEEDS player_stats_file_seeds()
+{
+    const std::string pools("\x48\x0D\x00\x00\xF4\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16);
+    const std::string absent("\x00\x00\x00\x00", 4);
+    // Person 0, no history list, a league row, the other rows absent, ratings 7 0 0 8 6.
+    const auto record = [&](int counters) {
+        std::string row("\x01\x00\x00\x00", 4);
+        for (int i = 0; i < counters; ++i)
+            row += std::string("\x02\x00", 2);
+        return std::string("\x00\x00\x00\x00\xFF\xFF\xFF\xFF", 8) + absent + row + absent + absent + absent +
+               absent + std::string("\x07\x00\x00\x08\x06", 5);
+    };
+    const std::string one("\x01\x00\x00\x00", 4);
+    return {
+        std::string("\x03\x00\x00\x00\x00", 5) + pools,
+        std::string("\x03", 1) + one + record(28) + pools,
+        std::string("\x02", 1) + one + record(27) + pools,
+        std::string("\x01", 1) + one + record(27) + std::string(16, '\0') + pools,
+    };
+}
+
 // ---- friendly_file: the version, then the body of "friend_man": the available sides, two
 // bytes, the proposals by kind, the tournaments, then by version the international dates,
 // the scan date and the recent internationals.
@@ -1991,6 +2016,7 @@ int main(int argc, char **argv)
         {"squad_rules", squad_rules_seeds},
         {"squad_manager_file", squad_manager_file_seeds},
         {"save_game_summary", [&] { return save_game_summary_seeds(run); }},
+        {"player_stats_file", player_stats_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -208,11 +208,11 @@ TEST_F(ScoutReport, FormFromTheSeason)
     };
     for (const auto &c : cases) {
         PLAYER_STATS_INFO stats;
-        stats.starts = c.starts;
-        stats.goals = c.goals;
-        stats.minutes = c.minutes;
-        for (uint8_t &rating : stats.recent_ratings)
-            rating = c.rating;
+        stats.add_value(player_stat_ids::appearances, stat_categories::overall, c.starts);
+        stats.add_value(player_stat_ids::goals, stat_categories::overall, c.goals);
+        stats.add_value(player_stat_ids::minutes, stat_categories::overall, c.minutes);
+        for (int8_t &rating : stats.ratings)
+            rating = int8_t(c.rating);
         player.stats = &stats;
         player.items[6] = c.attacker;
         EXPECT_EQ(report().form_flags, c.form) << c.starts << " " << c.goals << " " << int(c.rating);
