@@ -381,8 +381,10 @@ TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
         ASSERT_TRUE(m.save(folder));
         FILE_STREAM file;
         ASSERT_TRUE(file.open(folder, FILE_NAME(m.name), FILE_TYPE(m.type), FILE_STREAM::read_binary, m.version, 0));
-        // The friendly manager writes its empty lists even before a new game.
-        EXPECT_EQ(file.get_length(), std::string(m.name) == "friend_man" ? 20 : 0);
+        // The friendly manager writes its empty lists even before a new game, the national
+        // teams their three counts.
+        EXPECT_EQ(file.get_length(),
+                  std::string(m.name) == "friend_man" ? 20 : std::string(m.name) == "national_teams" ? 7 : 0);
         file.close();
         EXPECT_TRUE(m.load(folder));
         EXPECT_EQ(get_captured_reports().size(), 1u);
