@@ -179,7 +179,9 @@ void NATIONAL_TEAMS::add_to_pool(NATION &nation, int32_t age_class, int32_t posi
     STORED_REFERENCE<PERSON> entry;
     entry.set(person);
     if (pool.get_count() < size) {
-        if (pool.add(entry) < 0)
+        const int32_t before = pool.get_count();
+        pool.add(entry);
+        if (pool.get_count() == before)
             return;
         if (reputation < lowest)
             nation.set_squad_pool_figure(age_class, position_class, reputation);
