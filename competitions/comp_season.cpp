@@ -12,6 +12,7 @@
 #include "competitions/fixture_rules.h"
 #include "competitions/host_comp_choice.h"
 #include "competitions/match_stats_manager.h"
+#include "competitions/national_teams.h"
 #include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
@@ -246,6 +247,9 @@ void ACTUAL_COMP::setup_finals_team_fixture_blocs()
         lead = 5;
     else if (type_code == comp_types::under_21_and_friendly || type_code == comp_types::friendly_tournament)
         lead = 1;
+    if (type_code == comp_types::world_finals || type_code == comp_types::continental_finals)
+        if (COMP_MANAGER *manager = get_comp_manager())
+            manager->get_national_teams()->add_finals_selection_date(this, first);
     first = first.subtract_days(lead);
     last = last.add_days(1);
     if (!stats)

@@ -554,10 +554,11 @@ void FIXTURE_MANAGER::move_fixtures_for_callups(TEAM_CONTAINER *container, const
     TEAM_BASE *team = container ? container->get_first_team() : nullptr;
     if (!team)
         return;
+    // Players leave for a call-up as early as they are counted: two days either side.
     QV_DATE from;
-    from.assign_short_date(date.subtract_days(1));
+    from.assign_short_date(date.subtract_days(2));
     QV_DATE to;
-    to.assign_short_date(date.add_days(1));
+    to.assign_short_date(date.add_days(2));
     std::unique_ptr<FIXTURE_LIST> fixtures(collect_fixtures(from, to, false, nullptr, team, true, -1, -1));
     for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
         const FIXTURE *fixture = fixtures->get(i);

@@ -119,6 +119,10 @@ public:
     uint8_t get_football_standard() const { return football_standard; }
     void set_football_standard(uint8_t value) { football_standard = value; }
 
+    // A nation short of players lets anyone of its own into its squad pools, however
+    // little known; the flag is kept in the host's byte A.
+    bool lets_anyone_into_pools() const { return host_byte_a != 0; }
+    void set_lets_anyone_into_pools(bool value) { host_byte_a = value ? 1 : 0; }
     // The sum of the four list counts of pool group 0 or 1.
     int32_t count_pool_entries(int32_t group) const;
     ARRAY<STORED_REFERENCE<PERSON>, uint8_t> &get_squad_pool(int32_t group, int32_t list);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int32_t under_23_side = 9;
 constexpr int32_t under_21_side = 10;
+// The code a person gives for a team link of kind 12.
+constexpr uint8_t barred_squad_link_code = 16;
 
 // Creativity and Off The Ball of a goalkeeper: his ability carries them.
 uint8_t goalkeeper_attribute(int32_t ability, int32_t stored)
@@ -393,6 +395,13 @@ bool PLAYER::can_join_national_squad(const TEAM_BASE *squad) const
 {
     if (!squad || has_special_relationship())
         return false;
+    // A national-squad link of the second kind keeps him out of every selection.
+    for (int32_t n = 0; n < count_linked_records(); ++n) {
+        uint8_t code = 0;
+        get_linked_record(n, code);
+        if (code == barred_squad_link_code)
+            return false;
+    }
     const NATION *nation = squad->get_nation();
     const TEAM_BASE *own_side = get_national_team();
     if (own_side && own_side->get_nation() != nation)

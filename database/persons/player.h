@@ -75,6 +75,8 @@ public:
     virtual int16_t get_world_reputation() const { return 0; }
     virtual int16_t get_home_reputation() const { return 0; }
     virtual int16_t get_current_reputation() const { return 0; }
+    // The reputation national selectors go by: the world's.
+    int16_t get_selection_reputation() const { return get_world_reputation(); }
     // An item of his playing data as others see it.
     virtual uint8_t get_data_value(int32_t item) const { return 0; }
     virtual int32_t get_value() const { return 0; }

@@ -1810,6 +1810,38 @@ SEEDS player_stats_file_seeds()
     };
 }
 
+// ---- national_teams_file: the national fixtures (value, two team references), the
+// tournament selection dates (competition reference, date) and the call-up dates.
+
+SEEDS national_teams_file_seeds()
+{
+    const auto body = [](bool full) {
+        BYTE_STREAM out;
+        out.write_long(full ? 1 : 0);
+        if (full) {
+            out.write_unsigned_short(7);
+            out.write_char(0);
+            out.write_long(0);
+            out.write_char(0);
+            out.write_long(1);
+        }
+        out.write_short(full ? 1 : 0);
+        if (full) {
+            out.write_short(0);
+            out.write_short(186);
+            out.write_unsigned_short(2002);
+        }
+        out.write_char(full ? 1 : 0);
+        if (full) {
+            out.write_short(190);
+            out.write_unsigned_short(2002);
+        }
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const std::string full = body(true);
+    return {body(false), full, full.substr(0, full.size() - 3)};
+}
+
 // ---- friendly_file: the version, then the body of "friend_man": the available sides, two
 // bytes, the proposals by kind, the tournaments, then by version the international dates,
 // the scan date and the recent internationals.
@@ -2012,6 +2044,7 @@ int main(int argc, char **argv)
         {"comp_manager_file", comp_manager_file_seeds},
         {"friendly_file", friendly_file_seeds},
         {"reserves_file", reserves_file_seeds},
+        {"national_teams_file", national_teams_file_seeds},
         {"continental_seeding", continental_seeding_seeds},
         {"squad_rules", squad_rules_seeds},
         {"squad_manager_file", squad_manager_file_seeds},
