@@ -523,7 +523,14 @@ bool FRIENDLY_MANAGER::save(const FOLDER &folder) const
         written = file.write_unsigned_short(played.year) && file.write_long(played.home_nation_id) &&
                   file.write_long(played.away_nation_id);
     }
-    return file.close() && written;
+    if (!file.close() || !written)
+        return false;
+    // No rule group holds a tournament among its competitions, so each writes its own file
+    // here, where the load reads it back.
+    for (const ACTUAL_COMP *tournament : tournaments)
+        if (!tournament->save(folder))
+            return false;
+    return true;
 }
 
 bool FRIENDLY_MANAGER::load(const FOLDER &folder)

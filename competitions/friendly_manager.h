@@ -92,6 +92,7 @@ public:
     // Every full international added to the calendar.
     void record_international(const FIXTURE &fixture);
 
+    // "friend_man", then each tournament's own competition file in the same folder.
     bool load(const FOLDER &folder);
     bool save(const FOLDER &folder) const;
 

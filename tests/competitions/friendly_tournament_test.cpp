@@ -453,8 +453,6 @@ TEST_F(TournamentFiles, SavedTournamentsLoadInPlaceOfTheirRecords)
 
     const fs::path first = make_folder("first");
     ASSERT_TRUE(friendlies->save(folder_at(first)));
-    for (ACTUAL_COMP *made : friendlies->get_tournaments())
-        ASSERT_TRUE(made->save(folder_at(first)));
     const int32_t next_id = db().get_next_unique_id();
     retire_tournaments();
 
@@ -482,8 +480,6 @@ TEST_F(TournamentFiles, SavedTournamentsLoadInPlaceOfTheirRecords)
 
     const fs::path second = make_folder("second");
     ASSERT_TRUE(loaded.save(folder_at(second)));
-    for (ACTUAL_COMP *made : loaded.get_tournaments())
-        ASSERT_TRUE(made->save(folder_at(second)));
     EXPECT_EQ(file_bytes(second, "friend_man"), file_bytes(first, "friend_man"));
     for (ACTUAL_COMP *made : loaded.get_tournaments()) {
         const std::string name = "comp_" + std::to_string(made->get_unique_id());
