@@ -297,9 +297,12 @@ bool FIXTURE_MANAGER::store_result(const RESULT &result)
 
 bool FIXTURE_MANAGER::cancel_fixture(const FIXTURE &fixture)
 {
-    if (fixture.competition)
-        fixture.competition->on_friendly_clash(const_cast<FIXTURE *>(&fixture), nullptr, nullptr);
-    return remove_fixture(fixture);
+    // The competition may take its stored fixtures out of the calendar, the given one with
+    // them: a copy stands for it from here on.
+    const std::unique_ptr<FIXTURE> copy(fixture.clone());
+    if (copy->competition)
+        copy->competition->on_friendly_clash(copy.get(), nullptr, nullptr);
+    return remove_fixture(*copy);
 }
 
 int32_t FIXTURE_MANAGER::get_fixture_groups(uint8_t *groups, const TEAM_BASE *team, const FIXTURE *fixture,

@@ -4,11 +4,14 @@
 #include "competitions/find_comp.h"
 #include "competitions/fixture.h"
 #include "competitions/friendly_comp.h"
+#include "competitions/friendly_cup.h"
+#include "competitions/friendly_league.h"
 #include "competitions/proposed_friendly.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -378,9 +381,11 @@ void FRIENDLY_MANAGER::accept_invitation(PROPOSED_FRIENDLY *&slot, int32_t index
     TEAM *busy = nullptr;
     const uint8_t kind = slot->get_kind();
     const bool host = kind != friendly_kinds::tour && slot->organiser_hosts_matches();
-    // No friendly tournament can be made yet, and a friendly whose day has come is too
-    // late: each is called off as one whose dates are taken.
-    const bool possible = !is_friendly_tournament(kind) && !is_expired(*slot) &&
+    // A friendly whose day has come is too late, and a tournament needs three invited
+    // sides: each is called off as one whose dates are taken.
+    const auto *tournament = dynamic_cast<const PROPOSED_FRIENDLY_COMP *>(slot);
+    const bool possible = (!is_friendly_tournament(kind) || (tournament && tournament->has_full_field())) &&
+                          !is_expired(*slot) &&
                           check_friendly_dates(slot->get_first_date(), slot->get_last_date(), slot->organiser,
                                                slot->get_invited_teams(), busy, kind, host, nullptr);
     if (possible) {
@@ -500,9 +505,15 @@ bool FRIENDLY_MANAGER::save(const FOLDER &folder) const
               file.write_unsigned_short(static_cast<uint16_t>(proposals.size()));
     for (size_t i = 0; written && i < proposals.size(); ++i)
         written = file.write_char(proposals[i]->get_kind()) && proposals[i]->pack(file);
-    // No friendly tournament is made yet, so none is listed.
-    written = written && file.write_long(0) &&
-              file.write_unsigned_short(static_cast<uint16_t>(international_dates.size()));
+    written = written && file.write_long(static_cast<int32_t>(tournaments.size()));
+    for (size_t i = 0; written && i < tournaments.size(); ++i) {
+        const auto *tournament = dynamic_cast<const FRIENDLY_ACTUAL_COMP *>(tournaments[i]);
+        written = tournament && file.write_char(tournament->get_friendly_kind()) &&
+                  file.write_long(tournament->get_unique_id()) &&
+                  DATABASE::write_record_reference_16(tournament->get_nation(), file) &&
+                  DATABASE::write_record_reference_8(tournament->get_continent(), file);
+    }
+    written = written && file.write_unsigned_short(static_cast<uint16_t>(international_dates.size()));
     for (size_t i = 0; written && i < international_dates.size(); ++i)
         written = file.write_char(international_dates[i]);
     written = written && internationals_scanned_until.pack(file) &&
@@ -512,7 +523,14 @@ bool FRIENDLY_MANAGER::save(const FOLDER &folder) const
         written = file.write_unsigned_short(played.year) && file.write_long(played.home_nation_id) &&
                   file.write_long(played.away_nation_id);
     }
-    return file.close() && written;
+    if (!file.close() || !written)
+        return false;
+    // No rule group holds a tournament among its competitions, so each writes its own file
+    // here, where the load reads it back.
+    for (const ACTUAL_COMP *tournament : tournaments)
+        if (!tournament->save(folder))
+            return false;
+    return true;
 }
 
 bool FRIENDLY_MANAGER::load(const FOLDER &folder)
@@ -523,12 +541,12 @@ bool FRIENDLY_MANAGER::load(const FOLDER &folder)
         report_error(true, "FRIENDLY_MANAGER::load() - cannot open save file", 0);
         return false;
     }
-    const bool read = read_file(file);
+    const bool read = read_file(file, folder);
     file.close();
     return read;
 }
 
-bool FRIENDLY_MANAGER::read_file(FILE_STREAM &file)
+bool FRIENDLY_MANAGER::read_file(FILE_STREAM &file, const FOLDER &folder)
 {
     const int16_t version = file.get_version();
     if (version < 0 || version > file_version)
@@ -557,9 +575,7 @@ bool FRIENDLY_MANAGER::read_file(FILE_STREAM &file)
             return false;
         proposals.push_back(std::move(proposal));
     }
-    // No friendly tournament can be made again yet: a file that lists one is refused.
-    int32_t tournament_count = 0;
-    if (!file.read_long(tournament_count) || tournament_count != 0)
+    if (!read_tournaments(file, folder))
         return false;
     if (version >= 3) {
         uint16_t date_count = 0;
@@ -589,6 +605,94 @@ bool FRIENDLY_MANAGER::read_file(FILE_STREAM &file)
     return true;
 }
 
+bool FRIENDLY_MANAGER::read_tournaments(FILE_STREAM &file, const FOLDER &folder)
+{
+    const int16_t version = file.get_version();
+    DATABASE *database = get_database();
+    DATABASE_TABLE *comps = database ? database->get_table(table_ids::competitions) : nullptr;
+    const int32_t entry_size = version >= 2 ? 1 + 4 + 2 + 1 : 1 + 4;
+    int32_t count = 0;
+    if (!file.read_long(count) || count < 0 || count > (file.get_length() - file.tell()) / entry_size)
+        return false;
+    if (count > 0 && !comps)
+        return false;
+    // Owned here until the competition table takes them: a failure before that must not
+    // leave them to no one.
+    std::vector<std::unique_ptr<FRIENDLY_ACTUAL_COMP>> loaded;
+    for (int32_t i = 0; i < count; ++i) {
+        uint8_t kind = 0;
+        int32_t unique_id = 0;
+        if (!file.read_char(kind) || !file.read_long(unique_id))
+            return false;
+        std::unique_ptr<FRIENDLY_ACTUAL_COMP> tournament;
+        if (kind == friendly_kinds::cup)
+            tournament = std::make_unique<FRIENDLY_CUP>(unique_id);
+        else if (kind == friendly_kinds::league)
+            tournament = std::make_unique<FRIENDLY_LEAGUE>(unique_id);
+        else
+            return false;
+        // Records made later in the game take ids above every loaded one.
+        if (unique_id != INT32_MAX && database->get_next_unique_id() <= unique_id)
+            database->set_next_unique_id(unique_id + 1);
+        if (version >= 2) {
+            NATION *nation = nullptr;
+            CONTINENT *continent = nullptr;
+            if (!database->read_nation_reference(nation, file) || !database->read_continent_reference(continent, file))
+                return false;
+            tournament->set_nation(nation);
+            tournament->set_continent(continent);
+        }
+        // A running competition of that id is no record to take the place of: the table
+        // would delete it while it is still played.
+        const DATABASE_RECORD *record = comps->find_by_id(unique_id);
+        const bool missing = !record || dynamic_cast<const ACTUAL_COMP *>(record);
+        const bool twice = std::any_of(loaded.begin(), loaded.end(), [&](const auto &earlier) {
+            return earlier->get_unique_id() == unique_id;
+        });
+        if (missing || twice) {
+            RAW_STRING text;
+            if (twice)
+                text.format("FRIENDLY_MANAGER::load() - The friendly tournament %d is listed twice.", unique_id);
+            else
+                text.format("FRIENDLY_MANAGER::load() - No competition record for the friendly tournament %d.",
+                            unique_id);
+            report_error_string(true, text, 0);
+            return false;
+        }
+        loaded.push_back(std::move(tournament));
+    }
+    if (loaded.empty())
+        return true;
+    ARRAY<ACTUAL_COMP *, int32_t> list;
+    for (const auto &tournament : loaded)
+        list.add(tournament.get());
+    database->register_running_comps(list, true);
+    for (auto &tournament : loaded) {
+        // The table owns each one it took.
+        if (comps->find_by_id(tournament->get_unique_id()) != tournament.get())
+            return false;
+        tournaments.push_back(tournament.release());
+    }
+    for (size_t i = tournaments.size() - loaded.size(); i < tournaments.size(); ++i)
+        if (!tournaments[i]->load(folder))
+            return false;
+    return true;
+}
+
+void FRIENDLY_MANAGER::add_tournament(FRIENDLY_ACTUAL_COMP *tournament)
+{
+    DATABASE *database = get_database();
+    DATABASE_TABLE *comps = database ? database->get_table(table_ids::competitions) : nullptr;
+    if (!tournament)
+        return;
+    if (!comps || !comps->add_record(tournament)) {
+        delete tournament;
+        return;
+    }
+    tournament->start_season(true);
+    tournaments.push_back(tournament);
+}
+
 // ---- Free functions
 
 bool is_friendly_tour(uint8_t kind)
@@ -610,7 +714,16 @@ void get_friendly_kind_name(uint8_t kind, RAW_STRING &output)
 
 ACTUAL_COMP *create_friendly_tournament(uint8_t kind)
 {
-    return nullptr;
+    if (!is_friendly_tournament(kind))
+        return nullptr;
+    DATABASE *database = get_database();
+    if (!database)
+        return nullptr;
+    const int32_t unique_id = database->get_next_unique_id();
+    database->set_next_unique_id(unique_id + 1);
+    if (kind == friendly_kinds::cup)
+        return new FRIENDLY_CUP(unique_id);
+    return new FRIENDLY_LEAGUE(unique_id);
 }
 
 bool is_within_invitation_range(const TEAM *team, const TEAM *other)

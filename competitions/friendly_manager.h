@@ -15,6 +15,7 @@ class ACTUAL_COMP;
 class FILE_STREAM;
 class FIXTURE;
 class FOLDER;
+class FRIENDLY_ACTUAL_COMP;
 class FRIENDLY_COMP;
 class FRIENDLY_NEWS;
 class NATION;
@@ -91,6 +92,7 @@ public:
     // Every full international added to the calendar.
     void record_international(const FIXTURE &fixture);
 
+    // "friend_man", then each tournament's own competition file in the same folder.
     bool load(const FOLDER &folder);
     bool save(const FOLDER &folder) const;
 
@@ -103,6 +105,9 @@ public:
     // The computer's answer for the invited side; true when it accepts.
     bool decide_invitation(PROPOSED_FRIENDLY *&slot, int32_t index);
     PROPOSED_FRIENDLY *find_proposal(const TEAM_BASE *organiser, const QV_SHORT_DATE &date) const;
+    // The competition table takes the tournament (it is deleted when the table cannot),
+    // its season starts and it joins the list.
+    void add_tournament(FRIENDLY_ACTUAL_COMP *tournament);
     // None when the side has no entries between the dates.
     std::unique_ptr<std::vector<PENDING_FRIENDLY>> get_pending_friendlies(const TEAM *team, const QV_SHORT_DATE &from,
                                                                           const QV_SHORT_DATE &to) const;
@@ -145,7 +150,10 @@ private:
     void expire_proposals();
     bool is_expired(const PROPOSED_FRIENDLY &proposal) const;
     void deliver_news();
-    bool read_file(FILE_STREAM &file);
+    bool read_file(FILE_STREAM &file, const FOLDER &folder);
+    // Each tournament is made with its stored id, takes the place of its competition
+    // record and reads its own competition file.
+    bool read_tournaments(FILE_STREAM &file, const FOLDER &folder);
 
     FRIENDLY_COMP *friendly_comp = nullptr;
     std::vector<std::unique_ptr<PROPOSED_FRIENDLY>> proposals;
@@ -166,7 +174,8 @@ bool is_friendly_tour(uint8_t kind);
 bool is_friendly_tournament(uint8_t kind);
 // The translated name of the kind; any other kind leaves the text as it is.
 void get_friendly_kind_name(uint8_t kind, RAW_STRING &output);
-// A friendly tournament needs the friendly-tournament competitions; none is made yet.
+// A new cup (kind 2) or league (kind 3) under the database's next unique id; none for
+// any other kind.
 ACTUAL_COMP *create_friendly_tournament(uint8_t kind);
 // The other side's reputation exceeds the side's by less than 1501.
 bool is_within_invitation_range(const TEAM *team, const TEAM *other);

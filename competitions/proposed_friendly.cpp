@@ -5,8 +5,12 @@
 #include "competitions/fixture.h"
 #include "competitions/fixture_manager.h"
 #include "competitions/friendly_comp.h"
+#include "competitions/friendly_actual_comp.h"
 #include "competitions/friendly_manager.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "foundation/data_stream.h"
@@ -359,6 +363,81 @@ void PROPOSED_FRIENDLY_COMP::add_pending_entries(const TEAM *team, const QV_SHOR
     for (int32_t d = 0; d < get_tournament_days(kind); ++d)
         add_entry(list, start_date.add_days(static_cast<int16_t>(d)), organising ? organiser : nullptr, nullptr,
                   organising ? 1 : 2, name);
+}
+
+bool PROPOSED_FRIENDLY_COMP::has_full_field() const
+{
+    if (!organiser || invited_teams.size() != static_cast<size_t>(get_tournament_team_count(kind) - 1))
+        return false;
+    for (const TEAM *side : invited_teams)
+        if (!side)
+            return false;
+    return true;
+}
+
+void PROPOSED_FRIENDLY_COMP::make_real()
+{
+    FRIENDLY_MANAGER *manager = get_friendly_manager();
+    if (!manager || !has_full_field())
+        return;
+    ACTUAL_COMP *made = create_friendly_tournament(kind);
+    auto *tournament = dynamic_cast<FRIENDLY_ACTUAL_COMP *>(made);
+    if (!tournament) {
+        delete made;
+        return;
+    }
+    tournament->setup_from_proposal(*this);
+    manager->add_tournament(tournament);
+}
+
+RULE_GROUP *PROPOSED_FRIENDLY_COMP::choose_rule_group() const
+{
+    const RULE_GROUP_MANAGER *groups = get_rule_group_manager();
+    if (!groups || !organiser)
+        return nullptr;
+    bool all_national = organiser->is_national();
+    for (const TEAM *side : invited_teams)
+        all_national = all_national && side && side->is_national();
+    if (all_national)
+        return groups->find_by_kind(rule_group_kinds::international);
+
+    NATION *nation = organiser->get_nation();
+    bool one_nation = nation != nullptr;
+    for (const TEAM *side : invited_teams)
+        one_nation = one_nation && side && side->get_nation() == nation;
+    if (one_nation && nation->get_rule_group())
+        return nation->get_rule_group();
+
+    CONTINENT *continent = nation ? nation->get_continent() : nullptr;
+    bool one_continent = continent != nullptr;
+    for (const TEAM *side : invited_teams) {
+        const NATION *other = side ? side->get_nation() : nullptr;
+        one_continent = one_continent && (!other || other->get_continent() == continent);
+    }
+    if (one_continent && !one_nation && continent->rule_group)
+        return continent->rule_group;
+    return groups->find_by_kind(rule_group_kinds::worldwide_club);
+}
+
+NATION *PROPOSED_FRIENDLY_COMP::get_common_nation() const
+{
+    NATION *nation = organiser ? organiser->get_nation() : nullptr;
+    for (const TEAM *side : invited_teams)
+        if (!side || side->get_nation() != nation)
+            return nullptr;
+    return nation;
+}
+
+CONTINENT *PROPOSED_FRIENDLY_COMP::get_common_continent() const
+{
+    const NATION *nation = organiser ? organiser->get_nation() : nullptr;
+    CONTINENT *continent = nation ? nation->get_continent() : nullptr;
+    for (const TEAM *side : invited_teams) {
+        const NATION *other = side ? side->get_nation() : nullptr;
+        if (other && other->get_continent() != continent)
+            return nullptr;
+    }
+    return continent;
 }
 
 bool PROPOSED_FRIENDLY_COMP::pack(DATA_STREAM &stream) const

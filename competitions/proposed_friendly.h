@@ -10,9 +10,11 @@
 #include <memory>
 #include <vector>
 
+class CONTINENT;
 class DATA_STREAM;
 class HUMAN_NON_PLAYER;
 class NATION;
+class RULE_GROUP;
 class STADIUM;
 class TEAM;
 class TEAM_BASE;
@@ -163,8 +165,19 @@ public:
     bool unpack(DATA_STREAM &stream) override;
     bool pack(DATA_STREAM &stream) const override;
     bool organiser_hosts_matches() const override { return true; }
+    // The tournament of the kind, set up from the proposal and handed to the manager.
+    void make_real() override;
 
     const RAW_STRING &get_name() const { return name; }
+    // Four national sides: the international group. Clubs of one nation: its group. Clubs
+    // of one continent's nations: its club group. Otherwise the worldwide club group.
+    RULE_GROUP *choose_rule_group() const;
+    // The organiser's nation when every invited side shares it; else none.
+    NATION *get_common_nation() const;
+    // The organiser's nation's continent when every invited side with a nation lies on it.
+    CONTINENT *get_common_continent() const;
+    // The organiser and three invited sides, none of them missing.
+    bool has_full_field() const;
 
     uint8_t kind;
     RAW_STRING name;

@@ -188,7 +188,7 @@ TEST_F(Proposals, AHumanOrganisersTournamentWaitsForAnotherSide)
     EXPECT_EQ(other, nullptr);
     EXPECT_EQ(friendlies->get_proposals().size(), 1u);
 
-    // Every side accepting cannot make a tournament yet: it is called off with news.
+    // Every side accepting makes the tournament.
     TEAM *replacement = add_club(home, 5000, idle_league);
     PROPOSED_FRIENDLY *edit = cup(organiser, {invited[0], replacement, invited[2]}, day);
     edit->copy_answers(*slot);
@@ -199,7 +199,8 @@ TEST_F(Proposals, AHumanOrganisersTournamentWaitsForAnotherSide)
     friendlies->submit_proposal(edit, false, false, true, true, nullptr);
     EXPECT_EQ(edit, nullptr);
     EXPECT_TRUE(friendlies->get_proposals().empty());
-    EXPECT_EQ(news_for(organiser, FRIENDLY_CANCELLATION_NEWS::kind_id).size(), 1u);
+    EXPECT_TRUE(news_for(organiser, FRIENDLY_CANCELLATION_NEWS::kind_id).empty());
+    EXPECT_EQ(friendlies->get_tournaments().size(), 1u);
 }
 
 TEST_F(Proposals, TourAnswersFollowPlaceAndDate)

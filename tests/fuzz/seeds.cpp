@@ -28,6 +28,9 @@
 #include "competitions/group_stage.h"
 #include "competitions/virtual_group_stage.h"
 #include "competitions/league_settings.h"
+#include "competitions/comp_file_version.h"
+#include "competitions/friendly_cup.h"
+#include "competitions/friendly_league.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/virtual_league_stage.h"
@@ -1747,6 +1750,34 @@ SEEDS competition_file_seeds()
     return {with(10, empty), with(10, staged), with(1, old), with(10, averaged)};
 }
 
+// ---- friendly_tournament_file: the kind byte, the version, then the body of a tournament's
+// own file: the framework's fields as above, then match rules, first day, ground and the
+// cancelled flag.
+
+SEEDS friendly_tournament_file_seeds()
+{
+    // Each tournament kind as its own save writes it, the header left off.
+    const FOLDER folder(FOLDER::temporary_folder);
+    SEEDS seeds;
+    FRIENDLY_CUP cup(42);
+    FRIENDLY_LEAGUE league(42);
+    const FRIENDLY_ACTUAL_COMP *kinds[] = {&cup, &league};
+    for (const FRIENDLY_ACTUAL_COMP *tournament : kinds) {
+        if (!tournament->save(folder))
+            continue;
+        const std::string file = fuzz::read_file(std::string(folder.get_path()) + "/comp_42.dat");
+        if (file.size() <= 12)
+            continue;
+        const auto version = static_cast<uint16_t>(comp_file_versions::current);
+        const std::string body = std::string(1, char(tournament->get_friendly_kind())) + char(version & 0xFF) +
+                                 char(version >> 8) + file.substr(12);
+        seeds.push_back(body);
+        // Cut inside the tournament's own block.
+        seeds.push_back(body.substr(0, body.size() - 4));
+    }
+    return seeds;
+}
+
 // ---- comp_manager_file: the body of "comp_man": the reference date and year, then the
 // template count and 18 bytes per template.
 
@@ -2043,6 +2074,7 @@ int main(int argc, char **argv)
         {"competition_file", competition_file_seeds},
         {"comp_manager_file", comp_manager_file_seeds},
         {"friendly_file", friendly_file_seeds},
+        {"friendly_tournament_file", friendly_tournament_file_seeds},
         {"reserves_file", reserves_file_seeds},
         {"national_teams_file", national_teams_file_seeds},
         {"continental_seeding", continental_seeding_seeds},
