@@ -3,6 +3,7 @@
 // pending appeals are not kept over a save.
 #pragma once
 
+#include "competitions/discipline_appeal.h"
 #include "foundation/array.h"
 #include "foundation/del_array.h"
 #include "foundation/qv_date.h"
@@ -10,7 +11,6 @@
 #include <cstdint>
 
 class ACTUAL_PLAYER;
-class BAN_APPEAL;
 class COMP;
 class DISCIPLINE_RULES;
 class FIXTURE;

@@ -6,11 +6,11 @@
 
 #include "competitions/league_date.h"
 #include "competitions/stage.h"
+#include "competitions/stage_fate_action.h"
 #include "foundation/del_array.h"
 
 #include <cstdint>
 
-class LEAGUE_FATE_ACTION;
 class NEXT_STAGE_INFO;
 struct RESERVE_LEAGUE_INFO;
 
