@@ -319,13 +319,9 @@ uint8_t ACTUAL_COMP::process_result(RESULT &result)
     if (average_points)
         average_points->process_result(result, first, second);
     // The statistics book the match with the points the stage gave.
-    COMP_MANAGER *manager = stats && result.stats_key >= 0 ? get_comp_manager() : nullptr;
-    MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr;
-    if (store) {
-        auto match = std::make_unique<MATCH_STATS>();
-        if (store->get_match_stats(result.stats_key, *match))
+    if (stats)
+        if (const auto match = read_result_match_stats(result))
             stats->process_result(*match, first, second);
-    }
     return 0;
 }
 

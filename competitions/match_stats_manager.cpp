@@ -1,6 +1,8 @@
 #include "competitions/match_stats_manager.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "database/clubs/nation.h"
@@ -479,4 +481,16 @@ MATCH *MATCH_STATS_MANAGER::load_match(int32_t number, const MATCH_STATS &stats)
     if (!home || !away || match->home_team_index != home->get_index() || match->away_team_index != away->get_index())
         return nullptr;
     return match.release();
+}
+
+std::unique_ptr<MATCH_STATS> read_result_match_stats(const RESULT &result)
+{
+    COMP_MANAGER *manager = result.stats_key >= 0 ? get_comp_manager() : nullptr;
+    MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr;
+    if (!store)
+        return nullptr;
+    auto stats = std::make_unique<MATCH_STATS>();
+    if (!store->get_match_stats(result.stats_key, *stats))
+        return nullptr;
+    return stats;
 }

@@ -10,12 +10,14 @@
 #include "foundation/array.h"
 
 #include <cstdint>
+#include <memory>
 
 class FILE_NAME;
 class FOLDER;
 class HISTORY_FILE_DESC;
 class MATCH;
 class MATCH_STATS;
+class RESULT;
 
 class MATCH_STATS_MANAGER
 {
@@ -91,3 +93,7 @@ private:
     // Slot k of segment s is the chain at index position slot_maps[s][k].
     STEP_ARRAY<int32_t, int32_t, 100> slot_maps[segment_count];
 };
+
+// The statistics stored for a settled result, read back from the competition manager's
+// store; none when the result names no stored match or the store cannot give it.
+std::unique_ptr<MATCH_STATS> read_result_match_stats(const RESULT &result);

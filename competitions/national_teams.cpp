@@ -566,12 +566,7 @@ void NATIONAL_TEAMS::release_squad(NATIONAL_TEAM &side)
 
 void NATIONAL_TEAMS::process_match(RESULT &result)
 {
-    COMP_MANAGER *manager = get_comp_manager();
-    MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr;
-    if (!store || result.stats_key < 0)
-        return;
-    auto stats = std::make_unique<MATCH_STATS>();
-    if (store->get_match_stats(result.stats_key, *stats))
+    if (const auto stats = read_result_match_stats(result))
         process_match(result, *stats);
 }
 

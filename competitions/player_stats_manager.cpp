@@ -280,12 +280,7 @@ PLAYER_STATS *PLAYER_STATS_MANAGER::get_player_category_stats(PERSON *person, in
 
 void PLAYER_STATS_MANAGER::process_match_stats(RESULT &result)
 {
-    COMP_MANAGER *manager = get_comp_manager();
-    MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr;
-    if (!store || result.stats_key < 0)
-        return;
-    auto stats = std::make_unique<MATCH_STATS>();
-    if (store->get_match_stats(result.stats_key, *stats))
+    if (const auto stats = read_result_match_stats(result))
         process_match_stats(stats.get());
 }
 

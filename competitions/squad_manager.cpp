@@ -508,12 +508,7 @@ void SQUAD_MANAGER::release_unregistered_players(CLUB *club, uint8_t flags, int8
 
 void SQUAD_MANAGER::count_registered_appearances(RESULT &result)
 {
-    COMP_MANAGER *manager = get_comp_manager();
-    MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr;
-    if (!store || result.stats_key < 0)
-        return;
-    auto stats = std::make_unique<MATCH_STATS>();
-    if (store->get_match_stats(result.stats_key, *stats))
+    if (const auto stats = read_result_match_stats(result))
         count_registered_appearances(result, *stats);
 }
 
