@@ -3,9 +3,11 @@
 #include "../foundation/byte_stream.h"
 #include "comp_fixture.h"
 #include "competitions/comp_records.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/team_comp_stats.h"
 #include "competitions/transfer_rules.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -77,6 +79,7 @@ protected:
                                  european_comp_ids::intertoto_cup}) {
             auto *comp = new TEST_COMP(id, comp_types::other_cup, 0);
             database.get_table(table_ids::competitions)->add_record(comp);
+            comp->set_reputation(static_cast<int16_t>(9000 - 2000 * static_cast<int32_t>(cups.size())));
             cups.push_back(comp);
         }
         world_european_pasts::fill(database, 7);
@@ -445,6 +448,107 @@ TEST_F(EurSeeding, ANationWhoseSeasonIsNotOverGetsPlacesHeldBack)
         EXPECT_EQ(seeding->get_pending_places().get_count(), 0) << variant;
         EXPECT_EQ(entered(cups[0], nations[0]), (std::array<int32_t, 4>{2, 2, 0, 0})) << variant;
     }
+}
+
+TEST_F(EurSeeding, HeldPlacesGoToTheClubsTheNationsLeagueChoosesOnceItIsComplete)
+{
+    RULE_GROUP::set_current_season_year(2003);
+    database.set_current_date(noon_of(1, 5, 2003));
+    NATION *nation = nations[0];
+    RULE_GROUP *own = bind_group(nation, 180, 5, 2002);
+    seeding->setup_first_season();
+    seeding->allocate_places();
+    ASSERT_EQ(seeding->get_pending_places().get_count(), 9);
+
+    // A group without a top league enters nothing.
+    EXPECT_FALSE(seeding->seed_group(own));
+    EXPECT_EQ(count_captured_reports("EUR_SEEDING::enter_nation_clubs() - nation has no top league"), 1);
+
+    // The nation's league, its clubs finishing in team order, and a cup not yet played.
+    TEST_COMP league(-1, comp_types::top_league, 0);
+    league.set_nation(nation);
+    TEST_COMP cup(-1, comp_types::national_cup, 0);
+    cup.set_nation(nation);
+    own->get_comps().add(&league);
+    own->get_comps().add(&cup);
+    ARRAY<TEAM *, int16_t> list;
+    for (TEAM *team : teams[nation])
+        list.add(team);
+    league.setup_team_stats(&list, -1, 0, 0);
+    for (int32_t i = 0; i < clubs_per_nation; ++i)
+        league.get_comp_stats()->get_team_stats(teams[nation][i], false)->positions[position_kinds::current] =
+            static_cast<uint8_t>(i + 1);
+
+    // Still playing: nothing is entered and the places stay held.
+    EXPECT_TRUE(seeding->seed_group(own));
+    EXPECT_EQ(seeding->get_pending_places().get_count(), 9);
+    EXPECT_EQ(entered(cups[0], nation), (std::array<int32_t, 4>{}));
+
+    // Its Intertoto Cup places go when the cup asks for its first round (stage 2 or
+    // above): none of this nation's.
+    seeding->enter_pending_intertoto_teams(2);
+    EXPECT_EQ(seeding->get_pending_places().get_count(), 9);
+
+    league.set_complete(1);
+    EXPECT_TRUE(seeding->seed_group(own));
+    const struct
+    {
+        const ACTUAL_COMP *cup;
+        uint8_t stage;
+    } expected[] = {{cups[0], 0}, {cups[0], 0}, {cups[0], 1}, {cups[0], 1}, {cups[1], 0},
+                    {cups[1], 0}, {cups[2], 0}, {cups[2], 1}, {nullptr, 0},  {nullptr, 0}};
+    for (int32_t i = 0; i < clubs_per_nation; ++i) {
+        const TEAM *team = teams[nation][i];
+        EXPECT_EQ(team->get_continental_cup(), expected[i].cup) << i;
+        if (expected[i].cup)
+            EXPECT_EQ(team->get_continental_cup_stage(), expected[i].stage) << i;
+        EXPECT_EQ(team->get_continental_place(), nullptr) << i;
+    }
+    // The cup still playing keeps its UEFA Cup place for its winner.
+    ASSERT_EQ(seeding->get_pending_places().get_count(), 1);
+    EXPECT_EQ(seeding->get_pending_places().get(0)->comp, cups[1]);
+    EXPECT_EQ(seeding->find_nation_entry(nation)->pending_count, 1);
+    own->get_comps().clear(false, true);
+}
+
+TEST_F(EurSeeding, ANationStartingLateHasOnlyItsIntertotoPlacesFilledByTheCup)
+{
+    RULE_GROUP::set_current_season_year(2003);
+    database.set_current_date(noon_of(1, 5, 2003));
+    NATION *nation = nations[0];
+    RULE_GROUP *own = bind_group(nation, 230, 5, 2002);
+    seeding->setup_first_season();
+    seeding->allocate_places();
+    EXPECT_TRUE(seeding->skip_group(own));
+    TEST_COMP league(-1, comp_types::top_league, 0);
+    league.set_nation(nation);
+    own->get_comps().add(&league);
+    ARRAY<TEAM *, int16_t> list;
+    for (TEAM *team : teams[nation])
+        list.add(team);
+    league.setup_team_stats(&list, -1, 0, 0);
+    for (int32_t i = 0; i < clubs_per_nation; ++i)
+        league.get_comp_stats()->get_team_stats(teams[nation][i], false)->positions[position_kinds::current] =
+            static_cast<uint8_t>(i + 1);
+
+    // The league is still playing: the places pass over its first eight.
+    seeding->enter_pending_intertoto_teams(0);
+    EXPECT_EQ(teams[nation][8]->get_continental_cup(), cups[2]);
+    EXPECT_EQ(teams[nation][8]->get_continental_cup_stage(), 0);
+    EXPECT_EQ(teams[nation][9]->get_continental_cup(), cups[2]);
+    EXPECT_EQ(teams[nation][9]->get_continental_cup_stage(), 1);
+    EXPECT_EQ(entered(cups[0], nation), (std::array<int32_t, 4>{}));
+    // The Champions League and UEFA Cup places stay held; the count is not changed here.
+    EXPECT_EQ(seeding->get_pending_places().get_count(), 7);
+    EXPECT_EQ(seeding->find_nation_entry(nation)->pending_count, 9);
+
+    // A nation not played in this game names no clubs for its held places.
+    int16_t counter = 0;
+    ASSERT_TRUE(seeding->set_continental_cup(nullptr, cups[2], 1, counter, seeding->find_nation_entry(nation)));
+    own->active = 0;
+    seeding->enter_pending_intertoto_teams(0);
+    EXPECT_EQ(seeding->get_pending_places().get_count(), 8);
+    own->get_comps().clear(false, true);
 }
 
 TEST_F(EurSeeding, EuropeanMatchesEarnTheirNationsCoefficientPoints)
