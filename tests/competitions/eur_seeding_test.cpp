@@ -500,8 +500,9 @@ TEST_F(EurSeeding, HeldPlacesGoToTheClubsTheNationsLeagueChoosesOnceItIsComplete
     for (int32_t i = 0; i < clubs_per_nation; ++i) {
         const TEAM *team = teams[nation][i];
         EXPECT_EQ(team->get_continental_cup(), expected[i].cup) << i;
-        if (expected[i].cup)
+        if (expected[i].cup) {
             EXPECT_EQ(team->get_continental_cup_stage(), expected[i].stage) << i;
+        }
         EXPECT_EQ(team->get_continental_place(), nullptr) << i;
     }
     // The cup still playing keeps its UEFA Cup place for its winner.
