@@ -181,6 +181,19 @@ protected:
         }
         return sums;
     }
+    // The nation's league in the group, its clubs finishing in team order.
+    void add_league(RULE_GROUP *own, NATION *nation, TEST_COMP &league)
+    {
+        league.set_nation(nation);
+        own->get_comps().add(&league);
+        ARRAY<TEAM *, int16_t> list;
+        for (TEAM *team : teams[nation])
+            list.add(team);
+        league.setup_team_stats(&list, -1, 0, 0);
+        for (int32_t i = 0; i < static_cast<int32_t>(teams[nation].size()); ++i)
+            league.get_comp_stats()->get_team_stats(teams[nation][i], false)->positions[position_kinds::current] =
+                static_cast<uint8_t>(i + 1);
+    }
     // Every team out of the cups, and a new seeding.
     void reset()
     {
@@ -466,18 +479,10 @@ TEST_F(EurSeeding, HeldPlacesGoToTheClubsTheNationsLeagueChoosesOnceItIsComplete
 
     // The nation's league, its clubs finishing in team order, and a cup not yet played.
     TEST_COMP league(-1, comp_types::top_league, 0);
-    league.set_nation(nation);
+    add_league(own, nation, league);
     TEST_COMP cup(-1, comp_types::national_cup, 0);
     cup.set_nation(nation);
-    own->get_comps().add(&league);
     own->get_comps().add(&cup);
-    ARRAY<TEAM *, int16_t> list;
-    for (TEAM *team : teams[nation])
-        list.add(team);
-    league.setup_team_stats(&list, -1, 0, 0);
-    for (int32_t i = 0; i < clubs_per_nation; ++i)
-        league.get_comp_stats()->get_team_stats(teams[nation][i], false)->positions[position_kinds::current] =
-            static_cast<uint8_t>(i + 1);
 
     // Still playing: nothing is entered and the places stay held.
     EXPECT_TRUE(seeding->seed_group(own));
@@ -512,6 +517,40 @@ TEST_F(EurSeeding, HeldPlacesGoToTheClubsTheNationsLeagueChoosesOnceItIsComplete
     own->get_comps().clear(false, true);
 }
 
+TEST_F(EurSeeding, AClubTakenFromAKeptPlaceMakesTheLeagueCountAgain)
+{
+    RULE_GROUP::set_current_season_year(2003);
+    database.set_current_date(noon_of(1, 5, 2003));
+    NATION *nation = nations[0];
+    RULE_GROUP *own = bind_group(nation, 180, 5, 2002);
+    seeding->setup_first_season();
+    seeding->allocate_places();
+    TEST_COMP league(-1, comp_types::top_league, 0);
+    add_league(own, nation, league);
+    league.set_complete(1);
+    // The third club holds a kept UEFA Cup place, and finished third: the league moves it
+    // to the Champions League and is asked again.
+    teams[nation][2]->set_continental_cup_place(cups[1], 255);
+    EXPECT_TRUE(seeding->seed_group(own));
+    const struct
+    {
+        const ACTUAL_COMP *cup;
+        uint8_t stage;
+    } expected[] = {{cups[0], 0}, {cups[0], 0}, {cups[0], 1}, {cups[0], 1}, {cups[1], 0},
+                    {cups[1], 0}, {cups[1], 0}, {cups[2], 0}, {cups[2], 1}, {nullptr, 0}};
+    for (int32_t i = 0; i < clubs_per_nation; ++i) {
+        EXPECT_EQ(teams[nation][i]->get_continental_cup(), expected[i].cup) << i;
+        if (expected[i].cup) {
+            EXPECT_EQ(teams[nation][i]->get_continental_cup_stage(), expected[i].stage) << i;
+        }
+    }
+    // The first UEFA Cup club after the recount entered without a held place, the other two
+    // took two: one stays held.
+    EXPECT_EQ(seeding->get_pending_places().get_count(), 1);
+    EXPECT_EQ(seeding->find_nation_entry(nation)->pending_count, 1);
+    own->get_comps().clear(false, true);
+}
+
 TEST_F(EurSeeding, ANationStartingLateHasOnlyItsIntertotoPlacesFilledByTheCup)
 {
     RULE_GROUP::set_current_season_year(2003);
@@ -522,15 +561,7 @@ TEST_F(EurSeeding, ANationStartingLateHasOnlyItsIntertotoPlacesFilledByTheCup)
     seeding->allocate_places();
     EXPECT_TRUE(seeding->skip_group(own));
     TEST_COMP league(-1, comp_types::top_league, 0);
-    league.set_nation(nation);
-    own->get_comps().add(&league);
-    ARRAY<TEAM *, int16_t> list;
-    for (TEAM *team : teams[nation])
-        list.add(team);
-    league.setup_team_stats(&list, -1, 0, 0);
-    for (int32_t i = 0; i < clubs_per_nation; ++i)
-        league.get_comp_stats()->get_team_stats(teams[nation][i], false)->positions[position_kinds::current] =
-            static_cast<uint8_t>(i + 1);
+    add_league(own, nation, league);
 
     // The league is still playing: the places pass over its first eight.
     seeding->enter_pending_intertoto_teams(0);
