@@ -214,6 +214,17 @@ int CONTINENTAL_CUP_SEEDING::compare_team_last_positions(const void *left, const
         return order;
     if (l->reputation == -1 || r->reputation == -1)
         return 0;
+    return order_team_last_positions(left, right);
+}
+
+int CONTINENTAL_CUP_SEEDING::order_team_last_positions(const void *left, const void *right)
+{
+    const TEAM_LAST_POSITION *l = *static_cast<const TEAM_LAST_POSITION *const *>(left);
+    const TEAM_LAST_POSITION *r = *static_cast<const TEAM_LAST_POSITION *const *>(right);
+    const int32_t left_nation = l->nation ? l->nation->get_index() : -1;
+    const int32_t right_nation = r->nation ? r->nation->get_index() : -1;
+    if (const int32_t order = three_way(left_nation, right_nation))
+        return order;
     // Higher qualifications first; a team without one comes after every qualified team.
     if (const int32_t order = three_way(qualification_reputation(r->team), qualification_reputation(l->team)))
         return order;
@@ -250,7 +261,7 @@ void CONTINENTAL_CUP_SEEDING::fill_last_positions()
             break;
         }
     }
-    last_positions.sort(compare_team_last_positions);
+    last_positions.sort(order_team_last_positions);
 }
 
 void CONTINENTAL_CUP_SEEDING::empty_last_positions()

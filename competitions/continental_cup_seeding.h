@@ -66,7 +66,9 @@ public:
     virtual bool load(DATA_STREAM &stream);
     virtual bool skip_group(RULE_GROUP *group) { return false; }
     virtual void on_group_skipped(RULE_GROUP *group) {}
-    virtual void seed_group(RULE_GROUP *group) {}
+    // Enters the group's nation's clubs; false when nothing could be entered yet, so that a
+    // later hand-over tries again.
+    virtual bool seed_group(RULE_GROUP *group) { return true; }
 
     // Enters the team into the competition with the entry value and clears its
     // qualification; the counter goes up. False for no team or a team already entered.
@@ -83,6 +85,8 @@ public:
     // league, previous place, reputation. A record of reputation -1 matches every record of
     // its nation.
     static int compare_team_last_positions(const void *left, const void *right);
+    // The same order without the match-all rule: a strict order, which the sort needs.
+    static int order_team_last_positions(const void *left, const void *right);
 
     CONTINENT *get_continent() const { return continent; }
     const ARRAY<TEAM_LAST_POSITION *, int16_t> &get_last_positions() const { return last_positions; }

@@ -82,6 +82,16 @@ CONTINENTAL_CUP_SEEDING *RULE_GROUP::get_continental_seeding() const
     return settings ? settings->get_continental_seeding() : nullptr;
 }
 
+ACTUAL_COMP *RULE_GROUP::find_comp_by_type(uint8_t type_code) const
+{
+    for (int32_t i = 0; i < comps.get_count(); ++i) {
+        ACTUAL_COMP *comp = comps.get(i);
+        if (comp && comp->get_type_code() == type_code)
+            return comp;
+    }
+    return nullptr;
+}
+
 bool RULE_GROUP::bind_entry_points()
 {
     if (kind == rule_group_kinds::nation) {

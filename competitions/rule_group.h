@@ -157,6 +157,8 @@ public:
     // The seeding its settings hold, or none.
     CONTINENTAL_CUP_SEEDING *get_continental_seeding() const;
     ARRAY<ACTUAL_COMP *, int8_t> &get_comps() { return comps; }
+    // The first of the group's competitions of that type code, or none.
+    ACTUAL_COMP *find_comp_by_type(uint8_t type_code) const;
     DEL_ARRAY<COMP_TO_SETUP *, int16_t> &get_queued_starts() { return queued_starts; }
     uint16_t get_season_year() const { return own_season_year; }
     void set_season_year(uint16_t year) { own_season_year = year; }

@@ -41,7 +41,7 @@ public:
     }
     bool skip_group(RULE_GROUP *group) override { return group == skipped_group; }
     void on_group_skipped(RULE_GROUP *group) override { skipped.push_back(group); }
-    void seed_group(RULE_GROUP *group) override
+    bool seed_group(RULE_GROUP *group) override
     {
         seeded.push_back(group);
         fill_last_positions();
@@ -56,10 +56,11 @@ public:
         }
         entered += counter;
         empty_last_positions();
+        return true;
     }
 
     ARRAY<TEAM_LAST_POSITION *, int16_t> &list() { return last_positions; }
-    void sort() { last_positions.sort(compare_team_last_positions); }
+    void sort() { last_positions.sort(order_team_last_positions); }
 
     ACTUAL_COMP *comps[2] = {};
     std::map<const NATION *, int32_t> quotas;

@@ -20,6 +20,7 @@
 #include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
 #include "competitions/continental_cup_seeding.h"
+#include "foundation/qv_date.h"
 #include "competitions/actual_comp.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
@@ -2029,6 +2030,40 @@ SEEDS continental_seeding_seeds()
     return {written(0), written(1), written(2)};
 }
 
+// ---- eur_seeding: the European seeding's record: two dates, the nations, the held
+// places, three competitions, then the working list.
+
+SEEDS eur_seeding_seeds()
+{
+    const auto written = [](int16_t nations, int16_t places, int16_t comp) {
+        fuzz::BYTES_STREAM stream;
+        QV_SHORT_DATE(165, 2003).pack(stream);
+        QV_SHORT_DATE(180, 2003).pack(stream);
+        stream.write_short(nations);
+        for (int16_t i = 0; i < nations; ++i) {
+            stream.write_short(i);
+            for (int32_t b = 0; b < 9; ++b)
+                stream.write_char(static_cast<uint8_t>(b % 3));
+            stream.write_float(12.5f - i);
+            stream.write_short(static_cast<int16_t>(7 * i));
+            for (int32_t b = 0; b < 5; ++b)
+                stream.write_char(static_cast<uint8_t>(b == 4 ? places : 0));
+        }
+        stream.write_short(places);
+        for (int16_t i = 0; i < places; ++i) {
+            stream.write_short(comp);
+            stream.write_char(static_cast<uint8_t>(i));
+            stream.write_short(0);
+        }
+        for (int32_t c = 0; c < 3; ++c)
+            stream.write_short(c == 1 ? comp : int16_t(-1));
+        stream.write_short(0);
+        return std::string(stream.bytes.begin(), stream.bytes.end());
+    };
+    // The small world's running competition follows its two plain ones.
+    return {written(0, 0, 2), written(2, 0, 2), written(3, 2, 2)};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2078,6 +2113,7 @@ int main(int argc, char **argv)
         {"reserves_file", reserves_file_seeds},
         {"national_teams_file", national_teams_file_seeds},
         {"continental_seeding", continental_seeding_seeds},
+        {"eur_seeding", eur_seeding_seeds},
         {"squad_rules", squad_rules_seeds},
         {"squad_manager_file", squad_manager_file_seeds},
         {"save_game_summary", [&] { return save_game_summary_seeds(run); }},

@@ -22,6 +22,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_european_pasts.h"
 #include "tools/world_builder/world_manifest.h"
 
 #include <algorithm>
@@ -356,7 +357,7 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_starting_tables(nation))
             return false;
-    return finish();
+    return finish() && world_european_pasts::fill(database, options.seed);
 }
 
 bool WORLD_BUILDER::build(DATABASE &database) const
