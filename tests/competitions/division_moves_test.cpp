@@ -1,3 +1,4 @@
+#include "../foundation/file_fixture.h"
 #include "comp_fixture.h"
 #include "report_capture.h"
 
@@ -74,11 +75,15 @@ public:
     void create_first_stages(bool start) override {}
 };
 
-class DivisionMoves : public ::testing::Test
+// The competition manager keeps its history file in the run's temporary folder: the test
+// gives it one of its own.
+class DivisionMoves : public FILE_FIXTURE
 {
 protected:
     void SetUp() override
     {
+        FILE_FIXTURE::SetUp();
+        manager.emplace();
         clear_captured_reports();
         home = new NATION;
         home->set_unique_id(1);
@@ -92,7 +97,12 @@ protected:
         group.get_comps().add(top);
         group.get_comps().add(second);
     }
-    void TearDown() override { database.clear_tables(); }
+    void TearDown() override
+    {
+        database.clear_tables();
+        manager.reset();
+        FILE_FIXTURE::TearDown();
+    }
 
     template <class C> C *add_comp(C *comp)
     {
@@ -132,7 +142,7 @@ protected:
     DIVISION *second = nullptr;
     DIVISION *unplayed = nullptr;
     RULE_GROUP group{rule_group_kinds::nation, nullptr, nullptr};
-    COMP_MANAGER manager;
+    std::optional<COMP_MANAGER> manager;
     std::vector<TEAM *> reserves;
 };
 
@@ -145,14 +155,14 @@ TEST_F(DivisionMoves, TheSeasonEndWaitsForEveryRunningLeagueThenSwapsTheTeams)
     second->moves = {{up, top, true}, {up, top, true}};
 
     second->finished = false;
-    EXPECT_FALSE(manager.process_season_end(&group));
+    EXPECT_FALSE(manager->process_season_end(&group));
     EXPECT_EQ(down->get_division(), top);
     EXPECT_EQ(up->get_division(), second);
     // A league that is not played does not hold the season end up.
     unplayed->finished = false;
     group.get_comps().add(unplayed);
     second->finished = true;
-    EXPECT_TRUE(manager.process_season_end(&group));
+    EXPECT_TRUE(manager->process_season_end(&group));
     EXPECT_EQ(down->get_division(), second);
     EXPECT_EQ(up->get_division(), top);
     EXPECT_TRUE(get_captured_reports().empty());
@@ -169,7 +179,7 @@ TEST_F(DivisionMoves, ALeagueOverADivisionNotPlayedIsFilledFromBelow)
     TEAM *last = add_team(unplayed, 1000);
     TEAM *foreign = add_team(unplayed, 9000, abroad);
     group.get_comps().add(unplayed);
-    manager.apply_division_changes(&group);
+    manager->apply_division_changes(&group);
 
     // Its loss plus its growth: two teams, the best first teams of its own nation.
     EXPECT_EQ(best->get_division(), top);
@@ -209,7 +219,7 @@ TEST_F(DivisionMoves, FillingTakesTheExtraListThenThePoolThenClubsOutsideTheLeag
     TEAM *last_extra = add_team(second, 200);
     top->add_to_extra_team_list(first_extra);
     top->add_to_extra_team_list(last_extra);
-    manager.fill_league(1, top, unplayed);
+    manager->fill_league(1, top, unplayed);
     EXPECT_EQ(last_extra->get_division(), top);
     EXPECT_EQ(first_extra->get_division(), second);
     EXPECT_EQ(in_division->get_division(), unplayed);
@@ -219,7 +229,7 @@ TEST_F(DivisionMoves, FillingTakesTheExtraListThenThePoolThenClubsOutsideTheLeag
     // the league stays short when they run out.
     reset();
     top->add_to_extra_team_list(first_extra);
-    manager.fill_league(3, top, unplayed);
+    manager->fill_league(3, top, unplayed);
     EXPECT_EQ(in_division->get_division(), top);
     EXPECT_EQ(outside->get_division(), top);
     EXPECT_EQ(outside->get_last_division(), nullptr);
@@ -229,7 +239,7 @@ TEST_F(DivisionMoves, FillingTakesTheExtraListThenThePoolThenClubsOutsideTheLeag
     pool = add_comp(new TEST_COMP(1301432, comp_types::other_cup, -1));
     pooled = add_team(pool, 1500);
     reset();
-    manager.fill_league(3, top, unplayed);
+    manager->fill_league(3, top, unplayed);
     EXPECT_EQ(in_division->get_division(), top);
     EXPECT_EQ(pooled->get_division(), top);
     EXPECT_EQ(pooled->get_last_division(), pool);
@@ -238,7 +248,7 @@ TEST_F(DivisionMoves, FillingTakesTheExtraListThenThePoolThenClubsOutsideTheLeag
     // A league shrinking by more than it loses takes nobody.
     reset();
     for (const int32_t n : {0, -2})
-        manager.fill_league(n, top, unplayed);
+        manager->fill_league(n, top, unplayed);
     EXPECT_EQ(in_division->get_division(), unplayed);
     EXPECT_EQ(pooled->get_division(), pool);
 
@@ -246,7 +256,7 @@ TEST_F(DivisionMoves, FillingTakesTheExtraListThenThePoolThenClubsOutsideTheLeag
     auto *regional = add_comp(new DIVISION(103, comp_types::regional_leagues, 2, true));
     TEAM *affiliated = add_team(second, 800);
     affiliated->set_extra_comp(unplayed);
-    manager.fill_league(1, regional, unplayed);
+    manager->fill_league(1, regional, unplayed);
     EXPECT_EQ(affiliated->get_extra_comp(), regional);
     EXPECT_EQ(affiliated->get_division(), second);
 }
@@ -263,7 +273,7 @@ TEST_F(DivisionMoves, APromotionIntoAChildNotPlayedEnds)
     // A move without an upper league is dropped with a warning.
     second->moves = {DIVISION::MOVE{add_team(second, 100), nullptr, true}};
     group.get_comps().add(third);
-    manager.apply_division_changes(&group);
+    manager->apply_division_changes(&group);
     EXPECT_EQ(up->get_division(), parent);
     EXPECT_EQ(count_captured_reports("COMP_MANAGER::apply_division_changes() - A move has no upper league."), 1);
 }

@@ -1,4 +1,5 @@
 #include "../foundation/byte_stream.h"
+#include "../foundation/file_fixture.h"
 #include "fixture_world.h"
 #include "report_capture.h"
 
@@ -41,9 +42,15 @@ VIRTUAL_LEAGUE_STAGE *proxy_at(const ACTUAL_COMP &comp, int32_t index)
     return dynamic_cast<VIRTUAL_LEAGUE_STAGE *>(comp.get_stage(index));
 }
 
+// The competition manager keeps its history file in the run's temporary folder: each test
+// gives it one of its own.
+class VirtualLeagueStage : public FILE_FIXTURE
+{
+};
+
 } // namespace
 
-TEST(VirtualLeagueStage, AnswersTheStateNameAndTableOfTheStageItShows)
+TEST_F(VirtualLeagueStage, AnswersTheStateNameAndTableOfTheStageItShows)
 {
     PROXY_WORLD world;
     ASSERT_TRUE(world.comps[1]->add_virtual_stage(world.league, -1));
@@ -89,7 +96,7 @@ TEST(VirtualLeagueStage, AnswersTheStateNameAndTableOfTheStageItShows)
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
-TEST(VirtualLeagueStage, ItsStreamHoldsTheLinkAndTheFirstQuestionFindsTheStage)
+TEST_F(VirtualLeagueStage, ItsStreamHoldsTheLinkAndTheFirstQuestionFindsTheStage)
 {
     PROXY_WORLD world;
     ASSERT_TRUE(world.comps[1]->add_virtual_stage(world.league, 60));
@@ -119,7 +126,7 @@ TEST(VirtualLeagueStage, ItsStreamHoldsTheLinkAndTheFirstQuestionFindsTheStage)
     }
 }
 
-TEST(VirtualLeagueStage, WithoutALeagueStageAtTheIndexItHasNotStartedAndHasNoTeams)
+TEST_F(VirtualLeagueStage, WithoutALeagueStageAtTheIndexItHasNotStartedAndHasNoTeams)
 {
     PROXY_WORLD world;
     // After the league: a cup stage and a proxy, both in the first competition.
