@@ -383,12 +383,14 @@ TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
         ASSERT_TRUE(file.open(folder, FILE_NAME(m.name), FILE_TYPE(m.type), FILE_STREAM::read_binary, m.version, 0));
         // Some members write a body even before a new game: the friendly manager its empty
         // lists, the squad manager its empty calendar, the player statistics their count and
-        // rating pools, the national teams their three counts.
+        // rating pools, the national teams their three counts, the tournament hosts their two
+        // counts and cursor.
         const std::string name = m.name;
         EXPECT_EQ(file.get_length(), name == "friend_man"       ? 20
                                      : name == "player_stats"   ? 20
                                      : name == "squad_man"      ? 12
                                      : name == "national_teams" ? 7
+                                     : name == "comp_hosts"     ? 6
                                                                 : 0);
         file.close();
         EXPECT_TRUE(m.load(folder));

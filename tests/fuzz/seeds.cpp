@@ -1874,6 +1874,48 @@ SEEDS national_teams_file_seeds()
     return {body(false), full, full.substr(0, full.size() - 3)};
 }
 
+// ---- comp_hosts: the entry count, each entry (competition index, first year, cycle, level,
+// announcement day, show flag, year count, the years with their choices), the candidate
+// count, each candidate (kind, choice, two last-hosted years) and the cursor.
+
+SEEDS comp_hosts_seeds()
+{
+    const auto body = [](bool full) {
+        BYTE_STREAM out;
+        out.write_short(full ? 1 : 0);
+        if (full) {
+            out.write_short(0);
+            out.write_short(2000);
+            out.write_char(4);
+            out.write_char(1);
+            out.write_short(0);
+            out.write_char(1);
+            out.write_char(2);
+            out.write_unsigned_short(2004);
+            out.write_short(0);
+            out.write_short(-1);
+            out.write_char(1);
+            out.write_unsigned_short(2002);
+            out.write_short(1);
+            out.write_short(2);
+            out.write_char(0);
+        }
+        out.write_short(full ? 2 : 0);
+        for (int i = 0; full && i < 2; ++i) {
+            out.write_char(static_cast<uint8_t>(i));
+            out.write_short(static_cast<int16_t>(i));
+            out.write_short(-1);
+            out.write_char(1);
+            out.write_unsigned_short(1990);
+            out.write_unsigned_short(1970);
+        }
+        out.write_short(0);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const std::string full = body(true);
+    return {body(false), full, full.substr(0, full.size() - 3)};
+}
+
 // ---- friendly_file: the version, then the body of "friend_man": the available sides, two
 // bytes, the proposals by kind, the tournaments, then by version the international dates,
 // the scan date and the recent internationals.
@@ -2118,6 +2160,7 @@ int main(int argc, char **argv)
         {"squad_manager_file", squad_manager_file_seeds},
         {"save_game_summary", [&] { return save_game_summary_seeds(run); }},
         {"player_stats_file", player_stats_file_seeds},
+        {"comp_hosts", comp_hosts_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
