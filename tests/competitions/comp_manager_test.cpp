@@ -221,8 +221,9 @@ TEST_F(CompManager, RoundDatesKeepTheirWeekdayFromTheReferenceSaturday)
         const ARRAY<MAJOR_FIXTURE_DATE *, int16_t> *slot = manager->get_calendar_day(day);
         for (int32_t i = 0; slot && i < slot->get_count(); ++i)
             ++placed[slot->get(i)->round_id];
-        if (day.get_year() == 2001 && slot && slot->get_count() > 0)
+        if (day.get_year() == 2001 && slot && slot->get_count() > 0) {
             EXPECT_EQ(slot->get(0)->round_id, 1);
+        }
     }
     EXPECT_EQ(placed[1], 2);
     EXPECT_EQ(placed[2], 1);
