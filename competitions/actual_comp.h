@@ -10,6 +10,7 @@
 
 class AVERAGE_POINTS;
 class COMP_HISTORY_LIST;
+class COMP_SCHEDULE_DATE_LIST;
 class COMP_STATS;
 class CONTINENTAL_CUP_SEEDING;
 class CUP_ROUND;
@@ -23,6 +24,7 @@ class QV_SHORT_DATE;
 class RESULT;
 class RULE_GROUP;
 class STAGE;
+class STAGE_NAME;
 class STAGE_SETTINGS;
 class TEAM;
 class TEAM_COMP_STATS;
@@ -246,6 +248,68 @@ public:
     // table and its settings.
     AVERAGE_POINTS *create_average_points(uint8_t seasons, uint8_t first_stage, uint8_t last_stage);
     AVERAGE_POINTS *get_average_points() const { return average_points; }
+
+    // Choosing a competition's entrants from the team table, walked in its order. Each
+    // appends to the list and answers how many it appended; -1 leaves a filter out.
+    int16_t select_comp_teams(int32_t comp_id, ARRAY<TEAM *, int16_t> &list, int32_t maximum, int32_t nation_id,
+                              bool first_teams_only, int32_t last_comp_id, bool skip_listed);
+    // n of the competition's teams at random (every one for n below 1); none for the list
+    // only counts them.
+    int16_t pick_random_comp_teams(int32_t comp_id, ARRAY<TEAM *, int16_t> *list, int32_t n, bool first_teams_only);
+    int16_t select_regional_league_teams(int32_t comp_id, ARRAY<TEAM *, int16_t> &list);
+    // Entry stage -1: any.
+    int16_t select_continental_cup_teams(int32_t comp_id, int32_t entry_stage, ARRAY<TEAM *, int16_t> &list);
+    // Lowest place -1: every place. By last place, best first.
+    int16_t select_teams_by_last_place(int32_t comp_id, int32_t lowest, int32_t highest,
+                                       ARRAY<TEAM *, int16_t> &list, bool first_teams_only);
+    // The strongest m of the competition's first teams, a little shuffled, go to the extra
+    // team list and the n below them to the list.
+    int16_t pick_strongest_teams(int32_t comp_id, int32_t n, int32_t m, ARRAY<TEAM *, int16_t> &list);
+    // Keeps every team's first entry and no more than maximum entries.
+    static void remove_duplicates_and_truncate(ARRAY<TEAM *, int16_t> &list, int32_t maximum);
+    // One round-date template with the competition manager, in the competition's own cycle.
+    // The league levels (255 from the top, -1 to the bottom) are the ones kept free of it.
+    void add_round_date(int16_t time, int32_t weekday, int32_t day, int32_t month, uint16_t year, int32_t round_id,
+                        int32_t part, uint8_t venue_code, int32_t first_level, int32_t last_level);
+    // The same in a cycle of its own, keeping no league level free.
+    void add_round_date_with_cycle(int16_t first_year, int32_t cycle, int16_t time, int32_t weekday, int32_t day,
+                                   int32_t month, uint16_t year, int32_t round_id, int32_t part, uint8_t venue_code);
+    // The year the templates that follow are written in.
+    void set_fixture_template_year(uint16_t year);
+    // Hands the competition's places in the target to the statistics; places is what
+    // remains to be handed.
+    bool claim_continental_places(ACTUAL_COMP *target, int32_t &places, ARRAY<TEAM *, int16_t> *chosen);
+    // True when the league's places can be taken now.
+    bool arrange_european_playoffs(int32_t upper, int32_t lower, int32_t third, int32_t ready);
+
+    // The stage of that name, and in it the group or round of the second name (none for a
+    // league stage; the round index is 255 then). Cup rounds are searched from the last.
+    bool find_stage_by_names(const STAGE_NAME *stage_name, const STAGE_NAME *second_name, int8_t &stage_index,
+                             uint8_t &round_index);
+    // The team's place in the league tables of the season, the last table it has played in
+    // preferred; 255 and no stage when no table holds it.
+    uint8_t find_team_position(TEAM *team, STAGE **stage);
+    // The teams finishing before, at and after the place; false without position
+    // descriptions.
+    bool count_teams_around_place(uint8_t place, int16_t *before, int16_t *at, int16_t *after);
+    uint8_t count_promotion_places();
+    uint8_t count_relegation_places();
+    // The team's current, predicted and best possible place; 255 without an entry.
+    uint8_t get_team_position(TEAM *team) const;
+    uint8_t get_team_predicted_position(TEAM *team) const;
+    uint8_t get_team_best_position(TEAM *team) const;
+    // Which third of the season today lies in: 1, 2 or 3.
+    uint8_t get_season_phase();
+    // 0 a nation's own, 1 a nation's other competitions, 2 club-international, 3 national
+    // sides' friendlies and tournaments without a rule group.
+    uint8_t get_competition_scope() const;
+    // The verdict on a national side's tournament for its manager's review; 0 outside the
+    // national sides' tournaments, 255 without an entry.
+    uint8_t rate_national_tournament(TEAM *team);
+    // The season's dates, each stage's match days and stretches, then the parent's.
+    void list_schedule(COMP_SCHEDULE_DATE_LIST &list);
+    uint8_t get_cup_place_mode() const { return cup_place_mode; }
+    void set_cup_place_mode(uint8_t value) { cup_place_mode = value; }
 
     uint8_t get_type_code() const { return type_code; }
     int16_t get_start_day() const { return start_day; }
