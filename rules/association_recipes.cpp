@@ -7,7 +7,10 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/stage_fate_action.h"
+#include "foundation/error_reporter.h"
 #include "foundation/random.h"
+#include "foundation/raw_string.h"
+#include "database/clubs/nation.h"
 
 #include <new>
 #include <vector>
@@ -112,6 +115,43 @@ void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished)
     auto *playoff = new (std::nothrow) CUP_STAGE(1, teams, levels.empty() ? nullptr : levels.data(), false);
     if (playoff && !comp.add_stage(playoff, true))
         delete playoff;
+}
+
+int16_t complete_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams, int32_t wanted)
+{
+    ACTUAL_COMP::remove_duplicates_and_truncate(teams, wanted);
+    const int32_t found = teams.get_count();
+    if (found >= wanted)
+        return teams.get_count();
+    const NATION *nation = comp.get_nation();
+    comp.select_comp_teams(non_league_pool_id, teams, wanted - found, nation ? nation->get_unique_id() : -1, true, -1,
+                           true);
+    RAW_STRING text;
+    text.format("%s - only %d entrants found.", comp.get_long_name().get_text(), found);
+    report_error_string(true, text, 0);
+    return teams.get_count();
+}
+
+bool check_super_cup_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams)
+{
+    ACTUAL_COMP::remove_duplicates_and_truncate(teams, 2);
+    if (teams.get_count() == 2)
+        return true;
+    RAW_STRING text;
+    text.format("%s - no two clubs to play it this season.", comp.get_long_name().get_text());
+    report_error_string(true, text, 0);
+    comp.set_complete(1);
+    return false;
+}
+
+void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count)
+{
+    comp.set_fixture_template_year(template_year);
+    for (int32_t i = 0; i < count; ++i) {
+        const ROUND_DATE &date = dates[i];
+        comp.add_round_date(date.hhmm, date.weekday, date.day, date.month, template_year_of(date.month), date.round_id,
+                            date.part, date.venue_code, date.first_level, date.last_level);
+    }
 }
 
 void shuffle_range(ARRAY<TEAM *, int16_t> &teams, int32_t first, int32_t last)

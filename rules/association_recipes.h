@@ -95,6 +95,34 @@ CUP_SETTINGS *start_cup_settings(int32_t stage_name_id, int16_t default_teams, i
 // second against third. Nothing otherwise, nor a second time.
 void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished);
 
+// The entrants of a stage of that many teams: a team listed twice keeps its first place,
+// the list is cut to the count, and a shortfall is made up by the best first teams of
+// the association's pool not yet listed, with a warning naming the competition and the
+// count it found. Answers the count.
+int16_t complete_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams, int32_t wanted);
+
+// A super cup needs two different clubs: without them it warns, is not played this season
+// and completes without a winner. False then.
+bool check_super_cup_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams);
+
+// One entry of a competition's round-date template, dated in the template season.
+struct ROUND_DATE
+{
+    int16_t hhmm;
+    int8_t weekday;
+    int8_t day;
+    int8_t month;
+    int32_t round_id;
+    // -1 a single match.
+    int8_t part;
+    uint8_t venue_code;
+    // The league levels kept free of it: 255 from the top, -1 to the bottom.
+    uint8_t first_level;
+    int8_t last_level;
+};
+
+void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count);
+
 // Mixes the entries first..last (-1: the first, the last index; a last index beyond the
 // list is the list's last) with a generator of its own.
 void shuffle_range(ARRAY<TEAM *, int16_t> &teams, int32_t first, int32_t last);

@@ -63,18 +63,6 @@ const LEAGUE_RECIPE conference = {
     association_recipes::non_league_pool_id, true, true, {saturday, 19, august}, {saturday, 5, may},
     conference_kick_offs, 2, holiday_rounds, 3, nullptr, 0};
 
-// Every first team whose league is the competition, in table order.
-void collect_league_clubs(const ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *table = database ? database->get_table(table_ids::teams) : nullptr;
-    for (int32_t i = 0; table && i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_division() == &comp)
-            teams.add(team);
-    }
-}
-
 bool next_league_is(const TEAM *team, int32_t comp_id)
 {
     const COMP *division = team ? team->get_division() : nullptr;
@@ -99,7 +87,7 @@ void ENG_LEAGUE::create_first_stages(bool start)
 {
     set_stage_count(static_cast<int8_t>(recipe.with_playoff ? 2 : 1));
     ARRAY<TEAM *, int16_t> teams;
-    collect_league_clubs(*this, teams);
+    pick_random_comp_teams(get_unique_id(), &teams, 0, true);
     auto *table = new (std::nothrow) LEAGUE_STAGE(0, teams, nullptr);
     if (table && !add_stage(table, true))
         delete table;

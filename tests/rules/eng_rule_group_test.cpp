@@ -1,6 +1,7 @@
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_rules.h"
@@ -19,6 +20,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "report_capture.h"
 #include "rules/association_recipes.h"
 #include "rules/eng_leagues.h"
 #include "rules/eng_rule_group.h"
@@ -469,4 +471,94 @@ TEST(ShuffleRange, KeepsTheEntriesAndClampsALastIndexBeyondTheList)
         std::sort(after.begin(), after.end());
         EXPECT_EQ(after, teams);
     }
+}
+
+TEST_F(EnglandRules, EntrantsLoseTheirRepeatsAndAShortfallComesFromTheBestOfThePool)
+{
+    ENG_CONF *comp = make<ENG_CONF>();
+    comp->set_nation(england);
+    comp->set_long_name(RAW_STRING("Test Cup"));
+    COMP *pool = dynamic_cast<COMP *>(
+        database->get_table(table_ids::competitions)->find_by_id(association_recipes::non_league_pool_id));
+    TEAM *a = add_club(100, 200, comp);
+    TEAM *b = add_club(101, 201, comp);
+    std::vector<TEAM *> pooled;
+    for (int32_t i = 0; i < 4; ++i) {
+        pooled.push_back(add_club(110 + i, 210 + i, pool));
+        pooled.back()->set_reputation(static_cast<int16_t>(1000 * (i + 1)));
+    }
+    clear_captured_reports();
+
+    // Enough distinct teams: the first of each is kept and the list is cut.
+    ARRAY<TEAM *, int16_t> full;
+    for (TEAM *team : {a, b, a, pooled[0], pooled[1]})
+        full.add(team);
+    EXPECT_EQ(association_recipes::complete_entrants(*comp, full, 3), 3);
+    EXPECT_EQ(full.get(0), a);
+    EXPECT_EQ(full.get(1), b);
+    EXPECT_EQ(full.get(2), pooled[0]);
+    EXPECT_EQ(count_captured_reports("Test Cup"), 0);
+
+    // Two found of four: the two best pool clubs not listed come in, with a warning.
+    ARRAY<TEAM *, int16_t> short_list;
+    for (TEAM *team : {a, pooled[3], a})
+        short_list.add(team);
+    EXPECT_EQ(association_recipes::complete_entrants(*comp, short_list, 4), 4);
+    std::vector<TEAM *> entrants;
+    for (int32_t i = 0; i < short_list.get_count(); ++i)
+        entrants.push_back(short_list.get(i));
+    EXPECT_EQ(entrants, (std::vector<TEAM *>{a, pooled[3], pooled[2], pooled[1]}));
+    EXPECT_EQ(count_captured_reports("Test Cup - only 2 entrants found."), 1);
+
+    // A super cup of one club twice is not played and completes.
+    ARRAY<TEAM *, int16_t> one;
+    one.add(a);
+    one.add(a);
+    EXPECT_FALSE(association_recipes::check_super_cup_entrants(*comp, one));
+    EXPECT_EQ(comp->is_complete_flag(), 1);
+    EXPECT_EQ(count_captured_reports("no two clubs"), 1);
+    ARRAY<TEAM *, int16_t> two;
+    two.add(b);
+    two.add(a);
+    EXPECT_TRUE(association_recipes::check_super_cup_entrants(*comp, two));
+}
+
+TEST_F(EnglandRules, ThePlayOffStageComesOnceTheTableHasFinishedAndOnlyOnce)
+{
+    ENG_SECOND *second = make<ENG_SECOND>();
+    std::vector<TEAM *> teams;
+    for (int32_t i = 0; i < 10; ++i)
+        teams.push_back(add_club(300 + i, 400 + i, second));
+    second->create_first_stages(true);
+    auto *table = dynamic_cast<LEAGUE_STAGE *>(second->get_stage(0));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->get_team_count(), 10);
+
+    // Not finished: nothing.
+    second->on_stage_finished(table);
+    EXPECT_EQ(second->get_stage_list_count(), 1);
+
+    // The table ends in id order, the highest first.
+    for (int32_t i = 0; i < 10; ++i) {
+        LEAGUE_TEAM *row = table->find_table_row(teams[i]);
+        row->overall.played = 18;
+        row->overall.results = 18;
+        row->overall.won = static_cast<int16_t>(2 * i);
+        row->overall.points = static_cast<int16_t>(6 * i);
+    }
+    ASSERT_EQ(table->get_state(false), 2);
+    second->on_stage_finished(table);
+    ASSERT_EQ(second->get_stage_list_count(), 2);
+    STAGE *playoff = second->get_stage(1);
+    ASSERT_NE(dynamic_cast<CUP_STAGE *>(playoff), nullptr);
+    ARRAY<TEAM *, int16_t> drawn;
+    playoff->get_teams(drawn);
+    std::vector<TEAM *> order;
+    for (int32_t i = 0; i < drawn.get_count(); ++i)
+        order.push_back(drawn.get(i));
+    // Third v sixth, fourth v fifth.
+    EXPECT_EQ(order, (std::vector<TEAM *>{teams[7], teams[4], teams[6], teams[5]}));
+
+    second->on_stage_finished(table);
+    EXPECT_EQ(second->get_stage_list_count(), 2);
 }
