@@ -166,3 +166,30 @@ TEST_F(EnglandSeason, TheFourLeaguesPlayTheirSeasonWithPlayOffsAndTheMovesTakeEf
     EXPECT_NE(table_of(11)->find_table_row(top(first, 2)), nullptr);
     EXPECT_NE(table_of(14)->find_table_row(known[0]), nullptr);
 }
+
+TEST_F(EnglandSeason, AtDepthFourTheConferencePlaysAndSwapsItsThreeLowestWithThePool)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_TRUE(driver.load_world()) << driver.get_failure();
+    auto *england = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
+    ASSERT_NE(england, nullptr);
+    england->set_playable(true);
+    ASSERT_TRUE(driver.create_from_world({{"ENG", true, 4}}, nullptr)) << driver.get_failure();
+    LEAGUE_STAGE *table = table_of(109201);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->get_team_count(), 22);
+    const std::vector<TEAM *> conference = teams_of(109201);
+    const std::vector<TEAM *> pool = teams_of(1301432);
+    ASSERT_EQ(conference.size(), 22u);
+
+    ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
+    for (int32_t n = 0; n < 3; ++n)
+        EXPECT_EQ(league_of(conference[n]), 1301432) << n;
+    int32_t risen = 0;
+    for (const TEAM *team : pool)
+        risen += league_of(team) == 109201;
+    EXPECT_EQ(risen, 3);
+    ASSERT_NE(table_of(109201), nullptr);
+    EXPECT_EQ(table_of(109201)->get_team_count(), 22);
+}
