@@ -4,11 +4,12 @@
 #include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
+#include "rules/eng_rule_group.h"
 
 namespace {
 
-// No association's rules are built in yet; the list ends at its null.
-const DYNLIB::TABLE *const built_in_tables[] = {nullptr};
+// The associations' rules in registry order; the list ends at its null.
+const DYNLIB::TABLE *const built_in_tables[] = {&eng_rule_table, nullptr};
 
 } // namespace
 

@@ -205,15 +205,17 @@ TEST_F(SeasonQueries, TheManagerFindsAClubsGroupThroughItsNationAndContinent)
     EXPECT_EQ(manager.get_rule_group(nullptr), nullptr);
 }
 
-TEST(RuleGroupManager, IsProcessNineAndRegistersNoBuiltInTableYet)
+TEST(RuleGroupManager, IsProcessNineAndRegistersEnglandsBuiltInTable)
 {
     RULE_GROUP_MANAGER manager;
     EXPECT_EQ(get_rule_group_manager(), &manager);
     const int16_t functions = DYNLIB::get_function_count();
     manager.setup();
-    EXPECT_EQ(manager.get_registered_group_count(), 0);
-    EXPECT_EQ(DYNLIB::get_function_count(), functions);
+    EXPECT_EQ(manager.get_registered_group_count(), 1);
+    EXPECT_EQ(DYNLIB::get_function_count(), functions + 6);
     int32_t count = -1;
-    RULE_GROUP_MANAGER::get_built_in_tables(count);
-    EXPECT_EQ(count, 0);
+    const DYNLIB::TABLE *const *tables = RULE_GROUP_MANAGER::get_built_in_tables(count);
+    ASSERT_EQ(count, 1);
+    EXPECT_STREQ(tables[0]->library_name, "ENG");
+    DYNLIB::release_registrations();
 }

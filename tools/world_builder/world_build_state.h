@@ -82,6 +82,7 @@ public:
     bool build_persons(PLANNED_NATION &nation);
     // A loan, a confidence and a club debt the nation's new game begins with.
     bool build_starting_tables(PLANNED_NATION &nation);
+    bool build_england(PLANNED_NATION &nation);
 
 private:
     bool plan_nations();

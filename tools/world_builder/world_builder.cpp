@@ -357,6 +357,9 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_starting_tables(nation))
             return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_england(nation))
+            return false;
     return finish() && world_european_pasts::fill(database, options.seed);
 }
 

@@ -44,13 +44,14 @@ bool fill(DATABASE &database, uint32_t seed)
             values.add(static_cast<float>(base + random.get_number(1000)) / 1000.0f);
     }
 
-    // Each league's first teams by reputation, the best known first: their last finish.
+    // Each league's first teams by reputation, the best known first: their last finish,
+    // where an association's own past has not given them one.
     std::map<COMP *, std::vector<TEAM *>> leagues;
     const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
     for (int32_t i = 0; teams && i < teams->get_count(); ++i) {
         auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
         if (!team || team->is_national() || team->get_kind() != TEAM_BASE::first_team || !team->get_division() ||
-            !is_european(team->get_nation()))
+            team->get_last_division() || !is_european(team->get_nation()))
             continue;
         leagues[team->get_division()].push_back(team);
     }

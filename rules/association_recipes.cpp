@@ -1,0 +1,169 @@
+#include "rules/association_recipes.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
+#include "competitions/league_date_builder.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
+#include "competitions/stage_fate_action.h"
+#include "foundation/error_reporter.h"
+#include "foundation/random.h"
+#include "foundation/raw_string.h"
+#include "database/clubs/nation.h"
+
+#include <new>
+#include <vector>
+
+namespace association_recipes {
+
+namespace {
+
+// Dates from July on lie in the template year, earlier ones in the year after.
+uint16_t template_year_of(int32_t month)
+{
+    return static_cast<uint16_t>(month >= 6 ? template_year : template_year + 1);
+}
+
+void add_playoff_action(LEAGUE_SETTINGS &settings)
+{
+    settings.add_qualification(2, NEXT_STAGE_INFO(playoff_stage_name_id));
+}
+
+} // namespace
+
+LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &recipe, int16_t &team_count)
+{
+    if (team_count == -1)
+        team_count = recipe.default_teams;
+    auto *settings = new (std::nothrow) LEAGUE_SETTINGS;
+    if (!settings)
+        return nullptr;
+    settings->set_stage_name(-1);
+    settings->match_rules = 0;
+    settings->meetings = 2;
+    settings->team_count = static_cast<int8_t>(team_count);
+    for (const uint8_t rule : recipe.tie_rules)
+        if (rule != 255)
+            settings->add_tie_rule(rule);
+    settings->flags = recipe.settling_flags;
+    settings->promotion_places = recipe.promotion_places;
+    settings->upper_playoff_places = recipe.playoff_places;
+    settings->relegation_places = recipe.relegation_places;
+    settings->win_points = 3;
+    settings->fixture_kind = 2;
+    settings->substitution_rule = 1;
+
+    if (recipe.with_playoff && !recipe.playoff_action_last)
+        add_playoff_action(*settings);
+    if (recipe.promoted_to != -1)
+        settings->add_promotion(recipe.promoted_to);
+    if (recipe.relegated_to != -1)
+        settings->add_relegation(recipe.relegated_to);
+    if (recipe.with_playoff && recipe.playoff_action_last)
+        add_playoff_action(*settings);
+
+    LEAGUE_DATE_BUILDER builder(template_year, comp, *settings);
+    LEAGUE_DATE_PERIOD period(builder);
+    period.set_start_date(recipe.first_round.weekday, recipe.first_round.day, recipe.first_round.month,
+                          template_year_of(recipe.first_round.month));
+    period.set_end_date(recipe.last_round.weekday, recipe.last_round.day, recipe.last_round.month,
+                        template_year_of(recipe.last_round.month));
+    period.set_meetings(settings->meetings);
+    period.reserved_date_mode = 1;
+    for (int32_t i = 0; i < recipe.kick_off_count; ++i)
+        period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
+    for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
+        const FIXED_ROUND &round = recipe.fixed_rounds[i];
+        builder.add_fixed_date(round.day, round.month, template_year_of(round.month), round.hhmm, 0, 1);
+    }
+    for (int32_t i = 0; i < recipe.tv_slot_count; ++i) {
+        const TV_SLOT &slot = recipe.tv_slots[i];
+        settings->add_tv_date(slot.round_weekday, slot.matches, slot.kick_off, slot.target_weekday, slot.mark,
+                              slot.choice);
+    }
+    builder.create_match_dates(period);
+    return settings;
+}
+
+CUP_SETTINGS *start_cup_settings(int32_t stage_name_id, int16_t default_teams, int16_t &team_count)
+{
+    if (team_count == -1)
+        team_count = default_teams;
+    auto *settings = new (std::nothrow) CUP_SETTINGS;
+    if (!settings)
+        return nullptr;
+    settings->set_stage_name(stage_name_id);
+    settings->team_count = team_count;
+    return settings;
+}
+
+void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished)
+{
+    if (!finished || finished->get_index() != 0 || comp.get_stage_list_count() != 1)
+        return;
+    auto *table = dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(0));
+    if (!table || table != finished || table->get_state(false) != 2)
+        return;
+    ARRAY<TEAM *, int16_t> teams;
+    table->get_teams_for_next_stage(NEXT_STAGE_INFO(playoff_stage_name_id), teams, 255);
+    // A first byte and a draw position per team: first v fourth, second v third.
+    static const uint8_t placings[] = {1, 1, 1, 3, 2, 4, 2, 2};
+    std::vector<uint8_t> levels(static_cast<size_t>(teams.get_count()) * 2, 0);
+    for (size_t i = 0; i < levels.size() && i < sizeof placings; ++i)
+        levels[i] = placings[i];
+    auto *playoff = new (std::nothrow) CUP_STAGE(1, teams, levels.empty() ? nullptr : levels.data(), false);
+    if (playoff && !comp.add_stage(playoff, true))
+        delete playoff;
+}
+
+int16_t complete_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams, int32_t wanted)
+{
+    ACTUAL_COMP::remove_duplicates_and_truncate(teams, wanted);
+    const int32_t found = teams.get_count();
+    if (found >= wanted)
+        return teams.get_count();
+    const NATION *nation = comp.get_nation();
+    comp.select_comp_teams(non_league_pool_id, teams, wanted - found, nation ? nation->get_unique_id() : -1, true, -1,
+                           true);
+    RAW_STRING text;
+    text.format("%s - only %d entrants found.", comp.get_long_name().get_text(), found);
+    report_error_string(true, text, 0);
+    return teams.get_count();
+}
+
+bool check_super_cup_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams)
+{
+    ACTUAL_COMP::remove_duplicates_and_truncate(teams, 2);
+    if (teams.get_count() == 2)
+        return true;
+    RAW_STRING text;
+    text.format("%s - no two clubs to play it this season.", comp.get_long_name().get_text());
+    report_error_string(true, text, 0);
+    comp.set_complete(1);
+    return false;
+}
+
+void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count)
+{
+    comp.set_fixture_template_year(template_year);
+    for (int32_t i = 0; i < count; ++i) {
+        const ROUND_DATE &date = dates[i];
+        comp.add_round_date(date.hhmm, date.weekday, date.day, date.month, template_year_of(date.month), date.round_id,
+                            date.part, date.venue_code, date.first_level, date.last_level);
+    }
+}
+
+void shuffle_range(ARRAY<TEAM *, int16_t> &teams, int32_t first, int32_t last)
+{
+    const int32_t count = teams.get_count();
+    if (last == -1 || last >= count)
+        last = count - 1;
+    if (first == -1)
+        first = 0;
+    if (last < first)
+        return;
+    shuffle(teams, first, last);
+}
+
+} // namespace association_recipes

@@ -1,0 +1,130 @@
+// What every association's rules build the same way: a league stage's settings from a
+// description of the league, the play-off stage a league adds after its table, the start
+// of a cup stage's settings, the mixing of a team list, the round-date template and the
+// filling of a competition's entrants.
+#pragma once
+
+#include "foundation/array.h"
+
+#include <cstdint>
+
+class ACTUAL_COMP;
+class CUP_SETTINGS;
+class LEAGUE_SETTINGS;
+class STAGE;
+class TEAM;
+
+namespace association_recipes {
+
+// Every date of an association's rules is given in the season 2000-01.
+constexpr uint16_t template_year = 2000;
+// The stage a league's play-off places lead to.
+constexpr int32_t playoff_stage_name_id = 21;
+// The competition that holds each association's clubs outside its leagues.
+constexpr int32_t non_league_pool_id = 1301432;
+
+// Weekdays 1 Sunday to 7 Saturday, 0 none; months 0 January to 11 December.
+struct TEMPLATE_DAY
+{
+    int8_t weekday;
+    int8_t day;
+    int8_t month;
+};
+
+struct KICK_OFF_SLOT
+{
+    int8_t weekday;
+    // HHMM; -1 the rule group's time for the weekday.
+    int16_t hhmm;
+};
+
+// A round on a fixed day of the year, without weekday.
+struct FIXED_ROUND
+{
+    int8_t day;
+    int8_t month;
+    int16_t hhmm;
+};
+
+struct TV_SLOT
+{
+    int8_t round_weekday;
+    int8_t matches;
+    int16_t kick_off;
+    int8_t target_weekday;
+    uint8_t mark;
+    uint8_t choice;
+};
+
+// One league of an association: a double round robin whose places send teams up, down
+// or to its play-off.
+struct LEAGUE_RECIPE
+{
+    int16_t default_teams;
+    // The tie-breaks after points, in order; 255 ends the list.
+    uint8_t tie_rules[3];
+    uint8_t settling_flags;
+    uint8_t promotion_places;
+    uint8_t playoff_places;
+    uint8_t relegation_places;
+    // -1: none.
+    int32_t promoted_to;
+    int32_t relegated_to;
+    bool with_playoff;
+    // The play-off action comes after the promotion and relegation, not before them.
+    bool playoff_action_last;
+    TEMPLATE_DAY first_round;
+    TEMPLATE_DAY last_round;
+    const KICK_OFF_SLOT *kick_offs;
+    int32_t kick_off_count;
+    const FIXED_ROUND *fixed_rounds;
+    int32_t fixed_round_count;
+    const TV_SLOT *tv_slots;
+    int32_t tv_slot_count;
+};
+
+// The league stage's settings with its places, fate actions and match dates laid out for
+// the competition's season. A count of -1 takes the league's own, written back.
+LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &recipe, int16_t &team_count);
+
+// A cup stage's settings with its name and team count; -1 takes the default, written back.
+CUP_SETTINGS *start_cup_settings(int32_t stage_name_id, int16_t default_teams, int16_t &team_count);
+
+// After the league table (stage 0, the competition's only stage) has finished: the teams
+// its places send to the play-off become cup stage 1, drawn first against fourth and
+// second against third. Nothing otherwise, nor a second time.
+void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished);
+
+// The entrants of a stage of that many teams: a team listed twice keeps its first place,
+// the list is cut to the count, and a shortfall is made up by the best first teams of
+// the association's pool not yet listed, with a warning naming the competition and the
+// count it found. Answers the count.
+int16_t complete_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams, int32_t wanted);
+
+// A super cup needs two different clubs: without them it warns, is not played this season
+// and completes without a winner. False then.
+bool check_super_cup_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams);
+
+// One entry of a competition's round-date template, dated in the template season.
+struct ROUND_DATE
+{
+    int16_t hhmm;
+    int8_t weekday;
+    int8_t day;
+    int8_t month;
+    int32_t round_id;
+    // -1 a single match.
+    int8_t part;
+    uint8_t venue_code;
+    // The league levels kept free of it: 255 from the top, -1 to the bottom.
+    uint8_t first_level;
+    int8_t last_level;
+};
+
+void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count);
+
+// Mixes the entries first..last (-1: the first, the last index; a last index beyond the
+// list is the list's last) with a generator of its own.
+void shuffle_range(ARRAY<TEAM *, int16_t> &teams, int32_t first, int32_t last);
+
+} // namespace association_recipes

@@ -1,0 +1,195 @@
+#include "tools/headless/headless_game.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/clubs/nation.h"
+#include "platform/dynlib.h"
+#include "tiny_world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+QV_SHORT_DATE day(int32_t day_of_month, int32_t month, uint16_t year)
+{
+    QV_SHORT_DATE date;
+    date.set_date(day_of_month, month - 1, year, 0);
+    return date;
+}
+
+ACTUAL_COMP *running(int32_t id)
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
+}
+
+LEAGUE_STAGE *table_of(int32_t id)
+{
+    ACTUAL_COMP *comp = running(id);
+    return comp ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0)) : nullptr;
+}
+
+// The first teams of a league, by unique id.
+std::vector<TEAM *> teams_of(int32_t id)
+{
+    std::vector<TEAM *> teams;
+    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < table->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
+        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
+            team->get_division()->get_unique_id() == id)
+            teams.push_back(team);
+    }
+    std::sort(teams.begin(), teams.end(),
+              [](const TEAM *a, const TEAM *b) { return a->get_unique_id() < b->get_unique_id(); });
+    return teams;
+}
+
+int32_t league_of(const TEAM *team)
+{
+    return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
+}
+
+int32_t days_until(const QV_SHORT_DATE &date)
+{
+    return date.get_days_since(get_database()->get_current_date());
+}
+
+class EnglandSeason : public testing::Test
+{
+protected:
+    void TearDown() override { DYNLIB::release_registrations(); }
+
+    static WORLD_BUILDER::OPTIONS world_options()
+    {
+        WORLD_BUILDER::OPTIONS options;
+        options.preset = WORLD_BUILDER::PRESET::world;
+        options.seed = 7;
+        options.size = 0;
+        return options;
+    }
+
+    GENERATED_WORLD world{world_options()};
+};
+
+} // namespace
+
+TEST_F(EnglandSeason, TheFourLeaguesPlayTheirSeasonWithPlayOffsAndTheMovesTakeEffectOnTheTwentiethOfJune)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_TRUE(driver.load_world()) << driver.get_failure();
+    auto *england = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
+    ASSERT_NE(england, nullptr);
+    england->set_playable(true);
+    ASSERT_TRUE(driver.create_from_world({{"ENG", true, 3}}, nullptr)) << driver.get_failure();
+
+    const int32_t leagues[] = {11, 12, 13, 14};
+    const int32_t sizes[] = {20, 24, 24, 24};
+    std::map<int32_t, std::vector<TEAM *>> before;
+    for (int32_t i = 0; i < 4; ++i) {
+        LEAGUE_STAGE *table = table_of(leagues[i]);
+        ASSERT_NE(table, nullptr) << leagues[i];
+        EXPECT_EQ(table->get_team_count(), sizes[i]) << leagues[i] << driver.describe();
+        before[leagues[i]] = teams_of(leagues[i]);
+        ASSERT_EQ(static_cast<int32_t>(before[leagues[i]].size()), sizes[i]);
+    }
+    // The Conference is not played at the offered depth.
+    ACTUAL_COMP *conference = running(109201);
+    ASSERT_NE(conference, nullptr);
+    EXPECT_EQ(conference->get_start_day(), ACTUAL_COMP::switched_off);
+    EXPECT_EQ(conference->get_stage_list_count(), 0);
+    const std::vector<TEAM *> conference_before = teams_of(109201);
+
+    // The season ends with the play-off finals at the end of May.
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 6, 2003)))) << driver.get_failure();
+    for (const int32_t id : {12, 13, 14}) {
+        ACTUAL_COMP *comp = running(id);
+        ASSERT_NE(comp, nullptr);
+        ASSERT_EQ(comp->get_stage_list_count(), 2) << id;
+        EXPECT_EQ(comp->is_complete_flag(), 1) << id;
+    }
+    EXPECT_EQ(running(11)->is_complete_flag(), 1);
+
+    // On 20 June the new season's leagues start with the moved clubs.
+    ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
+    for (int32_t i = 0; i < 4; ++i) {
+        ACTUAL_COMP *comp = running(leagues[i]);
+        LEAGUE_STAGE *table = table_of(leagues[i]);
+        ASSERT_NE(table, nullptr) << leagues[i];
+        EXPECT_EQ(comp->get_season_year(), 2003) << leagues[i];
+        EXPECT_EQ(table->get_team_count(), sizes[i]) << leagues[i];
+        EXPECT_EQ(comp->get_stage_list_count(), 1) << leagues[i];
+    }
+    // Higher ids win every match: they took the titles, the lowest went down, and the
+    // third of each table won its play-off.
+    const std::vector<TEAM *> &premier = before[11];
+    const std::vector<TEAM *> &first = before[12];
+    const std::vector<TEAM *> &second = before[13];
+    const std::vector<TEAM *> &third = before[14];
+    const auto top = [](const std::vector<TEAM *> &teams, int32_t n) { return teams[teams.size() - 1 - n]; };
+    for (int32_t n = 0; n < 3; ++n)
+        EXPECT_EQ(league_of(premier[n]), 12) << n;
+    EXPECT_EQ(league_of(top(premier, 0)), 11);
+    for (int32_t n = 0; n < 3; ++n)
+        EXPECT_EQ(league_of(top(first, n)), 11) << n;
+    EXPECT_EQ(league_of(top(first, 3)), 12);
+    for (int32_t n = 0; n < 3; ++n)
+        EXPECT_EQ(league_of(first[n]), 13) << n;
+    for (int32_t n = 0; n < 3; ++n)
+        EXPECT_EQ(league_of(top(second, n)), 12) << n;
+    for (int32_t n = 0; n < 4; ++n)
+        EXPECT_EQ(league_of(second[n]), 14) << n;
+    for (int32_t n = 0; n < 4; ++n)
+        EXPECT_EQ(league_of(top(third, n)), 13) << n;
+    EXPECT_EQ(league_of(top(third, 4)), 14);
+    for (int32_t n = 0; n < 2; ++n)
+        EXPECT_EQ(league_of(third[n]), 109201) << n;
+    // The unplayed Conference sends up its two best-known clubs.
+    std::vector<TEAM *> known = conference_before;
+    std::stable_sort(known.begin(), known.end(),
+                     [](const TEAM *a, const TEAM *b) { return a->get_reputation() > b->get_reputation(); });
+    ASSERT_GE(known.size(), 3u);
+    EXPECT_EQ(league_of(known[0]), 14);
+    EXPECT_EQ(league_of(known[1]), 14);
+    EXPECT_EQ(league_of(known[2]), 109201);
+
+    EXPECT_NE(table_of(11)->find_table_row(top(first, 2)), nullptr);
+    EXPECT_NE(table_of(14)->find_table_row(known[0]), nullptr);
+}
+
+TEST_F(EnglandSeason, AtDepthFourTheConferencePlaysAndSwapsItsThreeLowestWithThePool)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_TRUE(driver.load_world()) << driver.get_failure();
+    auto *england = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
+    ASSERT_NE(england, nullptr);
+    england->set_playable(true);
+    ASSERT_TRUE(driver.create_from_world({{"ENG", true, 4}}, nullptr)) << driver.get_failure();
+    LEAGUE_STAGE *table = table_of(109201);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->get_team_count(), 22);
+    const std::vector<TEAM *> conference = teams_of(109201);
+    const std::vector<TEAM *> pool = teams_of(1301432);
+    ASSERT_EQ(conference.size(), 22u);
+
+    ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
+    for (int32_t n = 0; n < 3; ++n)
+        EXPECT_EQ(league_of(conference[n]), 1301432) << n;
+    int32_t risen = 0;
+    for (const TEAM *team : pool)
+        risen += league_of(team) == 109201;
+    EXPECT_EQ(risen, 3);
+    ASSERT_NE(table_of(109201), nullptr);
+    EXPECT_EQ(table_of(109201)->get_team_count(), 22);
+}

@@ -1,0 +1,114 @@
+// What England's rules expect of the world beyond its leagues and pool: the records of
+// its competitions with their reputations, the play-off's stage names, the Third Division
+// club that starts 2002 with a deduction, the Conference's final ground, a national
+// ground, and last season's league and place of every club.
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database_table.h"
+#include "foundation/raw_string.h"
+#include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_manifest.h"
+
+#include <map>
+
+namespace {
+
+constexpr int32_t third_division = 14;
+constexpr int32_t club_with_deduction = 615;
+constexpr int32_t conference_final_ground = 100076;
+
+struct ENGLISH_COMP
+{
+    int32_t id;
+    const char *name;
+    int16_t reputation;
+};
+
+// The leagues are made with the association's divisions; the cups here.
+const ENGLISH_COMP english_comps[] = {
+    {11, "Premier League", 9500},        {12, "First Division", 7000},   {13, "Second Division", 5500},
+    {14, "Third Division", 4500},        {109201, "Conference", 3000},   {1301426, "FA Cup", 9000},
+    {1301427, "League Cup", 7500},       {1301428, "Charity Shield", 7000}, {1301429, "Vans Trophy", 4000},
+    {109202, "FA Trophy", 3000},
+};
+
+const struct
+{
+    int32_t id;
+    const char *name;
+} playoff_stage_names[] = {{18, "Semi-Finals"}, {20, "Final"}, {21, "Play-Offs"}};
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
+{
+    // The tiny world's England is its top division alone.
+    if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != world_ids::england || !planned.association ||
+        planned.clubs.empty())
+        return true;
+    for (const auto &stage : playoff_stage_names)
+        if (!used_ids[table_ids::stage_names].count(stage.id) &&
+            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
+            return false;
+    for (const ENGLISH_COMP &row : english_comps) {
+        COMP *comp = comps.count(row.id) ? comps[row.id] : nullptr;
+        if (!comp) {
+            comp = new COMP;
+            comp->init();
+            comp->set_nation(planned.record);
+            if (!file(table_ids::competitions, comp, row.id))
+                return false;
+            comps[row.id] = comp;
+        }
+        comp->set_long_name(row.name);
+        comp->set_short_name(row.name);
+        comp->set_reputation(row.reputation);
+        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
+    }
+
+    // Last season every club finished where its league lists it, and nobody moved.
+    std::map<const COMP *, uint8_t> places;
+    CLUB *renamed = nullptr;
+    for (CLUB *club : planned.clubs) {
+        COMP *league = club->get_league_comp();
+        auto *team = dynamic_cast<TEAM *>(club->get_first_team());
+        if (team && league && league->get_unique_id() != world_ids::non_league_pool) {
+            team->set_last_division(league);
+            team->set_last_position(++places[league]);
+        }
+        if (!renamed && league && league->get_unique_id() == third_division)
+            renamed = club;
+    }
+    // The first club of the Third Division is the one its rules name.
+    if (renamed && !used_ids[table_ids::clubs].count(club_with_deduction)) {
+        used_ids[table_ids::clubs].erase(renamed->get_unique_id());
+        used_ids[table_ids::clubs].insert(club_with_deduction);
+        renamed->set_unique_id(club_with_deduction);
+    }
+
+    // The Conference's final ground, and the national side's, each in the first club's city.
+    const TEAM_BASE *first = planned.clubs.front()->get_first_team();
+    const auto *first_team = dynamic_cast<const TEAM *>(first);
+    CITY *city = first_team && first_team->get_stadium() ? first_team->get_stadium()->get_city() : nullptr;
+    const struct
+    {
+        int32_t id;
+        const char *name;
+        int32_t capacity;
+    } grounds[] = {{conference_final_ground, "Conference Park", 20000}, {0, "National Stadium", 90000}};
+    for (const auto &row : grounds) {
+        auto *ground = new STADIUM;
+        ground->name = row.name;
+        ground->set_city(city);
+        ground->capacity = row.capacity;
+        ground->second_capacity = row.capacity / 2;
+        if (!file(table_ids::stadiums, ground, row.id ? row.id : next_id(table_ids::stadiums)))
+            return false;
+        if (row.id == 0 && planned.national_team)
+            planned.national_team->set_stadium(ground);
+    }
+    return true;
+}
