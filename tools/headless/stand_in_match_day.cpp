@@ -3,9 +3,13 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/fixture.h"
+#include "competitions/match_stats_manager.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
+#include "database/persons/player.h"
 #include "foundation/message.h"
+#include "match/match.h"
+#include "match/match_stats.h"
 
 #include <memory>
 
@@ -66,6 +70,77 @@ bool needs_winner(const RESULT &result)
     return (result.match_rules & winner_rules) != 0 && (result.tie_rule & tie_may_end_drawn) == 0;
 }
 
+// Ratings of a side's players by how its match went, on the match's own score after extra
+// time: the winners 7, the losers 5, a draw 6 each.
+constexpr uint8_t winning_rating = 7;
+constexpr uint8_t drawing_rating = 6;
+constexpr uint8_t losing_rating = 5;
+
+uint8_t goals_or_none(uint8_t goals)
+{
+    return goals == 255 ? 0 : goals;
+}
+
+// The side's first eleven: the first players of its squad in squad order, as many as it has
+// up to eleven. The first of them keeps goal and the last takes every goal the side scores.
+void fill_side(TEAM_BASE *side, uint8_t goals_for, uint8_t goals_against, MATCH_TEAM_STATS &stats)
+{
+    stats.goals_for = goals_for;
+    stats.goals_against = goals_against;
+    auto *team = dynamic_cast<TEAM *>(side);
+    if (!team)
+        return;
+    const uint8_t rating = goals_for > goals_against   ? winning_rating
+                           : goals_for < goals_against ? losing_rating
+                                                       : drawing_rating;
+    ARRAY<STORED_REFERENCE<PLAYER>, int16_t> &squad = team->get_players();
+    int32_t eleven = 0;
+    for (int32_t i = 0; i < squad.get_count() && eleven < 11; ++i) {
+        const PLAYER *player = squad.get(i).get();
+        if (!player || player->is_virtual())
+            continue;
+        MATCH_PLAYER_STATS &entry = stats.players[eleven++];
+        entry.person = player->get_index();
+        entry.rating = rating;
+    }
+    if (eleven == 0)
+        return;
+    stats.players[0].goals_conceded = goals_against;
+    stats.players[eleven - 1].goals = goals_for;
+}
+
+// The statistics the quick simulation would hand the store for the settled result.
+void fill_match_stats(const RESULT &result, MATCH_STATS &stats)
+{
+    stats.result = result;
+    stats.full_match = 0;
+    const uint8_t home_goals = goals_or_none(result.get_goals(0, true, false));
+    const uint8_t away_goals = goals_or_none(result.get_goals(1, true, false));
+    fill_side(result.home_team, home_goals, away_goals, stats.sides[0]);
+    fill_side(result.away_team, away_goals, home_goals, stats.sides[1]);
+    if (is_set(result.home.shootout_goals))
+        stats.sides[0].shoot_out_goals = static_cast<uint8_t>(result.home.shootout_goals);
+    if (is_set(result.away.shootout_goals))
+        stats.sides[1].shoot_out_goals = static_cast<uint8_t>(result.away.shootout_goals);
+}
+
+// Files the result's statistics as a quick-simulated match's and gives the result their
+// number, so that whoever books the result can read them back.
+void store_match_stats(RESULT &result, COMP_MANAGER &manager)
+{
+    MATCH_STATS_MANAGER *store = manager.get_match_stats_manager();
+    if (!store)
+        return;
+    MATCH_STATS stats;
+    fill_match_stats(result, stats);
+    MATCH played;
+    played.quick_simulation = 1;
+    played.home_team_index = result.home_team->get_index();
+    played.away_team_index = result.away_team->get_index();
+    store->store_match_stats(played, stats, nullptr);
+    result.stats_key = stats.get_match_number();
+}
+
 } // namespace
 
 STAND_IN_MATCH_DAY::STAND_IN_MATCH_DAY(RESULT_RULE rule) : rule(rule ? rule : higher_id_wins) {}
@@ -118,6 +193,7 @@ void STAND_IN_MATCH_DAY::settle_current_slot()
         result.decide_outcome();
         if (result.home.outcome == outcomes::drawn && needs_winner(result))
             settle_level_tie(result);
+        store_match_stats(result, *manager);
         manager->process_result(result);
         ++settled;
         bool known = false;

@@ -1,7 +1,9 @@
 // A stand-in for the match day while no match is played: at each fixture's kick-off slot
-// it settles the fixture by a result rule and hands the result to the competition
-// manager, and the competitions then end their stages for the day, so that seasons run
-// their course. It takes the match day's place in the process table.
+// it settles the fixture by a result rule, files the match's statistics in the store as a
+// quick-simulated match's (each side's first eleven from its squad, the goals, a rating
+// each) and hands the result, which names them, to the competition manager; the
+// competitions then end their stages for the day, so that seasons run their course. It
+// takes the match day's place in the process table.
 #pragma once
 
 #include "match/matchday_manager.h"

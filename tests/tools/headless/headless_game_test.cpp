@@ -1,10 +1,13 @@
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
 #include "competitions/league_date.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/match_stats_manager.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
@@ -14,8 +17,11 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/job.h"
 #include "foundation/random.h"
 #include "game/game.h"
+#include "match/match_stats.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
 #include "tools/world_builder/world_manifest.h"
@@ -26,6 +32,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -146,6 +153,42 @@ const DYNLIB::ENTRY_POINT tst_entry_points[] = {
     {"tst_setup_comps", entry(tst_setup_comps)},
     {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
 };
+
+// Every result played from 1 January 2002 to now with the statistics stored for it, one
+// line each: the number, the sides, and each side's players by unique id with their
+// goals, goals conceded and rating.
+std::vector<std::string> stored_matches()
+{
+    std::vector<std::string> lines;
+    const QV_DATE from = at(day(1, 1, 2002), 0);
+    const QV_DATE to = get_database()->get_current_date();
+    std::unique_ptr<FIXTURE_LIST> played(
+        get_comp_manager()->collect_fixtures(from, to, true, nullptr, nullptr, false, -1, -1));
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; played && i < played->get_count(); ++i) {
+        const auto *result = dynamic_cast<const RESULT *>(played->get(i));
+        if (!result)
+            continue;
+        const std::unique_ptr<MATCH_STATS> stats = read_result_match_stats(*result);
+        if (!stats) {
+            lines.push_back("none");
+            continue;
+        }
+        std::string line = std::to_string(stats->get_match_number()) + " " +
+                           std::to_string(stats->result.home_team->get_unique_id()) + "-" +
+                           std::to_string(stats->result.away_team->get_unique_id());
+        for (const MATCH_TEAM_STATS &side : stats->sides) {
+            line += " |" + std::to_string(side.goals_for) + "-" + std::to_string(side.goals_against);
+            for (const MATCH_PLAYER_STATS &player : side.players)
+                if (player.person >= 0)
+                    line += " " + std::to_string(persons->get_record(player.person)->get_unique_id()) + ":" +
+                            std::to_string(player.goals) + "/" + std::to_string(player.goals_conceded) + "/" +
+                            std::to_string(player.rating);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 const std::vector<HEADLESS_GAME::GROUP_CHOICE> tst_only = {{"TST", true, -1}};
 
@@ -279,6 +322,84 @@ TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
     auto *next = dynamic_cast<LEAGUE_STAGE *>(league->get_stage(0));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->get_row(0)->overall.played, 0);
+}
+
+TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
+{
+    std::vector<std::string> before;
+    {
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        // The league's sides come from a nation the game does not model, so they have no
+        // players of their own: each signs a squad of its own size, from a full eleven and
+        // a bench down to four men.
+        auto *stage = dynamic_cast<LEAGUE_STAGE *>(tst_league()->get_stage(0));
+        ASSERT_NE(stage, nullptr);
+        const int32_t squad_sizes[] = {14, 11, 4, 12};
+        for (int32_t r = 0; r < stage->get_team_count() && r < 4; ++r) {
+            auto *team = dynamic_cast<TEAM *>(stage->get_row(r)->team);
+            ASSERT_NE(team, nullptr);
+            for (int32_t n = 0; n < squad_sizes[r]; ++n) {
+                auto *player = new ACTUAL_PLAYER;
+                ASSERT_TRUE(get_database()->add_person(player));
+                ASSERT_TRUE(team->get_club()->add_person(player, job_codes::player, team, nullptr, 255));
+            }
+        }
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        ASSERT_GT(driver.get_settled_count(), 0);
+
+        // Each result names its own match: the sides' first elevens from their squads, the
+        // winner (the higher unique id, 1-0) rated 7 with its last man the scorer, the
+        // loser rated 5 with its keeper beaten once, all as a quick-simulated match.
+        const QV_DATE from = at(day(1, 1, 2002), 0);
+        std::unique_ptr<FIXTURE_LIST> played(get_comp_manager()->collect_fixtures(
+            from, get_database()->get_current_date(), true, nullptr, nullptr, false, -1, -1));
+        ASSERT_TRUE(played);
+        int32_t results = 0;
+        for (int32_t i = 0; i < played->get_count(); ++i) {
+            const auto *result = dynamic_cast<const RESULT *>(played->get(i));
+            if (!result)
+                continue;
+            ++results;
+            const std::unique_ptr<MATCH_STATS> stats = read_result_match_stats(*result);
+            ASSERT_TRUE(stats) << result->stats_key;
+            EXPECT_EQ(stats->get_match_number(), result->stats_key);
+            EXPECT_EQ(stats->result.home_team, result->home_team);
+            EXPECT_EQ(stats->result.away_team, result->away_team);
+            EXPECT_EQ(stats->full_match, 0);
+            const bool home_won = result->home_team->get_unique_id() > result->away_team->get_unique_id();
+            TEAM_BASE *const sides[2] = {result->home_team, result->away_team};
+            for (int32_t s = 0; s < 2; ++s) {
+                const MATCH_TEAM_STATS &side = stats->sides[s];
+                const bool won = (s == 0) == home_won;
+                EXPECT_EQ(side.goals_for, won ? 1 : 0);
+                EXPECT_EQ(side.goals_against, won ? 0 : 1);
+                auto &squad = dynamic_cast<TEAM *>(sides[s])->get_players();
+                const int32_t eleven = std::min<int32_t>(squad.get_count(), 11);
+                ASSERT_GT(eleven, 0);
+                for (int32_t p = 0; p < MATCH_TEAM_STATS::player_count; ++p) {
+                    const MATCH_PLAYER_STATS &player = side.players[p];
+                    if (p >= eleven) {
+                        EXPECT_EQ(player.person, -1) << p;
+                        continue;
+                    }
+                    EXPECT_EQ(player.person, squad.get(p).get()->get_index()) << p;
+                    EXPECT_EQ(player.rating, won ? 7 : 5);
+                    EXPECT_EQ(player.goals, won && p == eleven - 1 ? 1 : 0);
+                    EXPECT_EQ(player.goals_conceded, !won && p == 0 ? 1 : 0);
+                }
+            }
+        }
+        EXPECT_EQ(results, driver.get_settled_count());
+        before = stored_matches();
+        ASSERT_TRUE(driver.save("stored")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("stored")) << again.get_failure();
+    EXPECT_EQ(stored_matches(), before);
+    EXPECT_EQ(std::count(before.begin(), before.end(), "none"), 0);
 }
 
 TEST_F(Headless, AWorldWithoutPlayableGroupsStartsOnTheFirstOfJanuary2002WithoutCompetitions)
