@@ -8,6 +8,8 @@
 #include <cstdint>
 
 class COMP;
+class DATA_STREAM;
+class RAW_STRING;
 class STAGE_NAME;
 
 namespace schedule_kinds {
@@ -26,6 +28,17 @@ public:
     // Stretches the entry to span the other's days too, from the earlier start to the
     // later end.
     void merge(const COMP_SCHEDULE_DATE &other);
+
+    // Start date (16-bit day of year, 16-bit year), the fixture name's compact form, the
+    // length (16 bits), the date index and the kind, as the competition screen takes them.
+    // A failed read leaves the entry as it was.
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
+    // The entry's title: its stage and match day, or without a stage what it is.
+    void describe(RAW_STRING &output) const;
+    // Orders for a sort of the entries: by match day, and by start date.
+    static int compare_schedule_index(const void *a, const void *b);
+    static int compare_dates(const void *a, const void *b);
 
     // The fixture name: the competition (none for none) and up to three stage names, the
     // parent stage's first (a cup round's leg is the third).

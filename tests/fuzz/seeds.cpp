@@ -18,6 +18,7 @@
 #include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/comp_schedule_date.h"
 #include "competitions/comp_stats.h"
 #include "competitions/continental_cup_seeding.h"
 #include "foundation/qv_date.h"
@@ -1473,6 +1474,35 @@ SEEDS league_rows_seeds()
     return seeds;
 }
 
+// ---- comp_schedule: one schedule entry, in the small world with two stage names.
+
+SEEDS comp_schedule_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    STAGE_NAME *names[2] = {};
+    for (int32_t i = 0; i < 2; ++i) {
+        names[i] = new STAGE_NAME(RAW_STRING("Round"), 60 + i);
+        database.get_table(table_ids::stage_names)->add_record(names[i]);
+    }
+    COMP *comp = dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->get_record(1));
+    SEEDS seeds;
+    for (int32_t i = 0; i < 3; ++i) {
+        COMP_SCHEDULE_DATE entry(QV_SHORT_DATE(static_cast<int16_t>(40 * i), 2003));
+        entry.comp = i == 1 ? comp : nullptr;
+        entry.stage_names[0] = i > 0 ? names[0] : nullptr;
+        entry.stage_names[1] = i == 2 ? names[1] : nullptr;
+        entry.length = static_cast<int16_t>(7 * i);
+        entry.date_index = i == 2 ? 255 : static_cast<uint8_t>(i);
+        entry.kind = static_cast<uint8_t>(i);
+        BYTE_STREAM out;
+        entry.pack(out);
+        seeds.push_back(std::string(out.bytes.begin(), out.bytes.end()));
+    }
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- kept inputs
 
 bool write_bytes(const fs::path &file, const std::string &bytes)
@@ -2140,6 +2170,7 @@ int main(int argc, char **argv)
         {"human_record", human_record_seeds},
         {"stadium", stadium_seeds},
         {"league_rows", league_rows_seeds},
+        {"comp_schedule", comp_schedule_seeds},
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
         {"match_stats_store", match_stats_store_seeds},
