@@ -441,8 +441,9 @@ TEST_F(CompQueries, ANationalTournamentIsRatedByThePlacesReachedAndExpected)
         EXPECT_EQ(comp.rate_national_tournament(teams[0]), 0) << "no statistics";
         COMP_STATS *stats = comp.setup_comp_stats();
         teams[0]->set_reputation(test.reputation);
-        if (test.type != comp_types::top_league)
+        if (test.type != comp_types::top_league) {
             EXPECT_EQ(comp.rate_national_tournament(teams[0]), 255) << "no entry";
+        }
         TEAM_COMP_STATS *entry = stats->get_team_stats(teams[0], true);
         entry->positions[position_kinds::predicted] = test.predicted;
         entry->positions[position_kinds::current] = test.current;

@@ -303,8 +303,9 @@ TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->overall.played, 2 * (teams - 1));
         EXPECT_EQ(row->overall.won, 2 * (teams - 1 - r)) << r;
-        if (r > 0)
+        if (r > 0) {
             EXPECT_LT(row->team->get_unique_id(), stage->get_row(r - 1)->team->get_unique_id());
+        }
     }
     EXPECT_NE(driver.describe().find(" complete\n  stage 0 league finished\n"), std::string::npos)
         << driver.describe();
