@@ -1,0 +1,55 @@
+// The European club competitions: the Champions League, the UEFA Cup, the Intertoto Cup
+// and the Super Cup of the two title holders.
+#pragma once
+
+#include "competitions/actual_comp.h"
+
+namespace european_comp_ids {
+constexpr int32_t super_cup = 1301397;
+} // namespace european_comp_ids
+
+// A European cup whose season waits for the seeding's allocation (start day -2); a team
+// that drops out of it plays in no European competition any more.
+class EUR_SEEDED_CUP : public ACTUAL_COMP
+{
+public:
+    uint8_t on_team_out(TEAM *team) override;
+
+protected:
+    // July of the season year to May of the next.
+    EUR_SEEDED_CUP(int32_t unique_id, uint8_t option_flags, int8_t fixture_rules, int8_t planned_stages);
+};
+
+class EUR_CHAMPIONS_LEAGUE : public EUR_SEEDED_CUP
+{
+public:
+    EUR_CHAMPIONS_LEAGUE();
+    void create_first_stages(bool start) override {}
+};
+
+class EUR_UEFA_CUP : public EUR_SEEDED_CUP
+{
+public:
+    EUR_UEFA_CUP();
+    void create_first_stages(bool start) override {}
+};
+
+class EUR_INTERTOTO_CUP : public EUR_SEEDED_CUP
+{
+public:
+    // June of the season year to August of the next.
+    EUR_INTERTOTO_CUP();
+    void create_first_stages(bool start) override {}
+};
+
+// Played in September of the season year, as soon as the season is set up.
+class EUR_SUPER_CUP : public ACTUAL_COMP
+{
+public:
+    EUR_SUPER_CUP();
+    // The UEFA Cup's holder against the Champions League's; without both the season is
+    // not played and completes at once.
+    void create_first_stages(bool start) override;
+    // The final alone, on the first Friday of September.
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+};
