@@ -8,6 +8,10 @@
 #include "competitions/find_comp.h"
 #include "competitions/stadium_manager.h"
 #include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/raw_string.h"
+#include "foundation/error_reporter.h"
 #include "rules/association_recipes.h"
 
 #include <new>
@@ -23,6 +27,62 @@ constexpr uint8_t september = 8;
 constexpr int16_t awaits_seeding = -2;
 constexpr int16_t starts_at_once = -1;
 constexpr int8_t friday = 6;
+
+constexpr int8_t tuesday = 3;
+constexpr int8_t wednesday = 4;
+constexpr int8_t thursday = 5;
+// Stage names.
+constexpr int32_t qualifying_round = 27;
+constexpr int32_t first_round = 6;
+constexpr int32_t second_round = 7;
+constexpr int32_t third_round = 8;
+constexpr int32_t fourth_round = 9;
+constexpr int32_t quarter_finals = 17;
+constexpr int32_t semi_finals = 18;
+constexpr int32_t final_round = 20;
+// The place a winner keeps for next season.
+constexpr uint8_t reserved_place = 255;
+
+// The teams the seeding has entered in the competition at that stage, in table order.
+void add_entered_teams(const ACTUAL_COMP &comp, uint8_t stage, ARRAY<TEAM *, int16_t> &list)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+    for (int32_t i = 0; teams && i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (team && team->get_continental_cup() == &comp && team->get_continental_cup_stage() == stage)
+            list.add(team);
+    }
+}
+
+// The teams of the list, without its empty entries.
+ARRAY<TEAM *, int16_t> teams_only(const ARRAY<TEAM *, int16_t> &list)
+{
+    ARRAY<TEAM *, int16_t> teams;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (TEAM *team = list.get(i))
+            teams.add(team);
+    return teams;
+}
+
+// A competition that cannot build its stage this season says so and completes, so that
+// the next season starts it again.
+void skip_season(ACTUAL_COMP &comp, int32_t entries, int32_t wanted)
+{
+    RAW_STRING text;
+    text.format("%s - %d entries instead of %d; not played this season.", comp.get_long_name().get_text(),
+                static_cast<int>(entries), static_cast<int>(wanted));
+    report_error_string(true, text, 0);
+    comp.set_complete(1);
+}
+
+constexpr int8_t saturday = 7;
+
+// The European seeding of the competition's continent, or none.
+EUR_SEEDING *seeding_of(const ACTUAL_COMP &comp)
+{
+    return dynamic_cast<EUR_SEEDING *>(comp.get_continent_seeding());
+}
 
 // The winner its history names last, or none.
 TEAM *last_winner(int32_t comp_id)
@@ -55,8 +115,6 @@ uint8_t EUR_SEEDED_CUP::on_team_out(TEAM *team)
 }
 
 EUR_CHAMPIONS_LEAGUE::EUR_CHAMPIONS_LEAGUE() : EUR_SEEDED_CUP(european_comp_ids::champions_league, 2, 0, 4) {}
-
-EUR_UEFA_CUP::EUR_UEFA_CUP() : EUR_SEEDED_CUP(european_comp_ids::uefa_cup, 2, 1, 1) {}
 
 EUR_INTERTOTO_CUP::EUR_INTERTOTO_CUP() : EUR_SEEDED_CUP(european_comp_ids::intertoto_cup, 0, 0, 1)
 {
@@ -111,4 +169,234 @@ STAGE_SETTINGS *EUR_SUPER_CUP::create_stage_settings(int8_t stage_index, int16_t
     round.set_match_date(1400, 1, 8, association_recipes::template_year, friday, false);
     round.add_to_settings();
     return settings;
+}
+
+EUR_UEFA_CUP::EUR_UEFA_CUP() : EUR_SEEDED_CUP(european_comp_ids::uefa_cup, 2, 1, 1) {}
+
+void EUR_UEFA_CUP::create_first_stages(bool)
+{
+    ARRAY<TEAM *, int16_t> list;
+    add_entered_teams(*this, 1, list);
+    const int32_t seeded_first = list.get_count();
+    add_entered_teams(*this, 0, list);
+    for (int32_t i = seeded_first; i < list.get_count(); ++i)
+        add_qualified_team(list.get(i), 4, 1, false);
+    // The holder defends the cup when it has no other European place.
+    if (TEAM *holder = last_winner(european_comp_ids::uefa_cup);
+        holder && !holder->get_continental_cup() && list.get_count() < entry_count - 27) {
+        list.add(holder);
+        holder->set_continental_cup(this);
+        holder->set_continental_cup_stage(0);
+        holder->set_continental_cup_place(nullptr, 0);
+    }
+    // For the Champions League's qualifying losers and third-placed group teams and the
+    // Intertoto Cup's winners.
+    for (int32_t i = 0; i < 27; ++i)
+        list.add(nullptr);
+    if (list.get_count() == entry_count) {
+        add_stage(new (std::nothrow) CUP_STAGE(0, list, nullptr, false), true);
+        ARRAY<TEAM *, int16_t> teams = teams_only(list);
+        setup_team_stats(&teams, 7000, 4000, 10000);
+    } else {
+        skip_season(*this, list.get_count(), entry_count);
+    }
+    set_start_day(-2);
+}
+
+STAGE_SETTINGS *EUR_UEFA_CUP::create_stage_settings(int8_t stage_index, int16_t &team_count)
+{
+    if (stage_index != 0)
+        return nullptr;
+    CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, entry_count, team_count);
+    if (!settings)
+        return nullptr;
+    settings->team_count = entry_count;
+    const struct
+    {
+        int32_t name;
+        int16_t teams, ties, new_entrants;
+        int32_t prize;
+    } rounds[] = {
+        {qualifying_round, 82, 41, 82, 20000}, {first_round, 96, 48, 55, 30000},
+        {second_round, 48, 24, 0, 60000},      {third_round, 32, 16, 8, 100000},
+        {fourth_round, 16, 8, 0, 200000},      {quarter_finals, 8, 4, 0, 350000},
+        {semi_finals, 4, 2, 0, 700000},        {final_round, 2, 1, 0, 1500000},
+    };
+    CUP_ROUND round(association_recipes::template_year, *this, *settings);
+    int32_t previous = -1;
+    for (const auto &r : rounds) {
+        const bool final = r.name == final_round;
+        round.set_stage_name(r.name);
+        round.draw_flags = r.name == qualifying_round ? 2 : 0;
+        round.first_match_rules = final ? 3 : 0;
+        round.fixture_kind = 6;
+        round.second_match_rules = 15;
+        round.third_match_rules = 0;
+        round.replays = 0;
+        round.legs = final ? 1 : 2;
+        round.substitution_rule = 0;
+        round.venue_code = final ? venue_codes::host_stadium : venue_codes::home_ground;
+        round.team_count = r.teams;
+        round.tie_count = r.ties;
+        round.new_entrants = r.new_entrants;
+        round.set_prize_money(r.prize, 0, 0);
+        if (previous < 0)
+            round.set_draw_date(1200, 28, 6, association_recipes::template_year, friday);
+        else
+            round.set_draw_date_after_round(1200, previous, 1);
+        if (final)
+            round.set_match_dates_from_template(r.name, -1, -1, -1);
+        else
+            round.set_match_dates_from_template(r.name, 3, r.name, 4);
+        round.add_to_settings();
+        previous = r.name;
+    }
+    settings->set_round_fate_codes(0, 0);
+    for (const auto &r : rounds)
+        settings->add_round_set_continental_cup(r.name, cup_sides::loser, -1);
+    settings->add_round_set_continental_cup(final_round, cup_sides::winner, -1);
+    return settings;
+}
+
+void EUR_UEFA_CUP::on_stage_finished(STAGE *stage)
+{
+    auto *cup = dynamic_cast<CUP_STAGE *>(stage);
+    if (!cup || cup->get_index() != 0)
+        return;
+    TEAM *winner = nullptr;
+    for (int32_t i = 0; i < cup->get_entry_count() && !winner; ++i) {
+        const CUP_TEAM_ENTRY *entry = cup->get_entry(i);
+        if (entry && entry->team && entry->final_place == 0)
+            winner = entry->team;
+    }
+    if (!winner)
+        return;
+    // A place in a competition at least as good is kept.
+    const COMP *next = winner->get_continental_place();
+    const COMP *record = find_comp_by_id(get_unique_id());
+    const int16_t own = record ? record->get_reputation() : get_reputation();
+    if (next && next->get_reputation() >= own)
+        return;
+    winner->set_continental_cup_place(this, reserved_place);
+}
+
+void EUR_UEFA_CUP::on_stage_entrants(STAGE *, CUP_ROUND *round)
+{
+    if (round && round->stage_name && round->stage_name->get_unique_id() == third_round)
+        predict_positions();
+}
+
+void EUR_UEFA_CUP::add_round_dates()
+{
+    using association_recipes::ROUND_DATE;
+    // The fourth round's second leg is asked for 29 February in a leap year, which the
+    // template year does not have, and so falls on the first Thursday of March either way.
+    const DATABASE *database = get_database();
+    const uint16_t year = database ? QV_SHORT_DATE(database->get_current_date()).get_year() : 0;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    const ROUND_DATE dates[] = {
+        {1945, tuesday, 15, 7, qualifying_round, 3, 1, 255, -1},
+        {1945, thursday, 31, 7, qualifying_round, 4, 1, 255, -1},
+        {1945, thursday, 21, 8, first_round, 3, 1, 255, -1},
+        {1945, thursday, 5, 9, first_round, 4, 1, 255, -1},
+        {1945, thursday, 2, 10, second_round, 3, 1, 255, -1},
+        {1945, thursday, 16, 10, second_round, 4, 1, 255, -1},
+        {1945, thursday, 30, 10, third_round, 3, 1, 255, -1},
+        {1945, thursday, 14, 11, third_round, 4, 1, 255, -1},
+        {1945, thursday, 22, 1, fourth_round, 3, 1, 255, -1},
+        {1945, thursday, static_cast<int8_t>(leap ? 29 : 1), static_cast<int8_t>(leap ? 1 : 2), fourth_round, 4, 1,
+         255, -1},
+        {1945, thursday, 15, 2, quarter_finals, 3, 1, 255, -1},
+        {1945, thursday, 22, 2, quarter_finals, 4, 1, 255, -1},
+        {1945, thursday, 12, 3, semi_finals, 3, 1, 255, -1},
+        {1945, tuesday, 26, 3, semi_finals, 4, 1, 255, -1},
+        {1945, wednesday, 23, 4, final_round, -1, 1, 255, -1},
+    };
+    association_recipes::add_round_date_template(*this, dates, static_cast<int32_t>(sizeof dates / sizeof dates[0]));
+}
+
+void EUR_INTERTOTO_CUP::create_first_stages(bool)
+{
+    if (EUR_SEEDING *seeding = seeding_of(*this))
+        seeding->enter_pending_intertoto_teams(2);
+    ARRAY<TEAM *, int16_t> list;
+    add_entered_teams(*this, 2, list);
+    while (list.get_count() < entry_count)
+        list.add(nullptr);
+    add_stage(new (std::nothrow) CUP_STAGE(0, list, nullptr, false), true);
+    ARRAY<TEAM *, int16_t> teams = teams_only(list);
+    setup_team_stats(&teams, 6000, 2000, 7000);
+    set_start_day(-2);
+}
+
+STAGE_SETTINGS *EUR_INTERTOTO_CUP::create_stage_settings(int8_t stage_index, int16_t &team_count)
+{
+    if (stage_index != 0)
+        return nullptr;
+    CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, entry_count, team_count);
+    if (!settings)
+        return nullptr;
+    settings->team_count = entry_count;
+    const struct
+    {
+        int32_t name;
+        int8_t match_day, match_month, match_weekday;
+        int16_t match_time;
+        int16_t days_between_legs, second_leg_time;
+        int16_t teams, ties, new_entrants;
+    } rounds[] = {
+        {first_round, 24, 5, saturday, 1500, 4, 1945, 40, 20, 40},
+        {second_round, 8, 6, saturday, 1500, 7, 1500, 32, 16, 12},
+        {third_round, 22, 6, saturday, 1500, 7, 1500, 24, 12, 8},
+        {semi_finals, 2, 7, wednesday, 1945, 7, 1500, 12, 6, 0},
+        {final_round, 15, 7, wednesday, 1945, 14, 1945, 6, 3, 0},
+    };
+    CUP_ROUND round(association_recipes::template_year, *this, *settings);
+    int32_t previous = -1;
+    for (const auto &r : rounds) {
+        round.set_stage_name(r.name);
+        round.draw_flags = 0;
+        round.first_match_rules = 0;
+        round.fixture_kind = 6;
+        round.second_match_rules = 15;
+        round.third_match_rules = 0;
+        round.replays = 0;
+        round.legs = 2;
+        round.substitution_rule = 0;
+        round.team_count = r.teams;
+        round.tie_count = r.ties;
+        round.new_entrants = r.new_entrants;
+        round.days_between_legs = r.days_between_legs;
+        round.second_leg_kick_off = r.second_leg_time;
+        if (previous < 0)
+            round.set_draw_date(1200, 17, 5, association_recipes::template_year, saturday);
+        else
+            round.set_draw_date_after_round(1200, previous, 1);
+        round.set_match_date(r.match_time, r.match_day, r.match_month, association_recipes::template_year,
+                             r.match_weekday, false);
+        round.add_to_settings();
+        previous = r.name;
+    }
+    settings->set_round_fate_codes(0, 0);
+    for (const auto &r : rounds)
+        settings->add_round_set_continental_cup(r.name, cup_sides::loser, -1);
+    settings->add_round_set_continental_cup(final_round, cup_sides::winner, european_comp_ids::uefa_cup);
+    settings->add_round_add_cup_team(final_round, cup_sides::winner, european_comp_ids::uefa_cup, 0);
+    return settings;
+}
+
+void EUR_INTERTOTO_CUP::on_stage_entrants(STAGE *cup_stage, CUP_ROUND *round)
+{
+    auto *cup = dynamic_cast<CUP_STAGE *>(cup_stage);
+    if (!cup || !round || !round->stage_name || round->stage_name->get_unique_id() != second_round)
+        return;
+    if (EUR_SEEDING *seeding = seeding_of(*this))
+        seeding->enter_pending_intertoto_teams(0);
+    ARRAY<TEAM *, int16_t> later;
+    add_entered_teams(*this, 1, later);
+    add_entered_teams(*this, 0, later);
+    for (int32_t i = 0; i < later.get_count(); ++i)
+        cup->add_team(later.get(i), 40 + i);
+    setup_team_stats(nullptr, -1, -1, -1);
+    predict_positions();
 }

@@ -30,16 +30,38 @@ public:
 class EUR_UEFA_CUP : public EUR_SEEDED_CUP
 {
 public:
+    // The entries its stage needs: the seeded teams, the holder and the places kept for
+    // the Champions League's and the Intertoto Cup's teams.
+    static constexpr int16_t entry_count = 145;
+
     EUR_UEFA_CUP();
-    void create_first_stages(bool start) override {}
+    // The seeded teams, the holder when it plays nowhere else, and 27 places for the teams
+    // that come from the other two cups; without exactly 145 entries the season is not
+    // played and completes at once.
+    void create_first_stages(bool start) override;
+    // The qualifying round, four rounds, the quarter-finals, the semi-finals and the final.
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    // The winner keeps a place for next season unless it has one as good already.
+    void on_stage_finished(STAGE *stage) override;
+    void on_stage_entrants(STAGE *cup_stage, CUP_ROUND *round) override;
+    void add_round_dates() override;
 };
 
 class EUR_INTERTOTO_CUP : public EUR_SEEDED_CUP
 {
 public:
+    static constexpr int16_t entry_count = 60;
+
     // June of the season year to August of the next.
     EUR_INTERTOTO_CUP();
-    void create_first_stages(bool start) override {}
+    // The first round's teams, with the places still held for nations playing on,
+    // padded to 60 entries.
+    void create_first_stages(bool start) override;
+    // Five rounds from June to August; the final round's three winners go on into the
+    // UEFA Cup.
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    // The second round takes the later entrants into the entries from 40 on.
+    void on_stage_entrants(STAGE *cup_stage, CUP_ROUND *round) override;
 };
 
 // Played in September of the season year, as soon as the season is set up.

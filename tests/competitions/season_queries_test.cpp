@@ -205,17 +205,18 @@ TEST_F(SeasonQueries, TheManagerFindsAClubsGroupThroughItsNationAndContinent)
     EXPECT_EQ(manager.get_rule_group(nullptr), nullptr);
 }
 
-TEST(RuleGroupManager, IsProcessNineAndRegistersEnglandsBuiltInTable)
+TEST(RuleGroupManager, IsProcessNineAndRegistersTheBuiltInTables)
 {
     RULE_GROUP_MANAGER manager;
     EXPECT_EQ(get_rule_group_manager(), &manager);
     const int16_t functions = DYNLIB::get_function_count();
     manager.setup();
-    EXPECT_EQ(manager.get_registered_group_count(), 1);
-    EXPECT_EQ(DYNLIB::get_function_count(), functions + 6);
+    EXPECT_EQ(manager.get_registered_group_count(), 2);
+    EXPECT_EQ(DYNLIB::get_function_count(), functions + 6 + 7);
     int32_t count = -1;
     const DYNLIB::TABLE *const *tables = RULE_GROUP_MANAGER::get_built_in_tables(count);
-    ASSERT_EQ(count, 1);
+    ASSERT_EQ(count, 2);
     EXPECT_STREQ(tables[0]->library_name, "ENG");
+    EXPECT_STREQ(tables[1]->library_name, "EUR_C");
     DYNLIB::release_registrations();
 }

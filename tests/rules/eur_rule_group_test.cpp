@@ -2,7 +2,9 @@
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
 #include "competitions/stage.h"
+#include "competitions/stage_fate_action.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/eur_seeding.h"
 #include "competitions/fixture_rules.h"
@@ -276,6 +278,8 @@ protected:
         EuropeanGroup::SetUp();
         uefa_record = add_comp_record(1301396);
         champions_record = add_comp_record(1301394);
+        for (const int32_t id : {6, 7, 8, 9, 17, 18, 20, 27})
+            database->get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
     }
 
     COMP *add_comp_record(int32_t id)
@@ -383,4 +387,264 @@ TEST_F(EuropeanHolders, ASuperCupWithoutBothHoldersIsNotPlayedAndCompletes)
         EXPECT_EQ(cup->is_complete_flag(), 1) << c.uefa_holder;
         EXPECT_EQ(count_captured_reports("European Super Cup - no two clubs to play it this season."), 1);
     }
+}
+
+TEST_F(EuropeanHolders, TheUefaCupPlaysOnlyWithAllItsEntries)
+{
+    const struct
+    {
+        int32_t entered;
+        // 0 no holder, 1 a holder with no European place, 2 one in the Champions League.
+        int32_t holder;
+        bool played;
+    } cases[] = {{118, 0, true}, {117, 1, true}, {117, 2, false}, {118, 1, true}, {117, 0, false}};
+    int32_t next_id = 1000;
+    for (const auto &c : cases) {
+        clear_captured_reports();
+        auto *cup = make<EUR_UEFA_CUP>(2002);
+        cup->set_long_name(RAW_STRING("UEFA Cup"));
+        auto *champions = make<EUR_CHAMPIONS_LEAGUE>(2002);
+        uefa_record->set_history(nullptr);
+        std::vector<TEAM *> first_round, qualifying;
+        for (int32_t i = 0; i < c.entered; ++i) {
+            TEAM *team = add_team(next_id++, cup, i % 3 == 0 ? 0 : 1);
+            (i % 3 == 0 ? first_round : qualifying).push_back(team);
+        }
+        TEAM *holder = nullptr;
+        if (c.holder != 0) {
+            holder = add_team(next_id++, c.holder == 2 ? champions : nullptr, 0);
+            holder->set_continental_cup_place(cup, 255);
+            name_winner(uefa_record, holder);
+        }
+        cup->create_first_stages(true);
+        EXPECT_EQ(cup->get_start_day(), -2);
+        if (!c.played) {
+            EXPECT_EQ(cup->get_stage_list_count(), 0) << c.entered << "/" << c.holder;
+            EXPECT_EQ(cup->is_complete_flag(), 1);
+            EXPECT_EQ(count_captured_reports("UEFA Cup - 118 entries instead of 145"), 0);
+            EXPECT_EQ(count_captured_reports("UEFA Cup - 144 entries instead of 145; not played this season."), 1);
+            if (holder && c.holder == 2) {
+                EXPECT_EQ(holder->get_continental_cup(), champions);
+            }
+            continue;
+        }
+        ASSERT_EQ(cup->get_stage_list_count(), 1) << c.entered << "/" << c.holder;
+        auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+        ASSERT_NE(stage, nullptr);
+        ASSERT_EQ(stage->get_entry_count(), 145);
+        // The qualifying round's teams, then the first round's, the holder and 27 places.
+        std::vector<TEAM *> expected = qualifying;
+        expected.insert(expected.end(), first_round.begin(), first_round.end());
+        const bool holder_added = c.holder == 1 && c.entered < 118;
+        if (holder_added)
+            expected.push_back(holder);
+        std::vector<TEAM *> entries;
+        for (int32_t i = 0; i < 118; ++i)
+            entries.push_back(stage->get_entry(i)->team);
+        EXPECT_EQ(entries, expected);
+        for (int32_t i = 118; i < 145; ++i)
+            EXPECT_EQ(stage->get_entry(i)->team, nullptr) << i;
+        EXPECT_EQ(cup->is_complete_flag(), 0);
+        if (holder_added) {
+            EXPECT_EQ(holder->get_continental_cup(), cup);
+            EXPECT_EQ(holder->get_continental_cup_stage(), 0);
+            EXPECT_EQ(holder->get_continental_place(), nullptr);
+        } else if (holder) {
+            EXPECT_EQ(holder->get_continental_cup(), nullptr);
+        }
+    }
+}
+
+TEST_F(EuropeanHolders, TheUefaCupWinnerKeepsABetterPlaceOrReservesItsOwn)
+{
+    uefa_record->set_reputation(5000);
+    champions_record->set_reputation(9000);
+    COMP *intertoto_record = add_comp_record(1301398);
+    intertoto_record->set_reputation(1000);
+    const struct
+    {
+        COMP *place;
+        bool keeps;
+    } cases[] = {{nullptr, false}, {champions_record, true}, {uefa_record, true}, {intertoto_record, false}};
+    int32_t next_id = 2000;
+    for (const auto &c : cases) {
+        auto *cup = make<EUR_UEFA_CUP>(2002);
+        ARRAY<TEAM *, int16_t> two;
+        TEAM *loser = add_team(next_id++, cup, 0);
+        TEAM *winner = add_team(next_id++, cup, 0);
+        two.add(loser);
+        two.add(winner);
+        ASSERT_TRUE(cup->add_stage(new CUP_STAGE(0, two, nullptr, false), true));
+        auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+        stage->get_entry(0)->final_place = 1;
+        stage->get_entry(1)->final_place = 0;
+        winner->set_continental_cup_place(c.place, 2);
+        cup->on_stage_finished(stage);
+        if (c.keeps) {
+            EXPECT_EQ(winner->get_continental_place(), c.place);
+            EXPECT_EQ(winner->get_continental_place_stage(), 2);
+        } else {
+            EXPECT_EQ(winner->get_continental_place(), cup);
+            EXPECT_EQ(winner->get_continental_place_stage(), 255);
+        }
+        EXPECT_EQ(loser->get_continental_place(), nullptr);
+    }
+}
+
+namespace {
+
+struct ROUND_SHAPE
+{
+    int32_t name;
+    int16_t teams, ties, new_entrants;
+    uint8_t legs;
+    int32_t winner_prize;
+};
+
+std::vector<ROUND_SHAPE> shapes_of(const CUP_SETTINGS &settings)
+{
+    std::vector<ROUND_SHAPE> shapes;
+    for (int32_t i = 0; i < settings.get_rounds().get_count(); ++i) {
+        const CUP_ROUND *round = settings.get_round(i);
+        shapes.push_back({round->stage_name ? round->stage_name->get_unique_id() : -1, round->team_count,
+                          round->tie_count, round->new_entrants, round->legs, round->winner_prize});
+    }
+    return shapes;
+}
+
+bool operator==(const ROUND_SHAPE &a, const ROUND_SHAPE &b)
+{
+    return a.name == b.name && a.teams == b.teams && a.ties == b.ties && a.new_entrants == b.new_entrants &&
+           a.legs == b.legs && a.winner_prize == b.winner_prize;
+}
+
+std::ostream &operator<<(std::ostream &out, const ROUND_SHAPE &shape)
+{
+    return out << "{" << shape.name << "," << shape.teams << "," << shape.ties << "," << shape.new_entrants << ","
+               << int(shape.legs) << "," << shape.winner_prize << "}";
+}
+
+// Each action as (round, side, kind, target id): kind 0 a continental cup given, 1 a
+// team added to a cup's stage.
+std::vector<std::vector<int32_t>> actions_of(const CUP_SETTINGS &settings)
+{
+    std::vector<std::vector<int32_t>> actions;
+    for (int32_t i = 0; i < settings.get_fate_actions().get_count(); ++i) {
+        const CUP_FATE_ACTION *action = settings.get_fate_actions().get(i);
+        if (const auto *cup = dynamic_cast<const CUP_FATE_ACTION_SET_CONTINENTAL_CUP *>(action))
+            actions.push_back({action->round, action->side, 0,
+                               cup->continental_comp ? cup->continental_comp->get_unique_id() : -1});
+        else if (const auto *add = dynamic_cast<const CUP_FATE_ACTION_ADD_CUP_TEAM *>(action))
+            actions.push_back({action->round, action->side, 1, add->target ? add->target->get_unique_id() : -1,
+                               add->stage_index});
+    }
+    return actions;
+}
+
+} // namespace
+
+TEST_F(EuropeanHolders, TheUefaCupRoundsRunFromTheQualifyingRoundToASingleFinal)
+{
+    auto *cup = make<EUR_UEFA_CUP>(2000);
+    int16_t count = -1;
+    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 145);
+    EXPECT_EQ(settings->team_count, 145);
+    const std::vector<ROUND_SHAPE> expected = {
+        {27, 82, 41, 82, 2, 20000}, {6, 96, 48, 55, 2, 30000}, {7, 48, 24, 0, 2, 60000},
+        {8, 32, 16, 8, 2, 100000},  {9, 16, 8, 0, 2, 200000},  {17, 8, 4, 0, 2, 350000},
+        {18, 4, 2, 0, 2, 700000},   {20, 2, 1, 0, 1, 1500000},
+    };
+    EXPECT_EQ(shapes_of(*settings), expected);
+    const CUP_ROUND *qualifying = settings->get_round(0);
+    EXPECT_EQ(qualifying->draw_flags, 2);
+    // Friday 28 July 2000 at noon.
+    EXPECT_EQ(qualifying->draw_date.get_day_of_month(), 28);
+    EXPECT_EQ(qualifying->draw_date.get_month(), 6);
+    EXPECT_EQ(qualifying->draw_date.get_time_code(), 1200);
+    for (int32_t i = 0; i < 8; ++i) {
+        const CUP_ROUND *round = settings->get_round(i);
+        EXPECT_EQ(round->fixture_kind, 6) << i;
+        EXPECT_EQ(round->second_match_rules, 15) << i;
+        EXPECT_EQ(round->substitution_rule, 0) << i;
+        EXPECT_LE(round->loser_prize, 0) << i;
+        if (i > 0)
+            EXPECT_EQ(round->draw_flags, 0) << i;
+    }
+    const CUP_ROUND *final = settings->get_round(7);
+    EXPECT_EQ(final->first_match_rules, 3);
+    EXPECT_EQ(final->venue_code, 4);
+    // The losers of every round and the final's winner leave Europe.
+    std::vector<std::vector<int32_t>> leave;
+    for (int32_t i = 0; i < 8; ++i)
+        leave.push_back({i, 1, 0, -1});
+    leave.push_back({7, 0, 0, -1});
+    EXPECT_EQ(actions_of(*settings), leave);
+    EXPECT_EQ(settings->get_round(7)->get_place_codes(0).current, 0);
+    EXPECT_EQ(settings->get_round(7)->get_place_codes(1).current, 1);
+    EXPECT_EQ(cup->create_stage_settings(1, count), nullptr);
+}
+
+TEST_F(EuropeanHolders, TheIntertotoCupTakesItsLaterEntrantsFromEntryFortyAndSendsThreeOn)
+{
+    auto *cup = make<EUR_INTERTOTO_CUP>(2000);
+    std::vector<TEAM *> first, second, third;
+    for (int32_t i = 0; i < 38; ++i)
+        first.push_back(add_team(3000 + i, cup, 2));
+    cup->create_first_stages(true);
+    EXPECT_EQ(cup->get_start_day(), -2);
+    ASSERT_EQ(cup->get_stage_list_count(), 1);
+    auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->get_entry_count(), 60);
+    for (int32_t i = 0; i < 60; ++i)
+        EXPECT_EQ(stage->get_entry(i)->team, i < 38 ? first[i] : nullptr) << i;
+
+    // Entered later: the third round's teams after the second round's.
+    for (int32_t i = 0; i < 3; ++i)
+        third.push_back(add_team(3100 + i, cup, 0));
+    for (int32_t i = 0; i < 4; ++i)
+        second.push_back(add_team(3200 + i, cup, 1));
+    CUP_ROUND first_round;
+    first_round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(6));
+    cup->on_stage_entrants(stage, &first_round);
+    EXPECT_EQ(stage->get_entry(40)->team, nullptr);
+    CUP_ROUND second_round;
+    second_round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(7));
+    cup->on_stage_entrants(stage, &second_round);
+    std::vector<TEAM *> expected = second;
+    expected.insert(expected.end(), third.begin(), third.end());
+    for (int32_t i = 0; i < 7; ++i)
+        EXPECT_EQ(stage->get_entry(40 + i)->team, expected[i]) << i;
+    EXPECT_EQ(stage->get_entry(47)->team, nullptr);
+
+    int16_t count = -1;
+    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 60);
+    const std::vector<ROUND_SHAPE> rounds = {
+        {6, 40, 20, 40, 2, -1}, {7, 32, 16, 12, 2, -1}, {8, 24, 12, 8, 2, -1}, {18, 12, 6, 0, 2, -1},
+        {20, 6, 3, 0, 2, -1},
+    };
+    EXPECT_EQ(shapes_of(*settings), rounds);
+    // Drawn Saturday 17 June, first played Saturday 24 June at 15:00, the second legs four
+    // days on at 19:45; the last round on Wednesday 16 August.
+    const CUP_ROUND *opening = settings->get_round(0);
+    EXPECT_EQ(opening->draw_date.get_day_of_month(), 17);
+    EXPECT_EQ(opening->draw_date.get_month(), 5);
+    EXPECT_EQ(opening->match_date.get_day_of_month(), 24);
+    EXPECT_EQ(opening->match_date.get_time_code(), 1500);
+    EXPECT_EQ(opening->days_between_legs, 4);
+    EXPECT_EQ(opening->second_leg_kick_off, 1945);
+    const CUP_ROUND *last = settings->get_round(4);
+    EXPECT_EQ(last->match_date.get_day_of_month(), 16);
+    EXPECT_EQ(last->match_date.get_month(), 7);
+    EXPECT_EQ(last->days_between_legs, 14);
+    std::vector<std::vector<int32_t>> actions;
+    for (int32_t i = 0; i < 5; ++i)
+        actions.push_back({i, 1, 0, -1});
+    actions.push_back({4, 0, 0, 1301396});
+    actions.push_back({4, 0, 1, 1301396, 0});
+    EXPECT_EQ(actions_of(*settings), actions);
 }
