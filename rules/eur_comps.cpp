@@ -6,6 +6,8 @@
 #include "competitions/cup_stage.h"
 #include "competitions/eur_seeding.h"
 #include "competitions/find_comp.h"
+#include "competitions/group_stage.h"
+#include "competitions/stage_fate_action.h"
 #include "competitions/stadium_manager.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -14,7 +16,9 @@
 #include "foundation/error_reporter.h"
 #include "rules/association_recipes.h"
 
+#include <iterator>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,7 @@ constexpr int16_t awaits_seeding = -2;
 constexpr int16_t starts_at_once = -1;
 constexpr int8_t friday = 6;
 
+constexpr int8_t sunday = 1;
 constexpr int8_t tuesday = 3;
 constexpr int8_t wednesday = 4;
 constexpr int8_t thursday = 5;
@@ -84,6 +89,26 @@ EUR_SEEDING *seeding_of(const ACTUAL_COMP &comp)
     return dynamic_cast<EUR_SEEDING *>(comp.get_continent_seeding());
 }
 
+// Stage names of the Champions League.
+constexpr int32_t first_qualifying_round = 30;
+constexpr int32_t second_qualifying_round = 31;
+constexpr int32_t third_qualifying_round = 32;
+constexpr int32_t first_group_stage = 106;
+constexpr int32_t second_group_stage = 107;
+constexpr int32_t group_stage = 73;
+constexpr int32_t last_sixteen = 7;
+
+// The first entry that won the cup, or none.
+TEAM *cup_winner(CUP_STAGE &cup)
+{
+    for (int32_t i = 0; i < cup.get_entry_count(); ++i) {
+        const CUP_TEAM_ENTRY *entry = cup.get_entry(i);
+        if (entry && entry->team && entry->final_place == 0)
+            return entry->team;
+    }
+    return nullptr;
+}
+
 // The winner its history names last, or none.
 TEAM *last_winner(int32_t comp_id)
 {
@@ -114,7 +139,6 @@ uint8_t EUR_SEEDED_CUP::on_team_out(TEAM *team)
     return ACTUAL_COMP::on_team_out(team);
 }
 
-EUR_CHAMPIONS_LEAGUE::EUR_CHAMPIONS_LEAGUE() : EUR_SEEDED_CUP(european_comp_ids::champions_league, 2, 0, 4) {}
 
 EUR_INTERTOTO_CUP::EUR_INTERTOTO_CUP() : EUR_SEEDED_CUP(european_comp_ids::intertoto_cup, 0, 0, 1)
 {
@@ -263,12 +287,7 @@ void EUR_UEFA_CUP::on_stage_finished(STAGE *stage)
     auto *cup = dynamic_cast<CUP_STAGE *>(stage);
     if (!cup || cup->get_index() != 0)
         return;
-    TEAM *winner = nullptr;
-    for (int32_t i = 0; i < cup->get_entry_count() && !winner; ++i) {
-        const CUP_TEAM_ENTRY *entry = cup->get_entry(i);
-        if (entry && entry->team && entry->final_place == 0)
-            winner = entry->team;
-    }
+    TEAM *winner = cup_winner(*cup);
     if (!winner)
         return;
     // A place in a competition at least as good is kept.
@@ -399,4 +418,306 @@ void EUR_INTERTOTO_CUP::on_stage_entrants(STAGE *cup_stage, CUP_ROUND *round)
         cup->add_team(later.get(i), 40 + i);
     setup_team_stats(nullptr, -1, -1, -1);
     predict_positions();
+}
+
+EUR_CHAMPIONS_LEAGUE::EUR_CHAMPIONS_LEAGUE() : EUR_SEEDED_CUP(european_comp_ids::champions_league, 2, 0, 4) {}
+
+void EUR_CHAMPIONS_LEAGUE::record_qualified_kinds(const ARRAY<TEAM *, int16_t> &teams)
+{
+    // Entry stages 0, 1 and 2; the first qualifying round's teams are not recorded.
+    for (int32_t i = 0; i < teams.get_count(); ++i)
+        if (TEAM *team = teams.get(i); team && team->get_continental_cup_stage() <= 2)
+            add_qualified_team(team, static_cast<uint8_t>(4 + team->get_continental_cup_stage()), 1, false);
+}
+
+void EUR_CHAMPIONS_LEAGUE::create_first_stages(bool)
+{
+    set_stage_count(two_group_stages() ? 4 : 3);
+    ARRAY<TEAM *, int16_t> entries;
+    uint8_t levels[2 * qualifying_entries] = {};
+    for (int32_t i = 0; i < qualifying_entries; ++i) {
+        entries.add(nullptr);
+        levels[2 * i] = i < 18 ? 3 : i < 37 ? 2 : 1;
+    }
+    add_stage(new (std::nothrow) CUP_STAGE(0, entries, levels, false), true);
+    ARRAY<TEAM *, int16_t> entered;
+    for (uint8_t stage = 0; stage <= 3; ++stage)
+        add_entered_teams(*this, stage, entered);
+    setup_team_stats(&entered, 8700, 6000, 10000);
+    record_qualified_kinds(entered);
+    set_start_day(-2);
+}
+
+void EUR_CHAMPIONS_LEAGUE::on_stage_entrants(STAGE *cup_stage, CUP_ROUND *round)
+{
+    auto *cup = dynamic_cast<CUP_STAGE *>(cup_stage);
+    if (!cup || !round || !round->stage_name || round->stage_name->get_unique_id() != first_qualifying_round)
+        return;
+    ARRAY<TEAM *, int16_t> list;
+    for (const uint8_t stage : {3, 2, 1})
+        add_entered_teams(*this, stage, list);
+    setup_team_stats(&list, 8000, 2000, 10000);
+    predict_positions();
+    record_qualified_kinds(list);
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        cup->add_team(list.get(i), i);
+}
+
+void EUR_CHAMPIONS_LEAGUE::on_stage_finished(STAGE *stage)
+{
+    if (!stage)
+        return;
+    const int8_t index = stage->get_index();
+    const int8_t knockout = two_group_stages() ? 3 : 2;
+    if (index == knockout) {
+        auto *cup = dynamic_cast<CUP_STAGE *>(stage);
+        if (TEAM *winner = cup ? cup_winner(*cup) : nullptr)
+            winner->set_continental_cup_place(this, reserved_place);
+        return;
+    }
+    if (index == 0) {
+        auto *cup = dynamic_cast<CUP_STAGE *>(stage);
+        if (!cup)
+            return;
+        ARRAY<TEAM *, int16_t> list;
+        add_entered_teams(*this, 0, list);
+        setup_team_stats(&list, -1, -1, -1);
+        predict_positions();
+        record_qualified_kinds(list);
+        cup->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage), list);
+        std::vector<uint8_t> pots;
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            pots.push_back(list.get(i) ? list.get(i)->get_continental_cup_stage() : 0);
+        add_stage(new (std::nothrow) GROUP_STAGE(1, list, pots.data()), true);
+        return;
+    }
+    if (index == 1 && two_group_stages()) {
+        auto *groups = dynamic_cast<GROUP_STAGE *>(stage);
+        if (!groups)
+            return;
+        ARRAY<TEAM *, int16_t> list;
+        groups->get_teams_for_next_stage(NEXT_STAGE_INFO(second_group_stage), list, 255);
+        auto *second = new (std::nothrow) GROUP_STAGE(2, list, nullptr);
+        if (!second)
+            return;
+        // Winners and runners-up in separate pots, each pair's two teams kept apart.
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            second->set_team_pot(i, static_cast<uint8_t>(i % 2));
+            second->set_team_pair(i, static_cast<uint8_t>(i / 2));
+        }
+        add_stage(second, true);
+        return;
+    }
+    if (index == 1 || index == 2)
+        add_knockout_stage(stage);
+}
+
+void EUR_CHAMPIONS_LEAGUE::add_knockout_stage(STAGE *groups_stage)
+{
+    auto *groups = dynamic_cast<GROUP_STAGE *>(groups_stage);
+    if (!groups)
+        return;
+    ARRAY<TEAM *, int16_t> list;
+    groups->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? quarter_finals : last_sixteen), list, 255);
+    add_stage(new (std::nothrow) CUP_STAGE(two_group_stages() ? 3 : 2, list, nullptr, false), true);
+}
+
+STAGE_SETTINGS *EUR_CHAMPIONS_LEAGUE::create_stage_settings(int8_t stage_index, int16_t &team_count)
+{
+    if (stage_index == 0) {
+        CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, qualifying_entries, team_count);
+        if (!settings)
+            return nullptr;
+        settings->team_count = qualifying_entries;
+        const struct
+        {
+            int32_t name;
+            int16_t teams, ties, new_entrants;
+            uint8_t winner_worst, loser;
+        } rounds[] = {
+            {first_qualifying_round, 18, 9, 18, 9, 10},
+            {second_qualifying_round, 28, 14, 19, 8, 9},
+            {third_qualifying_round, 32, 16, 18, 7, 8},
+        };
+        CUP_ROUND round(association_recipes::template_year, *this, *settings);
+        for (const auto &r : rounds) {
+            round.set_stage_name(r.name);
+            round.draw_flags = 2;
+            round.first_match_rules = 0;
+            round.fixture_kind = 6;
+            round.second_match_rules = 15;
+            round.third_match_rules = 0;
+            round.replays = 0;
+            round.legs = 2;
+            round.substitution_rule = 0;
+            round.set_prize_money(0, 0, 0);
+            round.team_count = r.teams;
+            round.tie_count = r.ties;
+            round.new_entrants = r.new_entrants;
+            if (r.name == first_qualifying_round) {
+                round.set_draw_date(1200, 28, 5, association_recipes::template_year, wednesday);
+            } else if (r.name == second_qualifying_round) {
+                round.set_draw_date_after_round(1200, first_qualifying_round, 2);
+            } else {
+                round.set_draw_date(1200, 3, 7, association_recipes::template_year, thursday);
+                round.draw_flags = 0x808;
+            }
+            round.set_match_dates_from_template(r.name, 3, r.name, 4);
+            round.set_fate_codes(cup_sides::winner, 0, r.winner_worst, 0);
+            round.set_fate_codes(cup_sides::loser, r.loser, r.loser, r.loser);
+            round.add_to_settings();
+        }
+        settings->add_round_qualification(third_qualifying_round, cup_sides::winner,
+                                          NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage));
+        settings->add_round_set_continental_cup(first_qualifying_round, cup_sides::loser, -1);
+        settings->add_round_set_continental_cup(second_qualifying_round, cup_sides::loser, -1);
+        settings->add_round_set_continental_cup(third_qualifying_round, cup_sides::loser, european_comp_ids::uefa_cup);
+        settings->add_round_add_cup_team(third_qualifying_round, cup_sides::loser, european_comp_ids::uefa_cup, 0);
+        return settings;
+    }
+    const bool two_groups = two_group_stages();
+    if (stage_index != (two_groups ? 3 : 2))
+        return nullptr;
+    const int16_t teams = two_groups ? 8 : 16;
+    CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, teams, team_count);
+    if (!settings)
+        return nullptr;
+    settings->team_count = teams;
+    // The knockout rounds fall in the season's second calendar year.
+    constexpr uint16_t knockout_template_year = association_recipes::template_year - 1;
+    CUP_ROUND round(knockout_template_year, *this, *settings);
+    const auto common = [&round] {
+        round.draw_flags = 2;
+        round.first_match_rules = 0;
+        round.fixture_kind = 7;
+        round.second_match_rules = 15;
+        round.third_match_rules = 0;
+        round.replays = 0;
+        round.legs = 2;
+        round.substitution_rule = 0;
+        round.broadcast_code = 1;
+        round.venue_code = venue_codes::home_ground;
+    };
+    if (!two_groups) {
+        common();
+        round.set_stage_name(last_sixteen);
+        round.team_count = 16;
+        round.tie_count = 8;
+        round.new_entrants = 16;
+        round.set_draw_date(1200, 24, 2, association_recipes::template_year, friday);
+        round.set_match_dates_from_template(last_sixteen, 3, last_sixteen, 4);
+        round.add_to_settings();
+    }
+    common();
+    round.set_stage_name(quarter_finals);
+    round.team_count = 8;
+    round.tie_count = 4;
+    round.new_entrants = two_groups ? 8 : 0;
+    round.set_prize_money(0, 0, 1600000);
+    if (two_groups)
+        round.set_draw_date(1200, 24, 2, association_recipes::template_year, friday);
+    else
+        round.set_draw_date(1200, 8, 3, association_recipes::template_year, sunday);
+    round.set_match_dates_from_template(quarter_finals, 3, quarter_finals, 4);
+    round.add_to_settings();
+
+    common();
+    round.set_stage_name(semi_finals);
+    round.team_count = 4;
+    round.tie_count = 2;
+    round.new_entrants = 0;
+    round.set_prize_money(0, 0, 2000000);
+    round.set_draw_date(1215, 21, 3, association_recipes::template_year, friday);
+    round.set_match_dates_from_template(semi_finals, 3, semi_finals, 4);
+    round.add_to_settings();
+
+    common();
+    round.set_stage_name(final_round);
+    round.team_count = 2;
+    round.tie_count = 1;
+    round.new_entrants = 0;
+    round.legs = 1;
+    round.first_match_rules = 3;
+    round.venue_code = venue_codes::host_stadium;
+    round.set_prize_money(4000000, 3200000, 0);
+    round.set_draw_date(1200, 11, 4, association_recipes::template_year, thursday);
+    round.set_match_dates_from_template(final_round, -1, -1, -1);
+    round.add_to_settings();
+
+    settings->set_round_fate_codes(0, 0);
+    for (const int32_t name : {last_sixteen, quarter_finals, semi_finals, final_round})
+        settings->add_round_set_continental_cup(name, cup_sides::loser, -1);
+    settings->add_round_set_continental_cup(final_round, cup_sides::winner, -1);
+    return settings;
+}
+
+void EUR_CHAMPIONS_LEAGUE::add_round_dates()
+{
+    using association_recipes::ROUND_DATE;
+    constexpr int8_t tue = tuesday;
+    constexpr int8_t wed = wednesday;
+    std::vector<ROUND_DATE> dates = {
+        {1945, wed, 12, 6, first_qualifying_round, 3, 1, 255, -1},
+        {1945, wed, 19, 6, first_qualifying_round, 4, 1, 255, -1},
+        {1945, wed, 26, 6, second_qualifying_round, 3, 1, 255, -1},
+        {1945, wed, 2, 7, second_qualifying_round, 4, 1, 255, -1},
+        {1945, wed, 16, 7, third_qualifying_round, 3, 1, 255, -1},
+        {1945, wed, 30, 7, third_qualifying_round, 4, 1, 255, -1},
+    };
+    const struct
+    {
+        int32_t round;
+        int8_t day[12];
+        int8_t month[12];
+    } groups[] = {
+        {first_group_stage, {19, 20, 26, 27, 3, 4, 24, 25, 31, 1, 14, 15}, {8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 10}},
+        {second_group_stage, {28, 29, 12, 13, 20, 21, 27, 28, 13, 14, 20, 21}, {10, 10, 11, 11, 1, 1, 1, 1, 2, 2, 2, 2}},
+        {group_stage, {19, 20, 3, 4, 31, 1, 14, 15, 12, 13, 27, 28}, {8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 1, 1}},
+    };
+    for (const auto &g : groups)
+        for (int8_t i = 0; i < 12; ++i)
+            dates.push_back({1945, i % 2 == 0 ? tue : wed, g.day[i], g.month[i], g.round, i, 1, 255, -1});
+    const ROUND_DATE knockout[] = {
+        {1945, wed, 28, 2, last_sixteen, 3, 1, 255, -1}, {1945, wed, 5, 3, last_sixteen, 4, 1, 255, -1},
+        {1945, wed, 11, 3, quarter_finals, 3, 1, 255, -1}, {1945, wed, 25, 3, quarter_finals, 4, 1, 255, -1},
+        {1945, wed, 9, 4, semi_finals, 3, 1, 255, -1},     {1945, wed, 16, 4, semi_finals, 4, 1, 255, -1},
+        {1945, wed, 30, 4, final_round, -1, 1, 255, -1},
+    };
+    dates.insert(dates.end(), std::begin(knockout), std::end(knockout));
+    association_recipes::add_round_date_template(*this, dates.data(), static_cast<int32_t>(dates.size()));
+}
+
+bool EUR_CHAMPIONS_LEAGUE::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
+                                                    int16_t *count)
+{
+    if (count)
+        *count = 11;
+    if (!description)
+        return true;
+    if (position > 10)
+        return false;
+    const bool two_groups = two_group_stages();
+    const struct
+    {
+        int16_t count;
+        int32_t id;
+        uint8_t code, spare;
+    } places[] = {
+        {1, final_round, 0, 0},
+        {1, final_round, 1, 0},
+        {2, semi_finals, 1, 0},
+        {4, quarter_finals, 1, 0},
+        {static_cast<int16_t>(two_groups ? 4 : 8), two_groups ? second_group_stage : last_sixteen, 1, 0},
+        {static_cast<int16_t>(two_groups ? 4 : 8), two_groups ? second_group_stage : last_sixteen, 1, 0},
+        {static_cast<int16_t>(two_groups ? 8 : 12), two_groups ? first_group_stage : group_stage, 2, 8},
+        {static_cast<int16_t>(two_groups ? 8 : 12), two_groups ? first_group_stage : group_stage, 2, 8},
+        {16, third_qualifying_round, 9, 0},
+        {14, second_qualifying_round, 9, 0},
+        {9, first_qualifying_round, 9, 0},
+    };
+    description->count = places[position].count;
+    description->id = places[position].id;
+    description->code = places[position].code;
+    description->spare = places[position].spare;
+    return true;
 }

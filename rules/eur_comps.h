@@ -23,8 +23,25 @@ protected:
 class EUR_CHAMPIONS_LEAGUE : public EUR_SEEDED_CUP
 {
 public:
+    static constexpr int16_t qualifying_entries = 55;
+
     EUR_CHAMPIONS_LEAGUE();
-    void create_first_stages(bool start) override {}
+    // The qualifying cup of three rounds, its entries waiting for their teams.
+    void create_first_stages(bool start) override;
+    // Index 0 the qualifying cup; the knockout cup at index 3 in 2002, 2 later.
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    // Each stage builds the next; the knockout cup's winner keeps a place for next season.
+    void on_stage_finished(STAGE *stage) override;
+    // The first qualifying round fills the entries from the seeded teams.
+    void on_stage_entrants(STAGE *cup_stage, CUP_ROUND *round) override;
+    void add_round_dates() override;
+    bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
+                                  int16_t *count) override;
+
+private:
+    bool two_group_stages() const { return get_season_year() == 2002; }
+    void record_qualified_kinds(const ARRAY<TEAM *, int16_t> &teams);
+    void add_knockout_stage(STAGE *groups);
 };
 
 class EUR_UEFA_CUP : public EUR_SEEDED_CUP

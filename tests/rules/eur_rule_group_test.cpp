@@ -3,6 +3,7 @@
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
+#include "competitions/group_stage.h"
 #include "competitions/stage.h"
 #include "competitions/stage_fate_action.h"
 #include "competitions/discipline_rules.h"
@@ -278,7 +279,7 @@ protected:
         EuropeanGroup::SetUp();
         uefa_record = add_comp_record(1301396);
         champions_record = add_comp_record(1301394);
-        for (const int32_t id : {6, 7, 8, 9, 17, 18, 20, 27})
+        for (const int32_t id : {6, 7, 8, 9, 17, 18, 20, 27, 30, 31, 32, 73, 106, 107})
             database->get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
     }
 
@@ -647,4 +648,125 @@ TEST_F(EuropeanHolders, TheIntertotoCupTakesItsLaterEntrantsFromEntryFortyAndSen
     actions.push_back({4, 0, 0, 1301396});
     actions.push_back({4, 0, 1, 1301396, 0});
     EXPECT_EQ(actions_of(*settings), actions);
+}
+
+TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntryStage)
+{
+    auto *cup = make<EUR_CHAMPIONS_LEAGUE>(2003);
+    // Fewer first-round teams than places: the second round's start earlier.
+    std::vector<TEAM *> by_stage[4];
+    const int32_t counts[] = {16, 18, 19, 17};
+    int32_t next_id = 4000;
+    for (uint8_t stage = 0; stage < 4; ++stage)
+        for (int32_t i = 0; i < counts[stage]; ++i)
+            by_stage[stage].push_back(add_team(next_id++, cup, stage));
+    cup->create_first_stages(true);
+    EXPECT_EQ(cup->get_stage_count(), 3);
+    EXPECT_EQ(cup->get_start_day(), -2);
+    ASSERT_EQ(cup->get_stage_list_count(), 1);
+    auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->get_entry_count(), 55);
+    for (int32_t i = 0; i < 55; ++i) {
+        EXPECT_EQ(stage->get_entry(i)->team, nullptr) << i;
+        EXPECT_EQ(stage->get_entry(i)->level, i < 18 ? 3 : i < 37 ? 2 : 1) << i;
+    }
+    CUP_ROUND first_round;
+    first_round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(30));
+    ASSERT_NE(first_round.stage_name, nullptr);
+    cup->on_stage_entrants(stage, &first_round);
+    std::vector<TEAM *> expected = by_stage[3];
+    expected.insert(expected.end(), by_stage[2].begin(), by_stage[2].end());
+    expected.insert(expected.end(), by_stage[1].begin(), by_stage[1].end());
+    for (int32_t i = 0; i < 55; ++i)
+        EXPECT_EQ(stage->get_entry(i)->team, i < 54 ? expected[i] : nullptr) << i;
+
+    int16_t count = -1;
+    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 55);
+    const std::vector<ROUND_SHAPE> rounds = {{30, 18, 9, 18, 2, 0}, {31, 28, 14, 19, 2, 0}, {32, 32, 16, 18, 2, 0}};
+    EXPECT_EQ(shapes_of(*settings), rounds);
+    EXPECT_EQ(settings->get_round(2)->draw_flags, 0x808);
+    EXPECT_EQ(settings->get_round(0)->get_place_codes(1).current, 10);
+    EXPECT_EQ(settings->get_round(2)->get_place_codes(0).worst, 7);
+    // The third round's losers go on into the UEFA Cup's first stage.
+    const std::vector<std::vector<int32_t>> actions = {
+        {0, 1, 0, -1}, {1, 1, 0, -1}, {2, 1, 0, 1301396}, {2, 1, 1, 1301396, 0}};
+    EXPECT_EQ(actions_of(*settings), actions);
+    bool qualifies = false;
+    for (int32_t i = 0; i < settings->get_fate_actions().get_count(); ++i)
+        if (const auto *next =
+                dynamic_cast<const CUP_FATE_ACTION_QUALIFICATION *>(settings->get_fate_actions().get(i)))
+            qualifies = next->round == 2 && next->side == 0 && next->next_stage.stage_name_id == 73;
+    EXPECT_TRUE(qualifies);
+}
+
+TEST_F(EuropeanHolders, TheChampionsLeagueKnockoutCupAndPlacesDependOnTheSeason)
+{
+    const struct
+    {
+        uint16_t season;
+        int8_t knockout_index;
+        std::vector<ROUND_SHAPE> rounds;
+        // The quarter-finals' draw: a Friday in late March, or a Sunday in early April,
+        // of the season's second year.
+        int32_t quarter_final_draw_weekday, quarter_final_draw_month;
+        int32_t places;
+    } cases[] = {
+        {2002, 3, {{17, 8, 4, 8, 2, 0}, {18, 4, 2, 0, 2, 0}, {20, 2, 1, 0, 1, 4000000}}, 6, 2, 71},
+        {2003, 2, {{7, 16, 8, 16, 2, -1}, {17, 8, 4, 0, 2, 0}, {18, 4, 2, 0, 2, 0}, {20, 2, 1, 0, 1, 4000000}}, 1, 3,
+         87},
+    };
+    for (const auto &c : cases) {
+        auto *cup = make<EUR_CHAMPIONS_LEAGUE>(c.season);
+        int16_t count = -1;
+        std::unique_ptr<CUP_SETTINGS> settings(
+            dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(c.knockout_index, count)));
+        ASSERT_NE(settings, nullptr) << c.season;
+        EXPECT_EQ(shapes_of(*settings), c.rounds) << c.season;
+        const int32_t quarter = c.season == 2002 ? 0 : 1;
+        const CUP_ROUND *quarter_finals = settings->get_round(quarter);
+        EXPECT_EQ(quarter_finals->draw_date.get_day_of_week(), c.quarter_final_draw_weekday) << c.season;
+        EXPECT_EQ(quarter_finals->draw_date.get_month(), c.quarter_final_draw_month) << c.season;
+        EXPECT_EQ(quarter_finals->draw_date.get_year(), c.season + 1) << c.season;
+        EXPECT_EQ(quarter_finals->both_prize, 1600000);
+        const CUP_ROUND *final = settings->get_round(settings->get_rounds().get_count() - 1);
+        EXPECT_EQ(final->venue_code, 4);
+        EXPECT_EQ(final->loser_prize, 3200000);
+        EXPECT_EQ(final->first_match_rules, 3);
+        // The teams the place table counts over its eleven places.
+        int16_t places = 0;
+        ASSERT_TRUE(cup->get_position_description(0, nullptr, &places));
+        EXPECT_EQ(places, 11);
+        int32_t teams = 0;
+        STAGE_POSITION_DESCRIPTION description;
+        for (uint8_t place = 0; place < places; ++place) {
+            ASSERT_TRUE(cup->get_position_description(place, &description, nullptr));
+            teams += description.count;
+        }
+        EXPECT_EQ(teams, c.places) << c.season;
+        EXPECT_FALSE(cup->get_position_description(11, &description, nullptr));
+    }
+}
+
+TEST_F(EuropeanHolders, TheChampionsLeagueWinnerKeepsAPlaceForNextSeason)
+{
+    auto *cup = make<EUR_CHAMPIONS_LEAGUE>(2003);
+    ARRAY<TEAM *, int16_t> none;
+    ASSERT_TRUE(cup->add_stage(new CUP_STAGE(0, none, nullptr, false), true));
+    ASSERT_TRUE(cup->add_stage(new GROUP_STAGE(1, none, nullptr), true));
+    TEAM *loser = add_team(5000, cup, 0);
+    TEAM *winner = add_team(5001, cup, 0);
+    ARRAY<TEAM *, int16_t> two;
+    two.add(loser);
+    two.add(winner);
+    ASSERT_TRUE(cup->add_stage(new CUP_STAGE(2, two, nullptr, false), true));
+    auto *knockout = dynamic_cast<CUP_STAGE *>(cup->get_stage(2));
+    knockout->get_entry(0)->final_place = 1;
+    knockout->get_entry(1)->final_place = 0;
+    cup->on_stage_finished(knockout);
+    EXPECT_EQ(winner->get_continental_place(), cup);
+    EXPECT_EQ(winner->get_continental_place_stage(), 255);
+    EXPECT_EQ(loser->get_continental_place(), nullptr);
 }
