@@ -1,0 +1,261 @@
+#include "competitions/comp_manager.h"
+#include "competitions/comp_records.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
+#include "competitions/rule_group_manager.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/message.h"
+#include "report_capture.h"
+#include "rules/association_recipes.h"
+#include "rules/eng_cups.h"
+#include "rules/eng_leagues.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace {
+
+QV_SHORT_DATE day(int32_t day_of_month, int32_t month, uint16_t year)
+{
+    QV_SHORT_DATE date;
+    date.set_date(day_of_month, month - 1, year, 0);
+    return date;
+}
+
+// England's leagues, cups and pool as world records, a competition manager for the
+// round-date templates and the cups' stage names.
+class EnglishCups : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database.emplace();
+        rule_groups.emplace();
+        rule_groups->set_comp_manager(new COMP_MANAGER);
+        europe = new CONTINENT;
+        europe->set_unique_id(3);
+        database->get_table(table_ids::continents)->add_record(europe);
+        england = new NATION;
+        england->set_unique_id(eng_ids::nation);
+        england->set_continent(europe);
+        database->get_table(table_ids::nations)->add_record(england);
+        for (const int32_t id : {eng_ids::premier_league, eng_ids::first_division, eng_ids::second_division,
+                                 eng_ids::third_division, eng_ids::conference, eng_ids::fa_trophy, eng_ids::fa_cup,
+                                 association_recipes::non_league_pool_id})
+            add_comp(id);
+        for (const int32_t id : {6, 7, 8, 9, 10, 11, 17, 18, 20, 28, 112, 115, 144})
+            database->get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
+        QV_DATE now;
+        now.assign_short_date(day(1, 7, 2002));
+        database->set_current_date(now);
+    }
+
+    void TearDown() override
+    {
+        for (ACTUAL_COMP *comp : made)
+            delete comp;
+        rule_groups.reset();
+        database.reset();
+    }
+
+    COMP *add_comp(int32_t id)
+    {
+        auto *record = new COMP;
+        record->set_unique_id(id);
+        record->set_nation(england);
+        database->get_table(table_ids::competitions)->add_record(record);
+        return record;
+    }
+
+    COMP *comp(int32_t id) const
+    {
+        return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
+    }
+
+    template <class T> T *make(uint16_t season)
+    {
+        auto *made_comp = new T;
+        made_comp->set_season_year_value(season);
+        made.push_back(made_comp);
+        return made_comp;
+    }
+
+    // A club and its first team in the league (none: outside every league).
+    TEAM *add_club(int32_t league_id, int32_t club_id = -1)
+    {
+        auto *club = new CLUB;
+        club->set_nation(england);
+        database->get_table(table_ids::clubs)->add_record(club);
+        club->set_unique_id(club_id == -1 ? next_id : club_id);
+        auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
+        team->set_unique_id(next_id++);
+        team->set_division(league_id == -1 ? nullptr : comp(league_id));
+        database->get_table(table_ids::teams)->add_record(team);
+        club->get_teams().add(team);
+        return team;
+    }
+
+    std::vector<TEAM *> add_clubs(int32_t league_id, int32_t count)
+    {
+        std::vector<TEAM *> teams;
+        for (int32_t i = 0; i < count; ++i)
+            teams.push_back(add_club(league_id));
+        return teams;
+    }
+
+    void set_record(COMP *record, TEAM *winner, TEAM *runner_up)
+    {
+        auto *history = new COMP_HISTORY;
+        history->comp = record;
+        history->teams[COMP_HISTORY::winner] = winner;
+        history->teams[COMP_HISTORY::runner_up] = runner_up;
+        database->get_table(table_ids::competition_histories)->add_record(history);
+        record->set_history(history);
+    }
+
+    // The teams of the competition's first stage, in entry order.
+    static std::vector<TEAM *> entrants(ACTUAL_COMP &cup)
+    {
+        std::vector<TEAM *> teams;
+        auto *stage = dynamic_cast<CUP_STAGE *>(cup.get_stage(0));
+        for (int32_t i = 0; stage && i < stage->get_entry_count(); ++i)
+            teams.push_back(stage->get_entry(i)->team);
+        return teams;
+    }
+
+    static int32_t division_of(const TEAM *team)
+    {
+        return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
+    }
+
+    std::optional<DATABASE> database;
+    std::optional<RULE_GROUP_MANAGER> rule_groups;
+    CONTINENT *europe = nullptr;
+    NATION *england = nullptr;
+    std::vector<ACTUAL_COMP *> made;
+    int32_t next_id = 1000;
+};
+
+std::unique_ptr<CUP_SETTINGS> settings_of(ACTUAL_COMP &cup, int8_t stage, int16_t count = -1)
+{
+    return std::unique_ptr<CUP_SETTINGS>(dynamic_cast<CUP_SETTINGS *>(cup.create_stage_settings(stage, count)));
+}
+
+int32_t day_key(const QV_SHORT_DATE &date)
+{
+    return date.get_year() * 1000 + date.get_day_of_year();
+}
+
+struct ROUND_SHAPE
+{
+    int32_t stage_name;
+    int16_t teams, ties, new_entrants;
+    int32_t prize;
+};
+
+void expect_rounds(const CUP_SETTINGS &settings, const std::vector<ROUND_SHAPE> &shapes)
+{
+    ASSERT_EQ(settings.get_rounds().get_count(), static_cast<int32_t>(shapes.size()));
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const CUP_ROUND *round = settings.get_round(static_cast<int32_t>(i));
+        const int32_t name = round->stage_name ? round->stage_name->get_unique_id() : -1;
+        EXPECT_EQ(name, shapes[i].stage_name) << i;
+        EXPECT_EQ(round->team_count, shapes[i].teams) << i;
+        EXPECT_EQ(round->tie_count, shapes[i].ties) << i;
+        EXPECT_EQ(round->new_entrants, shapes[i].new_entrants) << i;
+        EXPECT_EQ(round->winner_prize, shapes[i].prize) << i;
+    }
+}
+
+} // namespace
+
+TEST_F(EnglishCups, TheFaCupTakesSixtyNonLeagueClubsThenTheLeaguesFromTheBottom)
+{
+    const std::vector<TEAM *> conference = add_clubs(eng_ids::conference, 22);
+    add_clubs(association_recipes::non_league_pool_id, 50);
+    // The Trophy's winner plays nowhere now; its runner-up has gone up to the Third Division.
+    TEAM *trophy_winner = add_club(-1);
+    TEAM *promoted = add_club(eng_ids::third_division);
+    add_clubs(eng_ids::third_division, 23);
+    add_clubs(eng_ids::second_division, 24);
+    add_clubs(eng_ids::first_division, 24);
+    add_clubs(eng_ids::premier_league, 20);
+    set_record(comp(eng_ids::fa_trophy), trophy_winner, promoted);
+
+    for (const uint16_t season : {2002, 2003}) {
+        ENG_FA_CUP *cup = make<ENG_FA_CUP>(season);
+        cup->create_first_stages(true);
+        const std::vector<TEAM *> teams = entrants(*cup);
+        ASSERT_EQ(teams.size(), 152u) << season;
+        EXPECT_EQ(std::set<TEAM *>(teams.begin(), teams.end()).size(), 152u) << season;
+        // Without a running Trophy after the first season the pool makes up the 60.
+        const bool with_winner = season == 2002;
+        EXPECT_EQ(std::count(teams.begin(), teams.begin() + 60, trophy_winner), with_winner ? 1 : 0) << season;
+        EXPECT_EQ(std::count(teams.begin(), teams.end(), promoted), 1) << season;
+        const auto pool = std::count_if(teams.begin(), teams.begin() + 60, [](const TEAM *team) {
+            return division_of(team) == association_recipes::non_league_pool_id;
+        });
+        EXPECT_EQ(pool, with_winner ? 37 : 38) << season;
+        for (TEAM *club : conference)
+            EXPECT_EQ(std::count(teams.begin(), teams.begin() + 60, club), 1) << season;
+        // The pool comes first, then the Conference and the finalists mixed.
+        for (int32_t i = 0; i < 60; ++i)
+            EXPECT_EQ(division_of(teams[i]) == association_recipes::non_league_pool_id, i < pool) << i;
+        const int32_t leagues[] = {eng_ids::third_division, eng_ids::second_division, eng_ids::first_division,
+                                   eng_ids::premier_league};
+        const int32_t sizes[] = {24, 24, 24, 20};
+        size_t at = 60;
+        for (int32_t league = 0; league < 4; ++league)
+            for (int32_t i = 0; i < sizes[league]; ++i, ++at)
+                EXPECT_EQ(division_of(teams[at]), leagues[league]) << season << " " << at;
+    }
+}
+
+TEST_F(EnglishCups, TheFaCupRoundsReplayDrawsUntilTheSemiFinalsAndPayPerTieWon)
+{
+    ENG_FA_CUP *cup = make<ENG_FA_CUP>(2002);
+    cup->add_round_dates();
+    auto settings = settings_of(*cup, 0);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->team_count, 152);
+    EXPECT_EQ(settings_of(*cup, 1), nullptr);
+    expect_rounds(*settings, {{144, 56, 28, 56, 20000},
+                              {6, 80, 40, 52, 20000},
+                              {7, 40, 20, 0, 30000},
+                              {8, 64, 32, 44, 50000},
+                              {9, 32, 16, 0, 75000},
+                              {10, 16, 8, 0, 150000},
+                              {11, 8, 4, 0, 400000},
+                              {18, 4, 2, 0, 1000000},
+                              {20, 2, 1, 0, 2000000}});
+    for (int32_t i = 0; i < settings->get_rounds().get_count(); ++i) {
+        const CUP_ROUND *round = settings->get_round(i);
+        const bool late = i >= 7;
+        EXPECT_EQ(round->replays, late ? 0 : 1) << i;
+        EXPECT_EQ(round->first_match_rules, late ? 3 : 0) << i;
+        EXPECT_EQ(round->days_between_legs, 7) << i;
+        EXPECT_EQ(round->second_leg_kick_off, 1930) << i;
+        EXPECT_EQ(round->fixture_kind, i >= 6 ? 5 : 3) << i;
+        EXPECT_EQ(round->legs, 1) << i;
+    }
+    const CUP_ROUND *first = settings->get_round(0);
+    EXPECT_EQ(day_key(first->match_date), day_key(day(26, 10, 2002)));
+    EXPECT_EQ(first->match_date.get_day_of_week(), 7);
+    const CUP_ROUND *semi = settings->get_round(7);
+    const CUP_ROUND *final_round = settings->get_round(8);
+    EXPECT_EQ(semi->venue_code, 3);
+    EXPECT_EQ(final_round->venue_code, 2);
+    EXPECT_EQ(day_key(final_round->match_date), day_key(day(17, 5, 2003)));
+    EXPECT_EQ(day_key(final_round->draw_date), day_key(semi->match_date));
+}
