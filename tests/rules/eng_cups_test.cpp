@@ -259,3 +259,171 @@ TEST_F(EnglishCups, TheFaCupRoundsReplayDrawsUntilTheSemiFinalsAndPayPerTieWon)
     EXPECT_EQ(day_key(final_round->match_date), day_key(day(17, 5, 2003)));
     EXPECT_EQ(day_key(final_round->draw_date), day_key(semi->match_date));
 }
+
+TEST_F(EnglishCups, TheLeagueCupMovesContinentalClubsToTheEndAndEntersAtMostTwelveLate)
+{
+    std::vector<COMP *> continental;
+    for (int32_t i = 0; i < 3; ++i) {
+        continental.push_back(add_comp(5000 + i));
+        continental.back()->set_reputation(static_cast<int16_t>(10 * (i + 1)));
+    }
+    add_clubs(eng_ids::third_division, 24);
+    add_clubs(eng_ids::second_division, 24);
+    const std::vector<TEAM *> first = add_clubs(eng_ids::first_division, 24);
+    const std::vector<TEAM *> premier = add_clubs(eng_ids::premier_league, 20);
+    // Fourteen clubs abroad, in competitions of three reputations.
+    std::vector<TEAM *> abroad(premier.begin(), premier.begin() + 12);
+    abroad.insert(abroad.end(), first.begin(), first.begin() + 2);
+    for (size_t i = 0; i < abroad.size(); ++i)
+        abroad[i]->set_continental_cup(continental[i % 3]);
+
+    ENG_LEAGUE_CUP *cup = make<ENG_LEAGUE_CUP>(2003);
+    cup->create_first_stages(true);
+    EXPECT_EQ(cup->get_late_entrants(), 12);
+    const std::vector<TEAM *> teams = entrants(*cup);
+    ASSERT_EQ(teams.size(), 92u);
+    int32_t last_reputation = 0;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const COMP *abroad_in = teams[i]->get_continental_cup();
+        EXPECT_EQ(abroad_in != nullptr, i >= 78) << i;
+        if (abroad_in) {
+            // The lowest competition's clubs first.
+            EXPECT_GE(abroad_in->get_reputation(), last_reputation) << i;
+            last_reputation = abroad_in->get_reputation();
+        }
+    }
+    // At home the Third and Second Division come before the rest.
+    for (size_t i = 0; i < 48; ++i)
+        EXPECT_TRUE(division_of(teams[i]) == eng_ids::third_division ||
+                    division_of(teams[i]) == eng_ids::second_division)
+            << i;
+
+    // Twelve late entrants leave no new club for the second round.
+    auto settings = settings_of(*cup, 0);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->get_round(1)->new_entrants, 0);
+    EXPECT_EQ(settings->get_round(2)->new_entrants, 12);
+}
+
+TEST_F(EnglishCups, TheLeagueCupHasAPreliminaryTieOnlyIn2002)
+{
+    add_club(eng_ids::third_division, 615);
+    add_clubs(eng_ids::third_division, 23);
+    add_clubs(eng_ids::second_division, 23);
+    add_club(eng_ids::second_division, 620);
+    add_clubs(eng_ids::first_division, 24);
+    const std::vector<TEAM *> premier = add_clubs(eng_ids::premier_league, 20);
+    COMP *abroad = add_comp(5000);
+    premier[0]->set_continental_cup(abroad);
+    premier[1]->set_continental_cup(abroad);
+
+    ENG_LEAGUE_CUP *early = make<ENG_LEAGUE_CUP>(2002);
+    early->add_round_dates();
+    early->create_first_stages(true);
+    const std::vector<TEAM *> teams = entrants(*early);
+    ASSERT_EQ(teams.size(), 92u);
+    EXPECT_EQ(teams[0]->get_club()->get_unique_id(), 620);
+    EXPECT_EQ(teams[1]->get_club()->get_unique_id(), 615);
+    auto settings = settings_of(*early, 0);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->team_count, 92);
+    expect_rounds(*settings, {{28, 2, 1, 2, 10000},
+                              {6, 70, 35, 69, 20000},
+                              {7, 48, 24, 13, 20000},
+                              {8, 32, 16, 8, 30000},
+                              {9, 16, 8, 0, 75000},
+                              {17, 8, 4, 0, 200000},
+                              {18, 4, 2, 0, 500000},
+                              {20, 2, 1, 0, 1000000}});
+    const CUP_ROUND *preliminary = settings->get_round(0);
+    EXPECT_EQ(preliminary->draw_flags, 4);
+    EXPECT_EQ(settings->get_round(1)->draw_flags, 0);
+    EXPECT_EQ(day_key(preliminary->match_date), day_key(day(20, 8, 2002)));
+    EXPECT_EQ(preliminary->match_date.get_time_code(), 1930);
+    const CUP_ROUND *semi = settings->get_round(6);
+    EXPECT_EQ(semi->legs, 2);
+    EXPECT_EQ(semi->second_match_rules, 15);
+    const CUP_ROUND *final_round = settings->get_round(7);
+    EXPECT_EQ(final_round->legs, 1);
+    EXPECT_EQ(final_round->first_match_rules, 3);
+    EXPECT_EQ(final_round->venue_code, 2);
+    EXPECT_EQ(day_key(final_round->draw_date), day_key(semi->match_date.add_days(7)));
+
+    ENG_LEAGUE_CUP *later = make<ENG_LEAGUE_CUP>(2003);
+    later->create_first_stages(true);
+    EXPECT_EQ(later->get_late_entrants(), 2);
+    settings = settings_of(*later, 0);
+    ASSERT_NE(settings, nullptr);
+    expect_rounds(*settings, {{6, 60, 30, 60, 20000},
+                              {7, 60, 30, 30, 20000},
+                              {8, 32, 16, 2, 30000},
+                              {9, 16, 8, 0, 75000},
+                              {17, 8, 4, 0, 200000},
+                              {18, 4, 2, 0, 500000},
+                              {20, 2, 1, 0, 1000000}});
+}
+
+TEST_F(EnglishCups, TheLateEntrantsTravelAsOneByteAndACountBeyondTheCapIsRefused)
+{
+    const std::vector<TEAM *> premier = add_clubs(eng_ids::premier_league, 20);
+    COMP *abroad = add_comp(5000);
+    for (int32_t i = 0; i < 5; ++i)
+        premier[i]->set_continental_cup(abroad);
+    ENG_LEAGUE_CUP *cup = make<ENG_LEAGUE_CUP>(2003);
+    cup->create_first_stages(true);
+    ASSERT_EQ(cup->get_late_entrants(), 5);
+
+    MESSAGE stream(0);
+    ASSERT_TRUE(cup->save_parent_link(stream));
+    ASSERT_TRUE(stream.write_char(13));
+    stream.seek(0);
+    ENG_LEAGUE_CUP *loaded = make<ENG_LEAGUE_CUP>(2003);
+    ASSERT_TRUE(loaded->load_parent_link(stream));
+    EXPECT_EQ(loaded->get_late_entrants(), 5);
+    clear_captured_reports();
+    EXPECT_FALSE(loaded->load_parent_link(stream));
+    EXPECT_EQ(loaded->get_late_entrants(), 5);
+    EXPECT_EQ(count_captured_reports("13 late entrants"), 1);
+    EXPECT_FALSE(loaded->load_parent_link(stream));
+}
+
+TEST_F(EnglishCups, TheCharityShieldPairsTheCupHolderWithTheChampionOrTheRunnerUp)
+{
+    TEAM *holder = add_club(eng_ids::premier_league);
+    TEAM *champion = add_club(eng_ids::premier_league);
+    TEAM *runner_up = add_club(eng_ids::premier_league);
+    const struct
+    {
+        TEAM *league_winner;
+        TEAM *expected;
+    } cases[] = {{champion, champion}, {holder, runner_up}};
+    for (const auto &c : cases) {
+        set_record(comp(eng_ids::fa_cup), holder, champion);
+        set_record(comp(eng_ids::premier_league), c.league_winner, runner_up);
+        ENG_CHARITY *shield = make<ENG_CHARITY>(2003);
+        shield->create_first_stages(true);
+        EXPECT_EQ(entrants(*shield), (std::vector<TEAM *>{holder, c.expected}));
+    }
+
+    ENG_CHARITY *shield = make<ENG_CHARITY>(2003);
+    auto settings = settings_of(*shield, 0);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->team_count, 2);
+    expect_rounds(*settings, {{-1, 2, 1, 2, 0}});
+    const CUP_ROUND *round = settings->get_round(0);
+    EXPECT_EQ(round->first_match_rules, 2);
+    EXPECT_EQ(round->replays, 0);
+    EXPECT_EQ(round->venue_code, 2);
+    EXPECT_EQ(round->fixture_kind, 5);
+    EXPECT_EQ(day_key(round->match_date), day_key(day(10, 8, 2003)));
+    EXPECT_EQ(round->match_date.get_time_code(), 1400);
+    EXPECT_EQ(settings_of(*shield, 1), nullptr);
+
+    // Without a runner-up for a champion holding the cup the shield is not played.
+    set_record(comp(eng_ids::premier_league), holder, nullptr);
+    clear_captured_reports();
+    shield->create_first_stages(true);
+    EXPECT_EQ(shield->get_stage_list_count(), 0);
+    EXPECT_EQ(shield->is_complete_flag(), 1);
+    EXPECT_EQ(count_captured_reports("no two clubs"), 1);
+}
