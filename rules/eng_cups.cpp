@@ -5,6 +5,10 @@
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/find_comp.h"
+#include "competitions/stage.h"
+#include "competitions/stage_fate_action.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "foundation/data_stream.h"
@@ -34,6 +38,7 @@ constexpr uint8_t november = 10;
 constexpr uint8_t december = 11;
 
 constexpr int8_t sunday = 1;
+constexpr int8_t monday = 2;
 constexpr int8_t tuesday = 3;
 constexpr int8_t wednesday = 4;
 constexpr int8_t friday = 6;
@@ -59,6 +64,8 @@ constexpr int32_t quarter_finals_11 = 11;
 constexpr int32_t quarter_finals_17 = 17;
 constexpr int32_t semi_finals = 18;
 constexpr int32_t final_round = 20;
+constexpr int32_t northern_section = 112;
+constexpr int32_t southern_section = 115;
 
 // The FA Cup's non-league clubs.
 constexpr int32_t fa_cup_non_league = 60;
@@ -130,6 +137,32 @@ const ROUND_DATE league_cup_dates[] = {
     {1945, wednesday, 4, october, round_of_7, -1, home_ground, 1, 3},
     {1945, wednesday, 8, november, round_of_8, -1, home_ground, 0, 0},
 };
+
+// The Vans Trophy's sections and final.
+constexpr int32_t vans_section_teams = 32;
+constexpr int32_t vans_entrants = 2 * vans_section_teams;
+constexpr int8_t vans_final_stage = 2;
+
+// The FA Trophy's feeder leagues and how many of their best first teams enter.
+struct FEEDER_SHARE
+{
+    int32_t comp_id;
+    int32_t teams;
+};
+const FEEDER_SHARE fa_trophy_feeders[] = {{5103714, 5}, {5111903, 5}, {5111902, 5}, {5111904, 5},
+                                          {5103715, 5}, {5111905, 5}, {5103716, 6}, {5111906, 6}};
+constexpr int32_t fa_trophy_entrants = 64;
+
+// The first map coordinate of the club's ground's city; none without one.
+bool ground_coordinate(const TEAM *team, float &coordinate)
+{
+    const STADIUM *stadium = team ? team->get_stadium() : nullptr;
+    const CITY *city = stadium ? stadium->get_city() : nullptr;
+    if (!city)
+        return false;
+    coordinate = city->location_x;
+    return true;
+}
 
 } // namespace
 
@@ -455,4 +488,214 @@ ENG_VANS_TROPHY::ENG_VANS_TROPHY() : ENG_CUP(eng_ids::vans_trophy, comp_types::o
     set_stage_count(3);
 }
 
+void ENG_VANS_TROPHY::create_first_stages(bool start)
+{
+    ARRAY<TEAM *, int16_t> teams;
+    pick_random_comp_teams(eng_ids::second_division, &teams, 0, false);
+    pick_random_comp_teams(eng_ids::third_division, &teams, 0, false);
+    if (teams.get_count() < vans_entrants)
+        select_comp_teams(eng_ids::conference, teams, vans_entrants - teams.get_count(), -1, false, -1, true);
+    // Both sections need their full draw.
+    association_recipes::complete_entrants(*this, teams, vans_entrants);
+    setup_team_stats(&teams, -1, 0, 0);
+
+    std::vector<TEAM *> order;
+    for (int32_t i = 0; i < teams.get_count(); ++i)
+        order.push_back(teams.get(i));
+    std::stable_sort(order.begin(), order.end(), [](const TEAM *a, const TEAM *b) {
+        float first = 0;
+        float second = 0;
+        const bool has_first = ground_coordinate(a, first);
+        const bool has_second = ground_coordinate(b, second);
+        if (has_first != has_second)
+            return has_first;
+        return has_first && first > second;
+    });
+    ARRAY<TEAM *, int16_t> sections[2];
+    for (size_t i = 0; i < order.size(); ++i)
+        sections[i < static_cast<size_t>(vans_section_teams) ? 0 : 1].add(order[i]);
+    add_team_list(*this, 0, sections[0], nullptr);
+    add_team_list(*this, 1, sections[1], nullptr);
+}
+
+STAGE_SETTINGS *ENG_VANS_TROPHY::create_stage_settings(int8_t stage_index, int16_t &team_count)
+{
+    if (stage_index < 0 || stage_index > vans_final_stage)
+        return nullptr;
+    const bool final_stage = stage_index == vans_final_stage;
+    const int32_t name = final_stage ? no_name : (stage_index == 0 ? northern_section : southern_section);
+    CUP_SETTINGS *settings =
+        association_recipes::start_cup_settings(name, final_stage ? 2 : vans_section_teams, team_count);
+    if (!settings)
+        return nullptr;
+    CUP_ROUND round(first_year, *this, *settings);
+    round.substitution_rule = 0;
+    round.draw_flags = 0;
+    round.fixture_kind = 3;
+    round.replays = 0;
+    round.legs = 1;
+
+    if (final_stage) {
+        // Golden goal and penalties.
+        round.first_match_rules = 34;
+        set_row(round, {final_round, 2, 1, 2, -1});
+        round.venue_code = national_ground;
+        round.set_draw_date(1800, 26, february, second_year, monday);
+        round.set_match_date(1500, 8, april, second_year, sunday, false);
+        round.add_to_settings();
+        return settings;
+    }
+
+    // Penalties straight after 90 minutes.
+    round.first_match_rules = 2;
+    round.set_draw_date(1200, 16, october, first_year, monday);
+    set_row(round, {round_of_6, 32, 16, 32, -1});
+    round.set_match_date(1930, 25, october, first_year, wednesday, false);
+    round.add_to_settings();
+
+    const struct
+    {
+        ROUND_ROW row;
+        int8_t day;
+        uint8_t month;
+        uint16_t year;
+    } later[] = {
+        {{round_of_7, 16, 8, 0, -1}, 15, november, first_year},
+        {{quarter_finals_17, 8, 4, 0, -1}, 13, december, first_year},
+        {{semi_finals, 4, 2, 0, -1}, 24, january, second_year},
+    };
+    for (const auto &entry : later) {
+        round.set_draw_date_after_round(1200, -1, 1);
+        set_row(round, entry.row);
+        round.set_match_date(1930, entry.day, entry.month, entry.year, wednesday, false);
+        round.add_to_settings();
+    }
+
+    round.set_draw_date_after_round(1200, -1, 1);
+    set_row(round, {final_round, 2, 1, 0, -1});
+    round.set_match_date(1930, 21, february, second_year, wednesday, false);
+    round.legs = 2;
+    round.days_between_legs = 7;
+    round.second_leg_kick_off = 1500;
+    round.first_match_rules = 0;
+    // Penalties, away goals after 90 minutes and after extra time, golden goal.
+    round.second_match_rules = 46;
+    round.third_match_rules = 0;
+    round.venue_code = national_ground;
+    round.add_to_settings();
+
+    settings->set_round_fate_codes(5, 0);
+    settings->add_round_qualification(final_round, cup_sides::winner, NEXT_STAGE_INFO(final_round));
+    return settings;
+}
+
+void ENG_VANS_TROPHY::on_stage_finished(STAGE *stage)
+{
+    if (!stage || (stage->get_index() != 0 && stage->get_index() != 1) || get_stage(vans_final_stage))
+        return;
+    ARRAY<TEAM *, int16_t> winners;
+    for (int8_t index = 0; index < 2; ++index) {
+        auto *section = dynamic_cast<CUP_STAGE *>(get_stage(index));
+        if (!section || section->get_state(false) != 2)
+            return;
+    }
+    for (int8_t index = 0; index < 2; ++index)
+        dynamic_cast<CUP_STAGE *>(get_stage(index))->get_teams_for_next_stage(NEXT_STAGE_INFO(final_round), winners);
+    add_team_list(*this, vans_final_stage, winners, nullptr);
+}
+
+bool ENG_VANS_TROPHY::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
+                                               int16_t *count)
+{
+    static const STAGE_POSITION_DESCRIPTION places[] = {
+        {1, final_round, 0, 0},        {1, final_round, 1, 0}, {2, semi_finals, 1, 0}, {4, quarter_finals_17, 1, 0},
+        {8, round_of_7, 1, 0},         {16, round_of_6, 1, 0}, {32, no_name, 9, 0},
+    };
+    constexpr int16_t place_count = sizeof places / sizeof places[0];
+    if (count)
+        *count = place_count;
+    if (position >= place_count)
+        return false;
+    if (description)
+        *description = places[position];
+    return true;
+}
+
 ENG_FA_TROPHY::ENG_FA_TROPHY() : ENG_CUP(eng_ids::fa_trophy, comp_types::other_cup, january, 1, may, 1) {}
+
+void ENG_FA_TROPHY::create_first_stages(bool start)
+{
+    const NATION *nation = get_nation();
+    const int32_t nation_id = nation ? nation->get_unique_id() : -1;
+    ARRAY<TEAM *, int16_t> teams;
+    for (const FEEDER_SHARE &feeder : fa_trophy_feeders)
+        select_comp_teams(feeder.comp_id, teams, feeder.teams, nation_id, true, -1, false);
+    pick_random_comp_teams(eng_ids::conference, &teams, 0, false);
+    association_recipes::complete_entrants(*this, teams, fa_trophy_entrants);
+    add_team_list(*this, 0, teams, nullptr);
+}
+
+STAGE_SETTINGS *ENG_FA_TROPHY::create_stage_settings(int8_t stage_index, int16_t &team_count)
+{
+    if (stage_index != 0)
+        return nullptr;
+    CUP_SETTINGS *settings = association_recipes::start_cup_settings(no_name, fa_trophy_entrants, team_count);
+    if (!settings)
+        return nullptr;
+    CUP_ROUND round(first_year, *this, *settings);
+    round.substitution_rule = 1;
+    round.draw_flags = 0;
+    round.fixture_kind = 3;
+    // A drawn tie is replayed once, and the replay is settled on the night.
+    round.first_match_rules = 0;
+    round.second_match_rules = 3;
+    round.replays = 1;
+    round.legs = 1;
+
+    round.set_draw_date(1500, 6, january, second_year, saturday);
+    set_row(round, {round_of_8, 64, 32, 64, -1});
+    round.set_match_date(1500, 13, january, second_year, saturday, false);
+    round.add_to_settings();
+
+    const struct
+    {
+        ROUND_ROW row;
+        int8_t day;
+        uint8_t month;
+    } later[] = {
+        {{round_of_9, 32, 16, 0, -1}, 3, february},
+        {{round_of_10, 16, 8, 0, -1}, 24, february},
+        {{quarter_finals_11, 8, 4, 0, -1}, 17, march},
+    };
+    for (const auto &entry : later) {
+        round.set_draw_date_after_round(1200, -1, 3);
+        set_row(round, entry.row);
+        round.set_match_date(1500, entry.day, entry.month, second_year, saturday, false);
+        round.add_to_settings();
+    }
+
+    round.set_draw_date_after_round(1200, -1, 1);
+    set_row(round, {semi_finals, 4, 2, 0, -1});
+    round.set_match_date(1500, 8, april, second_year, saturday, false);
+    round.legs = 2;
+    round.days_between_legs = 7;
+    round.second_leg_kick_off = 1500;
+    round.replays = 0;
+    round.first_match_rules = 0;
+    // Extra time, penalties and away goals after 90 minutes and after extra time.
+    round.second_match_rules = 15;
+    round.third_match_rules = 0;
+    round.add_to_settings();
+
+    // The final is one match again, replayed once when drawn.
+    round.set_draw_date_after_round(2000, semi_finals, 0);
+    set_row(round, {final_round, 2, 1, 0, -1});
+    round.set_match_date(1500, 20, may, second_year, sunday, false);
+    round.legs = 1;
+    round.replays = 1;
+    round.second_match_rules = 3;
+    round.fixture_kind = 5;
+    round.venue_code = national_ground;
+    round.add_to_settings();
+    return settings;
+}

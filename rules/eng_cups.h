@@ -61,12 +61,22 @@ class ENG_VANS_TROPHY : public ENG_CUP
 public:
     // Two regional sections and the final between their winners.
     ENG_VANS_TROPHY();
-    void create_first_stages(bool start) override {}
+    // The Second and Third Division and the Conference's best making 64, split north and
+    // south by their grounds.
+    void create_first_stages(bool start) override;
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    // Once both sections have finished, their winners meet in the final.
+    void on_stage_finished(STAGE *stage) override;
+    // The trophy's seven finishing places, from the winner to the first round's losers.
+    bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
+                                  int16_t *count) override;
 };
 
 class ENG_FA_TROPHY : public ENG_CUP
 {
 public:
     ENG_FA_TROPHY();
-    void create_first_stages(bool start) override {}
+    // The best first teams of the feeder leagues, then the Conference.
+    void create_first_stages(bool start) override;
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
 };

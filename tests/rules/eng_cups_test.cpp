@@ -1,5 +1,6 @@
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
+#include "competitions/comp_stats.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
@@ -426,4 +427,181 @@ TEST_F(EnglishCups, TheCharityShieldPairsTheCupHolderWithTheChampionOrTheRunnerU
     EXPECT_EQ(shield->get_stage_list_count(), 0);
     EXPECT_EQ(shield->is_complete_flag(), 1);
     EXPECT_EQ(count_captured_reports("no two clubs"), 1);
+}
+
+TEST_F(EnglishCups, TheVansTrophySplitsItsSixtyFourClubsNorthAndSouthByTheirGrounds)
+{
+    int32_t next_city = 1;
+    auto give_ground = [&](TEAM *team, float coordinate) {
+        auto *city = new CITY;
+        city->set_unique_id(next_city++);
+        city->location_x = coordinate;
+        database->get_table(table_ids::cities)->add_record(city);
+        auto *ground = new STADIUM;
+        ground->set_unique_id(next_city);
+        ground->set_city(city);
+        database->get_table(table_ids::stadiums)->add_record(ground);
+        team->set_stadium(ground);
+    };
+    std::vector<TEAM *> league = add_clubs(eng_ids::second_division, 24);
+    const std::vector<TEAM *> third = add_clubs(eng_ids::third_division, 24);
+    league.insert(league.end(), third.begin(), third.end());
+    for (size_t i = 0; i < league.size(); ++i)
+        give_ground(league[i], static_cast<float>((i * 37) % 101));
+    const std::vector<TEAM *> conference = add_clubs(eng_ids::conference, 22);
+    // Two Conference clubs without a ground sort last.
+    for (size_t i = 2; i < conference.size(); ++i)
+        give_ground(conference[i], static_cast<float>(i));
+
+    ENG_VANS_TROPHY *trophy = make<ENG_VANS_TROPHY>(2002);
+    trophy->create_first_stages(true);
+    ASSERT_EQ(trophy->get_stage_list_count(), 2);
+    std::vector<TEAM *> north;
+    std::vector<TEAM *> south;
+    auto *first = dynamic_cast<CUP_STAGE *>(trophy->get_stage(0));
+    auto *second = dynamic_cast<CUP_STAGE *>(trophy->get_stage(1));
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->get_entry_count(), 32);
+    ASSERT_EQ(second->get_entry_count(), 32);
+    auto coordinate = [](const TEAM *team) {
+        const STADIUM *ground = team->get_stadium();
+        return ground ? ground->get_city()->location_x : -1.0f;
+    };
+    float lowest_north = 1000;
+    float highest_south = -1000;
+    std::set<TEAM *> all;
+    for (int32_t i = 0; i < 32; ++i) {
+        lowest_north = std::min(lowest_north, coordinate(first->get_entry(i)->team));
+        highest_south = std::max(highest_south, coordinate(second->get_entry(i)->team));
+        all.insert(first->get_entry(i)->team);
+        all.insert(second->get_entry(i)->team);
+    }
+    EXPECT_GE(lowest_north, highest_south);
+    EXPECT_EQ(all.size(), 64u);
+    for (TEAM *team : league)
+        EXPECT_EQ(all.count(team), 1u);
+    EXPECT_EQ(second->get_entry(30)->team->get_stadium(), nullptr);
+    EXPECT_EQ(second->get_entry(31)->team->get_stadium(), nullptr);
+    ASSERT_NE(trophy->get_comp_stats(), nullptr);
+    EXPECT_EQ(trophy->get_comp_stats()->get_count(), 64);
+
+    // The final comes once both sections have finished, and only once.
+    trophy->on_stage_finished(first);
+    EXPECT_EQ(trophy->get_stage_list_count(), 2);
+    first->set_finished(1);
+    trophy->on_stage_finished(first);
+    EXPECT_EQ(trophy->get_stage_list_count(), 2);
+    second->set_finished(1);
+    trophy->on_stage_finished(second);
+    EXPECT_EQ(trophy->get_stage_list_count(), 3);
+    STAGE *final_stage = trophy->get_stage(2);
+    trophy->on_stage_finished(first);
+    EXPECT_EQ(trophy->get_stage_list_count(), 3);
+    EXPECT_EQ(trophy->get_stage(2), final_stage);
+}
+
+TEST_F(EnglishCups, TheVansTrophySectionsSendTheirWinnersToAGoldenGoalFinal)
+{
+    ENG_VANS_TROPHY *trophy = make<ENG_VANS_TROPHY>(2002);
+    for (int8_t section = 0; section < 2; ++section) {
+        auto settings = settings_of(*trophy, section);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->team_count, 32);
+        ASSERT_NE(settings->get_stage_name(), nullptr);
+        EXPECT_EQ(settings->get_stage_name()->get_unique_id(), section == 0 ? 112 : 115);
+        expect_rounds(*settings,
+                      {{6, 32, 16, 32, -1}, {7, 16, 8, 0, -1}, {17, 8, 4, 0, -1}, {18, 4, 2, 0, -1}, {20, 2, 1, 0, -1}});
+        const CUP_ROUND *last = settings->get_round(4);
+        EXPECT_EQ(last->legs, 2);
+        EXPECT_EQ(last->second_match_rules, 46);
+        EXPECT_EQ(last->second_leg_kick_off, 1500);
+        EXPECT_EQ(settings->get_round(0)->first_match_rules, 2);
+        EXPECT_EQ(day_key(settings->get_round(1)->draw_date), day_key(settings->get_round(0)->match_date.add_days(1)));
+        ASSERT_EQ(settings->get_fate_actions().get_count(), 1);
+        EXPECT_EQ(settings->get_round(4)->get_place_codes(cup_sides::loser).current, 6);
+        EXPECT_EQ(settings->get_round(4)->get_place_codes(cup_sides::winner).current, 0);
+        EXPECT_EQ(settings->get_round(0)->get_place_codes(cup_sides::loser).current, 10);
+    }
+    auto final_settings = settings_of(*trophy, 2);
+    ASSERT_NE(final_settings, nullptr);
+    EXPECT_EQ(final_settings->team_count, 2);
+    expect_rounds(*final_settings, {{20, 2, 1, 2, -1}});
+    EXPECT_EQ(final_settings->get_round(0)->first_match_rules & 34, 34);
+    EXPECT_EQ(final_settings->get_round(0)->venue_code, 2);
+    EXPECT_EQ(settings_of(*trophy, 3), nullptr);
+
+    const struct
+    {
+        int16_t count;
+        int32_t id;
+        uint8_t code;
+    } places[] = {{1, 20, 0}, {1, 20, 1}, {2, 18, 1}, {4, 17, 1}, {8, 7, 1}, {16, 6, 1}, {32, -1, 9}};
+    int16_t count = 0;
+    for (uint8_t i = 0; i < 7; ++i) {
+        STAGE_POSITION_DESCRIPTION description;
+        ASSERT_TRUE(trophy->get_position_description(i, &description, &count));
+        EXPECT_EQ(description.count, places[i].count) << int(i);
+        EXPECT_EQ(description.id, places[i].id) << int(i);
+        EXPECT_EQ(description.code, places[i].code) << int(i);
+    }
+    EXPECT_EQ(count, 7);
+    STAGE_POSITION_DESCRIPTION beyond;
+    EXPECT_FALSE(trophy->get_position_description(7, &beyond, &count));
+}
+
+TEST_F(EnglishCups, TheFaTrophyTakesTheFeedersInOrderThenTheConferenceAndFillsAShortFeeder)
+{
+    const struct
+    {
+        int32_t id;
+        int32_t share;
+    } feeders[] = {{5103714, 5}, {5111903, 5}, {5111902, 5}, {5111904, 5},
+                   {5103715, 5}, {5111905, 5}, {5103716, 6}, {5111906, 6}};
+    // The table is searched in id order.
+    for (const int32_t id : {5103714, 5103715, 5103716, 5111902, 5111903, 5111904, 5111905, 5111906})
+        add_comp(id);
+    for (const auto &feeder : feeders) {
+        // One feeder has only three clubs.
+        add_clubs(feeder.id, feeder.id == 5111905 ? 3 : feeder.share + 2);
+    }
+    add_clubs(eng_ids::conference, 22);
+    const std::vector<TEAM *> pool = add_clubs(association_recipes::non_league_pool_id, 4);
+
+    ENG_FA_TROPHY *trophy = make<ENG_FA_TROPHY>(2003);
+    trophy->set_nation(england);
+    clear_captured_reports();
+    trophy->create_first_stages(true);
+    const std::vector<TEAM *> teams = entrants(*trophy);
+    ASSERT_EQ(teams.size(), 64u);
+    EXPECT_EQ(std::set<TEAM *>(teams.begin(), teams.end()).size(), 64u);
+    size_t at = 0;
+    for (const auto &feeder : feeders) {
+        const int32_t taken = feeder.id == 5111905 ? 3 : feeder.share;
+        for (int32_t i = 0; i < taken; ++i, ++at)
+            EXPECT_EQ(division_of(teams[at]), feeder.id) << at;
+    }
+    for (int32_t i = 0; i < 22; ++i, ++at)
+        EXPECT_EQ(division_of(teams[at]), eng_ids::conference) << at;
+    for (; at < 64; ++at)
+        EXPECT_EQ(division_of(teams[at]), association_recipes::non_league_pool_id) << at;
+    EXPECT_EQ(count_captured_reports("only 62 entrants found"), 1);
+
+    auto settings = settings_of(*trophy, 0);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->team_count, 64);
+    expect_rounds(*settings, {{8, 64, 32, 64, -1},
+                              {9, 32, 16, 0, -1},
+                              {10, 16, 8, 0, -1},
+                              {11, 8, 4, 0, -1},
+                              {18, 4, 2, 0, -1},
+                              {20, 2, 1, 0, -1}});
+    const CUP_ROUND *semi = settings->get_round(4);
+    EXPECT_EQ(semi->legs, 2);
+    EXPECT_EQ(semi->replays, 0);
+    EXPECT_EQ(semi->second_match_rules, 15);
+    const CUP_ROUND *final_round = settings->get_round(5);
+    EXPECT_EQ(final_round->legs, 1);
+    EXPECT_EQ(final_round->venue_code, 2);
+    EXPECT_EQ(final_round->fixture_kind, 5);
+    EXPECT_EQ(day_key(final_round->draw_date), day_key(semi->match_date.add_days(7)));
 }
