@@ -1,7 +1,9 @@
 // What England's rules expect of the world beyond its leagues and pool: the records of
 // its competitions with their reputations, the play-off's stage names, the Third Division
-// club that starts 2002 with a deduction, the Conference's final ground, a national
-// ground, and last season's league and place of every club.
+// club that starts 2002 with a deduction, the Second Division club of the 2002 League
+// Cup's preliminary tie, the Conference's final ground, a national ground, last season's
+// league and place of every club, and last season's winners and runners-up of the
+// Premier League and the cups.
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -13,11 +15,15 @@
 #include "tools/world_builder/world_manifest.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 
 constexpr int32_t third_division = 14;
 constexpr int32_t club_with_deduction = 615;
+constexpr int32_t second_division = 13;
+constexpr int32_t preliminary_club = 620;
+constexpr int16_t last_season = 2001;
 constexpr int32_t conference_final_ground = 100076;
 
 struct ENGLISH_COMP
@@ -71,7 +77,9 @@ bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
 
     // Last season every club finished where its league lists it, and nobody moved.
     std::map<const COMP *, uint8_t> places;
+    std::map<int32_t, std::vector<TEAM *>> by_league;
     CLUB *renamed = nullptr;
+    CLUB *preliminary = nullptr;
     for (CLUB *club : planned.clubs) {
         COMP *league = club->get_league_comp();
         auto *team = dynamic_cast<TEAM *>(club->get_first_team());
@@ -79,8 +87,40 @@ bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
             team->set_last_division(league);
             team->set_last_position(++places[league]);
         }
+        if (team && league)
+            by_league[league->get_unique_id()].push_back(team);
         if (!renamed && league && league->get_unique_id() == third_division)
             renamed = club;
+        if (!preliminary && league && league->get_unique_id() == second_division)
+            preliminary = club;
+    }
+    if (preliminary && !used_ids[table_ids::clubs].count(preliminary_club)) {
+        used_ids[table_ids::clubs].erase(preliminary->get_unique_id());
+        used_ids[table_ids::clubs].insert(preliminary_club);
+        preliminary->set_unique_id(preliminary_club);
+    }
+
+    // Last season's finals: the Premier League's top two, who also met in the FA Cup final
+    // and the Charity Shield; the League Cup's, the Vans Trophy's and the FA Trophy's
+    // finalists from the First, Second and Conference tables.
+    const struct
+    {
+        int32_t comp_id;
+        int32_t league_id;
+    } finals[] = {{11, 11}, {1301426, 11}, {1301428, 11}, {1301427, 12}, {1301429, 13}, {109202, 109201}};
+    for (const auto &row : finals) {
+        const std::vector<TEAM *> &finalists = by_league[row.league_id];
+        COMP *comp = comps.count(row.comp_id) ? comps[row.comp_id] : nullptr;
+        if (!comp || finalists.size() < 2)
+            continue;
+        auto *history = new COMP_HISTORY;
+        history->comp = comp;
+        history->year = last_season;
+        history->teams[COMP_HISTORY::winner] = finalists[row.comp_id == 1301426 ? 1 : 0];
+        history->teams[COMP_HISTORY::runner_up] = finalists[row.comp_id == 1301426 ? 0 : 1];
+        if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
+            return false;
+        comp->set_history(history);
     }
     // The first club of the Third Division is the one its rules name.
     if (renamed && !used_ids[table_ids::clubs].count(club_with_deduction)) {

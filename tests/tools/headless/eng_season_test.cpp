@@ -2,6 +2,7 @@
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/cup_stage.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "database/clubs/team.h"
@@ -51,6 +52,31 @@ std::vector<TEAM *> teams_of(int32_t id)
 int32_t league_of(const TEAM *team)
 {
     return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
+}
+
+// The first stage's entrants and the one that left with place 0.
+std::vector<TEAM *> cup_entrants(int32_t id, TEAM *&winner)
+{
+    std::vector<TEAM *> teams;
+    winner = nullptr;
+    ACTUAL_COMP *comp = running(id);
+    auto *stage = comp ? dynamic_cast<CUP_STAGE *>(comp->get_stage(0)) : nullptr;
+    for (int32_t i = 0; stage && i < stage->get_entry_count(); ++i) {
+        const CUP_TEAM_ENTRY *entry = stage->get_entry(i);
+        teams.push_back(entry->team);
+        if (entry->final_place == 0)
+            winner = entry->team;
+    }
+    return teams;
+}
+
+TEAM *highest_id(const std::vector<TEAM *> &teams)
+{
+    TEAM *best = nullptr;
+    for (TEAM *team : teams)
+        if (team && (!best || team->get_unique_id() > best->get_unique_id()))
+            best = team;
+    return best;
 }
 
 int32_t days_until(const QV_SHORT_DATE &date)
@@ -113,6 +139,15 @@ TEST_F(EnglandSeason, TheFourLeaguesPlayTheirSeasonWithPlayOffsAndTheMovesTakeEf
         EXPECT_EQ(comp->is_complete_flag(), 1) << id;
     }
     EXPECT_EQ(running(11)->is_complete_flag(), 1);
+    // The cups are over too, each won by its highest id.
+    for (const int32_t id : {1301426, 1301427, 1301428}) {
+        ASSERT_NE(running(id), nullptr) << id;
+        EXPECT_EQ(running(id)->is_complete_flag(), 1) << id;
+        TEAM *winner = nullptr;
+        const std::vector<TEAM *> entrants = cup_entrants(id, winner);
+        EXPECT_EQ(entrants.size(), id == 1301426 ? 152u : id == 1301427 ? 92u : 2u) << id;
+        EXPECT_EQ(winner, highest_id(entrants)) << id;
+    }
 
     // On 20 June the new season's leagues start with the moved clubs.
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
@@ -176,6 +211,18 @@ TEST_F(EnglandSeason, AtDepthFourTheConferencePlaysAndSwapsItsThreeLowestWithThe
     const std::vector<TEAM *> conference = teams_of(109201);
     const std::vector<TEAM *> pool = teams_of(1301432);
     ASSERT_EQ(conference.size(), 22u);
+
+    // The lower cups are over by the end of May, each won by its highest id.
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 6, 2003)))) << driver.get_failure();
+    for (const int32_t id : {1301429, 109202}) {
+        ASSERT_NE(running(id), nullptr) << id;
+        EXPECT_EQ(running(id)->is_complete_flag(), 1) << id;
+    }
+    TEAM *winner = nullptr;
+    const std::vector<TEAM *> trophy = cup_entrants(109202, winner);
+    EXPECT_EQ(trophy.size(), 64u);
+    EXPECT_EQ(winner, highest_id(trophy));
+    EXPECT_EQ(running(1301429)->get_stage_list_count(), 3);
 
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
     for (int32_t n = 0; n < 3; ++n)

@@ -41,6 +41,22 @@ TEST(WorldBuilderEngland, HoldsWhatEnglandsRulesName)
     ASSERT_NE(side->get_division(), nullptr);
     EXPECT_EQ(side->get_division()->get_unique_id(), 14);
     EXPECT_NE(database.get_table(table_ids::stadiums)->find_by_id(100076), nullptr);
+    const auto *preliminary = dynamic_cast<const CLUB *>(database.get_table(table_ids::clubs)->find_by_id(620));
+    ASSERT_NE(preliminary, nullptr);
+    const auto *preliminary_side = dynamic_cast<const TEAM *>(preliminary->get_first_team());
+    ASSERT_NE(preliminary_side, nullptr);
+    ASSERT_NE(preliminary_side->get_division(), nullptr);
+    EXPECT_EQ(preliminary_side->get_division()->get_unique_id(), 13);
+
+    // Last season's finalists of the league and the cups, two different clubs each.
+    for (const int32_t id : {11, 1301426, 1301427, 1301428, 1301429, 109202}) {
+        const auto *comp = dynamic_cast<const COMP *>(comps->find_by_id(id));
+        const COMP_HISTORY *history = comp->get_history();
+        ASSERT_NE(history, nullptr) << id;
+        ASSERT_NE(history->teams[COMP_HISTORY::winner], nullptr) << id;
+        ASSERT_NE(history->teams[COMP_HISTORY::runner_up], nullptr) << id;
+        EXPECT_NE(history->teams[COMP_HISTORY::winner], history->teams[COMP_HISTORY::runner_up]) << id;
+    }
     const auto *england = dynamic_cast<const NATION *>(database.get_table(table_ids::nations)->find_by_id(765));
     ASSERT_NE(england, nullptr);
     const auto *national = dynamic_cast<const TEAM *>(england->get_first_team());
