@@ -41,7 +41,7 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
         return nullptr;
     settings->set_stage_name(-1);
     settings->match_rules = 0;
-    settings->meetings = 2;
+    settings->meetings = recipe.meetings;
     settings->team_count = static_cast<int8_t>(team_count);
     for (const uint8_t rule : recipe.tie_rules)
         if (rule != 255)
