@@ -73,6 +73,10 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     period.reserved_date_mode = 1;
     for (int32_t i = 0; i < recipe.kick_off_count; ++i)
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
+    if (recipe.break_first.month != -1)
+        period.add_break(recipe.break_first.weekday, recipe.break_first.day, recipe.break_first.month,
+                         template_year_of(recipe.break_first.month), recipe.break_last.weekday,
+                         recipe.break_last.day, recipe.break_last.month, template_year_of(recipe.break_last.month));
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
         const FIXED_ROUND &round = recipe.fixed_rounds[i];
         builder.add_fixed_date(round.day, round.month, template_year_of(round.month), round.hhmm, 0, 1);

@@ -1,0 +1,239 @@
+#include "rules/wal_cups.h"
+
+#include "competitions/comp_stats.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
+#include "competitions/team_comp_stats.h"
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "foundation/data_stream.h"
+#include "foundation/qv_date.h"
+#include "rules/association_recipes.h"
+#include "rules/wal_leagues.h"
+
+#include <new>
+
+namespace {
+
+constexpr int8_t sunday = 1;
+constexpr int8_t saturday = 7;
+
+constexpr uint8_t january = 0;
+constexpr uint8_t february = 1;
+constexpr uint8_t march = 2;
+constexpr uint8_t april = 3;
+constexpr uint8_t may = 4;
+constexpr uint8_t july = 6;
+constexpr uint8_t august = 7;
+constexpr uint8_t september = 8;
+constexpr uint8_t october = 9;
+constexpr uint8_t november = 10;
+
+constexpr int32_t cup_teams = 60;
+// Clubs of the league below entered in the first round.
+constexpr int32_t lower_league_entrants = 42;
+// The fate code of the semi-finals' losers.
+constexpr uint8_t semi_final_loser_code = 2;
+
+constexpr int32_t first_round = 7;
+constexpr int32_t second_round = 8;
+constexpr int32_t last_16 = 9;
+constexpr int32_t quarter_finals = 17;
+constexpr int32_t semi_finals = 18;
+constexpr int32_t final_round = 20;
+
+void set_start_on_24_july(ACTUAL_COMP &comp)
+{
+    QV_SHORT_DATE start;
+    start.set_date(24, july, association_recipes::template_year, 0);
+    comp.set_start_day(start.get_day_of_year());
+    comp.set_start_year_offset(0);
+}
+
+bool listed(const ARRAY<TEAM *, int16_t> &teams, const TEAM *team)
+{
+    for (int32_t i = 0; i < teams.get_count(); ++i)
+        if (teams.get(i) == team)
+            return true;
+    return false;
+}
+
+} // namespace
+
+WAL_CUP::WAL_CUP() : ACTUAL_COMP(wal_ids::welsh_cup, comp_types::national_cup, 0)
+{
+    // 28 August to 28 January of the next year.
+    window_start_month = august;
+    window_start_year_offset = 0;
+    window_end_month = january;
+    window_end_year_offset = 1;
+    fixture_rules_index = 0;
+    discipline_rules_index = 0;
+    set_start_on_24_july(*this);
+}
+
+void WAL_CUP::create_first_stages(bool)
+{
+    set_stage_count(1);
+    ARRAY<TEAM *, int16_t> losers;
+    for (int32_t i = 0; i < semi_final_losers.get_count(); ++i)
+        if (TEAM *team = semi_final_losers.get(i); team && !listed(losers, team))
+            losers.add(team);
+    semi_final_losers.clear(false, false);
+
+    ARRAY<TEAM *, int16_t> lower;
+    select_comp_teams(wal_ids::lower_league, lower, lower_league_entrants, -1, false, -1, false);
+    ARRAY<TEAM *, int16_t> league;
+    pick_random_comp_teams(wal_ids::premier_league, &league, 0, true);
+
+    // Last season's semi-final losers stand once, at the end; a surplus drops the last
+    // clubs of the league below.
+    ARRAY<TEAM *, int16_t> others;
+    for (const ARRAY<TEAM *, int16_t> *part : {&lower, &league})
+        for (int32_t i = 0; i < part->get_count(); ++i)
+            if (TEAM *team = part->get(i); !listed(losers, team))
+                others.add(team);
+    ACTUAL_COMP::remove_duplicates_and_truncate(others, 0x7fff);
+    int32_t surplus = others.get_count() + losers.get_count() - cup_teams;
+    ARRAY<TEAM *, int16_t> teams;
+    int32_t lower_left = 0;
+    for (int32_t i = 0; i < others.get_count(); ++i)
+        if (listed(lower, others.get(i)))
+            ++lower_left;
+    for (int32_t i = 0; i < others.get_count(); ++i) {
+        TEAM *team = others.get(i);
+        const bool from_below = listed(lower, team);
+        if (from_below)
+            --lower_left;
+        // The last clubs of the league below give way first.
+        if (from_below && surplus > 0 && lower_left < surplus) {
+            --surplus;
+            continue;
+        }
+        teams.add(team);
+    }
+    for (int32_t i = 0; i < losers.get_count(); ++i)
+        teams.add(losers.get(i));
+    association_recipes::complete_entrants(*this, teams, cup_teams);
+
+    auto *stage = new (std::nothrow) CUP_STAGE(0, teams, nullptr, false);
+    if (stage && !add_stage(stage, true))
+        delete stage;
+}
+
+STAGE_SETTINGS *WAL_CUP::create_stage_settings(int8_t stage_index, int16_t &team_count)
+{
+    if (stage_index != 0)
+        return nullptr;
+    CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, cup_teams, team_count);
+    if (!settings)
+        return nullptr;
+    const uint16_t first_year = association_recipes::template_year;
+    const uint16_t second_year = first_year + 1;
+    CUP_ROUND round(first_year, *this, *settings);
+    round.substitution_rule = 2;
+    round.draw_flags = 0;
+    // Extra time, then penalties.
+    round.first_match_rules = 3;
+    round.second_match_rules = 0;
+    round.third_match_rules = 0;
+    round.replays = 0;
+    round.legs = 1;
+    round.set_prize_money(0, 0, 0);
+
+    const struct
+    {
+        int32_t stage_name;
+        int16_t draw_hhmm;
+        int8_t match_weekday;
+        int8_t match_day;
+        uint8_t match_month;
+        uint16_t match_year;
+        int16_t teams, ties, new_entrants;
+    } rounds[] = {
+        {first_round, 2000, saturday, 14, october, first_year, 56, 28, 56},
+        {second_round, 1200, saturday, 18, november, first_year, 32, 16, 4},
+        {last_16, 1200, saturday, 10, february, second_year, 16, 8, 0},
+        {quarter_finals, 1200, saturday, 10, march, second_year, 8, 4, 0},
+        {semi_finals, 1200, saturday, 7, april, second_year, 4, 2, 0},
+        {final_round, 1200, sunday, 6, may, second_year, 2, 1, 0},
+    };
+    int32_t previous = -1;
+    for (const auto &r : rounds) {
+        round.set_stage_name(r.stage_name);
+        if (previous == -1)
+            round.set_draw_date(r.draw_hhmm, 17, september, first_year, sunday);
+        else
+            round.set_draw_date_after_round(r.draw_hhmm, previous, 1);
+        round.set_match_date(2000, r.match_day, r.match_month, r.match_year, r.match_weekday, false);
+        round.fixture_kind = static_cast<uint8_t>(r.stage_name >= quarter_finals ? 5 : 3);
+        round.team_count = r.teams;
+        round.tie_count = r.ties;
+        round.new_entrants = r.new_entrants;
+        round.venue_code = static_cast<uint8_t>(r.stage_name == final_round ? 2 : 1);
+        round.add_to_settings();
+        previous = r.stage_name;
+    }
+    settings->set_round_fate_codes(0, 0);
+    return settings;
+}
+
+uint8_t WAL_CUP::on_team_out(TEAM *team)
+{
+    COMP_STATS *stats = team ? get_comp_stats_for(team) : nullptr;
+    const TEAM_COMP_STATS *entry = stats ? stats->get_team_stats(team, false) : nullptr;
+    if (entry && entry->positions[position_kinds::current] == semi_final_loser_code)
+        semi_final_losers.add(team);
+    return ACTUAL_COMP::on_team_out(team);
+}
+
+bool WAL_CUP::save_extra(DATA_STREAM &stream) const
+{
+    if (!stream.write_short(semi_final_losers.get_count()))
+        return false;
+    for (int32_t i = 0; i < semi_final_losers.get_count(); ++i)
+        if (!DATABASE::write_team_reference(semi_final_losers.get(i), stream, 0, false))
+            return false;
+    return true;
+}
+
+bool WAL_CUP::load_extra(DATA_STREAM &stream)
+{
+    int16_t count = 0;
+    if (!stream.read_short(count))
+        return false;
+    DATABASE *database = get_database();
+    for (int32_t i = 0; i < count; ++i) {
+        TEAM_BASE *read = nullptr;
+        if (!database || !database->read_team_reference(read, stream))
+            return false;
+        if (auto *team = dynamic_cast<TEAM *>(read))
+            semi_final_losers.add(team);
+    }
+    return true;
+}
+
+WAL_PRM_CUP::WAL_PRM_CUP() : ACTUAL_COMP(wal_ids::premier_cup, comp_types::other_cup, -1)
+{
+    // 28 September to 28 May of the next year.
+    window_start_month = september;
+    window_start_year_offset = 0;
+    window_end_month = may;
+    window_end_year_offset = 1;
+    fixture_rules_index = 0;
+    discipline_rules_index = 0;
+    set_stage_count(2);
+}
+
+WAL_LEAGUE_CUP::WAL_LEAGUE_CUP() : ACTUAL_COMP(wal_ids::league_cup, comp_types::other_cup, 0)
+{
+    // 28 August to 28 January of the next year.
+    window_start_month = august;
+    window_start_year_offset = 0;
+    window_end_month = january;
+    window_end_year_offset = 1;
+    fixture_rules_index = 0;
+    discipline_rules_index = 0;
+    set_start_on_24_july(*this);
+}

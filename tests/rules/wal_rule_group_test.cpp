@@ -1,0 +1,333 @@
+#include "../foundation/byte_stream.h"
+#include "competitions/comp_stats.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
+#include "competitions/discipline_rules.h"
+#include "competitions/fixture_rules.h"
+#include "competitions/league_settings.h"
+#include "competitions/reserve_league_info.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
+#include "competitions/squad_selection_rules.h"
+#include "competitions/stage_fate_action.h"
+#include "competitions/team_comp_stats.h"
+#include "database/clubs/division_min_counts.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "rules/wal_cups.h"
+#include "rules/wal_leagues.h"
+#include "rules/wal_rule_group.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace {
+
+QV_DATE at(int32_t day_of_month, int32_t month, uint16_t year, int32_t time)
+{
+    QV_DATE value;
+    value.set_date_and_time(time, day_of_month, month - 1, year, 0);
+    return value;
+}
+
+// Wales with its league and the league below.
+class WalesRules : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database.emplace();
+        europe = new CONTINENT;
+        europe->set_unique_id(3);
+        database->get_table(table_ids::continents)->add_record(europe);
+        wales = new NATION;
+        wales->set_unique_id(wal_ids::nation);
+        wales->three_letter_code = RAW_STRING("WAL");
+        wales->set_continent(europe);
+        database->get_table(table_ids::nations)->add_record(wales);
+        for (const int32_t id : {wal_ids::premier_league, wal_ids::lower_league}) {
+            auto *record = new COMP;
+            record->set_unique_id(id);
+            record->set_nation(wales);
+            database->get_table(table_ids::competitions)->add_record(record);
+        }
+        QV_DATE now;
+        now.set_date_and_time(1200, 1, 6, 2002, 0);
+        database->set_current_date(now);
+    }
+
+    void TearDown() override
+    {
+        for (ACTUAL_COMP *comp : made)
+            delete comp;
+        DYNLIB::release_registrations();
+        database.reset();
+    }
+
+    template <class T> T *make(uint16_t season = 2002)
+    {
+        auto *comp = new T;
+        comp->set_season_year_value(season);
+        made.push_back(comp);
+        return comp;
+    }
+
+    COMP *league(int32_t id)
+    {
+        return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
+    }
+
+    TEAM *add_club(int32_t id, COMP *division)
+    {
+        auto *club = new CLUB;
+        club->set_nation(wales);
+        database->get_table(table_ids::clubs)->add_record(club);
+        club->set_unique_id(id);
+        auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
+        team->set_unique_id(id);
+        team->set_division(division);
+        database->get_table(table_ids::teams)->add_record(team);
+        club->get_teams().add(team);
+        return team;
+    }
+
+    std::optional<DATABASE> database;
+    CONTINENT *europe = nullptr;
+    NATION *wales = nullptr;
+    std::vector<ACTUAL_COMP *> made;
+};
+
+template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
+{
+    return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
+}
+
+std::vector<TEAM *> entrants_of(ACTUAL_COMP &comp)
+{
+    std::vector<TEAM *> teams;
+    auto *stage = dynamic_cast<CUP_STAGE *>(comp.get_stage(0));
+    if (!stage)
+        return teams;
+    ARRAY<TEAM *, int16_t> list;
+    stage->get_teams(list);
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        teams.push_back(list.get(i));
+    return teams;
+}
+
+} // namespace
+
+TEST_F(WalesRules, BindingGivesWalesSettingsAndRuleSets)
+{
+    DYNLIB::register_table(wal_rule_table);
+    RULE_GROUP group(rule_group_kinds::nation, wales, europe);
+    ASSERT_TRUE(group.bind_entry_points());
+    RULE_GROUP_SETTINGS *settings = group.get_settings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->season_start_day, 170);
+    ASSERT_EQ(settings->get_league_level_count(), 1);
+    EXPECT_EQ(settings->get_league_comp(0)->get_unique_id(), wal_ids::premier_league);
+    EXPECT_EQ(settings->default_depth, 0);
+    EXPECT_EQ(settings->depth, 0);
+    EXPECT_EQ(settings->weekday_kick_off, 1930);
+    EXPECT_EQ(settings->saturday_kick_off, 1430);
+    EXPECT_EQ(settings->sunday_kick_off, -1);
+    RESERVE_LEAGUE_SETTINGS &reserves = settings->get_reserve_leagues();
+    EXPECT_EQ(reserves.flags, 9);
+    ASSERT_EQ(reserves.definitions.get_count(), 2);
+    EXPECT_EQ(reserves.definitions.get(0)->weekday, 3);
+    EXPECT_EQ(reserves.definitions.get(1)->weekday, 7);
+    EXPECT_EQ(reserves.definitions.get(1)->kick_off, 1200);
+    EXPECT_NE(dynamic_cast<WAL_TRANSFER_RULES *>(settings->get_transfer_rules()), nullptr);
+    EXPECT_EQ(settings->get_transfer_rules()->get_work_permit_rule_count(), 0);
+
+    group.create_fixture_rules();
+    ASSERT_EQ(settings->get_fixture_rules_count(), 1);
+    const FIXTURE_RULES *rules = settings->get_fixture_rules(0);
+    ASSERT_NE(rules, nullptr);
+    ASSERT_NE(rules->get_rule_list(), nullptr);
+    ASSERT_EQ(rules->get_rule_list()->get_count(), 1);
+    EXPECT_EQ(rules->get_rule_list()->get_rule(0)->kind, squad_rule_kinds::non_eu_in_match_squad);
+    EXPECT_EQ(rules->get_rule_list()->get_rule(0)->limit, 3);
+    EXPECT_EQ(rules->get_rule_list()->get_rule(0)->direction, -1);
+    EXPECT_TRUE(rules->uses_squad_numbers());
+    EXPECT_NE(rules->get_flags() & FIXTURE_RULES::no_trial_players, 0);
+}
+
+TEST_F(WalesRules, DisciplineBansLastLongerOutsideSetZero)
+{
+    for (const auto &[index, period] : {std::pair<uint8_t, uint8_t>{0, 0}, {1, 3}, {5, 3}}) {
+        DISCIPLINE_RULES rules;
+        wal_setup_discipline_rules(index, &rules);
+        EXPECT_EQ(rules.get_booking_kind(), 0);
+        EXPECT_EQ(rules.get_scheme(), 16);
+        EXPECT_EQ(rules.get_first_dismissal_option(), 1);
+        EXPECT_EQ(rules.get_dismissal_option(), 1);
+        EXPECT_EQ(rules.get_scope_kind(), period) << int(index);
+        EXPECT_EQ(rules.get_second_pair_second(), period) << int(index);
+    }
+}
+
+TEST_F(WalesRules, TheSameFourCompetitionsAtEveryDepth)
+{
+    for (const uint8_t depth : {0, 1, 4}) {
+        RULE_GROUP group(rule_group_kinds::nation, wales, europe);
+        wal_setup_comps(&group, depth);
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < group.get_comps().get_count(); ++i) {
+            ids.push_back(group.get_comps().get(i)->get_unique_id());
+            made.push_back(group.get_comps().get(i));
+        }
+        EXPECT_EQ(ids, (std::vector<int32_t>{130672, 130674, 130671, 130675})) << int(depth);
+        group.get_comps().clear(false, true);
+    }
+}
+
+TEST_F(WalesRules, TheLeagueIsExactlyEighteenAndTheOneBelowAtLeastTen)
+{
+    DIVISION_MIN_COUNTS counts;
+    counts.count_division_teams(*database);
+    wal_get_minimum_division_teams(0, &counts);
+    const DIVISION_MIN_COUNT &top = counts.by_comp.get(league(wal_ids::premier_league)->get_index());
+    EXPECT_EQ(top.minimum, 18);
+    EXPECT_EQ(top.maximum, 18);
+    const DIVISION_MIN_COUNT &below = counts.by_comp.get(league(wal_ids::lower_league)->get_index());
+    EXPECT_EQ(below.minimum, 10);
+    EXPECT_LT(below.maximum, 0);
+}
+
+TEST_F(WalesRules, TheLeaguePlaysThirtyFourRoundsWithItsFixedDatesAndRelegatesTwo)
+{
+    WAL_PRM *premier = make<WAL_PRM>();
+    int16_t count = -1;
+    auto settings = settings_of<LEAGUE_SETTINGS>(*premier, 0, count);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 18);
+    EXPECT_EQ(settings->meetings, 2);
+    EXPECT_EQ(settings->relegation_places, 2);
+    EXPECT_EQ(settings->substitution_rule, 2);
+    ASSERT_EQ(settings->get_fate_actions().get_count(), 1);
+    const auto *down = dynamic_cast<const LEAGUE_FATE_ACTION_RELEGATION *>(settings->get_fate_actions().get(0));
+    ASSERT_NE(down, nullptr);
+    ASSERT_NE(down->destination, nullptr);
+    EXPECT_EQ(down->destination->get_unique_id(), wal_ids::lower_league);
+    std::vector<uint32_t> dates;
+    for (int32_t i = 0; i < settings->get_match_dates().get_count(); ++i)
+        dates.push_back(settings->get_match_dates().get(i)->date.get_value());
+    ASSERT_EQ(dates.size(), 34u);
+    for (const QV_DATE &fixed : {at(28, 4, 2003, 1430), at(28, 12, 2002, 2000), at(31, 10, 2002, 2000),
+                                 at(13, 3, 2003, 2000), at(1, 11, 2002, 2000), at(14, 3, 2003, 2000)})
+        EXPECT_NE(std::find(dates.begin(), dates.end(), fixed.get_value()), dates.end()) << fixed.get_value();
+    count = -1;
+    EXPECT_EQ(settings_of<STAGE_SETTINGS>(*premier, 1, count), nullptr);
+}
+
+TEST_F(WalesRules, TheCupHasSixRoundsOfFiftySixAndFourNew)
+{
+    WAL_CUP *cup = make<WAL_CUP>();
+    int16_t count = -1;
+    auto settings = settings_of<CUP_SETTINGS>(*cup, 0, count);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 60);
+    ASSERT_EQ(settings->get_rounds().get_count(), 6);
+    const int16_t teams[] = {56, 32, 16, 8, 4, 2};
+    const int16_t new_entrants[] = {56, 4, 0, 0, 0, 0};
+    for (int32_t r = 0; r < 6; ++r) {
+        const CUP_ROUND *round = settings->get_round(r);
+        EXPECT_EQ(round->team_count, teams[r]) << r;
+        EXPECT_EQ(round->tie_count, teams[r] / 2) << r;
+        EXPECT_EQ(round->new_entrants, new_entrants[r]) << r;
+        EXPECT_EQ(round->first_match_rules, 3);
+        EXPECT_EQ(round->substitution_rule, 2);
+        EXPECT_EQ(round->venue_code, r == 5 ? 2 : 1) << r;
+        // Each draw comes before its round.
+        EXPECT_LT(round->draw_date.get_value(), round->match_date.get_value()) << r;
+    }
+    // The semi-finals' losers carry the code the cup remembers them by.
+    EXPECT_EQ(settings->get_round(4)->get_place_codes(1).current, 2);
+}
+
+TEST_F(WalesRules, LastSeasonsSemiFinalLosersEnterOnceAtTheEndAndAreThenForgotten)
+{
+    std::vector<TEAM *> league_clubs;
+    for (int32_t i = 0; i < 18; ++i)
+        league_clubs.push_back(add_club(1000 + i, league(wal_ids::premier_league)));
+    for (int32_t i = 0; i < 50; ++i)
+        add_club(2000 + i, league(wal_ids::lower_league));
+
+    // Saved and loaded with the cup: two league clubs, one of them twice.
+    WAL_CUP *saved = make<WAL_CUP>();
+    BYTE_STREAM stream;
+    {
+        // Through the file form, as a saved game brings them back.
+        BYTE_STREAM list;
+        ASSERT_TRUE(list.write_short(3));
+        for (TEAM *team : {league_clubs[3], league_clubs[7], league_clubs[3]})
+            ASSERT_TRUE(DATABASE::write_team_reference(team, list, 0, false));
+        list.seek(0);
+        ASSERT_TRUE(saved->load_extra(list));
+    }
+    ASSERT_EQ(saved->get_semi_final_losers().get_count(), 3);
+    ASSERT_TRUE(saved->save_extra(stream));
+    stream.seek(0);
+    WAL_CUP *cup = make<WAL_CUP>(2003);
+    ASSERT_TRUE(cup->load_extra(stream));
+    ASSERT_EQ(cup->get_semi_final_losers().get_count(), 3);
+
+    cup->create_first_stages(true);
+    const std::vector<TEAM *> entrants = entrants_of(*cup);
+    ASSERT_EQ(entrants.size(), 60u);
+    // Distinct, with the two losers last.
+    EXPECT_EQ(std::set<TEAM *>(entrants.begin(), entrants.end()).size(), 60u);
+    EXPECT_EQ(entrants[58], league_clubs[3]);
+    EXPECT_EQ(entrants[59], league_clubs[7]);
+    for (TEAM *club : league_clubs)
+        EXPECT_EQ(std::count(entrants.begin(), entrants.end(), club), 1);
+    EXPECT_EQ(cup->get_semi_final_losers().get_count(), 0);
+
+    // The season after, nobody is carried over.
+    WAL_CUP *next = make<WAL_CUP>(2004);
+    next->create_first_stages(true);
+    const std::vector<TEAM *> later = entrants_of(*next);
+    ASSERT_EQ(later.size(), 60u);
+    EXPECT_EQ(std::set<TEAM *>(later.begin(), later.end()).size(), 60u);
+}
+
+TEST_F(WalesRules, ALossesListThatCannotBeReadFailsKeepingWhatWasRead)
+{
+    TEAM *club = add_club(1000, league(wal_ids::premier_league));
+    const struct
+    {
+        const char *name;
+        std::vector<uint8_t> bytes;
+        bool ok;
+        int32_t kept;
+    } cases[] = {
+        {"no count", {}, false, 0},
+        {"half a count", {1}, false, 0},
+        {"empty", {0, 0}, true, 0},
+        {"count beyond the references", {0, 2}, false, 1},
+    };
+    for (const auto &c : cases) {
+        std::vector<uint8_t> bytes = c.bytes;
+        if (c.kept) {
+            BYTE_STREAM one;
+            ASSERT_TRUE(DATABASE::write_team_reference(club, one, 0, false));
+            bytes.insert(bytes.end(), one.bytes.begin(), one.bytes.end());
+        }
+        BYTE_STREAM stream(1, bytes);
+        WAL_CUP *cup = make<WAL_CUP>();
+        EXPECT_EQ(cup->load_extra(stream), c.ok) << c.name;
+        EXPECT_EQ(cup->get_semi_final_losers().get_count(), c.kept) << c.name;
+    }
+}
