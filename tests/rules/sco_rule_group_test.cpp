@@ -1,4 +1,8 @@
+#include "../foundation/byte_stream.h"
 #include "competitions/comp_records.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/league_settings.h"
@@ -25,6 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -364,4 +371,143 @@ TEST_F(ScotlandRules, TheSplitAddsTheHalvesOnceAndKeepsTheTableSplit)
     // A second report adds nothing.
     premier->on_stage_finished(full);
     EXPECT_EQ(premier->get_stage_list_count(), 3);
+}
+
+namespace {
+
+std::vector<TEAM *> cup_entrants(ACTUAL_COMP &comp)
+{
+    std::vector<TEAM *> teams;
+    STAGE *stage = comp.get_stage(0);
+    ARRAY<TEAM *, int16_t> list;
+    if (stage)
+        stage->get_teams(list);
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        teams.push_back(list.get(i));
+    return teams;
+}
+
+} // namespace
+
+class ScotlandCups : public ScotlandRules
+{
+protected:
+    void SetUp() override
+    {
+        ScotlandRules::SetUp();
+        const struct
+        {
+            int32_t id, clubs;
+        } leagues[] = {{45, 12}, {46, 10}, {47, 10}, {48, 10}};
+        int32_t next = 100;
+        for (const auto &league : leagues) {
+            auto *comp = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(league.id));
+            for (int32_t i = 0; i < league.clubs; ++i)
+                by_league[league.id].push_back(add_club(next++, comp));
+        }
+    }
+
+    std::map<int32_t, std::vector<TEAM *>> by_league;
+};
+
+TEST_F(ScotlandCups, TheLeagueCupsFirstRoundsFollowTheLateEntrantsUpToSeven)
+{
+    auto *continental = new COMP;
+    continental->set_unique_id(700);
+    database->get_table(table_ids::competitions)->add_record(continental);
+    for (const auto &[in_europe, late, first_round] :
+         {std::tuple<int32_t, uint8_t, int16_t>{0, 0, 20}, {2, 2, 24}, {9, 7, 34}}) {
+        for (int32_t i = 0; i < 12; ++i)
+            by_league[45][i]->set_continental_cup(i < in_europe ? continental : nullptr);
+        SCO_LEAGUE_CUP *cup = make<SCO_LEAGUE_CUP>();
+        cup->create_first_stages(true);
+        EXPECT_EQ(cup->get_late_entrants(), late) << in_europe;
+        const std::vector<TEAM *> entrants = cup_entrants(*cup);
+        EXPECT_EQ(entrants.size(), 42u) << in_europe;
+        int16_t count = -1;
+        auto settings = settings_of<CUP_SETTINGS>(*cup, 0, count);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(count, 42);
+        ASSERT_EQ(settings->get_rounds().get_count(), 6);
+        EXPECT_EQ(settings->get_round(0)->team_count, first_round) << in_europe;
+        EXPECT_EQ(settings->get_round(0)->tie_count, first_round / 2) << in_europe;
+        // Every club enters once over the first three rounds.
+        int32_t entered = 0;
+        for (int32_t r = 0; r < 3; ++r) {
+            EXPECT_GE(settings->get_round(r)->new_entrants, 0) << r;
+            entered += settings->get_round(r)->new_entrants;
+        }
+        EXPECT_EQ(entered, 42) << in_europe;
+        EXPECT_EQ(settings->get_round(5)->venue_code, 2);
+        // The byte goes with the cup's file.
+        BYTE_STREAM stream;
+        ASSERT_TRUE(cup->save_extra(stream));
+        EXPECT_EQ(stream.bytes, std::vector<uint8_t>{late});
+        stream.seek(0);
+        SCO_LEAGUE_CUP *loaded = make<SCO_LEAGUE_CUP>();
+        ASSERT_TRUE(loaded->load_extra(stream));
+        EXPECT_EQ(loaded->get_late_entrants(), late);
+        BYTE_STREAM empty;
+        EXPECT_FALSE(loaded->load_extra(empty));
+    }
+}
+
+TEST_F(ScotlandCups, TheScottishCupTakesEightOfThePoolTheDivisionsThenThePremierLeague)
+{
+    // Nine clubs without a league, one of them a reserve side, and one with a league.
+    std::vector<TEAM *> outside;
+    for (int32_t i = 0; i < 9; ++i)
+        outside.push_back(add_club(500 + i, nullptr));
+    auto *reserves = new TEAM(1, outside[0]->get_club(), 2);
+    reserves->set_unique_id(600);
+    database->get_table(table_ids::teams)->add_record(reserves);
+    outside[0]->get_club()->get_teams().add(reserves);
+
+    SCO_CUP *cup = make<SCO_CUP>();
+    cup->create_first_stages(true);
+    for (TEAM *team : outside) {
+        ASSERT_NE(team->get_division(), nullptr);
+        EXPECT_EQ(team->get_division()->get_unique_id(), association_recipes::non_league_pool_id);
+    }
+    EXPECT_EQ(reserves->get_division(), nullptr);
+    const std::vector<TEAM *> entrants = cup_entrants(*cup);
+    ASSERT_EQ(entrants.size(), 50u);
+    EXPECT_EQ(std::set<TEAM *>(entrants.begin(), entrants.end()).size(), 50u);
+    // The Premier League's twelve come last; the pool's eight are among the first 38.
+    for (int32_t i = 0; i < 12; ++i)
+        EXPECT_EQ(std::count(entrants.begin() + 38, entrants.end(), by_league[45][i]), 1) << i;
+    EXPECT_EQ(std::count_if(entrants.begin(), entrants.begin() + 38,
+                            [&](TEAM *team) {
+                                return std::find(outside.begin(), outside.end(), team) != outside.end();
+                            }),
+              8);
+
+    int16_t count = -1;
+    auto settings = settings_of<CUP_SETTINGS>(*cup, 0, count);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 50);
+    ASSERT_EQ(settings->get_rounds().get_count(), 7);
+    const int16_t fresh[] = {16, 12, 22, 0, 0, 0, 0};
+    for (int32_t r = 0; r < 7; ++r)
+        EXPECT_EQ(settings->get_round(r)->new_entrants, fresh[r]) << r;
+    EXPECT_EQ(settings->get_round(0)->replays, 1);
+    EXPECT_EQ(settings->get_round(6)->replays, 0);
+    EXPECT_EQ(settings->get_round(6)->venue_code, 2);
+}
+
+TEST_F(ScotlandCups, TheChallengeCupTakesTheThirtyClubsOfTheDivisions)
+{
+    SCO_CHAL_CUP *cup = make<SCO_CHAL_CUP>();
+    cup->create_first_stages(true);
+    const std::vector<TEAM *> entrants = cup_entrants(*cup);
+    ASSERT_EQ(entrants.size(), 30u);
+    for (TEAM *team : by_league[45])
+        EXPECT_EQ(std::count(entrants.begin(), entrants.end(), team), 0);
+    int16_t count = -1;
+    auto settings = settings_of<CUP_SETTINGS>(*cup, 0, count);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 30);
+    ASSERT_EQ(settings->get_rounds().get_count(), 5);
+    EXPECT_EQ(settings->get_round(0)->new_entrants + settings->get_round(1)->new_entrants, 30);
+    EXPECT_EQ(settings->get_round(4)->venue_code, 3);
 }
