@@ -5,6 +5,7 @@
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/team_comp_stats.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "foundation/data_stream.h"
@@ -12,11 +13,15 @@
 #include "rules/association_recipes.h"
 #include "rules/wal_leagues.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 namespace {
 
 constexpr int8_t sunday = 1;
+constexpr int8_t tuesday = 3;
+constexpr int8_t thursday = 5;
 constexpr int8_t saturday = 7;
 
 constexpr uint8_t january = 0;
@@ -36,6 +41,8 @@ constexpr int32_t lower_league_entrants = 42;
 // The fate code of the semi-finals' losers.
 constexpr uint8_t semi_final_loser_code = 2;
 
+constexpr int32_t preliminary_round = 28;
+constexpr int32_t league_cup_first_round = 6;
 constexpr int32_t first_round = 7;
 constexpr int32_t second_round = 8;
 constexpr int32_t last_16 = 9;
@@ -236,4 +243,101 @@ WAL_LEAGUE_CUP::WAL_LEAGUE_CUP() : ACTUAL_COMP(wal_ids::league_cup, comp_types::
     fixture_rules_index = 0;
     discipline_rules_index = 0;
     set_start_on_24_july(*this);
+}
+
+void WAL_LEAGUE_CUP::create_first_stages(bool)
+{
+    set_stage_count(1);
+    ARRAY<TEAM *, int16_t> picked;
+    pick_random_comp_teams(wal_ids::premier_league, &picked, 0, true);
+    std::vector<TEAM *> teams;
+    for (int32_t i = 0; i < picked.get_count(); ++i)
+        teams.push_back(picked.get(i));
+    // By the ground's first map coordinate, highest first; a club without a ground's city last.
+    const auto city_of = [](const TEAM *team) -> const CITY * {
+        const STADIUM *ground = team ? team->get_stadium() : nullptr;
+        return ground ? ground->get_city() : nullptr;
+    };
+    std::stable_sort(teams.begin(), teams.end(), [&](const TEAM *a, const TEAM *b) {
+        const CITY *first = city_of(a);
+        const CITY *second = city_of(b);
+        if (!first || !second)
+            return first && !second;
+        return first->location_x > second->location_x;
+    });
+    // Last season's top nine play in the later rounds.
+    std::stable_partition(teams.begin(), teams.end(), [](const TEAM *team) {
+        const uint8_t place = team ? team->get_last_position() : 0;
+        return place < 1 || place > 9;
+    });
+    ARRAY<TEAM *, int16_t> entrants;
+    for (TEAM *team : teams)
+        entrants.add(team);
+    auto *stage = new (std::nothrow) CUP_STAGE(0, entrants, nullptr, false);
+    if (stage && !add_stage(stage, true))
+        delete stage;
+}
+
+STAGE_SETTINGS *WAL_LEAGUE_CUP::create_stage_settings(int8_t stage_index, int16_t &team_count)
+{
+    if (stage_index != 0)
+        return nullptr;
+    CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, 18, team_count);
+    if (!settings)
+        return nullptr;
+    const uint16_t first_year = association_recipes::template_year;
+    CUP_ROUND round(first_year, *this, *settings);
+    round.substitution_rule = 2;
+    round.draw_flags = 0;
+    // A draw stands in a first leg; the second goes to extra time, penalties and away goals.
+    round.first_match_rules = 0;
+    round.second_match_rules = 15;
+    round.third_match_rules = 0;
+    round.replays = 0;
+    round.legs = 2;
+    round.days_between_legs = 7;
+    round.second_leg_kick_off = 2000;
+    round.set_prize_money(0, 0, 0);
+    const struct
+    {
+        int32_t stage_name;
+        int8_t day;
+        uint8_t month;
+        int16_t teams, ties, new_entrants;
+    } rounds[] = {
+        {preliminary_round, 15, august, 4, 2, 4},
+        {league_cup_first_round, 29, august, 16, 8, 14},
+        {quarter_finals, 12, september, 8, 4, 0},
+        {semi_finals, 26, september, 4, 2, 0},
+    };
+    int32_t previous = -1;
+    for (const auto &r : rounds) {
+        round.set_stage_name(r.stage_name);
+        // The preliminary round is drawn on the Thursday before its first leg.
+        if (previous == -1)
+            round.set_draw_date(2000, 10, august, first_year, thursday);
+        else
+            round.set_draw_date_after_round(1200, previous, 1);
+        round.set_match_date(2000, r.day, r.month, first_year, tuesday, false);
+        round.fixture_kind = static_cast<uint8_t>(r.stage_name == quarter_finals || r.stage_name == semi_finals ? 5 : 3);
+        round.team_count = r.teams;
+        round.tie_count = r.ties;
+        round.new_entrants = r.new_entrants;
+        round.add_to_settings();
+        previous = r.stage_name;
+    }
+    round.set_stage_name(final_round);
+    round.set_draw_date_after_round(1200, semi_finals, 1);
+    round.set_match_date(2000, 28, january, first_year + 1, sunday, false);
+    round.legs = 1;
+    round.first_match_rules = 3;
+    round.second_match_rules = 0;
+    round.fixture_kind = 5;
+    round.team_count = 2;
+    round.tie_count = 1;
+    round.new_entrants = 0;
+    round.venue_code = 2;
+    round.add_to_settings();
+    settings->set_round_fate_codes(0, 0);
+    return settings;
 }

@@ -41,5 +41,9 @@ class WAL_LEAGUE_CUP : public ACTUAL_COMP
 public:
     // Set up on 24 July of each season.
     WAL_LEAGUE_CUP();
-    void create_first_stages(bool start) override {}
+    // The league's clubs, easternmost ground first, with last season's top nine behind
+    // the others.
+    void create_first_stages(bool start) override;
+    // Stage 0 only: two-legged rounds and a one-match final.
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
 };

@@ -331,3 +331,52 @@ TEST_F(WalesRules, ALossesListThatCannotBeReadFailsKeepingWhatWasRead)
         EXPECT_EQ(cup->get_semi_final_losers().get_count(), c.kept) << c.name;
     }
 }
+
+TEST_F(WalesRules, TheLeagueCupPutsEasternGroundsFirstAndLastSeasonsTopNineBehind)
+{
+    // Club i's ground lies at i; the clubs 0 to 3 have no place last season, 4 to 12
+    // finished first to ninth, 13 to 16 tenth and below; club 17 has no ground.
+    std::vector<TEAM *> clubs;
+    for (int32_t i = 0; i < 18; ++i) {
+        TEAM *team = add_club(1000 + i, league(wal_ids::premier_league));
+        if (i < 17) {
+            auto *city = new CITY;
+            city->set_unique_id(300 + i);
+            city->location_x = static_cast<float>(i);
+            database->get_table(table_ids::cities)->add_record(city);
+            auto *ground = new STADIUM;
+            ground->set_unique_id(400 + i);
+            ground->set_city(city);
+            database->get_table(table_ids::stadiums)->add_record(ground);
+            team->set_stadium(ground);
+        }
+        team->set_last_position(static_cast<uint8_t>(i < 4 ? 0 : i < 17 ? i - 3 : 0));
+        clubs.push_back(team);
+    }
+    WAL_LEAGUE_CUP *cup = make<WAL_LEAGUE_CUP>();
+    cup->create_first_stages(true);
+    const std::vector<TEAM *> entrants = entrants_of(*cup);
+    const std::vector<int32_t> expected = {16, 15, 14, 13, 3, 2, 1, 0, 17, 12, 11, 10, 9, 8, 7, 6, 5, 4};
+    ASSERT_EQ(entrants.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(entrants[i], clubs[expected[i]]) << i;
+
+    int16_t count = -1;
+    auto settings = settings_of<CUP_SETTINGS>(*cup, 0, count);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 18);
+    ASSERT_EQ(settings->get_rounds().get_count(), 5);
+    const CUP_ROUND *preliminary = settings->get_round(0);
+    EXPECT_EQ(preliminary->new_entrants, 4);
+    EXPECT_EQ(preliminary->legs, 2);
+    EXPECT_EQ(preliminary->second_match_rules, 15);
+    // Drawn on the Thursday before the first leg.
+    EXPECT_EQ(preliminary->draw_date.get_value(), at(8, 8, 2002, 2000).get_value());
+    EXPECT_EQ(QV_SHORT_DATE(preliminary->match_date).get_value(), QV_SHORT_DATE(at(13, 8, 2002, 0)).get_value());
+    EXPECT_EQ(settings->get_round(1)->new_entrants, 14);
+    const CUP_ROUND *final = settings->get_round(4);
+    EXPECT_EQ(final->legs, 1);
+    EXPECT_EQ(final->first_match_rules, 3);
+    EXPECT_EQ(final->venue_code, 2);
+    EXPECT_EQ(QV_SHORT_DATE(final->match_date).get_value(), QV_SHORT_DATE(at(26, 1, 2003, 0)).get_value());
+}
