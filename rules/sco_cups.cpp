@@ -131,7 +131,8 @@ void SCO_CUP::create_first_stages(bool)
     DATABASE *database = get_database();
     DATABASE_TABLE *teams_table = database ? database->get_table(table_ids::teams) : nullptr;
     DATABASE_TABLE *comps = database ? database->get_table(table_ids::competitions) : nullptr;
-    auto *pool = comps ? dynamic_cast<COMP *>(comps->find_by_id(association_recipes::non_league_pool_id)) : nullptr;
+    auto *pool =
+        comps ? dynamic_cast<COMP *>(comps->find_by_id(association_recipes::non_league_pool_id)) : nullptr;
     for (int32_t i = 0; pool && teams_table && i < teams_table->get_count(); ++i) {
         auto *team = dynamic_cast<TEAM *>(teams_table->get_record(i));
         if (is_scottish_club_without_league(team))
@@ -225,8 +226,8 @@ void SCO_LEAGUE_CUP::create_first_stages(bool)
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         const TEAM *team = teams.get(i);
         const NATION *nation = team ? team->get_nation() : nullptr;
-        const bool continental = team && team->get_continental_cup() && nation &&
-                                 nation->get_unique_id() == sco_ids::nation;
+        const bool continental =
+            team && team->get_continental_cup() && nation && nation->get_unique_id() == sco_ids::nation;
         if (continental && late_entrants < most_late_entrants) {
             ++late_entrants;
             levels[2 * i + 1] = 2;
@@ -251,12 +252,13 @@ STAGE_SETTINGS *SCO_LEAGUE_CUP::create_stage_settings(int8_t stage_index, int16_
     round.replays = 0;
     round.legs = 1;
     round.set_prize_money(0, 0, 0);
-    const auto c = static_cast<int16_t>(late_entrants > most_late_entrants ? most_late_entrants : late_entrants);
+    const auto c =
+        static_cast<int16_t>(late_entrants > most_late_entrants ? most_late_entrants : late_entrants);
     const ROUND_PLAN plans[] = {
-        {6, 1200, sunday, 10, july, 0, -1, 0, 0, static_cast<int16_t>(2 * (10 + c)), static_cast<int16_t>(10 + c),
-         static_cast<int16_t>(2 * (10 + c)), 1},
-        {7, 1200, sunday, 1, august, 0, -1, 0, 0, static_cast<int16_t>(2 * (16 - c)), static_cast<int16_t>(16 - c),
-         static_cast<int16_t>(22 - 3 * c), 1},
+        {6, 1200, sunday, 10, july, 0, -1, 0, 0, static_cast<int16_t>(2 * (10 + c)),
+         static_cast<int16_t>(10 + c), static_cast<int16_t>(2 * (10 + c)), 1},
+        {7, 1200, sunday, 1, august, 0, -1, 0, 0, static_cast<int16_t>(2 * (16 - c)),
+         static_cast<int16_t>(16 - c), static_cast<int16_t>(22 - 3 * c), 1},
         {8, 1200, friday, 19, august, 0, -1, 0, 0, 16, 8, c, 1},
         {quarter_finals, 1200, friday, 9, september, 1930, wednesday, 8, november, 8, 4, 0, 1},
         {semi_finals, 1200, friday, 2, december, 1930, wednesday, 7, february, 4, 2, 0, 1},
@@ -286,7 +288,8 @@ bool SCO_LEAGUE_CUP::load_extra(DATA_STREAM &stream)
     return stream.read_char(late_entrants);
 }
 
-SCO_CHAL_CUP::SCO_CHAL_CUP() : SCO_CUP_BASE(sco_ids::challenge_cup, comp_types::other_cup, august, 0, october, 0)
+SCO_CHAL_CUP::SCO_CHAL_CUP()
+    : SCO_CUP_BASE(sco_ids::challenge_cup, comp_types::other_cup, august, 0, october, 0)
 {
 }
 

@@ -9,8 +9,8 @@ class SCO_CUP_BASE : public ACTUAL_COMP
 protected:
     // A window from the 28th of the first month to the 28th of the last, each in the
     // season year plus its offset.
-    SCO_CUP_BASE(int32_t unique_id, uint8_t type_code, uint8_t first_month, int8_t first_offset, uint8_t last_month,
-                 int8_t last_offset);
+    SCO_CUP_BASE(int32_t unique_id, uint8_t type_code, uint8_t first_month, int8_t first_offset,
+                 uint8_t last_month, int8_t last_offset);
 };
 
 class SCO_CUP : public SCO_CUP_BASE

@@ -56,8 +56,8 @@ const DYNLIB::ENTRY_POINT sco_entry_points[] = {
 
 } // namespace
 
-const DYNLIB::TABLE sco_rule_table = {"SCO", sco_entry_points,
-                                      static_cast<int16_t>(sizeof sco_entry_points / sizeof sco_entry_points[0])};
+const DYNLIB::TABLE sco_rule_table = {
+    "SCO", sco_entry_points, static_cast<int16_t>(sizeof sco_entry_points / sizeof sco_entry_points[0])};
 
 void SCO_TRANSFER_RULES::setup_rules(uint16_t)
 {
@@ -81,8 +81,8 @@ RULE_GROUP_SETTINGS *sco_get_settings()
         return nullptr;
     // 20 June.
     settings->set_season_start(20, 5);
-    for (const int32_t id :
-         {sco_ids::premier_league, sco_ids::first_division, sco_ids::second_division, sco_ids::third_division})
+    for (const int32_t id : {sco_ids::premier_league, sco_ids::first_division, sco_ids::second_division,
+                             sco_ids::third_division})
         settings->add_league_id(id);
     settings->default_depth = 3;
     settings->depth = 3;
@@ -154,7 +154,8 @@ void sco_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *counts)
         return;
     const DATABASE *database = get_database();
     const DATABASE_TABLE *nations = database ? database->get_table(table_ids::nations) : nullptr;
-    const auto *scotland = nations ? dynamic_cast<const NATION *>(nations->find_by_id(sco_ids::nation)) : nullptr;
+    const auto *scotland =
+        nations ? dynamic_cast<const NATION *>(nations->find_by_id(sco_ids::nation)) : nullptr;
     const struct
     {
         int32_t comp_id;
@@ -164,6 +165,7 @@ void sco_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *counts)
                    {sco_ids::second_division, 10},
                    {sco_ids::third_division, 10}};
     for (const auto &league : leagues)
-        counts->set_division_limits(league.comp_id, scotland, league.teams, DIVISION_MIN_COUNTS::maximum_is_minimum);
+        counts->set_division_limits(league.comp_id, scotland, league.teams,
+                                    DIVISION_MIN_COUNTS::maximum_is_minimum);
     counts->set_division_limits(association_recipes::non_league_pool_id, scotland, 16, -1);
 }

@@ -5,6 +5,8 @@
 
 #include "competitions/actual_comp.h"
 
+class LEAGUE_SETTINGS;
+
 class WAL_CUP : public ACTUAL_COMP
 {
 public:
@@ -33,7 +35,18 @@ class WAL_PRM_CUP : public ACTUAL_COMP
 {
 public:
     WAL_PRM_CUP();
-    void create_first_stages(bool start) override {}
+    // Eight clubs in two groups: last season's second to eighth of the league, the Welsh
+    // Cup's winner, then clubs of the league below.
+    void create_first_stages(bool start) override;
+    // Stage 0 the groups, stage 1 the knock-out; none otherwise.
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    // Once the groups have finished: the knock-out of their qualifiers, the league's
+    // champion and the invited clubs. Nothing otherwise, nor a second time.
+    void on_stage_finished(STAGE *stage) override;
+
+private:
+    // One group's table: two meetings of four, the top two through.
+    LEAGUE_SETTINGS *make_group_settings();
 };
 
 class WAL_LEAGUE_CUP : public ACTUAL_COMP

@@ -58,8 +58,8 @@ const DYNLIB::ENTRY_POINT wal_entry_points[] = {
 
 } // namespace
 
-const DYNLIB::TABLE wal_rule_table = {"WAL", wal_entry_points,
-                                      static_cast<int16_t>(sizeof wal_entry_points / sizeof wal_entry_points[0])};
+const DYNLIB::TABLE wal_rule_table = {
+    "WAL", wal_entry_points, static_cast<int16_t>(sizeof wal_entry_points / sizeof wal_entry_points[0])};
 
 void WAL_TRANSFER_RULES::setup_rules(uint16_t)
 {
@@ -135,7 +135,9 @@ void wal_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *counts)
         return;
     const DATABASE *database = get_database();
     const DATABASE_TABLE *nations = database ? database->get_table(table_ids::nations) : nullptr;
-    const auto *wales = nations ? dynamic_cast<const NATION *>(nations->find_by_id(wal_ids::nation)) : nullptr;
-    counts->set_division_limits(wal_ids::premier_league, nullptr, 18, DIVISION_MIN_COUNTS::maximum_is_minimum);
+    const auto *wales =
+        nations ? dynamic_cast<const NATION *>(nations->find_by_id(wal_ids::nation)) : nullptr;
+    counts->set_division_limits(wal_ids::premier_league, nullptr, 18,
+                                DIVISION_MIN_COUNTS::maximum_is_minimum);
     counts->set_division_limits(wal_ids::lower_league, wales, 10, -1);
 }

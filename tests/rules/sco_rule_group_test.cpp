@@ -30,10 +30,10 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
-#include <tuple>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -281,7 +281,8 @@ TEST_F(ScotlandRules, TheDivisionsPlayFourMeetingsWithTheirPlaces)
         EXPECT_EQ(actions, league.actions) << id;
         EXPECT_EQ(settings->get_match_dates().get_count(), 36) << id;
         const std::vector<uint32_t> dates = sorted_dates(*settings);
-        EXPECT_NE(std::find(dates.begin(), dates.end(), at(26, 12, 2002, 1500).get_value()), dates.end()) << id;
+        EXPECT_NE(std::find(dates.begin(), dates.end(), at(26, 12, 2002, 1500).get_value()), dates.end())
+            << id;
         count = -1;
         EXPECT_EQ(settings_of<STAGE_SETTINGS>(*league.comp, 1, count), nullptr) << id;
     }
@@ -300,7 +301,8 @@ TEST_F(ScotlandRules, ThePremierLeaguePlaysThirtyThreeRoundsThenTwoHalvesOfFive)
     EXPECT_NE(full->first_phase, 0);
     EXPECT_EQ(full->relegation_places, 1);
     ASSERT_EQ(full->get_fate_actions().get_count(), 3);
-    const auto *top = dynamic_cast<const LEAGUE_FATE_ACTION_POSITION_QUALIFICATION *>(full->get_fate_actions().get(0));
+    const auto *top =
+        dynamic_cast<const LEAGUE_FATE_ACTION_POSITION_QUALIFICATION *>(full->get_fate_actions().get(0));
     const auto *bottom =
         dynamic_cast<const LEAGUE_FATE_ACTION_POSITION_QUALIFICATION *>(full->get_fate_actions().get(1));
     ASSERT_TRUE(top && bottom);
@@ -338,8 +340,8 @@ TEST_F(ScotlandRules, ThePremierLeaguePlaysThirtyThreeRoundsThenTwoHalvesOfFive)
 
 TEST_F(ScotlandRules, TheSplitAddsTheHalvesOnceAndKeepsTheTableSplit)
 {
-    auto *league =
-        dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(sco_ids::premier_league));
+    auto *league = dynamic_cast<COMP *>(
+        database->get_table(table_ids::competitions)->find_by_id(sco_ids::premier_league));
     ASSERT_NE(league, nullptr);
     std::vector<TEAM *> clubs;
     for (int32_t i = 0; i < 12; ++i)
@@ -401,7 +403,8 @@ protected:
         } leagues[] = {{45, 12}, {46, 10}, {47, 10}, {48, 10}};
         int32_t next = 100;
         for (const auto &league : leagues) {
-            auto *comp = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(league.id));
+            auto *comp =
+                dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(league.id));
             for (int32_t i = 0; i < league.clubs; ++i)
                 by_league[league.id].push_back(add_club(next++, comp));
         }

@@ -5,6 +5,7 @@
 #include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/group_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/reserve_league_info.h"
 #include "competitions/rule_group.h"
@@ -217,7 +218,8 @@ TEST_F(WalesRules, TheLeaguePlaysThirtyFourRoundsWithItsFixedDatesAndRelegatesTw
     EXPECT_EQ(settings->relegation_places, 2);
     EXPECT_EQ(settings->substitution_rule, 2);
     ASSERT_EQ(settings->get_fate_actions().get_count(), 1);
-    const auto *down = dynamic_cast<const LEAGUE_FATE_ACTION_RELEGATION *>(settings->get_fate_actions().get(0));
+    const auto *down =
+        dynamic_cast<const LEAGUE_FATE_ACTION_RELEGATION *>(settings->get_fate_actions().get(0));
     ASSERT_NE(down, nullptr);
     ASSERT_NE(down->destination, nullptr);
     EXPECT_EQ(down->destination->get_unique_id(), wal_ids::lower_league);
@@ -372,11 +374,69 @@ TEST_F(WalesRules, TheLeagueCupPutsEasternGroundsFirstAndLastSeasonsTopNineBehin
     EXPECT_EQ(preliminary->second_match_rules, 15);
     // Drawn on the Thursday before the first leg.
     EXPECT_EQ(preliminary->draw_date.get_value(), at(8, 8, 2002, 2000).get_value());
-    EXPECT_EQ(QV_SHORT_DATE(preliminary->match_date).get_value(), QV_SHORT_DATE(at(13, 8, 2002, 0)).get_value());
+    EXPECT_EQ(QV_SHORT_DATE(preliminary->match_date).get_value(),
+              QV_SHORT_DATE(at(13, 8, 2002, 0)).get_value());
     EXPECT_EQ(settings->get_round(1)->new_entrants, 14);
     const CUP_ROUND *final = settings->get_round(4);
     EXPECT_EQ(final->legs, 1);
     EXPECT_EQ(final->first_match_rules, 3);
     EXPECT_EQ(final->venue_code, 2);
     EXPECT_EQ(QV_SHORT_DATE(final->match_date).get_value(), QV_SHORT_DATE(at(26, 1, 2003, 0)).get_value());
+}
+
+TEST_F(WalesRules, ThePremierCupGroupsTakeSecondToEighthAndFillFromTheLeagueBelow)
+{
+    std::vector<TEAM *> clubs;
+    for (int32_t i = 0; i < 10; ++i) {
+        TEAM *team = add_club(1000 + i, league(wal_ids::premier_league));
+        team->set_last_division(league(wal_ids::premier_league));
+        team->set_last_position(static_cast<uint8_t>(i + 1));
+        clubs.push_back(team);
+    }
+    std::vector<TEAM *> below;
+    for (int32_t i = 0; i < 5; ++i)
+        below.push_back(add_club(2000 + i, league(wal_ids::lower_league)));
+    WAL_PRM_CUP *cup = make<WAL_PRM_CUP>();
+    cup->create_first_stages(true);
+    ASSERT_EQ(cup->get_stage_list_count(), 1);
+    ARRAY<TEAM *, int16_t> list;
+    cup->get_stage(0)->get_teams(list);
+    std::vector<TEAM *> entrants;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        entrants.push_back(list.get(i));
+    ASSERT_EQ(entrants.size(), 8u);
+    // Without a running Welsh Cup its winner is simply left out; the champion waits for
+    // the knock-out.
+    EXPECT_EQ(std::count(entrants.begin(), entrants.end(), clubs[0]), 0);
+    for (int32_t i = 1; i < 8; ++i)
+        EXPECT_EQ(std::count(entrants.begin(), entrants.end(), clubs[i]), 1) << i;
+    EXPECT_EQ(
+        std::count_if(entrants.begin(), entrants.end(),
+                      [&](TEAM *team) { return std::find(below.begin(), below.end(), team) != below.end(); }),
+        1);
+
+    int16_t count = -1;
+    auto groups = settings_of<GROUP_SETTINGS>(*cup, 0, count);
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(groups->group_count, 2);
+    EXPECT_EQ(groups->naming_kind, 1);
+    EXPECT_EQ(groups->draw_kind, 10);
+    ASSERT_EQ(groups->get_group_settings_count(), 2);
+    for (int32_t g = 0; g < 2; ++g) {
+        const LEAGUE_SETTINGS *group = groups->get_group_settings(g);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->team_count, 4);
+        EXPECT_EQ(group->promotion_places, 2);
+        EXPECT_EQ(group->get_match_dates().get_count(), 6);
+    }
+    count = -1;
+    auto knock_out = settings_of<CUP_SETTINGS>(*cup, 1, count);
+    ASSERT_NE(knock_out, nullptr);
+    EXPECT_EQ(count, 8);
+    ASSERT_EQ(knock_out->get_rounds().get_count(), 3);
+    EXPECT_EQ(knock_out->get_round(0)->new_entrants, 8);
+    EXPECT_EQ(knock_out->get_round(0)->draw_flags, 68);
+    EXPECT_EQ(knock_out->get_round(2)->venue_code, 2);
+    count = -1;
+    EXPECT_EQ(settings_of<STAGE_SETTINGS>(*cup, 2, count), nullptr);
 }
