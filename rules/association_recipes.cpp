@@ -7,10 +7,10 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/stage_fate_action.h"
+#include "database/clubs/nation.h"
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
-#include "database/clubs/nation.h"
 
 #include <new>
 #include <vector>
@@ -41,7 +41,7 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
         return nullptr;
     settings->set_stage_name(-1);
     settings->match_rules = 0;
-    settings->meetings = 2;
+    settings->meetings = recipe.meetings;
     settings->team_count = static_cast<int8_t>(team_count);
     for (const uint8_t rule : recipe.tie_rules)
         if (rule != 255)
@@ -73,6 +73,11 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     period.reserved_date_mode = 1;
     for (int32_t i = 0; i < recipe.kick_off_count; ++i)
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
+    if (recipe.break_first.month != -1)
+        period.add_break(recipe.break_first.weekday, recipe.break_first.day, recipe.break_first.month,
+                         template_year_of(recipe.break_first.month), recipe.break_last.weekday,
+                         recipe.break_last.day, recipe.break_last.month,
+                         template_year_of(recipe.break_last.month));
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
         const FIXED_ROUND &round = recipe.fixed_rounds[i];
         builder.add_fixed_date(round.day, round.month, template_year_of(round.month), round.hhmm, 0, 1);
@@ -124,8 +129,8 @@ int16_t complete_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams, int3
     if (found >= wanted)
         return teams.get_count();
     const NATION *nation = comp.get_nation();
-    comp.select_comp_teams(non_league_pool_id, teams, wanted - found, nation ? nation->get_unique_id() : -1, true, -1,
-                           true);
+    comp.select_comp_teams(non_league_pool_id, teams, wanted - found, nation ? nation->get_unique_id() : -1,
+                           true, -1, true);
     RAW_STRING text;
     text.format("%s - only %d entrants found.", comp.get_long_name().get_text(), found);
     report_error_string(true, text, 0);
@@ -149,8 +154,8 @@ void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t
     comp.set_fixture_template_year(template_year);
     for (int32_t i = 0; i < count; ++i) {
         const ROUND_DATE &date = dates[i];
-        comp.add_round_date(date.hhmm, date.weekday, date.day, date.month, template_year_of(date.month), date.round_id,
-                            date.part, date.venue_code, date.first_level, date.last_level);
+        comp.add_round_date(date.hhmm, date.weekday, date.day, date.month, template_year_of(date.month),
+                            date.round_id, date.part, date.venue_code, date.first_level, date.last_level);
     }
 }
 

@@ -81,6 +81,11 @@ struct LEAGUE_RECIPE
     int32_t fixed_round_count;
     const TV_SLOT *tv_slots;
     int32_t tv_slot_count;
+    // How often each pair meets.
+    uint8_t meetings = 2;
+    // A spell without rounds; none while its month is -1.
+    TEMPLATE_DAY break_first = {0, 0, -1};
+    TEMPLATE_DAY break_last = {0, 0, -1};
 };
 
 // The league stage's settings with its places, fate actions and match dates laid out for

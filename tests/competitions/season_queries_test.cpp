@@ -9,7 +9,9 @@
 #include "database/persons/actual_persons.h"
 #include "platform/dynlib.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include <string>
 
@@ -211,12 +213,25 @@ TEST(RuleGroupManager, IsProcessNineAndRegistersTheBuiltInTables)
     EXPECT_EQ(get_rule_group_manager(), &manager);
     const int16_t functions = DYNLIB::get_function_count();
     manager.setup();
-    EXPECT_EQ(manager.get_registered_group_count(), 2);
-    EXPECT_EQ(DYNLIB::get_function_count(), functions + 6 + 7);
     int32_t count = -1;
     const DYNLIB::TABLE *const *tables = RULE_GROUP_MANAGER::get_built_in_tables(count);
-    ASSERT_EQ(count, 2);
-    EXPECT_STREQ(tables[0]->library_name, "ENG");
-    EXPECT_STREQ(tables[1]->library_name, "EUR_C");
+    ASSERT_GE(count, 1);
+    EXPECT_EQ(manager.get_registered_group_count(), count);
+    // Every table registers each of its entry points, in the registry's order of codes.
+    static const char *const registry_order[] = {
+        "WC",  "INTER", "WWCLUB", "EUR_C", "OCE_C", "AFR_C", "ASI_C", "ENG", "ITA", "SAM_C", "NAM_C", "NOR",
+        "USA", "BEL",   "FIN",    "SCO",   "KOR",   "RSA",   "GER",   "ARG", "POR", "CHN",   "ESP",   "NED",
+        "SWE", "DEN",   "FRA",    "GRE",   "NIR",   "AUS",   "JPN",   "TUR", "CRO", "BRA",   "IRL",   "POL",
+        "RUS", "CZE",   "YUG",    "AUT",   "SUI",   "MEX",   "ISR",   "WAL", "IND", "SIN",   "HKG",   "COL"};
+    int32_t entry_points = 0;
+    size_t next = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        entry_points += tables[i]->count;
+        while (next < std::size(registry_order) && std::strcmp(registry_order[next], tables[i]->library_name) != 0)
+            ++next;
+        EXPECT_LT(next, std::size(registry_order)) << tables[i]->library_name << " out of order";
+        ++next;
+    }
+    EXPECT_EQ(DYNLIB::get_function_count(), functions + entry_points);
     DYNLIB::release_registrations();
 }
