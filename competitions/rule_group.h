@@ -204,7 +204,7 @@ private:
     void run_queued_starts(const QV_SHORT_DATE &today);
     bool is_roll_due(const QV_SHORT_DATE &today) const;
     void queue_start(ACTUAL_COMP *comp, uint8_t start_argument);
-    void advance_season_year(const QV_SHORT_DATE &today);
+    void advance_season_year(const QV_SHORT_DATE &today, int16_t start_day_of_year);
 };
 
 // "World Cup", "International" or "Worldwide Club"; a continent's name; a nation's name,

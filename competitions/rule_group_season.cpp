@@ -176,6 +176,9 @@ void RULE_GROUP::process_tick()
     const QV_DATE now = get_now();
     const QV_SHORT_DATE today(now.get_day_of_year(), now.get_year());
     const bool new_day = now.get_slot() == 0;
+    // A roll may move the season start; the year still advances by the day in force when
+    // this day began.
+    const int16_t start_day = settings ? settings->season_start_day : -1;
     if (active) {
         set_current_season_year(own_season_year);
         for (int32_t pass = 0; pass < 2; ++pass)
@@ -199,8 +202,8 @@ void RULE_GROUP::process_tick()
             if (CONTINENTAL_CUP_SEEDING *seeding = get_continental_seeding())
                 seeding->daily_step();
     }
-    if (new_day && settings && today.get_day_of_year() == settings->season_start_day)
-        advance_season_year(today);
+    if (new_day && settings && today.get_day_of_year() == start_day)
+        advance_season_year(today, start_day);
 }
 
 void RULE_GROUP::run_queued_starts(const QV_SHORT_DATE &today)
@@ -275,14 +278,14 @@ bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
     return true;
 }
 
-void RULE_GROUP::advance_season_year(const QV_SHORT_DATE &today)
+void RULE_GROUP::advance_season_year(const QV_SHORT_DATE &today, int16_t start_day_of_year)
 {
     // A game starting in 2002 is already in its first season when the season starts that
     // year before November.
     if (today.get_year() == first_game_year) {
         QV_SHORT_DATE first_november;
         first_november.set_date(1, 10, own_season_year, 0);
-        QV_SHORT_DATE start_day(settings->season_start_day, own_season_year);
+        QV_SHORT_DATE start_day(start_day_of_year, own_season_year);
         if (start_day.get_day_of_year() <= first_november.get_day_of_year())
             return;
     }

@@ -25,9 +25,14 @@ uint16_t template_year_of(int32_t month)
     return static_cast<uint16_t>(month >= 6 ? template_year : template_year + 1);
 }
 
-void add_playoff_action(LEAGUE_SETTINGS &settings)
+void add_playoff_action(LEAGUE_SETTINGS &settings, const LEAGUE_RECIPE &recipe)
 {
-    settings.add_qualification(2, NEXT_STAGE_INFO(playoff_stage_name_id));
+    settings.add_qualification(recipe.playoff_fate_code, NEXT_STAGE_INFO(playoff_stage_name_id));
+}
+
+uint16_t recipe_year_of(const LEAGUE_RECIPE &recipe, int32_t month)
+{
+    return recipe.calendar_year ? template_year : template_year_of(month);
 }
 
 } // namespace
@@ -49,28 +54,30 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     settings->flags = recipe.settling_flags;
     settings->promotion_places = recipe.promotion_places;
     settings->upper_playoff_places = recipe.playoff_places;
+    settings->lower_playoff_places = recipe.lower_playoff_places;
     settings->relegation_places = recipe.relegation_places;
     settings->win_points = 3;
     settings->fixture_kind = 2;
     settings->substitution_rule = 1;
+    settings->fixed_round_order = recipe.fixed_round_order;
 
     if (recipe.with_playoff && !recipe.playoff_action_last)
-        add_playoff_action(*settings);
+        add_playoff_action(*settings, recipe);
     if (recipe.promoted_to != -1)
         settings->add_promotion(recipe.promoted_to);
     if (recipe.relegated_to != -1)
         settings->add_relegation(recipe.relegated_to);
     if (recipe.with_playoff && recipe.playoff_action_last)
-        add_playoff_action(*settings);
+        add_playoff_action(*settings, recipe);
 
     LEAGUE_DATE_BUILDER builder(template_year, comp, *settings);
     LEAGUE_DATE_PERIOD period(builder);
     period.set_start_date(recipe.first_round.weekday, recipe.first_round.day, recipe.first_round.month,
-                          template_year_of(recipe.first_round.month));
+                          recipe_year_of(recipe, recipe.first_round.month));
     period.set_end_date(recipe.last_round.weekday, recipe.last_round.day, recipe.last_round.month,
-                        template_year_of(recipe.last_round.month));
+                        recipe_year_of(recipe, recipe.last_round.month));
     period.set_meetings(settings->meetings);
-    period.reserved_date_mode = 1;
+    period.reserved_date_mode = recipe.reserved_date_mode;
     for (int32_t i = 0; i < recipe.kick_off_count; ++i)
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
     if (recipe.break_first.month != -1)
@@ -80,7 +87,7 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
                          template_year_of(recipe.break_last.month));
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
         const FIXED_ROUND &round = recipe.fixed_rounds[i];
-        builder.add_fixed_date(round.day, round.month, template_year_of(round.month), round.hhmm, 0, 1);
+        builder.add_fixed_date(round.day, round.month, recipe_year_of(recipe, round.month), round.hhmm, 0, 1);
     }
     for (int32_t i = 0; i < recipe.tv_slot_count; ++i) {
         const TV_SLOT &slot = recipe.tv_slots[i];

@@ -86,6 +86,14 @@ struct LEAGUE_RECIPE
     // A spell without rounds; none while its month is -1.
     TEMPLATE_DAY break_first = {0, 0, -1};
     TEMPLATE_DAY break_last = {0, 0, -1};
+    uint8_t lower_playoff_places = 0;
+    // The fate code the play-off places leave with.
+    uint8_t playoff_fate_code = 2;
+    // 1: the rounds keep clear of the dates the cups reserve; 0: they ignore them.
+    uint8_t reserved_date_mode = 1;
+    uint8_t fixed_round_order = 0;
+    // Every date in the template year itself, for a season played within a calendar year.
+    bool calendar_year = false;
 };
 
 // The league stage's settings with its places, fate actions and match dates laid out for

@@ -1,0 +1,625 @@
+#include "competitions/comp_records.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
+#include "competitions/discipline_rules.h"
+#include "competitions/fixture.h"
+#include "competitions/fixture_rules.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
+#include "competitions/reserve_league_info.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
+#include "competitions/squad_selection_rules.h"
+#include "competitions/stage_fate_action.h"
+#include "database/clubs/division_min_counts.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/message.h"
+#include "rules/ire_cups.h"
+#include "rules/ire_leagues.h"
+#include "rules/ire_rule_group.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+QV_SHORT_DATE day(int32_t day_of_month, int32_t month, uint16_t year)
+{
+    QV_SHORT_DATE date;
+    date.set_date(day_of_month, month - 1, year, 0);
+    return date;
+}
+
+QV_DATE at(const QV_SHORT_DATE &date, int32_t time)
+{
+    QV_DATE value;
+    value.set_date_and_time(time, date.get_day_of_month(), date.get_month(), date.get_year(), 0);
+    return value;
+}
+
+// Ireland with its two leagues, the leagues below them, the rounds' stage names and the
+// two final grounds.
+class IrelandRules : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        database.emplace();
+        europe = new CONTINENT;
+        europe->set_unique_id(3);
+        database->get_table(table_ids::continents)->add_record(europe);
+        ireland = new NATION;
+        ireland->set_unique_id(770);
+        ireland->three_letter_code = RAW_STRING("IRL");
+        ireland->set_continent(europe);
+        database->get_table(table_ids::nations)->add_record(ireland);
+        // The table looks its records up in id order.
+        for (const int32_t id : {ire_ids::premier_division, ire_ids::first_division, ire_ids::regional_league_a,
+                                 ire_ids::regional_league_c, ire_ids::regional_league_b, ire_ids::regional_league_d}) {
+            auto *record = new COMP;
+            record->set_unique_id(id);
+            record->set_nation(ireland);
+            database->get_table(table_ids::competitions)->add_record(record);
+        }
+        for (const int32_t id : {18, 20, 21})
+            database->get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
+        set_today(day(9, 6, 2002));
+    }
+
+    void TearDown() override
+    {
+        for (ACTUAL_COMP *comp : made)
+            delete comp;
+        DYNLIB::release_registrations();
+        database.reset();
+    }
+
+    void set_today(const QV_SHORT_DATE &date)
+    {
+        QV_DATE now;
+        now.assign_short_date(date);
+        database->set_current_date(now);
+    }
+
+    template <class T> T *make(uint16_t season = 2002)
+    {
+        auto *comp = new T;
+        comp->set_season_year_value(season);
+        made.push_back(comp);
+        return comp;
+    }
+
+    std::optional<DATABASE> database;
+    CONTINENT *europe = nullptr;
+    NATION *ireland = nullptr;
+    std::vector<ACTUAL_COMP *> made;
+};
+
+template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
+{
+    return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
+}
+
+std::vector<uint32_t> sorted_dates(const LEAGUE_SETTINGS &settings)
+{
+    std::vector<uint32_t> values;
+    for (int32_t i = 0; i < settings.get_match_dates().get_count(); ++i)
+        values.push_back(settings.get_match_dates().get(i)->date.get_value());
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+struct RESERVE_DATES
+{
+    int first_day, first_month, last_day, last_month;
+};
+
+RESERVE_DATES dates_of(const RESERVE_LEAGUE_INFO *info)
+{
+    return {info->first_date[0], info->first_date[1], info->last_date[0], info->last_date[1]};
+}
+
+} // namespace
+
+TEST_F(IrelandRules, BindingGivesIrelandsSettingsAndRuleSets)
+{
+    DYNLIB::register_table(irl_rule_table);
+    RULE_GROUP group(rule_group_kinds::nation, ireland, europe);
+    ASSERT_TRUE(group.bind_entry_points());
+    EXPECT_STREQ(group.get_code().get_text(), "irl");
+    EXPECT_NE(group.find_entry_point(rule_entry_points::update_settings), nullptr);
+    RULE_GROUP_SETTINGS *settings = group.get_settings();
+    ASSERT_NE(settings, nullptr);
+    // The last day of February.
+    EXPECT_EQ(settings->season_start_day, day(28, 2, 1999).get_day_of_year());
+    ASSERT_EQ(settings->get_league_level_count(), 2);
+    EXPECT_EQ(settings->get_league_comp(0)->get_unique_id(), 129372);
+    EXPECT_EQ(settings->get_league_comp(1)->get_unique_id(), 129373);
+    EXPECT_EQ(settings->default_depth, 1);
+    EXPECT_EQ(settings->depth, 1);
+    EXPECT_EQ(settings->weekday_kick_off, 1930);
+    EXPECT_EQ(settings->saturday_kick_off, 1500);
+    EXPECT_EQ(settings->sunday_kick_off, -1);
+    RESERVE_LEAGUE_SETTINGS &reserves = settings->get_reserve_leagues();
+    EXPECT_EQ(reserves.flags, 24);
+    ASSERT_EQ(reserves.definitions.get_count(), 2);
+    const uint8_t kinds[] = {2, 1};
+    const uint8_t sets[] = {2, 0};
+    for (int32_t i = 0; i < 2; ++i) {
+        const RESERVE_LEAGUE_INFO *info = reserves.definitions.get(i);
+        EXPECT_EQ(info->kind, 2);
+        EXPECT_EQ(info->reserve_kind, kinds[i]) << i;
+        EXPECT_EQ(info->fixture_rules_index, sets[i]) << i;
+        EXPECT_EQ(info->matches_per_team, 22);
+        EXPECT_EQ(info->teams_per_league, 8);
+        EXPECT_EQ(info->first_level, 0);
+        EXPECT_EQ(info->last_level, 1);
+        EXPECT_EQ(info->weekday, 7);
+        EXPECT_EQ(info->kick_off, 1200);
+        const RESERVE_DATES dates = dates_of(info);
+        EXPECT_EQ(dates.first_day, 6);
+        EXPECT_EQ(dates.first_month, 6);
+        EXPECT_EQ(dates.last_day, 14);
+        EXPECT_EQ(dates.last_month, 11);
+    }
+    EXPECT_NE(dynamic_cast<IRE_TRANSFER_RULES *>(settings->get_transfer_rules()), nullptr);
+
+    // Set 0 untouched, set 1 the cups' options, set 2 the under-21 league's limit.
+    group.create_fixture_rules();
+    ASSERT_EQ(settings->get_fixture_rules_count(), 3);
+    const FIXTURE_RULES *plain = settings->get_fixture_rules(0);
+    const FIXTURE_RULES *cups = settings->get_fixture_rules(1);
+    const FIXTURE_RULES *under_21 = settings->get_fixture_rules(2);
+    ASSERT_TRUE(plain && cups && under_21);
+    EXPECT_EQ(plain->get_rule_list(), nullptr);
+    ASSERT_NE(cups->get_rule_list(), nullptr);
+    EXPECT_EQ(cups->get_rule_list()->get_options(), 1);
+    EXPECT_EQ(cups->get_rule_list()->get_count(), 0);
+    ASSERT_NE(under_21->get_rule_list(), nullptr);
+    EXPECT_EQ(under_21->get_rule_list()->get_options(), 0);
+    ASSERT_EQ(under_21->get_rule_list()->get_count(), 1);
+    const SQUAD_SELECTION_RULE *rule = under_21->get_rule_list()->get_rule(0);
+    EXPECT_EQ(rule->kind, 17);
+    EXPECT_EQ(rule->limit, 3);
+    EXPECT_EQ(rule->direction, -1);
+
+    group.create_discipline_rules();
+    ASSERT_EQ(settings->get_discipline_rules_count(), 1);
+    const DISCIPLINE_RULES *discipline = settings->get_discipline_rules(0);
+    ASSERT_NE(discipline, nullptr);
+    EXPECT_EQ(discipline->get_booking_kind(), 0);
+    EXPECT_EQ(discipline->get_scheme(), 7);
+    std::vector<int32_t> bans;
+    for (int32_t i = 0; i < discipline->get_ban_lengths().get_count(); ++i)
+        bans.push_back(discipline->get_ban_lengths().get(i));
+    EXPECT_EQ(bans, (std::vector<int32_t>{1, 1, 2, 3}));
+    EXPECT_EQ(discipline->get_first_dismissal_option(), 1);
+    EXPECT_EQ(discipline->get_dismissal_option(), 0);
+    EXPECT_EQ(discipline->get_ban_period_kind(), 3);
+    EXPECT_EQ(discipline->get_scope_kind(), 3);
+    EXPECT_EQ(discipline->get_second_pair_first(), 0);
+    EXPECT_EQ(discipline->get_second_pair_second(), 3);
+
+    // All eight competitions, in order, whatever the depth.
+    for (const uint8_t depth : {0, 1, 5}) {
+        RULE_GROUP other(rule_group_kinds::nation, ireland, europe);
+        ire_setup_comps(&other, depth);
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < other.get_comps().get_count(); ++i) {
+            ids.push_back(other.get_comps().get(i)->get_unique_id());
+            made.push_back(other.get_comps().get(i));
+        }
+        EXPECT_EQ(ids, (std::vector<int32_t>{129372, 129373, 129375, 129374, 561426, 130905, 558118, 558119}))
+            << int(depth);
+        other.get_comps().clear(false, true);
+    }
+}
+
+TEST_F(IrelandRules, OnlyTheSecondSeasonOnMovesTheSeasonStartAndTheUnder21Dates)
+{
+    const struct
+    {
+        uint16_t year;
+        int16_t start_day;
+        RESERVE_DATES under_21;
+    } cases[] = {
+        {2002, day(28, 2, 1999).get_day_of_year(), {6, 6, 14, 11}},
+        {2003, day(2, 1, 1999).get_day_of_year(), {1, 2, 2, 7}},
+        {2010, day(2, 1, 1999).get_day_of_year(), {1, 2, 2, 7}},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<RULE_GROUP_SETTINGS> settings(ire_get_settings());
+        ASSERT_NE(settings, nullptr);
+        ire_update_settings(settings.get(), c.year);
+        EXPECT_EQ(settings->season_start_day, c.start_day) << c.year;
+        const RESERVE_DATES under_21 = dates_of(settings->get_reserve_leagues().definitions.get(0));
+        EXPECT_EQ(under_21.first_day, c.under_21.first_day) << c.year;
+        EXPECT_EQ(under_21.first_month, c.under_21.first_month) << c.year;
+        EXPECT_EQ(under_21.last_day, c.under_21.last_day) << c.year;
+        EXPECT_EQ(under_21.last_month, c.under_21.last_month) << c.year;
+        EXPECT_EQ(settings->get_reserve_leagues().definitions.get(0)->weekday, 7);
+        EXPECT_EQ(settings->get_reserve_leagues().definitions.get(0)->kick_off, 1200);
+        // The under-19 league keeps its dates.
+        const RESERVE_DATES under_19 = dates_of(settings->get_reserve_leagues().definitions.get(1));
+        EXPECT_EQ(under_19.first_day, 6);
+        EXPECT_EQ(under_19.last_month, 11);
+    }
+    ire_update_settings(nullptr, 2003);
+}
+
+TEST_F(IrelandRules, DivisionLimits)
+{
+    DIVISION_MIN_COUNTS counts;
+    counts.count_division_teams(*database);
+    ire_get_minimum_division_teams(0, &counts);
+    const struct
+    {
+        int32_t id;
+        int16_t minimum;
+        bool exact;
+    } leagues[] = {{129372, 10, true}, {129373, 12, true}, {129377, 10, false},
+                   {129387, 10, false}, {129386, 6, false}, {129388, 10, false}};
+    const DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
+    for (const auto &league : leagues) {
+        const DIVISION_MIN_COUNT &entry = counts.by_comp.get(comps->find_by_id(league.id)->get_index());
+        EXPECT_EQ(entry.minimum, league.minimum) << league.id;
+        if (league.exact)
+            EXPECT_EQ(entry.maximum, league.minimum) << league.id;
+        else
+            EXPECT_LT(entry.maximum, 0) << league.id;
+    }
+}
+
+namespace {
+
+struct WINDOW
+{
+    int start_month, start_offset, end_month, end_offset;
+    int discipline_set, fixture_set;
+    bool operator==(const WINDOW &) const = default;
+};
+
+template <class T> class OPEN_WINDOW : public T
+{
+public:
+    WINDOW get() const
+    {
+        return {this->window_start_month,        this->window_start_year_offset, this->window_end_month,
+                this->window_end_year_offset,    this->get_discipline_rules_index(),
+                this->fixture_rules_index};
+    }
+};
+
+template <class T> WINDOW window_in(uint16_t year)
+{
+    OPEN_WINDOW<T> comp;
+    comp.set_season_year_value(year);
+    comp.adjust_season_window();
+    return comp.get();
+}
+
+} // namespace
+
+TEST_F(IrelandRules, SeasonWindowsTurnToCalendarYearsAfter2002)
+{
+    const struct
+    {
+        WINDOW (*window_in)(uint16_t);
+        WINDOW first, later;
+    } cases[] = {
+        {window_in<IRE_PREM>, {6, 0, 1, 1, 0, 0}, {1, 0, 11, 0, 0, 0}},
+        {window_in<IRE_FIRST>, {7, 0, 1, 1, 0, 0}, {1, 0, 10, 0, 0, 0}},
+        {window_in<IRE_SENIOR_CHAL_CUP>, {5, 0, 10, 0, 0, 1}, {5, 0, 10, 0, 0, 1}},
+        {window_in<IRE_LEAGUE_CUP>, {2, 0, 7, 0, 0, 0}, {2, 0, 7, 0, 0, 0}},
+        {window_in<IRE_FIRST_CUP>, {6, 0, 8, 0, 0, 1}, {6, 0, 8, 0, 0, 1}},
+        {window_in<IRE_PRESIDENT_CUP>, {6, 0, 6, 0, 0, 1}, {1, 0, 1, 0, 0, 1}},
+        {window_in<IRE_MUNSTER_CUP>, {7, 0, 0, 1, 0, 1}, {2, 0, 7, 0, 0, 1}},
+        {window_in<IRE_LEINSTER_CUP>, {7, 0, 10, 0, 0, 1}, {3, 0, 7, 0, 0, 1}},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        EXPECT_TRUE(cases[i].window_in(2002) == cases[i].first) << i;
+        EXPECT_TRUE(cases[i].window_in(2003) == cases[i].later) << i;
+    }
+}
+
+namespace {
+
+std::vector<uint32_t> sorted_days(const LEAGUE_SETTINGS &settings)
+{
+    std::vector<uint32_t> values;
+    for (int32_t i = 0; i < settings.get_match_dates().get_count(); ++i)
+        values.push_back(QV_SHORT_DATE(settings.get_match_dates().get(i)->date).get_value());
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+int32_t destination_of(const LEAGUE_FATE_ACTION *action)
+{
+    if (const auto *up = dynamic_cast<const LEAGUE_FATE_ACTION_PROMOTION *>(action))
+        return up->destination ? up->destination->get_unique_id() : 0;
+    if (const auto *down = dynamic_cast<const LEAGUE_FATE_ACTION_RELEGATION *>(action))
+        return down->destination ? down->destination->get_unique_id() : 0;
+    if (const auto *next = dynamic_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(action))
+        return next->fate_code * 100 + next->next_stage.stage_name_id;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(IrelandRules, LeaguesPlaySummerToWinterIn2002AndCalendarYearsAfter)
+{
+    const struct
+    {
+        bool premier;
+        uint16_t season;
+        int16_t teams;
+        uint8_t meetings;
+        size_t rounds;
+        QV_SHORT_DATE first, last;
+    } cases[] = {
+        {true, 2002, 10, 3, 27, day(7, 7, 2002), day(26, 1, 2003)},
+        {true, 2003, 10, 4, 36, day(2, 3, 2003), day(9, 11, 2003)},
+        {false, 2002, 12, 2, 22, day(25, 8, 2002), day(26, 1, 2003)},
+        {false, 2003, 12, 2, 22, day(2, 3, 2003), day(9, 11, 2003)},
+    };
+    for (const auto &c : cases) {
+        ACTUAL_COMP *comp = c.premier ? static_cast<ACTUAL_COMP *>(make<IRE_PREM>(c.season))
+                                      : static_cast<ACTUAL_COMP *>(make<IRE_FIRST>(c.season));
+        const int32_t id = comp->get_unique_id();
+        int16_t count = -1;
+        auto settings = settings_of<LEAGUE_SETTINGS>(*comp, 0, count);
+        ASSERT_NE(settings, nullptr) << id;
+        EXPECT_EQ(count, c.teams) << id;
+        EXPECT_EQ(settings->meetings, c.meetings) << id << " " << c.season;
+        const std::vector<uint32_t> days = sorted_days(*settings);
+        ASSERT_EQ(days.size(), c.rounds) << id << " " << c.season;
+        EXPECT_EQ(days.front(), c.first.get_value()) << id << " " << c.season;
+        EXPECT_EQ(days.back(), c.last.get_value()) << id << " " << c.season;
+        EXPECT_EQ(settings->fixture_kind, 2);
+        EXPECT_EQ(settings->substitution_rule, 1);
+        EXPECT_EQ(settings->win_points, 3);
+        std::vector<int32_t> actions;
+        for (int32_t i = 0; i < settings->get_fate_actions().get_count(); ++i)
+            actions.push_back(destination_of(settings->get_fate_actions().get(i)));
+        std::vector<uint8_t> ties;
+        for (int32_t i = 0; i < settings->get_tie_rules().get_count(); ++i)
+            ties.push_back(settings->get_tie_rules().get(i));
+        if (c.premier) {
+            EXPECT_EQ(actions, (std::vector<int32_t>{321, 129373}));
+            EXPECT_EQ(ties, (std::vector<uint8_t>{0, 1}));
+            EXPECT_EQ(settings->flags, 1);
+            EXPECT_EQ(settings->promotion_places, 0);
+            EXPECT_EQ(settings->upper_playoff_places, 0);
+            EXPECT_EQ(settings->lower_playoff_places, 1);
+            EXPECT_EQ(settings->relegation_places, 1);
+            EXPECT_EQ(settings->fixed_round_order, 1);
+            // Tie play-offs for the title and the last safe place only.
+            const PLAYOFF_CONFIG *config = settings->get_playoff_config();
+            ASSERT_NE(config, nullptr);
+            const std::vector<uint8_t> bytes(config->bytes, config->bytes + PLAYOFF_CONFIG::size);
+            EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 1, 2, 255, 255}));
+        } else {
+            EXPECT_EQ(actions, (std::vector<int32_t>{221, 129372}));
+            EXPECT_EQ(ties, (std::vector<uint8_t>{0}));
+            EXPECT_EQ(settings->flags, 3);
+            EXPECT_EQ(settings->promotion_places, 1);
+            EXPECT_EQ(settings->upper_playoff_places, 3);
+            EXPECT_EQ(settings->lower_playoff_places, 0);
+            EXPECT_EQ(settings->relegation_places, 0);
+            EXPECT_EQ(settings->fixed_round_order, 0);
+            EXPECT_EQ(settings->get_playoff_config(), nullptr);
+        }
+        // No third stage; the First Division has no second of its own.
+        count = -1;
+        EXPECT_EQ(settings_of<STAGE_SETTINGS>(*comp, 1, count) != nullptr, c.premier) << id;
+        EXPECT_EQ(settings_of<STAGE_SETTINGS>(*comp, 2, count), nullptr) << id;
+    }
+}
+
+TEST_F(IrelandRules, ThePlayOffSendsTheLosersOfEitherTieDown)
+{
+    const struct
+    {
+        uint16_t season;
+        QV_DATE semi_draw, semi, final_draw, final;
+    } cases[] = {
+        {2002, at(day(26, 1, 2003), 1200), at(day(29, 1, 2003), 1930), at(day(2, 2, 2003), 2000),
+         at(day(9, 2, 2003), 1500)},
+        {2003, at(day(9, 11, 2003), 1200), at(day(12, 11, 2003), 1930), at(day(16, 11, 2003), 2000),
+         at(day(23, 11, 2003), 1500)},
+    };
+    for (const auto &c : cases) {
+        IRE_PREM *premier = make<IRE_PREM>(c.season);
+        int16_t count = -1;
+        auto settings = settings_of<CUP_SETTINGS>(*premier, 1, count);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(count, 4);
+        ASSERT_NE(settings->get_stage_name(), nullptr);
+        EXPECT_EQ(settings->get_stage_name()->get_unique_id(), 21);
+        ASSERT_EQ(settings->get_rounds().get_count(), 2);
+        const CUP_ROUND *semi = settings->get_round(0);
+        const CUP_ROUND *final = settings->get_round(1);
+        EXPECT_EQ(semi->draw_date.get_value(), c.semi_draw.get_value()) << c.season;
+        EXPECT_EQ(semi->match_date.get_value(), c.semi.get_value()) << c.season;
+        EXPECT_EQ(final->draw_date.get_value(), c.final_draw.get_value()) << c.season;
+        EXPECT_EQ(final->match_date.get_value(), c.final.get_value()) << c.season;
+        EXPECT_EQ(semi->legs, 2);
+        EXPECT_EQ(semi->days_between_legs, 4);
+        EXPECT_EQ(semi->second_leg_kick_off, 1500);
+        EXPECT_EQ(semi->second_match_rules, 3);
+        EXPECT_EQ(semi->draw_flags, 4);
+        EXPECT_EQ(semi->fixture_kind, 4);
+        EXPECT_EQ(semi->venue_code, 1);
+        EXPECT_EQ(final->legs, 1);
+        EXPECT_EQ(final->first_match_rules, 3);
+        EXPECT_EQ(final->venue_code, 16);
+        EXPECT_EQ(semi->get_place_codes(1).current, 8);
+        EXPECT_EQ(final->get_place_codes(1).current, 8);
+        EXPECT_EQ(settings->get_fate_overrides().get_count(), 4);
+
+        std::vector<std::vector<int32_t>> actions;
+        for (int32_t i = 0; i < settings->get_fate_actions().get_count(); ++i) {
+            const auto *action =
+                dynamic_cast<const CUP_FATE_ACTION_SET_LEAGUE_FATE *>(settings->get_fate_actions().get(i));
+            ASSERT_NE(action, nullptr);
+            ASSERT_NE(action->target, nullptr);
+            actions.push_back({action->round, action->side, action->target->get_unique_id(), action->new_fate});
+        }
+        // The Premier Division's club that loses its semi-final goes down too.
+        const std::vector<std::vector<int32_t>> expected = {
+            {0, 0, 129372, 6}, {1, 0, 129372, 6}, {1, 1, 129372, 4}, {0, 1, 129372, 4},
+            {0, 1, 129373, 6}, {1, 0, 129373, 1}, {1, 1, 129373, 6}};
+        EXPECT_EQ(actions, expected) << c.season;
+    }
+}
+
+TEST_F(IrelandRules, FinalsAreAtTheirOwnGroundsOnlyWhenTheWorldHasThem)
+{
+    IRE_PREM *premier = make<IRE_PREM>();
+    IRE_SENIOR_CHAL_CUP *senior = make<IRE_SENIOR_CHAL_CUP>();
+    IRE_PRESIDENT_CUP *president = make<IRE_PRESIDENT_CUP>();
+    IRE_MUNSTER_CUP *munster = make<IRE_MUNSTER_CUP>();
+    IRE_LEINSTER_CUP *leinster = make<IRE_LEINSTER_CUP>();
+    FIXTURE fixture;
+    uint8_t code = 16;
+    EXPECT_FALSE(premier->choose_venue(&fixture, code));
+    EXPECT_FALSE(munster->choose_venue(&fixture, code));
+    EXPECT_EQ(fixture.venue, nullptr);
+    // In id order.
+    auto *munster_ground = new STADIUM;
+    munster_ground->set_unique_id(ire_ids::munster_ground);
+    database->get_table(table_ids::stadiums)->add_record(munster_ground);
+    auto *national = new STADIUM;
+    national->set_unique_id(ire_ids::national_ground);
+    database->get_table(table_ids::stadiums)->add_record(national);
+    for (ACTUAL_COMP *comp : {static_cast<ACTUAL_COMP *>(premier), static_cast<ACTUAL_COMP *>(senior),
+                              static_cast<ACTUAL_COMP *>(president)}) {
+        FIXTURE final;
+        EXPECT_TRUE(comp->choose_venue(&final, code)) << comp->get_unique_id();
+        EXPECT_EQ(final.venue, national);
+    }
+    EXPECT_TRUE(munster->choose_venue(&fixture, code));
+    EXPECT_EQ(fixture.venue, munster_ground);
+    FIXTURE other;
+    EXPECT_FALSE(leinster->choose_venue(&other, code));
+}
+
+TEST_F(IrelandRules, TransferWindowsOf2002AndOfTheCalendarSeasons)
+{
+    // Template dates: weekday (0 none), day, month 0-11, year.
+    struct TEMPLATE
+    {
+        int32_t weekday, day, month;
+        uint16_t year;
+    };
+    const struct
+    {
+        uint16_t year;
+        TEMPLATE close_from, close_to, open_from, open_to;
+    } cases[] = {
+        {2002, {1, 20, 1, 2001}, {7, 8, 6, 2000}, {0, 10, 1, 2000}, {0, 31, 9, 2000}},
+        {2003, {1, 11, 1, 2001}, {7, 3, 2, 2001}, {0, 11, 10, 2000}, {0, 30, 5, 2001}},
+    };
+    for (const auto &c : cases) {
+        IRE_TRANSFER_RULES rules;
+        rules.setup_for_year(c.year);
+        auto day_of = [&rules](const TEMPLATE &t) { return rules.date_to_day(t.weekday, t.day, t.month, t.year); };
+        ASSERT_EQ(rules.get_window_count(), 2) << c.year;
+        const TRANSFER_WINDOW *close = rules.get_window(0);
+        const TRANSFER_WINDOW *open = rules.get_window(1);
+        EXPECT_EQ(close->window_kind, 5);
+        EXPECT_EQ(open->window_kind, 1);
+        EXPECT_EQ(open->first_level, 255);
+        EXPECT_EQ(open->last_level, 255);
+        EXPECT_EQ(close->start_day, day_of(c.close_from)) << c.year;
+        EXPECT_EQ(close->end_day, day_of(c.close_to)) << c.year;
+        EXPECT_EQ(open->start_day, day_of(c.open_from)) << c.year;
+        EXPECT_EQ(open->end_day, day_of(c.open_to)) << c.year;
+        EXPECT_EQ(rules.get_work_permit_rule_count(), 4);
+        EXPECT_EQ(rules.get_loan_rule_count(), 1);
+    }
+    // The two seasons' windows differ.
+    IRE_TRANSFER_RULES first, later;
+    first.setup_for_year(2002);
+    later.setup_for_year(2003);
+    EXPECT_NE(first.get_window(0)->start_day, later.get_window(0)->start_day);
+    EXPECT_NE(first.get_window(1)->start_day, later.get_window(1)->start_day);
+}
+
+TEST_F(IrelandRules, TheFirstDivisionCupsFixedGroupsAndItsSavedDrawMethod)
+{
+    IRE_FIRST_CUP *cup = make<IRE_FIRST_CUP>();
+    const struct
+    {
+        int32_t club_id;
+        uint8_t group;
+    } cases[] = {{587, 1}, {560759, 1}, {592, 0}, {1300918, 0}, {588, 255}};
+    for (const auto &c : cases) {
+        CLUB club;
+        club.set_unique_id(c.club_id);
+        TEAM team(TEAM_BASE::first_team, &club, 1);
+        EXPECT_EQ(cup->get_draw_section(&team), c.group) << c.club_id;
+    }
+    EXPECT_EQ(cup->get_draw_section(nullptr), 255);
+
+    for (const uint8_t method : {7, 9}) {
+        cup->draw_method = method;
+        MESSAGE stream(0);
+        ASSERT_TRUE(cup->save_extra(stream));
+        IRE_FIRST_CUP *loaded = make<IRE_FIRST_CUP>();
+        loaded->draw_method = 0;
+        stream.seek(0);
+        ASSERT_TRUE(loaded->load_extra(stream));
+        EXPECT_EQ(loaded->draw_method, method);
+        // Nothing left to read: a short file fails.
+        EXPECT_FALSE(loaded->load_extra(stream));
+    }
+}
+
+TEST_F(IrelandRules, TheRollThatMovesTheSeasonStartStillAdvancesTheYear)
+{
+    DYNLIB::register_table(irl_rule_table);
+    RULE_GROUP group(rule_group_kinds::nation, ireland, europe);
+    ASSERT_TRUE(group.bind_entry_points());
+    group.set_active(true);
+    group.set_season_year(2002);
+    RULE_GROUP_SETTINGS *settings = group.get_settings();
+    ASSERT_NE(settings, nullptr);
+
+    const struct
+    {
+        QV_SHORT_DATE today;
+        uint16_t year;
+        int16_t start_day;
+        uint16_t windows_of;
+    } days[] = {
+        // The last day of February 2003 rolls into the first calendar season.
+        {day(27, 2, 2003), 2002, day(28, 2, 1999).get_day_of_year(), 2002},
+        {day(28, 2, 2003), 2003, day(2, 1, 1999).get_day_of_year(), 2003},
+        {day(2, 1, 2004), 2004, day(2, 1, 1999).get_day_of_year(), 2004},
+        {day(28, 2, 2004), 2004, day(2, 1, 1999).get_day_of_year(), 2004},
+    };
+    // The 2002 windows come from the bind.
+    settings->get_transfer_rules()->setup_for_year(2002);
+    for (const auto &d : days) {
+        set_today(d.today);
+        group.process_tick();
+        EXPECT_EQ(group.get_season_year(), d.year) << d.today.get_day_of_year();
+        EXPECT_EQ(settings->season_start_day, d.start_day) << d.today.get_day_of_year();
+        const TRANSFER_RULES *rules = settings->get_transfer_rules();
+        ASSERT_EQ(rules->get_window_count(), 2);
+        IRE_TRANSFER_RULES expected;
+        expected.setup_for_year(d.windows_of);
+        EXPECT_EQ(rules->get_window(0)->start_day, expected.get_window(0)->start_day) << d.today.get_day_of_year();
+        EXPECT_EQ(rules->get_window(1)->start_day, expected.get_window(1)->start_day) << d.today.get_day_of_year();
+    }
+}
