@@ -8,6 +8,8 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/team_container.h"
 #include "database/clubs/team.h"
@@ -104,8 +106,16 @@ void lay_out_dates(ACTUAL_COMP &comp, LEAGUE_SETTINGS &settings, const TABLE_REC
     period.add_kick_off_time(wednesday, -1);
     if (recipe.january_break)
         period.add_break(wednesday, 3, january, year_of(january), friday, 26, january, year_of(january));
+    const RULE_GROUP *group = comp.get_rule_group();
+    const RULE_GROUP_SETTINGS *rules = group ? group->get_settings() : nullptr;
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
         const ROUND_DAY &round = recipe.fixed_rounds[i];
+        // A holiday round that falls on a Sunday this season is left to the period.
+        QV_SHORT_DATE on;
+        on.set_date(round.day, round.month,
+                    static_cast<uint16_t>(year_of(round.month) + builder.get_season_year() - template_year), 0);
+        if (rules && !rules->is_fixture_date_allowed(on))
+            continue;
         builder.add_fixed_date(round.day, round.month, year_of(round.month), round.hhmm, any_weekday, 1);
     }
     builder.create_match_dates(period);

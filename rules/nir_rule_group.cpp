@@ -90,6 +90,8 @@ RULE_GROUP_SETTINGS *nir_get_settings()
     settings->get_reserve_leagues().flags = 33;
     set_reserve_dates(settings->add_reserve_league(0, 0, 38, 20, 0));
     set_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1));
+    // Neither a discipline nor a fixture rule set of its own.
+    settings->set_discipline_rules_count(0);
     return settings;
 }
 
