@@ -170,6 +170,17 @@ CUP_STAGE *make_playoff(int8_t index, TEAM *higher, TEAM *lower)
     return new (std::nothrow) CUP_STAGE(index, teams, placings, false);
 }
 
+// The competition's own play-off, proxies of another's aside.
+bool has_playoff(const ACTUAL_COMP &comp)
+{
+    for (int32_t i = 0; i < comp.get_stage_list_count(); ++i) {
+        const STAGE *stage = comp.get_stage(i);
+        if (stage && !stage->is_virtual() && dynamic_cast<const CUP_STAGE *>(stage))
+            return true;
+    }
+    return false;
+}
+
 bool add_or_drop(ACTUAL_COMP &comp, STAGE *stage)
 {
     if (!stage)
@@ -249,6 +260,10 @@ STAGE_SETTINGS *NIR_PREM::create_stage_settings(int8_t stage_index, int16_t &tea
     if (stage_index == playoff_stage)
         return create_playoff_settings(team_count, nir_ids::first_division);
     if (!is_first_format()) {
+        // Stages are numbered by their place: without the sixes the play-off follows the
+        // league at 1.
+        if (stage_index == 1)
+            return create_playoff_settings(team_count, nir_ids::first_division);
         if (stage_index != 0)
             return nullptr;
         LEAGUE_SETTINGS *settings = start_table(premier, team_count);
@@ -324,7 +339,8 @@ void NIR_PREM::split_table()
 
 void NIR_PREM::add_playoff_stage()
 {
-    if (is_first_format() && get_stage(playoff_stage))
+    // Either league's end may ask for it; it is built once.
+    if (has_playoff(*this))
         return;
     if (!table_finished(this))
         return;

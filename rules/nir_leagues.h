@@ -42,7 +42,7 @@ public:
     NIR_PREM();
     void create_first_stages(bool start) override;
     // 2002: 0 the full league, 1 and 2 its two sixes, 3 the play-off. Otherwise the
-    // play-off at 3 and the league at 0.
+    // league at 0 and the play-off at 1, where it is added, or 3.
     STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
     void on_stage_finished(STAGE *stage) override;
     // Four more clubs at the end of the 2002 season.

@@ -298,12 +298,15 @@ TEST_F(NorthernIrelandRules, The2002TableCountsTheSixesAndOnlyTheFullSeasonHasTh
     EXPECT_EQ(settings_of<STAGE_SETTINGS>(*first_format, 4, count), nullptr);
 
     NIR_PREM *later = make<NIR_PREM>(2003);
-    for (const int8_t stage : {1, 2, 4}) {
+    // No league settings but at 0: the play-off, numbered by its place, follows at 1.
+    for (const int8_t stage : {2, 4}) {
         count = -1;
         EXPECT_EQ(settings_of<STAGE_SETTINGS>(*later, stage, count), nullptr) << int(stage);
     }
-    count = -1;
-    EXPECT_NE(settings_of<CUP_SETTINGS>(*later, 3, count), nullptr);
+    for (const int8_t stage : {1, 3}) {
+        count = -1;
+        EXPECT_NE(settings_of<CUP_SETTINGS>(*later, stage, count), nullptr) << int(stage);
+    }
     count = -1;
     EXPECT_EQ(settings_of<STAGE_SETTINGS>(*make<NIR_FIRST>(2002), 1, count), nullptr);
     count = -1;
@@ -381,4 +384,62 @@ TEST_F(NorthernIrelandRules, TeamCountsGrowOnlyAtTheEndOf2002)
     EXPECT_EQ(make<NIR_FIRST>(2002)->get_team_count_change(), 6);
     EXPECT_EQ(make<NIR_PREM>(2003)->get_team_count_change(), 0);
     EXPECT_EQ(make<NIR_FIRST>(2003)->get_team_count_change(), 0);
+}
+
+TEST_F(NorthernIrelandRules, ThePlayOffWaitsForBothTablesAndIsBuiltOnce)
+{
+    NIR_PREM *premier = make<NIR_PREM>(2003, true);
+    NIR_FIRST *first = make<NIR_FIRST>(2003, true);
+    std::vector<TEAM *> top;
+    std::vector<TEAM *> lower;
+    for (int32_t i = 0; i < 4; ++i) {
+        top.push_back(add_club(3000 + i, 3100 + i, premier));
+        lower.push_back(add_club(4000 + i, 4100 + i, first));
+    }
+    premier->create_first_stages(true);
+    first->create_first_stages(true);
+    auto *top_table = dynamic_cast<LEAGUE_STAGE *>(premier->get_stage(0));
+    auto *lower_table = dynamic_cast<LEAGUE_STAGE *>(first->get_stage(0));
+    ASSERT_TRUE(top_table && lower_table);
+    // Each table ends in id order, the highest first.
+    auto finish = [](LEAGUE_STAGE *table, const std::vector<TEAM *> &teams) {
+        for (int32_t i = 0; i < static_cast<int32_t>(teams.size()); ++i) {
+            LEAGUE_TEAM *row = table->find_table_row(teams[i]);
+            row->overall.played = 40;
+            row->overall.results = 40;
+            row->overall.won = static_cast<int16_t>(2 * i);
+            row->overall.points = static_cast<int16_t>(6 * i);
+        }
+        // The end of the first rounds is reported once before the table counts as done.
+        table->get_state(true);
+        return table->get_state(false);
+    };
+
+    // The premier division ends first: nothing yet.
+    ASSERT_EQ(finish(top_table, top), 2);
+    premier->on_stage_finished(top_table);
+    EXPECT_EQ(premier->get_stage_list_count(), 1);
+
+    // The first division's end builds it: its play-off club drawn against the premier
+    // division's second-last.
+    ASSERT_EQ(finish(lower_table, lower), 2);
+    first->on_stage_finished(lower_table);
+    ASSERT_EQ(premier->get_stage_list_count(), 2);
+    STAGE *playoff = premier->get_stage(1);
+    ASSERT_NE(dynamic_cast<CUP_STAGE *>(playoff), nullptr);
+    EXPECT_EQ(playoff->get_index(), 1);
+    ARRAY<TEAM *, int16_t> drawn;
+    playoff->get_teams(drawn);
+    ASSERT_EQ(drawn.get_count(), 2);
+    // The first division's runner-up, drawn first, and the second-last of four.
+    EXPECT_EQ(drawn.get(0), lower[2]);
+    EXPECT_EQ(drawn.get(1), top[1]);
+    const int32_t premier_stages = premier->get_stage_list_count();
+    const int32_t first_stages = first->get_stage_list_count();
+    EXPECT_EQ(first_stages, 2);
+
+    premier->on_stage_finished(top_table);
+    first->on_stage_finished(lower_table);
+    EXPECT_EQ(premier->get_stage_list_count(), premier_stages);
+    EXPECT_EQ(first->get_stage_list_count(), first_stages);
 }
