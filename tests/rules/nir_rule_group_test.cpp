@@ -443,3 +443,144 @@ TEST_F(NorthernIrelandRules, ThePlayOffWaitsForBothTablesAndIsBuiltOnce)
     EXPECT_EQ(premier->get_stage_list_count(), premier_stages);
     EXPECT_EQ(first->get_stage_list_count(), first_stages);
 }
+
+TEST_F(NorthernIrelandRules, TheNationalCupAdmitsItsNewClubsRoundByRoundInEachFormat)
+{
+    const struct
+    {
+        uint16_t season;
+        int16_t teams;
+        std::vector<int16_t> new_entrants;
+    } cases[] = {{2002, 56, {16, 0, 20, 20, 0, 0, 0, 0}}, {2003, 68, {32, 0, 0, 0, 10, 26, 0, 0, 0, 0}}};
+    for (const auto &c : cases) {
+        NIR_CUP *cup = make<NIR_CUP>(c.season);
+        int16_t count = -1;
+        auto settings = settings_of<CUP_SETTINGS>(*cup, 0, count);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(count, c.teams);
+        std::vector<int16_t> entrants;
+        for (int32_t i = 0; i < settings->get_rounds().get_count(); ++i) {
+            const CUP_ROUND *round = settings->get_rounds().get(i);
+            entrants.push_back(round->new_entrants);
+            const int32_t name = round->stage_name ? round->stage_name->get_unique_id() : -1;
+            // The semi-finals and the final at the national ground.
+            EXPECT_EQ(round->venue_code, name == 18 || name == 20 ? 16 : 1) << c.season << " " << i;
+            EXPECT_EQ(round->first_match_rules, name == 20 ? 1 : 0) << c.season << " " << i;
+            EXPECT_EQ(round->replays, 1);
+        }
+        EXPECT_EQ(entrants, c.new_entrants) << c.season;
+        count = -1;
+        EXPECT_EQ(settings_of<STAGE_SETTINGS>(*cup, 1, count), nullptr);
+    }
+}
+
+TEST_F(NorthernIrelandRules, NationalCupEntrantsAreDistinctAndNumberTheFormatsField)
+{
+    COMP *pool = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(130025));
+    NIR_PREM *premier = make<NIR_PREM>(2003, true);
+    NIR_FIRST *first = make<NIR_FIRST>(2003, true);
+    for (int32_t i = 0; i < 44; ++i)
+        add_club(5000 + i, 5100 + i, pool);
+    // The 2003 leagues; in 2002 four of the premier and two of the first division's clubs
+    // are still to come up.
+    for (int32_t i = 0; i < 16; ++i)
+        add_club(6000 + i, 6100 + i, premier);
+    for (int32_t i = 0; i < 10; ++i)
+        add_club(7000 + i, 7100 + i, first);
+    const struct
+    {
+        uint16_t season;
+        int16_t teams;
+    } cases[] = {{2002, 56}, {2003, 68}};
+    for (const auto &c : cases) {
+        NIR_CUP *cup = make<NIR_CUP>(c.season);
+        cup->create_first_stages(true);
+        ASSERT_EQ(cup->get_stage_list_count(), 1);
+        ARRAY<TEAM *, int16_t> teams;
+        cup->get_stage(0)->get_teams(teams);
+        std::vector<TEAM *> listed;
+        for (int32_t i = 0; i < teams.get_count(); ++i)
+            listed.push_back(teams.get(i));
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(std::unique(listed.begin(), listed.end()), listed.end()) << c.season;
+        EXPECT_EQ(teams.get_count(), c.teams) << c.season;
+    }
+}
+
+TEST_F(NorthernIrelandRules, SemiFinalsMeetAtTheNationalGroundButForThreePairs)
+{
+    auto *ground = new STADIUM;
+    ground->set_unique_id(nir_ids::national_ground);
+    database->get_table(table_ids::stadiums)->add_record(ground);
+    STAGE_NAME *semi = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(18));
+    STAGE_NAME *final_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(20));
+    COMP *pool = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(130025));
+    TEAM *a = add_club(1284, 1, pool);
+    TEAM *b = add_club(1277, 2, pool);
+    TEAM *c = add_club(1282, 3, pool);
+    NIR_CUP *cup = make<NIR_CUP>(2003);
+    const struct
+    {
+        const char *name;
+        STAGE_NAME *round;
+        TEAM *home, *away;
+        bool at_ground;
+    } cases[] = {{"named pair", semi, a, b, true},
+                 {"named pair reversed", semi, b, a, true},
+                 {"home pair", semi, a, c, false},
+                 {"home pair reversed", semi, c, a, false},
+                 {"final", final_name, a, c, true}};
+    for (const auto &k : cases) {
+        FIXTURE fixture;
+        fixture.second_stage_name = k.round;
+        fixture.home_team = k.home;
+        fixture.away_team = k.away;
+        uint8_t venue = 16;
+        EXPECT_EQ(cup->choose_venue(&fixture, venue), k.at_ground) << k.name;
+        EXPECT_EQ(fixture.venue == ground, k.at_ground) << k.name;
+        EXPECT_EQ(venue, k.at_ground ? 16 : 1) << k.name;
+    }
+}
+
+TEST_F(NorthernIrelandRules, TheAntrimShieldKeepsItsSixteenListedClubs)
+{
+    COMP *pool = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(130025));
+    NIR_PREM *premier = make<NIR_PREM>(2002, true);
+    const int32_t listed[] = {1272, 1273, 1274, 1275, 1276, 1277, 1279, 1280,
+                              1282, 1283, 1284, 130160, 130175, 130177, 414178, 414181};
+    for (int32_t i = 0; i < 16; ++i)
+        add_club(listed[i], 8000 + i, i < 8 ? static_cast<COMP *>(premier) : pool);
+    for (int32_t i = 0; i < 20; ++i)
+        add_club(9000 + i, 9100 + i, i < 4 ? static_cast<COMP *>(premier) : pool);
+    NIR_ANTRIM_SHIELD *shield = make<NIR_ANTRIM_SHIELD>(2002);
+    shield->create_first_stages(true);
+    ASSERT_EQ(shield->get_stage_list_count(), 1);
+    ARRAY<TEAM *, int16_t> teams;
+    shield->get_stage(0)->get_teams(teams);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < teams.get_count(); ++i)
+        ids.push_back(teams.get(i)->get_club()->get_unique_id());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, std::vector<int32_t>(std::begin(listed), std::end(listed)));
+}
+
+TEST_F(NorthernIrelandRules, TheLeagueCupDrawsListedClubsIntoTheirGroups)
+{
+    NIR_LEAGUE_CUP *cup = make<NIR_LEAGUE_CUP>(2002);
+    const struct
+    {
+        int32_t club;
+        uint8_t group;
+    } cases[] = {{1272, 3}, {1284, 3}, {1273, 2}, {1283, 2}, {1281, 1}, {116331, 1}, {130032, 1}, {1274, 0}, {99, 0}};
+    COMP *pool = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(130025));
+    for (const auto &c : cases)
+        EXPECT_EQ(cup->get_draw_section(add_club(c.club, 20000 + c.club % 10000, pool)), c.group) << c.club;
+    STAGE_POSITION_DESCRIPTION place;
+    int16_t places = 0;
+    ASSERT_TRUE(cup->get_position_description(4, &place, &places));
+    EXPECT_EQ(places, 5);
+    EXPECT_EQ(place.count, 12);
+    EXPECT_EQ(place.id, 73);
+    EXPECT_EQ(place.code, 9);
+    EXPECT_FALSE(cup->get_position_description(5, &place, &places));
+}
