@@ -584,3 +584,40 @@ TEST_F(NorthernIrelandRules, TheLeagueCupDrawsListedClubsIntoTheirGroups)
     EXPECT_EQ(place.code, 9);
     EXPECT_FALSE(cup->get_position_description(5, &place, &places));
 }
+
+TEST_F(NorthernIrelandRules, The2002TableSplitsIntoSixesBeforeItsPlayOff)
+{
+    NIR_PREM *premier = make<NIR_PREM>(2002, true);
+    NIR_FIRST *first = make<NIR_FIRST>(2002, true);
+    std::vector<TEAM *> top;
+    std::vector<TEAM *> lower;
+    for (int32_t i = 0; i < 12; ++i)
+        top.push_back(add_club(3000 + i, 3100 + i, premier));
+    for (int32_t i = 0; i < 8; ++i)
+        lower.push_back(add_club(4000 + i, 4100 + i, first));
+    premier->create_first_stages(true);
+    first->create_first_stages(true);
+    auto *table = dynamic_cast<LEAGUE_STAGE *>(premier->get_stage(0));
+    ASSERT_NE(table, nullptr);
+    for (int32_t i = 0; i < 12; ++i) {
+        LEAGUE_TEAM *row = table->find_table_row(top[i]);
+        row->overall.played = 33;
+        row->overall.results = 33;
+        row->overall.points = static_cast<int16_t>(3 * i);
+    }
+    // The first 33 rounds are done: the sixes come, ordered by the table.
+    ASSERT_EQ(table->get_state(false), 1);
+    premier->on_stage_finished(table);
+    ASSERT_EQ(premier->get_stage_list_count(), 3);
+    auto *upper_six = dynamic_cast<LEAGUE_STAGE *>(premier->get_stage(1));
+    auto *lower_six = dynamic_cast<LEAGUE_STAGE *>(premier->get_stage(2));
+    ASSERT_TRUE(upper_six && lower_six);
+    EXPECT_EQ(upper_six->get_team_count(), 6);
+    EXPECT_EQ(lower_six->get_team_count(), 6);
+    EXPECT_NE(upper_six->find_table_row(top[11]), nullptr);
+    EXPECT_NE(lower_six->find_table_row(top[0]), nullptr);
+    EXPECT_EQ(table->get_league_settings()->split_position, 6);
+    // The table is not finished yet: no play-off, and no second split.
+    premier->on_stage_finished(table);
+    EXPECT_EQ(premier->get_stage_list_count(), 3);
+}
