@@ -7,14 +7,15 @@
 #include "rules/eng_rule_group.h"
 #include "rules/eur_rule_group.h"
 #include "rules/ire_rule_group.h"
+#include "rules/nir_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/wal_rule_group.h"
 
 namespace {
 
 // The associations' rules in registry order; the list ends at its null.
-const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &sco_rule_table, &irl_rule_table,
-                                                 &wal_rule_table, nullptr};
+const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &sco_rule_table, &nir_rule_table,
+                                                &irl_rule_table, &wal_rule_table, nullptr};
 
 } // namespace
 

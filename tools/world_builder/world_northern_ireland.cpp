@@ -1,0 +1,120 @@
+// What Northern Ireland's rules expect of the world beyond its divisions: the records of
+// its cups, the stage names its rounds use, the clubs its cups and its first division name
+// by id, each in the division those rules look for it, and the ground of its semi-finals.
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database_table.h"
+#include "foundation/raw_string.h"
+#include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_manifest.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int32_t nation_id = 785;
+constexpr int32_t premier_division = 130023;
+constexpr int32_t first_division = 130024;
+constexpr int32_t unplayed_division = 130025;
+constexpr int32_t national_ground = 1300842;
+
+struct NIR_COMP
+{
+    int32_t id;
+    const char *name;
+    int16_t reputation;
+};
+
+const NIR_COMP nir_comps[] = {
+    {premier_division, "Premier Division", 3000}, {first_division, "First Division", 2000},
+    {unplayed_division, "Intermediate League", 1000}, {130026, "Irish Cup", 2800},
+    {130027, "League Cup", 2200},                 {414225, "Ulster Cup", 1800},
+    {130028, "Antrim Shield", 1500},
+};
+
+const struct
+{
+    int32_t id;
+    const char *name;
+} stage_names[] = {{6, "First Round"},    {7, "Second Round"},  {8, "Third Round"},   {9, "Fourth Round"},
+                   {10, "Fifth Round"},   {11, "Sixth Round"},  {17, "Quarter-Finals"}, {18, "Semi-Finals"},
+                   {20, "Final"},         {21, "Play-Offs"},    {28, "Preliminary Round"}, {73, "Group Stage"},
+                   {108, "Top Section"},  {109, "Bottom Section"}};
+
+// The League Cup's fixed groups and the other clubs the cups name in the leagues.
+const int32_t league_club_ids[] = {1272, 1273, 1275, 1276, 1277, 1279, 1280, 1281, 1282,
+                                   1283, 1284, 1285, 1288, 116331, 130032, 1274, 1278};
+// The Antrim Shield's clubs outside the leagues and those the first division takes first.
+const int32_t pool_club_ids[] = {130160, 130175, 130177, 414178, 414181, 130159, 130171, 130173, 130174, 130176};
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_northern_ireland(PLANNED_NATION &planned)
+{
+    if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != nation_id || !planned.association ||
+        planned.clubs.empty())
+        return true;
+    for (const auto &stage : stage_names)
+        if (!used_ids[table_ids::stage_names].count(stage.id) &&
+            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
+            return false;
+    for (const NIR_COMP &row : nir_comps) {
+        COMP *comp = comps.count(row.id) ? comps[row.id] : nullptr;
+        if (!comp) {
+            comp = new COMP;
+            comp->init();
+            comp->set_nation(planned.record);
+            if (!file(table_ids::competitions, comp, row.id))
+                return false;
+            comps[row.id] = comp;
+        }
+        comp->set_long_name(row.name);
+        comp->set_short_name(row.name);
+        comp->set_reputation(row.reputation);
+        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
+    }
+
+    // The named clubs take the ids of clubs already in the right divisions.
+    std::vector<CLUB *> in_leagues;
+    std::vector<CLUB *> in_pool;
+    for (CLUB *club : planned.clubs) {
+        const COMP *league = club->get_league_comp();
+        const int32_t id = league ? league->get_unique_id() : -1;
+        if (id == premier_division || id == first_division)
+            in_leagues.push_back(club);
+        else if (id == unplayed_division)
+            in_pool.push_back(club);
+    }
+    auto rename = [this](std::vector<CLUB *> &clubs, const int32_t *ids, size_t count) {
+        size_t next = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (used_ids[table_ids::clubs].count(ids[i]))
+                continue;
+            if (next >= clubs.size())
+                return;
+            CLUB *club = clubs[next++];
+            used_ids[table_ids::clubs].erase(club->get_unique_id());
+            used_ids[table_ids::clubs].insert(ids[i]);
+            club->set_unique_id(ids[i]);
+        }
+    };
+    rename(in_leagues, league_club_ids, sizeof league_club_ids / sizeof league_club_ids[0]);
+    rename(in_pool, pool_club_ids, sizeof pool_club_ids / sizeof pool_club_ids[0]);
+
+    // The semi-finals' ground, in the first club's city.
+    const auto *first_team = dynamic_cast<const TEAM *>(planned.clubs.front()->get_first_team());
+    CITY *city = first_team && first_team->get_stadium() ? first_team->get_stadium()->get_city() : nullptr;
+    if (!used_ids[table_ids::stadiums].count(national_ground)) {
+        auto *ground = new STADIUM;
+        ground->name = "Windsor Park";
+        ground->set_city(city);
+        ground->capacity = 20000;
+        ground->second_capacity = 10000;
+        if (!file(table_ids::stadiums, ground, national_ground))
+            return false;
+    }
+    return true;
+}
