@@ -6,9 +6,6 @@
 
 class FRE_CUP_BASE : public ACTUAL_COMP
 {
-public:
-    void create_first_stages(bool start) override {}
-
 protected:
     // A window from the 28th of the first month to the 28th of the last, each in the
     // season year plus its offset.
@@ -16,20 +13,41 @@ protected:
                  int8_t last_offset);
 };
 
+// 196 clubs when the holders play in the first division or there are none, else 193 with
+// the holders entering at the third round.
 class FRE_CUP : public FRE_CUP_BASE
 {
 public:
     FRE_CUP();
+    void create_first_stages(bool start) override;
+    // Stage 0 only.
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    void add_round_dates() override;
+
+private:
+    // The holders, when they play outside the first division.
+    TEAM *get_lower_holders() const;
 };
 
+// The second division and four clubs of the large pool in the first round, the first
+// division in the second: 44 clubs.
 class FRE_LIGUE_CUP : public FRE_CUP_BASE
 {
 public:
     FRE_LIGUE_CUP();
+    void create_first_stages(bool start) override;
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    void add_round_dates() override;
 };
 
+// The champion against the cup holder, or the runner-up when they are one club.
 class FRE_CHARITY_CUP : public FRE_CUP_BASE
 {
 public:
     FRE_CHARITY_CUP();
+    void create_first_stages(bool start) override;
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    void add_round_dates() override;
+    // The super cup's own ground; false, for the home club's ground, without it.
+    bool choose_venue(FIXTURE *fixture, uint8_t &venue_code) override;
 };

@@ -1,4 +1,9 @@
+#include "competitions/comp_records.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
+#include "competitions/fixture.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/league_settings.h"
 #include "competitions/reserve_league_info.h"
@@ -9,8 +14,12 @@
 #include "database/clubs/division_min_counts.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "report_capture.h"
+#include "rules/fre_cups.h"
 #include "rules/fre_leagues.h"
 #include "rules/fre_rule_group.h"
 
@@ -52,7 +61,7 @@ protected:
         france->three_letter_code = RAW_STRING("FRA");
         france->set_continent(europe);
         database->get_table(table_ids::nations)->add_record(france);
-        for (const int32_t id : {16, 17, 18, 19, 20, 914522, 914523, 914524, 145438}) {
+        for (const int32_t id : {16, 17, 18, 19, 20, 145438, 914522, 914523, 914524, 1301407}) {
             auto *record = new COMP;
             record->set_unique_id(id);
             record->set_nation(france);
@@ -79,9 +88,56 @@ protected:
         return comp;
     }
 
+    COMP *comp(int32_t id) { return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id)); }
+
+    // Clubs with their first teams in the competition, and a reserve side for each.
+    std::vector<TEAM *> add_clubs(int32_t comp_id, int32_t count)
+    {
+        std::vector<TEAM *> teams;
+        for (int32_t i = 0; i < count; ++i) {
+            auto *club = new CLUB;
+            club->set_nation(france);
+            database->get_table(table_ids::clubs)->add_record(club);
+            club->set_unique_id(next_id++);
+            for (const int32_t kind : {TEAM_BASE::first_team, 1}) {
+                auto *team = new TEAM(kind, club, 1);
+                team->set_unique_id(next_id++);
+                team->set_division(comp(comp_id));
+                database->get_table(table_ids::teams)->add_record(team);
+                club->get_teams().add(team);
+                if (kind == TEAM_BASE::first_team)
+                    teams.push_back(team);
+            }
+        }
+        return teams;
+    }
+
+    void record(int32_t comp_id, TEAM *winner, TEAM *runner_up)
+    {
+        auto *history = new COMP_HISTORY;
+        history->comp = comp(comp_id);
+        history->teams[COMP_HISTORY::winner] = winner;
+        history->teams[COMP_HISTORY::runner_up] = runner_up;
+        database->get_table(table_ids::competition_histories)->add_record(history);
+        comp(comp_id)->set_history(history);
+    }
+
+    std::vector<TEAM *> entrants(ACTUAL_COMP &cup)
+    {
+        cup.create_first_stages(true);
+        std::vector<TEAM *> teams;
+        ARRAY<TEAM *, int16_t> list;
+        if (STAGE *stage = cup.get_stage(0))
+            stage->get_teams(list);
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            teams.push_back(list.get(i));
+        return teams;
+    }
+
     std::optional<DATABASE> database;
     CONTINENT *europe = nullptr;
     NATION *france = nullptr;
+    int32_t next_id = 10000;
     std::vector<ACTUAL_COMP *> made;
 };
 
@@ -317,5 +373,151 @@ TEST_F(FranceRules, LeaguesTakeTheirPlacesActionsAndDates)
         EXPECT_EQ(settings->team_count, 18) << id;
         count = -1;
         EXPECT_EQ(league.comp->create_stage_settings(1, count), nullptr) << id;
+    }
+}
+
+TEST_F(FranceRules, SuperCupIsChampionAgainstHolderOrRunnerUp)
+{
+    const std::vector<TEAM *> top = add_clubs(16, 3);
+    const struct
+    {
+        TEAM *cup_winner;
+        std::vector<TEAM *> expected;
+    } cases[] = {
+        {top[2], {top[0], top[2]}},
+        // The champion also won the cup: the runner-up plays.
+        {top[0], {top[0], top[1]}},
+    };
+    for (const auto &c : cases) {
+        record(16, top[0], top[1]);
+        record(1301407, c.cup_winner, nullptr);
+        auto *cup = make<FRE_CHARITY_CUP>();
+        EXPECT_EQ(entrants(*cup), c.expected);
+    }
+
+    // Without two clubs it warns and is not played.
+    record(16, nullptr, nullptr);
+    record(1301407, top[0], nullptr);
+    clear_captured_reports();
+    auto *cup = make<FRE_CHARITY_CUP>();
+    EXPECT_TRUE(entrants(*cup).empty());
+    EXPECT_EQ(count_captured_reports("no two clubs"), 1);
+    EXPECT_NE(cup->is_complete_flag(), 0);
+}
+
+TEST_F(FranceRules, SuperCupSettingsAndItsGroundIn2002)
+{
+    for (const auto &[season, venue] : {std::pair<uint16_t, uint8_t>{2002, 16}, {2003, 1}}) {
+        auto *cup = make<FRE_CHARITY_CUP>(season);
+        int16_t count = -1;
+        std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(count, 2);
+        ASSERT_EQ(settings->get_rounds().get_count(), 1);
+        const CUP_ROUND *round = settings->get_round(0);
+        EXPECT_EQ(round->venue_code, venue) << season;
+        EXPECT_EQ(round->first_match_rules, 2);
+        EXPECT_EQ(round->fixture_kind, 5);
+        EXPECT_EQ(round->both_prize, 60000);
+        EXPECT_EQ(round->new_entrants, 2);
+        EXPECT_EQ(cup->create_stage_settings(1, count), nullptr);
+    }
+    auto *cup = make<FRE_CHARITY_CUP>();
+    FIXTURE fixture;
+    uint8_t code = 16;
+    EXPECT_FALSE(cup->choose_venue(&fixture, code));
+    auto *ground = new STADIUM;
+    ground->set_unique_id(923);
+    database->get_table(table_ids::stadiums)->add_record(ground);
+    EXPECT_TRUE(cup->choose_venue(&fixture, code));
+    EXPECT_EQ(fixture.venue, ground);
+}
+
+TEST_F(FranceRules, LeagueCupTakesFortyFourWithTheFirstDivisionInTheSecondRound)
+{
+    const std::vector<TEAM *> top = add_clubs(16, 20);
+    const std::vector<TEAM *> second = add_clubs(17, 20);
+    const std::vector<TEAM *> pool = add_clubs(20, 10);
+    auto *cup = make<FRE_LIGUE_CUP>();
+    const std::vector<TEAM *> teams = entrants(*cup);
+    ASSERT_EQ(teams.size(), 44u);
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(teams[i]->get_division()->get_unique_id(), 20);
+    for (int32_t i = 4; i < 24; ++i)
+        EXPECT_EQ(teams[i]->get_division()->get_unique_id(), 17);
+    for (int32_t i = 24; i < 44; ++i)
+        EXPECT_EQ(teams[i]->get_division()->get_unique_id(), 16);
+    for (TEAM *team : teams)
+        EXPECT_EQ(team->get_kind(), TEAM_BASE::first_team);
+
+    int16_t count = -1;
+    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 44);
+    ASSERT_EQ(settings->get_rounds().get_count(), 6);
+    const int16_t entering[] = {24, 20, 0, 0, 0, 0};
+    const int16_t sizes[] = {24, 32, 16, 8, 4, 2};
+    int32_t total = 0;
+    for (int32_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(settings->get_round(i)->new_entrants, entering[i]) << i;
+        EXPECT_EQ(settings->get_round(i)->team_count, sizes[i]) << i;
+        EXPECT_EQ(settings->get_round(i)->fixture_kind, i < 3 ? 3 : 5) << i;
+        total += settings->get_round(i)->new_entrants;
+    }
+    EXPECT_EQ(total, 44);
+    EXPECT_EQ(settings->get_round(5)->venue_code, 2);
+    EXPECT_EQ(settings->get_round(5)->winner_prize, 1465000);
+}
+
+TEST_F(FranceRules, NationalCupFormDependsOnTheHoldersDivision)
+{
+    const std::vector<TEAM *> top = add_clubs(16, 20);
+    const std::vector<TEAM *> second = add_clubs(17, 20);
+    const std::vector<TEAM *> national = add_clubs(18, 20);
+    add_clubs(19, 30);
+    for (const int32_t id : {914522, 914523, 914524})
+        add_clubs(id, 20);
+    // More than the first round needs: the lists stop at their places.
+    add_clubs(20, 130);
+
+    const struct
+    {
+        TEAM *holders;
+        size_t total, first_round;
+        int16_t third_round_entrants;
+    } cases[] = {
+        {nullptr, 196, 176, 20},
+        {top[3], 196, 176, 20},
+        {national[5], 193, 172, 21},
+    };
+    for (const auto &c : cases) {
+        record(1301407, c.holders, nullptr);
+        auto *cup = make<FRE_CUP>();
+        const std::vector<TEAM *> teams = entrants(*cup);
+        ASSERT_EQ(teams.size(), c.total);
+        for (size_t i = 0; i < c.first_round; ++i) {
+            EXPECT_NE(teams[i]->get_division()->get_unique_id(), 16) << i;
+            EXPECT_NE(teams[i], c.holders) << i;
+        }
+        for (size_t i = c.first_round; i < c.first_round + 20; ++i)
+            EXPECT_EQ(teams[i]->get_division()->get_unique_id(), 16) << i;
+        if (c.holders && c.total == 193)
+            EXPECT_EQ(teams.back(), c.holders);
+        EXPECT_EQ(std::count(teams.begin(), teams.end(), c.holders), c.holders ? 1 : 0);
+        for (TEAM *team : teams)
+            EXPECT_EQ(team->get_kind(), TEAM_BASE::first_team);
+
+        int16_t count = -1;
+        std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(count, static_cast<int16_t>(c.total));
+        ASSERT_EQ(settings->get_rounds().get_count(), 8);
+        EXPECT_EQ(settings->get_round(0)->new_entrants, static_cast<int16_t>(c.first_round));
+        EXPECT_EQ(settings->get_round(2)->new_entrants, c.third_round_entrants);
+        EXPECT_EQ(settings->get_round(2)->team_count, 64);
+        EXPECT_EQ(settings->get_round(7)->venue_code, 2);
+        EXPECT_EQ(settings->get_round(7)->loser_prize, 850000);
+        EXPECT_EQ(settings->get_round(6)->get_tv_dates().get_count(), 2);
+        EXPECT_EQ(settings->get_round(7)->get_tv_dates().get_count(), 1);
     }
 }
