@@ -1,3 +1,7 @@
+#include "competitions/comp_records.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/league_settings.h"
@@ -15,7 +19,9 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "report_capture.h"
 #include "rules/association_recipes.h"
+#include "rules/ger_cups.h"
 #include "rules/ger_leagues.h"
 #include "rules/ger_rule_group.h"
 
@@ -57,7 +63,7 @@ protected:
         germany->three_letter_code = RAW_STRING("GER");
         germany->set_continent(europe);
         database->get_table(table_ids::nations)->add_record(germany);
-        for (const int32_t id : {22, 23, 26, 27, 146957, association_recipes::non_league_pool_id}) {
+        for (const int32_t id : {22, 23, 26, 27, 109135, 146957, 1301410, association_recipes::non_league_pool_id}) {
             auto *record = new COMP;
             record->set_unique_id(id);
             record->set_nation(germany);
@@ -107,6 +113,16 @@ protected:
         database->get_table(table_ids::teams)->add_record(team);
         club->get_teams().add(team);
         return team;
+    }
+
+    void record(int32_t comp_id, TEAM *winner, TEAM *runner_up)
+    {
+        auto *history = new COMP_HISTORY;
+        history->comp = league(comp_id);
+        history->teams[COMP_HISTORY::winner] = winner;
+        history->teams[COMP_HISTORY::runner_up] = runner_up;
+        database->get_table(table_ids::competition_histories)->add_record(history);
+        league(comp_id)->set_history(history);
     }
 
     std::optional<DATABASE> database;
@@ -351,4 +367,119 @@ TEST_F(GermanyRules, FirstSeasonTablesDeductPointsAndChangeTheRegionalCounts)
     SHOWN_DIVISION *later = make_division(27, 2005);
     later->create_first_stages(true);
     EXPECT_EQ(later->rules_index(), 5);
+}
+
+TEST_F(GermanyRules, NationalCupListsSixtyFourWithTheTopClubsApart)
+{
+    std::vector<TEAM *> top, second;
+    for (int32_t i = 0; i < 18; ++i)
+        top.push_back(add_club(100 + i, 1100 + i, league(22)));
+    for (int32_t i = 0; i < 18; ++i)
+        second.push_back(add_club(200 + i, 1200 + i, league(23)));
+    for (int32_t i = 0; i < 17; ++i)
+        add_club(300 + i, 1300 + i, league(26));
+    for (int32_t i = 0; i < 19; ++i)
+        add_club(400 + i, 1400 + i, league(27));
+    for (TEAM *team : top)
+        team->set_last_division(league(22));
+    for (int32_t i = 0; i < 18; ++i)
+        second[i]->set_last_division(league(i < 3 ? 22 : i < 6 ? 26 : 23));
+
+    GER_CUP *cup = make<GER_CUP>();
+    cup->create_first_stages(true);
+    auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->get_entry_count(), 64);
+    int32_t from[4] = {};
+    const int32_t ids[] = {22, 23, 27, 26};
+    for (int32_t i = 0; i < 64; ++i) {
+        const CUP_TEAM_ENTRY *entry = stage->get_entry(i);
+        const int32_t division = entry->team->get_division()->get_unique_id();
+        const int32_t group = i < 18 ? 0 : i < 32 ? 1 : i < 51 ? 2 : 3;
+        EXPECT_EQ(division, ids[group]) << i;
+        ++from[group];
+        // The top division and the second's clubs that were already there are apart.
+        const COMP *previous = entry->team->get_last_division();
+        const bool top_club = division == 22 || (division == 23 && previous && previous->get_unique_id() != 26);
+        if (previous)
+            EXPECT_EQ(entry->level, top_club ? 1 : 2) << i;
+        else
+            EXPECT_EQ(entry->level, 0) << i;
+        EXPECT_EQ(entry->order_key, 0);
+    }
+    EXPECT_EQ(from[3], 13);
+
+    int16_t count = -1;
+    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 64);
+    ASSERT_EQ(settings->get_rounds().get_count(), 6);
+    const uint16_t flags[] = {0x42, 0x42, 0x42, 0, 0, 0};
+    for (int32_t i = 0; i < 6; ++i) {
+        const CUP_ROUND *round = settings->get_round(i);
+        EXPECT_EQ(round->draw_flags, flags[i]) << i;
+        EXPECT_EQ(round->fixture_kind, i < 3 ? 3 : 5) << i;
+        EXPECT_EQ(round->substitution_rule, 15);
+        EXPECT_EQ(round->first_match_rules, 3);
+        EXPECT_EQ(round->venue_code, i == 5 ? 2 : 1) << i;
+    }
+    EXPECT_EQ(settings->get_round(0)->new_entrants, 64);
+    EXPECT_EQ(cup->create_stage_settings(1, count), nullptr);
+}
+
+TEST_F(GermanyRules, LeagueCupTakesSixDistinctClubsInTheirDrawPlaces)
+{
+    std::vector<TEAM *> top;
+    for (int32_t i = 0; i < 8; ++i) {
+        top.push_back(add_club(100 + i, 1100 + i, league(22)));
+        top.back()->set_last_division(league(22));
+        top.back()->set_last_position(static_cast<uint8_t>(i + 1));
+    }
+    const struct
+    {
+        TEAM *champion, *holders, *cup_runner_up;
+        std::vector<TEAM *> expected;
+    } cases[] = {
+        {top[0], top[3], top[7], {top[0], top[3], top[1], top[2], top[4], top[5]}},
+        // The champion also won the cup: the next distinct club moves up.
+        {top[0], top[0], top[7], {top[0], top[1], top[2], top[3], top[4], top[5]}},
+        // Nothing recorded for the cup.
+        {top[0], nullptr, nullptr, {top[0], top[1], top[2], top[3], top[4], top[5]}},
+    };
+    // The stage sorts by the second byte: third v fourth and fifth v sixth in the first
+    // round, the first two after them.
+    const int32_t sorted[] = {2, 3, 4, 5, 0, 1};
+    const uint8_t placings[][2] = {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {1, 10}, {1, 11}};
+    for (const auto &c : cases) {
+        record(22, c.champion, nullptr);
+        record(1301410, c.holders, c.cup_runner_up);
+        GER_LEAGUE_CUP *cup = make<GER_LEAGUE_CUP>();
+        cup->create_first_stages(true);
+        auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+        ASSERT_NE(stage, nullptr);
+        ASSERT_EQ(stage->get_entry_count(), 6);
+        for (int32_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(stage->get_entry(i)->team, c.expected[sorted[i]]) << i;
+            EXPECT_EQ(stage->get_entry(i)->level, placings[i][0]) << i;
+            EXPECT_EQ(stage->get_entry(i)->order_key, placings[i][1]) << i;
+        }
+    }
+
+    GER_LEAGUE_CUP *cup = make<GER_LEAGUE_CUP>();
+    int16_t count = -1;
+    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(count, 6);
+    ASSERT_EQ(settings->get_rounds().get_count(), 3);
+    const int16_t entering[] = {4, 2, 0};
+    const uint8_t venues[] = {3, 3, 9};
+    const QV_SHORT_DATE matches[] = {day(22, 7, 2002), day(27, 7, 2002), day(30, 7, 2002)};
+    for (int32_t i = 0; i < 3; ++i) {
+        const CUP_ROUND *round = settings->get_round(i);
+        EXPECT_EQ(round->new_entrants, entering[i]) << i;
+        EXPECT_EQ(round->venue_code, venues[i]) << i;
+        EXPECT_EQ(round->first_match_rules, 2);
+        EXPECT_EQ(QV_SHORT_DATE(round->match_date).get_value(), matches[i].get_value()) << i;
+        EXPECT_EQ(round->get_offset_dates().get_count(), i < 2 ? 1 : 0) << i;
+    }
 }
