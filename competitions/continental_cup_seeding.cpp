@@ -208,11 +208,8 @@ int CONTINENTAL_CUP_SEEDING::compare_team_last_positions(const void *left, const
 {
     const TEAM_LAST_POSITION *l = *static_cast<const TEAM_LAST_POSITION *const *>(left);
     const TEAM_LAST_POSITION *r = *static_cast<const TEAM_LAST_POSITION *const *>(right);
-    const int32_t left_nation = l->nation ? l->nation->get_index() : -1;
-    const int32_t right_nation = r->nation ? r->nation->get_index() : -1;
-    if (const int32_t order = three_way(left_nation, right_nation))
-        return order;
-    if (l->reputation == -1 || r->reputation == -1)
+    // A key without a reputation matches every team of its nation.
+    if ((l->reputation == -1 || r->reputation == -1) && l->nation == r->nation)
         return 0;
     return order_team_last_positions(left, right);
 }

@@ -22,6 +22,9 @@ endif()
 # Tests whose suite name begins with "Net" also carry the label "net".
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_SOURCE_DIR}/kernel/net_label.cmake)
 
+# Suites that play whole seasons headless get a longer time limit.
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_SOURCE_DIR}/tools/headless/season_time_limit.cmake)
+
 # The console server smoke test.
 include(${CMAKE_CURRENT_SOURCE_DIR}/game/smoke.cmake)
 

@@ -1,3 +1,4 @@
+#include "calendar_dates.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
@@ -33,20 +34,6 @@
 #include <vector>
 
 namespace {
-
-QV_SHORT_DATE day(int32_t day_of_month, int32_t month, uint16_t year)
-{
-    QV_SHORT_DATE date;
-    date.set_date(day_of_month, month - 1, year, 0);
-    return date;
-}
-
-QV_DATE at(const QV_SHORT_DATE &date, int32_t time)
-{
-    QV_DATE value;
-    value.set_date_and_time(time, date.get_day_of_month(), date.get_month(), date.get_year(), 0);
-    return value;
-}
 
 // England with its leagues, its pool, the play-off's stage names and the Conference's
 // final ground.

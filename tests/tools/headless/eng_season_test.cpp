@@ -1,3 +1,4 @@
+#include "calendar_dates.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -18,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-QV_SHORT_DATE day(int32_t day_of_month, int32_t month, uint16_t year)
-{
-    QV_SHORT_DATE date;
-    date.set_date(day_of_month, month - 1, year, 0);
-    return date;
-}
 
 ACTUAL_COMP *running(int32_t id)
 {

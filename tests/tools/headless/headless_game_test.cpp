@@ -1,3 +1,4 @@
+#include "calendar_dates.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -47,20 +48,6 @@ BYTES file_bytes(const fs::path &path)
 {
     std::ifstream in(path, std::ios::binary);
     return BYTES(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-QV_SHORT_DATE day(int32_t day_of_month, int32_t month, uint16_t year)
-{
-    QV_SHORT_DATE date;
-    date.set_date(day_of_month, month - 1, year, 0);
-    return date;
-}
-
-QV_DATE at(const QV_SHORT_DATE &date, int32_t time)
-{
-    QV_DATE value;
-    value.set_date_and_time(time, date.get_day_of_month(), date.get_month(), date.get_year(), 0);
-    return value;
 }
 
 // The test association's league: every first team the new game keeps in a division meets
