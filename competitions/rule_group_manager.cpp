@@ -6,6 +6,8 @@
 #include "database/clubs/team_container.h"
 #include "rules/eng_rule_group.h"
 #include "rules/eur_rule_group.h"
+#include "rules/fre_rule_group.h"
+#include "rules/ger_rule_group.h"
 #include "rules/ire_rule_group.h"
 #include "rules/nir_rule_group.h"
 #include "rules/sco_rule_group.h"
@@ -14,8 +16,9 @@
 namespace {
 
 // The associations' rules in registry order; the list ends at its null.
-const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &sco_rule_table, &nir_rule_table,
-                                                &irl_rule_table, &wal_rule_table, nullptr};
+const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &sco_rule_table, &ger_rule_table,
+                                                &nir_rule_table, &irl_rule_table, &wal_rule_table, &fre_rule_table,
+                                                nullptr};
 
 } // namespace
 

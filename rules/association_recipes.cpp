@@ -58,8 +58,10 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     settings->relegation_places = recipe.relegation_places;
     settings->win_points = 3;
     settings->fixture_kind = 2;
-    settings->substitution_rule = 1;
+    settings->substitution_rule = recipe.substitution_rule;
     settings->fixed_round_order = recipe.fixed_round_order;
+    if (recipe.final_dates_left_out != -1)
+        settings->tv_final_dates_left_out = static_cast<uint8_t>(recipe.final_dates_left_out);
 
     if (recipe.with_playoff && !recipe.playoff_action_last)
         add_playoff_action(*settings, recipe);
@@ -77,7 +79,7 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     period.set_end_date(recipe.last_round.weekday, recipe.last_round.day, recipe.last_round.month,
                         recipe_year_of(recipe, recipe.last_round.month));
     period.set_meetings(settings->meetings);
-    period.reserved_date_mode = recipe.reserved_date_mode;
+    period.reserved_date_mode = recipe.clash_mode;
     for (int32_t i = 0; i < recipe.kick_off_count; ++i)
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
     if (recipe.break_first.month != -1)

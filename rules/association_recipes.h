@@ -89,11 +89,14 @@ struct LEAGUE_RECIPE
     uint8_t lower_playoff_places = 0;
     // The fate code the play-off places leave with.
     uint8_t playoff_fate_code = 2;
-    // 1: the rounds keep clear of the dates the cups reserve; 0: they ignore them.
-    uint8_t reserved_date_mode = 1;
+    // How the rounds avoid the dates other competitions keep free: 0 not at all, 1 as usual.
+    uint8_t clash_mode = 1;
     uint8_t fixed_round_order = 0;
     // Every date in the template year itself, for a season played within a calendar year.
     bool calendar_year = false;
+    // The final match dates kept free of televised moves; -1 keeps the settings' own.
+    int8_t final_dates_left_out = -1;
+    uint8_t substitution_rule = 1;
 };
 
 // The league stage's settings with its places, fate actions and match dates laid out for

@@ -358,7 +358,7 @@ bool WORLD_BUILD_STATE::build()
         if (!build_starting_tables(nation))
             return false;
     for (PLANNED_NATION &nation : nations)
-        if (!build_england(nation))
+        if (!build_england(nation) || !build_france_and_germany(nation))
             return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_northern_ireland(nation))

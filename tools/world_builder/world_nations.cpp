@@ -279,7 +279,11 @@ const DIVISION_ROW sco[] = {{45, 12, exactly}, {46, 10, exactly}, {47, 10, exact
 const DIVISION_ROW wal[] = {{130672, 18, exactly}, {130673, 10, open}};
 const DIVISION_ROW irl[] = {{129372, 10, exactly}, {129373, 12, exactly}, {129377, 10, open},
                             {129387, 10, open},    {129386, 6, open},     {129388, 10, open}};
-const DIVISION_ROW fra[] = {{16, 20, exactly}, {17, 20, exactly}, {18, 20, exactly}, {20, 125, open}};
+// The amateur pools below the National feed the cups: 19 and the three regional pools hold
+// about a hundred first teams, and 145438 takes the National's relegated clubs.
+const DIVISION_ROW fra[] = {{16, 20, exactly},     {17, 20, exactly},     {18, 20, exactly},
+                            {20, 125, open},       {19, 40, open},        {914522, 20, open},
+                            {914523, 20, open},    {914524, 20, open},    {145438, 20, open}};
 const DIVISION_ROW bel[] = {{1, 18, exactly},      {2, 18, exactly},      {3, 15, 16},           {4, 15, 16},
                             {6600088, 16, open}, {6600089, 16, open}, {6600090, 16, open}, {6600091, 16, open}};
 const DIVISION_ROW ned[] = {{29, 18, exactly}, {30, 18, exactly}};
@@ -352,7 +356,7 @@ const DIVISION_ROW rsa[] = {{131234, 16, exactly}, {136513, 16, exactly}, {13651
 const ASSOCIATION_ROW associations[] = {
     {"ENG", ROWS(eng), 90}, {"ITA", ROWS(ita), 0}, {"NOR", ROWS(nor), 0},  {"USA", ROWS(usa), 6},
     {"BEL", ROWS(bel), 0},  {"FIN", ROWS(fin), 0}, {"SCO", ROWS(sco), 16}, {"KOR", ROWS(kor), 0},
-    {"RSA", ROWS(rsa), 0},  {"GER", ROWS(ger), 1}, {"ARG", ROWS(arg), 0},  {"POR", ROWS(por), 0},
+    {"RSA", ROWS(rsa), 0},  {"GER", ROWS(ger), 16}, {"ARG", ROWS(arg), 0},  {"POR", ROWS(por), 0},
     {"CHN", ROWS(chn), 0},  {"ESP", ROWS(esp), 0}, {"NED", ROWS(ned), 140}, {"SWE", ROWS(swe), 0},
     {"DEN", ROWS(den), 0},  {"FRA", ROWS(fra), 0}, {"GRE", ROWS(gre), 0},  {"NIR", ROWS(nir), 10},
     {"AUS", ROWS(aus), 0},  {"JPN", ROWS(jpn), 0}, {"TUR", ROWS(tur), 0},  {"CRO", ROWS(cro), 0},

@@ -1,0 +1,56 @@
+#include "tools/world_builder/world_builder.h"
+
+#include "competitions/comp.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+TEST(WorldBuilderFranceGermany, HoldsThePoolsGroundAndClubTheirRulesName)
+{
+    WORLD_BUILDER::OPTIONS options;
+    options.preset = WORLD_BUILDER::PRESET::world;
+    options.seed = 2;
+    options.size = 0;
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options).build(database));
+
+    // First teams by nation and league.
+    std::map<std::pair<int32_t, int32_t>, int32_t> first_teams;
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+        const COMP *league = team ? team->get_division() : nullptr;
+        if (!league || !team->get_nation() || team->get_kind() != TEAM_BASE::first_team)
+            continue;
+        ++first_teams[{team->get_nation()->get_unique_id(), league->get_unique_id()}];
+    }
+    const auto count = [&](int32_t nation, int32_t league) { return first_teams[{nation, league}]; };
+    for (const int32_t id : {16, 17, 18})
+        EXPECT_EQ(count(769, id), 20) << id;
+    EXPECT_GE(count(769, 20), 125);
+    EXPECT_GE(count(769, 145438), 20);
+    // The cup's first round fills 176 places without the large pool's help beyond it.
+    const int32_t amateurs = count(769, 19) + count(769, 914522) + count(769, 914523) + count(769, 914524);
+    EXPECT_GE(amateurs, 90);
+    EXPECT_LE(amateurs, 176 - 40);
+    EXPECT_NE(database.get_table(table_ids::stadiums)->find_by_id(923), nullptr);
+
+    const int32_t germany[][2] = {{22, 18}, {23, 18}, {26, 17}, {27, 19}};
+    for (const auto &row : germany)
+        EXPECT_EQ(count(771, row[0]), row[1]) << row[0];
+    EXPECT_GE(count(771, 1301432), 16);
+    const auto *marked = dynamic_cast<const CLUB *>(database.get_table(table_ids::clubs)->find_by_id(2254));
+    ASSERT_NE(marked, nullptr);
+    const auto *side = dynamic_cast<const TEAM *>(marked->get_first_team());
+    ASSERT_NE(side, nullptr);
+    ASSERT_NE(side->get_division(), nullptr);
+    EXPECT_EQ(side->get_division()->get_unique_id(), 23);
+}
