@@ -81,22 +81,22 @@ struct LEAGUE_RECIPE
     int32_t fixed_round_count;
     const TV_SLOT *tv_slots;
     int32_t tv_slot_count;
-    // How often each pair meets.
-    uint8_t meetings = 2;
+    // How the rounds avoid the dates other competitions keep free: 0 not at all, 1 as usual.
+    uint8_t clash_mode = 1;
     // A spell without rounds; none while its month is -1.
     TEMPLATE_DAY break_first = {0, 0, -1};
     TEMPLATE_DAY break_last = {0, 0, -1};
-    uint8_t lower_playoff_places = 0;
-    // The fate code the play-off places leave with.
-    uint8_t playoff_fate_code = 2;
-    // How the rounds avoid the dates other competitions keep free: 0 not at all, 1 as usual.
-    uint8_t clash_mode = 1;
-    uint8_t fixed_round_order = 0;
-    // Every date in the template year itself, for a season played within a calendar year.
-    bool calendar_year = false;
     // The final match dates kept free of televised moves; -1 keeps the settings' own.
     int8_t final_dates_left_out = -1;
     uint8_t substitution_rule = 1;
+    // How often each pair meets.
+    uint8_t meetings = 2;
+    uint8_t lower_playoff_places = 0;
+    // The fate code the play-off places leave with.
+    uint8_t playoff_fate_code = 2;
+    uint8_t fixed_round_order = 0;
+    // Every date in the template year itself, for a season played within a calendar year.
+    bool calendar_year = false;
 };
 
 // The league stage's settings with its places, fate actions and match dates laid out for

@@ -39,25 +39,26 @@ const FIXED_ROUND boxing_day[] = {{26, december, 1500}};
 constexpr LEAGUE_RECIPE division(int32_t promoted_to, uint8_t promotion_places, int32_t relegated_to,
                                  uint8_t relegation_places)
 {
-    return {10,
-            {goal_difference, goals_scored, none},
-            3,
-            promotion_places,
-            0,
-            relegation_places,
-            promoted_to,
-            relegated_to,
-            false,
-            false,
-            {saturday, 5, august},
-            {saturday, 12, may},
-            kick_offs,
-            2,
-            boxing_day,
-            1,
-            nullptr,
-            0,
-            4};
+    LEAGUE_RECIPE recipe = {10,
+                            {goal_difference, goals_scored, none},
+                            3,
+                            promotion_places,
+                            0,
+                            relegation_places,
+                            promoted_to,
+                            relegated_to,
+                            false,
+                            false,
+                            {saturday, 5, august},
+                            {saturday, 12, may},
+                            kick_offs,
+                            2,
+                            boxing_day,
+                            1,
+                            nullptr,
+                            0};
+    recipe.meetings = 4;
+    return recipe;
 }
 
 const LEAGUE_RECIPE first_division = division(sco_ids::premier_league, 1, sco_ids::second_division, 2);
