@@ -200,6 +200,11 @@ TEST_F(EnglishCups, TheFaCupTakesSixtyNonLeagueClubsThenTheLeaguesFromTheBottom)
         const std::vector<TEAM *> teams = entrants(*cup);
         ASSERT_EQ(teams.size(), 152u) << season;
         EXPECT_EQ(std::set<TEAM *>(teams.begin(), teams.end()).size(), 152u) << season;
+        // One planned stage, whose entrants the cup's statistics hold: they keep its winner.
+        EXPECT_EQ(cup->get_stage_count(), 1) << season;
+        cup->predict_positions();
+        ASSERT_NE(cup->get_comp_stats(), nullptr) << season;
+        EXPECT_EQ(cup->get_comp_stats()->get_count(), 152) << season;
         // Without a running Trophy after the first season the pool makes up the 60.
         const bool with_winner = season == 2002;
         EXPECT_EQ(std::count(teams.begin(), teams.begin() + 60, trophy_winner), with_winner ? 1 : 0) << season;
@@ -485,6 +490,21 @@ TEST_F(EnglishCups, TheVansTrophySplitsItsSixtyFourClubsNorthAndSouthByTheirGrou
     ASSERT_NE(trophy->get_comp_stats(), nullptr);
     EXPECT_EQ(trophy->get_comp_stats()->get_count(), 64);
 
+    // Each section's final is settled: the north's away side and the south's home side win.
+    const struct
+    {
+        CUP_STAGE *section;
+        int16_t home, away;
+        uint8_t winning_side;
+    } finals[] = {{first, 2, 5, 1}, {second, 7, 3, 0}};
+    for (const auto &f : finals) {
+        CUP_TIE *tie = f.section->get_tie(4, 0);
+        ASSERT_NE(tie, nullptr);
+        tie->sides[0].team = f.home;
+        tie->sides[1].team = f.away;
+        tie->winning_side = f.winning_side;
+    }
+
     // The final comes once both sections have finished, and only once.
     trophy->on_stage_finished(first);
     EXPECT_EQ(trophy->get_stage_list_count(), 2);
@@ -494,7 +514,12 @@ TEST_F(EnglishCups, TheVansTrophySplitsItsSixtyFourClubsNorthAndSouthByTheirGrou
     second->set_finished(1);
     trophy->on_stage_finished(second);
     EXPECT_EQ(trophy->get_stage_list_count(), 3);
-    STAGE *final_stage = trophy->get_stage(2);
+    auto *final_stage = dynamic_cast<CUP_STAGE *>(trophy->get_stage(2));
+    ASSERT_NE(final_stage, nullptr);
+    ASSERT_EQ(final_stage->get_entry_count(), 2);
+    // The north's winner first.
+    EXPECT_EQ(final_stage->get_entry(0)->team, first->get_entry(5)->team);
+    EXPECT_EQ(final_stage->get_entry(1)->team, second->get_entry(7)->team);
     trophy->on_stage_finished(first);
     EXPECT_EQ(trophy->get_stage_list_count(), 3);
     EXPECT_EQ(trophy->get_stage(2), final_stage);
