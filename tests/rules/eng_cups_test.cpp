@@ -1,3 +1,5 @@
+#include "../foundation/file_fixture.h"
+
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
@@ -391,6 +393,54 @@ TEST_F(EnglishCups, TheLateEntrantsTravelAsOneByteAndACountBeyondTheCapIsRefused
     EXPECT_EQ(loaded->get_late_entrants(), 5);
     EXPECT_EQ(count_captured_reports("13 late entrants"), 1);
     EXPECT_FALSE(loaded->load_parent_link(stream));
+}
+
+// The League Cup's competition file in a temporary save folder.
+class LeagueCupFile : public FILE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        FILE_FIXTURE::SetUp();
+        database.emplace();
+        fs::create_directories(root / "save");
+    }
+
+    void TearDown() override
+    {
+        database.reset();
+        FILE_FIXTURE::TearDown();
+    }
+
+    fs::path file() const { return root / "save" / ("comp_" + std::to_string(eng_ids::league_cup) + ".dat"); }
+
+    std::optional<DATABASE> database;
+};
+
+TEST_F(LeagueCupFile, TheLateEntrantsTravelAtTheEndOfTheCompetitionFile)
+{
+    ENG_LEAGUE_CUP cup;
+    MESSAGE count(0);
+    ASSERT_TRUE(count.write_char(7));
+    count.seek(0);
+    ASSERT_TRUE(cup.load_parent_link(count));
+    ASSERT_TRUE(cup.save(folder_at(root / "save")));
+
+    ENG_LEAGUE_CUP loaded;
+    ASSERT_TRUE(loaded.load(folder_at(root / "save")));
+    EXPECT_EQ(loaded.get_late_entrants(), 7);
+
+    // A damaged count is refused and the load fails.
+    BYTES bytes = read_bytes(file());
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_EQ(bytes.back(), 7);
+    bytes.back() = 200;
+    write_bytes(file(), bytes);
+    clear_captured_reports();
+    ENG_LEAGUE_CUP damaged;
+    EXPECT_FALSE(damaged.load(folder_at(root / "save")));
+    EXPECT_EQ(damaged.get_late_entrants(), 0);
+    EXPECT_EQ(count_captured_reports("200 late entrants"), 1);
 }
 
 TEST_F(EnglishCups, TheCharityShieldPairsTheCupHolderWithTheChampionOrTheRunnerUp)
