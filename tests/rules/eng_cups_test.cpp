@@ -562,11 +562,16 @@ TEST_F(EnglishCups, TheVansTrophySplitsItsSixtyFourClubsNorthAndSouthByTheirGrou
     trophy->on_stage_finished(first);
     EXPECT_EQ(trophy->get_stage_list_count(), 2);
     second->set_finished(1);
+    // The sections end after the final's template draw date, so it is drawn at once.
+    QV_DATE march;
+    march.assign_short_date(day(3, 3, 2003));
+    database->set_current_date(march);
     trophy->on_stage_finished(second);
     EXPECT_EQ(trophy->get_stage_list_count(), 3);
     auto *final_stage = dynamic_cast<CUP_STAGE *>(trophy->get_stage(2));
     ASSERT_NE(final_stage, nullptr);
     ASSERT_EQ(final_stage->get_entry_count(), 2);
+    EXPECT_EQ(final_stage->get_round(0)->state & cup_round_states::draw_pending, 0);
     // The north's winner first.
     EXPECT_EQ(final_stage->get_entry(0)->team, first->get_entry(5)->team);
     EXPECT_EQ(final_stage->get_entry(1)->team, second->get_entry(7)->team);
