@@ -181,6 +181,7 @@ ENG_FA_CUP::ENG_FA_CUP() : ENG_CUP(eng_ids::fa_cup, comp_types::national_cup, oc
 
 void ENG_FA_CUP::create_first_stages(bool start)
 {
+    set_stage_count(1);
     // Last season's Trophy finalists, while the Trophy is played (and in the first season,
     // from the world's record).
     TEAM *finalists[2] = {};
@@ -287,6 +288,7 @@ ENG_LEAGUE_CUP::ENG_LEAGUE_CUP() : ENG_CUP(eng_ids::league_cup, comp_types::leag
 
 void ENG_LEAGUE_CUP::create_first_stages(bool start)
 {
+    set_stage_count(1);
     ARRAY<TEAM *, int16_t> entrants;
     pick_random_comp_teams(eng_ids::third_division, &entrants, 0, false);
     pick_random_comp_teams(eng_ids::second_division, &entrants, 0, false);
@@ -444,6 +446,7 @@ ENG_CHARITY::ENG_CHARITY() : ENG_CUP(eng_ids::charity_shield, comp_types::super_
 
 void ENG_CHARITY::create_first_stages(bool start)
 {
+    set_stage_count(1);
     ARRAY<TEAM *, int16_t> teams;
     const COMP *cup = find_comp_by_id(eng_ids::fa_cup);
     const COMP *league = find_comp_by_id(eng_ids::premier_league);
@@ -625,6 +628,7 @@ ENG_FA_TROPHY::ENG_FA_TROPHY() : ENG_CUP(eng_ids::fa_trophy, comp_types::other_c
 
 void ENG_FA_TROPHY::create_first_stages(bool start)
 {
+    set_stage_count(1);
     const NATION *nation = get_nation();
     const int32_t nation_id = nation ? nation->get_unique_id() : -1;
     ARRAY<TEAM *, int16_t> teams;

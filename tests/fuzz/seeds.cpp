@@ -2136,6 +2136,14 @@ SEEDS eur_seeding_seeds()
     return {written(0, 0, 2), written(2, 0, 2), written(3, 2, 2)};
 }
 
+// ---- league_cup_entrants: the League Cup's one byte of late entrants.
+
+SEEDS league_cup_entrants_seeds()
+{
+    return {std::string(1, char(0)), std::string(1, char(5)), std::string(1, char(12)), std::string(1, char(13)),
+            std::string(1, char(255)), std::string()};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2192,6 +2200,7 @@ int main(int argc, char **argv)
         {"save_game_summary", [&] { return save_game_summary_seeds(run); }},
         {"player_stats_file", player_stats_file_seeds},
         {"comp_hosts", comp_hosts_seeds},
+        {"league_cup_entrants", league_cup_entrants_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

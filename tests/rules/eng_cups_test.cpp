@@ -1,3 +1,5 @@
+#include "../foundation/file_fixture.h"
+
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
@@ -200,6 +202,11 @@ TEST_F(EnglishCups, TheFaCupTakesSixtyNonLeagueClubsThenTheLeaguesFromTheBottom)
         const std::vector<TEAM *> teams = entrants(*cup);
         ASSERT_EQ(teams.size(), 152u) << season;
         EXPECT_EQ(std::set<TEAM *>(teams.begin(), teams.end()).size(), 152u) << season;
+        // One planned stage, whose entrants the cup's statistics hold: they keep its winner.
+        EXPECT_EQ(cup->get_stage_count(), 1) << season;
+        cup->predict_positions();
+        ASSERT_NE(cup->get_comp_stats(), nullptr) << season;
+        EXPECT_EQ(cup->get_comp_stats()->get_count(), 152) << season;
         // Without a running Trophy after the first season the pool makes up the 60.
         const bool with_winner = season == 2002;
         EXPECT_EQ(std::count(teams.begin(), teams.begin() + 60, trophy_winner), with_winner ? 1 : 0) << season;
@@ -388,6 +395,54 @@ TEST_F(EnglishCups, TheLateEntrantsTravelAsOneByteAndACountBeyondTheCapIsRefused
     EXPECT_FALSE(loaded->load_parent_link(stream));
 }
 
+// The League Cup's competition file in a temporary save folder.
+class LeagueCupFile : public FILE_FIXTURE
+{
+protected:
+    void SetUp() override
+    {
+        FILE_FIXTURE::SetUp();
+        database.emplace();
+        fs::create_directories(root / "save");
+    }
+
+    void TearDown() override
+    {
+        database.reset();
+        FILE_FIXTURE::TearDown();
+    }
+
+    fs::path file() const { return root / "save" / ("comp_" + std::to_string(eng_ids::league_cup) + ".dat"); }
+
+    std::optional<DATABASE> database;
+};
+
+TEST_F(LeagueCupFile, TheLateEntrantsTravelAtTheEndOfTheCompetitionFile)
+{
+    ENG_LEAGUE_CUP cup;
+    MESSAGE count(0);
+    ASSERT_TRUE(count.write_char(7));
+    count.seek(0);
+    ASSERT_TRUE(cup.load_parent_link(count));
+    ASSERT_TRUE(cup.save(folder_at(root / "save")));
+
+    ENG_LEAGUE_CUP loaded;
+    ASSERT_TRUE(loaded.load(folder_at(root / "save")));
+    EXPECT_EQ(loaded.get_late_entrants(), 7);
+
+    // A damaged count is refused and the load fails.
+    BYTES bytes = read_bytes(file());
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_EQ(bytes.back(), 7);
+    bytes.back() = 200;
+    write_bytes(file(), bytes);
+    clear_captured_reports();
+    ENG_LEAGUE_CUP damaged;
+    EXPECT_FALSE(damaged.load(folder_at(root / "save")));
+    EXPECT_EQ(damaged.get_late_entrants(), 0);
+    EXPECT_EQ(count_captured_reports("200 late entrants"), 1);
+}
+
 TEST_F(EnglishCups, TheCharityShieldPairsTheCupHolderWithTheChampionOrTheRunnerUp)
 {
     TEAM *holder = add_club(eng_ids::premier_league);
@@ -485,6 +540,21 @@ TEST_F(EnglishCups, TheVansTrophySplitsItsSixtyFourClubsNorthAndSouthByTheirGrou
     ASSERT_NE(trophy->get_comp_stats(), nullptr);
     EXPECT_EQ(trophy->get_comp_stats()->get_count(), 64);
 
+    // Each section's final is settled: the north's away side and the south's home side win.
+    const struct
+    {
+        CUP_STAGE *section;
+        int16_t home, away;
+        uint8_t winning_side;
+    } finals[] = {{first, 2, 5, 1}, {second, 7, 3, 0}};
+    for (const auto &f : finals) {
+        CUP_TIE *tie = f.section->get_tie(4, 0);
+        ASSERT_NE(tie, nullptr);
+        tie->sides[0].team = f.home;
+        tie->sides[1].team = f.away;
+        tie->winning_side = f.winning_side;
+    }
+
     // The final comes once both sections have finished, and only once.
     trophy->on_stage_finished(first);
     EXPECT_EQ(trophy->get_stage_list_count(), 2);
@@ -492,9 +562,19 @@ TEST_F(EnglishCups, TheVansTrophySplitsItsSixtyFourClubsNorthAndSouthByTheirGrou
     trophy->on_stage_finished(first);
     EXPECT_EQ(trophy->get_stage_list_count(), 2);
     second->set_finished(1);
+    // The sections end after the final's template draw date, so it is drawn at once.
+    QV_DATE march;
+    march.assign_short_date(day(3, 3, 2003));
+    database->set_current_date(march);
     trophy->on_stage_finished(second);
     EXPECT_EQ(trophy->get_stage_list_count(), 3);
-    STAGE *final_stage = trophy->get_stage(2);
+    auto *final_stage = dynamic_cast<CUP_STAGE *>(trophy->get_stage(2));
+    ASSERT_NE(final_stage, nullptr);
+    ASSERT_EQ(final_stage->get_entry_count(), 2);
+    EXPECT_EQ(final_stage->get_round(0)->state & cup_round_states::draw_pending, 0);
+    // The north's winner first.
+    EXPECT_EQ(final_stage->get_entry(0)->team, first->get_entry(5)->team);
+    EXPECT_EQ(final_stage->get_entry(1)->team, second->get_entry(7)->team);
     trophy->on_stage_finished(first);
     EXPECT_EQ(trophy->get_stage_list_count(), 3);
     EXPECT_EQ(trophy->get_stage(2), final_stage);

@@ -83,6 +83,8 @@ public:
     // A loan, a confidence and a club debt the nation's new game begins with.
     bool build_starting_tables(PLANNED_NATION &nation);
     bool build_england(PLANNED_NATION &nation);
+    // England's leagues below the Conference, filed; each is listed once per club it needs.
+    bool plan_england_feeders(const PLANNED_NATION &nation, std::vector<COMP *> &places);
     bool build_france_and_germany(PLANNED_NATION &nation);
     bool build_northern_ireland(PLANNED_NATION &nation);
 

@@ -82,6 +82,12 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         const int32_t fixed = united_states && options.preset == WORLD_BUILDER::PRESET::world && i == 0 ? 2297 : 0;
         places.push_back({united_states ? nullptr : comps[world_ids::non_league_pool], association.division_count, fixed});
     }
+    // England's leagues below the Conference are outside its association's leagues.
+    std::vector<COMP *> feeders;
+    if (!plan_england_feeders(planned, feeders))
+        return false;
+    for (COMP *league : feeders)
+        places.push_back({league, association.division_count, 0});
     // The tiny world's pool of the United States holds two of the linked clubs.
     if (planned.id == world_ids::united_states && options.preset == WORLD_BUILDER::PRESET::tiny) {
         places[places.size() - 2].fixed_id = 2307;

@@ -2,8 +2,8 @@
 // its competitions with their reputations, the play-off's stage names, the Third Division
 // club that starts 2002 with a deduction, the Second Division club of the 2002 League
 // Cup's preliminary tie, the Conference's final ground, a national ground, last season's
-// league and place of every club, and last season's winners and runners-up of the
-// Premier League and the cups.
+// league and place of every club, the leagues below the Conference, and last season's
+// winners and runners-up of the Premier League and the cups.
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -41,6 +41,20 @@ const ENGLISH_COMP english_comps[] = {
     {109202, "FA Trophy", 3000},
 };
 
+// The leagues below the Conference whose best clubs play the FA Trophy, each with as many
+// clubs as the trophy takes from it.
+const struct
+{
+    int32_t id;
+    const char *name;
+    int32_t clubs;
+} feeder_leagues[] = {
+    {5103714, "Northern Premier League", 5},  {5111903, "Southern League Premier", 5},
+    {5111902, "Isthmian League Premier", 5},  {5111904, "Southern League West", 5},
+    {5103715, "Northern League First", 5},    {5111905, "Isthmian League First", 5},
+    {5103716, "Northern Counties League", 6}, {5111906, "Southern Counties League", 6},
+};
+
 const struct
 {
     int32_t id;
@@ -48,6 +62,26 @@ const struct
 } playoff_stage_names[] = {{18, "Semi-Finals"}, {20, "Final"}, {21, "Play-Offs"}};
 
 } // namespace
+
+bool WORLD_BUILD_STATE::plan_england_feeders(const PLANNED_NATION &planned, std::vector<COMP *> &places)
+{
+    if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != world_ids::england || !planned.association)
+        return true;
+    for (const auto &row : feeder_leagues) {
+        auto *league = new COMP;
+        league->init();
+        league->set_nation(planned.record);
+        league->set_long_name(row.name);
+        league->set_short_name(row.name);
+        league->set_reputation(1500);
+        league->set_reputation_level(3);
+        if (!file(table_ids::competitions, league, row.id))
+            return false;
+        comps[row.id] = league;
+        places.insert(places.end(), static_cast<size_t>(row.clubs), league);
+    }
+    return true;
+}
 
 bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
 {

@@ -2,6 +2,7 @@
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_records.h"
 #include "competitions/cup_stage.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
@@ -139,7 +140,8 @@ TEST_F(EnglandSeason, TheFourLeaguesPlayTheirSeasonWithPlayOffsAndTheMovesTakeEf
         EXPECT_EQ(comp->is_complete_flag(), 1) << id;
     }
     EXPECT_EQ(running(11)->is_complete_flag(), 1);
-    // The cups are over too, each won by its highest id.
+    // The cups are over too, each won by its highest id, and their records name the winners.
+    TEAM *cup_holder = nullptr;
     for (const int32_t id : {1301426, 1301427, 1301428}) {
         ASSERT_NE(running(id), nullptr) << id;
         EXPECT_EQ(running(id)->is_complete_flag(), 1) << id;
@@ -147,7 +149,14 @@ TEST_F(EnglandSeason, TheFourLeaguesPlayTheirSeasonWithPlayOffsAndTheMovesTakeEf
         const std::vector<TEAM *> entrants = cup_entrants(id, winner);
         EXPECT_EQ(entrants.size(), id == 1301426 ? 152u : id == 1301427 ? 92u : 2u) << id;
         EXPECT_EQ(winner, highest_id(entrants)) << id;
+        const COMP_HISTORY *record = running(id)->get_history();
+        ASSERT_NE(record, nullptr) << id;
+        EXPECT_EQ(record->teams[COMP_HISTORY::winner], winner) << id;
+        EXPECT_EQ(record->year, id == 1301428 ? 2002 : 2003) << id;
+        if (id == 1301426)
+            cup_holder = winner;
     }
+    ASSERT_NE(cup_holder, nullptr);
 
     // On 20 June the new season's leagues start with the moved clubs.
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
@@ -194,6 +203,13 @@ TEST_F(EnglandSeason, TheFourLeaguesPlayTheirSeasonWithPlayOffsAndTheMovesTakeEf
 
     EXPECT_NE(table_of(11)->find_table_row(top(first, 2)), nullptr);
     EXPECT_NE(table_of(14)->find_table_row(known[0]), nullptr);
+
+    // The new Charity Shield: the cup's holder against the champion, or the runner-up
+    // when the holder is champion too.
+    TEAM *shield_winner = nullptr;
+    TEAM *opponent = top(premier, 0) == cup_holder ? top(premier, 1) : top(premier, 0);
+    EXPECT_EQ(running(1301428)->get_season_year(), 2003);
+    EXPECT_EQ(cup_entrants(1301428, shield_winner), (std::vector<TEAM *>{cup_holder, opponent}));
 }
 
 TEST_F(EnglandSeason, AtDepthFourTheConferencePlaysAndSwapsItsThreeLowestWithThePool)
@@ -223,6 +239,17 @@ TEST_F(EnglandSeason, AtDepthFourTheConferencePlaysAndSwapsItsThreeLowestWithThe
     EXPECT_EQ(trophy.size(), 64u);
     EXPECT_EQ(winner, highest_id(trophy));
     EXPECT_EQ(running(1301429)->get_stage_list_count(), 3);
+    // Both records name their winners; the Trophy's finalists play in the next FA Cup.
+    for (const int32_t id : {1301429, 109202}) {
+        const COMP_HISTORY *record = running(id)->get_history();
+        ASSERT_NE(record, nullptr) << id;
+        EXPECT_EQ(record->year, 2003) << id;
+        ASSERT_NE(record->teams[COMP_HISTORY::runner_up], nullptr) << id;
+    }
+    const COMP_HISTORY *trophy_record = running(109202)->get_history();
+    EXPECT_EQ(trophy_record->teams[COMP_HISTORY::winner], winner);
+    TEAM *finalists[] = {dynamic_cast<TEAM *>(trophy_record->teams[COMP_HISTORY::winner]),
+                         dynamic_cast<TEAM *>(trophy_record->teams[COMP_HISTORY::runner_up])};
 
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
     for (int32_t n = 0; n < 3; ++n)
@@ -233,4 +260,11 @@ TEST_F(EnglandSeason, AtDepthFourTheConferencePlaysAndSwapsItsThreeLowestWithThe
     EXPECT_EQ(risen, 3);
     ASSERT_NE(table_of(109201), nullptr);
     EXPECT_EQ(table_of(109201)->get_team_count(), 22);
+
+    TEAM *ignored = nullptr;
+    const std::vector<TEAM *> cup = cup_entrants(1301426, ignored);
+    EXPECT_EQ(running(1301426)->get_season_year(), 2003);
+    ASSERT_EQ(cup.size(), 152u);
+    for (TEAM *finalist : finalists)
+        EXPECT_EQ(std::count(cup.begin(), cup.end(), finalist), 1);
 }

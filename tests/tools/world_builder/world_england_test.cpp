@@ -74,7 +74,10 @@ TEST(WorldBuilderEngland, HoldsWhatEnglandsRulesName)
         ASSERT_EQ(team->get_last_division(), league);
         places[league->get_unique_id()].insert(team->get_last_position());
     }
-    const std::map<int32_t, int32_t> sizes = {{11, 20}, {12, 24}, {13, 24}, {14, 24}, {109201, 22}};
+    const std::map<int32_t, int32_t> sizes = {{11, 20},     {12, 24},     {13, 24},     {14, 24},
+                                              {109201, 22}, {5103714, 5}, {5111903, 5}, {5111902, 5},
+                                              {5111904, 5}, {5103715, 5}, {5111905, 5}, {5103716, 6},
+                                              {5111906, 6}};
     for (const auto &[id, size] : sizes) {
         ASSERT_EQ(static_cast<int32_t>(places[id].size()), size) << id;
         EXPECT_EQ(*places[id].begin(), 1) << id;
