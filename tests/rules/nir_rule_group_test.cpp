@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -480,18 +481,20 @@ TEST_F(NorthernIrelandRules, TiePlayOffsSettleTheTitleAndWhereAskedTheLastSafePl
     const struct
     {
         const char *name;
-        uint16_t season;
+        ACTUAL_COMP *comp;
         int8_t stage;
         bool any, last_safe;
     } cases[] = {
-        {"premier 2003", 2003, 0, true, true},
-        {"top six", 2002, 1, true, false},
-        {"bottom six", 2002, 2, true, true},
-        {"premier 2002", 2002, 0, false, false},
+        {"premier 2003", make<NIR_PREM>(2003), 0, true, true},
+        {"top six", make<NIR_PREM>(2002), 1, true, false},
+        {"bottom six", make<NIR_PREM>(2002), 2, true, true},
+        {"Ulster Cup 2002", make<NIR_ULSTER_CUP>(2002), 0, true, false},
+        {"premier 2002", make<NIR_PREM>(2002), 0, false, false},
+        {"first 2003", make<NIR_FIRST>(2003), 0, false, false},
     };
     for (const auto &c : cases) {
         int16_t count = -1;
-        auto settings = settings_of<LEAGUE_SETTINGS>(*make<NIR_PREM>(c.season), c.stage, count);
+        auto settings = settings_of<LEAGUE_SETTINGS>(*c.comp, c.stage, count);
         ASSERT_NE(settings, nullptr) << c.name;
         const PLAYOFF_CONFIG *ties = settings->get_playoff_config();
         ASSERT_EQ(ties != nullptr, c.any) << c.name;
@@ -504,8 +507,6 @@ TEST_F(NorthernIrelandRules, TiePlayOffsSettleTheTitleAndWhereAskedTheLastSafePl
         for (int32_t i = 0; i < PLAYOFF_CONFIG::size; ++i)
             EXPECT_EQ(ties->bytes[i], expected[i]) << c.name << " byte " << i;
     }
-    int16_t count = -1;
-    EXPECT_EQ(settings_of<LEAGUE_SETTINGS>(*make<NIR_FIRST>(2003), 0, count)->get_playoff_config(), nullptr);
 }
 
 TEST_F(NorthernIrelandRules, TheFirstDivisionPlaysOffWithTheUnplayedDivisionAndItsBestComesUp)
@@ -642,6 +643,22 @@ TEST_F(NorthernIrelandRules, NationalCupEntrantsAreDistinctAndNumberTheFormatsFi
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(std::unique(listed.begin(), listed.end()), listed.end()) << c.season;
         EXPECT_EQ(teams.get_count(), c.teams) << c.season;
+        // Placed by division: the premier division 1, the first 2, the clubs from below 3
+        // in 2002 and 4 later.
+        auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+        ASSERT_NE(stage, nullptr);
+        std::map<int32_t, int32_t> by_level;
+        for (int32_t i = 0; i < stage->get_entry_count(); ++i) {
+            const CUP_TEAM_ENTRY *entry = stage->get_entry(i);
+            const int32_t division = entry->team->get_division()->get_unique_id();
+            const int32_t level = division == nir_ids::premier_division ? 1
+                                  : division == nir_ids::first_division ? 2
+                                                                        : (c.season == 2002 ? 3 : 4);
+            EXPECT_EQ(entry->level, level) << c.season << " " << i;
+            ++by_level[entry->level];
+        }
+        for (const int32_t level : {1, 2, c.season == 2002 ? 3 : 4})
+            EXPECT_GT(by_level[level], 0) << c.season << " " << level;
     }
 }
 

@@ -2,8 +2,13 @@
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
+#include "competitions/group_stage.h"
+#include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
+#include "competitions/stage_fate_action.h"
 #include "database/clubs/team_container.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -115,6 +120,37 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
         EXPECT_TRUE(running(id)->is_complete(true, false, -1, true)) << id;
     for (const int32_t id : cup_ids)
         EXPECT_EQ(running(id)->is_complete_flag(), 1) << id;
+    // The League Cup's groups of five took their listed clubs, and the quarter-finals
+    // paired the groups' qualifiers first with fifth, second with sixth and so on.
+    ACTUAL_COMP *league_cup = running(130027);
+    ASSERT_EQ(league_cup->get_stage_list_count(), 2);
+    auto *groups = dynamic_cast<GROUP_STAGE *>(league_cup->get_stage(0));
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->get_group_count(), 4);
+    for (int32_t g = 0; g < 4; ++g)
+        EXPECT_EQ(groups->get_group(g)->get_team_count(), 5) << g;
+    const struct
+    {
+        int32_t club;
+        int32_t group;
+    } fixed[] = {{1272, 3}, {1284, 3}, {1273, 2}, {1283, 2}, {1281, 1}, {116331, 1}, {130032, 1}};
+    for (const auto &f : fixed) {
+        const TEAM *team = nullptr;
+        for (TEAM *t : leagues_2002)
+            if (t->get_club()->get_unique_id() == f.club)
+                team = t;
+        ASSERT_NE(team, nullptr) << f.club;
+        EXPECT_EQ(groups->find_team_group(team), groups->get_group(f.group)) << f.club;
+    }
+    ARRAY<TEAM *, int16_t> qualified;
+    groups->get_teams_for_next_stage(NEXT_STAGE_INFO(17), qualified, 255);
+    ARRAY<TEAM *, int16_t> quarter_finalists;
+    league_cup->get_stage(1)->get_teams(quarter_finalists);
+    ASSERT_EQ(qualified.get_count(), 8);
+    ASSERT_EQ(quarter_finalists.get_count(), 8);
+    const int32_t order[] = {0, 4, 1, 5, 2, 6, 3, 7};
+    for (int32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(quarter_finalists.get(i), qualified.get(order[i])) << i;
 
     // On 20 June the leagues grow to 16 and 10: four clubs and the play-off's winner go up,
     // and the six clubs put first come from below.
@@ -151,6 +187,32 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
         EXPECT_EQ(comp->get_stage(1)->get_state(false), 2);
         EXPECT_TRUE(comp->is_complete(true, false, -1, true)) << comp->get_unique_id();
     }
+    for (const int32_t id : cup_ids)
+        EXPECT_TRUE(running(id)->is_complete(true, false, -1, true)) << id;
+    // The national cup's 68: its division below, short of clubs since six went up, was
+    // made up from the pool.
+    ARRAY<TEAM *, int16_t> cup_teams;
+    running(130026)->get_stage(0)->get_teams(cup_teams);
+    std::set<TEAM *> in_cup;
+    for (int32_t i = 0; i < cup_teams.get_count(); ++i)
+        in_cup.insert(cup_teams.get(i));
+    EXPECT_EQ(in_cup.size(), 68u);
+    // The Ulster Cup's groups hold the first division and ten clubs from below; its
+    // two-legged final is played.
+    ACTUAL_COMP *ulster = running(414225);
+    ASSERT_EQ(ulster->get_stage_list_count(), 2);
+    ARRAY<TEAM *, int16_t> ulster_teams;
+    ulster->get_stage(0)->get_teams(ulster_teams);
+    ASSERT_EQ(ulster_teams.get_count(), 20);
+    std::set<TEAM *> in_ulster;
+    for (int32_t i = 0; i < ulster_teams.get_count(); ++i)
+        in_ulster.insert(ulster_teams.get(i));
+    EXPECT_EQ(count_from(in_ulster, first_2003), 10);
+    EXPECT_EQ(count_from(in_ulster, pool_2003), 10);
+    auto *knock_out = dynamic_cast<CUP_SETTINGS *>(ulster->get_stage(1)->get_settings());
+    ASSERT_NE(knock_out, nullptr);
+    ASSERT_EQ(knock_out->get_rounds().get_count(), 3);
+    EXPECT_EQ(knock_out->get_rounds().get(2)->legs, 2);
     QV_SHORT_DATE league_end;
     QV_SHORT_DATE playoff_start;
     premier->get_stage(0)->get_end_date(league_end);
