@@ -752,6 +752,7 @@ TEST_F(NorthernIrelandRules, The2002TableSplitsIntoSixesBeforeItsPlayOff)
         lower.push_back(add_club(4000 + i, 4100 + i, first));
     premier->create_first_stages(true);
     first->create_first_stages(true);
+    EXPECT_EQ(premier->get_stage_count(), 4);
     auto *table = dynamic_cast<LEAGUE_STAGE *>(premier->get_stage(0));
     ASSERT_NE(table, nullptr);
     for (int32_t i = 0; i < 12; ++i) {
@@ -772,6 +773,7 @@ TEST_F(NorthernIrelandRules, The2002TableSplitsIntoSixesBeforeItsPlayOff)
     EXPECT_NE(upper_six->find_table_row(top[11]), nullptr);
     EXPECT_NE(lower_six->find_table_row(top[0]), nullptr);
     EXPECT_EQ(table->get_league_settings()->split_position, 6);
+    EXPECT_EQ(premier->get_stage_count(), 1);
     // The table is not finished yet: no play-off, and no second split.
     premier->on_stage_finished(table);
     EXPECT_EQ(premier->get_stage_list_count(), 3);

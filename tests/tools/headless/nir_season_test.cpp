@@ -120,6 +120,12 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
         EXPECT_TRUE(running(id)->is_complete(true, false, -1, true)) << id;
     for (const int32_t id : cup_ids)
         EXPECT_EQ(running(id)->is_complete_flag(), 1) << id;
+    // The Antrim Shield found its sixteen listed clubs in the world, and the national cup
+    // its semi-finals' ground.
+    ARRAY<TEAM *, int16_t> shield;
+    running(130028)->get_stage(0)->get_teams(shield);
+    EXPECT_EQ(shield.get_count(), 16);
+    EXPECT_NE(get_database()->get_table(table_ids::stadiums)->find_by_id(1300842), nullptr);
     // The League Cup's groups of five took their listed clubs, and the quarter-finals
     // paired the groups' qualifiers first with fifth, second with sixth and so on.
     ACTUAL_COMP *league_cup = running(130027);
