@@ -4,6 +4,7 @@
 #include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/group_stage.h"
 #include "competitions/league_date.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
@@ -738,6 +739,55 @@ TEST_F(NorthernIrelandRules, TheLeagueCupDrawsListedClubsIntoTheirGroups)
     EXPECT_EQ(place.id, 73);
     EXPECT_EQ(place.code, 9);
     EXPECT_FALSE(cup->get_position_description(5, &place, &places));
+}
+
+TEST_F(NorthernIrelandRules, TheLeagueAndUlsterCupsTakeTheirDivisionsInEachFormat)
+{
+    COMP *pool = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(130025));
+    NIR_PREM *premier = make<NIR_PREM>(2002, true);
+    NIR_FIRST *first = make<NIR_FIRST>(2002, true);
+    std::vector<TEAM *> top;
+    std::vector<TEAM *> lower;
+    for (int32_t i = 0; i < 12; ++i)
+        top.push_back(add_club(3000 + i, 3100 + i, premier));
+    for (int32_t i = 0; i < 8; ++i)
+        lower.push_back(add_club(4000 + i, 4100 + i, first));
+    for (int32_t i = 0; i < 20; ++i)
+        add_club(5000 + i, 5100 + i, pool);
+    enum KIND { league, groups, cup };
+    const struct
+    {
+        const char *name;
+        ACTUAL_COMP *comp;
+        KIND kind;
+        int32_t teams, from_premier, from_first;
+    } cases[] = {
+        // Both leagues in groups, then the premier division alone in a knock-out.
+        {"League Cup 2002", make<NIR_LEAGUE_CUP>(2002), groups, 20, 12, 8},
+        {"League Cup 2003", make<NIR_LEAGUE_CUP>(2003), cup, 12, 12, 0},
+        // The first division in a league, then in groups made up to 20 from below.
+        {"Ulster Cup 2002", make<NIR_ULSTER_CUP>(2002), league, 8, 0, 8},
+        {"Ulster Cup 2003", make<NIR_ULSTER_CUP>(2003), groups, 20, 0, 8},
+    };
+    for (const auto &c : cases) {
+        c.comp->create_first_stages(true);
+        ASSERT_EQ(c.comp->get_stage_list_count(), 1) << c.name;
+        STAGE *stage = c.comp->get_stage(0);
+        EXPECT_EQ(dynamic_cast<LEAGUE_STAGE *>(stage) != nullptr, c.kind == league) << c.name;
+        EXPECT_EQ(dynamic_cast<GROUP_STAGE *>(stage) != nullptr, c.kind == groups) << c.name;
+        EXPECT_EQ(dynamic_cast<CUP_STAGE *>(stage) != nullptr, c.kind == cup) << c.name;
+        ARRAY<TEAM *, int16_t> teams;
+        stage->get_teams(teams);
+        int32_t from_premier = 0;
+        int32_t from_first = 0;
+        for (int32_t i = 0; i < teams.get_count(); ++i) {
+            from_premier += holds(top, teams.get(i));
+            from_first += holds(lower, teams.get(i));
+        }
+        EXPECT_EQ(teams.get_count(), c.teams) << c.name;
+        EXPECT_EQ(from_premier, c.from_premier) << c.name;
+        EXPECT_EQ(from_first, c.from_first) << c.name;
+    }
 }
 
 TEST_F(NorthernIrelandRules, The2002TableSplitsIntoSixesBeforeItsPlayOff)
