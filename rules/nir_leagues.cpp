@@ -446,8 +446,8 @@ void NIR_FIRST::add_playoff_stage()
         return;
     // The unplayed division's best club comes straight up and the next one plays.
     ARRAY<TEAM *, int16_t> picked;
-    TEAM *challenger = pick_strongest_teams(nir_ids::unplayed_division, 1, 1, picked) > 0 ? picked.get(0) : nullptr;
-    add_or_drop(*this, make_playoff(first_division_playoff_stage, own, challenger));
+    if (pick_strongest_teams(nir_ids::unplayed_division, 1, 1, picked) > 0)
+        add_or_drop(*this, make_playoff(first_division_playoff_stage, own, picked.get(0)));
 }
 
 int8_t NIR_FIRST::get_team_count_change() const
