@@ -95,6 +95,22 @@ int32_t club_id(const TEAM *team)
     return club ? club->get_unique_id() : -1;
 }
 
+// The templates are laid down once a game: the first season's dates hold only in that
+// season (a cycle no game lasts), and stand before the later seasons' dates, which hold in
+// every season, so that a round of the first season finds its own date first.
+void add_both_templates(ACTUAL_COMP &comp, const ROUND_DATE *first_dates, int32_t first_count,
+                        const ROUND_DATE *later_dates, int32_t later_count)
+{
+    comp.set_fixture_template_year(template_year);
+    for (int32_t i = 0; i < first_count; ++i) {
+        const ROUND_DATE &date = first_dates[i];
+        comp.add_round_date_with_cycle(static_cast<int16_t>(nir_ids::first_format_year), 255, date.hhmm,
+                                       date.weekday, date.day, date.month, year_of(date.month), date.round_id,
+                                       date.part, date.venue_code);
+    }
+    association_recipes::add_round_date_template(comp, later_dates, later_count);
+}
+
 // One round of a knock-out stage.
 struct ROUND_ROW
 {
@@ -194,8 +210,11 @@ void NIR_CUP::create_first_stages(bool)
         select_comp_teams(nir_ids::unplayed_division, teams, 36, nir_ids::nation, true, -1, false);
     } else {
         select_comp_teams(nir_ids::unplayed_division, teams, 32, nir_ids::nation, true, -1, false);
-        // Ten more of the division, by strength, for the round the leagues' clubs join.
+        // Ten more of the division, by strength, for the round before the leagues' clubs
+        // join; the division runs short of them once six of its clubs have gone up, and the
+        // association's pool makes up the rest.
         select_comp_teams(nir_ids::unplayed_division, teams, 10, nir_ids::nation, true, -1, true);
+        association_recipes::complete_entrants(*this, teams, 42);
     }
     pick_random_comp_teams(nir_ids::first_division, &teams, 0, false);
     pick_random_comp_teams(nir_ids::premier_division, &teams, 0, false);
@@ -294,11 +313,7 @@ void NIR_CUP::add_round_dates()
         {1930, saturday, 10, march, 17, -1, 1, any_level, bottom_level},
         {1930, saturday, 7, april, 18, -1, 1, any_level, bottom_level},
         {1500, saturday, 5, may, 20, -1, 1, any_level, bottom_level}};
-    // The template follows the game's current season.
-    if (RULE_GROUP::season_year() == nir_ids::first_format_year)
-        association_recipes::add_round_date_template(*this, first_dates, 8);
-    else
-        association_recipes::add_round_date_template(*this, later_dates, 10);
+    add_both_templates(*this, first_dates, 8, later_dates, 10);
 }
 
 bool NIR_CUP::choose_venue(FIXTURE *fixture, uint8_t &venue_code)
@@ -454,10 +469,7 @@ void NIR_LEAGUE_CUP::add_round_dates()
         {1930, wednesday, 11, october, quarter_finals, -1, 1, any_level, bottom_level},
         {1930, wednesday, 25, october, semi_finals, -1, 1, any_level, bottom_level},
         {1500, tuesday, 7, november, final_round, -1, 1, any_level, bottom_level}};
-    if (RULE_GROUP::season_year() == nir_ids::first_format_year)
-        association_recipes::add_round_date_template(*this, first_dates, 8);
-    else
-        association_recipes::add_round_date_template(*this, later_dates, 4);
+    add_both_templates(*this, first_dates, 8, later_dates, 4);
 }
 
 bool NIR_LEAGUE_CUP::get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
@@ -529,6 +541,12 @@ STAGE_SETTINGS *NIR_ULSTER_CUP::create_stage_settings(int8_t stage_index, int16_
         builder.add_fixed_date(26, august, year_of(august), 1500, any_weekday, 1);
         builder.add_fixed_date(2, september, year_of(september), 1500, any_weekday, 1);
         builder.create_match_dates(period);
+        // A play-off match for clubs level on points and goal difference at the top.
+        if (auto *ties = new (std::nothrow) PLAYOFF_CONFIG) {
+            ties->bytes[0] = 1;
+            ties->bytes[7] = 1;
+            settings->set_playoff_config(ties);
+        }
         return settings;
     }
     if (stage_index == 0) {
@@ -594,7 +612,8 @@ STAGE_SETTINGS *NIR_ULSTER_CUP::create_stage_settings(int8_t stage_index, int16_
 
 void NIR_ULSTER_CUP::on_stage_finished(STAGE *stage)
 {
-    if (is_first_format() || !stage || stage->get_index() != 0 || get_stage_list_count() != 2)
+    // Once, when the groups end: the knock-out stage is not there yet.
+    if (is_first_format() || !stage || stage->get_index() != 0 || get_stage_list_count() != 1)
         return;
     auto *groups = dynamic_cast<GROUP_STAGE *>(stage);
     if (!groups)

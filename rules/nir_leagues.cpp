@@ -135,6 +135,19 @@ const TABLE_RECIPE first_division_first_format = {8,  4, 3, saturday, 30, septem
 const TABLE_RECIPE first_division = {10, 4, 3, saturday, 11, august, wednesday, 26, april, 0, false,
                                      first_division_rounds, 3};
 
+// A play-off match for clubs level on points and on the first tie rule: at the top, and
+// at the last place above relegation when asked.
+void add_tie_playoffs(LEAGUE_SETTINGS &settings, bool last_safe_place)
+{
+    auto *ties = new (std::nothrow) PLAYOFF_CONFIG;
+    if (!ties)
+        return;
+    ties->bytes[0] = 1;
+    ties->bytes[4] = last_safe_place ? 1 : 0;
+    ties->bytes[7] = 1;
+    settings.set_playoff_config(ties);
+}
+
 LEAGUE_STAGE *league_stage(ACTUAL_COMP *comp, int8_t index)
 {
     return comp ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(index)) : nullptr;
@@ -237,6 +250,9 @@ STAGE_SETTINGS *NIR_LEAGUE::create_playoff_settings(int16_t &team_count, int32_t
     round.draw_flags = 64;
     round.set_fate_codes(0, 8, 8, 8);
     round.set_fate_codes(1, 9, 9, 9);
+    // The codes the other league's club gets there.
+    round.add_fate_override(0, 1, -1, -1);
+    round.add_fate_override(1, 2, -1, -1);
     round.add_to_settings();
 
     const int32_t own = get_unique_id();
@@ -260,8 +276,8 @@ STAGE_SETTINGS *NIR_PREM::create_stage_settings(int8_t stage_index, int16_t &tea
     if (stage_index == playoff_stage)
         return create_playoff_settings(team_count, nir_ids::first_division);
     if (!is_first_format()) {
-        // Stages are numbered by their place: without the sixes the play-off follows the
-        // league at 1.
+        // A stage takes the index of its place: without the sixes the play-off is added
+        // after the league, at 1.
         if (stage_index == 1)
             return create_playoff_settings(team_count, nir_ids::first_division);
         if (stage_index != 0)
@@ -275,6 +291,7 @@ STAGE_SETTINGS *NIR_PREM::create_stage_settings(int8_t stage_index, int16_t &tea
         settings->first_phase = 1;
         settings->add_relegation(nir_ids::first_division);
         lay_out_dates(*this, *settings, premier);
+        add_tie_playoffs(*settings, true);
         return settings;
     }
     if (stage_index == 0) {
@@ -301,6 +318,8 @@ STAGE_SETTINGS *NIR_PREM::create_stage_settings(int8_t stage_index, int16_t &tea
         settings->linked_stage_mode = 1;
         settings->linked_stage_index = 0;
         lay_out_dates(*this, *settings, premier_section);
+        // The bottom six also settle the last safe place.
+        add_tie_playoffs(*settings, stage_index == 2);
         return settings;
     }
     return nullptr;
@@ -345,11 +364,24 @@ void NIR_PREM::add_playoff_stage()
     if (!table_finished(this))
         return;
     auto *first = dynamic_cast<ACTUAL_COMP *>(find_comp_by_id(nir_ids::first_division));
-    if (!first || !first->is_active(true) || !table_finished(first))
+    const bool first_running = first && first->is_active(true);
+    if (first_running && !table_finished(first))
         return;
-    CUP_STAGE *playoff = make_playoff(playoff_stage, club_of_fate(this, row_fates::lower_playoff),
-                                      club_of_fate(first, row_fates::upper_playoff));
-    if (add_or_drop(*this, playoff))
+    TEAM *own = club_of_fate(this, row_fates::lower_playoff);
+    if (!own)
+        return;
+    TEAM *challenger = nullptr;
+    if (first_running) {
+        challenger = club_of_fate(first, row_fates::upper_playoff);
+    } else {
+        // Without a first division season its best club comes straight up and the next
+        // one plays.
+        ARRAY<TEAM *, int16_t> picked;
+        if (pick_strongest_teams(nir_ids::first_division, 1, 1, picked) > 0)
+            challenger = picked.get(0);
+    }
+    CUP_STAGE *playoff = make_playoff(playoff_stage, own, challenger);
+    if (add_or_drop(*this, playoff) && first_running)
         first->add_virtual_stage(playoff, -1);
 }
 
@@ -401,6 +433,21 @@ void NIR_FIRST::on_stage_finished(STAGE *stage)
     auto *premier = dynamic_cast<NIR_PREM *>(find_comp_by_id(nir_ids::premier_division));
     if (premier && table_finished(premier))
         premier->add_playoff_stage();
+    if (!is_first_format())
+        add_playoff_stage();
+}
+
+void NIR_FIRST::add_playoff_stage()
+{
+    if (has_playoff(*this) || !table_finished(this))
+        return;
+    TEAM *own = club_of_fate(this, row_fates::lower_playoff);
+    if (!own)
+        return;
+    // The unplayed division's best club comes straight up and the next one plays.
+    ARRAY<TEAM *, int16_t> picked;
+    if (pick_strongest_teams(nir_ids::unplayed_division, 1, 1, picked) > 0)
+        add_or_drop(*this, make_playoff(first_division_playoff_stage, own, picked.get(0)));
 }
 
 int8_t NIR_FIRST::get_team_count_change() const

@@ -49,7 +49,8 @@ public:
     int8_t get_team_count_change() const override;
 
     // The play-off of this league's second-last club and the first division's play-off
-    // club, once both tables are done; nothing when it exists or either is not.
+    // club, once both tables are done; nothing when it exists or either is not. Without a
+    // first division season, its second-best club plays and its best comes straight up.
     void add_playoff_stage();
 
 private:
@@ -67,4 +68,9 @@ public:
     int8_t get_team_count_change() const override;
     // Six particular clubs of the unplayed division come up first.
     bool check_team_list(ARRAY<TEAM *, int16_t> &teams) override;
+
+private:
+    // From 2003: this league's second-last club against the unplayed division's
+    // second-best, whose best comes straight up; once, when the table is done.
+    void add_playoff_stage();
 };

@@ -4,6 +4,7 @@
 #include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/group_stage.h"
 #include "competitions/league_date.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +74,26 @@ template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stag
 }
 
 constexpr int32_t saturday = 7;
+
+// Ends a table in list order, the last team first; answers its state.
+int8_t finish_in_order(LEAGUE_STAGE *table, const std::vector<TEAM *> &teams)
+{
+    for (int32_t i = 0; i < static_cast<int32_t>(teams.size()); ++i) {
+        LEAGUE_TEAM *row = table->find_table_row(teams[i]);
+        row->overall.played = 40;
+        row->overall.results = 40;
+        row->overall.won = static_cast<int16_t>(2 * i);
+        row->overall.points = static_cast<int16_t>(6 * i);
+    }
+    // The end of the first rounds is reported once before the table counts as done.
+    table->get_state(true);
+    return table->get_state(false);
+}
+
+bool holds(const std::vector<TEAM *> &teams, const TEAM *team)
+{
+    return std::find(teams.begin(), teams.end(), team) != teams.end();
+}
 
 // Northern Ireland with its three divisions and the play-off's stage names.
 class NorthernIrelandRules : public testing::Test
@@ -333,6 +355,17 @@ TEST_F(NorthernIrelandRules, ThePlayOffIsDrawnOnTuesdayAndPlayedOverTwoLegs)
         EXPECT_EQ(round->second_match_rules, 7);
         EXPECT_EQ(round->new_entrants, 2);
         EXPECT_EQ(settings->get_fate_actions().get_count(), 4);
+        // The other league's club is coded 1 when it wins, 2 when it loses.
+        const auto &sides = settings->get_fate_overrides();
+        ASSERT_EQ(sides.get_count(), 2);
+        for (int32_t side = 0; side < 2; ++side) {
+            const CUP_FATE_OVERRIDE *codes = sides.get(side);
+            EXPECT_EQ(codes->round_index, 0);
+            EXPECT_EQ(codes->side, side);
+            EXPECT_EQ(codes->current, side + 1);
+            EXPECT_EQ(codes->worst, side + 1);
+            EXPECT_EQ(codes->best, side + 1);
+        }
     }
 }
 
@@ -444,6 +477,113 @@ TEST_F(NorthernIrelandRules, ThePlayOffWaitsForBothTablesAndIsBuiltOnce)
     EXPECT_EQ(first->get_stage_list_count(), first_stages);
 }
 
+TEST_F(NorthernIrelandRules, TiePlayOffsSettleTheTitleAndWhereAskedTheLastSafePlace)
+{
+    const struct
+    {
+        const char *name;
+        ACTUAL_COMP *comp;
+        int8_t stage;
+        bool any, last_safe;
+    } cases[] = {
+        {"premier 2003", make<NIR_PREM>(2003), 0, true, true},
+        {"top six", make<NIR_PREM>(2002), 1, true, false},
+        {"bottom six", make<NIR_PREM>(2002), 2, true, true},
+        {"Ulster Cup 2002", make<NIR_ULSTER_CUP>(2002), 0, true, false},
+        {"premier 2002", make<NIR_PREM>(2002), 0, false, false},
+        {"first 2003", make<NIR_FIRST>(2003), 0, false, false},
+    };
+    for (const auto &c : cases) {
+        int16_t count = -1;
+        auto settings = settings_of<LEAGUE_SETTINGS>(*c.comp, c.stage, count);
+        ASSERT_NE(settings, nullptr) << c.name;
+        const PLAYOFF_CONFIG *ties = settings->get_playoff_config();
+        ASSERT_EQ(ties != nullptr, c.any) << c.name;
+        if (!ties)
+            continue;
+        // Title; never the last promotion or a continental place; level on points and
+        // the first tie rule.
+        const uint8_t expected[PLAYOFF_CONFIG::size] = {1, 0, 0, 0, c.last_safe ? uint8_t(1) : uint8_t(0),
+                                                        0, 1, 1, 255, 255};
+        for (int32_t i = 0; i < PLAYOFF_CONFIG::size; ++i)
+            EXPECT_EQ(ties->bytes[i], expected[i]) << c.name << " byte " << i;
+    }
+}
+
+TEST_F(NorthernIrelandRules, TheFirstDivisionPlaysOffWithTheUnplayedDivisionAndItsBestComesUp)
+{
+    COMP *pool = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(130025));
+    NIR_FIRST *first = make<NIR_FIRST>(2003, true);
+    std::vector<TEAM *> lower;
+    std::vector<TEAM *> unplayed;
+    for (int32_t i = 0; i < 4; ++i)
+        lower.push_back(add_club(4000 + i, 4100 + i, first));
+    for (int32_t i = 0; i < 12; ++i) {
+        unplayed.push_back(add_club(5000 + i, 5100 + i, pool));
+        unplayed.back()->set_reputation(static_cast<int16_t>(100 * i));
+    }
+    first->create_first_stages(true);
+    auto *table = dynamic_cast<LEAGUE_STAGE *>(first->get_stage(0));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(finish_in_order(table, lower), 2);
+
+    // Built without waiting for the premier division, which is not there.
+    first->on_stage_finished(table);
+    ASSERT_EQ(first->get_stage_list_count(), 2);
+    auto *playoff = dynamic_cast<CUP_STAGE *>(first->get_stage(1));
+    ASSERT_NE(playoff, nullptr);
+    ARRAY<TEAM *, int16_t> drawn;
+    playoff->get_teams(drawn);
+    ASSERT_EQ(drawn.get_count(), 2);
+    // A strong club from below, drawn first, and the second-last of four.
+    const std::vector<TEAM *> strongest(unplayed.end() - 5, unplayed.end());
+    EXPECT_TRUE(holds(strongest, drawn.get(0)));
+    EXPECT_EQ(drawn.get(1), lower[1]);
+    // Another of them comes straight up.
+    ARRAY<TEAM *, int16_t> &up = first->get_extra_team_list();
+    ASSERT_EQ(up.get_count(), 1);
+    EXPECT_TRUE(holds(strongest, up.get(0)));
+    EXPECT_NE(up.get(0), drawn.get(0));
+
+    first->on_stage_finished(table);
+    EXPECT_EQ(first->get_stage_list_count(), 2);
+    EXPECT_EQ(up.get_count(), 1);
+}
+
+TEST_F(NorthernIrelandRules, WithoutAFirstDivisionSeasonItsBestGoesUpAndTheNextPlaysOff)
+{
+    NIR_PREM *premier = make<NIR_PREM>(2003, true);
+    NIR_FIRST *first = make<NIR_FIRST>(2003, true);
+    std::vector<TEAM *> top;
+    std::vector<TEAM *> lower;
+    for (int32_t i = 0; i < 4; ++i)
+        top.push_back(add_club(3000 + i, 3100 + i, premier));
+    for (int32_t i = 0; i < 10; ++i) {
+        lower.push_back(add_club(4000 + i, 4100 + i, first));
+        lower.back()->set_reputation(static_cast<int16_t>(100 * i));
+    }
+    first->set_start_day(ACTUAL_COMP::switched_off);
+    premier->create_first_stages(true);
+    auto *table = dynamic_cast<LEAGUE_STAGE *>(premier->get_stage(0));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(finish_in_order(table, top), 2);
+
+    premier->on_stage_finished(table);
+    ASSERT_EQ(premier->get_stage_list_count(), 2);
+    ARRAY<TEAM *, int16_t> drawn;
+    premier->get_stage(1)->get_teams(drawn);
+    ASSERT_EQ(drawn.get_count(), 2);
+    const std::vector<TEAM *> strongest(lower.end() - 5, lower.end());
+    EXPECT_TRUE(holds(strongest, drawn.get(0)));
+    EXPECT_EQ(drawn.get(1), top[1]);
+    ARRAY<TEAM *, int16_t> &up = premier->get_extra_team_list();
+    ASSERT_EQ(up.get_count(), 1);
+    EXPECT_TRUE(holds(strongest, up.get(0)));
+    EXPECT_NE(up.get(0), drawn.get(0));
+    // No proxy in a league that does not run.
+    EXPECT_EQ(first->get_stage_list_count(), 0);
+}
+
 TEST_F(NorthernIrelandRules, TheNationalCupAdmitsItsNewClubsRoundByRoundInEachFormat)
 {
     const struct
@@ -504,6 +644,22 @@ TEST_F(NorthernIrelandRules, NationalCupEntrantsAreDistinctAndNumberTheFormatsFi
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(std::unique(listed.begin(), listed.end()), listed.end()) << c.season;
         EXPECT_EQ(teams.get_count(), c.teams) << c.season;
+        // Placed by division: the premier division 1, the first 2, the clubs from below 3
+        // in 2002 and 4 later.
+        auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+        ASSERT_NE(stage, nullptr);
+        std::map<int32_t, int32_t> by_level;
+        for (int32_t i = 0; i < stage->get_entry_count(); ++i) {
+            const CUP_TEAM_ENTRY *entry = stage->get_entry(i);
+            const int32_t division = entry->team->get_division()->get_unique_id();
+            const int32_t level = division == nir_ids::premier_division ? 1
+                                  : division == nir_ids::first_division ? 2
+                                                                        : (c.season == 2002 ? 3 : 4);
+            EXPECT_EQ(entry->level, level) << c.season << " " << i;
+            ++by_level[entry->level];
+        }
+        for (const int32_t level : {1, 2, c.season == 2002 ? 3 : 4})
+            EXPECT_GT(by_level[level], 0) << c.season << " " << level;
     }
 }
 
@@ -585,6 +741,55 @@ TEST_F(NorthernIrelandRules, TheLeagueCupDrawsListedClubsIntoTheirGroups)
     EXPECT_FALSE(cup->get_position_description(5, &place, &places));
 }
 
+TEST_F(NorthernIrelandRules, TheLeagueAndUlsterCupsTakeTheirDivisionsInEachFormat)
+{
+    COMP *pool = dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(130025));
+    NIR_PREM *premier = make<NIR_PREM>(2002, true);
+    NIR_FIRST *first = make<NIR_FIRST>(2002, true);
+    std::vector<TEAM *> top;
+    std::vector<TEAM *> lower;
+    for (int32_t i = 0; i < 12; ++i)
+        top.push_back(add_club(3000 + i, 3100 + i, premier));
+    for (int32_t i = 0; i < 8; ++i)
+        lower.push_back(add_club(4000 + i, 4100 + i, first));
+    for (int32_t i = 0; i < 20; ++i)
+        add_club(5000 + i, 5100 + i, pool);
+    enum KIND { league, groups, cup };
+    const struct
+    {
+        const char *name;
+        ACTUAL_COMP *comp;
+        KIND kind;
+        int32_t teams, from_premier, from_first;
+    } cases[] = {
+        // Both leagues in groups, then the premier division alone in a knock-out.
+        {"League Cup 2002", make<NIR_LEAGUE_CUP>(2002), groups, 20, 12, 8},
+        {"League Cup 2003", make<NIR_LEAGUE_CUP>(2003), cup, 12, 12, 0},
+        // The first division in a league, then in groups made up to 20 from below.
+        {"Ulster Cup 2002", make<NIR_ULSTER_CUP>(2002), league, 8, 0, 8},
+        {"Ulster Cup 2003", make<NIR_ULSTER_CUP>(2003), groups, 20, 0, 8},
+    };
+    for (const auto &c : cases) {
+        c.comp->create_first_stages(true);
+        ASSERT_EQ(c.comp->get_stage_list_count(), 1) << c.name;
+        STAGE *stage = c.comp->get_stage(0);
+        EXPECT_EQ(dynamic_cast<LEAGUE_STAGE *>(stage) != nullptr, c.kind == league) << c.name;
+        EXPECT_EQ(dynamic_cast<GROUP_STAGE *>(stage) != nullptr, c.kind == groups) << c.name;
+        EXPECT_EQ(dynamic_cast<CUP_STAGE *>(stage) != nullptr, c.kind == cup) << c.name;
+        ARRAY<TEAM *, int16_t> teams;
+        stage->get_teams(teams);
+        int32_t from_premier = 0;
+        int32_t from_first = 0;
+        for (int32_t i = 0; i < teams.get_count(); ++i) {
+            from_premier += holds(top, teams.get(i));
+            from_first += holds(lower, teams.get(i));
+        }
+        EXPECT_EQ(teams.get_count(), c.teams) << c.name;
+        EXPECT_EQ(from_premier, c.from_premier) << c.name;
+        EXPECT_EQ(from_first, c.from_first) << c.name;
+    }
+}
+
 TEST_F(NorthernIrelandRules, The2002TableSplitsIntoSixesBeforeItsPlayOff)
 {
     NIR_PREM *premier = make<NIR_PREM>(2002, true);
@@ -597,6 +802,7 @@ TEST_F(NorthernIrelandRules, The2002TableSplitsIntoSixesBeforeItsPlayOff)
         lower.push_back(add_club(4000 + i, 4100 + i, first));
     premier->create_first_stages(true);
     first->create_first_stages(true);
+    EXPECT_EQ(premier->get_stage_count(), 4);
     auto *table = dynamic_cast<LEAGUE_STAGE *>(premier->get_stage(0));
     ASSERT_NE(table, nullptr);
     for (int32_t i = 0; i < 12; ++i) {
@@ -617,6 +823,7 @@ TEST_F(NorthernIrelandRules, The2002TableSplitsIntoSixesBeforeItsPlayOff)
     EXPECT_NE(upper_six->find_table_row(top[11]), nullptr);
     EXPECT_NE(lower_six->find_table_row(top[0]), nullptr);
     EXPECT_EQ(table->get_league_settings()->split_position, 6);
+    EXPECT_EQ(premier->get_stage_count(), 1);
     // The table is not finished yet: no play-off, and no second split.
     premier->on_stage_finished(table);
     EXPECT_EQ(premier->get_stage_list_count(), 3);
