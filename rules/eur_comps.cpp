@@ -7,6 +7,8 @@
 #include "competitions/eur_seeding.h"
 #include "competitions/find_comp.h"
 #include "competitions/group_stage.h"
+#include "competitions/league_date_builder.h"
+#include "competitions/league_settings.h"
 #include "competitions/stage_fate_action.h"
 #include "competitions/stadium_manager.h"
 #include "database/clubs/team.h"
@@ -575,9 +577,90 @@ STAGE_SETTINGS *EUR_CHAMPIONS_LEAGUE::create_stage_settings(int8_t stage_index, 
         settings->add_round_add_cup_team(third_qualifying_round, cup_sides::loser, european_comp_ids::uefa_cup, 0);
         return settings;
     }
-    const bool two_groups = two_group_stages();
-    if (stage_index != (two_groups ? 3 : 2))
+    if (stage_index == 1)
+        return create_group_settings(false, team_count);
+    // A group stage at index 2 is the second one, whatever the season.
+    if (stage_index == 2 &&
+        (two_group_stages() || (get_stage_list_count() > 2 && dynamic_cast<GROUP_STAGE *>(get_stage(2)))))
+        return create_group_settings(true, team_count);
+    if (stage_index == (two_group_stages() ? 3 : 2))
+        return create_knockout_settings(team_count);
+    return nullptr;
+}
+
+STAGE_SETTINGS *EUR_CHAMPIONS_LEAGUE::create_group_settings(bool second, int16_t &team_count)
+{
+    if (second && !two_group_stages()) {
+        report_error(false, "Eur Champ Second group being played after 2002..", 0);
         return nullptr;
+    }
+    const bool two_groups = two_group_stages();
+    const uint8_t group_count = second ? 4 : 8;
+    if (team_count == -1)
+        team_count = static_cast<int16_t>(group_count * 4);
+    auto *settings = new (std::nothrow) GROUP_SETTINGS;
+    if (!settings)
+        return nullptr;
+    const int32_t round = second ? second_group_stage : two_groups ? first_group_stage : group_stage;
+    settings->set_stage_name(round);
+    settings->group_count = group_count;
+    settings->naming_kind = 0;
+    settings->draw_kind = second ? draw_kinds::pairs : draw_kinds::seeded_halves;
+    const int32_t next = second ? quarter_finals : two_groups ? second_group_stage : last_sixteen;
+    // The first half of the groups plays on one night of each match week, the rest on the other.
+    static const int32_t first_half_dates[] = {0, 3, 5, 6, 9, 10};
+    static const int32_t second_half_dates[] = {1, 2, 4, 7, 8, 11};
+    for (int32_t g = 0; g < group_count; ++g) {
+        auto *group = new (std::nothrow) LEAGUE_SETTINGS;
+        if (!group) {
+            delete settings;
+            return nullptr;
+        }
+        group->set_stage_name(-1);
+        group->match_rules = 0;
+        group->meetings = 2;
+        group->team_count = 4;
+        group->flags = league_flags::top_zone_qualification;
+        group->promotion_places = 2;
+        group->upper_playoff_places = 0;
+        group->lower_playoff_places = 0;
+        group->relegation_places = 0;
+        group->win_points = 3;
+        group->draw_points = 1;
+        for (const uint8_t rule : {3, 0, 1})
+            group->add_tie_rule(rule);
+        group->fixture_kind = 7;
+        group->substitution_rule = 0;
+        group->fixed_round_order = 0;
+        group->win_prize = 200000;
+        group->draw_prize = 100000;
+        group->fixture_rules_index = 1;
+        group->broadcast_code = 1;
+        // The top two, then third and fourth, as they stand, at best and at worst.
+        const uint8_t first = second ? 3 : 5;
+        const uint8_t current[] = {0, 0, static_cast<uint8_t>(first + 1), static_cast<uint8_t>(first + 2)};
+        const uint8_t worst[] = {first, first, current[2], current[3]};
+        group->set_fixture_orders(current, current, worst);
+        group->add_qualification(5, NEXT_STAGE_INFO(next));
+        if (second) {
+            group->add_set_continental_cup(2, 3, -1);
+        } else {
+            group->add_set_continental_cup(3, 3, -1);
+            group->add_set_continental_cup(2, 2, european_comp_ids::uefa_cup);
+            group->add_add_cup_team(2, european_comp_ids::uefa_cup, 0);
+        }
+        LEAGUE_DATE_BUILDER builder(association_recipes::template_year, *this, *group);
+        const int32_t *dates = g < group_count / 2 ? first_half_dates : second_half_dates;
+        for (int32_t i = 0; i < 6; ++i)
+            builder.add_template_date(round, dates[i]);
+        settings->set_group_settings(g, group);
+    }
+    return settings;
+}
+
+STAGE_SETTINGS *EUR_CHAMPIONS_LEAGUE::create_knockout_settings(int16_t &team_count)
+{
+    const bool two_groups = two_group_stages();
     const int16_t teams = two_groups ? 8 : 16;
     CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, teams, team_count);
     if (!settings)

@@ -1,15 +1,19 @@
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/group_stage.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
 #include "competitions/stage.h"
 #include "competitions/stage_fate_action.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/eur_seeding.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_selection_rules.h"
 #include "competitions/transfer_rules.h"
@@ -570,8 +574,9 @@ TEST_F(EuropeanHolders, TheUefaCupRoundsRunFromTheQualifyingRoundToASingleFinal)
         EXPECT_EQ(round->second_match_rules, 15) << i;
         EXPECT_EQ(round->substitution_rule, 0) << i;
         EXPECT_LE(round->loser_prize, 0) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(round->draw_flags, 0) << i;
+        }
     }
     const CUP_ROUND *final = settings->get_round(7);
     EXPECT_EQ(final->first_match_rules, 3);
@@ -769,4 +774,194 @@ TEST_F(EuropeanHolders, TheChampionsLeagueWinnerKeepsAPlaceForNextSeason)
     EXPECT_EQ(winner->get_continental_place(), cup);
     EXPECT_EQ(winner->get_continental_place_stage(), 255);
     EXPECT_EQ(loser->get_continental_place(), nullptr);
+}
+
+namespace {
+
+// The competitions' round-date templates, as a game's calendar holds them.
+class EuropeanCalendar : public EuropeanHolders
+{
+protected:
+    void SetUp() override
+    {
+        EuropeanHolders::SetUp();
+        rule_groups.emplace();
+        manager = new COMP_MANAGER;
+        rule_groups->set_comp_manager(manager);
+    }
+
+    void TearDown() override
+    {
+        rule_groups.reset();
+        EuropeanHolders::TearDown();
+    }
+
+    void set_today(int32_t day, int32_t month, uint16_t year)
+    {
+        QV_DATE now;
+        now.set_date_and_time(0, day, month, year, 0);
+        database->set_current_date(now);
+    }
+
+    std::optional<RULE_GROUP_MANAGER> rule_groups;
+    COMP_MANAGER *manager = nullptr;
+};
+
+} // namespace
+
+TEST_F(EuropeanCalendar, TheChampionsLeagueGroupStagesDependOnTheSeason)
+{
+    const struct
+    {
+        uint16_t season;
+        int8_t index;
+        int32_t name;
+        uint8_t groups, draw_kind;
+        int32_t next;
+        // The top two's worst code and the third's code.
+        uint8_t top_worst, third;
+        // Group 0's first match and the last group's: day, month (from 0), weekday.
+        int32_t first[3], last[3];
+    } cases[] = {
+        {2002, 1, 106, 8, 1, 107, 5, 6, {17, 8, 3}, {18, 8, 4}},
+        {2002, 2, 107, 4, 2, 17, 3, 4, {26, 10, 3}, {27, 10, 4}},
+        {2003, 1, 73, 8, 1, 7, 5, 6, {16, 8, 3}, {17, 8, 4}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.season << "/" << int(c.index));
+        auto *cup = make<EUR_CHAMPIONS_LEAGUE>(c.season);
+        cup->add_round_dates();
+        int16_t count = -1;
+        std::unique_ptr<GROUP_SETTINGS> settings(
+            dynamic_cast<GROUP_SETTINGS *>(cup->create_stage_settings(c.index, count)));
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(count, c.groups * 4);
+        ASSERT_NE(settings->get_stage_name(), nullptr);
+        EXPECT_EQ(settings->get_stage_name()->get_unique_id(), c.name);
+        EXPECT_EQ(settings->group_count, c.groups);
+        EXPECT_EQ(settings->naming_kind, 0);
+        EXPECT_EQ(settings->draw_kind, c.draw_kind);
+        ASSERT_EQ(settings->get_group_settings_count(), c.groups);
+        for (int32_t g = 0; g < c.groups; ++g) {
+            const LEAGUE_SETTINGS *group = settings->get_group_settings(g);
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->team_count, 4);
+            EXPECT_EQ(group->meetings, 2);
+            EXPECT_EQ(group->flags, 4);
+            EXPECT_EQ(group->promotion_places, 2);
+            EXPECT_EQ(group->relegation_places, 0);
+            EXPECT_EQ(group->fixture_kind, 7);
+            EXPECT_EQ(group->substitution_rule, 0);
+            EXPECT_EQ(group->win_prize, 200000u);
+            EXPECT_EQ(group->draw_prize, 100000u);
+            EXPECT_EQ(group->fixture_rules_index, 1);
+            EXPECT_EQ(group->broadcast_code, 1);
+            EXPECT_EQ(group->get_tie_rules().get_count(), 3);
+            const STANDING_CODES *codes = group->get_standing_codes();
+            ASSERT_NE(codes, nullptr);
+            EXPECT_EQ(std::vector<uint8_t>(codes->current, codes->current + 4),
+                      (std::vector<uint8_t>{0, 0, c.third, uint8_t(c.third + 1)}));
+            EXPECT_EQ(std::vector<uint8_t>(codes->worst, codes->worst + 4),
+                      (std::vector<uint8_t>{c.top_worst, c.top_worst, c.third, uint8_t(c.third + 1)}));
+            const auto *qualification =
+                dynamic_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(group->get_fate_actions().get(0));
+            ASSERT_NE(qualification, nullptr);
+            EXPECT_EQ(qualification->fate_code, 5);
+            EXPECT_EQ(qualification->next_stage.stage_name_id, c.next);
+            // Six match days on the template's Tuesdays and Wednesdays, one night a half.
+            ASSERT_EQ(group->get_match_dates().get_count(), 6) << g;
+            const int32_t *expected = g == 0 ? c.first : g == c.groups - 1 ? c.last : nullptr;
+            if (!expected)
+                continue;
+            const LEAGUE_DATE *first = group->get_match_dates().get(0);
+            EXPECT_EQ(first->date.get_day_of_month(), expected[0]) << g;
+            EXPECT_EQ(first->date.get_month(), expected[1]) << g;
+            EXPECT_EQ(first->date.get_day_of_week(), expected[2]) << g;
+            EXPECT_EQ(first->date.get_year(), c.season) << g;
+        }
+    }
+}
+
+using EuropeanHoldersDeathTest = EuropeanHolders;
+
+TEST_F(EuropeanHoldersDeathTest, TheSecondGroupStageIsOnlyFor2002)
+{
+    auto *cup = make<EUR_CHAMPIONS_LEAGUE>(2003);
+    int16_t count = -1;
+    // Index 2 is the round of 16 in a later season...
+    std::unique_ptr<STAGE_SETTINGS> knockout(cup->create_stage_settings(2, count));
+    EXPECT_NE(dynamic_cast<CUP_SETTINGS *>(knockout.get()), nullptr);
+    EXPECT_EQ(cup->create_stage_settings(4, count), nullptr);
+    // ...and a group stage there is an error that ends the game.
+    ARRAY<TEAM *, int16_t> none;
+    ASSERT_TRUE(cup->add_stage(new CUP_STAGE(0, none, nullptr, false), true));
+    ASSERT_TRUE(cup->add_stage(new GROUP_STAGE(1, none, nullptr), true));
+    // Set up as it is added.
+    EXPECT_EXIT(cup->add_stage(new GROUP_STAGE(2, none, nullptr), true), testing::ExitedWithCode(255), "");
+}
+
+TEST_F(EuropeanGroup, AGroupsThirdGoesToTheUefaCupAndItsFourthLeavesEurope)
+{
+    // The UEFA Cup as the world holds it, its first stage waiting for teams.
+    auto *uefa = new EUR_UEFA_CUP;
+    uefa->set_season_year_value(2003);
+    database->get_table(table_ids::competitions)->add_record(uefa);
+    ARRAY<TEAM *, int16_t> empty;
+    for (int32_t i = 0; i < 3; ++i)
+        empty.add(nullptr);
+    ASSERT_TRUE(uefa->add_stage(new CUP_STAGE(0, empty, nullptr, false), true));
+    auto *champions = new EUR_CHAMPIONS_LEAGUE;
+    champions->set_season_year_value(2003);
+    made.push_back(champions);
+    int16_t count = -1;
+    std::unique_ptr<GROUP_SETTINGS> settings(
+        dynamic_cast<GROUP_SETTINGS *>(champions->create_stage_settings(1, count)));
+    ASSERT_NE(settings, nullptr);
+    // The first group's settings go to the group; the others are not used.
+    LEAGUE_SETTINGS *rules = settings->get_group_settings(0);
+    std::vector<std::unique_ptr<LEAGUE_SETTINGS>> others;
+    for (int32_t g = 1; g < settings->get_group_settings_count(); ++g)
+        others.emplace_back(settings->get_group_settings(g));
+    settings->release_group_settings();
+
+    ARRAY<TEAM *, int16_t> table;
+    std::vector<TEAM *> teams;
+    for (int32_t i = 0; i < 4; ++i) {
+        teams.push_back(add_team(6000 + i, champions, 0));
+        table.add(teams.back());
+    }
+    LEAGUE_STAGE group(0, table, nullptr);
+    group.set_table_settings(rules);
+    for (int32_t position = 0; position < 4; ++position)
+        group.apply_decided_fate(*group.find_table_row(teams[position]), position, false, false);
+    EXPECT_EQ(teams[0]->get_continental_cup(), champions);
+    EXPECT_EQ(teams[1]->get_continental_cup(), champions);
+    EXPECT_EQ(teams[2]->get_continental_cup(), uefa);
+    EXPECT_EQ(teams[3]->get_continental_cup(), nullptr);
+    auto *stage = dynamic_cast<CUP_STAGE *>(uefa->get_stage(0));
+    EXPECT_EQ(stage->get_entry(0)->team, teams[2]);
+    EXPECT_EQ(stage->get_entry(1)->team, nullptr);
+}
+
+TEST_F(EuropeanCalendar, TheUefaCupsFourthRoundSecondLegAskedFor29FebruaryFallsAWeekAfterTheFirst)
+{
+    // The same season's dates, set up in a common year and in a leap year.
+    std::vector<QV_DATE> second_legs;
+    for (const uint16_t today : {2003, 2004}) {
+        SCOPED_TRACE(today);
+        manager = new COMP_MANAGER;
+        rule_groups->set_comp_manager(manager);
+        set_today(1, 6, today);
+        auto *cup = make<EUR_UEFA_CUP>(2003);
+        cup->add_round_dates();
+        QV_DATE first, second;
+        uint8_t kind = 0;
+        ASSERT_TRUE(manager->get_major_fixture_date(cup, 9, 3, first, kind));
+        ASSERT_TRUE(manager->get_major_fixture_date(cup, 9, 4, second, kind));
+        EXPECT_EQ(second.get_days_since(first), 7);
+        EXPECT_EQ(second.get_day_of_week(), 5);
+        EXPECT_EQ(second.get_year(), 2004);
+        second_legs.push_back(second);
+    }
+    EXPECT_EQ(second_legs[0].get_days_since(second_legs[1]), 0);
 }
