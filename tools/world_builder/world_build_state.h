@@ -83,6 +83,8 @@ public:
     // A loan, a confidence and a club debt the nation's new game begins with.
     bool build_starting_tables(PLANNED_NATION &nation);
     bool build_england(PLANNED_NATION &nation);
+    // Once, after every nation's clubs.
+    bool build_europe();
 
 private:
     bool plan_nations();
