@@ -9,13 +9,13 @@
 #include "competitions/group_stage.h"
 #include "competitions/league_date_builder.h"
 #include "competitions/league_settings.h"
-#include "competitions/stage_fate_action.h"
 #include "competitions/stadium_manager.h"
+#include "competitions/stage_fate_action.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
-#include "foundation/raw_string.h"
 #include "foundation/error_reporter.h"
+#include "foundation/raw_string.h"
 #include "rules/association_recipes.h"
 
 #include <iterator>
@@ -140,7 +140,6 @@ uint8_t EUR_SEEDED_CUP::on_team_out(TEAM *team)
         team->set_continental_cup(nullptr);
     return ACTUAL_COMP::on_team_out(team);
 }
-
 
 EUR_INTERTOTO_CUP::EUR_INTERTOTO_CUP() : EUR_SEEDED_CUP(european_comp_ids::intertoto_cup, 0, 0, 1)
 {
@@ -325,15 +324,16 @@ void EUR_UEFA_CUP::add_round_dates()
         {1945, thursday, 30, 10, third_round, 3, 1, 255, -1},
         {1945, thursday, 14, 11, third_round, 4, 1, 255, -1},
         {1945, thursday, 22, 1, fourth_round, 3, 1, 255, -1},
-        {1945, thursday, static_cast<int8_t>(leap ? 29 : 1), static_cast<int8_t>(leap ? 1 : 2), fourth_round, 4, 1,
-         255, -1},
+        {1945, thursday, static_cast<int8_t>(leap ? 29 : 1), static_cast<int8_t>(leap ? 1 : 2), fourth_round,
+         4, 1, 255, -1},
         {1945, thursday, 15, 2, quarter_finals, 3, 1, 255, -1},
         {1945, thursday, 22, 2, quarter_finals, 4, 1, 255, -1},
         {1945, thursday, 12, 3, semi_finals, 3, 1, 255, -1},
         {1945, tuesday, 26, 3, semi_finals, 4, 1, 255, -1},
         {1945, wednesday, 23, 4, final_round, -1, 1, 255, -1},
     };
-    association_recipes::add_round_date_template(*this, dates, static_cast<int32_t>(sizeof dates / sizeof dates[0]));
+    association_recipes::add_round_date_template(*this, dates,
+                                                 static_cast<int32_t>(sizeof dates / sizeof dates[0]));
 }
 
 void EUR_INTERTOTO_CUP::create_first_stages(bool)
@@ -486,7 +486,8 @@ void EUR_CHAMPIONS_LEAGUE::on_stage_finished(STAGE *stage)
         setup_team_stats(&list, -1, -1, -1);
         predict_positions();
         record_qualified_kinds(list);
-        cup->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage), list);
+        cup->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage),
+                                      list);
         std::vector<uint8_t> pots;
         for (int32_t i = 0; i < list.get_count(); ++i)
             pots.push_back(list.get(i) ? list.get(i)->get_continental_cup_stage() : 0);
@@ -520,7 +521,8 @@ void EUR_CHAMPIONS_LEAGUE::add_knockout_stage(STAGE *groups_stage)
     if (!groups)
         return;
     ARRAY<TEAM *, int16_t> list;
-    groups->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? quarter_finals : last_sixteen), list, 255);
+    groups->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? quarter_finals : last_sixteen),
+                                     list, 255);
     add_stage(new (std::nothrow) CUP_STAGE(two_group_stages() ? 3 : 2, list, nullptr, false), true);
 }
 
@@ -569,12 +571,15 @@ STAGE_SETTINGS *EUR_CHAMPIONS_LEAGUE::create_stage_settings(int8_t stage_index, 
             round.set_fate_codes(cup_sides::loser, r.loser, r.loser, r.loser);
             round.add_to_settings();
         }
-        settings->add_round_qualification(third_qualifying_round, cup_sides::winner,
-                                          NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage));
+        settings->add_round_qualification(
+            third_qualifying_round, cup_sides::winner,
+            NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage));
         settings->add_round_set_continental_cup(first_qualifying_round, cup_sides::loser, -1);
         settings->add_round_set_continental_cup(second_qualifying_round, cup_sides::loser, -1);
-        settings->add_round_set_continental_cup(third_qualifying_round, cup_sides::loser, european_comp_ids::uefa_cup);
-        settings->add_round_add_cup_team(third_qualifying_round, cup_sides::loser, european_comp_ids::uefa_cup, 0);
+        settings->add_round_set_continental_cup(third_qualifying_round, cup_sides::loser,
+                                                european_comp_ids::uefa_cup);
+        settings->add_round_add_cup_team(third_qualifying_round, cup_sides::loser,
+                                         european_comp_ids::uefa_cup, 0);
         return settings;
     }
     if (stage_index == 1)
@@ -753,15 +758,21 @@ void EUR_CHAMPIONS_LEAGUE::add_round_dates()
         int8_t day[12];
         int8_t month[12];
     } groups[] = {
-        {first_group_stage, {19, 20, 26, 27, 3, 4, 24, 25, 31, 1, 14, 15}, {8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 10}},
-        {second_group_stage, {28, 29, 12, 13, 20, 21, 27, 28, 13, 14, 20, 21}, {10, 10, 11, 11, 1, 1, 1, 1, 2, 2, 2, 2}},
-        {group_stage, {19, 20, 3, 4, 31, 1, 14, 15, 12, 13, 27, 28}, {8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 1, 1}},
+        {first_group_stage,
+         {19, 20, 26, 27, 3, 4, 24, 25, 31, 1, 14, 15},
+         {8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 10}},
+        {second_group_stage,
+         {28, 29, 12, 13, 20, 21, 27, 28, 13, 14, 20, 21},
+         {10, 10, 11, 11, 1, 1, 1, 1, 2, 2, 2, 2}},
+        {group_stage,
+         {19, 20, 3, 4, 31, 1, 14, 15, 12, 13, 27, 28},
+         {8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 1, 1}},
     };
     for (const auto &g : groups)
         for (int8_t i = 0; i < 12; ++i)
             dates.push_back({1945, i % 2 == 0 ? tue : wed, g.day[i], g.month[i], g.round, i, 1, 255, -1});
     const ROUND_DATE knockout[] = {
-        {1945, wed, 28, 2, last_sixteen, 3, 1, 255, -1}, {1945, wed, 5, 3, last_sixteen, 4, 1, 255, -1},
+        {1945, wed, 28, 2, last_sixteen, 3, 1, 255, -1},   {1945, wed, 5, 3, last_sixteen, 4, 1, 255, -1},
         {1945, wed, 11, 3, quarter_finals, 3, 1, 255, -1}, {1945, wed, 25, 3, quarter_finals, 4, 1, 255, -1},
         {1945, wed, 9, 4, semi_finals, 3, 1, 255, -1},     {1945, wed, 16, 4, semi_finals, 4, 1, 255, -1},
         {1945, wed, 30, 4, final_round, -1, 1, 255, -1},

@@ -4,18 +4,18 @@
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
-#include "competitions/group_stage.h"
-#include "competitions/league_settings.h"
-#include "competitions/league_stage.h"
-#include "competitions/stage.h"
-#include "competitions/stage_fate_action.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/eur_seeding.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/group_stage.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_selection_rules.h"
+#include "competitions/stage.h"
+#include "competitions/stage_fate_action.h"
 #include "competitions/transfer_rules.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -23,9 +23,9 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "report_capture.h"
 #include "rules/eur_comps.h"
 #include "rules/eur_rule_group.h"
-#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -256,8 +256,11 @@ TEST_F(EuropeanGroup, SquadSelectionNamesTheEuropeanTeamsWithTheirCodes)
         uint8_t set, position;
         std::vector<int32_t> codes;
     } cases[] = {
-        {1, 0, {0, 1, 1, 0, 1, 1}}, {1, 1, {2, 2, 2, 4, 4, 4}}, {1, 2, {3, 3, 3, 3, 3, 3}},
-        {1, 3, {0, 0, 0, 0, 0, 0}}, {0, 0, {}},
+        {1, 0, {0, 1, 1, 0, 1, 1}},
+        {1, 1, {2, 2, 2, 4, 4, 4}},
+        {1, 2, {3, 3, 3, 3, 3, 3}},
+        {1, 3, {0, 0, 0, 0, 0, 0}},
+        {0, 0, {}},
     };
     for (const auto &c : cases) {
         ARRAY<SQUAD_SELECTION_TEAM, int16_t> list;
@@ -345,7 +348,8 @@ TEST_F(EuropeanHolders, TheSuperCupPairsTheUefaCupHolderWithTheChampions)
     EXPECT_EQ(cup->is_complete_flag(), 0);
 
     int16_t count = -1;
-    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    std::unique_ptr<CUP_SETTINGS> settings(
+        dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(settings->team_count, 2);
@@ -383,9 +387,11 @@ TEST_F(EuropeanHolders, ASuperCupWithoutBothHoldersIsNotPlayedAndCompletes)
         champions_record->set_history(nullptr);
         uefa_record->set_history(nullptr);
         if (c.uefa_holder)
-            name_winner(uefa_record, add_team(10 + 2 * database->get_table(table_ids::teams)->get_count(), nullptr, 0));
+            name_winner(uefa_record,
+                        add_team(10 + 2 * database->get_table(table_ids::teams)->get_count(), nullptr, 0));
         if (c.champions)
-            name_winner(champions_record, add_team(11 + 2 * database->get_table(table_ids::teams)->get_count(), nullptr, 0));
+            name_winner(champions_record,
+                        add_team(11 + 2 * database->get_table(table_ids::teams)->get_count(), nullptr, 0));
         auto *cup = make<EUR_SUPER_CUP>(2002);
         cup->create_first_stages(true);
         EXPECT_EQ(cup->get_stage_list_count(), 0) << c.uefa_holder;
@@ -427,7 +433,8 @@ TEST_F(EuropeanHolders, TheUefaCupPlaysOnlyWithAllItsEntries)
             EXPECT_EQ(cup->get_stage_list_count(), 0) << c.entered << "/" << c.holder;
             EXPECT_EQ(cup->is_complete_flag(), 1);
             EXPECT_EQ(count_captured_reports("UEFA Cup - 118 entries instead of 145"), 0);
-            EXPECT_EQ(count_captured_reports("UEFA Cup - 144 entries instead of 145; not played this season."), 1);
+            EXPECT_EQ(
+                count_captured_reports("UEFA Cup - 144 entries instead of 145; not played this season."), 1);
             if (holder && c.holder == 2) {
                 EXPECT_EQ(holder->get_continental_cup(), champions);
             }
@@ -525,8 +532,8 @@ bool operator==(const ROUND_SHAPE &a, const ROUND_SHAPE &b)
 
 std::ostream &operator<<(std::ostream &out, const ROUND_SHAPE &shape)
 {
-    return out << "{" << shape.name << "," << shape.teams << "," << shape.ties << "," << shape.new_entrants << ","
-               << int(shape.legs) << "," << shape.winner_prize << "}";
+    return out << "{" << shape.name << "," << shape.teams << "," << shape.ties << "," << shape.new_entrants
+               << "," << int(shape.legs) << "," << shape.winner_prize << "}";
 }
 
 // Each action as (round, side, kind, target id): kind 0 a continental cup given, 1 a
@@ -540,8 +547,8 @@ std::vector<std::vector<int32_t>> actions_of(const CUP_SETTINGS &settings)
             actions.push_back({action->round, action->side, 0,
                                cup->continental_comp ? cup->continental_comp->get_unique_id() : -1});
         else if (const auto *add = dynamic_cast<const CUP_FATE_ACTION_ADD_CUP_TEAM *>(action))
-            actions.push_back({action->round, action->side, 1, add->target ? add->target->get_unique_id() : -1,
-                               add->stage_index});
+            actions.push_back({action->round, action->side, 1,
+                               add->target ? add->target->get_unique_id() : -1, add->stage_index});
     }
     return actions;
 }
@@ -552,7 +559,8 @@ TEST_F(EuropeanHolders, TheUefaCupRoundsRunFromTheQualifyingRoundToASingleFinal)
 {
     auto *cup = make<EUR_UEFA_CUP>(2000);
     int16_t count = -1;
-    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    std::unique_ptr<CUP_SETTINGS> settings(
+        dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(count, 145);
     EXPECT_EQ(settings->team_count, 145);
@@ -613,11 +621,13 @@ TEST_F(EuropeanHolders, TheIntertotoCupTakesItsLaterEntrantsFromEntryFortyAndSen
     for (int32_t i = 0; i < 4; ++i)
         second.push_back(add_team(3200 + i, cup, 1));
     CUP_ROUND first_round;
-    first_round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(6));
+    first_round.stage_name =
+        dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(6));
     cup->on_stage_entrants(stage, &first_round);
     EXPECT_EQ(stage->get_entry(40)->team, nullptr);
     CUP_ROUND second_round;
-    second_round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(7));
+    second_round.stage_name =
+        dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(7));
     cup->on_stage_entrants(stage, &second_round);
     std::vector<TEAM *> expected = second;
     expected.insert(expected.end(), third.begin(), third.end());
@@ -626,12 +636,13 @@ TEST_F(EuropeanHolders, TheIntertotoCupTakesItsLaterEntrantsFromEntryFortyAndSen
     EXPECT_EQ(stage->get_entry(47)->team, nullptr);
 
     int16_t count = -1;
-    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    std::unique_ptr<CUP_SETTINGS> settings(
+        dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(count, 60);
     const std::vector<ROUND_SHAPE> rounds = {
-        {6, 40, 20, 40, 2, -1}, {7, 32, 16, 12, 2, -1}, {8, 24, 12, 8, 2, -1}, {18, 12, 6, 0, 2, -1},
-        {20, 6, 3, 0, 2, -1},
+        {6, 40, 20, 40, 2, -1}, {7, 32, 16, 12, 2, -1}, {8, 24, 12, 8, 2, -1},
+        {18, 12, 6, 0, 2, -1},  {20, 6, 3, 0, 2, -1},
     };
     EXPECT_EQ(shapes_of(*settings), rounds);
     // Drawn Saturday 17 June, first played Saturday 24 June at 15:00, the second legs four
@@ -677,7 +688,8 @@ TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntrySta
         EXPECT_EQ(stage->get_entry(i)->level, i < 18 ? 3 : i < 37 ? 2 : 1) << i;
     }
     CUP_ROUND first_round;
-    first_round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(30));
+    first_round.stage_name =
+        dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(30));
     ASSERT_NE(first_round.stage_name, nullptr);
     cup->on_stage_entrants(stage, &first_round);
     std::vector<TEAM *> expected = by_stage[3];
@@ -687,10 +699,12 @@ TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntrySta
         EXPECT_EQ(stage->get_entry(i)->team, i < 54 ? expected[i] : nullptr) << i;
 
     int16_t count = -1;
-    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    std::unique_ptr<CUP_SETTINGS> settings(
+        dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(count, 55);
-    const std::vector<ROUND_SHAPE> rounds = {{30, 18, 9, 18, 2, 0}, {31, 28, 14, 19, 2, 0}, {32, 32, 16, 18, 2, 0}};
+    const std::vector<ROUND_SHAPE> rounds = {
+        {30, 18, 9, 18, 2, 0}, {31, 28, 14, 19, 2, 0}, {32, 32, 16, 18, 2, 0}};
     EXPECT_EQ(shapes_of(*settings), rounds);
     EXPECT_EQ(settings->get_round(2)->draw_flags, 0x808);
     EXPECT_EQ(settings->get_round(0)->get_place_codes(1).current, 10);
@@ -720,7 +734,11 @@ TEST_F(EuropeanHolders, TheChampionsLeagueKnockoutCupAndPlacesDependOnTheSeason)
         int32_t places;
     } cases[] = {
         {2002, 3, {{17, 8, 4, 8, 2, 0}, {18, 4, 2, 0, 2, 0}, {20, 2, 1, 0, 1, 4000000}}, 6, 2, 71},
-        {2003, 2, {{7, 16, 8, 16, 2, -1}, {17, 8, 4, 0, 2, 0}, {18, 4, 2, 0, 2, 0}, {20, 2, 1, 0, 1, 4000000}}, 1, 3,
+        {2003,
+         2,
+         {{7, 16, 8, 16, 2, -1}, {17, 8, 4, 0, 2, 0}, {18, 4, 2, 0, 2, 0}, {20, 2, 1, 0, 1, 4000000}},
+         1,
+         3,
          87},
     };
     for (const auto &c : cases) {
