@@ -7,13 +7,15 @@
 #include "competitions/eur_seeding.h"
 #include "competitions/find_comp.h"
 #include "competitions/group_stage.h"
-#include "competitions/stage_fate_action.h"
+#include "competitions/league_date_builder.h"
+#include "competitions/league_settings.h"
 #include "competitions/stadium_manager.h"
+#include "competitions/stage_fate_action.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
-#include "foundation/raw_string.h"
 #include "foundation/error_reporter.h"
+#include "foundation/raw_string.h"
 #include "rules/association_recipes.h"
 
 #include <iterator>
@@ -138,7 +140,6 @@ uint8_t EUR_SEEDED_CUP::on_team_out(TEAM *team)
         team->set_continental_cup(nullptr);
     return ACTUAL_COMP::on_team_out(team);
 }
-
 
 EUR_INTERTOTO_CUP::EUR_INTERTOTO_CUP() : EUR_SEEDED_CUP(european_comp_ids::intertoto_cup, 0, 0, 1)
 {
@@ -323,15 +324,16 @@ void EUR_UEFA_CUP::add_round_dates()
         {1945, thursday, 30, 10, third_round, 3, 1, 255, -1},
         {1945, thursday, 14, 11, third_round, 4, 1, 255, -1},
         {1945, thursday, 22, 1, fourth_round, 3, 1, 255, -1},
-        {1945, thursday, static_cast<int8_t>(leap ? 29 : 1), static_cast<int8_t>(leap ? 1 : 2), fourth_round, 4, 1,
-         255, -1},
+        {1945, thursday, static_cast<int8_t>(leap ? 29 : 1), static_cast<int8_t>(leap ? 1 : 2), fourth_round,
+         4, 1, 255, -1},
         {1945, thursday, 15, 2, quarter_finals, 3, 1, 255, -1},
         {1945, thursday, 22, 2, quarter_finals, 4, 1, 255, -1},
         {1945, thursday, 12, 3, semi_finals, 3, 1, 255, -1},
         {1945, tuesday, 26, 3, semi_finals, 4, 1, 255, -1},
         {1945, wednesday, 23, 4, final_round, -1, 1, 255, -1},
     };
-    association_recipes::add_round_date_template(*this, dates, static_cast<int32_t>(sizeof dates / sizeof dates[0]));
+    association_recipes::add_round_date_template(*this, dates,
+                                                 static_cast<int32_t>(sizeof dates / sizeof dates[0]));
 }
 
 void EUR_INTERTOTO_CUP::create_first_stages(bool)
@@ -484,7 +486,8 @@ void EUR_CHAMPIONS_LEAGUE::on_stage_finished(STAGE *stage)
         setup_team_stats(&list, -1, -1, -1);
         predict_positions();
         record_qualified_kinds(list);
-        cup->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage), list);
+        cup->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage),
+                                      list);
         std::vector<uint8_t> pots;
         for (int32_t i = 0; i < list.get_count(); ++i)
             pots.push_back(list.get(i) ? list.get(i)->get_continental_cup_stage() : 0);
@@ -518,7 +521,8 @@ void EUR_CHAMPIONS_LEAGUE::add_knockout_stage(STAGE *groups_stage)
     if (!groups)
         return;
     ARRAY<TEAM *, int16_t> list;
-    groups->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? quarter_finals : last_sixteen), list, 255);
+    groups->get_teams_for_next_stage(NEXT_STAGE_INFO(two_group_stages() ? quarter_finals : last_sixteen),
+                                     list, 255);
     add_stage(new (std::nothrow) CUP_STAGE(two_group_stages() ? 3 : 2, list, nullptr, false), true);
 }
 
@@ -567,17 +571,101 @@ STAGE_SETTINGS *EUR_CHAMPIONS_LEAGUE::create_stage_settings(int8_t stage_index, 
             round.set_fate_codes(cup_sides::loser, r.loser, r.loser, r.loser);
             round.add_to_settings();
         }
-        settings->add_round_qualification(third_qualifying_round, cup_sides::winner,
-                                          NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage));
+        settings->add_round_qualification(
+            third_qualifying_round, cup_sides::winner,
+            NEXT_STAGE_INFO(two_group_stages() ? first_group_stage : group_stage));
         settings->add_round_set_continental_cup(first_qualifying_round, cup_sides::loser, -1);
         settings->add_round_set_continental_cup(second_qualifying_round, cup_sides::loser, -1);
-        settings->add_round_set_continental_cup(third_qualifying_round, cup_sides::loser, european_comp_ids::uefa_cup);
-        settings->add_round_add_cup_team(third_qualifying_round, cup_sides::loser, european_comp_ids::uefa_cup, 0);
+        settings->add_round_set_continental_cup(third_qualifying_round, cup_sides::loser,
+                                                european_comp_ids::uefa_cup);
+        settings->add_round_add_cup_team(third_qualifying_round, cup_sides::loser,
+                                         european_comp_ids::uefa_cup, 0);
         return settings;
     }
-    const bool two_groups = two_group_stages();
-    if (stage_index != (two_groups ? 3 : 2))
+    if (stage_index == 1)
+        return create_group_settings(false, team_count);
+    // A group stage at index 2 is the second one, whatever the season.
+    if (stage_index == 2 &&
+        (two_group_stages() || (get_stage_list_count() > 2 && dynamic_cast<GROUP_STAGE *>(get_stage(2)))))
+        return create_group_settings(true, team_count);
+    if (stage_index == (two_group_stages() ? 3 : 2))
+        return create_knockout_settings(team_count);
+    return nullptr;
+}
+
+STAGE_SETTINGS *EUR_CHAMPIONS_LEAGUE::create_group_settings(bool second, int16_t &team_count)
+{
+    if (second && !two_group_stages()) {
+        report_error(false, "Eur Champ Second group being played after 2002..", 0);
         return nullptr;
+    }
+    const bool two_groups = two_group_stages();
+    const uint8_t group_count = second ? 4 : 8;
+    if (team_count == -1)
+        team_count = static_cast<int16_t>(group_count * 4);
+    auto *settings = new (std::nothrow) GROUP_SETTINGS;
+    if (!settings)
+        return nullptr;
+    const int32_t round = second ? second_group_stage : two_groups ? first_group_stage : group_stage;
+    settings->set_stage_name(round);
+    settings->group_count = group_count;
+    settings->naming_kind = 0;
+    settings->draw_kind = second ? draw_kinds::pairs : draw_kinds::seeded_halves;
+    const int32_t next = second ? quarter_finals : two_groups ? second_group_stage : last_sixteen;
+    // The first half of the groups plays on one night of each match week, the rest on the other.
+    static const int32_t first_half_dates[] = {0, 3, 5, 6, 9, 10};
+    static const int32_t second_half_dates[] = {1, 2, 4, 7, 8, 11};
+    for (int32_t g = 0; g < group_count; ++g) {
+        auto *group = new (std::nothrow) LEAGUE_SETTINGS;
+        if (!group) {
+            delete settings;
+            return nullptr;
+        }
+        group->set_stage_name(-1);
+        group->match_rules = 0;
+        group->meetings = 2;
+        group->team_count = 4;
+        group->flags = league_flags::top_zone_qualification;
+        group->promotion_places = 2;
+        group->upper_playoff_places = 0;
+        group->lower_playoff_places = 0;
+        group->relegation_places = 0;
+        group->win_points = 3;
+        group->draw_points = 1;
+        for (const uint8_t rule : {3, 0, 1})
+            group->add_tie_rule(rule);
+        group->fixture_kind = 7;
+        group->substitution_rule = 0;
+        group->fixed_round_order = 0;
+        group->win_prize = 200000;
+        group->draw_prize = 100000;
+        group->fixture_rules_index = 1;
+        group->broadcast_code = 1;
+        // The top two, then third and fourth, as they stand, at best and at worst.
+        const uint8_t first = second ? 3 : 5;
+        const uint8_t current[] = {0, 0, static_cast<uint8_t>(first + 1), static_cast<uint8_t>(first + 2)};
+        const uint8_t worst[] = {first, first, current[2], current[3]};
+        group->set_fixture_orders(current, current, worst);
+        group->add_qualification(5, NEXT_STAGE_INFO(next));
+        if (second) {
+            group->add_set_continental_cup(2, 3, -1);
+        } else {
+            group->add_set_continental_cup(3, 3, -1);
+            group->add_set_continental_cup(2, 2, european_comp_ids::uefa_cup);
+            group->add_add_cup_team(2, european_comp_ids::uefa_cup, 0);
+        }
+        LEAGUE_DATE_BUILDER builder(association_recipes::template_year, *this, *group);
+        const int32_t *dates = g < group_count / 2 ? first_half_dates : second_half_dates;
+        for (int32_t i = 0; i < 6; ++i)
+            builder.add_template_date(round, dates[i]);
+        settings->set_group_settings(g, group);
+    }
+    return settings;
+}
+
+STAGE_SETTINGS *EUR_CHAMPIONS_LEAGUE::create_knockout_settings(int16_t &team_count)
+{
+    const bool two_groups = two_group_stages();
     const int16_t teams = two_groups ? 8 : 16;
     CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, teams, team_count);
     if (!settings)
@@ -670,15 +758,21 @@ void EUR_CHAMPIONS_LEAGUE::add_round_dates()
         int8_t day[12];
         int8_t month[12];
     } groups[] = {
-        {first_group_stage, {19, 20, 26, 27, 3, 4, 24, 25, 31, 1, 14, 15}, {8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 10}},
-        {second_group_stage, {28, 29, 12, 13, 20, 21, 27, 28, 13, 14, 20, 21}, {10, 10, 11, 11, 1, 1, 1, 1, 2, 2, 2, 2}},
-        {group_stage, {19, 20, 3, 4, 31, 1, 14, 15, 12, 13, 27, 28}, {8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 1, 1}},
+        {first_group_stage,
+         {19, 20, 26, 27, 3, 4, 24, 25, 31, 1, 14, 15},
+         {8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 10}},
+        {second_group_stage,
+         {28, 29, 12, 13, 20, 21, 27, 28, 13, 14, 20, 21},
+         {10, 10, 11, 11, 1, 1, 1, 1, 2, 2, 2, 2}},
+        {group_stage,
+         {19, 20, 3, 4, 31, 1, 14, 15, 12, 13, 27, 28},
+         {8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 1, 1}},
     };
     for (const auto &g : groups)
         for (int8_t i = 0; i < 12; ++i)
             dates.push_back({1945, i % 2 == 0 ? tue : wed, g.day[i], g.month[i], g.round, i, 1, 255, -1});
     const ROUND_DATE knockout[] = {
-        {1945, wed, 28, 2, last_sixteen, 3, 1, 255, -1}, {1945, wed, 5, 3, last_sixteen, 4, 1, 255, -1},
+        {1945, wed, 28, 2, last_sixteen, 3, 1, 255, -1},   {1945, wed, 5, 3, last_sixteen, 4, 1, 255, -1},
         {1945, wed, 11, 3, quarter_finals, 3, 1, 255, -1}, {1945, wed, 25, 3, quarter_finals, 4, 1, 255, -1},
         {1945, wed, 9, 4, semi_finals, 3, 1, 255, -1},     {1945, wed, 16, 4, semi_finals, 4, 1, 255, -1},
         {1945, wed, 30, 4, final_round, -1, 1, 255, -1},

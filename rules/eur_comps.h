@@ -28,7 +28,8 @@ public:
     EUR_CHAMPIONS_LEAGUE();
     // The qualifying cup of three rounds, its entries waiting for their teams.
     void create_first_stages(bool start) override;
-    // Index 0 the qualifying cup; the knockout cup at index 3 in 2002, 2 later.
+    // Index 0 the qualifying cup; index 1 the (first) group stage; in 2002 index 2 the
+    // second group stage; the knockout cup at index 3 in 2002, 2 later.
     STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
     // Each stage builds the next; the knockout cup's winner keeps a place for next season.
     void on_stage_finished(STAGE *stage) override;
@@ -42,6 +43,10 @@ private:
     bool two_group_stages() const { return get_season_year() == 2002; }
     void record_qualified_kinds(const ARRAY<TEAM *, int16_t> &teams);
     void add_knockout_stage(STAGE *groups);
+    // Eight groups of four, or in 2002's second group stage four; none outside 2002 for
+    // the second.
+    STAGE_SETTINGS *create_group_settings(bool second, int16_t &team_count);
+    STAGE_SETTINGS *create_knockout_settings(int16_t &team_count);
 };
 
 class EUR_UEFA_CUP : public EUR_SEEDED_CUP

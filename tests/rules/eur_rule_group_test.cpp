@@ -1,17 +1,21 @@
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
-#include "competitions/group_stage.h"
-#include "competitions/stage.h"
-#include "competitions/stage_fate_action.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/eur_seeding.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/group_stage.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
 #include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_selection_rules.h"
+#include "competitions/stage.h"
+#include "competitions/stage_fate_action.h"
 #include "competitions/transfer_rules.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -19,9 +23,9 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "report_capture.h"
 #include "rules/eur_comps.h"
 #include "rules/eur_rule_group.h"
-#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -252,8 +256,11 @@ TEST_F(EuropeanGroup, SquadSelectionNamesTheEuropeanTeamsWithTheirCodes)
         uint8_t set, position;
         std::vector<int32_t> codes;
     } cases[] = {
-        {1, 0, {0, 1, 1, 0, 1, 1}}, {1, 1, {2, 2, 2, 4, 4, 4}}, {1, 2, {3, 3, 3, 3, 3, 3}},
-        {1, 3, {0, 0, 0, 0, 0, 0}}, {0, 0, {}},
+        {1, 0, {0, 1, 1, 0, 1, 1}},
+        {1, 1, {2, 2, 2, 4, 4, 4}},
+        {1, 2, {3, 3, 3, 3, 3, 3}},
+        {1, 3, {0, 0, 0, 0, 0, 0}},
+        {0, 0, {}},
     };
     for (const auto &c : cases) {
         ARRAY<SQUAD_SELECTION_TEAM, int16_t> list;
@@ -341,7 +348,8 @@ TEST_F(EuropeanHolders, TheSuperCupPairsTheUefaCupHolderWithTheChampions)
     EXPECT_EQ(cup->is_complete_flag(), 0);
 
     int16_t count = -1;
-    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    std::unique_ptr<CUP_SETTINGS> settings(
+        dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(settings->team_count, 2);
@@ -379,9 +387,11 @@ TEST_F(EuropeanHolders, ASuperCupWithoutBothHoldersIsNotPlayedAndCompletes)
         champions_record->set_history(nullptr);
         uefa_record->set_history(nullptr);
         if (c.uefa_holder)
-            name_winner(uefa_record, add_team(10 + 2 * database->get_table(table_ids::teams)->get_count(), nullptr, 0));
+            name_winner(uefa_record,
+                        add_team(10 + 2 * database->get_table(table_ids::teams)->get_count(), nullptr, 0));
         if (c.champions)
-            name_winner(champions_record, add_team(11 + 2 * database->get_table(table_ids::teams)->get_count(), nullptr, 0));
+            name_winner(champions_record,
+                        add_team(11 + 2 * database->get_table(table_ids::teams)->get_count(), nullptr, 0));
         auto *cup = make<EUR_SUPER_CUP>(2002);
         cup->create_first_stages(true);
         EXPECT_EQ(cup->get_stage_list_count(), 0) << c.uefa_holder;
@@ -423,7 +433,8 @@ TEST_F(EuropeanHolders, TheUefaCupPlaysOnlyWithAllItsEntries)
             EXPECT_EQ(cup->get_stage_list_count(), 0) << c.entered << "/" << c.holder;
             EXPECT_EQ(cup->is_complete_flag(), 1);
             EXPECT_EQ(count_captured_reports("UEFA Cup - 118 entries instead of 145"), 0);
-            EXPECT_EQ(count_captured_reports("UEFA Cup - 144 entries instead of 145; not played this season."), 1);
+            EXPECT_EQ(
+                count_captured_reports("UEFA Cup - 144 entries instead of 145; not played this season."), 1);
             if (holder && c.holder == 2) {
                 EXPECT_EQ(holder->get_continental_cup(), champions);
             }
@@ -521,8 +532,8 @@ bool operator==(const ROUND_SHAPE &a, const ROUND_SHAPE &b)
 
 std::ostream &operator<<(std::ostream &out, const ROUND_SHAPE &shape)
 {
-    return out << "{" << shape.name << "," << shape.teams << "," << shape.ties << "," << shape.new_entrants << ","
-               << int(shape.legs) << "," << shape.winner_prize << "}";
+    return out << "{" << shape.name << "," << shape.teams << "," << shape.ties << "," << shape.new_entrants
+               << "," << int(shape.legs) << "," << shape.winner_prize << "}";
 }
 
 // Each action as (round, side, kind, target id): kind 0 a continental cup given, 1 a
@@ -536,8 +547,8 @@ std::vector<std::vector<int32_t>> actions_of(const CUP_SETTINGS &settings)
             actions.push_back({action->round, action->side, 0,
                                cup->continental_comp ? cup->continental_comp->get_unique_id() : -1});
         else if (const auto *add = dynamic_cast<const CUP_FATE_ACTION_ADD_CUP_TEAM *>(action))
-            actions.push_back({action->round, action->side, 1, add->target ? add->target->get_unique_id() : -1,
-                               add->stage_index});
+            actions.push_back({action->round, action->side, 1,
+                               add->target ? add->target->get_unique_id() : -1, add->stage_index});
     }
     return actions;
 }
@@ -548,7 +559,8 @@ TEST_F(EuropeanHolders, TheUefaCupRoundsRunFromTheQualifyingRoundToASingleFinal)
 {
     auto *cup = make<EUR_UEFA_CUP>(2000);
     int16_t count = -1;
-    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    std::unique_ptr<CUP_SETTINGS> settings(
+        dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(count, 145);
     EXPECT_EQ(settings->team_count, 145);
@@ -570,8 +582,9 @@ TEST_F(EuropeanHolders, TheUefaCupRoundsRunFromTheQualifyingRoundToASingleFinal)
         EXPECT_EQ(round->second_match_rules, 15) << i;
         EXPECT_EQ(round->substitution_rule, 0) << i;
         EXPECT_LE(round->loser_prize, 0) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(round->draw_flags, 0) << i;
+        }
     }
     const CUP_ROUND *final = settings->get_round(7);
     EXPECT_EQ(final->first_match_rules, 3);
@@ -608,11 +621,13 @@ TEST_F(EuropeanHolders, TheIntertotoCupTakesItsLaterEntrantsFromEntryFortyAndSen
     for (int32_t i = 0; i < 4; ++i)
         second.push_back(add_team(3200 + i, cup, 1));
     CUP_ROUND first_round;
-    first_round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(6));
+    first_round.stage_name =
+        dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(6));
     cup->on_stage_entrants(stage, &first_round);
     EXPECT_EQ(stage->get_entry(40)->team, nullptr);
     CUP_ROUND second_round;
-    second_round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(7));
+    second_round.stage_name =
+        dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(7));
     cup->on_stage_entrants(stage, &second_round);
     std::vector<TEAM *> expected = second;
     expected.insert(expected.end(), third.begin(), third.end());
@@ -621,12 +636,13 @@ TEST_F(EuropeanHolders, TheIntertotoCupTakesItsLaterEntrantsFromEntryFortyAndSen
     EXPECT_EQ(stage->get_entry(47)->team, nullptr);
 
     int16_t count = -1;
-    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    std::unique_ptr<CUP_SETTINGS> settings(
+        dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(count, 60);
     const std::vector<ROUND_SHAPE> rounds = {
-        {6, 40, 20, 40, 2, -1}, {7, 32, 16, 12, 2, -1}, {8, 24, 12, 8, 2, -1}, {18, 12, 6, 0, 2, -1},
-        {20, 6, 3, 0, 2, -1},
+        {6, 40, 20, 40, 2, -1}, {7, 32, 16, 12, 2, -1}, {8, 24, 12, 8, 2, -1},
+        {18, 12, 6, 0, 2, -1},  {20, 6, 3, 0, 2, -1},
     };
     EXPECT_EQ(shapes_of(*settings), rounds);
     // Drawn Saturday 17 June, first played Saturday 24 June at 15:00, the second legs four
@@ -672,7 +688,8 @@ TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntrySta
         EXPECT_EQ(stage->get_entry(i)->level, i < 18 ? 3 : i < 37 ? 2 : 1) << i;
     }
     CUP_ROUND first_round;
-    first_round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(30));
+    first_round.stage_name =
+        dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(30));
     ASSERT_NE(first_round.stage_name, nullptr);
     cup->on_stage_entrants(stage, &first_round);
     std::vector<TEAM *> expected = by_stage[3];
@@ -682,10 +699,12 @@ TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntrySta
         EXPECT_EQ(stage->get_entry(i)->team, i < 54 ? expected[i] : nullptr) << i;
 
     int16_t count = -1;
-    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    std::unique_ptr<CUP_SETTINGS> settings(
+        dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(count, 55);
-    const std::vector<ROUND_SHAPE> rounds = {{30, 18, 9, 18, 2, 0}, {31, 28, 14, 19, 2, 0}, {32, 32, 16, 18, 2, 0}};
+    const std::vector<ROUND_SHAPE> rounds = {
+        {30, 18, 9, 18, 2, 0}, {31, 28, 14, 19, 2, 0}, {32, 32, 16, 18, 2, 0}};
     EXPECT_EQ(shapes_of(*settings), rounds);
     EXPECT_EQ(settings->get_round(2)->draw_flags, 0x808);
     EXPECT_EQ(settings->get_round(0)->get_place_codes(1).current, 10);
@@ -715,7 +734,11 @@ TEST_F(EuropeanHolders, TheChampionsLeagueKnockoutCupAndPlacesDependOnTheSeason)
         int32_t places;
     } cases[] = {
         {2002, 3, {{17, 8, 4, 8, 2, 0}, {18, 4, 2, 0, 2, 0}, {20, 2, 1, 0, 1, 4000000}}, 6, 2, 71},
-        {2003, 2, {{7, 16, 8, 16, 2, -1}, {17, 8, 4, 0, 2, 0}, {18, 4, 2, 0, 2, 0}, {20, 2, 1, 0, 1, 4000000}}, 1, 3,
+        {2003,
+         2,
+         {{7, 16, 8, 16, 2, -1}, {17, 8, 4, 0, 2, 0}, {18, 4, 2, 0, 2, 0}, {20, 2, 1, 0, 1, 4000000}},
+         1,
+         3,
          87},
     };
     for (const auto &c : cases) {
@@ -769,4 +792,194 @@ TEST_F(EuropeanHolders, TheChampionsLeagueWinnerKeepsAPlaceForNextSeason)
     EXPECT_EQ(winner->get_continental_place(), cup);
     EXPECT_EQ(winner->get_continental_place_stage(), 255);
     EXPECT_EQ(loser->get_continental_place(), nullptr);
+}
+
+namespace {
+
+// The competitions' round-date templates, as a game's calendar holds them.
+class EuropeanCalendar : public EuropeanHolders
+{
+protected:
+    void SetUp() override
+    {
+        EuropeanHolders::SetUp();
+        rule_groups.emplace();
+        manager = new COMP_MANAGER;
+        rule_groups->set_comp_manager(manager);
+    }
+
+    void TearDown() override
+    {
+        rule_groups.reset();
+        EuropeanHolders::TearDown();
+    }
+
+    void set_today(int32_t day, int32_t month, uint16_t year)
+    {
+        QV_DATE now;
+        now.set_date_and_time(0, day, month, year, 0);
+        database->set_current_date(now);
+    }
+
+    std::optional<RULE_GROUP_MANAGER> rule_groups;
+    COMP_MANAGER *manager = nullptr;
+};
+
+} // namespace
+
+TEST_F(EuropeanCalendar, TheChampionsLeagueGroupStagesDependOnTheSeason)
+{
+    const struct
+    {
+        uint16_t season;
+        int8_t index;
+        int32_t name;
+        uint8_t groups, draw_kind;
+        int32_t next;
+        // The top two's worst code and the third's code.
+        uint8_t top_worst, third;
+        // Group 0's first match and the last group's: day, month (from 0), weekday.
+        int32_t first[3], last[3];
+    } cases[] = {
+        {2002, 1, 106, 8, 1, 107, 5, 6, {17, 8, 3}, {18, 8, 4}},
+        {2002, 2, 107, 4, 2, 17, 3, 4, {26, 10, 3}, {27, 10, 4}},
+        {2003, 1, 73, 8, 1, 7, 5, 6, {16, 8, 3}, {17, 8, 4}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.season << "/" << int(c.index));
+        auto *cup = make<EUR_CHAMPIONS_LEAGUE>(c.season);
+        cup->add_round_dates();
+        int16_t count = -1;
+        std::unique_ptr<GROUP_SETTINGS> settings(
+            dynamic_cast<GROUP_SETTINGS *>(cup->create_stage_settings(c.index, count)));
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(count, c.groups * 4);
+        ASSERT_NE(settings->get_stage_name(), nullptr);
+        EXPECT_EQ(settings->get_stage_name()->get_unique_id(), c.name);
+        EXPECT_EQ(settings->group_count, c.groups);
+        EXPECT_EQ(settings->naming_kind, 0);
+        EXPECT_EQ(settings->draw_kind, c.draw_kind);
+        ASSERT_EQ(settings->get_group_settings_count(), c.groups);
+        for (int32_t g = 0; g < c.groups; ++g) {
+            const LEAGUE_SETTINGS *group = settings->get_group_settings(g);
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->team_count, 4);
+            EXPECT_EQ(group->meetings, 2);
+            EXPECT_EQ(group->flags, 4);
+            EXPECT_EQ(group->promotion_places, 2);
+            EXPECT_EQ(group->relegation_places, 0);
+            EXPECT_EQ(group->fixture_kind, 7);
+            EXPECT_EQ(group->substitution_rule, 0);
+            EXPECT_EQ(group->win_prize, 200000u);
+            EXPECT_EQ(group->draw_prize, 100000u);
+            EXPECT_EQ(group->fixture_rules_index, 1);
+            EXPECT_EQ(group->broadcast_code, 1);
+            EXPECT_EQ(group->get_tie_rules().get_count(), 3);
+            const STANDING_CODES *codes = group->get_standing_codes();
+            ASSERT_NE(codes, nullptr);
+            EXPECT_EQ(std::vector<uint8_t>(codes->current, codes->current + 4),
+                      (std::vector<uint8_t>{0, 0, c.third, uint8_t(c.third + 1)}));
+            EXPECT_EQ(std::vector<uint8_t>(codes->worst, codes->worst + 4),
+                      (std::vector<uint8_t>{c.top_worst, c.top_worst, c.third, uint8_t(c.third + 1)}));
+            const auto *qualification =
+                dynamic_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(group->get_fate_actions().get(0));
+            ASSERT_NE(qualification, nullptr);
+            EXPECT_EQ(qualification->fate_code, 5);
+            EXPECT_EQ(qualification->next_stage.stage_name_id, c.next);
+            // Six match days on the template's Tuesdays and Wednesdays, one night a half.
+            ASSERT_EQ(group->get_match_dates().get_count(), 6) << g;
+            const int32_t *expected = g == 0 ? c.first : g == c.groups - 1 ? c.last : nullptr;
+            if (!expected)
+                continue;
+            const LEAGUE_DATE *first = group->get_match_dates().get(0);
+            EXPECT_EQ(first->date.get_day_of_month(), expected[0]) << g;
+            EXPECT_EQ(first->date.get_month(), expected[1]) << g;
+            EXPECT_EQ(first->date.get_day_of_week(), expected[2]) << g;
+            EXPECT_EQ(first->date.get_year(), c.season) << g;
+        }
+    }
+}
+
+using EuropeanHoldersDeathTest = EuropeanHolders;
+
+TEST_F(EuropeanHoldersDeathTest, TheSecondGroupStageIsOnlyFor2002)
+{
+    auto *cup = make<EUR_CHAMPIONS_LEAGUE>(2003);
+    int16_t count = -1;
+    // Index 2 is the round of 16 in a later season...
+    std::unique_ptr<STAGE_SETTINGS> knockout(cup->create_stage_settings(2, count));
+    EXPECT_NE(dynamic_cast<CUP_SETTINGS *>(knockout.get()), nullptr);
+    EXPECT_EQ(cup->create_stage_settings(4, count), nullptr);
+    // ...and a group stage there is an error that ends the game.
+    ARRAY<TEAM *, int16_t> none;
+    ASSERT_TRUE(cup->add_stage(new CUP_STAGE(0, none, nullptr, false), true));
+    ASSERT_TRUE(cup->add_stage(new GROUP_STAGE(1, none, nullptr), true));
+    // Set up as it is added.
+    EXPECT_EXIT(cup->add_stage(new GROUP_STAGE(2, none, nullptr), true), testing::ExitedWithCode(255), "");
+}
+
+TEST_F(EuropeanGroup, AGroupsThirdGoesToTheUefaCupAndItsFourthLeavesEurope)
+{
+    // The UEFA Cup as the world holds it, its first stage waiting for teams.
+    auto *uefa = new EUR_UEFA_CUP;
+    uefa->set_season_year_value(2003);
+    database->get_table(table_ids::competitions)->add_record(uefa);
+    ARRAY<TEAM *, int16_t> empty;
+    for (int32_t i = 0; i < 3; ++i)
+        empty.add(nullptr);
+    ASSERT_TRUE(uefa->add_stage(new CUP_STAGE(0, empty, nullptr, false), true));
+    auto *champions = new EUR_CHAMPIONS_LEAGUE;
+    champions->set_season_year_value(2003);
+    made.push_back(champions);
+    int16_t count = -1;
+    std::unique_ptr<GROUP_SETTINGS> settings(
+        dynamic_cast<GROUP_SETTINGS *>(champions->create_stage_settings(1, count)));
+    ASSERT_NE(settings, nullptr);
+    // The first group's settings go to the group; the others are not used.
+    LEAGUE_SETTINGS *rules = settings->get_group_settings(0);
+    std::vector<std::unique_ptr<LEAGUE_SETTINGS>> others;
+    for (int32_t g = 1; g < settings->get_group_settings_count(); ++g)
+        others.emplace_back(settings->get_group_settings(g));
+    settings->release_group_settings();
+
+    ARRAY<TEAM *, int16_t> table;
+    std::vector<TEAM *> teams;
+    for (int32_t i = 0; i < 4; ++i) {
+        teams.push_back(add_team(6000 + i, champions, 0));
+        table.add(teams.back());
+    }
+    LEAGUE_STAGE group(0, table, nullptr);
+    group.set_table_settings(rules);
+    for (int32_t position = 0; position < 4; ++position)
+        group.apply_decided_fate(*group.find_table_row(teams[position]), position, false, false);
+    EXPECT_EQ(teams[0]->get_continental_cup(), champions);
+    EXPECT_EQ(teams[1]->get_continental_cup(), champions);
+    EXPECT_EQ(teams[2]->get_continental_cup(), uefa);
+    EXPECT_EQ(teams[3]->get_continental_cup(), nullptr);
+    auto *stage = dynamic_cast<CUP_STAGE *>(uefa->get_stage(0));
+    EXPECT_EQ(stage->get_entry(0)->team, teams[2]);
+    EXPECT_EQ(stage->get_entry(1)->team, nullptr);
+}
+
+TEST_F(EuropeanCalendar, TheUefaCupsFourthRoundSecondLegAskedFor29FebruaryFallsAWeekAfterTheFirst)
+{
+    // The same season's dates, set up in a common year and in a leap year.
+    std::vector<QV_DATE> second_legs;
+    for (const uint16_t today : {2003, 2004}) {
+        SCOPED_TRACE(today);
+        manager = new COMP_MANAGER;
+        rule_groups->set_comp_manager(manager);
+        set_today(1, 6, today);
+        auto *cup = make<EUR_UEFA_CUP>(2003);
+        cup->add_round_dates();
+        QV_DATE first, second;
+        uint8_t kind = 0;
+        ASSERT_TRUE(manager->get_major_fixture_date(cup, 9, 3, first, kind));
+        ASSERT_TRUE(manager->get_major_fixture_date(cup, 9, 4, second, kind));
+        EXPECT_EQ(second.get_days_since(first), 7);
+        EXPECT_EQ(second.get_day_of_week(), 5);
+        EXPECT_EQ(second.get_year(), 2004);
+        second_legs.push_back(second);
+    }
+    EXPECT_EQ(second_legs[0].get_days_since(second_legs[1]), 0);
 }

@@ -87,6 +87,8 @@ public:
     bool plan_england_feeders(const PLANNED_NATION &nation, std::vector<COMP *> &places);
     bool build_france_and_germany(PLANNED_NATION &nation);
     bool build_northern_ireland(PLANNED_NATION &nation);
+    // Once, after every nation's clubs.
+    bool build_europe();
 
 private:
     bool plan_nations();

@@ -363,6 +363,8 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_northern_ireland(nation))
             return false;
+    if (!build_europe())
+        return false;
     return finish() && world_european_pasts::fill(database, options.seed);
 }
 

@@ -1,0 +1,106 @@
+// What the European club group's rules expect of the world: its four competitions with
+// their reputations and the winners of their last seasons, and the names of their rounds
+// and group stages. The clubs come with their nations' associations.
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database_table.h"
+#include "foundation/raw_string.h"
+#include "tools/world_builder/world_build_state.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int32_t europe = 3;
+
+struct EUROPEAN_COMP
+{
+    int32_t id;
+    const char *name;
+    int16_t reputation;
+    // Among Europe's first teams by reputation, the one that won it last season.
+    int32_t winner_rank;
+};
+
+const EUROPEAN_COMP european_comps[] = {
+    {1301394, "Champions League", 10000, 0},
+    {1301396, "UEFA Cup", 8500, 1},
+    {1301397, "Super Cup", 8000, 0},
+    {1301398, "Intertoto Cup", 5000, 2},
+};
+
+const struct
+{
+    int32_t id;
+    const char *name;
+} european_stage_names[] = {
+    {6, "First Round"},
+    {7, "Second Round"},
+    {8, "Third Round"},
+    {9, "Fourth Round"},
+    {17, "Quarter-Finals"},
+    {18, "Semi-Finals"},
+    {20, "Final"},
+    {27, "Qualifying Round"},
+    {30, "First Qualifying Round"},
+    {31, "Second Qualifying Round"},
+    {32, "Third Qualifying Round"},
+    {73, "Group Stage"},
+    {106, "First Group Stage"},
+    {107, "Second Group Stage"},
+};
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_europe()
+{
+    if (options.preset != WORLD_BUILDER::PRESET::world || !continents.count(europe))
+        return true;
+    CONTINENT *continent = continents[europe];
+    for (const auto &stage : european_stage_names)
+        if (!used_ids[table_ids::stage_names].count(stage.id) &&
+            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
+            return false;
+
+    // Europe's first teams, the best first; equals by id.
+    std::vector<TEAM *> best;
+    for (PLANNED_NATION &planned : nations) {
+        if (planned.row.continent != europe)
+            continue;
+        for (CLUB *club : planned.clubs)
+            if (auto *team = dynamic_cast<TEAM *>(club->get_first_team()))
+                best.push_back(team);
+    }
+    std::stable_sort(best.begin(), best.end(), [](const TEAM *a, const TEAM *b) {
+        if (a->get_reputation() != b->get_reputation())
+            return a->get_reputation() > b->get_reputation();
+        return a->get_unique_id() < b->get_unique_id();
+    });
+
+    for (const EUROPEAN_COMP &row : european_comps) {
+        COMP *comp = new COMP;
+        comp->init();
+        comp->set_continent(continent);
+        comp->set_long_name(row.name);
+        comp->set_short_name(row.name);
+        comp->set_reputation(row.reputation);
+        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
+        if (!file(table_ids::competitions, comp, row.id))
+            return false;
+        comps[row.id] = comp;
+        if (row.winner_rank >= static_cast<int32_t>(best.size()))
+            continue;
+        auto *history = new COMP_HISTORY;
+        history->comp = comp;
+        history->year = static_cast<int16_t>(today.get_year() - 1);
+        history->teams[COMP_HISTORY::winner] = best[static_cast<size_t>(row.winner_rank)];
+        if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
+            return false;
+        comp->set_history(history);
+    }
+    return true;
+}
