@@ -72,7 +72,7 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     period.set_end_date(recipe.last_round.weekday, recipe.last_round.day, recipe.last_round.month,
                         template_year_of(recipe.last_round.month));
     period.set_meetings(settings->meetings);
-    period.reserved_date_mode = recipe.clash_mode;
+    period.reserved_date_mode = recipe.reserved_date_mode;
     if (recipe.break_first.month != -1 && recipe.break_last.month != -1)
         period.add_break(recipe.break_first.weekday, recipe.break_first.day, recipe.break_first.month,
                          template_year_of(recipe.break_first.month), recipe.break_last.weekday,
