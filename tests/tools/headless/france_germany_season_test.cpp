@@ -236,10 +236,9 @@ TEST_F(GermanySeason, AtItsOwnDepthTheTwoDivisionsAndTheCupsCompleteAndKeepEight
         EXPECT_EQ(league_of(first[n]), 23) << n;
         EXPECT_EQ(league_of(top(second, n)), 22) << n;
     }
-    for (size_t n = 0; n < 4; ++n) {
-        const int32_t down = league_of(second[n]);
-        EXPECT_TRUE(down == 26 || down == 27) << n << " " << down;
-    }
+    // The regional level is not played: its record takes the four relegated clubs.
+    for (size_t n = 0; n < 4; ++n)
+        EXPECT_EQ(league_of(second[n]), 146957) << n;
     EXPECT_EQ(league_of(second[4]), 23);
 
     // The season's minimums follow the season, and a saved game loads them as they are.
