@@ -6,6 +6,7 @@
 #include "competitions/comp_manager.h"
 #include "competitions/discipline.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_manager.h"
@@ -223,6 +224,17 @@ void RULE_GROUP_MANAGER::register_comps(ARRAY<ACTUAL_COMP *, int32_t> &comps, bo
                 if (held.get(c) == comp)
                     held.remove(c, false, true);
         }
+        // A divided division and its regions are taken one by one: neither may keep a link
+        // to the other once it is gone.
+        if (auto *parent = dynamic_cast<PARENT_COMP *>(comp))
+            for (int32_t c = 0; c < parent->get_children().get_count(); ++c)
+                if (CHILD_COMP *child = parent->get_children().get(c))
+                    child->set_parent(nullptr);
+        if (auto *child = dynamic_cast<CHILD_COMP *>(comp))
+            if (PARENT_COMP *parent = child->get_parent_comp())
+                for (int32_t c = 0; c < parent->get_children().get_count(); ++c)
+                    if (parent->get_children().get(c) == child)
+                        parent->set_child(nullptr, c);
         delete comp;
     }
 }

@@ -79,14 +79,13 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     period.set_end_date(recipe.last_round.weekday, recipe.last_round.day, recipe.last_round.month,
                         recipe_year_of(recipe, recipe.last_round.month));
     period.set_meetings(settings->meetings);
-    period.reserved_date_mode = recipe.clash_mode;
-    for (int32_t i = 0; i < recipe.kick_off_count; ++i)
-        period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
-    if (recipe.break_first.month != -1)
+    period.reserved_date_mode = recipe.reserved_date_mode;
+    if (recipe.break_first.month != -1 && recipe.break_last.month != -1)
         period.add_break(recipe.break_first.weekday, recipe.break_first.day, recipe.break_first.month,
                          template_year_of(recipe.break_first.month), recipe.break_last.weekday,
-                         recipe.break_last.day, recipe.break_last.month,
-                         template_year_of(recipe.break_last.month));
+                         recipe.break_last.day, recipe.break_last.month, template_year_of(recipe.break_last.month));
+    for (int32_t i = 0; i < recipe.kick_off_count; ++i)
+        period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
         const FIXED_ROUND &round = recipe.fixed_rounds[i];
         builder.add_fixed_date(round.day, round.month, recipe_year_of(recipe, round.month), round.hhmm, 0, 1);

@@ -82,8 +82,8 @@ struct LEAGUE_RECIPE
     const TV_SLOT *tv_slots;
     int32_t tv_slot_count;
     // How the rounds avoid the dates other competitions keep free: 0 not at all, 1 as usual.
-    uint8_t clash_mode = 1;
-    // A spell without rounds; none while its month is -1.
+    uint8_t reserved_date_mode = 1;
+    // A winter break between the two days (a month of -1: none).
     TEMPLATE_DAY break_first = {0, 0, -1};
     TEMPLATE_DAY break_last = {0, 0, -1};
     // The final match dates kept free of televised moves; -1 keeps the settings' own.

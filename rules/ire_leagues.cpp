@@ -60,7 +60,7 @@ LEAGUE_RECIPE first_division_recipe(bool first_season)
 {
     LEAGUE_RECIPE recipe = {12, {goal_difference, none, none}, 3, 1, 3, 0, ire_ids::premier_division, -1, true, false,
                             {sunday, 27, august}, {sunday, 28, january}, kick_offs, 2, nullptr, 0, nullptr, 0};
-    recipe.clash_mode = 0;
+    recipe.reserved_date_mode = 0;
     if (!first_season) {
         recipe.first_round = {sunday, 5, march};
         recipe.last_round = {sunday, 12, november};

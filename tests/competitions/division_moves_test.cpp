@@ -75,6 +75,26 @@ public:
     void create_first_stages(bool start) override {}
 };
 
+// A regional child whose season-end moves the test sets.
+class MOVING_CHILD : public TEST_CHILD
+{
+public:
+    using TEST_CHILD::TEST_CHILD;
+    int16_t list_moves(ARRAY<TEAM_DIVISION_CHANGE *, int16_t> &list) override
+    {
+        for (const DIVISION::MOVE &move : moves) {
+            auto *change = new TEAM_DIVISION_CHANGE;
+            change->team = move.team;
+            change->from = this;
+            change->to = move.to;
+            change->promoted = move.promoted;
+            list.add(change);
+        }
+        return static_cast<int16_t>(moves.size());
+    }
+    std::vector<DIVISION::MOVE> moves;
+};
+
 // The competition manager keeps its history file in the run's temporary folder: the test
 // gives it one of its own.
 class DivisionMoves : public FILE_FIXTURE
@@ -276,6 +296,36 @@ TEST_F(DivisionMoves, APromotionIntoAChildNotPlayedEnds)
     manager->apply_division_changes(&group);
     EXPECT_EQ(up->get_division(), parent);
     EXPECT_EQ(count_captured_reports("COMP_MANAGER::apply_division_changes() - A move has no upper league."), 1);
+}
+
+TEST_F(DivisionMoves, ADividedDivisionMovesTheTeamsOfItsRunningChildren)
+{
+    auto *parent = add_comp(new PARENT_COMP(200, comp_types::lower_league, 2));
+    auto *north = add_comp(new MOVING_CHILD(201, comp_types::lower_league));
+    auto *south = add_comp(new MOVING_CHILD(202, comp_types::lower_league));
+    auto *resting = add_comp(new MOVING_CHILD(203, comp_types::lower_league));
+    resting->set_start_day(ACTUAL_COMP::switched_off);
+    parent->set_child(north, 0);
+    parent->set_child(south, 1);
+    parent->set_child(resting, 2);
+    auto *below = add_comp(new DIVISION(204, comp_types::lower_league, 3, true));
+    TEAM *up = add_team(north, 2000);
+    TEAM *down = add_team(south, 500);
+    TEAM *idle = add_team(resting, 1500);
+    north->moves = {{up, second, true}};
+    south->moves = {{down, below, false}};
+    resting->moves = {{idle, second, true}};
+    TEAM *relegated = add_team(second, 1000);
+    second->moves = {{relegated, parent, false}};
+    group.get_comps().add(parent);
+    group.get_comps().add(below);
+    manager->apply_division_changes(&group);
+    EXPECT_EQ(up->get_division(), second);
+    EXPECT_EQ(down->get_division(), below);
+    // A child that is not played this season moves nobody.
+    EXPECT_EQ(idle->get_division(), resting);
+    EXPECT_EQ(relegated->get_division(), parent);
+    EXPECT_TRUE(get_captured_reports().empty());
 }
 
 } // namespace

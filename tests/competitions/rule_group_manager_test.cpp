@@ -338,3 +338,37 @@ TEST_F(RuleGroupGame, OldConfigFilesAndTheirFaults)
     EXPECT_EQ(count_captured_reports("RULE_GROUP_MANAGER::load_rule_groups() - cannot open rule group file"), 1);
     EXPECT_FALSE(manager->is_set_up());
 }
+
+TEST_F(RuleGroupGame, ADividedDivisionOrARegionTheWorldDidNotTakeLeavesNoLinkBehind)
+{
+    const auto add_record = [this](int32_t id) {
+        auto *record = new COMP;
+        record->set_unique_id(id);
+        record->set_nation(nation[1]);
+        database->get_table(table_ids::competitions)->add_record(record);
+    };
+    // The division and its first region are taken, the second region is not.
+    tst.with_divided = true;
+    add_record(200003);
+    add_record(200004);
+    start_game(2);
+    const DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
+    ASSERT_EQ(comps->find_by_id(200003), tst.divided);
+    ASSERT_EQ(tst.divided->get_children().get_count(), 2);
+    EXPECT_EQ(tst.divided->get_children().get(0), tst.regions[0]);
+    EXPECT_EQ(tst.divided->get_children().get(1), nullptr);
+    EXPECT_EQ(tst.regions[0]->get_parent_comp(), tst.divided);
+}
+
+TEST_F(RuleGroupGame, ARegionTakenWithoutItsDivisionKeepsNoLinkToIt)
+{
+    tst.with_divided = true;
+    auto *record = new COMP;
+    record->set_unique_id(200004);
+    record->set_nation(nation[1]);
+    database->get_table(table_ids::competitions)->add_record(record);
+    start_game(2);
+    EXPECT_EQ(database->get_table(table_ids::competitions)->find_by_id(200003), nullptr);
+    ASSERT_EQ(database->get_table(table_ids::competitions)->find_by_id(200004), tst.regions[0]);
+    EXPECT_EQ(tst.regions[0]->get_parent_comp(), nullptr);
+}

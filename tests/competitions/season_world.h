@@ -9,6 +9,7 @@
 
 #include "competitions/comp_manager.h"
 #include "competitions/league_stage.h"
+#include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
@@ -101,6 +102,14 @@ public:
 
 namespace season_world {
 
+// A region of a divided division that makes no stage.
+class REGION : public CHILD_COMP
+{
+public:
+    using CHILD_COMP::CHILD_COMP;
+    void create_first_stages(bool) override {}
+};
+
 // What "tst_setup_comps" builds: filled in by each call.
 struct TST_COMPS
 {
@@ -109,6 +118,10 @@ struct TST_COMPS
     SEASON_COMP *cup = nullptr;
     int16_t league_start = ACTUAL_COMP::start_at_once;
     bool with_cup = false;
+    // A divided division 200003 with its regions 200004 and 200005.
+    PARENT_COMP *divided = nullptr;
+    CHILD_COMP *regions[2] = {};
+    bool with_divided = false;
 };
 inline TST_COMPS tst;
 
@@ -143,6 +156,14 @@ inline void tst_setup_comps(RULE_GROUP *group, uint8_t depth)
     if (tst.with_cup) {
         tst.cup = new SEASON_COMP(1002, comp_types::national_cup, -1, 2, ACTUAL_COMP::start_at_once);
         group->get_comps().add(tst.cup);
+    }
+    if (tst.with_divided) {
+        tst.divided = new PARENT_COMP(200003, comp_types::lower_league, 2);
+        for (int32_t i = 0; i < 2; ++i) {
+            tst.regions[i] = new REGION(200004 + i, comp_types::lower_league);
+            tst.divided->set_child(tst.regions[i], i);
+        }
+        group->get_comps().add(tst.divided);
     }
 }
 

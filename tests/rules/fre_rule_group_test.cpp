@@ -1,3 +1,4 @@
+#include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
@@ -8,6 +9,7 @@
 #include "competitions/league_settings.h"
 #include "competitions/reserve_league_info.h"
 #include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_selection_rules.h"
 #include "competitions/stage_fate_action.h"
@@ -501,8 +503,9 @@ TEST_F(FranceRules, NationalCupFormDependsOnTheHoldersDivision)
         }
         for (size_t i = c.first_round; i < c.first_round + 20; ++i)
             EXPECT_EQ(teams[i]->get_division()->get_unique_id(), 16) << i;
-        if (c.holders && c.total == 193)
+        if (c.holders && c.total == 193) {
             EXPECT_EQ(teams.back(), c.holders);
+        }
         EXPECT_EQ(std::count(teams.begin(), teams.end(), c.holders), c.holders ? 1 : 0);
         for (TEAM *team : teams)
             EXPECT_EQ(team->get_kind(), TEAM_BASE::first_team);
@@ -520,4 +523,60 @@ TEST_F(FranceRules, NationalCupFormDependsOnTheHoldersDivision)
         EXPECT_EQ(settings->get_round(6)->get_tv_dates().get_count(), 2);
         EXPECT_EQ(settings->get_round(7)->get_tv_dates().get_count(), 1);
     }
+}
+
+TEST_F(FranceRules, RoundDateTemplatesFallOnTheSameWeekdaysInTheSeason)
+{
+    std::optional<RULE_GROUP_MANAGER> groups;
+    groups.emplace();
+    auto *manager = new COMP_MANAGER;
+    groups->set_comp_manager(manager);
+    auto *cup = make<FRE_CUP>();
+    auto *league_cup = make<FRE_LIGUE_CUP>();
+    auto *super_cup = make<FRE_CHARITY_CUP>();
+    for (ACTUAL_COMP *comp : std::initializer_list<ACTUAL_COMP *>{cup, league_cup, super_cup})
+        comp->add_round_dates();
+
+    const struct
+    {
+        ACTUAL_COMP *comp;
+        int32_t round;
+        QV_DATE expected;
+        uint8_t venue;
+    } cases[] = {
+        {cup, 0, at(day(23, 11, 2002), 1500), 1},
+        {cup, 2, at(day(4, 1, 2003), 2000), 1},
+        {cup, 7, at(day(31, 5, 2003), 2000), 2},
+        {league_cup, 0, at(day(11, 10, 2002), 2000), 1},
+        {league_cup, 1, at(day(7, 12, 2002), 1500), 1},
+        {league_cup, 5, at(day(17, 5, 2003), 1500), 2},
+        {super_cup, 0, at(day(27, 7, 2002), 2000), 16},
+    };
+    for (const auto &c : cases) {
+        int16_t count = -1;
+        std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(c.comp->create_stage_settings(0, count)));
+        ASSERT_NE(settings, nullptr);
+        const CUP_ROUND *round = settings->get_round(c.round);
+        ASSERT_NE(round, nullptr);
+        EXPECT_EQ(round->match_date.get_value(), c.expected.get_value()) << c.comp->get_unique_id() << " " << c.round;
+        EXPECT_EQ(round->venue_code, c.venue) << c.comp->get_unique_id() << " " << c.round;
+    }
+
+    // The super cup's Saturday is kept free of the first division only.
+    manager->sort_major_fixture_dates();
+    manager->build_major_date_calendar(2002);
+    const QV_SHORT_DATE super_cup_day = day(27, 7, 2002);
+    for (const auto &[comp, played] : {std::pair<ACTUAL_COMP *, bool>{make<FRE_FIRST>(), false},
+                                      {make<FRE_SECOND>(), true}}) {
+        int16_t count = -1;
+        auto settings = league_settings(*comp, 0, count);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->get_match_dates().get_count(), 38) << comp->get_unique_id();
+        bool on_the_day = false;
+        for (int32_t i = 0; i < settings->get_match_dates().get_count(); ++i)
+            on_the_day |= QV_SHORT_DATE(settings->get_match_dates().get(i)->date).get_value() ==
+                          super_cup_day.get_value();
+        EXPECT_EQ(on_the_day, played) << comp->get_unique_id();
+    }
+    groups.reset();
 }

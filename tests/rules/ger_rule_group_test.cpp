@@ -1,14 +1,17 @@
+#include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/league_date.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/reserve_league_info.h"
 #include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_selection_rules.h"
 #include "competitions/stage_fate_action.h"
@@ -482,4 +485,32 @@ TEST_F(GermanyRules, LeagueCupTakesSixDistinctClubsInTheirDrawPlaces)
         EXPECT_EQ(QV_SHORT_DATE(round->match_date).get_value(), matches[i].get_value()) << i;
         EXPECT_EQ(round->get_offset_dates().get_count(), i < 2 ? 1 : 0) << i;
     }
+}
+
+TEST_F(GermanyRules, NationalCupRoundsTakeTheirTemplateDates)
+{
+    std::optional<RULE_GROUP_MANAGER> groups;
+    groups.emplace();
+    groups->set_comp_manager(new COMP_MANAGER);
+    GER_CUP *cup = make<GER_CUP>();
+    cup->add_round_dates();
+    int16_t count = -1;
+    std::unique_ptr<CUP_SETTINGS> settings(dynamic_cast<CUP_SETTINGS *>(cup->create_stage_settings(0, count)));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->get_rounds().get_count(), 6);
+    const struct
+    {
+        int32_t round;
+        QV_SHORT_DATE day;
+        int16_t kick_off;
+    } cases[] = {
+        {0, day(24, 8, 2002), 1500}, {1, day(6, 11, 2002), 1930}, {5, day(24, 5, 2003), 1500}};
+    for (const auto &c : cases) {
+        const QV_DATE &date = settings->get_round(c.round)->match_date;
+        EXPECT_EQ(QV_SHORT_DATE(date).get_value(), c.day.get_value()) << c.round;
+        EXPECT_EQ(get_slot_kick_off(date.get_slot()), c.kick_off) << c.round;
+    }
+    // The final is at the national ground whatever its template says.
+    EXPECT_EQ(settings->get_round(5)->venue_code, 2);
+    groups.reset();
 }

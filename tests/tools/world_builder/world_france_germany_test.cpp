@@ -42,6 +42,18 @@ TEST(WorldBuilderFranceGermany, HoldsThePoolsGroundAndClubTheirRulesName)
     EXPECT_GE(amateurs, 90);
     EXPECT_LE(amateurs, 176 - 40);
     EXPECT_NE(database.get_table(table_ids::stadiums)->find_by_id(923), nullptr);
+    // The cups and Germany's regional level have records of their nation; the cups' rounds
+    // have names.
+    const int32_t named[][2] = {{1301407, 769}, {1301408, 769}, {109288, 769},
+                                {1301410, 771}, {109135, 771},  {146957, 771}};
+    for (const auto &row : named) {
+        const auto *comp = dynamic_cast<const COMP *>(database.get_table(table_ids::competitions)->find_by_id(row[0]));
+        ASSERT_NE(comp, nullptr) << row[0];
+        ASSERT_NE(comp->get_nation(), nullptr) << row[0];
+        EXPECT_EQ(comp->get_nation()->get_unique_id(), row[1]) << row[0];
+    }
+    for (const int32_t id : {6, 7, 8, 12, 13, 14, 15, 16, 17, 18, 20, 28})
+        EXPECT_NE(database.get_table(table_ids::stage_names)->find_by_id(id), nullptr) << id;
 
     const int32_t germany[][2] = {{22, 18}, {23, 18}, {26, 17}, {27, 19}};
     for (const auto &row : germany)
