@@ -83,6 +83,9 @@ public:
     // A loan, a confidence and a club debt the nation's new game begins with.
     bool build_starting_tables(PLANNED_NATION &nation);
     bool build_england(PLANNED_NATION &nation);
+    // Once every nation's clubs stand: the Welsh clubs of England's leagues take the team
+    // table's places that Wales's rules name.
+    bool build_scotland_and_wales();
 
 private:
     bool plan_nations();
