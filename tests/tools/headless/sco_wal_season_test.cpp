@@ -152,13 +152,15 @@ TEST_F(ScotlandWalesSeason, ScotlandSplitsItsPremierLeaguePlaysItsCupsAndMovesIt
     ASSERT_TRUE(driver.continue_days(days_until(day(19, 6, 2003)))) << driver.get_failure();
     for (const int32_t id : leagues)
         EXPECT_EQ(running(id)->is_complete_flag(), 1) << id;
-    // 38 matches each, counted in the full table; the champion is the highest id and the
-    // lowest is last.
+    // 38 matches each, counted in the full table, in order of id from the highest.
     LEAGUE_STAGE *full = table_of(45);
     for (int32_t i = 0; i < 12; ++i)
         EXPECT_EQ(full->get_row(i)->overall.played, 38) << i;
-    EXPECT_EQ(full->get_row(0)->team, prm.back());
-    EXPECT_EQ(full->get_row(11)->team, prm.front());
+    for (int32_t i = 0; i < 12; ++i)
+        EXPECT_EQ(full->get_row(i)->team, prm[static_cast<size_t>(11 - i)]) << i;
+    // The bottom half's winner of five has more points than the top half's last, yet stays
+    // seventh.
+    EXPECT_GT(full->get_row(6)->overall.points, full->get_row(5)->overall.points);
     const struct
     {
         int32_t id;
