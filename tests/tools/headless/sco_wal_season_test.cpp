@@ -2,6 +2,8 @@
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
@@ -174,6 +176,24 @@ TEST_F(ScotlandWalesSeason, ScotlandSplitsItsPremierLeaguePlaysItsCupsAndMovesIt
         EXPECT_EQ(entrants.size(), cup.entrants) << cup.id;
         ASSERT_EQ(winners.size(), 1u) << cup.id;
         EXPECT_EQ(winners.front(), highest_id(entrants)) << cup.id;
+    }
+    // The rounds dated by the round-date templates took their dates from them.
+    const struct
+    {
+        int32_t cup;
+        int32_t round;
+        int32_t month;
+        uint16_t year;
+    } templated[] = {{1301430, 1, 0, 2003}, {1301430, 2, 0, 2003}, {1301431, 0, 8, 2002},
+                     {1301431, 1, 8, 2002}, {1301431, 2, 9, 2002}, {120798, 0, 7, 2002}, {120798, 1, 7, 2002}};
+    for (const auto &row : templated) {
+        auto *settings = dynamic_cast<CUP_SETTINGS *>(running(row.cup)->get_stage(0)->get_settings());
+        ASSERT_NE(settings, nullptr) << row.cup;
+        const CUP_ROUND *round = settings->get_round(row.round);
+        ASSERT_NE(round, nullptr) << row.cup << " " << row.round;
+        const QV_SHORT_DATE date(round->match_date);
+        EXPECT_EQ(date.get_month(), row.month) << row.cup << " " << row.round;
+        EXPECT_EQ(date.get_year(), row.year) << row.cup << " " << row.round;
     }
 
     // On 20 June the moves take effect: one between the top two, two elsewhere.
