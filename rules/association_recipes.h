@@ -83,7 +83,7 @@ struct LEAGUE_RECIPE
     int32_t tv_slot_count;
     // How often each pair meets.
     uint8_t meetings = 2;
-    // A spell without rounds; none while its month is -1.
+    // A winter break between the two days (a month of -1: none).
     TEMPLATE_DAY break_first = {0, 0, -1};
     TEMPLATE_DAY break_last = {0, 0, -1};
 };
