@@ -434,7 +434,7 @@ LEAGUE_SETTINGS *WAL_PRM_CUP::make_group_settings()
         const int8_t days[][2] = {{3, october},  {10, october},  {24, october},
                                   {7, november}, {21, november}, {28, november}};
         for (const auto &day : days)
-            builder.add_dated_date(day[0], day[1], first_year, 1, 1);
+            builder.add_dated_date(day[0], day[1], first_year, 1, -1);
     }
     return group;
 }

@@ -2144,6 +2144,35 @@ SEEDS league_cup_entrants_seeds()
             std::string(1, char(255)), std::string()};
 }
 
+// ---- welsh_cup_losers: the Welsh Cup's count of semi-final losers, then each team's
+// reference, over a small world with two club sides.
+
+SEEDS welsh_cup_losers_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    std::vector<TEAM *> sides;
+    for (int32_t i = 0; i < 2; ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
+        team->set_unique_id(100 + i);
+        database.get_table(table_ids::teams)->add_record(team);
+        club->get_teams().add(team);
+        sides.push_back(team);
+    }
+    const auto body = [&](int16_t count, const std::vector<TEAM *> &teams) {
+        BYTE_STREAM out;
+        out.write_short(count);
+        for (TEAM *team : teams)
+            DATABASE::write_team_reference(team, out, 0, false);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const std::string two = body(2, sides);
+    return {body(0, {}), two, body(3, {sides[1], sides[0], sides[1]}), two.substr(0, two.size() - 1),
+            body(-1, {}), std::string(1, char(2))};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2201,6 +2230,7 @@ int main(int argc, char **argv)
         {"player_stats_file", player_stats_file_seeds},
         {"comp_hosts", comp_hosts_seeds},
         {"league_cup_entrants", league_cup_entrants_seeds},
+        {"welsh_cup_losers", welsh_cup_losers_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

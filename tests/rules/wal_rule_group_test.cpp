@@ -440,3 +440,70 @@ TEST_F(WalesRules, ThePremierCupGroupsTakeSecondToEighthAndFillFromTheLeagueBelo
     count = -1;
     EXPECT_EQ(settings_of<STAGE_SETTINGS>(*cup, 2, count), nullptr);
 }
+
+TEST_F(WalesRules, OnlyTheSemiFinalsLosersAreRememberedWhenTheyGoOut)
+{
+    TEAM *semi = add_club(1000, league(wal_ids::premier_league));
+    TEAM *quarter = add_club(1001, league(wal_ids::premier_league));
+    TEAM *unlisted = add_club(1002, league(wal_ids::premier_league));
+    WAL_CUP *cup = make<WAL_CUP>();
+    ARRAY<TEAM *, int16_t> entered;
+    entered.add(semi);
+    entered.add(quarter);
+    cup->setup_team_stats(&entered, -1, 0, 0);
+    COMP_STATS *stats = cup->get_comp_stats_for(semi);
+    ASSERT_NE(stats, nullptr);
+    stats->get_team_stats(semi, false)->positions[position_kinds::current] = 2;
+    stats->get_team_stats(quarter, false)->positions[position_kinds::current] = 3;
+
+    for (TEAM *team : {semi, quarter, unlisted})
+        cup->on_team_out(team);
+    ASSERT_EQ(cup->get_semi_final_losers().get_count(), 1);
+    EXPECT_EQ(cup->get_semi_final_losers().get(0), semi);
+}
+
+TEST_F(WalesRules, ThePremierCupKnockOutSkipsInvitedPlacesNamingNoClubAndIsAddedOnce)
+{
+    for (int32_t i = 0; i < 10; ++i) {
+        TEAM *team = add_club(1000 + i, league(wal_ids::premier_league));
+        team->set_last_division(league(wal_ids::premier_league));
+        team->set_last_position(static_cast<uint8_t>(i + 1));
+    }
+    std::vector<TEAM *> below;
+    for (int32_t i = 0; i < 10; ++i)
+        below.push_back(add_club(2000 + i, league(wal_ids::lower_league)));
+    // Place 625 holds a national side, 724 nothing, 741 a club's first team.
+    DATABASE_TABLE *teams = database->get_table(table_ids::teams);
+    ASSERT_TRUE(teams->set_record(nullptr, 741, true));
+    auto *national = new TEAM(TEAM_BASE::first_team, wales, 1);
+    national->set_national(true);
+    national->set_unique_id(5000);
+    ASSERT_TRUE(teams->set_record(national, 625, true));
+    auto *club = new CLUB;
+    club->set_nation(wales);
+    club->set_unique_id(6000);
+    database->get_table(table_ids::clubs)->add_record(club);
+    auto *invited = new TEAM(TEAM_BASE::first_team, club, 1);
+    invited->set_unique_id(6000);
+    club->get_teams().add(invited);
+    ASSERT_TRUE(teams->set_record(invited, 741, true));
+
+    WAL_PRM_CUP *cup = make<WAL_PRM_CUP>();
+    cup->create_first_stages(true);
+    ASSERT_EQ(cup->get_stage_list_count(), 1);
+    cup->on_stage_finished(cup->get_stage(0));
+    ASSERT_EQ(cup->get_stage_list_count(), 2);
+    ARRAY<TEAM *, int16_t> list;
+    cup->get_stage(1)->get_teams(list);
+    std::vector<TEAM *> knock_out;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        knock_out.push_back(list.get(i));
+    ASSERT_EQ(knock_out.size(), 8u);
+    EXPECT_EQ(std::set<TEAM *>(knock_out.begin(), knock_out.end()).size(), 8u);
+    EXPECT_EQ(std::count(knock_out.begin(), knock_out.end(), invited), 1);
+    EXPECT_EQ(std::count(knock_out.begin(), knock_out.end(), national), 0);
+
+    // A second report, once the knock-out exists, adds nothing.
+    cup->on_stage_finished(cup->get_stage(0));
+    EXPECT_EQ(cup->get_stage_list_count(), 2);
+}

@@ -357,6 +357,8 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_starting_tables(nation))
             return false;
+    if (!build_scotland_and_wales())
+        return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_england(nation) || !build_france_and_germany(nation))
             return false;

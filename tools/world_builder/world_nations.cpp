@@ -276,7 +276,8 @@ constexpr int16_t open = -1;
 const DIVISION_ROW eng[] = {{11, 20, exactly}, {12, 24, exactly}, {13, 24, exactly}, {14, 24, exactly},
                             {109201, 22, exactly}};
 const DIVISION_ROW sco[] = {{45, 12, exactly}, {46, 10, exactly}, {47, 10, exactly}, {48, 10, exactly}};
-const DIVISION_ROW wal[] = {{130672, 18, exactly}, {130673, 10, open}};
+// The Welsh Cup takes 42 clubs of the league below the Premier League.
+const DIVISION_ROW wal[] = {{130672, 18, exactly}, {130673, 50, open}};
 const DIVISION_ROW irl[] = {{129372, 10, exactly}, {129373, 12, exactly}, {129377, 10, open},
                             {129387, 10, open},    {129386, 6, open},     {129388, 10, open}};
 // The amateur pools below the National feed the cups: 19 and the three regional pools hold
