@@ -77,7 +77,7 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     period.set_end_date(recipe.last_round.weekday, recipe.last_round.day, recipe.last_round.month,
                         recipe_year_of(recipe, recipe.last_round.month));
     period.set_meetings(settings->meetings);
-    period.reserved_date_mode = recipe.reserved_date_mode;
+    period.reserved_date_mode = recipe.clash_mode;
     for (int32_t i = 0; i < recipe.kick_off_count; ++i)
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
@@ -151,12 +151,13 @@ bool check_super_cup_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams)
     return false;
 }
 
-void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count)
+void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count, bool calendar_year)
 {
     comp.set_fixture_template_year(template_year);
     for (int32_t i = 0; i < count; ++i) {
         const ROUND_DATE &date = dates[i];
-        comp.add_round_date(date.hhmm, date.weekday, date.day, date.month, template_year_of(date.month), date.round_id,
+        comp.add_round_date(date.hhmm, date.weekday, date.day, date.month,
+                            calendar_year ? template_year : template_year_of(date.month), date.round_id,
                             date.part, date.venue_code, date.first_level, date.last_level);
     }
 }

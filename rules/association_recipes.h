@@ -81,12 +81,13 @@ struct LEAGUE_RECIPE
     int32_t fixed_round_count;
     const TV_SLOT *tv_slots;
     int32_t tv_slot_count;
+    // How often each pair meets.
     uint8_t meetings = 2;
+    // How the rounds avoid the dates other competitions keep free: 0 not at all, 1 as usual.
+    uint8_t clash_mode = 1;
     uint8_t lower_playoff_places = 0;
     // The fate code the play-off places leave with.
     uint8_t playoff_fate_code = 2;
-    // 1: the rounds keep clear of the dates the cups reserve; 0: they ignore them.
-    uint8_t reserved_date_mode = 1;
     uint8_t fixed_round_order = 0;
     // Every date in the template year itself, for a season played within a calendar year.
     bool calendar_year = false;
@@ -130,7 +131,8 @@ struct ROUND_DATE
     int8_t last_level;
 };
 
-void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count);
+// With calendar_year every date lies in the template year itself.
+void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count, bool calendar_year = false);
 
 // Mixes the entries first..last (-1: the first, the last index; a last index beyond the
 // list is the list's last) with a generator of its own.

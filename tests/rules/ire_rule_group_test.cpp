@@ -1,11 +1,14 @@
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
+#include "competitions/find_comp.h"
 #include "competitions/fixture.h"
 #include "competitions/fixture_rules.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/reserve_league_info.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
@@ -79,6 +82,7 @@ protected:
     {
         for (ACTUAL_COMP *comp : made)
             delete comp;
+        made.clear();
         DYNLIB::release_registrations();
         database.reset();
     }
@@ -98,11 +102,71 @@ protected:
         return comp;
     }
 
+    // Owned by the table, in place of the plain record of its id.
+    template <class T> T *make_listed(uint16_t season = 2002)
+    {
+        auto *comp = new T;
+        comp->set_season_year_value(season);
+        comp->set_nation(ireland);
+        DATABASE_TABLE *table = database->get_table(table_ids::competitions);
+        for (int32_t i = 0; i < table->get_count(); ++i)
+            if (table->get_record(i)->get_unique_id() == comp->get_unique_id()) {
+                table->set_record(comp, i, true);
+                return comp;
+            }
+        table->add_record(comp);
+        return comp;
+    }
+
+    // A club and its first team in the division, in id order.
+    TEAM *add_club(int32_t club_id, COMP *division, int16_t reputation = 100)
+    {
+        auto *club = new CLUB;
+        club->set_nation(ireland);
+        club->set_unique_id(club_id);
+        database->get_table(table_ids::clubs)->add_record(club);
+        auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
+        team->set_unique_id(club_id);
+        team->set_division(division);
+        team->set_reputation(reputation);
+        database->get_table(table_ids::teams)->add_record(team);
+        club->get_teams().add(team);
+        return team;
+    }
+
+    COMP *record_of(int32_t id) { return find_comp_by_id(id); }
+
     std::optional<DATABASE> database;
     CONTINENT *europe = nullptr;
     NATION *ireland = nullptr;
     std::vector<ACTUAL_COMP *> made;
 };
+
+// Ends the table in the order given, the last team top.
+int32_t finish(LEAGUE_STAGE *table, const std::vector<TEAM *> &teams)
+{
+    for (int32_t i = 0; i < static_cast<int32_t>(teams.size()); ++i) {
+        LEAGUE_TEAM *row = table->find_table_row(teams[i]);
+        row->overall.played = 40;
+        row->overall.results = 40;
+        row->overall.won = static_cast<int16_t>(2 * i);
+        row->overall.points = static_cast<int16_t>(6 * i);
+    }
+    // The end of the rounds is reported once before the table counts as done.
+    table->get_state(true);
+    return table->get_state(false);
+}
+
+std::vector<TEAM *> teams_of(STAGE *stage)
+{
+    ARRAY<TEAM *, int16_t> list;
+    if (stage)
+        stage->get_teams(list);
+    std::vector<TEAM *> teams;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        teams.push_back(list.get(i));
+    return teams;
+}
 
 template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
 {
@@ -622,4 +686,86 @@ TEST_F(IrelandRules, TheRollThatMovesTheSeasonStartStillAdvancesTheYear)
         EXPECT_EQ(rules->get_window(0)->start_day, expected.get_window(0)->start_day) << d.today.get_day_of_year();
         EXPECT_EQ(rules->get_window(1)->start_day, expected.get_window(1)->start_day) << d.today.get_day_of_year();
     }
+}
+
+TEST_F(IrelandRules, ThePlayOffIsBuiltOnceByTheLeagueThatFinishesLast)
+{
+    // Either league may finish first; the other's notice builds the play-off.
+    for (const bool premier_last : {false, true}) {
+        SetUp();
+        IRE_PREM *premier = make_listed<IRE_PREM>();
+        IRE_FIRST *first = make_listed<IRE_FIRST>();
+        std::vector<TEAM *> top;
+        std::vector<TEAM *> lower;
+        for (int32_t i = 0; i < 4; ++i)
+            top.push_back(add_club(3000 + i, premier));
+        for (int32_t i = 0; i < 5; ++i)
+            lower.push_back(add_club(4000 + i, first));
+        premier->create_first_stages(true);
+        first->create_first_stages(true);
+        auto *top_table = dynamic_cast<LEAGUE_STAGE *>(premier->get_stage(0));
+        auto *lower_table = dynamic_cast<LEAGUE_STAGE *>(first->get_stage(0));
+        ASSERT_TRUE(top_table && lower_table);
+
+        ACTUAL_COMP *early = premier_last ? static_cast<ACTUAL_COMP *>(first) : premier;
+        ACTUAL_COMP *late = premier_last ? static_cast<ACTUAL_COMP *>(premier) : first;
+        ASSERT_EQ(finish(dynamic_cast<LEAGUE_STAGE *>(early->get_stage(0)), early == premier ? top : lower), 2);
+        early->on_stage_finished(early->get_stage(0));
+        EXPECT_EQ(premier->get_stage_list_count(), 1) << premier_last;
+        ASSERT_EQ(finish(dynamic_cast<LEAGUE_STAGE *>(late->get_stage(0)), late == premier ? top : lower), 2);
+        late->on_stage_finished(late->get_stage(0));
+
+        ASSERT_EQ(premier->get_stage_list_count(), 2) << premier_last;
+        EXPECT_EQ(first->get_stage_list_count(), 2) << premier_last;
+        // The First Division's second, third and fourth, then the Premier Division's
+        // second-last: drawn second v third and fourth v the Premier Division's club.
+        const std::vector<TEAM *> expected = {lower[3], lower[2], lower[1], top[1]};
+        EXPECT_EQ(teams_of(premier->get_stage(1)), expected) << premier_last;
+        EXPECT_NE(dynamic_cast<CUP_STAGE *>(premier->get_stage(1)), nullptr);
+
+        // A second notice from either builds nothing more.
+        premier->on_stage_finished(top_table);
+        first->on_stage_finished(lower_table);
+        premier->build_playoff();
+        EXPECT_EQ(premier->get_stage_list_count(), 2);
+        EXPECT_EQ(first->get_stage_list_count(), 2);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(IrelandRules, WithoutAFirstDivisionItsStrongestClubGoesUpAndThreePlay)
+{
+    IRE_PREM *premier = make_listed<IRE_PREM>();
+    std::vector<TEAM *> top;
+    for (int32_t i = 0; i < 4; ++i)
+        top.push_back(add_club(3000 + i, premier));
+    // The division's clubs are not played; the strongest is the last.
+    std::vector<TEAM *> lower;
+    for (int32_t i = 0; i < 4; ++i)
+        lower.push_back(add_club(4000 + i, record_of(ire_ids::first_division), static_cast<int16_t>(100 + 100 * i)));
+    premier->create_first_stages(true);
+    auto *table = dynamic_cast<LEAGUE_STAGE *>(premier->get_stage(0));
+    ASSERT_NE(table, nullptr);
+    // Not finished: nothing.
+    premier->build_playoff();
+    EXPECT_EQ(premier->get_stage_list_count(), 1);
+
+    ASSERT_EQ(finish(table, top), 2);
+    premier->on_stage_finished(table);
+    ASSERT_EQ(premier->get_stage_list_count(), 2);
+    const std::vector<TEAM *> drawn = teams_of(premier->get_stage(1));
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[0], top[1]);
+    // Four different clubs of the division: one goes straight up, three play.
+    ARRAY<TEAM *, int16_t> &up = premier->get_extra_team_list();
+    ASSERT_EQ(up.get_count(), 1);
+    std::vector<TEAM *> chosen(drawn.begin() + 1, drawn.end());
+    chosen.push_back(up.get(0));
+    std::sort(chosen.begin(), chosen.end());
+    std::vector<TEAM *> all = lower;
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(chosen, all);
+    premier->on_stage_finished(table);
+    EXPECT_EQ(premier->get_stage_list_count(), 2);
 }
