@@ -277,8 +277,8 @@ const DIVISION_ROW eng[] = {{11, 20, exactly}, {12, 24, exactly}, {13, 24, exact
                             {109201, 22, exactly}};
 const DIVISION_ROW sco[] = {{45, 12, exactly}, {46, 10, exactly}, {47, 10, exactly}, {48, 10, exactly}};
 const DIVISION_ROW wal[] = {{130672, 18, exactly}, {130673, 10, open}};
-const DIVISION_ROW irl[] = {{129372, 10, exactly}, {129373, 12, exactly}, {129377, 10, open},
-                            {129387, 10, open},    {129386, 6, open},     {129388, 10, open}};
+const DIVISION_ROW irl[] = {{129372, 10, exactly}, {129373, 12, exactly}, {129377, 20, open},
+                            {129387, 10, open},    {129386, 6, open},     {129388, 16, open}};
 const DIVISION_ROW fra[] = {{16, 20, exactly}, {17, 20, exactly}, {18, 20, exactly}, {20, 125, open}};
 const DIVISION_ROW bel[] = {{1, 18, exactly},      {2, 18, exactly},      {3, 15, 16},           {4, 15, 16},
                             {6600088, 16, open}, {6600089, 16, open}, {6600090, 16, open}, {6600091, 16, open}};
