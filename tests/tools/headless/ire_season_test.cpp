@@ -125,12 +125,21 @@ TEST_F(IrelandSeason, TheSummerSeasonTurnsIntoCalendarYears)
     EXPECT_GE(stayed, 8);
     EXPECT_LE(stayed, 9);
     EXPECT_EQ(running(premier)->get_season_year(), 2003);
+    // The super cup, set up after its day, is played on the first Sunday a week on.
+    ACTUAL_COMP *super_cup = running(130905);
+    EXPECT_EQ(super_cup->get_season_year(), 2003);
+    EXPECT_EQ(super_cup->get_stage_list_count(), 1) << driver.describe();
+    EXPECT_EQ(super_cup->is_complete_flag(), 0);
+    ASSERT_TRUE(driver.continue_days(days_until(day(10, 3, 2003)))) << driver.get_failure();
+    EXPECT_EQ(super_cup->is_complete_flag(), 1) << driver.describe();
 
     // The calendar season, League Cup and super cup included, completes within the year
     // and the next begins on 2 January.
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 1, 2004)))) << driver.get_failure();
     for (const int32_t id : {premier, first, 129375, 129374, 130905, 558118, 558119})
         EXPECT_EQ(running(id)->is_complete_flag(), 1) << id << driver.describe();
+    EXPECT_EQ(running(129374)->get_stage_list_count(), 2);
+    EXPECT_EQ(running(561426)->get_stage_list_count(), 0);
     ASSERT_TRUE(driver.continue_days(days_until(day(3, 1, 2004)))) << driver.get_failure();
     EXPECT_EQ(group->get_season_year(), 2004);
     expect_league_sizes("in January 2004");
