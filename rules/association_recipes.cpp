@@ -157,13 +157,14 @@ bool check_super_cup_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams)
     return false;
 }
 
-void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count)
+void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count, bool calendar_year)
 {
     comp.set_fixture_template_year(template_year);
     for (int32_t i = 0; i < count; ++i) {
         const ROUND_DATE &date = dates[i];
-        comp.add_round_date(date.hhmm, date.weekday, date.day, date.month, template_year_of(date.month),
-                            date.round_id, date.part, date.venue_code, date.first_level, date.last_level);
+        comp.add_round_date(date.hhmm, date.weekday, date.day, date.month,
+                            calendar_year ? template_year : template_year_of(date.month), date.round_id,
+                            date.part, date.venue_code, date.first_level, date.last_level);
     }
 }
 

@@ -137,7 +137,8 @@ struct ROUND_DATE
     int8_t last_level;
 };
 
-void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count);
+// With calendar_year every date lies in the template year itself.
+void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t count, bool calendar_year = false);
 
 // Mixes the entries first..last (-1: the first, the last index; a last index beyond the
 // list is the list's last) with a generator of its own.

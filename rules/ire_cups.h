@@ -18,6 +18,7 @@ protected:
     IRE_CUP(int32_t unique_id, uint8_t type_code, int8_t level, uint8_t first_month, uint8_t last_month,
             int8_t last_offset, int8_t fixture_rules_set);
     void set_later_window(uint8_t first_month, uint8_t last_month);
+    bool is_first_season() const;
 
 private:
     uint8_t later_first_month = 255;
@@ -28,6 +29,10 @@ class IRE_SENIOR_CHAL_CUP : public IRE_CUP
 {
 public:
     IRE_SENIOR_CHAL_CUP();
+    // Twenty clubs of the four leagues below, then both leagues' clubs.
+    void create_first_stages(bool start) override;
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    void add_round_dates() override;
     // The national ground.
     bool choose_venue(FIXTURE *fixture, uint8_t &venue_code) override;
 };
@@ -36,16 +41,27 @@ class IRE_LEAGUE_CUP : public IRE_CUP
 {
 public:
     IRE_LEAGUE_CUP();
-    // Not played in 2002.
+    // Not played in 2002; later eight groups of a fixed list, then a knock-out.
     void create_first_stages(bool start) override;
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    // The groups' winners go on to the knock-out.
+    void on_stage_finished(STAGE *stage) override;
+    void add_round_dates() override;
+    bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
+                                  int16_t *count) override;
 };
 
 class IRE_FIRST_CUP : public IRE_CUP
 {
 public:
     IRE_FIRST_CUP();
-    // Played in 2002 only.
+    // Played in 2002 only: two groups of the First Division's clubs and a final.
     void create_first_stages(bool start) override;
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    void on_stage_finished(STAGE *stage) override;
+    void add_round_dates() override;
+    bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
+                                  int16_t *count) override;
     // The group each of the twelve clubs is drawn into; 255 for any other club.
     uint8_t get_draw_section(TEAM *team) override;
     // The draw method, one byte.
@@ -60,6 +76,11 @@ class IRE_PRESIDENT_CUP : public IRE_CUP
 {
 public:
     IRE_PRESIDENT_CUP();
+    // The first two qualifying clubs of the Senior Cup's holder and both leagues' last
+    // tables; not played without two.
+    void create_first_stages(bool start) override;
+    // A match day already past when the cup is set up moves to the first Sunday a week on.
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
     // The national ground.
     bool choose_venue(FIXTURE *fixture, uint8_t &venue_code) override;
 };
@@ -68,6 +89,9 @@ class IRE_MUNSTER_CUP : public IRE_CUP
 {
 public:
     IRE_MUNSTER_CUP();
+    // Sixteen clubs of the Munster league; four league clubs join in the quarter-finals.
+    void create_first_stages(bool start) override;
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
     // Munster's own final ground.
     bool choose_venue(FIXTURE *fixture, uint8_t &venue_code) override;
 };
@@ -76,4 +100,7 @@ class IRE_LEINSTER_CUP : public IRE_CUP
 {
 public:
     IRE_LEINSTER_CUP();
+    // The league clubs of Leinster, made up to sixteen by the Leinster league.
+    void create_first_stages(bool start) override;
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
 };

@@ -177,18 +177,22 @@ void IRE_PREM::build_playoff()
     const NEXT_STAGE_INFO playoff(association_recipes::playoff_stage_name_id);
     ARRAY<TEAM *, int16_t> teams;
     ACTUAL_COMP *first = running_comp(ire_ids::first_division);
-    if (!first)
-        // The First Division is not played: its clubs cannot be ranked for the play-off.
-        return;
-    if (!table_finished(*first))
-        return;
-    auto *first_table = dynamic_cast<LEAGUE_STAGE *>(first->get_stage(0));
-    first_table->get_teams_for_next_stage(playoff, teams, 255);
-    ARRAY<TEAM *, int16_t> own;
-    own_table->get_teams_for_next_stage(playoff, own, 255);
-    for (const int32_t place : {2, 0, 1})
-        if (place < own.get_count())
-            teams.add(own.get(place));
+    if (first) {
+        if (!table_finished(*first))
+            return;
+        auto *first_table = dynamic_cast<LEAGUE_STAGE *>(first->get_stage(0));
+        first_table->get_teams_for_next_stage(playoff, teams, 255);
+        ARRAY<TEAM *, int16_t> own;
+        own_table->get_teams_for_next_stage(playoff, own, 255);
+        for (const int32_t place : {2, 0, 1})
+            if (place < own.get_count())
+                teams.add(own.get(place));
+    } else {
+        // The First Division is not played: its strongest club goes straight up and the
+        // next three meet this table's play-off club.
+        own_table->get_teams_for_next_stage(playoff, teams, 255);
+        pick_strongest_teams(ire_ids::first_division, 3, 1, teams);
+    }
     auto *stage = new (std::nothrow) CUP_STAGE(1, teams, nullptr, false);
     if (!stage)
         return;
@@ -196,7 +200,8 @@ void IRE_PREM::build_playoff()
         delete stage;
         return;
     }
-    first->add_virtual_stage(stage, -1);
+    if (first)
+        first->add_virtual_stage(stage, -1);
 }
 
 STAGE_SETTINGS *IRE_PREM::create_playoff_settings(int16_t &team_count)

@@ -54,8 +54,9 @@ public:
     bool choose_venue(FIXTURE *fixture, uint8_t &venue_code) override;
 
     // Once the Premier Division's table and, while it runs, the First Division's have
-    // finished: the play-off as stage 1, and its proxy in the First Division. Nothing
-    // before, nor a second time.
+    // finished: the play-off as stage 1, and its proxy in the First Division. Without a
+    // First Division its strongest club goes up and the next three play. Nothing before,
+    // nor a second time.
     void build_playoff();
 
 private:

@@ -92,6 +92,7 @@ public:
     // Once every nation's clubs stand: the Welsh clubs of England's leagues take the team
     // table's places that Wales's rules name.
     bool build_scotland_and_wales();
+    bool build_ireland(PLANNED_NATION &nation);
 
 private:
     bool plan_nations();

@@ -278,8 +278,8 @@ const DIVISION_ROW eng[] = {{11, 20, exactly}, {12, 24, exactly}, {13, 24, exact
 const DIVISION_ROW sco[] = {{45, 12, exactly}, {46, 10, exactly}, {47, 10, exactly}, {48, 10, exactly}};
 // The Welsh Cup takes 42 clubs of the league below the Premier League.
 const DIVISION_ROW wal[] = {{130672, 18, exactly}, {130673, 50, open}};
-const DIVISION_ROW irl[] = {{129372, 10, exactly}, {129373, 12, exactly}, {129377, 10, open},
-                            {129387, 10, open},    {129386, 6, open},     {129388, 10, open}};
+const DIVISION_ROW irl[] = {{129372, 10, exactly}, {129373, 12, exactly}, {129377, 20, open},
+                            {129387, 10, open},    {129386, 6, open},     {129388, 16, open}};
 // The amateur pools below the National feed the cups: 19 and the three regional pools hold
 // about a hundred first teams, and 145438 takes the National's relegated clubs.
 const DIVISION_ROW fra[] = {{16, 20, exactly},     {17, 20, exactly},     {18, 20, exactly},
