@@ -83,6 +83,7 @@ public:
     // A loan, a confidence and a club debt the nation's new game begins with.
     bool build_starting_tables(PLANNED_NATION &nation);
     bool build_england(PLANNED_NATION &nation);
+    bool build_italy(PLANNED_NATION &nation);
 
 private:
     bool plan_nations();

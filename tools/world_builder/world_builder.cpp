@@ -360,6 +360,9 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_england(nation))
             return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_italy(nation))
+            return false;
     return finish() && world_european_pasts::fill(database, options.seed);
 }
 
