@@ -94,6 +94,17 @@ void PARENT_COMP::end_stages()
     ACTUAL_COMP::end_stages();
 }
 
+int16_t PARENT_COMP::list_moves(ARRAY<TEAM_DIVISION_CHANGE *, int16_t> &moves)
+{
+    // The division's tables are its children's: without them no promotion or relegation
+    // of the division would ever be made.
+    int16_t added = 0;
+    for (int32_t i = 0; i < children.get_count(); ++i)
+        if (CHILD_COMP *child = children.get(i); child && child->is_active(true))
+            added = static_cast<int16_t>(added + child->list_moves(moves));
+    return static_cast<int16_t>(added + ACTUAL_COMP::list_moves(moves));
+}
+
 bool PARENT_COMP::is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark)
 {
     if (!(is_complete_flag() && accept_mark))

@@ -22,6 +22,8 @@ public:
     int8_t get_team_count_change() const override;
     void process_stages(bool daily) override;
     void end_stages() override;
+    // Each running child's moves, then its own.
+    int16_t list_moves(ARRAY<TEAM_DIVISION_CHANGE *, int16_t> &moves) override;
     // False as soon as a child is incomplete, unless the parent is marked complete and the
     // mark is accepted; then its own answer.
     bool is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark) override;
