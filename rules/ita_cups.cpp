@@ -394,8 +394,17 @@ void ITA_CUP::on_stage_finished(STAGE *stage)
         return;
     ARRAY<TEAM *, int16_t> winners;
     groups->get_teams_for_next_stage(NEXT_STAGE_INFO(first_round), winners, 255);
-    const ARRAY<TEAM *, int16_t> &first = get_first_round_entrants();
-    const ARRAY<TEAM *, int16_t> &top = get_top_eight();
+    ARRAY<TEAM *, int16_t> entrants;
+    order_knock_out_entrants(winners, get_first_round_entrants(), get_top_eight(), entrants);
+    association_recipes::complete_entrants(*this, entrants, 24);
+    std::vector<uint8_t> placings(static_cast<size_t>(entrants.get_count()) * 2, 0);
+    add_or_drop(*this,
+                new (std::nothrow) CUP_STAGE(1, entrants, placings.empty() ? nullptr : placings.data(), false));
+}
+
+void ITA_CUP::order_knock_out_entrants(const ARRAY<TEAM *, int16_t> &winners, const ARRAY<TEAM *, int16_t> &first_round,
+                                       const ARRAY<TEAM *, int16_t> &top_eight, ARRAY<TEAM *, int16_t> &entrants)
+{
     // Each group winner against a first-round entrant; the top eight join in the next round.
     static const struct
     {
@@ -405,20 +414,15 @@ void ITA_CUP::on_stage_finished(STAGE *stage)
                              {false, 3}, {true, 4}, {false, 5}, {true, 2}, {false, 2}, {true, 3}, {false, 1},
                              {true, 7}, {false, 7}};
     static const int8_t top_order[] = {0, 7, 4, 3, 2, 5, 6, 1};
-    ARRAY<TEAM *, int16_t> entrants;
     // A list shorter than its places leaves its missing entries out.
     for (const auto &slot : first_round_order) {
-        const ARRAY<TEAM *, int16_t> &from = slot.winner ? winners : first;
+        const ARRAY<TEAM *, int16_t> &from = slot.winner ? winners : first_round;
         if (slot.index < from.get_count() && from.get(slot.index))
             entrants.add(from.get(slot.index));
     }
     for (const int8_t index : top_order)
-        if (index < top.get_count() && top.get(index))
-            entrants.add(top.get(index));
-    association_recipes::complete_entrants(*this, entrants, 24);
-    std::vector<uint8_t> placings(static_cast<size_t>(entrants.get_count()) * 2, 0);
-    add_or_drop(*this,
-                new (std::nothrow) CUP_STAGE(1, entrants, placings.empty() ? nullptr : placings.data(), false));
+        if (index < top_eight.get_count() && top_eight.get(index))
+            entrants.add(top_eight.get(index));
 }
 
 void ITA_CUP::add_round_dates()

@@ -52,6 +52,12 @@ public:
     // The first season's groups of the named clubs; 0 for every other team.
     uint8_t get_draw_section(TEAM *team) override;
 
+    // The knock-out's order: each group winner against a first-round entrant, then the top
+    // eight; an entry a shorter list does not have is left out.
+    static void order_knock_out_entrants(const ARRAY<TEAM *, int16_t> &winners,
+                                         const ARRAY<TEAM *, int16_t> &first_round,
+                                         const ARRAY<TEAM *, int16_t> &top_eight, ARRAY<TEAM *, int16_t> &entrants);
+
     ARRAY<TEAM *, int16_t> &get_group_entrants() { return *lists.get(group_list); }
     ARRAY<TEAM *, int16_t> &get_top_eight() { return *lists.get(top_list); }
     ARRAY<TEAM *, int16_t> &get_first_round_entrants() { return *lists.get(first_round_list); }

@@ -658,3 +658,25 @@ TEST_F(ItalyRules, TheThirdLevelCupHoldsBackExactlyTenAndNeverGroupsAClubDownFro
     EXPECT_EQ(national_knock_out->get_round(1)->new_entrants, 8);
     EXPECT_EQ(national_knock_out->get_round(2)->fixture_kind, 5);
 }
+
+TEST_F(ItalyRules, TheNationalCupsKnockOutInterleavesItsListsAndLeavesOutMissingEntries)
+{
+    std::vector<TEAM *> g, f, t;
+    ARRAY<TEAM *, int16_t> winners, first_round, top_eight;
+    for (int32_t i = 0; i < 8; ++i) {
+        g.push_back(add_team(3000 + i, 33));
+        winners.add(g.back());
+        t.push_back(add_team(3100 + i, 32));
+        top_eight.add(t.back());
+    }
+    // Two first-round entrants short.
+    for (int32_t i = 0; i < 6; ++i) {
+        f.push_back(add_team(3200 + i, 32));
+        first_round.add(f.back());
+    }
+    ARRAY<TEAM *, int16_t> entrants;
+    ITA_CUP::order_knock_out_entrants(winners, first_round, top_eight, entrants);
+    EXPECT_EQ(teams_of(entrants),
+              (std::vector<TEAM *>{g[1], g[0], f[0], g[5], f[4], g[6], f[3], g[4], f[5], g[2], f[2], g[3], f[1], g[7],
+                                   t[0], t[7], t[4], t[3], t[2], t[5], t[6], t[1]}));
+}
