@@ -9,6 +9,7 @@
 #include "rules/fre_rule_group.h"
 #include "rules/ger_rule_group.h"
 #include "rules/ire_rule_group.h"
+#include "rules/ita_rule_group.h"
 #include "rules/nir_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/wal_rule_group.h"
@@ -16,9 +17,9 @@
 namespace {
 
 // The associations' rules in registry order; the list ends at its null.
-const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &sco_rule_table, &ger_rule_table,
-                                                &nir_rule_table, &irl_rule_table, &wal_rule_table, &fre_rule_table,
-                                                nullptr};
+const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &ita_rule_table, &sco_rule_table,
+                                                &ger_rule_table, &fre_rule_table, &nir_rule_table, &irl_rule_table,
+                                                &wal_rule_table, nullptr};
 
 } // namespace
 

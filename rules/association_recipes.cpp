@@ -63,6 +63,8 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     if (recipe.final_dates_left_out != -1)
         settings->tv_final_dates_left_out = static_cast<uint8_t>(recipe.final_dates_left_out);
 
+    if (recipe.with_playout && recipe.lower_playoff_places > 0)
+        settings->add_qualification(3, NEXT_STAGE_INFO(playout_stage_name_id));
     if (recipe.with_playoff && !recipe.playoff_action_last)
         add_playoff_action(*settings, recipe);
     if (recipe.promoted_to != -1)
@@ -88,7 +90,8 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
         const FIXED_ROUND &round = recipe.fixed_rounds[i];
-        builder.add_fixed_date(round.day, round.month, recipe_year_of(recipe, round.month), round.hhmm, 0, 1);
+        builder.add_fixed_date(round.day, round.month, recipe_year_of(recipe, round.month), round.hhmm, round.weekday,
+                               1);
     }
     for (int32_t i = 0; i < recipe.tv_slot_count; ++i) {
         const TV_SLOT &slot = recipe.tv_slots[i];
@@ -111,23 +114,34 @@ CUP_SETTINGS *start_cup_settings(int32_t stage_name_id, int16_t default_teams, i
     return settings;
 }
 
-void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished)
+namespace {
+
+void add_knock_out_of_places(ACTUAL_COMP &comp, LEAGUE_STAGE &table, int32_t stage_name_id, int8_t index)
+{
+    ARRAY<TEAM *, int16_t> teams;
+    table.get_teams_for_next_stage(NEXT_STAGE_INFO(stage_name_id), teams, 255);
+    // A first byte and a draw position per team: first v fourth, second v third.
+    static const uint8_t placings[] = {1, 1, 1, 3, 2, 4, 2, 2};
+    std::vector<uint8_t> levels(static_cast<size_t>(teams.get_count()) * 2, 0);
+    for (size_t i = 0; i < levels.size() && i < sizeof placings; ++i)
+        levels[i] = placings[i];
+    auto *stage = new (std::nothrow) CUP_STAGE(index, teams, levels.empty() ? nullptr : levels.data(), false);
+    if (stage && !comp.add_stage(stage, true))
+        delete stage;
+}
+
+} // namespace
+
+void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished, bool with_playout)
 {
     if (!finished || finished->get_index() != 0 || comp.get_stage_list_count() != 1)
         return;
     auto *table = dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(0));
     if (!table || table != finished || table->get_state(false) != 2)
         return;
-    ARRAY<TEAM *, int16_t> teams;
-    table->get_teams_for_next_stage(NEXT_STAGE_INFO(playoff_stage_name_id), teams, 255);
-    // A first byte and a draw position per team: first v fourth, second v third.
-    static const uint8_t placings[] = {1, 1, 1, 3, 2, 4, 2, 2};
-    std::vector<uint8_t> levels(static_cast<size_t>(teams.get_count()) * 2, 0);
-    for (size_t i = 0; i < levels.size() && i < sizeof placings; ++i)
-        levels[i] = placings[i];
-    auto *playoff = new (std::nothrow) CUP_STAGE(1, teams, levels.empty() ? nullptr : levels.data(), false);
-    if (playoff && !comp.add_stage(playoff, true))
-        delete playoff;
+    add_knock_out_of_places(comp, *table, playoff_stage_name_id, 1);
+    if (with_playout)
+        add_knock_out_of_places(comp, *table, playout_stage_name_id, 2);
 }
 
 int16_t complete_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams, int32_t wanted)

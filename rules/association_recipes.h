@@ -20,6 +20,8 @@ namespace association_recipes {
 constexpr uint16_t template_year = 2000;
 // The stage a league's play-off places lead to.
 constexpr int32_t playoff_stage_name_id = 21;
+// The stage a league's play-out places lead to.
+constexpr int32_t playout_stage_name_id = 24;
 // The competition that holds each association's clubs outside its leagues.
 constexpr int32_t non_league_pool_id = 1301432;
 
@@ -44,6 +46,8 @@ struct FIXED_ROUND
     int8_t day;
     int8_t month;
     int16_t hhmm;
+    // The weekday the day snaps to; 0 keeps it.
+    int8_t weekday = 0;
 };
 
 struct TV_SLOT
@@ -91,12 +95,16 @@ struct LEAGUE_RECIPE
     uint8_t substitution_rule = 1;
     // How often each pair meets.
     uint8_t meetings = 2;
+    // Places below the safe ones sent to a play-off (a play-out with the flag below).
     uint8_t lower_playoff_places = 0;
     // The fate code the play-off places leave with.
     uint8_t playoff_fate_code = 2;
     uint8_t fixed_round_order = 0;
     // Every date in the template year itself, for a season played within a calendar year.
     bool calendar_year = false;
+    // The lower play-off places go to a play-out, which comes before the play-off among the
+    // fate actions.
+    bool with_playout = false;
 };
 
 // The league stage's settings with its places, fate actions and match dates laid out for
@@ -108,8 +116,9 @@ CUP_SETTINGS *start_cup_settings(int32_t stage_name_id, int16_t default_teams, i
 
 // After the league table (stage 0, the competition's only stage) has finished: the teams
 // its places send to the play-off become cup stage 1, drawn first against fourth and
-// second against third. Nothing otherwise, nor a second time.
-void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished);
+// second against third, and with the play-out those sent to it cup stage 2, drawn alike.
+// Nothing otherwise, nor a second time.
+void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished, bool with_playout = false);
 
 // The entrants of a stage of that many teams: a team listed twice keeps its first place,
 // the list is cut to the count, and a shortfall is made up by the best first teams of

@@ -93,6 +93,7 @@ public:
     // table's places that Wales's rules name.
     bool build_scotland_and_wales();
     bool build_ireland(PLANNED_NATION &nation);
+    bool build_italy(PLANNED_NATION &nation);
 
 private:
     bool plan_nations();

@@ -363,7 +363,7 @@ bool WORLD_BUILD_STATE::build()
         if (!build_england(nation) || !build_france_and_germany(nation))
             return false;
     for (PLANNED_NATION &nation : nations)
-        if (!build_northern_ireland(nation) || !build_ireland(nation))
+        if (!build_northern_ireland(nation) || !build_ireland(nation) || !build_italy(nation))
             return false;
     if (!build_europe())
         return false;

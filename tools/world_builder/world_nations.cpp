@@ -355,7 +355,7 @@ const DIVISION_ROW rsa[] = {{131234, 16, exactly}, {136513, 16, exactly}, {13651
 #define ROWS(table) table, static_cast<int32_t>(sizeof table / sizeof table[0])
 
 const ASSOCIATION_ROW associations[] = {
-    {"ENG", ROWS(eng), 90}, {"ITA", ROWS(ita), 0}, {"NOR", ROWS(nor), 0},  {"USA", ROWS(usa), 6},
+    {"ENG", ROWS(eng), 90}, {"ITA", ROWS(ita), 18}, {"NOR", ROWS(nor), 0},  {"USA", ROWS(usa), 6},
     {"BEL", ROWS(bel), 0},  {"FIN", ROWS(fin), 0}, {"SCO", ROWS(sco), 16}, {"KOR", ROWS(kor), 0},
     {"RSA", ROWS(rsa), 0},  {"GER", ROWS(ger), 16}, {"ARG", ROWS(arg), 0},  {"POR", ROWS(por), 0},
     {"CHN", ROWS(chn), 0},  {"ESP", ROWS(esp), 0}, {"NED", ROWS(ned), 140}, {"SWE", ROWS(swe), 0},

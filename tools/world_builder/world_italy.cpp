@@ -1,0 +1,163 @@
+// What Italy's rules expect of the world beyond its divisions: the records of the two
+// regional levels and of its cups, the stage names its rounds use, the clubs the national
+// cup names by id among the second- and third-level clubs, the super cup's ground, and
+// last season's league and place of every club, with the moves between the top two
+// divisions and the third level that the cups read.
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database_table.h"
+#include "foundation/raw_string.h"
+#include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_manifest.h"
+
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int32_t nation_id = 776;
+constexpr int32_t serie_a = 32;
+constexpr int32_t serie_b = 33;
+constexpr int32_t super_cup_ground = 103079;
+
+struct ITALIAN_COMP
+{
+    int32_t id;
+    const char *name;
+    int16_t reputation;
+};
+
+// The divisions are made with the association; the levels above them and the cups here.
+const ITALIAN_COMP italian_comps[] = {
+    {145429, "Serie C1", 4000},        {145430, "Serie C2", 3000},          {1301412, "Coppa Italia", 8500},
+    {1301413, "Coppa Italia Serie C", 3500}, {1301414, "Supercoppa Italiana", 7000},
+    {130906, "Supercoppa di Serie C", 3000},
+};
+
+const struct
+{
+    int32_t id;
+    const char *name;
+} stage_names[] = {{6, "First Round"}, {7, "Second Round"}, {17, "Quarter-Finals"}, {18, "Semi-Finals"},
+                   {20, "Final"},      {21, "Play-Offs"},   {24, "Play-Out"},       {73, "Group Stage"}};
+
+// The national cup's first-season groups name these clubs.
+const int32_t named_club_ids[] = {1176, 1142, 1173, 1179, 1181, 2195, 2201, 2229, 1114, 1126,
+                                  1160, 2206, 1104, 1105, 1141, 1158, 1150, 1166, 2227, 6100066,
+                                  1110, 1124, 2193, 707654, 1165, 2194, 2224, 700206};
+
+int32_t league_id(const CLUB *club)
+{
+    const COMP *league = club ? club->get_league_comp() : nullptr;
+    return league ? league->get_unique_id() : -1;
+}
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_italy(PLANNED_NATION &planned)
+{
+    if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != nation_id || !planned.association ||
+        planned.clubs.empty())
+        return true;
+    for (const auto &stage : stage_names)
+        if (!used_ids[table_ids::stage_names].count(stage.id) &&
+            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
+            return false;
+    for (const ITALIAN_COMP &row : italian_comps) {
+        COMP *comp = comps.count(row.id) ? comps[row.id] : nullptr;
+        if (!comp) {
+            comp = new COMP;
+            comp->init();
+            comp->set_nation(planned.record);
+            if (!file(table_ids::competitions, comp, row.id))
+                return false;
+            comps[row.id] = comp;
+        }
+        comp->set_long_name(row.name);
+        comp->set_short_name(row.name);
+        comp->set_reputation(row.reputation);
+        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
+    }
+
+    // Each league's clubs in list order.
+    std::map<int32_t, std::vector<CLUB *>> by_league;
+    for (CLUB *club : planned.clubs)
+        by_league[league_id(club)].push_back(club);
+    const auto set_last = [](CLUB *club, COMP *league, uint8_t place) {
+        auto *team = dynamic_cast<TEAM *>(club->get_first_team());
+        if (team && league) {
+            team->set_last_division(league);
+            team->set_last_position(place);
+        }
+    };
+    COMP *top = comps.count(serie_a) ? comps[serie_a] : nullptr;
+    COMP *second = comps.count(serie_b) ? comps[serie_b] : nullptr;
+    // The top division: 14 stayed, 4 came up from the second division's first four.
+    std::vector<CLUB *> &top_clubs = by_league[serie_a];
+    for (size_t i = 0; i < top_clubs.size(); ++i) {
+        if (i < 14)
+            set_last(top_clubs[i], top, static_cast<uint8_t>(i + 1));
+        else
+            set_last(top_clubs[i], second, static_cast<uint8_t>(i - 13));
+    }
+    // The second division: 4 came down from the top's last four, 16 stayed in 5th-20th;
+    // its last four went down into the third level.
+    std::vector<CLUB *> &second_clubs = by_league[serie_b];
+    for (size_t i = 0; i < second_clubs.size(); ++i) {
+        if (i < 4)
+            set_last(second_clubs[i], top, static_cast<uint8_t>(15 + i));
+        else
+            set_last(second_clubs[i], second, static_cast<uint8_t>(i - 3 + 4));
+    }
+    int32_t relegated = 0;
+    for (const int32_t division : {34, 35, 36, 37, 38}) {
+        COMP *own = comps.count(division) ? comps[division] : nullptr;
+        uint8_t place = 0;
+        for (CLUB *club : by_league[division]) {
+            if (division <= 35 && relegated < 4 && (relegated / 2) == division - 34 && place >= 16) {
+                set_last(club, second, static_cast<uint8_t>(17 + relegated++));
+                continue;
+            }
+            set_last(club, own, ++place);
+        }
+    }
+
+    // The named clubs take the ids of second- and third-level clubs, first team and club alike.
+    std::vector<CLUB *> lower;
+    for (const int32_t division : {serie_b, 34, 35})
+        for (CLUB *club : by_league[division])
+            lower.push_back(club);
+    size_t next = 0;
+    for (const int32_t id : named_club_ids) {
+        if (used_ids[table_ids::clubs].count(id) || used_ids[table_ids::teams].count(id))
+            continue;
+        if (next >= lower.size())
+            break;
+        CLUB *club = lower[next++];
+        used_ids[table_ids::clubs].erase(club->get_unique_id());
+        used_ids[table_ids::clubs].insert(id);
+        club->set_unique_id(id);
+        if (TEAM_BASE *team = club->get_first_team()) {
+            used_ids[table_ids::teams].erase(team->get_unique_id());
+            used_ids[table_ids::teams].insert(id);
+            team->set_unique_id(id);
+        }
+    }
+
+    // The super cup's ground, in the first club's city.
+    const auto *first_team = dynamic_cast<const TEAM *>(planned.clubs.front()->get_first_team());
+    CITY *city = first_team && first_team->get_stadium() ? first_team->get_stadium()->get_city() : nullptr;
+    if (!used_ids[table_ids::stadiums].count(super_cup_ground)) {
+        auto *ground = new STADIUM;
+        ground->name = "Stadio Olimpico";
+        ground->set_city(city);
+        ground->capacity = 80000;
+        ground->second_capacity = 40000;
+        if (!file(table_ids::stadiums, ground, super_cup_ground))
+            return false;
+    }
+    return true;
+}
