@@ -4,14 +4,17 @@
 #include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
+#include "rules/bel_rule_group.h"
 #include "rules/eng_rule_group.h"
 #include "rules/fre_rule_group.h"
 #include "rules/ger_rule_group.h"
+#include "rules/hol_rule_group.h"
 
 namespace {
 
 // The associations' rules in registry order; the list ends at its null.
-const DYNLIB::TABLE *const built_in_tables[] = {&eng_rule_table, &fre_rule_table, &ger_rule_table, nullptr};
+const DYNLIB::TABLE *const built_in_tables[] = {&eng_rule_table, &fre_rule_table, &ger_rule_table, &bel_rule_table,
+                                                  &hol_rule_table, nullptr};
 
 } // namespace
 

@@ -81,7 +81,7 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
         const FIXED_ROUND &round = recipe.fixed_rounds[i];
-        builder.add_fixed_date(round.day, round.month, template_year_of(round.month), round.hhmm, 0, 1);
+        builder.add_fixed_date(round.day, round.month, template_year_of(round.month), round.hhmm, round.weekday, 1);
     }
     for (int32_t i = 0; i < recipe.tv_slot_count; ++i) {
         const TV_SLOT &slot = recipe.tv_slots[i];
