@@ -155,7 +155,7 @@ void HOL_CUP::create_first_stages(bool)
     pick_random_comp_teams(hol_ids::second_division, &candidates, -1, true);
     setup_team_stats(&candidates, -1, 0, 0);
     choose_late_entrants(candidates);
-    const int32_t wanted = entrant_count - candidates.get_count() - late_entrants.get_count();
+    const int32_t wanted = entrant_count - candidates.get_count();
     if (wanted > 0) {
         // Neither a candidate nor a late entrant is drawn again.
         ARRAY<TEAM *, int16_t> listed;

@@ -67,6 +67,8 @@ RULE_GROUP_SETTINGS *hol_get_settings()
     settings->depth = 1;
     settings->weekday_kick_off = 1930;
     settings->saturday_kick_off = 1500;
+    // Neither discipline nor registration rule sets.
+    settings->set_discipline_rules_count(0);
     settings->get_reserve_leagues().flags = 32;
     if (RESERVE_LEAGUE_INFO *info = settings->add_reserve_league_range(3, 22, 12, 0, 0, 4)) {
         info->weekday = saturday;
