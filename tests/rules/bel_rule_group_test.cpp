@@ -65,10 +65,13 @@ protected:
         database.reset();
     }
 
+    // Kept in id order, as a loaded world keeps them, for the look-ups by id.
     void hold(COMP *comp)
     {
         comp->set_nation(belgium);
-        database->get_table(table_ids::competitions)->add_record(comp);
+        DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
+        comps->add_record(comp);
+        comps->sort(DATABASE_RECORD::compare_unique_ids, true);
     }
 
     // A plain record for each id the test does not make for real.

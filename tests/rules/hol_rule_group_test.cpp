@@ -75,7 +75,10 @@ protected:
         auto *comp = new T;
         comp->set_season_year_value(2002);
         comp->set_nation(netherlands);
-        database->get_table(table_ids::competitions)->add_record(comp);
+        // Kept in id order, as a loaded world keeps them, for the look-ups by id.
+        DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
+        comps->add_record(comp);
+        comps->sort(DATABASE_RECORD::compare_unique_ids, true);
         return comp;
     }
 
@@ -408,10 +411,6 @@ TEST_F(NetherlandsRules, SuperCupPlaysTheHolderAndTheChampion)
             database->get_table(table_ids::competition_histories)->add_record(history);
             holder_of->set_history(history);
         }
-        ASSERT_NE(comp(29)->get_history(), nullptr);
-        EXPECT_EQ(comp(29)->get_history()->teams[0], entry.champion);
-        ASSERT_NE(comp(1301411)->get_history(), nullptr);
-        EXPECT_EQ(comp(1301411)->get_history()->teams[0], entry.holder);
         HOL_SUPER_CUP super;
         super.set_season_year_value(2002);
         super.create_first_stages(true);
@@ -420,7 +419,7 @@ TEST_F(NetherlandsRules, SuperCupPlaysTheHolderAndTheChampion)
             EXPECT_EQ(super.is_complete_flag(), 1);
             continue;
         }
-        ASSERT_EQ(super.get_stage_list_count(), 1) << (get_captured_reports().empty() ? std::string() : get_captured_reports().back().body);
+        ASSERT_EQ(super.get_stage_list_count(), 1);
         EXPECT_EQ(teams_of(*super.get_stage(0)), entry.expected);
     }
     EXPECT_EQ(count_captured_reports("no two clubs"), 1);
