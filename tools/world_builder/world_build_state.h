@@ -84,7 +84,7 @@ public:
     bool build_starting_tables(PLANNED_NATION &nation);
     bool build_england(PLANNED_NATION &nation);
     bool build_france_and_germany(PLANNED_NATION &nation);
-    bool build_netherlands(PLANNED_NATION &nation);
+    bool build_belgium_and_netherlands(PLANNED_NATION &nation);
 
 private:
     bool plan_nations();

@@ -358,7 +358,7 @@ bool WORLD_BUILD_STATE::build()
         if (!build_starting_tables(nation))
             return false;
     for (PLANNED_NATION &nation : nations)
-        if (!build_england(nation) || !build_france_and_germany(nation) || !build_netherlands(nation))
+        if (!build_england(nation) || !build_france_and_germany(nation) || !build_belgium_and_netherlands(nation))
             return false;
     return finish() && world_european_pasts::fill(database, options.seed);
 }
