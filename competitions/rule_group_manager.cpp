@@ -4,10 +4,12 @@
 #include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
+#include "rules/bel_rule_group.h"
 #include "rules/eng_rule_group.h"
 #include "rules/eur_rule_group.h"
 #include "rules/fre_rule_group.h"
 #include "rules/ger_rule_group.h"
+#include "rules/hol_rule_group.h"
 #include "rules/ire_rule_group.h"
 #include "rules/ita_rule_group.h"
 #include "rules/nir_rule_group.h"
@@ -17,9 +19,9 @@
 namespace {
 
 // The associations' rules in registry order; the list ends at its null.
-const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &ita_rule_table, &sco_rule_table,
-                                                &ger_rule_table, &fre_rule_table, &nir_rule_table, &irl_rule_table,
-                                                &wal_rule_table, nullptr};
+const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &ita_rule_table, &bel_rule_table,
+                                                &sco_rule_table, &ger_rule_table, &hol_rule_table, &fre_rule_table,
+                                                &nir_rule_table, &irl_rule_table, &wal_rule_table, nullptr};
 
 } // namespace
 

@@ -40,13 +40,13 @@ struct KICK_OFF_SLOT
     int16_t hhmm;
 };
 
-// A round on a fixed day of the year, without weekday.
+// A round on a fixed day of the year.
 struct FIXED_ROUND
 {
     int8_t day;
     int8_t month;
     int16_t hhmm;
-    // The weekday the day snaps to; 0 keeps it.
+    // 1 Sunday to 7 Saturday: the day moves to the nearest such weekday; 0 keeps it.
     int8_t weekday = 0;
 };
 

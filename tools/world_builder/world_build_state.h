@@ -94,6 +94,7 @@ public:
     bool build_scotland_and_wales();
     bool build_ireland(PLANNED_NATION &nation);
     bool build_italy(PLANNED_NATION &nation);
+    bool build_belgium_and_netherlands(PLANNED_NATION &nation);
 
 private:
     bool plan_nations();

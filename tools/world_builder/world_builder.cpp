@@ -360,7 +360,7 @@ bool WORLD_BUILD_STATE::build()
     if (!build_scotland_and_wales())
         return false;
     for (PLANNED_NATION &nation : nations)
-        if (!build_england(nation) || !build_france_and_germany(nation))
+        if (!build_england(nation) || !build_france_and_germany(nation) || !build_belgium_and_netherlands(nation))
             return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_northern_ireland(nation) || !build_ireland(nation) || !build_italy(nation))

@@ -1,0 +1,106 @@
+#include "calendar_dates.h"
+#include "tools/headless/headless_game.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/league_stage.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "platform/dynlib.h"
+#include "tiny_world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ACTUAL_COMP *running(int32_t id)
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
+}
+
+int32_t table_count(int32_t id)
+{
+    ACTUAL_COMP *comp = running(id);
+    auto *table = comp ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0)) : nullptr;
+    return table ? table->get_team_count() : -1;
+}
+
+int32_t days_until(const QV_SHORT_DATE &date)
+{
+    return date.get_days_since(get_database()->get_current_date());
+}
+
+class LowCountriesSeason : public testing::Test
+{
+protected:
+    void TearDown() override { DYNLIB::release_registrations(); }
+
+    static WORLD_BUILDER::OPTIONS world_options()
+    {
+        WORLD_BUILDER::OPTIONS options;
+        options.preset = WORLD_BUILDER::PRESET::world;
+        options.seed = 7;
+        options.size = 0;
+        return options;
+    }
+
+    bool start(HEADLESS_GAME &driver, int32_t nation_id, const char *code, uint8_t depth)
+    {
+        if (!world.written || !driver.load_world())
+            return false;
+        auto *nation = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(nation_id));
+        if (!nation)
+            return false;
+        nation->set_playable(true);
+        return driver.create_from_world({{code, true, depth}}, nullptr);
+    }
+
+    GENERATED_WORLD world{world_options()};
+};
+
+} // namespace
+
+TEST_F(LowCountriesSeason, TheNetherlandsPlayTheirPlayOffGroupsAndCupAndKeepEighteenAndEighteen)
+{
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_TRUE(start(driver, 784, "NED", 1)) << driver.get_failure();
+    EXPECT_EQ(table_count(29), 18);
+    EXPECT_EQ(table_count(30), 18);
+
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
+    ASSERT_NE(running(29), nullptr);
+    EXPECT_EQ(running(29)->get_stage_list_count(), 2);
+    EXPECT_EQ(running(29)->is_complete_flag(), 1);
+    EXPECT_EQ(running(30)->is_complete_flag(), 1);
+    ASSERT_NE(running(1301411), nullptr);
+    EXPECT_EQ(running(1301411)->get_stage_list_count(), 2);
+    EXPECT_EQ(running(1301411)->is_complete_flag(), 1);
+
+    ASSERT_TRUE(driver.continue_days(days_until(day(9, 7, 2003)))) << driver.get_failure();
+    EXPECT_EQ(running(29)->get_season_year(), 2003);
+    EXPECT_EQ(table_count(29), 18);
+    EXPECT_EQ(table_count(30), 18);
+}
+
+TEST_F(LowCountriesSeason, BelgiumPlaysItsPeriodTablesAndBuildsEachPlayOffOnce)
+{
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_TRUE(start(driver, 758, "BEL", 2)) << driver.get_failure();
+    EXPECT_EQ(table_count(1), 18);
+    EXPECT_EQ(table_count(2), 18);
+    EXPECT_EQ(table_count(3) + table_count(4), 32);
+
+    ASSERT_TRUE(driver.continue_days(days_until(day(15, 6, 2003)))) << driver.get_failure();
+    ASSERT_NE(running(2), nullptr);
+    EXPECT_EQ(running(2)->get_stage_list_count(), 4);
+    ASSERT_NE(running(8154824), nullptr);
+    EXPECT_EQ(running(8154824)->get_stage_list_count(), 1);
+    ASSERT_NE(running(1301404), nullptr);
+    EXPECT_EQ(running(1301404)->is_complete_flag(), 1);
+
+    // The relegation play-off has ended by then.
+    EXPECT_EQ(running(8154824)->is_complete_flag(), 1);
+    EXPECT_EQ(running(1)->is_complete_flag(), 1);
+}

@@ -1,0 +1,55 @@
+#include "tools/world_builder/world_builder.h"
+
+#include "competitions/comp.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+TEST(WorldBuilderBelgiumNetherlands, HoldsTheDivisionsAndTheClubsTheirRulesName)
+{
+    WORLD_BUILDER::OPTIONS options;
+    options.preset = WORLD_BUILDER::PRESET::world;
+    options.seed = 3;
+    options.size = 0;
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options).build(database));
+
+    std::map<std::pair<int32_t, int32_t>, int32_t> first_teams;
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+        const COMP *league = team ? team->get_division() : nullptr;
+        if (!league || !team->get_nation() || team->get_kind() != TEAM_BASE::first_team)
+            continue;
+        ++first_teams[{team->get_nation()->get_unique_id(), league->get_unique_id()}];
+    }
+    const auto count = [&](int32_t nation, int32_t league) { return first_teams[{nation, league}]; };
+    const int32_t belgium[][2] = {{1, 18}, {2, 18}, {3, 16}, {4, 16}};
+    for (const auto &row : belgium)
+        EXPECT_EQ(count(758, row[0]), row[1]) << row[0];
+    for (int32_t group = 6600088; group <= 6600091; ++group)
+        EXPECT_GE(count(758, group), 16) << group;
+    EXPECT_EQ(count(784, 29), 18);
+    EXPECT_EQ(count(784, 30), 18);
+    EXPECT_GE(count(784, 1301432), 140);
+
+    // The two clubs the Dutch cup invites play outside both leagues.
+    for (const int32_t id : {992, 1046}) {
+        const auto *club = dynamic_cast<const CLUB *>(database.get_table(table_ids::clubs)->find_by_id(id));
+        ASSERT_NE(club, nullptr) << id;
+        const auto *side = dynamic_cast<const TEAM *>(club->get_first_team());
+        ASSERT_NE(side, nullptr) << id;
+        ASSERT_NE(side->get_nation(), nullptr);
+        EXPECT_EQ(side->get_nation()->get_unique_id(), 784);
+        ASSERT_NE(side->get_division(), nullptr);
+        EXPECT_EQ(side->get_division()->get_unique_id(), 1301432) << id;
+    }
+}

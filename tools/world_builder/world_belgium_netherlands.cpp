@@ -1,0 +1,90 @@
+// What Belgium's and the Netherlands' rules expect of the world beyond their divisions: the
+// records of their cups and of Belgium's divided third and fourth divisions, the names of
+// the stages they play, and the two clubs the Dutch cup always invites, first teams of the
+// pool outside both leagues.
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team_container.h"
+#include "database/database_table.h"
+#include "foundation/raw_string.h"
+#include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_manifest.h"
+
+namespace {
+
+constexpr int32_t belgium = 758;
+constexpr int32_t netherlands = 784;
+constexpr int32_t invited_clubs[] = {992, 1046};
+
+struct NAMED_COMP
+{
+    int32_t nation;
+    int32_t id;
+    const char *name;
+    int16_t reputation;
+};
+
+// The divisions are made with the association; these the rules run besides them.
+const NAMED_COMP named_comps[] = {
+    {belgium, 8154824, "Third Division", 4000},     {belgium, 146961, "Fourth Division", 3000},
+    {belgium, 1301404, "Belgian Cup", 7000},        {belgium, 1301403, "Belgian Super Cup", 6000},
+    {netherlands, 1301411, "KNVB Cup", 7500},       {netherlands, 120861, "Dutch Super Cup", 6500},
+};
+
+// The stages the two nations' leagues and cups name.
+const struct
+{
+    int32_t id;
+    const char *name;
+} stage_names[] = {
+    {6, "First Round"},     {7, "Second Round"},     {8, "Third Round"},   {9, "Fourth Round"},
+    {10, "Fifth Round"},    {11, "Sixth Round"},     {12, "Seventh Round"}, {17, "Quarter-Finals"},
+    {18, "Semi-Finals"},    {20, "Final"},           {21, "Play-Offs"},    {73, "Group Stage"},
+    {108, "Champions"},     {111, "Play-Off Cup"},   {117, "Promotion Play-Offs"},
+    {137, "Period Tables"},
+};
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_belgium_and_netherlands(PLANNED_NATION &planned)
+{
+    if (options.preset != WORLD_BUILDER::PRESET::world || !planned.association ||
+        (planned.id != belgium && planned.id != netherlands))
+        return true;
+    for (const auto &stage : stage_names)
+        if (!used_ids[table_ids::stage_names].count(stage.id) &&
+            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
+            return false;
+    for (const NAMED_COMP &row : named_comps) {
+        if (row.nation != planned.id || comps.count(row.id))
+            continue;
+        auto *comp = new COMP;
+        comp->init();
+        comp->set_nation(planned.record);
+        comp->set_long_name(row.name);
+        comp->set_short_name(row.name);
+        comp->set_reputation(row.reputation);
+        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
+        if (!file(table_ids::competitions, comp, row.id))
+            return false;
+        comps[row.id] = comp;
+    }
+    if (planned.id != netherlands)
+        return true;
+    size_t next = 0;
+    for (CLUB *club : planned.clubs) {
+        if (next == std::size(invited_clubs))
+            break;
+        const COMP *league = club->get_league_comp();
+        if (!league || league->get_unique_id() != world_ids::non_league_pool)
+            continue;
+        const int32_t wanted = invited_clubs[next++];
+        if (used_ids[table_ids::clubs].count(wanted))
+            continue;
+        used_ids[table_ids::clubs].erase(club->get_unique_id());
+        used_ids[table_ids::clubs].insert(wanted);
+        club->set_unique_id(wanted);
+    }
+    return true;
+}
