@@ -52,7 +52,9 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     settings->relegation_places = recipe.relegation_places;
     settings->win_points = 3;
     settings->fixture_kind = 2;
-    settings->substitution_rule = 1;
+    settings->substitution_rule = recipe.substitution_rule;
+    if (recipe.final_dates_left_out != -1)
+        settings->tv_final_dates_left_out = static_cast<uint8_t>(recipe.final_dates_left_out);
 
     if (recipe.with_playoff && !recipe.playoff_action_last)
         add_playoff_action(*settings);
@@ -70,12 +72,16 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     period.set_end_date(recipe.last_round.weekday, recipe.last_round.day, recipe.last_round.month,
                         template_year_of(recipe.last_round.month));
     period.set_meetings(settings->meetings);
-    period.reserved_date_mode = 1;
+    period.reserved_date_mode = recipe.reserved_date_mode;
+    if (recipe.break_first.month != -1 && recipe.break_last.month != -1)
+        period.add_break(recipe.break_first.weekday, recipe.break_first.day, recipe.break_first.month,
+                         template_year_of(recipe.break_first.month), recipe.break_last.weekday,
+                         recipe.break_last.day, recipe.break_last.month, template_year_of(recipe.break_last.month));
     for (int32_t i = 0; i < recipe.kick_off_count; ++i)
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {
         const FIXED_ROUND &round = recipe.fixed_rounds[i];
-        builder.add_fixed_date(round.day, round.month, template_year_of(round.month), round.hhmm, 0, 1);
+        builder.add_fixed_date(round.day, round.month, template_year_of(round.month), round.hhmm, round.weekday, 1);
     }
     for (int32_t i = 0; i < recipe.tv_slot_count; ++i) {
         const TV_SLOT &slot = recipe.tv_slots[i];

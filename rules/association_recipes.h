@@ -38,12 +38,13 @@ struct KICK_OFF_SLOT
     int16_t hhmm;
 };
 
-// A round on a fixed day of the year, without weekday.
+// A round on a fixed day of the year, moved to the nearest such weekday (0 none).
 struct FIXED_ROUND
 {
     int8_t day;
     int8_t month;
     int16_t hhmm;
+    int8_t weekday = 0;
 };
 
 struct TV_SLOT
@@ -81,6 +82,14 @@ struct LEAGUE_RECIPE
     int32_t fixed_round_count;
     const TV_SLOT *tv_slots;
     int32_t tv_slot_count;
+    // How the rounds avoid the dates other competitions keep free: 0 not at all, 1 as usual.
+    uint8_t reserved_date_mode = 1;
+    // A winter break between the two days (a month of -1: none).
+    TEMPLATE_DAY break_first = {0, 0, -1};
+    TEMPLATE_DAY break_last = {0, 0, -1};
+    // The final match dates kept free of televised moves; -1 keeps the settings' own.
+    int8_t final_dates_left_out = -1;
+    uint8_t substitution_rule = 1;
 };
 
 // The league stage's settings with its places, fate actions and match dates laid out for
