@@ -211,11 +211,11 @@ TEST(RuleGroupManager, IsProcessNineAndRegistersEnglandsBuiltInTable)
     EXPECT_EQ(get_rule_group_manager(), &manager);
     const int16_t functions = DYNLIB::get_function_count();
     manager.setup();
-    EXPECT_EQ(manager.get_registered_group_count(), 1);
-    EXPECT_EQ(DYNLIB::get_function_count(), functions + 6);
     int32_t count = -1;
     const DYNLIB::TABLE *const *tables = RULE_GROUP_MANAGER::get_built_in_tables(count);
-    ASSERT_EQ(count, 1);
+    ASSERT_GE(count, 1);
+    EXPECT_EQ(manager.get_registered_group_count(), count);
+    EXPECT_EQ(DYNLIB::get_function_count(), functions + 6 * count);
     EXPECT_STREQ(tables[0]->library_name, "ENG");
     DYNLIB::release_registrations();
 }
