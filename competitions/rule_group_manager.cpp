@@ -5,12 +5,13 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
 #include "rules/eng_rule_group.h"
+#include "rules/esp_rule_group.h"
 #include "rules/por_rule_group.h"
 
 namespace {
 
 // The associations' rules in registry order; the list ends at its null.
-const DYNLIB::TABLE *const built_in_tables[] = {&eng_rule_table, &por_rule_table, nullptr};
+const DYNLIB::TABLE *const built_in_tables[] = {&eng_rule_table, &esp_rule_table, &por_rule_table, nullptr};
 
 } // namespace
 

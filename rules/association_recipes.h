@@ -57,6 +57,13 @@ struct TV_SLOT
     uint8_t choice;
 };
 
+// A spell without rounds, between its two days.
+struct BREAK_SPELL
+{
+    TEMPLATE_DAY first;
+    TEMPLATE_DAY last;
+};
+
 // One league of an association: a double round robin whose places send teams up, down
 // or to its play-off.
 struct LEAGUE_RECIPE
@@ -90,6 +97,9 @@ struct LEAGUE_RECIPE
     // The final match dates kept free of televised moves; -1 keeps the settings' own.
     int8_t final_dates_left_out = -1;
     uint8_t substitution_rule = 1;
+    // Spells without rounds beside the winter break.
+    const BREAK_SPELL *further_breaks = nullptr;
+    int32_t further_break_count = 0;
 };
 
 // The league stage's settings with its places, fate actions and match dates laid out for

@@ -215,7 +215,10 @@ TEST(RuleGroupManager, IsProcessNineAndRegistersEnglandsBuiltInTable)
     const DYNLIB::TABLE *const *tables = RULE_GROUP_MANAGER::get_built_in_tables(count);
     ASSERT_GE(count, 1);
     EXPECT_EQ(manager.get_registered_group_count(), count);
-    EXPECT_EQ(DYNLIB::get_function_count(), functions + 6 * count);
+    int32_t entry_points = 0;
+    for (int32_t i = 0; i < count; ++i)
+        entry_points += tables[i]->count;
+    EXPECT_EQ(DYNLIB::get_function_count(), functions + entry_points);
     EXPECT_STREQ(tables[0]->library_name, "ENG");
     DYNLIB::release_registrations();
 }
