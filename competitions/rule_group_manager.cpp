@@ -6,6 +6,7 @@
 #include "database/clubs/team_container.h"
 #include "rules/bel_rule_group.h"
 #include "rules/eng_rule_group.h"
+#include "rules/esp_rule_group.h"
 #include "rules/eur_rule_group.h"
 #include "rules/fre_rule_group.h"
 #include "rules/ger_rule_group.h"
@@ -13,6 +14,7 @@
 #include "rules/ire_rule_group.h"
 #include "rules/ita_rule_group.h"
 #include "rules/nir_rule_group.h"
+#include "rules/por_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/wal_rule_group.h"
 
@@ -20,8 +22,9 @@ namespace {
 
 // The associations' rules in registry order; the list ends at its null.
 const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &ita_rule_table, &bel_rule_table,
-                                                &sco_rule_table, &ger_rule_table, &hol_rule_table, &fre_rule_table,
-                                                &nir_rule_table, &irl_rule_table, &wal_rule_table, nullptr};
+                                                &sco_rule_table, &ger_rule_table, &por_rule_table, &esp_rule_table,
+                                                &hol_rule_table, &fre_rule_table, &nir_rule_table, &irl_rule_table,
+                                                &wal_rule_table, nullptr};
 
 } // namespace
 

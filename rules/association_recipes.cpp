@@ -86,6 +86,11 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
         period.add_break(recipe.break_first.weekday, recipe.break_first.day, recipe.break_first.month,
                          template_year_of(recipe.break_first.month), recipe.break_last.weekday,
                          recipe.break_last.day, recipe.break_last.month, template_year_of(recipe.break_last.month));
+    for (int32_t i = 0; i < recipe.further_break_count; ++i) {
+        const BREAK_SPELL &spell = recipe.further_breaks[i];
+        period.add_break(spell.first.weekday, spell.first.day, spell.first.month, template_year_of(spell.first.month),
+                         spell.last.weekday, spell.last.day, spell.last.month, template_year_of(spell.last.month));
+    }
     for (int32_t i = 0; i < recipe.kick_off_count; ++i)
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);
     for (int32_t i = 0; i < recipe.fixed_round_count; ++i) {

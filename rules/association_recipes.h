@@ -40,7 +40,7 @@ struct KICK_OFF_SLOT
     int16_t hhmm;
 };
 
-// A round on a fixed day of the year.
+// A round on a fixed day of the year, moved to the nearest such weekday (0 none).
 struct FIXED_ROUND
 {
     int8_t day;
@@ -58,6 +58,13 @@ struct TV_SLOT
     int8_t target_weekday;
     uint8_t mark;
     uint8_t choice;
+};
+
+// A spell without rounds, between its two days.
+struct BREAK_SPELL
+{
+    TEMPLATE_DAY first;
+    TEMPLATE_DAY last;
 };
 
 // One league of an association: a double round robin whose places send teams up, down
@@ -105,6 +112,9 @@ struct LEAGUE_RECIPE
     // The lower play-off places go to a play-out, which comes before the play-off among the
     // fate actions.
     bool with_playout = false;
+    // Spells without rounds beside the winter break.
+    const BREAK_SPELL *further_breaks = nullptr;
+    int32_t further_break_count = 0;
 };
 
 // The league stage's settings with its places, fate actions and match dates laid out for
