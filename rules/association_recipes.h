@@ -100,6 +100,9 @@ struct LEAGUE_RECIPE
     // The final match dates kept free of televised moves; -1 keeps the settings' own.
     int8_t final_dates_left_out = -1;
     uint8_t substitution_rule = 1;
+    // Spells without rounds beside the winter break.
+    const BREAK_SPELL *further_breaks = nullptr;
+    int32_t further_break_count = 0;
     // How often each pair meets.
     uint8_t meetings = 2;
     // Places below the safe ones sent to a play-off (a play-out with the flag below).
@@ -112,9 +115,6 @@ struct LEAGUE_RECIPE
     // The lower play-off places go to a play-out, which comes before the play-off among the
     // fate actions.
     bool with_playout = false;
-    // Spells without rounds beside the winter break.
-    const BREAK_SPELL *further_breaks = nullptr;
-    int32_t further_break_count = 0;
 };
 
 // The league stage's settings with its places, fate actions and match dates laid out for
