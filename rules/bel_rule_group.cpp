@@ -12,6 +12,7 @@
 #include "rules/bel_cups.h"
 #include "rules/bel_leagues.h"
 #include "rules/fre_rule_group.h"
+#include "rules/group_binding.h"
 
 #include <new>
 
@@ -34,17 +35,8 @@ void set_friday_dates(RESERVE_LEAGUE_INFO *info)
     info->last_date[1] = 4;
 }
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT bel_entry_points[] = {
     {"bel_get_settings", entry(bel_get_settings)},

@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "rules/esp_leagues.h"
+#include "rules/group_binding.h"
 
 #include <new>
 
@@ -25,17 +26,8 @@ constexpr int8_t july = 6;
 constexpr int8_t august = 7;
 constexpr int8_t september = 8;
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT esp_entry_points[] = {
     {"esp_get_settings", entry(esp_get_settings)},

@@ -11,6 +11,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "rules/eur_comps.h"
+#include "rules/group_binding.h"
 
 #include <new>
 
@@ -21,17 +22,8 @@ constexpr int8_t wednesday = 4;
 constexpr int8_t friday = 6;
 constexpr uint8_t registration_set = 1;
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT eur_c_entry_points[] = {
     {"eur_c_get_settings", entry(eur_get_settings)},

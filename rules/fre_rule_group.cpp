@@ -12,6 +12,7 @@
 #include "database/database_table.h"
 #include "rules/fre_cups.h"
 #include "rules/fre_leagues.h"
+#include "rules/group_binding.h"
 
 #include <new>
 
@@ -43,17 +44,8 @@ void set_reserve_dates(RESERVE_LEAGUE_INFO *info, uint8_t weekday, int16_t kick_
     info->fourth_league_option = 1;
 }
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT fre_entry_points[] = {
     {"fra_get_settings", entry(fre_get_settings)},

@@ -12,6 +12,7 @@
 #include "rules/association_recipes.h"
 #include "rules/ger_cups.h"
 #include "rules/ger_leagues.h"
+#include "rules/group_binding.h"
 
 #include <new>
 
@@ -27,17 +28,8 @@ constexpr uint8_t non_eu_players = 5;
 constexpr uint8_t squad_size = 9;
 constexpr uint8_t non_eu_transfers = 3;
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT ger_entry_points[] = {
     {"ger_get_settings", entry(ger_get_settings)},

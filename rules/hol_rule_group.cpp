@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "rules/association_recipes.h"
+#include "rules/group_binding.h"
 #include "rules/hol_cups.h"
 #include "rules/hol_leagues.h"
 
@@ -21,17 +22,8 @@ constexpr int8_t monday = 2;
 constexpr int8_t friday = 6;
 constexpr int8_t saturday = 7;
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT hol_entry_points[] = {
     {"ned_get_settings", entry(hol_get_settings)},

@@ -7,6 +7,7 @@
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/division_min_counts.h"
+#include "rules/group_binding.h"
 #include "rules/ire_cups.h"
 #include "rules/ire_leagues.h"
 
@@ -44,17 +45,8 @@ void set_reserve_dates(RESERVE_LEAGUE_INFO *info, uint8_t first_day, uint8_t fir
     info->last_date[1] = last_month;
 }
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT irl_entry_points[] = {
     {"irl_get_settings", entry(ire_get_settings)},

@@ -10,6 +10,7 @@
 #include "database/clubs/nation.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "rules/group_binding.h"
 #include "rules/ita_cups.h"
 #include "rules/ita_leagues.h"
 
@@ -24,17 +25,8 @@ constexpr uint8_t under_19_squads = 1;
 // The registration set with the limit on older players, for the under-19 leagues.
 constexpr uint8_t under_19_rules = 4;
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT ita_entry_points[] = {
     {"ita_get_settings", entry(ita_get_settings)},

@@ -7,6 +7,7 @@
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/division_min_counts.h"
+#include "rules/group_binding.h"
 #include "rules/nir_cups.h"
 #include "rules/nir_leagues.h"
 
@@ -32,17 +33,8 @@ void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
     info->last_date[1] = 4;
 }
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT nir_entry_points[] = {
     {"nir_get_settings", entry(nir_get_settings)},

@@ -11,6 +11,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "rules/association_recipes.h"
+#include "rules/group_binding.h"
 #include "rules/sco_cups.h"
 #include "rules/sco_leagues.h"
 
@@ -33,17 +34,8 @@ void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
     info->last_date[1] = 4;
 }
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT sco_entry_points[] = {
     {"sco_get_settings", entry(sco_get_settings)},

@@ -10,6 +10,7 @@
 #include "database/clubs/nation.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "rules/group_binding.h"
 #include "rules/wal_cups.h"
 #include "rules/wal_leagues.h"
 
@@ -35,17 +36,8 @@ void set_reserve_dates(RESERVE_LEAGUE_INFO *info, uint8_t weekday, int16_t kick_
     info->last_date[1] = 4;
 }
 
-template <class T> void add_comp(RULE_GROUP *group, T *comp)
-{
-    // A competition that could not be made is left out.
-    if (comp)
-        group->get_comps().add(comp);
-}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
+using group_binding::add_comp;
+using group_binding::entry;
 
 const DYNLIB::ENTRY_POINT wal_entry_points[] = {
     {"wal_get_settings", entry(wal_get_settings)},
