@@ -8,6 +8,7 @@
 #include "database/clubs/nation.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "rules/esp_cups.h"
 #include "rules/esp_leagues.h"
 #include "rules/group_binding.h"
 
@@ -93,6 +94,8 @@ void esp_setup_comps(RULE_GROUP *group, uint8_t)
     add_comp(group, new (std::nothrow) ESP_FIRST);
     add_comp(group, new (std::nothrow) ESP_SECOND);
     add_comp(group, new (std::nothrow) ESP_SECOND_B);
+    add_comp(group, new (std::nothrow) ESP_CUP);
+    add_comp(group, new (std::nothrow) ESP_SUPER_CUP);
 }
 
 TRANSFER_RULES *esp_setup_transfer_rules()
