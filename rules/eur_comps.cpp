@@ -62,6 +62,24 @@ void add_entered_teams(const ACTUAL_COMP &comp, uint8_t stage, ARRAY<TEAM *, int
     }
 }
 
+// The teams the seeding has entered in the competition at the stages from first to last,
+// with the places it still holds there for nations yet to name their clubs.
+int32_t count_entries(const ACTUAL_COMP &comp, uint8_t first, uint8_t last)
+{
+    ARRAY<TEAM *, int16_t> entered;
+    for (uint8_t stage = first; stage <= last; ++stage)
+        add_entered_teams(comp, stage, entered);
+    int32_t count = entered.get_count();
+    if (const auto *seeding = dynamic_cast<const EUR_SEEDING *>(comp.get_continent_seeding())) {
+        const ARRAY<FUTURE_EURO_TEAM *, int16_t> &held = seeding->get_pending_places();
+        for (int32_t i = 0; i < held.get_count(); ++i)
+            if (const FUTURE_EURO_TEAM *place = held.get(i);
+                place && place->comp == &comp && place->stage >= first && place->stage <= last)
+                ++count;
+    }
+    return count;
+}
+
 // The teams of the list, without its empty entries.
 ARRAY<TEAM *, int16_t> teams_only(const ARRAY<TEAM *, int16_t> &list)
 {
@@ -435,6 +453,16 @@ void EUR_CHAMPIONS_LEAGUE::record_qualified_kinds(const ARRAY<TEAM *, int16_t> &
 void EUR_CHAMPIONS_LEAGUE::create_first_stages(bool)
 {
     set_stage_count(two_group_stages() ? 4 : 3);
+    // Every qualifying entry and every direct group place must have its team, or the
+    // draws would wait for ever for the missing ones.
+    // A place the seeding still holds for a nation gets its team before the draws.
+    const int32_t direct = count_entries(*this, 0, 0);
+    const int32_t qualifiers = count_entries(*this, 1, 3);
+    if (direct != direct_entries || qualifiers != qualifying_entries) {
+        skip_season(*this, direct + qualifiers, direct_entries + qualifying_entries);
+        set_start_day(-2);
+        return;
+    }
     ARRAY<TEAM *, int16_t> entries;
     uint8_t levels[2 * qualifying_entries] = {};
     for (int32_t i = 0; i < qualifying_entries; ++i) {

@@ -24,9 +24,12 @@ class EUR_CHAMPIONS_LEAGUE : public EUR_SEEDED_CUP
 {
 public:
     static constexpr int16_t qualifying_entries = 55;
+    // The group stage's places the seeding fills directly.
+    static constexpr int16_t direct_entries = 16;
 
     EUR_CHAMPIONS_LEAGUE();
-    // The qualifying cup of three rounds, its entries waiting for their teams.
+    // The qualifying cup of three rounds, its entries waiting for their teams; without 55
+    // qualifiers and 16 direct entrants the season is not played and completes at once.
     void create_first_stages(bool start) override;
     // Index 0 the qualifying cup; index 1 the (first) group stage; in 2002 index 2 the
     // second group stage; the knockout cup at index 3 in 2002, 2 later.

@@ -671,7 +671,7 @@ TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntrySta
     auto *cup = make<EUR_CHAMPIONS_LEAGUE>(2003);
     // Fewer first-round teams than places: the second round's start earlier.
     std::vector<TEAM *> by_stage[4];
-    const int32_t counts[] = {16, 18, 19, 17};
+    const int32_t counts[] = {16, 19, 19, 17};
     int32_t next_id = 4000;
     for (uint8_t stage = 0; stage < 4; ++stage)
         for (int32_t i = 0; i < counts[stage]; ++i)
@@ -695,8 +695,9 @@ TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntrySta
     std::vector<TEAM *> expected = by_stage[3];
     expected.insert(expected.end(), by_stage[2].begin(), by_stage[2].end());
     expected.insert(expected.end(), by_stage[1].begin(), by_stage[1].end());
+    ASSERT_EQ(expected.size(), 55u);
     for (int32_t i = 0; i < 55; ++i)
-        EXPECT_EQ(stage->get_entry(i)->team, i < 54 ? expected[i] : nullptr) << i;
+        EXPECT_EQ(stage->get_entry(i)->team, expected[i]) << i;
 
     int16_t count = -1;
     std::unique_ptr<CUP_SETTINGS> settings(
@@ -719,6 +720,40 @@ TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntrySta
                 dynamic_cast<const CUP_FATE_ACTION_QUALIFICATION *>(settings->get_fate_actions().get(i)))
             qualifies = next->round == 2 && next->side == 0 && next->next_stage.stage_name_id == 73;
     EXPECT_TRUE(qualifies);
+}
+
+// An entry without its team would keep the draws waiting for ever, so a season short of
+// either the direct entrants or the qualifiers is not played.
+TEST_F(EuropeanHolders, TheChampionsLeaguePlaysOnlyWithAllItsEntrants)
+{
+    const struct
+    {
+        int32_t counts[4];
+        bool played;
+    } cases[] = {
+        {{16, 18, 19, 18}, true},
+        {{16, 18, 19, 17}, false},
+        {{15, 18, 19, 18}, false},
+        {{17, 18, 19, 17}, false},
+        {{2, 0, 1, 1}, false},
+    };
+    int32_t next_id = 6000;
+    for (const auto &c : cases) {
+        clear_captured_reports();
+        auto *cup = make<EUR_CHAMPIONS_LEAGUE>(2002);
+        cup->set_long_name(RAW_STRING("Champions League"));
+        int32_t total = 0;
+        for (uint8_t stage = 0; stage < 4; ++stage)
+            for (int32_t i = 0; i < c.counts[stage]; ++i, ++total)
+                add_team(next_id++, cup, stage);
+        cup->create_first_stages(true);
+        EXPECT_EQ(cup->get_start_day(), -2);
+        EXPECT_EQ(cup->get_stage_list_count(), c.played ? 1 : 0) << total;
+        EXPECT_EQ(cup->is_complete_flag(), c.played ? 0 : 1) << total;
+        RAW_STRING text;
+        text.format("Champions League - %d entries instead of 71; not played this season.", total);
+        EXPECT_EQ(count_captured_reports(text.get_text()), c.played ? 0 : 1) << total;
+    }
 }
 
 TEST_F(EuropeanHolders, TheChampionsLeagueKnockoutCupAndPlacesDependOnTheSeason)

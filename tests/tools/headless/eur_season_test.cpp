@@ -52,8 +52,8 @@ protected:
 } // namespace
 
 // Only England is played, so the seeding fills few European places: the Super Cup plays
-// its holders, the UEFA Cup short of entries completes unplayed, and the next season's
-// roll starts both again.
+// its holders, the Champions League and the UEFA Cup short of entries complete unplayed,
+// and the next season's roll starts them again.
 TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersAndAnUnplayedUefaCupStartsAgainNextSeason)
 {
     ASSERT_TRUE(world.written);
@@ -82,15 +82,20 @@ TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersAndAnUnplayedUefaCupStartsAgainNe
     ACTUAL_COMP *uefa = running(1301396);
     EXPECT_EQ(uefa->get_stage_list_count(), 0);
     EXPECT_EQ(uefa->is_complete_flag(), 1);
-    bool warned = false;
-    for (const std::string &report : driver.get_reports())
-        warned =
-            warned || report.find("entries instead of 145; not played this season.") != std::string::npos;
-    EXPECT_TRUE(warned);
+    ACTUAL_COMP *champions_league = running(1301394);
+    EXPECT_EQ(champions_league->get_stage_list_count(), 0);
+    EXPECT_EQ(champions_league->is_complete_flag(), 1);
+    for (const char *text : {"entries instead of 145; not played this season.",
+                             "entries instead of 71; not played this season."}) {
+        bool warned = false;
+        for (const std::string &report : driver.get_reports())
+            warned = warned || report.find(text) != std::string::npos;
+        EXPECT_TRUE(warned) << text;
+    }
 
-    // The group's season starts on 7 June: the two completed cups roll into 2003.
+    // The group's season starts on 7 June: the completed cups roll into 2003.
     ASSERT_TRUE(driver.continue_days(days_until(day(10, 6, 2003)))) << driver.get_failure();
-    for (const int32_t id : {1301396, 1301397}) {
+    for (const int32_t id : {1301394, 1301396, 1301397}) {
         EXPECT_EQ(running(id)->get_season_year(), 2003) << id;
         EXPECT_EQ(running(id)->is_complete_flag(), 0) << id;
     }
