@@ -95,8 +95,15 @@ public:
     bool build_ireland(PLANNED_NATION &nation);
     bool build_italy(PLANNED_NATION &nation);
     bool build_belgium_and_netherlands(PLANNED_NATION &nation);
+    bool build_iberia(PLANNED_NATION &nation);
+    // A city of the nation at that id and place; another record holding the id is given
+    // a new one.
+    bool file_named_city(PLANNED_NATION &nation, int32_t id, const char *name, float x, float y);
 
 private:
+    // Gives the record of the table holding the id a new one; false when a fixed id's
+    // holder keeps it.
+    bool free_id(int32_t table_id, int32_t id);
     bool plan_nations();
     bool build_reference_records();
     bool build_competitions(PLANNED_NATION &nation);

@@ -363,7 +363,8 @@ bool WORLD_BUILD_STATE::build()
         if (!build_england(nation) || !build_france_and_germany(nation) || !build_belgium_and_netherlands(nation))
             return false;
     for (PLANNED_NATION &nation : nations)
-        if (!build_northern_ireland(nation) || !build_ireland(nation) || !build_italy(nation))
+        if (!build_northern_ireland(nation) || !build_ireland(nation) || !build_italy(nation) ||
+            !build_iberia(nation))
             return false;
     if (!build_europe())
         return false;

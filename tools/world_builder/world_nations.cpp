@@ -295,7 +295,7 @@ const DIVISION_ROW ger[] = {{22, 18, exactly}, {23, 18, exactly}, {26, 17, exact
 const DIVISION_ROW esp[] = {{67, 20, exactly}, {68, 22, exactly}, {69, 20, exactly}, {70, 20, exactly},
                             {71, 20, exactly}, {72, 20, exactly}, {115064, 50, open}};
 const DIVISION_ROW por[] = {{60, 18, exactly}, {61, 18, exactly}, {62, 20, exactly}, {63, 19, exactly},
-                            {64, 20, exactly}, {65, 90, open}};
+                            {64, 20, exactly}, {65, 96, open}};
 const DIVISION_ROW aut[] = {{136543, 10, exactly}, {136544, 10, exactly}, {136546, 45, open}};
 // The top division holds 16 in the first season a new game plays.
 const DIVISION_ROW pol[] = {{129558, 16, exactly}, {129559, 18, exactly}};
@@ -357,7 +357,7 @@ const DIVISION_ROW rsa[] = {{131234, 16, exactly}, {136513, 16, exactly}, {13651
 const ASSOCIATION_ROW associations[] = {
     {"ENG", ROWS(eng), 90}, {"ITA", ROWS(ita), 18}, {"NOR", ROWS(nor), 0},  {"USA", ROWS(usa), 6},
     {"BEL", ROWS(bel), 0},  {"FIN", ROWS(fin), 0}, {"SCO", ROWS(sco), 16}, {"KOR", ROWS(kor), 0},
-    {"RSA", ROWS(rsa), 0},  {"GER", ROWS(ger), 16}, {"ARG", ROWS(arg), 0},  {"POR", ROWS(por), 0},
+    {"RSA", ROWS(rsa), 0},  {"GER", ROWS(ger), 16}, {"ARG", ROWS(arg), 0},  {"POR", ROWS(por), 60},
     {"CHN", ROWS(chn), 0},  {"ESP", ROWS(esp), 0}, {"NED", ROWS(ned), 140}, {"SWE", ROWS(swe), 0},
     {"DEN", ROWS(den), 0},  {"FRA", ROWS(fra), 0}, {"GRE", ROWS(gre), 0},  {"NIR", ROWS(nir), 10},
     {"AUS", ROWS(aus), 0},  {"JPN", ROWS(jpn), 0}, {"TUR", ROWS(tur), 0},  {"CRO", ROWS(cro), 0},
