@@ -428,6 +428,10 @@ STAGE_SETTINGS *NIR_FIRST::create_stage_settings(int8_t stage_index, int16_t &te
 
 void NIR_FIRST::on_stage_finished(STAGE *stage)
 {
+    if (stage && stage->get_index() == first_division_playoff_stage) {
+        take_up_playoff_winner(dynamic_cast<CUP_STAGE *>(stage));
+        return;
+    }
     if (!stage || stage->get_index() != 0 || get_stage_list_count() != 1)
         return;
     auto *premier = dynamic_cast<NIR_PREM *>(find_comp_by_id(nir_ids::premier_division));
@@ -435,6 +439,28 @@ void NIR_FIRST::on_stage_finished(STAGE *stage)
         premier->add_playoff_stage();
     if (!is_first_format())
         add_playoff_stage();
+}
+
+void NIR_FIRST::take_up_playoff_winner(CUP_STAGE *playoff)
+{
+    // The division below runs no season, so the play-off cannot mark its club there: a
+    // winner from below comes up through the list the season end fills the division from.
+    if (!playoff || playoff->is_virtual())
+        return;
+    ARRAY<TEAM *, int16_t> teams;
+    playoff->get_teams(teams);
+    ARRAY<TEAM *, int16_t> &extra = get_extra_team_list();
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM *team = teams.get(i);
+        uint8_t code = 2;
+        if (!team || team->get_division() == this || playoff->find_last_round_of_team(team, code) < 0 || code != 0)
+            continue;
+        bool listed = false;
+        for (int32_t j = 0; j < extra.get_count() && !listed; ++j)
+            listed = extra.get(j) == team;
+        if (!listed)
+            add_to_extra_team_list(team);
+    }
 }
 
 void NIR_FIRST::add_playoff_stage()

@@ -7,6 +7,8 @@
 
 #include "competitions/actual_comp.h"
 
+class CUP_STAGE;
+
 namespace nir_ids {
 constexpr int32_t nation = 785;
 constexpr int32_t premier_division = 130023;
@@ -70,6 +72,9 @@ public:
     bool check_team_list(ARRAY<TEAM *, int16_t> &teams) override;
 
 private:
+    // A winner of the first division's play-off from the division below joins the clubs
+    // that come up at the season end.
+    void take_up_playoff_winner(CUP_STAGE *playoff);
     // From 2003: this league's second-last club against the unplayed division's
     // second-best, whose best comes straight up; once, when the table is done.
     void add_playoff_stage();
