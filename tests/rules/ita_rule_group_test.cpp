@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
@@ -12,6 +13,7 @@
 #include "competitions/league_team.h"
 #include "competitions/reserve_league_info.h"
 #include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_selection_rules.h"
 #include "competitions/stage_fate_action.h"
@@ -679,4 +681,103 @@ TEST_F(ItalyRules, TheNationalCupsKnockOutInterleavesItsListsAndLeavesOutMissing
     EXPECT_EQ(teams_of(entrants),
               (std::vector<TEAM *>{g[1], g[0], f[0], g[5], f[4], g[6], f[3], g[4], f[5], g[2], f[2], g[3], f[1], g[7],
                                    t[0], t[7], t[4], t[3], t[2], t[5], t[6], t[1]}));
+}
+
+TEST_F(ItalyRules, TheCupsRoundDatesFallOnTheirDaysInTheSeason)
+{
+    std::optional<RULE_GROUP_MANAGER> groups;
+    groups.emplace();
+    auto *manager = new COMP_MANAGER;
+    groups->set_comp_manager(manager);
+    ITA_CUP *cup = make<ITA_CUP>();
+    ITA_CUP *odd = make<ITA_CUP>(2003);
+    cup->add_round_dates();
+    odd->add_round_dates();
+
+    // Three group days, each group's matches on them.
+    int16_t count = -1;
+    auto group_stage = settings_of<GROUP_SETTINGS>(*cup, 0, count);
+    ASSERT_NE(group_stage, nullptr);
+    const std::vector<uint32_t> group_days = {day(18, 8, 2002).get_value(), day(25, 8, 2002).get_value(),
+                                              day(11, 9, 2002).get_value()};
+    for (int32_t group = 0; group < 8; ++group) {
+        const LEAGUE_SETTINGS *league = group_stage->get_group_settings(group);
+        ASSERT_NE(league, nullptr) << group;
+        EXPECT_EQ(sorted_dates(*league), group_days) << group;
+    }
+
+    // The final's legs: a Wednesday in April, then a Saturday at the end of May in a
+    // season of an even year and in the middle of May in an odd one, both legs moved by
+    // the same days.
+    const struct
+    {
+        ITA_CUP *comp;
+        QV_SHORT_DATE first, second;
+    } finals[] = {{cup, day(16, 4, 2003), day(31, 5, 2003)}, {odd, day(14, 4, 2004), day(15, 5, 2004)}};
+    for (const auto &final_legs : finals) {
+        count = -1;
+        auto knock_out = settings_of<CUP_SETTINGS>(*final_legs.comp, 1, count);
+        ASSERT_NE(knock_out, nullptr);
+        const CUP_ROUND *final_round = knock_out->get_round(4);
+        ASSERT_NE(final_round, nullptr);
+        const QV_SHORT_DATE first(final_round->match_date);
+        EXPECT_EQ(first.get_value(), final_legs.first.get_value()) << final_legs.comp->get_season_year();
+        EXPECT_EQ(final_round->days_between_legs, final_legs.second.get_days_since(final_legs.first))
+            << final_legs.comp->get_season_year();
+        EXPECT_EQ(final_round->venue_code, 2);
+    }
+    groups.reset();
+}
+
+TEST_F(ItalyRules, TheNationalCupsFirstGroupsAreTheNamedClubsFixedGroupsAndLaterOnesAreDrawn)
+{
+    // The named clubs of seven groups and four others, all in the pool.
+    const std::vector<std::vector<int32_t>> named = {
+        {1142, 1173, 1179, 1181}, {1176, 2195, 2201, 2229}, {1114, 1126, 1160, 2206}, {1104, 1105, 1141, 1158},
+        {1150, 1166, 2227, 6100066}, {1110, 1124, 2193, 707654}, {1165, 2194, 2224, 700206}};
+    for (const auto &group : named)
+        for (const int32_t id : group)
+            add_team(id, association_recipes::non_league_pool_id);
+    const std::vector<int32_t> others = {5001, 5002, 5003, 5004};
+    for (const int32_t id : others)
+        add_team(id, association_recipes::non_league_pool_id);
+
+    const auto drawn_groups = [](ITA_CUP &cup) {
+        std::vector<std::set<int32_t>> groups;
+        auto *stage = dynamic_cast<GROUP_STAGE *>(cup.get_stage(0));
+        if (!stage)
+            return groups;
+        if (stage->get_group_count() == 0)
+            stage->setup();
+        for (int32_t g = 0; g < stage->get_group_count(); ++g) {
+            ARRAY<TEAM *, int16_t> list;
+            if (LEAGUE_STAGE *group = stage->get_group(g))
+                group->get_teams(list);
+            std::set<int32_t> ids;
+            for (TEAM *team : teams_of(list))
+                ids.insert(team->get_unique_id());
+            groups.push_back(ids);
+        }
+        return groups;
+    };
+
+    ITA_CUP *first = make<ITA_CUP>();
+    first->create_first_stages(true);
+    const std::vector<std::set<int32_t>> groups = drawn_groups(*first);
+    ASSERT_EQ(groups.size(), 8u);
+    EXPECT_EQ(groups[0], std::set<int32_t>(others.begin(), others.end()));
+    for (size_t g = 0; g < named.size(); ++g)
+        EXPECT_EQ(groups[g + 1], std::set<int32_t>(named[g].begin(), named[g].end())) << g;
+
+    // A later season draws by region: every club is placed, four to a group.
+    ITA_CUP *later = make<ITA_CUP>(2003);
+    later->create_first_stages(true);
+    const std::vector<std::set<int32_t>> later_groups = drawn_groups(*later);
+    ASSERT_EQ(later_groups.size(), 8u);
+    std::set<int32_t> placed;
+    for (const auto &group : later_groups) {
+        EXPECT_EQ(group.size(), 4u);
+        placed.insert(group.begin(), group.end());
+    }
+    EXPECT_EQ(placed.size(), 32u);
 }

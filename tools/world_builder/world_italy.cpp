@@ -103,21 +103,30 @@ bool WORLD_BUILD_STATE::build_italy(PLANNED_NATION &planned)
         else
             set_last(top_clubs[i], second, static_cast<uint8_t>(i - 13));
     }
-    // The second division: 4 came down from the top's last four, 16 stayed in 5th-20th;
-    // its last four went down into the third level.
+    // The second division: 4 came down from the top's last four, 12 stayed in 5th-16th and
+    // 4 came up from the first two of each third-level division; its last four went down
+    // into the third level.
     std::vector<CLUB *> &second_clubs = by_league[serie_b];
     for (size_t i = 0; i < second_clubs.size(); ++i) {
-        if (i < 4)
+        if (i < 4) {
             set_last(second_clubs[i], top, static_cast<uint8_t>(15 + i));
-        else
-            set_last(second_clubs[i], second, static_cast<uint8_t>(i - 3 + 4));
+        } else if (i < 16) {
+            set_last(second_clubs[i], second, static_cast<uint8_t>(i + 1));
+        } else {
+            const int32_t from = 34 + static_cast<int32_t>(i - 16) % 2;
+            set_last(second_clubs[i], comps.count(from) ? comps[from] : nullptr,
+                     static_cast<uint8_t>(1 + (i - 16) / 2));
+        }
     }
     int32_t relegated = 0;
     for (const int32_t division : {34, 35, 36, 37, 38}) {
         COMP *own = comps.count(division) ? comps[division] : nullptr;
-        uint8_t place = 0;
+        // A third-level division's places run on from 3rd, its first two having gone up.
+        uint8_t place = division <= 35 ? 2 : 0;
+        int32_t index = 0;
         for (CLUB *club : by_league[division]) {
-            if (division <= 35 && relegated < 4 && (relegated / 2) == division - 34 && place >= 16) {
+            const bool among_last_two = index++ >= 16;
+            if (division <= 35 && relegated < 4 && (relegated / 2) == division - 34 && among_last_two) {
                 set_last(club, second, static_cast<uint8_t>(17 + relegated++));
                 continue;
             }
@@ -130,9 +139,26 @@ bool WORLD_BUILD_STATE::build_italy(PLANNED_NATION &planned)
     for (const int32_t division : {serie_b, 34, 35})
         for (CLUB *club : by_league[division])
             lower.push_back(club);
+    // A record another nation was given one of these ids by count takes a fresh one.
+    const auto release = [this](int32_t table_id, int32_t id) {
+        if (!used_ids[table_id].count(id))
+            return true;
+        if (world_manifest::is_fixed(table_id, id))
+            return false;
+        for (DATABASE_RECORD *holder : pending[table_id]) {
+            if (holder && holder->get_unique_id() == id) {
+                const int32_t fresh = next_id(table_id);
+                used_ids[table_id].erase(id);
+                used_ids[table_id].insert(fresh);
+                holder->set_unique_id(fresh);
+                return true;
+            }
+        }
+        return false;
+    };
     size_t next = 0;
     for (const int32_t id : named_club_ids) {
-        if (used_ids[table_ids::clubs].count(id) || used_ids[table_ids::teams].count(id))
+        if (!release(table_ids::clubs, id) || !release(table_ids::teams, id))
             continue;
         if (next >= lower.size())
             break;
