@@ -1,6 +1,7 @@
 #include "calendar_dates.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/group_stage.h"
 #include "competitions/league_settings.h"
@@ -416,4 +417,57 @@ TEST_F(SpainRules, HeldCupEntrantsAreThePromotedAndTheBestFirstTeamsNeverASecond
     // The next best open the first-round places.
     EXPECT_EQ(held.get(0)->get_unique_id(), 1011 + 100000);
     EXPECT_EQ(held.get(1)->get_unique_id(), 1021 + 100000);
+}
+
+TEST_F(SpainRules, ThePromotionGroupsAndPlayOffAreMadeOnceWhenTheLastGroupIsComplete)
+{
+    ESP_SECOND_B *parent = make<ESP_SECOND_B>();
+    for (int32_t g = 0; g < 4; ++g) {
+        CHILD_COMP *group = parent->get_children().get(g);
+        group->set_season_year_value(2002);
+        ARRAY<TEAM *, int16_t> teams;
+        for (int32_t t = 0; t < 20; ++t)
+            teams.add(add_team(2000 + g * 100 + t, group->get_unique_id()));
+        auto *table = new LEAGUE_STAGE(0, teams, nullptr);
+        ASSERT_TRUE(group->add_stage(table, true));
+        // The top four bound for the promotion groups, the sixteenth for the play-off.
+        for (int32_t r = 0; r < table->get_team_count(); ++r) {
+            LEAGUE_TEAM *row = table->get_row(r);
+            const int32_t t = (row->team->get_unique_id() - 100000) % 100;
+            row->overall.points = static_cast<int16_t>(100 - t);
+            row->fate = static_cast<int8_t>(t < 4 ? 2 : t == 15 ? 3 : 0);
+        }
+        if (g < 3)
+            group->set_complete(1);
+    }
+    parent->child_season_complete(parent->get_children().get(0));
+    EXPECT_EQ(parent->get_stage_list_count(), 0);
+
+    parent->get_children().get(3)->set_complete(1);
+    parent->child_season_complete(parent->get_children().get(3));
+    ASSERT_EQ(parent->get_stage_list_count(), 2);
+    auto *groups = dynamic_cast<GROUP_STAGE *>(parent->get_stage(0));
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->get_team_count(), 16);
+    // Each regional group's four under its own pot.
+    int32_t pots[5] = {};
+    for (int32_t i = 0; i < 16; ++i) {
+        const GROUP_TEAM *entry = groups->get_team_entry(i);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_GE(entry->pot, 1);
+        ASSERT_LE(entry->pot, 4);
+        ++pots[entry->pot];
+    }
+    EXPECT_EQ(std::vector<int32_t>(pots + 1, pots + 5), (std::vector<int32_t>{4, 4, 4, 4}));
+    auto *playoff = dynamic_cast<CUP_STAGE *>(parent->get_stage(1));
+    ASSERT_NE(playoff, nullptr);
+    ARRAY<TEAM *, int16_t> sixteenths;
+    playoff->get_teams(sixteenths);
+    EXPECT_EQ(sixteenths.get_count(), 4);
+    for (int32_t g = 0; g < 4; ++g)
+        EXPECT_EQ(parent->get_children().get(g)->get_stage_list_count(), 3) << g;
+
+    parent->child_season_complete(parent->get_children().get(3));
+    EXPECT_EQ(parent->get_stage_list_count(), 2);
+    EXPECT_EQ(parent->get_children().get(0)->get_stage_list_count(), 3);
 }
