@@ -12,10 +12,10 @@
 #include "competitions/rule_group_settings.h"
 #include "competitions/stage.h"
 #include "competitions/stage_fate_action.h"
-#include "database/clubs/team_container.h"
 #include "database/clubs/nation.h"
-#include "database/clubs/team.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "rules/esp_leagues.h"
@@ -47,9 +47,9 @@ protected:
         spain->set_continent(europe);
         database->get_table(table_ids::nations)->add_record(spain);
         // In id order, as the table is searched.
-        for (const int32_t id : {esp_ids::first_division, esp_ids::second_division, esp_ids::group_1,
-                                 esp_ids::group_2, esp_ids::group_3, esp_ids::group_4, esp_ids::amateur_level,
-                                 esp_ids::third_level}) {
+        for (const int32_t id :
+             {esp_ids::first_division, esp_ids::second_division, esp_ids::group_1, esp_ids::group_2,
+              esp_ids::group_3, esp_ids::group_4, esp_ids::amateur_level, esp_ids::third_level}) {
             auto *record = new COMP;
             record->set_unique_id(id);
             record->set_nation(spain);
@@ -380,7 +380,8 @@ TEST_F(SpainRules, HeldCupEntrantsAreThePromotedAndTheBestFirstTeamsNeverASecond
         ARRAY<TEAM *, int16_t> teams;
         for (int32_t t = 0; t < 6; ++t) {
             const bool reserve = g == 2 && t == 0;
-            TEAM *team = add_team(1000 + g * 10 + t, group->get_unique_id(), reserve ? 1 : TEAM_BASE::first_team);
+            TEAM *team =
+                add_team(1000 + g * 10 + t, group->get_unique_id(), reserve ? 1 : TEAM_BASE::first_team);
             teams.add(team);
         }
         auto *table = new LEAGUE_STAGE(0, teams, nullptr);
