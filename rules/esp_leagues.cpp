@@ -1,12 +1,22 @@
 #include "rules/esp_leagues.h"
 
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
+#include "competitions/find_comp.h"
+#include "competitions/group_stage.h"
+#include "competitions/league_date_builder.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/stage.h"
 #include "competitions/stage_fate_action.h"
+#include "database/clubs/team.h"
 #include "rules/association_recipes.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 using association_recipes::BREAK_SPELL;
 using association_recipes::KICK_OFF_SLOT;
@@ -21,6 +31,7 @@ constexpr uint8_t goal_difference = tie_rules::goal_difference;
 constexpr uint8_t goals_scored = tie_rules::goals_scored;
 
 constexpr int8_t sunday = 1;
+constexpr int8_t monday = 2;
 constexpr int8_t wednesday = 4;
 constexpr int8_t thursday = 5;
 constexpr int8_t friday = 6;
@@ -171,7 +182,8 @@ ESP_SECOND_B::ESP_SECOND_B() : PARENT_COMP(esp_ids::third_level, comp_types::low
     set_window(july, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     discipline_rules_index = 0;
     fixture_rules_index = 0;
-    set_stage_count(0);
+    // The promotion groups and the relegation play-off.
+    set_stage_count(2);
     // Each group's bounds from the one city: which 0/1 the first coordinate's maximum and
     // minimum, 2/3 the second's.
     const struct
@@ -190,4 +202,243 @@ ESP_SECOND_B::ESP_SECOND_B() : PARENT_COMP(esp_ids::third_level, comp_types::low
                     group->set_region_bound(esp_ids::region_city, which);
         set_child(group, i);
     }
+}
+
+namespace {
+
+// Each group's stage 0 as a league table; none otherwise.
+LEAGUE_STAGE *group_table(CHILD_COMP *child)
+{
+    return child && child->get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(child->get_stage(0))
+                                                     : nullptr;
+}
+
+// The settings' last date moves on a week while it shares its day with an earlier one.
+void keep_day_distinct(LEAGUE_SETTINGS &settings)
+{
+    LEAGUE_DATE_ARRAY &dates = settings.get_match_dates();
+    const int32_t last = dates.get_count() - 1;
+    LEAGUE_DATE *added = last >= 0 ? dates.get(last) : nullptr;
+    if (!added)
+        return;
+    for (bool clash = true; clash;) {
+        clash = false;
+        for (int32_t i = 0; i < last; ++i) {
+            const LEAGUE_DATE *earlier = dates.get(i);
+            if (earlier && earlier->date.get_days_since(added->date) == 0) {
+                added->date = added->date.add_days(7);
+                clash = true;
+            }
+        }
+    }
+}
+
+STAGE_SETTINGS *build_promotion_groups(ACTUAL_COMP &comp, int16_t &team_count)
+{
+    if (team_count == -1)
+        team_count = 16;
+    auto *settings = new (std::nothrow) GROUP_SETTINGS;
+    if (!settings)
+        return nullptr;
+    settings->set_stage_name(esp_ids::promotion_groups_name);
+    settings->group_count = 4;
+    settings->naming_kind = 0;
+    settings->draw_kind = draw_kinds::pots;
+    const uint16_t year = association_recipes::template_year + 1;
+    const struct
+    {
+        int8_t day;
+        int8_t month;
+    } match_days[] = {{27, may}, {3, june}, {10, june}, {17, june}, {24, june}, {29, june}};
+    for (int32_t i = 0; i < 4; ++i) {
+        auto *group = new (std::nothrow) LEAGUE_SETTINGS;
+        if (!group)
+            break;
+        group->team_count = 4;
+        group->meetings = 2;
+        group->match_rules = 0;
+        for (const uint8_t rule : {head_to_head, goal_difference, goals_scored})
+            group->add_tie_rule(rule);
+        group->flags = 10;
+        group->promotion_places = 1;
+        group->fixture_kind = 4;
+        group->substitution_rule = five_substitutes;
+        group->win_points = 3;
+        group->add_set_league_fate(1, esp_ids::third_level, 1, 0, 1);
+        group->add_set_league_fate(6, esp_ids::third_level, 1, 0, 6);
+        LEAGUE_DATE_BUILDER builder(association_recipes::template_year, comp, *group);
+        builder.set_default_kick_off(sunday, 1500);
+        for (const auto &day : match_days) {
+            builder.add_fixed_date(day.day, day.month, year, 1500, sunday, 1);
+            keep_day_distinct(*group);
+        }
+        settings->set_group_settings(i, group);
+    }
+    return settings;
+}
+
+STAGE_SETTINGS *build_relegation_playoff(ACTUAL_COMP &comp, int16_t &team_count)
+{
+    CUP_SETTINGS *settings = association_recipes::start_cup_settings(esp_ids::relegation_playoff_name, 4, team_count);
+    if (!settings)
+        return nullptr;
+    const uint16_t year = association_recipes::template_year + 1;
+    const struct
+    {
+        int32_t stage_name;
+        int16_t teams;
+        int16_t new_entrants;
+        int8_t draw_day;
+        int8_t draw_month;
+        int8_t match_day;
+        int8_t match_month;
+    } rounds[] = {{18, 4, 4, 21, may, 27, may}, {20, 2, 0, 4, june, 10, june}};
+    for (const auto &entry : rounds) {
+        CUP_ROUND round(association_recipes::template_year, comp, *settings);
+        round.set_stage_name(entry.stage_name);
+        round.team_count = entry.teams;
+        round.tie_count = static_cast<int16_t>(entry.teams / 2);
+        round.new_entrants = entry.new_entrants;
+        round.substitution_rule = five_substitutes;
+        round.draw_flags = 4;
+        round.first_match_rules = 0;
+        round.second_match_rules = 15;
+        round.third_match_rules = 0;
+        round.fixture_kind = 4;
+        round.replays = 0;
+        round.legs = 2;
+        round.days_between_legs = 7;
+        round.second_leg_kick_off = 1500;
+        round.next_round_winner = CUP_ROUND::no_round;
+        round.next_round_loser = CUP_ROUND::following_round;
+        round.set_prize_money(0, 0, 0);
+        round.set_draw_date(1200, entry.draw_day, entry.draw_month, year, monday);
+        round.set_match_date(1500, entry.match_day, entry.match_month, year, sunday, false);
+        round.set_fate_codes(cup_sides::winner, 15, -1, -1);
+        if (entry.stage_name == 18)
+            round.set_fate_codes(cup_sides::loser, 16, -1, 15);
+        else
+            round.set_fate_codes(cup_sides::loser, 16, -1, -1);
+        round.add_to_settings();
+    }
+    // The first round's winners and the losers' tie's winner stay; its loser goes down.
+    settings->add_round_set_league_fate(18, cup_sides::winner, esp_ids::third_level, 1, 0, 6);
+    settings->add_round_set_league_fate(20, cup_sides::winner, esp_ids::third_level, 1, 0, 6);
+    settings->add_round_set_league_fate(20, cup_sides::loser, esp_ids::third_level, 1, 0, 4);
+    return settings;
+}
+
+} // namespace
+
+STAGE_SETTINGS *ESP_SECOND_B::create_stage_settings(int8_t stage_index, int16_t &team_count)
+{
+    if (stage_index == 0)
+        return build_promotion_groups(*this, team_count);
+    if (stage_index == 1)
+        return build_relegation_playoff(*this, team_count);
+    return nullptr;
+}
+
+void ESP_SECOND_B::child_season_complete(CHILD_COMP *)
+{
+    if (!are_children_complete(true) || get_stage_list_count() > 0)
+        return;
+    set_stage_count(2);
+    ARRAY<TEAM *, int16_t> promotion;
+    ARRAY<TEAM *, int16_t> playoff;
+    std::vector<uint8_t> pots;
+    for (int32_t i = 0; i < get_children().get_count(); ++i) {
+        LEAGUE_STAGE *table = group_table(get_children().get(i));
+        if (!table)
+            continue;
+        table->get_teams_for_next_stage(NEXT_STAGE_INFO(esp_ids::promotion_groups_name), promotion, 255);
+        pots.resize(static_cast<size_t>(promotion.get_count()), static_cast<uint8_t>(i + 1));
+        table->get_teams_for_next_stage(NEXT_STAGE_INFO(esp_ids::relegation_playoff_name), playoff, 255);
+    }
+    auto *groups = new (std::nothrow) GROUP_STAGE(0, promotion, pots.data());
+    if (groups && !add_stage(groups, true)) {
+        delete groups;
+        groups = nullptr;
+    }
+    auto *cup = new (std::nothrow) CUP_STAGE(1, playoff, nullptr, false);
+    if (cup && !add_stage(cup, true)) {
+        delete cup;
+        cup = nullptr;
+    }
+    for (int32_t i = 0; i < get_children().get_count(); ++i) {
+        CHILD_COMP *child = get_children().get(i);
+        if (!child)
+            continue;
+        if (groups)
+            child->add_virtual_stage(groups, -1);
+        if (cup)
+            child->add_virtual_stage(cup, -1);
+    }
+}
+
+void ESP_SECOND_B::choose_held_entrants(ARRAY<TEAM *, int16_t> &held)
+{
+    std::vector<const LEAGUE_TEAM *> rows;
+    for (int32_t i = 0; i < get_children().get_count(); ++i) {
+        LEAGUE_STAGE *table = group_table(get_children().get(i));
+        for (int32_t r = 0; table && r < table->get_team_count(); ++r) {
+            const LEAGUE_TEAM *row = table->get_row(r);
+            if (row && row->team && row->team->get_kind() == TEAM_BASE::first_team)
+                rows.push_back(row);
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const LEAGUE_TEAM *a, const LEAGUE_TEAM *b) {
+        if (a->overall.points != b->overall.points)
+            return a->overall.points > b->overall.points;
+        const int32_t a_difference = a->overall.goals_for - a->overall.goals_against;
+        const int32_t b_difference = b->overall.goals_for - b->overall.goals_against;
+        if (a_difference != b_difference)
+            return a_difference > b_difference;
+        return a->overall.goals_for > b->overall.goals_for;
+    });
+    int16_t marked = 0;
+    int32_t entered = 0;
+    for (int32_t i = static_cast<int32_t>(rows.size()) - 1; i >= 0; --i) {
+        if (rows[static_cast<size_t>(i)]->fate != 1)
+            continue;
+        if (esp_held_entrants::enter(held, rows[static_cast<size_t>(i)]->team, 1, marked))
+            ++entered;
+        rows.erase(rows.begin() + i);
+    }
+    for (const LEAGUE_TEAM *row : rows) {
+        if (entered >= esp_held_entrants::places)
+            break;
+        if (esp_held_entrants::enter(held, row->team, entered < 5 ? 1 : 0, marked))
+            ++entered;
+    }
+}
+
+void ESP_SECOND_B::on_stage_finished(STAGE *stage)
+{
+    if (!stage || stage != get_stage(0))
+        return;
+    auto *cup = dynamic_cast<ESP_HELD_ENTRANTS_OWNER *>(find_comp_by_id(esp_ids::national_cup));
+    if (cup)
+        choose_held_entrants(cup->get_held_entrants());
+}
+
+bool esp_held_entrants::enter(ARRAY<TEAM *, int16_t> &held, TEAM *team, uint8_t mark, int16_t &marked)
+{
+    if (!team)
+        return false;
+    for (int32_t i = 0; i < held.get_count(); ++i)
+        if (held.get(i) == team)
+            return false;
+    const int16_t unmarked = static_cast<int16_t>(held.get_count() - marked);
+    if (mark == 1) {
+        if (marked >= places - unmarked_places)
+            return false;
+        held.add(team);
+        ++marked;
+        return true;
+    }
+    if (unmarked >= unmarked_places)
+        return false;
+    held.insert(team, unmarked);
+    return true;
 }

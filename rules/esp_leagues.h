@@ -3,6 +3,7 @@
 #pragma once
 
 #include "competitions/parent_comp.h"
+#include "foundation/array.h"
 
 namespace esp_ids {
 constexpr int32_t nation = 796;
@@ -19,6 +20,7 @@ constexpr int32_t region_city = 4212167;
 // The stages the groups' places lead to.
 constexpr int32_t promotion_groups_name = 117;
 constexpr int32_t relegation_playoff_name = 111;
+constexpr int32_t national_cup = 1301422;
 } // namespace esp_ids
 
 class ESP_LEAGUE : public ACTUAL_COMP
@@ -63,4 +65,32 @@ class ESP_SECOND_B : public PARENT_COMP
 public:
     // Makes its four groups.
     ESP_SECOND_B();
+    // Stage 0 the promotion groups, stage 1 the relegation play-off; none otherwise.
+    STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
+    // The promotion groups' end chooses the national cup's held entrants.
+    void on_stage_finished(STAGE *stage) override;
+    // Once every group is complete: the promotion groups and the relegation play-off.
+    void child_season_complete(CHILD_COMP *child) override;
+
+    // The groups' first teams for the cup: the promoted, then by points, goal difference
+    // and goals scored, the best to five marked 1 and the rest marked 0, 22 in all.
+    void choose_held_entrants(ARRAY<TEAM *, int16_t> &held);
+};
+
+// The national cup's held third-level entrants: at most 17 teams marked 0, kept in front,
+// then at most 5 marked 1. A full list thus holds the first-round entrants in places 0 to
+// 16 and the second-round entrants in places 17 to 21.
+namespace esp_held_entrants {
+constexpr int16_t places = 22;
+constexpr int16_t unmarked_places = 17;
+// False, the list unchanged, when the team's range is full or the team is listed.
+bool enter(ARRAY<TEAM *, int16_t> &held, TEAM *team, uint8_t mark, int16_t &marked);
+} // namespace esp_held_entrants
+
+// What the national cup offers the third level: the list its chosen entrants go to.
+class ESP_HELD_ENTRANTS_OWNER
+{
+public:
+    virtual ~ESP_HELD_ENTRANTS_OWNER() = default;
+    virtual ARRAY<TEAM *, int16_t> &get_held_entrants() = 0;
 };

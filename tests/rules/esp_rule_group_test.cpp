@@ -1,7 +1,12 @@
 #include "calendar_dates.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
+#include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
+#include "competitions/group_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/reserve_league_info.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
@@ -9,6 +14,8 @@
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "rules/esp_leagues.h"
@@ -40,9 +47,9 @@ protected:
         spain->set_continent(europe);
         database->get_table(table_ids::nations)->add_record(spain);
         // In id order, as the table is searched.
-        for (const int32_t id : {esp_ids::first_division, esp_ids::second_division, esp_ids::group_1,
-                                 esp_ids::group_2, esp_ids::group_3, esp_ids::group_4, esp_ids::amateur_level,
-                                 esp_ids::third_level}) {
+        for (const int32_t id :
+             {esp_ids::first_division, esp_ids::second_division, esp_ids::group_1, esp_ids::group_2,
+              esp_ids::group_3, esp_ids::group_4, esp_ids::amateur_level, esp_ids::third_level}) {
             auto *record = new COMP;
             record->set_unique_id(id);
             record->set_nation(spain);
@@ -64,6 +71,22 @@ protected:
             delete comp;
         DYNLIB::release_registrations();
         database.reset();
+    }
+
+    // A club with a side of the kind (0 the first team) in the league.
+    TEAM *add_team(int32_t id, int32_t league_id, int32_t kind = TEAM_BASE::first_team)
+    {
+        auto *club = new CLUB;
+        club->set_nation(spain);
+        database->get_table(table_ids::clubs)->add_record(club);
+        club->set_unique_id(id);
+        auto *team = new TEAM(kind, club, 1);
+        team->set_unique_id(id + 100000);
+        team->set_division(
+            dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(league_id)));
+        database->get_table(table_ids::teams)->add_record(team);
+        club->get_teams().add(team);
+        return team;
     }
 
     template <class T> T *make(uint16_t season = 2002)
@@ -242,4 +265,210 @@ TEST_F(SpainRules, AGroupSendsItsTopFourAndItsSixteenthOnAndRelegatesFour)
         EXPECT_EQ(description.id, position == 0 ? -1 : 117);
         EXPECT_EQ(description.count, 1);
     }
+}
+
+TEST_F(SpainRules, PromotionGroupsPlaySixDistinctSundaysAndSendTheirWinnersUp)
+{
+    const struct
+    {
+        uint16_t season;
+        std::vector<QV_SHORT_DATE> dates;
+    } cases[] = {
+        {2002,
+         {day(25, 5, 2003), day(1, 6, 2003), day(8, 6, 2003), day(15, 6, 2003), day(22, 6, 2003),
+          day(29, 6, 2003)}},
+        // 24 and 29 June both snap to 27 June; the later moves on a week.
+        {2003,
+         {day(30, 5, 2004), day(6, 6, 2004), day(13, 6, 2004), day(20, 6, 2004), day(27, 6, 2004),
+          day(4, 7, 2004)}},
+    };
+    for (const auto &c : cases) {
+        ESP_SECOND_B *parent = make<ESP_SECOND_B>(c.season);
+        int16_t count = -1;
+        auto groups = settings_of<GROUP_SETTINGS>(*parent, 0, count);
+        ASSERT_NE(groups, nullptr);
+        EXPECT_EQ(count, 16);
+        EXPECT_EQ(groups->group_count, 4);
+        EXPECT_EQ(groups->draw_kind, draw_kinds::pots);
+        ASSERT_EQ(groups->get_group_settings_count(), 4);
+        std::vector<uint32_t> expected;
+        for (const QV_SHORT_DATE &date : c.dates)
+            expected.push_back(date.get_value());
+        for (int32_t g = 0; g < 4; ++g) {
+            const LEAGUE_SETTINGS *group = groups->get_group_settings(g);
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->team_count, 4);
+            EXPECT_EQ(group->meetings, 2);
+            EXPECT_EQ(group->promotion_places, 1);
+            EXPECT_EQ(group->relegation_places, 0);
+            EXPECT_EQ(sorted_dates(*group), expected) << c.season << " group " << g;
+            std::vector<int32_t> fates;
+            for (int32_t i = 0; i < group->get_fate_actions().get_count(); ++i)
+                if (const auto *set = dynamic_cast<const LEAGUE_FATE_ACTION_SET_LEAGUE_FATE *>(
+                        group->get_fate_actions().get(i)))
+                    fates.push_back(set->fate_code * 10 + set->new_fate);
+            EXPECT_EQ(fates, (std::vector<int32_t>{11, 66}));
+        }
+        count = -1;
+        EXPECT_EQ(settings_of<STAGE_SETTINGS>(*parent, 2, count), nullptr);
+    }
+}
+
+TEST_F(SpainRules, RelegationPlayOffSendsOnlyTheSecondRoundsLoserDown)
+{
+    ESP_SECOND_B *parent = make<ESP_SECOND_B>();
+    int16_t count = -1;
+    auto cup = settings_of<CUP_SETTINGS>(*parent, 1, count);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(count, 4);
+    ASSERT_EQ(cup->get_rounds().get_count(), 2);
+    const struct
+    {
+        int16_t teams, new_entrants;
+        QV_SHORT_DATE first_leg;
+    } rounds[] = {{4, 4, day(25, 5, 2003)}, {2, 0, day(8, 6, 2003)}};
+    for (int32_t i = 0; i < 2; ++i) {
+        const CUP_ROUND *round = cup->get_round(i);
+        ASSERT_NE(round, nullptr);
+        EXPECT_EQ(round->team_count, rounds[i].teams);
+        EXPECT_EQ(round->new_entrants, rounds[i].new_entrants);
+        EXPECT_EQ(round->legs, 2);
+        EXPECT_EQ(round->second_match_rules, 15);
+        // The losers play on, the winners are done.
+        EXPECT_EQ(round->next_round_winner, CUP_ROUND::none);
+        EXPECT_EQ(round->next_round_loser, i + 1);
+        EXPECT_EQ(QV_SHORT_DATE(round->match_date).get_value(), rounds[i].first_leg.get_value()) << i;
+    }
+}
+
+TEST_F(SpainRules, HeldCupEntrantsKeepTheFirstRoundsInFrontAndFillEachRangeOnce)
+{
+    std::vector<std::unique_ptr<TEAM>> teams;
+    for (int32_t i = 0; i < 30; ++i)
+        teams.push_back(std::make_unique<TEAM>());
+    ARRAY<TEAM *, int16_t> held;
+    int16_t marked = 0;
+    // Five marked 1 first, as the promotion groups' end enters them; a sixth finds its
+    // range full.
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_TRUE(esp_held_entrants::enter(held, teams[i].get(), 1, marked));
+    EXPECT_FALSE(esp_held_entrants::enter(held, teams[5].get(), 1, marked));
+    EXPECT_FALSE(esp_held_entrants::enter(held, teams[0].get(), 0, marked));
+    for (int32_t i = 6; i < 23; ++i)
+        EXPECT_TRUE(esp_held_entrants::enter(held, teams[i].get(), 0, marked));
+    EXPECT_FALSE(esp_held_entrants::enter(held, teams[23].get(), 0, marked));
+    EXPECT_FALSE(esp_held_entrants::enter(held, nullptr, 0, marked));
+    ASSERT_EQ(held.get_count(), esp_held_entrants::places);
+    EXPECT_EQ(marked, 5);
+    for (int32_t i = 0; i < 17; ++i)
+        EXPECT_EQ(held.get(i), teams[i + 6].get()) << i;
+    for (int32_t i = 17; i < 22; ++i)
+        EXPECT_EQ(held.get(i), teams[i - 17].get()) << i;
+}
+
+TEST_F(SpainRules, HeldCupEntrantsAreThePromotedAndTheBestFirstTeamsNeverASecondSide)
+{
+    ESP_SECOND_B *parent = make<ESP_SECOND_B>();
+    // Six teams a group, points falling with the id; group 71's best is a second side and
+    // a low-placed team of group 72 was promoted.
+    std::vector<TEAM *> by_points;
+    TEAM *second_side = nullptr;
+    TEAM *promoted = nullptr;
+    for (int32_t g = 0; g < 4; ++g) {
+        CHILD_COMP *group = parent->get_children().get(g);
+        group->set_season_year_value(2002);
+        ARRAY<TEAM *, int16_t> teams;
+        for (int32_t t = 0; t < 6; ++t) {
+            const bool reserve = g == 2 && t == 0;
+            TEAM *team =
+                add_team(1000 + g * 10 + t, group->get_unique_id(), reserve ? 1 : TEAM_BASE::first_team);
+            teams.add(team);
+        }
+        auto *table = new LEAGUE_STAGE(0, teams, nullptr);
+        ASSERT_TRUE(group->add_stage(table, true));
+        for (int32_t r = 0; r < 6; ++r) {
+            LEAGUE_TEAM *row = table->get_row(r);
+            ASSERT_NE(row, nullptr);
+            // Points 60 - t*4 - g by the team's place t in its group: every row distinct.
+            const int32_t t = (row->team->get_unique_id() - 100000) % 10;
+            row->overall.points = static_cast<int16_t>(60 - t * 4 - g);
+            if (g == 2 && t == 0)
+                second_side = row->team;
+            if (g == 3 && t == 5) {
+                row->fate = 1;
+                promoted = row->team;
+            }
+        }
+    }
+    ASSERT_NE(second_side, nullptr);
+    ASSERT_NE(promoted, nullptr);
+    ARRAY<TEAM *, int16_t> held;
+    parent->choose_held_entrants(held);
+    ASSERT_EQ(held.get_count(), esp_held_entrants::places);
+    for (int32_t i = 0; i < held.get_count(); ++i) {
+        EXPECT_NE(held.get(i), second_side) << i;
+        EXPECT_EQ(held.get(i)->get_kind(), TEAM_BASE::first_team) << i;
+    }
+    // The promoted team first among the five marked 1, then the four best by points:
+    // 60 (69), 59 (70), 57 (72), 56 (69), the second side's 58 passed over.
+    EXPECT_EQ(held.get(17), promoted);
+    const int32_t marked_ids[] = {1000, 1010, 1030, 1001};
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(held.get(18 + i)->get_unique_id(), marked_ids[i] + 100000) << i;
+    // The next best open the first-round places.
+    EXPECT_EQ(held.get(0)->get_unique_id(), 1011 + 100000);
+    EXPECT_EQ(held.get(1)->get_unique_id(), 1021 + 100000);
+}
+
+TEST_F(SpainRules, ThePromotionGroupsAndPlayOffAreMadeOnceWhenTheLastGroupIsComplete)
+{
+    ESP_SECOND_B *parent = make<ESP_SECOND_B>();
+    for (int32_t g = 0; g < 4; ++g) {
+        CHILD_COMP *group = parent->get_children().get(g);
+        group->set_season_year_value(2002);
+        ARRAY<TEAM *, int16_t> teams;
+        for (int32_t t = 0; t < 20; ++t)
+            teams.add(add_team(2000 + g * 100 + t, group->get_unique_id()));
+        auto *table = new LEAGUE_STAGE(0, teams, nullptr);
+        ASSERT_TRUE(group->add_stage(table, true));
+        // The top four bound for the promotion groups, the sixteenth for the play-off.
+        for (int32_t r = 0; r < table->get_team_count(); ++r) {
+            LEAGUE_TEAM *row = table->get_row(r);
+            const int32_t t = (row->team->get_unique_id() - 100000) % 100;
+            row->overall.points = static_cast<int16_t>(100 - t);
+            row->fate = static_cast<int8_t>(t < 4 ? 2 : t == 15 ? 3 : 0);
+        }
+        if (g < 3)
+            group->set_complete(1);
+    }
+    parent->child_season_complete(parent->get_children().get(0));
+    EXPECT_EQ(parent->get_stage_list_count(), 0);
+
+    parent->get_children().get(3)->set_complete(1);
+    parent->child_season_complete(parent->get_children().get(3));
+    ASSERT_EQ(parent->get_stage_list_count(), 2);
+    auto *groups = dynamic_cast<GROUP_STAGE *>(parent->get_stage(0));
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->get_team_count(), 16);
+    // Each regional group's four under its own pot.
+    int32_t pots[5] = {};
+    for (int32_t i = 0; i < 16; ++i) {
+        const GROUP_TEAM *entry = groups->get_team_entry(i);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_GE(entry->pot, 1);
+        ASSERT_LE(entry->pot, 4);
+        ++pots[entry->pot];
+    }
+    EXPECT_EQ(std::vector<int32_t>(pots + 1, pots + 5), (std::vector<int32_t>{4, 4, 4, 4}));
+    auto *playoff = dynamic_cast<CUP_STAGE *>(parent->get_stage(1));
+    ASSERT_NE(playoff, nullptr);
+    ARRAY<TEAM *, int16_t> sixteenths;
+    playoff->get_teams(sixteenths);
+    EXPECT_EQ(sixteenths.get_count(), 4);
+    for (int32_t g = 0; g < 4; ++g)
+        EXPECT_EQ(parent->get_children().get(g)->get_stage_list_count(), 3) << g;
+
+    parent->child_season_complete(parent->get_children().get(3));
+    EXPECT_EQ(parent->get_stage_list_count(), 2);
+    EXPECT_EQ(parent->get_children().get(0)->get_stage_list_count(), 3);
 }
