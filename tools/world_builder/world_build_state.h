@@ -95,6 +95,7 @@ public:
     bool build_ireland(PLANNED_NATION &nation);
     bool build_italy(PLANNED_NATION &nation);
     bool build_belgium_and_netherlands(PLANNED_NATION &nation);
+    bool record_belgian_winners(PLANNED_NATION &nation);
 
 private:
     bool plan_nations();
