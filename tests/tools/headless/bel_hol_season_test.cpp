@@ -120,6 +120,15 @@ TEST_F(LowCountriesSeason, BelgiumPlaysItsPeriodTablesAndPlayOffsOnceAndRollsWit
     ASSERT_EQ(first.size(), 18u);
     ASSERT_EQ(second.size(), 18u);
 
+    // Last season's champion meets the cup holder in the super cup on 3 August.
+    ASSERT_TRUE(driver.continue_days(days_until(day(5, 8, 2002)))) << driver.get_failure();
+    ACTUAL_COMP *super_cup = running(1301403);
+    ASSERT_NE(super_cup, nullptr);
+    ASSERT_EQ(super_cup->get_stage_list_count(), 1);
+    ARRAY<TEAM *, int16_t> finalists;
+    EXPECT_EQ(super_cup->get_stage(0)->get_teams(finalists), 2);
+    EXPECT_EQ(super_cup->get_stage(0)->get_state(false), 2);
+
     ASSERT_TRUE(driver.continue_days(days_until(day(15, 6, 2003)))) << driver.get_failure();
     ASSERT_NE(running(2), nullptr);
     EXPECT_EQ(running(2)->get_stage_list_count(), 4);
