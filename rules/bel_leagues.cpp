@@ -342,6 +342,10 @@ STAGE_SETTINGS *BEL_SECOND::create_stage_settings(int8_t stage_index, int16_t &t
             } else {
                 round.first_match_rules = 3;
                 round.venue_code = 3;
+                // The final's two clubs finish first and second: a side without a place
+                // would leave the cup unfinished for ever.
+                round.set_fate_codes(0, 0, 0, 0);
+                round.set_fate_codes(1, 1, 1, 1);
             }
             round.add_to_settings();
         }

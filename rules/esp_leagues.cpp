@@ -13,6 +13,7 @@
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/team.h"
 #include "rules/association_recipes.h"
+#include "rules/esp_cups.h"
 
 #include <algorithm>
 #include <new>
@@ -376,7 +377,7 @@ void ESP_SECOND_B::child_season_complete(CHILD_COMP *)
     }
 }
 
-void ESP_SECOND_B::choose_held_entrants(ARRAY<TEAM *, int16_t> &held)
+int16_t ESP_SECOND_B::choose_held_entrants(ARRAY<TEAM *, int16_t> &held)
 {
     std::vector<const LEAGUE_TEAM *> rows;
     for (int32_t i = 0; i < get_children().get_count(); ++i) {
@@ -411,15 +412,18 @@ void ESP_SECOND_B::choose_held_entrants(ARRAY<TEAM *, int16_t> &held)
         if (esp_held_entrants::enter(held, row->team, entered < 5 ? 1 : 0, marked))
             ++entered;
     }
+    return marked;
 }
 
 void ESP_SECOND_B::on_stage_finished(STAGE *stage)
 {
     if (!stage || stage != get_stage(0))
         return;
-    auto *cup = dynamic_cast<ESP_HELD_ENTRANTS_OWNER *>(find_comp_by_id(esp_ids::national_cup));
-    if (cup)
-        choose_held_entrants(cup->get_held_entrants());
+    ARRAY<TEAM *, int16_t> held;
+    const int16_t marked = choose_held_entrants(held);
+    const int32_t unmarked = held.get_count() - marked;
+    for (int32_t i = 0; i < held.get_count(); ++i)
+        ESP_CUP::add_held_entrant(held.get(i), i < unmarked ? 0 : 1);
 }
 
 bool esp_held_entrants::enter(ARRAY<TEAM *, int16_t> &held, TEAM *team, uint8_t mark, int16_t &marked)

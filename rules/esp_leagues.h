@@ -20,7 +20,6 @@ constexpr int32_t region_city = 4212167;
 // The stages the groups' places lead to.
 constexpr int32_t promotion_groups_name = 117;
 constexpr int32_t relegation_playoff_name = 111;
-constexpr int32_t national_cup = 1301422;
 } // namespace esp_ids
 
 class ESP_LEAGUE : public ACTUAL_COMP
@@ -73,8 +72,9 @@ public:
     void child_season_complete(CHILD_COMP *child) override;
 
     // The groups' first teams for the cup: the promoted, then by points, goal difference
-    // and goals scored, the best to five marked 1 and the rest marked 0, 22 in all.
-    void choose_held_entrants(ARRAY<TEAM *, int16_t> &held);
+    // and goals scored, the best to five marked 1 and the rest marked 0, 22 in all. Answers
+    // how many are marked 1 (the list's last ones).
+    int16_t choose_held_entrants(ARRAY<TEAM *, int16_t> &held);
 };
 
 // The national cup's held third-level entrants: at most 17 teams marked 0, kept in front,
@@ -87,10 +87,3 @@ constexpr int16_t unmarked_places = 17;
 bool enter(ARRAY<TEAM *, int16_t> &held, TEAM *team, uint8_t mark, int16_t &marked);
 } // namespace esp_held_entrants
 
-// What the national cup offers the third level: the list its chosen entrants go to.
-class ESP_HELD_ENTRANTS_OWNER
-{
-public:
-    virtual ~ESP_HELD_ENTRANTS_OWNER() = default;
-    virtual ARRAY<TEAM *, int16_t> &get_held_entrants() = 0;
-};

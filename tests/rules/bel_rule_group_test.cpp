@@ -354,6 +354,11 @@ TEST_F(BelgiumRules, SecondDivisionStagesPeriodTablesAndPlayOffs)
         EXPECT_EQ(cup->get_round(i)->new_entrants, entering[i]) << i;
     EXPECT_EQ(cup->get_round(2)->venue_code, 3);
     EXPECT_EQ(cup->get_fate_actions().get_count(), 8);
+    // A side that goes out without a place keeps the cup from ever finishing.
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_NE(cup->get_round(i)->get_place_codes(cup_sides::loser).current, 255) << i;
+    EXPECT_EQ(cup->get_round(2)->get_place_codes(cup_sides::winner).current, 0);
+    EXPECT_EQ(cup->get_round(2)->get_place_codes(cup_sides::loser).current, 1);
 }
 
 TEST_F(BelgiumRules, PlayOffsAreBuiltOnceEveryTableTheyNeedHasFinished)

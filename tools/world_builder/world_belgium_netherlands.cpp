@@ -5,17 +5,23 @@
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_manifest.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int32_t belgium = 758;
 constexpr int32_t netherlands = 784;
 constexpr int32_t invited_clubs[] = {992, 1046};
+constexpr int32_t belgian_first_division = 1;
+constexpr int32_t belgian_cup = 1301404;
+constexpr int16_t last_season = 2001;
 
 struct NAMED_COMP
 {
@@ -47,6 +53,40 @@ const struct
 
 } // namespace
 
+// Last season the First Division's first club was champion ahead of its second, who won the
+// cup: the super cup opens the season between the two.
+bool WORLD_BUILD_STATE::record_belgian_winners(PLANNED_NATION &planned)
+{
+    std::vector<TEAM_BASE *> first_division;
+    for (CLUB *club : planned.clubs) {
+        const COMP *league = club->get_league_comp();
+        if (league && league->get_unique_id() == belgian_first_division && club->get_first_team())
+            first_division.push_back(club->get_first_team());
+    }
+    if (first_division.size() < 2)
+        return true;
+    const struct
+    {
+        int32_t comp_id;
+        size_t winner;
+        size_t runner_up;
+    } records[] = {{belgian_first_division, 0, 1}, {belgian_cup, 1, 0}};
+    for (const auto &row : records) {
+        COMP *comp = comps.count(row.comp_id) ? comps[row.comp_id] : nullptr;
+        if (!comp || comp->get_history())
+            continue;
+        auto *history = new COMP_HISTORY;
+        history->comp = comp;
+        history->year = last_season;
+        history->teams[COMP_HISTORY::winner] = first_division[row.winner];
+        history->teams[COMP_HISTORY::runner_up] = first_division[row.runner_up];
+        if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
+            return false;
+        comp->set_history(history);
+    }
+    return true;
+}
+
 bool WORLD_BUILD_STATE::build_belgium_and_netherlands(PLANNED_NATION &planned)
 {
     if (options.preset != WORLD_BUILDER::PRESET::world || !planned.association ||
@@ -70,8 +110,8 @@ bool WORLD_BUILD_STATE::build_belgium_and_netherlands(PLANNED_NATION &planned)
             return false;
         comps[row.id] = comp;
     }
-    if (planned.id != netherlands)
-        return true;
+    if (planned.id == belgium)
+        return record_belgian_winners(planned);
     size_t next = 0;
     for (CLUB *club : planned.clubs) {
         if (next == std::size(invited_clubs))

@@ -99,6 +99,7 @@ public:
     // A city of the nation at that id and place; another record holding the id is given
     // a new one.
     bool file_named_city(PLANNED_NATION &nation, int32_t id, const char *name, float x, float y);
+    bool record_belgian_winners(PLANNED_NATION &nation);
 
 private:
     // Gives the record of the table holding the id a new one; false when a fixed id's

@@ -1,6 +1,7 @@
 #include "tools/world_builder/world_builder.h"
 
 #include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -37,6 +38,26 @@ TEST(WorldBuilderBelgiumNetherlands, HoldsTheDivisionsAndTheClubsTheirRulesName)
         EXPECT_EQ(count(758, row[0]), row[1]) << row[0];
     for (int32_t group = 6600088; group <= 6600091; ++group)
         EXPECT_GE(count(758, group), 16) << group;
+
+    // Last season's champion and cup holder are two First Division clubs, so the super cup
+    // opens the season between them.
+    const DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
+    const auto recorded = [&](int32_t id, int32_t place) -> const TEAM * {
+        const auto *comp = dynamic_cast<const COMP *>(comps->find_by_id(id));
+        const COMP_HISTORY *history = comp ? comp->get_history() : nullptr;
+        return history ? dynamic_cast<const TEAM *>(history->teams[place]) : nullptr;
+    };
+    const TEAM *champion = recorded(1, COMP_HISTORY::winner);
+    const TEAM *holder = recorded(1301404, COMP_HISTORY::winner);
+    ASSERT_NE(champion, nullptr);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_NE(champion, holder);
+    for (const TEAM *team : {champion, holder}) {
+        ASSERT_NE(team->get_division(), nullptr);
+        EXPECT_EQ(team->get_division()->get_unique_id(), 1);
+    }
+    EXPECT_EQ(recorded(1, COMP_HISTORY::runner_up), holder);
+
     EXPECT_EQ(count(784, 29), 18);
     EXPECT_EQ(count(784, 30), 18);
     EXPECT_GE(count(784, 1301432), 140);
