@@ -11,7 +11,6 @@
 #include "database/database_table.h"
 #include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
-#include "tools/world_builder/world_manifest.h"
 
 #include <map>
 #include <vector>
@@ -139,26 +138,10 @@ bool WORLD_BUILD_STATE::build_italy(PLANNED_NATION &planned)
     for (const int32_t division : {serie_b, 34, 35})
         for (CLUB *club : by_league[division])
             lower.push_back(club);
-    // A record another nation was given one of these ids by count takes a fresh one.
-    const auto release = [this](int32_t table_id, int32_t id) {
-        if (!used_ids[table_id].count(id))
-            return true;
-        if (world_manifest::is_fixed(table_id, id))
-            return false;
-        for (DATABASE_RECORD *holder : pending[table_id]) {
-            if (holder && holder->get_unique_id() == id) {
-                const int32_t fresh = next_id(table_id);
-                used_ids[table_id].erase(id);
-                used_ids[table_id].insert(fresh);
-                holder->set_unique_id(fresh);
-                return true;
-            }
-        }
-        return false;
-    };
     size_t next = 0;
     for (const int32_t id : named_club_ids) {
-        if (!release(table_ids::clubs, id) || !release(table_ids::teams, id))
+        // A record another nation was given one of these ids by count takes a fresh one.
+        if (!free_id(table_ids::clubs, id) || !free_id(table_ids::teams, id))
             continue;
         if (next >= lower.size())
             break;
