@@ -358,6 +358,15 @@ void EUR_INTERTOTO_CUP::create_first_stages(bool)
 {
     if (EUR_SEEDING *seeding = seeding_of(*this))
         seeding->enter_pending_intertoto_teams(2);
+    // Every entry must have its team, the later rounds' entrants or the places held for
+    // them included, or the draws would wait for ever for the missing ones.
+    const int32_t first_round_teams = count_entries(*this, 2, 2);
+    const int32_t all_teams = count_entries(*this, 0, 2);
+    if (first_round_teams != first_round_entries || all_teams != entry_count) {
+        skip_season(*this, all_teams, entry_count);
+        set_start_day(-2);
+        return;
+    }
     ARRAY<TEAM *, int16_t> list;
     add_entered_teams(*this, 2, list);
     while (list.get_count() < entry_count)

@@ -76,11 +76,14 @@ class EUR_INTERTOTO_CUP : public EUR_SEEDED_CUP
 {
 public:
     static constexpr int16_t entry_count = 60;
+    // The first round's teams; the later rounds' take the other entries.
+    static constexpr int16_t first_round_entries = 40;
 
     // June of the season year to August of the next.
     EUR_INTERTOTO_CUP();
     // The first round's teams, with the places still held for nations playing on,
-    // padded to 60 entries.
+    // padded to 60 entries; without 40 first-round teams and 60 in all the season is not
+    // played and completes at once.
     void create_first_stages(bool start) override;
     // Five rounds from June to August; the final round's three winners go on into the
     // UEFA Cup.

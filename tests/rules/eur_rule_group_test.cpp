@@ -603,23 +603,25 @@ TEST_F(EuropeanHolders, TheUefaCupRoundsRunFromTheQualifyingRoundToASingleFinal)
 TEST_F(EuropeanHolders, TheIntertotoCupTakesItsLaterEntrantsFromEntryFortyAndSendsThreeOn)
 {
     auto *cup = make<EUR_INTERTOTO_CUP>(2000);
+    // The later entrants are in the table before the first round's: the third round's,
+    // then the second round's.
     std::vector<TEAM *> first, second, third;
-    for (int32_t i = 0; i < 38; ++i)
+    for (int32_t i = 0; i < 8; ++i)
+        third.push_back(add_team(3100 + i, cup, 0));
+    for (int32_t i = 0; i < 12; ++i)
+        second.push_back(add_team(3200 + i, cup, 1));
+    for (int32_t i = 0; i < 40; ++i)
         first.push_back(add_team(3000 + i, cup, 2));
     cup->create_first_stages(true);
     EXPECT_EQ(cup->get_start_day(), -2);
+    EXPECT_EQ(cup->is_complete_flag(), 0);
     ASSERT_EQ(cup->get_stage_list_count(), 1);
     auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
     ASSERT_NE(stage, nullptr);
     ASSERT_EQ(stage->get_entry_count(), 60);
     for (int32_t i = 0; i < 60; ++i)
-        EXPECT_EQ(stage->get_entry(i)->team, i < 38 ? first[i] : nullptr) << i;
+        EXPECT_EQ(stage->get_entry(i)->team, i < 40 ? first[i] : nullptr) << i;
 
-    // Entered later: the third round's teams after the second round's.
-    for (int32_t i = 0; i < 3; ++i)
-        third.push_back(add_team(3100 + i, cup, 0));
-    for (int32_t i = 0; i < 4; ++i)
-        second.push_back(add_team(3200 + i, cup, 1));
     CUP_ROUND first_round;
     first_round.stage_name =
         dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(6));
@@ -631,9 +633,8 @@ TEST_F(EuropeanHolders, TheIntertotoCupTakesItsLaterEntrantsFromEntryFortyAndSen
     cup->on_stage_entrants(stage, &second_round);
     std::vector<TEAM *> expected = second;
     expected.insert(expected.end(), third.begin(), third.end());
-    for (int32_t i = 0; i < 7; ++i)
+    for (int32_t i = 0; i < 20; ++i)
         EXPECT_EQ(stage->get_entry(40 + i)->team, expected[i]) << i;
-    EXPECT_EQ(stage->get_entry(47)->team, nullptr);
 
     int16_t count = -1;
     std::unique_ptr<CUP_SETTINGS> settings(
@@ -664,6 +665,41 @@ TEST_F(EuropeanHolders, TheIntertotoCupTakesItsLaterEntrantsFromEntryFortyAndSen
     actions.push_back({4, 0, 0, 1301396});
     actions.push_back({4, 0, 1, 1301396, 0});
     EXPECT_EQ(actions_of(*settings), actions);
+}
+
+// An entry without its team would keep the draws waiting for ever, so a season short of
+// the first round's 40 teams or of 60 in all is not played.
+TEST_F(EuropeanHolders, TheIntertotoCupPlaysOnlyWithAllItsEntrants)
+{
+    const struct
+    {
+        // The teams entered at stages 0, 1 and 2.
+        int32_t counts[3];
+        bool played;
+    } cases[] = {
+        {{8, 12, 40}, true},
+        {{8, 12, 38}, false},
+        {{8, 11, 40}, false},
+        {{7, 12, 41}, false},
+        {{0, 0, 0}, false},
+    };
+    int32_t next_id = 7000;
+    for (const auto &c : cases) {
+        clear_captured_reports();
+        auto *cup = make<EUR_INTERTOTO_CUP>(2002);
+        cup->set_long_name(RAW_STRING("Intertoto Cup"));
+        int32_t total = 0;
+        for (uint8_t stage = 0; stage < 3; ++stage)
+            for (int32_t i = 0; i < c.counts[stage]; ++i, ++total)
+                add_team(next_id++, cup, stage);
+        cup->create_first_stages(true);
+        EXPECT_EQ(cup->get_start_day(), -2);
+        EXPECT_EQ(cup->get_stage_list_count(), c.played ? 1 : 0) << total;
+        EXPECT_EQ(cup->is_complete_flag(), c.played ? 0 : 1) << total;
+        RAW_STRING text;
+        text.format("Intertoto Cup - %d entries instead of 60; not played this season.", total);
+        EXPECT_EQ(count_captured_reports(text.get_text()), c.played ? 0 : 1) << total;
+    }
 }
 
 TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntryStage)
