@@ -16,6 +16,8 @@
 #include "competitions/squad_selection_rules.h"
 #include "competitions/stage.h"
 #include "competitions/stage_fate_action.h"
+#include "competitions/team_comp_stats.h"
+#include "competitions/comp_stats.h"
 #include "competitions/transfer_rules.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -700,6 +702,102 @@ TEST_F(EuropeanHolders, TheIntertotoCupPlaysOnlyWithAllItsEntrants)
         text.format("Intertoto Cup - %d entries instead of 60; not played this season.", total);
         EXPECT_EQ(count_captured_reports(text.get_text()), c.played ? 0 : 1) << total;
     }
+}
+
+namespace {
+
+// A top league whose table is set by hand.
+class SET_TABLE_LEAGUE : public ACTUAL_COMP
+{
+public:
+    SET_TABLE_LEAGUE() : ACTUAL_COMP(-1, comp_types::top_league, 0) {}
+    void create_first_stages(bool) override {}
+};
+
+} // namespace
+
+// The group's own seeding holds places for a nation whose league is still playing: the
+// cup has that league name its clubs before it makes its first round, and takes the later
+// rounds' teams from entry 40 when its second round is drawn.
+TEST_F(EuropeanHolders, TheIntertotoCupEntersTheHeldPlacesFirstAndTheLaterRoundsFromEntryForty)
+{
+    DYNLIB::register_table(eur_c_rule_table);
+    RULE_GROUP europe_group(rule_group_kinds::europe, nullptr, europe);
+    ASSERT_TRUE(europe_group.bind_entry_points());
+    auto *seeding = dynamic_cast<EUR_SEEDING *>(europe_group.get_continental_seeding());
+    ASSERT_NE(seeding, nullptr);
+    auto *cup = new EUR_INTERTOTO_CUP;
+    cup->set_season_year_value(2002);
+    cup->set_long_name(RAW_STRING("Intertoto Cup"));
+    cup->set_continent(europe);
+    database->get_table(table_ids::competitions)->add_record(cup);
+    QV_DATE today;
+    today.set_date_and_time(1200, 1, 5, 2002, 0);
+    database->set_current_date(today);
+    seeding->setup_first_season();
+
+    // The nation's own group is played, and its league's table is in team order.
+    RULE_GROUP played(rule_group_kinds::nation, nation, europe);
+    played.active = 1;
+    nation->set_rule_group(&played);
+    SET_TABLE_LEAGUE own_league;
+    own_league.set_nation(nation);
+    played.get_comps().add(&own_league);
+    std::vector<TEAM *> own;
+    ARRAY<TEAM *, int16_t> table;
+    for (int32_t i = 0; i < 12; ++i) {
+        own.push_back(add_team(5000 + i, nullptr, 0));
+        table.add(own.back());
+    }
+    own_league.setup_team_stats(&table, -1, 0, 0);
+    for (int32_t i = 0; i < 12; ++i)
+        own_league.get_comp_stats()->get_team_stats(own[i], false)->positions[position_kinds::current] =
+            static_cast<uint8_t>(i + 1);
+
+    // Two first-round places held for the nation, one in each later round; the other
+    // nations' clubs entered already.
+    int16_t counter = 0;
+    for (const uint8_t stage : {2, 0, 2, 1})
+        ASSERT_TRUE(seeding->set_continental_cup(nullptr, cup, stage, counter, seeding->find_nation_entry(nation)));
+    std::vector<TEAM *> first, second, third;
+    for (int32_t i = 0; i < 38; ++i)
+        first.push_back(add_team(6000 + i, cup, 2));
+    for (int32_t i = 0; i < 11; ++i)
+        second.push_back(add_team(6100 + i, cup, 1));
+    for (int32_t i = 0; i < 7; ++i)
+        third.push_back(add_team(6200 + i, cup, 0));
+
+    cup->create_first_stages(true);
+    EXPECT_EQ(seeding->get_pending_places().get_count(), 0);
+    // The league's clubs in the cup, at the held places' stages.
+    std::vector<TEAM *> own_by_stage[3];
+    for (TEAM *team : own)
+        if (team->get_continental_cup() == cup)
+            own_by_stage[team->get_continental_cup_stage()].push_back(team);
+    ASSERT_EQ(own_by_stage[2].size(), 2u);
+    ASSERT_EQ(own_by_stage[1].size(), 1u);
+    ASSERT_EQ(own_by_stage[0].size(), 1u);
+    ASSERT_EQ(cup->get_stage_list_count(), 1);
+    EXPECT_EQ(cup->is_complete_flag(), 0);
+    auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->get_entry_count(), 60);
+    std::vector<TEAM *> expected = own_by_stage[2];
+    expected.insert(expected.end(), first.begin(), first.end());
+    for (int32_t i = 0; i < 60; ++i)
+        EXPECT_EQ(stage->get_entry(i)->team, i < 40 ? expected[i] : nullptr) << i;
+
+    CUP_ROUND second_round;
+    second_round.stage_name =
+        dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(7));
+    cup->on_stage_entrants(stage, &second_round);
+    expected = own_by_stage[1];
+    expected.insert(expected.end(), second.begin(), second.end());
+    expected.insert(expected.end(), own_by_stage[0].begin(), own_by_stage[0].end());
+    expected.insert(expected.end(), third.begin(), third.end());
+    for (int32_t i = 0; i < 20; ++i)
+        EXPECT_EQ(stage->get_entry(40 + i)->team, expected[i]) << i;
+    played.get_comps().clear(false, true);
 }
 
 TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntryStage)

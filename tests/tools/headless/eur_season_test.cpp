@@ -52,8 +52,8 @@ protected:
 } // namespace
 
 // Only England is played, so the seeding fills few European places: the Super Cup plays
-// its holders, the Champions League and the UEFA Cup short of entries complete unplayed,
-// and the next season's roll starts them again.
+// its holders, the Champions League, the UEFA Cup and the Intertoto Cup short of entries
+// complete unplayed, and the next season's roll starts them again.
 TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersAndAnUnplayedUefaCupStartsAgainNextSeason)
 {
     ASSERT_TRUE(world.written);
@@ -85,8 +85,12 @@ TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersAndAnUnplayedUefaCupStartsAgainNe
     ACTUAL_COMP *champions_league = running(1301394);
     EXPECT_EQ(champions_league->get_stage_list_count(), 0);
     EXPECT_EQ(champions_league->is_complete_flag(), 1);
+    ACTUAL_COMP *intertoto = running(1301398);
+    EXPECT_EQ(intertoto->get_stage_list_count(), 0);
+    EXPECT_EQ(intertoto->is_complete_flag(), 1);
     for (const char *text : {"entries instead of 145; not played this season.",
-                             "entries instead of 71; not played this season."}) {
+                             "entries instead of 71; not played this season.",
+                             "entries instead of 60; not played this season."}) {
         bool warned = false;
         for (const std::string &report : driver.get_reports())
             warned = warned || report.find(text) != std::string::npos;
@@ -95,7 +99,7 @@ TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersAndAnUnplayedUefaCupStartsAgainNe
 
     // The group's season starts on 7 June: the completed cups roll into 2003.
     ASSERT_TRUE(driver.continue_days(days_until(day(10, 6, 2003)))) << driver.get_failure();
-    for (const int32_t id : {1301394, 1301396, 1301397}) {
+    for (const int32_t id : {1301394, 1301396, 1301397, 1301398}) {
         EXPECT_EQ(running(id)->get_season_year(), 2003) << id;
         EXPECT_EQ(running(id)->is_complete_flag(), 0) << id;
     }
