@@ -1,16 +1,22 @@
 // What the European club group's rules expect of the world: its four competitions with
 // their reputations and the winners of their last seasons, and the names of their rounds
-// and group stages. The clubs come with their nations' associations.
+// and group stages. The clubs come with their nations' associations; a European nation
+// without one gets a few clubs of its own, so that the places the seeding gives it by its
+// rank have clubs to take them.
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
+#include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_names.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -54,7 +60,67 @@ const struct
     {107, "Second Group Stage"},
 };
 
+// The clubs a European nation without an association is given: as many as the seeding's
+// places for the lowest ranks ask of one nation, with some to spare.
+constexpr int32_t clubs_without_association = 8;
+
 } // namespace
+
+bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
+{
+    RANDOM &random = *planned.random;
+    std::set<std::string> taken;
+    const double origin_x = (planned.id % 37) * 20.0;
+    const double origin_y = (planned.id / 37 % 37) * 20.0;
+    for (int32_t i = 0; i < clubs_without_association; ++i) {
+        std::string city_name;
+        for (int32_t attempt = 0; attempt < 50; ++attempt) {
+            city_name = world_names::make_name(planned.row.language, world_names::NAME_KIND::city, random);
+            if (!taken.count(city_name) && !world_names::is_reserved_name(city_name))
+                break;
+        }
+        while (taken.count(city_name) || world_names::is_reserved_name(city_name))
+            city_name += " " + std::to_string(taken.size());
+        taken.insert(city_name);
+
+        CITY *city = new CITY;
+        city->name = city_name.c_str();
+        city->set_nation(planned.record);
+        city->location_x = static_cast<float>(origin_x + (1 + random.get_number(999)) * 0.01);
+        city->location_y = static_cast<float>(origin_y + (1 + random.get_number(999)) * 0.01);
+        if (!file(table_ids::cities, city, next_id(table_ids::cities)))
+            return false;
+
+        CLUB *club = new CLUB;
+        club->set_nation(planned.record);
+        club->set_status(3);
+        if (!file(table_ids::clubs, club, next_id(table_ids::clubs)))
+            return false;
+
+        STADIUM *stadium = new STADIUM;
+        const std::string person =
+            world_names::make_name(planned.row.language, world_names::NAME_KIND::second_name, random);
+        stadium->name = world_names::make_stadium_name(planned.row.language, city_name, person, random).c_str();
+        stadium->set_city(city);
+        stadium->capacity = 2000 + random.get_number(15000);
+        stadium->second_capacity = stadium->capacity / 2;
+        if (!file(table_ids::stadiums, stadium, next_id(table_ids::stadiums)))
+            return false;
+
+        TEAM *team = new TEAM(TEAM_BASE::first_team, club, 1);
+        team->set_name(world_names::make_club_name(planned.row.language, city_name, random).c_str());
+        team->set_stadium(stadium);
+        team->set_reputation(static_cast<int16_t>(1500 + random.get_number(2500)));
+        if (!file(table_ids::teams, team, next_id(table_ids::teams)))
+            return false;
+        club->get_teams().add(team);
+        club->maximum_attendance = stadium->capacity;
+        club->average_attendance = static_cast<int32_t>(stadium->capacity * (0.45 + team->get_reputation() / 20000.0));
+        club->minimum_attendance = club->average_attendance * 3 / 5;
+        planned.clubs.push_back(club);
+    }
+    return true;
+}
 
 bool WORLD_BUILD_STATE::build_europe()
 {
@@ -68,6 +134,9 @@ bool WORLD_BUILD_STATE::build_europe()
 
     // Europe's first teams, the best first; equals by id.
     std::vector<TEAM *> best;
+    for (PLANNED_NATION &planned : nations)
+        if (planned.row.continent == europe && planned.clubs.empty() && !build_european_clubs(planned))
+            return false;
     for (PLANNED_NATION &planned : nations) {
         if (planned.row.continent != europe)
             continue;

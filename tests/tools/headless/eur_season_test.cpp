@@ -5,6 +5,7 @@
 #include "competitions/comp_records.h"
 #include "competitions/cup_stage.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -103,4 +104,102 @@ TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersAndAnUnplayedUefaCupStartsAgainNe
         EXPECT_EQ(running(id)->get_season_year(), 2003) << id;
         EXPECT_EQ(running(id)->is_complete_flag(), 0) << id;
     }
+}
+
+namespace {
+
+// The winner of the competition's last stage as it stands, or none.
+const TEAM_BASE *final_winner(ACTUAL_COMP *comp)
+{
+    const int32_t count = comp ? comp->get_stage_list_count() : 0;
+    auto *cup = count > 0 ? dynamic_cast<CUP_STAGE *>(comp->get_stage(static_cast<int8_t>(count - 1))) : nullptr;
+    for (int32_t i = 0; cup && i < cup->get_entry_count(); ++i)
+        if (const CUP_TEAM_ENTRY *entry = cup->get_entry(i); entry && entry->team && entry->final_place == 0)
+            return entry->team;
+    return nullptr;
+}
+
+// The teams the seeding has entered in the competition this season.
+int32_t entered_teams(const ACTUAL_COMP *comp)
+{
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    int32_t count = 0;
+    for (int32_t i = 0; i < teams->get_count(); ++i)
+        if (const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+            team && team->get_continental_cup() == comp)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+// England is played and Europe holds a playable nation, so the new game keeps every
+// European nation's clubs: the seeding fills the four competitions, each plays to its
+// final, and the next season's Super Cup pairs the two new winners.
+TEST_F(EuropeSeason, EveryCompetitionPlaysToItsFinalAndTheNewWinnersMeetInTheNextSuperCup)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_TRUE(driver.load_world()) << driver.get_failure();
+    auto *england = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
+    ASSERT_NE(england, nullptr);
+    england->set_playable(true);
+    ASSERT_NE(england->get_continent(), nullptr);
+    england->get_continent()->flag = 1;
+    ASSERT_TRUE(driver.create_from_world({{"ENG", true, 0}}, nullptr)) << driver.get_failure();
+
+    // The allocation, due since 15 June, fills every place at the first noon; the UEFA
+    // Cup's holder waits for the cup.
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    EXPECT_EQ(entered_teams(running(1301394)), 71);
+    EXPECT_EQ(entered_teams(running(1301396)), 117);
+    for (const std::string &report : driver.get_reports())
+        EXPECT_EQ(report.find("team should have active rule group"), std::string::npos) << report;
+
+    // Every competition has played its final before the group's season turns over.
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 6, 2003)))) << driver.get_failure();
+    const TEAM_BASE *winners[4] = {};
+    const int32_t ids[] = {1301394, 1301396, 1301397, 1301398};
+    const int32_t stages[] = {4, 1, 1, 1};
+    for (int32_t i = 0; i < 4; ++i) {
+        ACTUAL_COMP *comp = running(ids[i]);
+        EXPECT_EQ(comp->get_season_year(), 2002) << ids[i];
+        EXPECT_EQ(comp->get_stage_list_count(), stages[i]) << ids[i] << "\n" << driver.describe();
+        EXPECT_EQ(comp->is_complete_flag(), 1) << ids[i];
+        winners[i] = final_winner(comp);
+        EXPECT_NE(winners[i], nullptr) << ids[i];
+    }
+    for (const std::string &report : driver.get_reports())
+        EXPECT_EQ(report.find("not played this season"), std::string::npos) << report;
+    // Every entry had its team: the Intertoto Cup's later rounds' entrants, and in the UEFA
+    // Cup the Intertoto Cup's three winners with the Champions League's losers and thirds.
+    const struct
+    {
+        int32_t id;
+        int32_t entries;
+    } cups[] = {{1301398, 60}, {1301396, 145}};
+    for (const auto &c : cups) {
+        auto *cup = dynamic_cast<CUP_STAGE *>(running(c.id)->get_stage(0));
+        ASSERT_NE(cup, nullptr) << c.id;
+        ASSERT_EQ(cup->get_entry_count(), c.entries) << c.id;
+        for (int32_t i = 0; i < c.entries; ++i)
+            EXPECT_NE(cup->get_entry(i)->team, nullptr) << c.id << " " << i;
+    }
+
+    // The group rolls into 2003, and the new Super Cup pairs the UEFA Cup's winner with
+    // the Champions League's.
+    ASSERT_TRUE(driver.continue_days(days_until(day(10, 6, 2003)))) << driver.get_failure();
+    for (const int32_t id : ids) {
+        EXPECT_EQ(running(id)->get_season_year(), 2003) << id;
+        EXPECT_EQ(running(id)->is_complete_flag(), 0) << id;
+    }
+    EXPECT_EQ(last_winner(1301394), winners[0]);
+    EXPECT_EQ(last_winner(1301396), winners[1]);
+    ACTUAL_COMP *super_cup = running(1301397);
+    ASSERT_EQ(super_cup->get_stage_list_count(), 1) << driver.describe();
+    auto *final = dynamic_cast<CUP_STAGE *>(super_cup->get_stage(0));
+    ASSERT_NE(final, nullptr);
+    ASSERT_EQ(final->get_entry_count(), 2);
+    EXPECT_EQ(final->get_entry(0)->team, winners[1]);
+    EXPECT_EQ(final->get_entry(1)->team, winners[0]);
 }

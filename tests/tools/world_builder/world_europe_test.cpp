@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 TEST(WorldBuilderEurope, HoldsTheEuropeanCompetitionsTheirLastWinnersAndRoundNames)
 {
     WORLD_BUILDER::OPTIONS options;
@@ -50,14 +52,28 @@ TEST(WorldBuilderEurope, HoldsTheEuropeanCompetitionsTheirLastWinnersAndRoundNam
     for (const int32_t id : {6, 7, 8, 9, 17, 18, 20, 27, 30, 31, 32, 73, 106, 107})
         EXPECT_NE(database.get_table(table_ids::stage_names)->find_by_id(id), nullptr) << id;
 
-    // Enough European clubs for every place of the three seeded competitions.
+    // Enough European clubs for every place of the three seeded competitions, and every
+    // European nation, which the seeding gives places by its rank, with first teams to
+    // take them.
     int32_t european = 0;
+    std::map<const NATION *, int32_t> first_teams;
+    const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    for (int32_t i = 0; i < nations->get_count(); ++i)
+        if (const auto *nation = dynamic_cast<const NATION *>(nations->get_record(i));
+            nation && nation->get_continent() && nation->get_continent()->get_unique_id() == 3)
+            first_teams[nation] = 0;
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     for (int32_t i = 0; i < clubs->get_count(); ++i) {
         const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
         if (club && club->get_nation() && club->get_nation()->get_continent() &&
-            club->get_nation()->get_continent()->get_unique_id() == 3)
+            club->get_nation()->get_continent()->get_unique_id() == 3) {
             ++european;
+            if (dynamic_cast<const TEAM *>(club->get_first_team()))
+                ++first_teams[club->get_nation()];
+        }
     }
     EXPECT_GE(european, 71 + 145 + 60);
+    EXPECT_EQ(first_teams.size(), 52u);
+    for (const auto &[nation, count] : first_teams)
+        EXPECT_GE(count, 8) << nation->three_letter_code.get_text();
 }
