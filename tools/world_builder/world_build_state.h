@@ -89,7 +89,8 @@ public:
     bool build_northern_ireland(PLANNED_NATION &nation);
     // Once, after every nation's clubs.
     bool build_europe();
-    // The clubs of a European nation without an association.
+    // The clubs of a European nation without an association in the full world, before its
+    // persons; nothing for any other nation.
     bool build_european_clubs(PLANNED_NATION &nation);
     // Once every nation's clubs stand: the Welsh clubs of England's leagues take the team
     // table's places that Wales's rules name.

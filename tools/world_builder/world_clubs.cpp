@@ -58,7 +58,7 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
     planned.record->get_teams().add(national);
     planned.national_team = national;
     if (!planned.association)
-        return true;
+        return build_european_clubs(planned);
 
     struct PLACE
     {

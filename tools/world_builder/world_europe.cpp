@@ -68,6 +68,8 @@ constexpr int32_t clubs_without_association = 8;
 
 bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
 {
+    if (options.preset != WORLD_BUILDER::PRESET::world || planned.association || planned.row.continent != europe)
+        return true;
     RANDOM &random = *planned.random;
     std::set<std::string> taken;
     const double origin_x = (planned.id % 37) * 20.0;
@@ -134,9 +136,6 @@ bool WORLD_BUILD_STATE::build_europe()
 
     // Europe's first teams, the best first; equals by id.
     std::vector<TEAM *> best;
-    for (PLANNED_NATION &planned : nations)
-        if (planned.row.continent == europe && planned.clubs.empty() && !build_european_clubs(planned))
-            return false;
     for (PLANNED_NATION &planned : nations) {
         if (planned.row.continent != europe)
             continue;

@@ -53,8 +53,8 @@ TEST(WorldBuilderEurope, HoldsTheEuropeanCompetitionsTheirLastWinnersAndRoundNam
         EXPECT_NE(database.get_table(table_ids::stage_names)->find_by_id(id), nullptr) << id;
 
     // Enough European clubs for every place of the three seeded competitions, and every
-    // European nation, which the seeding gives places by its rank, with first teams to
-    // take them.
+    // European nation, which the seeding gives places by its rank, with first teams and
+    // their squads to take them.
     int32_t european = 0;
     std::map<const NATION *, int32_t> first_teams;
     const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
@@ -68,7 +68,9 @@ TEST(WorldBuilderEurope, HoldsTheEuropeanCompetitionsTheirLastWinnersAndRoundNam
         if (club && club->get_nation() && club->get_nation()->get_continent() &&
             club->get_nation()->get_continent()->get_unique_id() == 3) {
             ++european;
-            if (dynamic_cast<const TEAM *>(club->get_first_team()))
+            // A side that can play: a first team with a squad.
+            if (auto *team = dynamic_cast<TEAM *>(club->get_first_team());
+                team && team->get_players().get_count() >= 16)
                 ++first_teams[club->get_nation()];
         }
     }
