@@ -1,6 +1,7 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
+#include "competitions/comp_stats.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
@@ -17,7 +18,6 @@
 #include "competitions/stage.h"
 #include "competitions/stage_fate_action.h"
 #include "competitions/team_comp_stats.h"
-#include "competitions/comp_stats.h"
 #include "competitions/transfer_rules.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -679,11 +679,8 @@ TEST_F(EuropeanHolders, TheIntertotoCupPlaysOnlyWithAllItsEntrants)
         int32_t counts[3];
         bool played;
     } cases[] = {
-        {{8, 12, 40}, true},
-        {{8, 12, 38}, false},
-        {{8, 11, 40}, false},
-        {{7, 12, 41}, false},
-        {{0, 0, 0}, false},
+        {{8, 12, 40}, true},  {{8, 12, 38}, false}, {{8, 11, 40}, false},
+        {{7, 12, 41}, false}, {{0, 0, 0}, false},
     };
     int32_t next_id = 7000;
     for (const auto &c : cases) {
@@ -758,7 +755,8 @@ TEST_F(EuropeanHolders, TheIntertotoCupEntersTheHeldPlacesFirstAndTheLaterRounds
     // nations' clubs entered already.
     int16_t counter = 0;
     for (const uint8_t stage : {2, 0, 2, 1})
-        ASSERT_TRUE(seeding->set_continental_cup(nullptr, cup, stage, counter, seeding->find_nation_entry(nation)));
+        ASSERT_TRUE(
+            seeding->set_continental_cup(nullptr, cup, stage, counter, seeding->find_nation_entry(nation)));
     std::vector<TEAM *> first, second, third;
     for (int32_t i = 0; i < 38; ++i)
         first.push_back(add_team(6000 + i, cup, 2));
@@ -865,11 +863,8 @@ TEST_F(EuropeanHolders, TheChampionsLeaguePlaysOnlyWithAllItsEntrants)
         int32_t counts[4];
         bool played;
     } cases[] = {
-        {{16, 18, 19, 18}, true},
-        {{16, 18, 19, 17}, false},
-        {{15, 18, 19, 18}, false},
-        {{17, 18, 19, 17}, false},
-        {{2, 0, 1, 1}, false},
+        {{16, 18, 19, 18}, true},  {{16, 18, 19, 17}, false}, {{15, 18, 19, 18}, false},
+        {{17, 18, 19, 17}, false}, {{2, 0, 1, 1}, false},
     };
     int32_t next_id = 6000;
     for (const auto &c : cases) {

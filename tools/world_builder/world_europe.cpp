@@ -68,7 +68,8 @@ constexpr int32_t clubs_without_association = 8;
 
 bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
 {
-    if (options.preset != WORLD_BUILDER::PRESET::world || planned.association || planned.row.continent != europe)
+    if (options.preset != WORLD_BUILDER::PRESET::world || planned.association ||
+        planned.row.continent != europe)
         return true;
     RANDOM &random = *planned.random;
     std::set<std::string> taken;
@@ -102,7 +103,8 @@ bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
         STADIUM *stadium = new STADIUM;
         const std::string person =
             world_names::make_name(planned.row.language, world_names::NAME_KIND::second_name, random);
-        stadium->name = world_names::make_stadium_name(planned.row.language, city_name, person, random).c_str();
+        stadium->name =
+            world_names::make_stadium_name(planned.row.language, city_name, person, random).c_str();
         stadium->set_city(city);
         stadium->capacity = 2000 + random.get_number(15000);
         stadium->second_capacity = stadium->capacity / 2;
@@ -117,7 +119,8 @@ bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
             return false;
         club->get_teams().add(team);
         club->maximum_attendance = stadium->capacity;
-        club->average_attendance = static_cast<int32_t>(stadium->capacity * (0.45 + team->get_reputation() / 20000.0));
+        club->average_attendance =
+            static_cast<int32_t>(stadium->capacity * (0.45 + team->get_reputation() / 20000.0));
         club->minimum_attendance = club->average_attendance * 3 / 5;
         planned.clubs.push_back(club);
     }

@@ -89,9 +89,9 @@ TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersAndAnUnplayedUefaCupStartsAgainNe
     ACTUAL_COMP *intertoto = running(1301398);
     EXPECT_EQ(intertoto->get_stage_list_count(), 0);
     EXPECT_EQ(intertoto->is_complete_flag(), 1);
-    for (const char *text : {"entries instead of 145; not played this season.",
-                             "entries instead of 71; not played this season.",
-                             "entries instead of 60; not played this season."}) {
+    for (const char *text :
+         {"entries instead of 145; not played this season.", "entries instead of 71; not played this season.",
+          "entries instead of 60; not played this season."}) {
         bool warned = false;
         for (const std::string &report : driver.get_reports())
             warned = warned || report.find(text) != std::string::npos;
@@ -112,7 +112,8 @@ namespace {
 const TEAM_BASE *final_winner(ACTUAL_COMP *comp)
 {
     const int32_t count = comp ? comp->get_stage_list_count() : 0;
-    auto *cup = count > 0 ? dynamic_cast<CUP_STAGE *>(comp->get_stage(static_cast<int8_t>(count - 1))) : nullptr;
+    auto *cup =
+        count > 0 ? dynamic_cast<CUP_STAGE *>(comp->get_stage(static_cast<int8_t>(count - 1))) : nullptr;
     for (int32_t i = 0; cup && i < cup->get_entry_count(); ++i)
         if (const CUP_TEAM_ENTRY *entry = cup->get_entry(i); entry && entry->team && entry->final_place == 0)
             return entry->team;
