@@ -72,6 +72,7 @@ bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
         planned.row.continent != europe)
         return true;
     RANDOM &random = *planned.random;
+    planned.record->set_club_count(static_cast<int16_t>(clubs_without_association));
     std::set<std::string> taken;
     const double origin_x = (planned.id % 37) * 20.0;
     const double origin_y = (planned.id / 37 % 37) * 20.0;
