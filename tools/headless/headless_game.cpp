@@ -18,6 +18,7 @@
 #include "kernel/kernel.h"
 #include "platform/control.h"
 #include "platform/host/host.h"
+#include "tools/headless/season_report.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -184,6 +185,8 @@ bool HEADLESS_GAME::start()
 
 bool HEADLESS_GAME::pass()
 {
+    if (season_report)
+        season_report->watch(reports);
     ++passes;
     ticks += ticks_per_pass;
     host::set_manual_ticks(ticks);
