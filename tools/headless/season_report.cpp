@@ -418,20 +418,28 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
     for (int32_t i = 0; i < manager->get_group_count(); ++i) {
         RULE_GROUP *group = manager->get_group(i);
         const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
-        if (!group || !group->active || group->get_kind() != rule_group_kinds::nation || !settings)
+        const bool europe = group && group->get_kind() == rule_group_kinds::europe;
+        if (!group || !group->active || !settings ||
+            (group->get_kind() != rule_group_kinds::nation && !europe))
             continue;
         // A roll can fall at the start of a new day: on the season's first day, or on any
         // day while it waits for the leagues. One step of the clock may run from the
         // evening into the next day, so the whole day before is watched.
         const bool roll_may_fall =
             settings->roll_pending || tomorrow.get_day_of_year() == settings->season_start_day;
-        ASSOCIATION &association = associations[nation_code(group->get_nation())];
+        ASSOCIATION &association = associations[europe ? european_code : nation_code(group->get_nation())];
         if (association.snapshot_taken && has_rolled(group, association.snapshot)) {
-            write_association(group, association, reports);
+            if (europe)
+                write_european(association.snapshot.season, association.snapshot.cups);
+            else
+                write_association(group, association, reports);
             association.snapshot_taken = false;
         }
         if (roll_may_fall) {
-            take_snapshot(group, association.snapshot);
+            if (europe)
+                take_european_snapshot(group, association.snapshot);
+            else
+                take_snapshot(group, association.snapshot);
             association.snapshot_taken = true;
         } else {
             // The roll was not due after all.
@@ -620,28 +628,60 @@ void SEASON_REPORT::write_association(RULE_GROUP *group, ASSOCIATION &associatio
     write_file(file_name(nation_code(nation), snapshot.season), out);
 }
 
+void SEASON_REPORT::take_european_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const
+{
+    snapshot = SNAPSHOT();
+    uint16_t year = 0;
+    const std::vector<ACTUAL_COMP *> comps = group_comps(group, [](const ACTUAL_COMP *) { return true; });
+    for (ACTUAL_COMP *comp : comps) {
+        snapshot.league_years[comp->get_unique_id()] = comp->get_season_year();
+        if (comp->get_stage_list_count() > 0)
+            year = std::max(year, comp->get_season_year());
+    }
+    for (const ACTUAL_COMP *comp : comps)
+        if (year == 0)
+            year = comp->get_season_year();
+    snapshot.cups = european_finals(comps);
+    snapshot.season = season_label(year, group->is_season_across_years());
+}
+
+std::string SEASON_REPORT::european_finals(const std::vector<ACTUAL_COMP *> &comps)
+{
+    std::string finals;
+    for (ACTUAL_COMP *comp : comps) {
+        if (comp->get_stage_list_count() > 0)
+            write_cup_final(comp, finals);
+        else
+            finals += comp_name(comp) + "\n    not played this season\n";
+    }
+    return finals;
+}
+
 void SEASON_REPORT::check_european_end()
 {
     const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
     const RULE_GROUP *europe = manager ? manager->find_by_kind(rule_group_kinds::europe) : nullptr;
     if (!europe || !europe->active)
         return;
-    const std::vector<ACTUAL_COMP *> comps =
-        group_comps(europe, [](const ACTUAL_COMP *comp) { return comp->get_stage_list_count() > 0; });
-    if (comps.empty())
-        return;
+    const std::vector<ACTUAL_COMP *> comps = group_comps(europe, [](const ACTUAL_COMP *) { return true; });
     uint16_t year = 0;
     for (const ACTUAL_COMP *comp : comps) {
         if (!comp->is_complete_flag())
             return;
-        year = std::max(year, comp->get_season_year());
+        if (comp->get_stage_list_count() > 0)
+            year = std::max(year, comp->get_season_year());
     }
-    const std::string season = season_label(year, europe->is_season_across_years());
+    // Nothing was played: the season has not begun.
+    if (year == 0)
+        return;
+    write_european(season_label(year, europe->is_season_across_years()), european_finals(comps));
+}
+
+void SEASON_REPORT::write_european(const std::string &season, const std::string &finals)
+{
     if (!european_written.insert(season).second)
         return;
-    std::string out = "Season report: European competitions " + season + "\n\nFinals\n";
-    for (ACTUAL_COMP *comp : comps)
-        write_cup_final(comp, out);
+    std::string out = "Season report: European competitions " + season + "\n\nFinals\n" + finals;
     write_ranking(out);
     out += "\nFixtures settled\n";
     ASSOCIATION &association = associations[european_code];

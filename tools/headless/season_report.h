@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class ACTUAL_COMP;
 class RULE_GROUP;
 
 class SEASON_REPORT
@@ -71,7 +72,12 @@ private:
     bool has_rolled(RULE_GROUP *group, const SNAPSHOT &snapshot) const;
     void write_association(RULE_GROUP *group, ASSOCIATION &association,
                            const std::vector<std::string> &reports);
+    // The finals of the European competitions as they stand.
+    static std::string european_finals(const std::vector<ACTUAL_COMP *> &comps);
+    void take_european_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const;
+    // Once every European competition has ended, or at the latest at their roll.
     void check_european_end();
+    void write_european(const std::string &season, const std::string &finals);
     void write_file(const std::string &name, const std::string &text);
 
     std::string folder;

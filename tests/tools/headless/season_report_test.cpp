@@ -26,6 +26,7 @@ namespace {
 constexpr int32_t premier_league = 11;
 constexpr int32_t first_division = 12;
 constexpr int32_t fa_cup = 1301426;
+constexpr int32_t european_super_cup = 1301397;
 
 ACTUAL_COMP *running(int32_t id)
 {
@@ -87,6 +88,7 @@ struct PLAYED
     std::vector<std::string> written;
     std::string failure;
     std::string report;
+    std::string european;
     std::string champion;
     std::string relegated;
     std::string promoted;
@@ -137,6 +139,7 @@ protected:
         running(premier_league)->set_long_name("Premier League");
         running(first_division)->set_long_name("First Division");
         running(fa_cup)->set_long_name("F\xC1 Cup");
+        running(european_super_cup)->set_long_name("Super Cup");
         played.premier = comp_name(premier_league);
         played.first = comp_name(first_division);
         played.cup = comp_name(fa_cup);
@@ -150,8 +153,7 @@ protected:
         played.written = report.get_written();
         played.failure = report.get_failure();
         for (const std::string &file : played.written)
-            if (file.find("ENG_") != std::string::npos)
-                played.report = read_text(file);
+            (file.find("/EUR_") != std::string::npos ? played.european : played.report) = read_text(file);
     }
 
     GENERATED_WORLD world{world_options()};
@@ -168,7 +170,9 @@ TEST_F(ReportSeason, EnglandsRollWritesTheTablesMovesAndCupFinalInUtf8AndTwoRuns
     if (HasFatalFailure())
         return;
     EXPECT_EQ(one.failure, "");
-    ASSERT_EQ(one.written, std::vector<std::string>{root + "/one/ENG_2002-03.txt"});
+    // Europe's season rolls on 7 June, England's on 20 June.
+    ASSERT_EQ(one.written,
+              (std::vector<std::string>{root + "/one/EUR_2002-03.txt", root + "/one/ENG_2002-03.txt"}));
     const std::string &text = one.report;
 
     // The renamed champion comes out in UTF-8 at the top of its table.
@@ -188,10 +192,17 @@ TEST_F(ReportSeason, EnglandsRollWritesTheTablesMovesAndCupFinalInUtf8AndTwoRuns
                                 "\nCoefficient ranking\n", "\nFixtures settled\n", "\nWarnings\n"})
         EXPECT_NE(text.find(section), std::string::npos) << section;
 
+    // The European competitions end with their roll: the super cup was played.
+    const size_t super_cup = one.european.find("\nSuper Cup\n");
+    ASSERT_NE(super_cup, std::string::npos) << one.european;
+    EXPECT_TRUE(has_line(one.european.substr(super_cup), {" v ", "winner "})) << one.european;
+    EXPECT_NE(one.european.find("\nCoefficient ranking"), std::string::npos);
+
     // A second game from the same world writes the same bytes.
     PLAYED two;
     play(root + "/two", two);
     if (HasFatalFailure())
         return;
     EXPECT_EQ(two.report, one.report);
+    EXPECT_EQ(two.european, one.european);
 }
