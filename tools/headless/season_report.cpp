@@ -409,9 +409,6 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
     const int64_t date_value = now.get_value();
     if (date_value == last_date)
         return;
-    // Every kick-off the clock has passed is settled by now.
-    if (last_date >= 0 && last_date < date_value)
-        count_settled(last_date, date_value);
     last_date = date_value;
 
     const QV_DATE tomorrow = now.add_days(1);
@@ -449,34 +446,36 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
     check_european_end();
 }
 
-void SEASON_REPORT::count_settled(int64_t from_value, int64_t to_value)
+std::string SEASON_REPORT::settled_text(const std::string &code)
 {
-    COMP_MANAGER *manager = get_comp_manager();
+    // The year up to today, read from the calendar, which keeps its results: a game
+    // loaded on the way tells the same as the run that saved it.
+    const QV_DATE to = get_database()->get_current_date();
     QV_DATE from;
-    from.set_from_value(static_cast<uint32_t>(from_value));
-    QV_DATE to;
-    to.set_from_value(static_cast<uint32_t>(to_value));
+    from.set_date(to.get_day_of_month(), to.get_month(), static_cast<uint16_t>(to.get_year() - 1), 0);
+    COMP_MANAGER *manager = get_comp_manager();
     std::unique_ptr<FIXTURE_LIST> fixtures(
         manager ? manager->collect_fixtures(from, to, true, nullptr, nullptr, false, -1, -1) : nullptr);
+    int32_t counts[fixture_kinds] = {};
     for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
         const FIXTURE *fixture = fixtures->get(i);
-        const int64_t kick_off = fixture ? static_cast<int64_t>(fixture->date.get_value()) : -1;
-        if (!fixture || !fixture->is_result() || kick_off < from_value || kick_off >= to_value)
+        if (!fixture || !fixture->is_result() || fixture->date.get_value() < from.get_value() ||
+            fixture->date.get_value() >= to.get_value())
             continue;
-        const FIXTURE_KIND kind = kind_of(*fixture);
-        // Each association counts its own competitions' fixtures and its clubs' others.
-        std::set<std::string> codes;
+        // An association counts its own competitions' fixtures and its clubs' others.
         const RULE_GROUP *group = fixture->competition ? fixture->competition->get_rule_group() : nullptr;
-        if (group && group->get_kind() == rule_group_kinds::nation)
-            codes.insert(nation_code(group->get_nation()));
-        if (group && group->get_kind() == rule_group_kinds::europe)
-            codes.insert(european_code);
-        codes.insert(nation_code(nation_of(fixture->home_team)));
-        codes.insert(nation_code(nation_of(fixture->away_team)));
-        for (const std::string &code : codes)
-            if (!code.empty())
-                ++associations[code].counts[kind];
+        const bool own = group && (group->get_kind() == rule_group_kinds::europe
+                                       ? code == european_code
+                                       : group->get_kind() == rule_group_kinds::nation &&
+                                             nation_code(group->get_nation()) == code);
+        if (own || nation_code(nation_of(fixture->home_team)) == code ||
+            nation_code(nation_of(fixture->away_team)) == code)
+            ++counts[kind_of(*fixture)];
     }
+    std::string out = "\nFixtures settled\n";
+    for (int32_t kind = 0; kind < fixture_kinds; ++kind)
+        out += "  " + padded(kind_names[kind], 16) + std::to_string(counts[kind]) + "\n";
+    return out;
 }
 
 void SEASON_REPORT::take_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const
@@ -610,11 +609,7 @@ void SEASON_REPORT::write_association(RULE_GROUP *group, ASSOCIATION &associatio
     if (!ranked)
         out += "  not ranked\n";
 
-    out += "\nFixtures settled\n";
-    for (int32_t kind = 0; kind < fixture_kinds; ++kind) {
-        out += "  " + padded(kind_names[kind], 16) + std::to_string(association.counts[kind]) + "\n";
-        association.counts[kind] = 0;
-    }
+    out += settled_text(nation_code(nation));
 
     out += "\nWarnings\n";
     std::map<std::string, int32_t> warnings;
@@ -683,12 +678,7 @@ void SEASON_REPORT::write_european(const std::string &season, const std::string 
         return;
     std::string out = "Season report: European competitions " + season + "\n\nFinals\n" + finals;
     write_ranking(out);
-    out += "\nFixtures settled\n";
-    ASSOCIATION &association = associations[european_code];
-    for (int32_t kind = 0; kind < fixture_kinds; ++kind) {
-        out += "  " + padded(kind_names[kind], 16) + std::to_string(association.counts[kind]) + "\n";
-        association.counts[kind] = 0;
-    }
+    out += settled_text(european_code);
     write_file(file_name(european_code, season), out);
 }
 

@@ -61,13 +61,12 @@ private:
     {
         bool snapshot_taken = false;
         SNAPSHOT snapshot;
-        int32_t counts[fixture_kinds] = {};
         // The first captured report not in a report of the association yet.
         size_t report_mark = 0;
     };
 
-    // The results whose kick-off lies from the first date up to the second.
-    void count_settled(int64_t from_value, int64_t to_value);
+    // The fixtures of the association (or "EUR") settled in the year up to today, by kind.
+    static std::string settled_text(const std::string &code);
     void take_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const;
     bool has_rolled(RULE_GROUP *group, const SNAPSHOT &snapshot) const;
     void write_association(RULE_GROUP *group, ASSOCIATION &association,

@@ -188,6 +188,9 @@ TEST_F(ReportSeason, EnglandsRollWritesTheTablesMovesAndCupFinalInUtf8AndTwoRuns
     const size_t cup = text.find("\n" + one.cup + "\n");
     ASSERT_NE(cup, std::string::npos) << text;
     EXPECT_TRUE(has_line(text.substr(cup), {" v ", "winner " + one.cup_winner})) << text;
+    // Every league match of the four divisions and their three play-offs (two-legged
+    // semi-finals and a final each).
+    EXPECT_TRUE(has_line(text, {"  league ", " " + std::to_string(20 * 19 + 3 * 24 * 23 + 3 * 5)})) << text;
     for (const char *section : {"\nLeagues\n", "\nPromoted and relegated\n", "\nInto Europe\n",
                                 "\nCoefficient ranking\n", "\nFixtures settled\n", "\nWarnings\n"})
         EXPECT_NE(text.find(section), std::string::npos) << section;
