@@ -1,7 +1,7 @@
 // The season report of a headless run: a plain-text file for each association when its
-// season rolls over, and one for the European club competitions when the last of them
-// ends. Names are turned from the game's Windows-1252 into UTF-8, and nothing in a report
-// depends on addresses or the clock, so two runs of one game write the same files.
+// season rolls over, and one for the European club competitions when they have all
+// ended, or at their own roll at the latest. Names are turned from the game's Windows-1252 into UTF-8, and
+// nothing in a report depends on addresses or the clock, so two runs of one game write the same files.
 //
 // The driver shows the writer the game before each of its passes. A roll clears the
 // tables it ends, so the writer takes what it needs (the tables, play-offs, cup finals
@@ -51,7 +51,8 @@ private:
         std::string season;
         std::string tables;
         std::string cups;
-        // The season year of each league by unique id: a roll moves them on.
+        // The season year of each league (of each competition, for Europe) by unique id:
+        // a roll moves them on.
         std::map<int32_t, uint16_t> league_years;
         // Every first team of the nation and the division it plays in (-1 none).
         std::map<int32_t, int32_t> divisions;
