@@ -185,7 +185,9 @@ bool HEADLESS_GAME::start()
 
 bool HEADLESS_GAME::pass()
 {
-    if (season_report)
+    // The report reads the game only between commands: a load or a new game rebuilds it.
+    if (season_report && get_game().is_game_in_progress() &&
+        get_game().get_deferred_command() == deferred_commands::none)
         season_report->watch(reports);
     ++passes;
     ticks += ticks_per_pass;
