@@ -15,6 +15,7 @@
 #include <vector>
 
 class KERNEL;
+class SEASON_REPORT;
 class QV_SHORT_DATE;
 class GAME;
 struct GAME_PROCESSES;
@@ -100,6 +101,8 @@ public:
     int64_t get_passes() const { return passes; }
     int32_t get_settled_count() const;
     GAME &get_game() const;
+    // The writer shown the game before every pass, none by default; the caller keeps it.
+    void set_season_report(SEASON_REPORT *report) { season_report = report; }
     LIMITS limits;
 
 private:
@@ -133,6 +136,7 @@ private:
     uint32_t ticks = 0;
     int64_t passes = 0;
     bool window_added = false;
+    SEASON_REPORT *season_report = nullptr;
     std::string failure;
     std::vector<std::string> reports;
 };

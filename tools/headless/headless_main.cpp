@@ -4,6 +4,7 @@
 
 #include "foundation/qv_date.h"
 #include "tools/headless/headless_game.h"
+#include "tools/headless/season_report.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST]] [-start DD/MM/YYYY] [-days N] [-save NAME] [-ticks N]\n"
-    "                [-rule higher_id|draws|none] [-describe] [-timings]\n"
+    "                [-rule higher_id|draws|none] [-report FOLDER] [-describe] [-timings]\n"
     "  -program   the program folder: its \"data\" folder, the preferences and the lock\n"
     "  -world     a world's files, copied to the database folder found from the program folder\n"
     "  -create    a new game as the new-game screen makes it; -groups CODES (comma separated)\n"
@@ -33,6 +34,7 @@ const char *const usage =
     "  -load      the file loaded (a bare name is looked for in the data folder)\n"
     "  -ticks     the tick count the run starts at (repeatable runs)\n"
     "  -rule      how the stand-in match day settles fixtures\n"
+    "  -report    writes each association's season report and the European one into the folder\n"
     "  -describe  prints the date, the competitions and their tables at the end\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n";
 
@@ -51,6 +53,7 @@ struct OPTIONS
     long days = -1;
     unsigned long ticks = HEADLESS_GAME::default_start_ticks;
     std::string rule = "higher_id";
+    std::string report;
     bool describe = false;
     bool timings = false;
 };
@@ -110,6 +113,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.ticks = static_cast<unsigned long>(number);
         } else if (name == "-rule") {
             options.rule = value;
+        } else if (name == "-report") {
+            options.report = value;
         } else {
             std::fprintf(stderr, "headless: %s %s is not understood\n", name.c_str(), value);
             return false;
@@ -233,6 +238,9 @@ int main(int argc, char **argv)
     show_timings = options.timings;
     begin_step();
     HEADLESS_GAME driver(fs::absolute(options.program).string(), static_cast<uint32_t>(options.ticks), rule);
+    SEASON_REPORT report(options.report);
+    if (!options.report.empty())
+        driver.set_season_report(&report);
     bool ok = step(driver.start(), "start", driver);
     if (ok && !options.load.empty())
         ok = step(driver.load(options.load), "load " + options.load, driver);
@@ -254,5 +262,11 @@ int main(int argc, char **argv)
         ok = step(driver.save(options.save), "save " + options.save, driver);
     if (options.describe)
         std::fputs(driver.describe().c_str(), stdout);
+    for (const std::string &file : report.get_written())
+        std::printf("report %s\n", file.c_str());
+    if (!report.get_failure().empty()) {
+        std::printf("report: FAILED: %s\n", report.get_failure().c_str());
+        ok = false;
+    }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,211 @@
+#include "calendar_dates.h"
+#include "tools/headless/headless_game.h"
+#include "tools/headless/season_report.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/comp_records.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "platform/dynlib.h"
+#include "platform/host/host_clipboard.h"
+#include "tiny_world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t premier_league = 11;
+constexpr int32_t first_division = 12;
+constexpr int32_t fa_cup = 1301426;
+constexpr int32_t european_super_cup = 1301397;
+
+ACTUAL_COMP *running(int32_t id)
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
+}
+
+std::vector<TEAM *> teams_of(int32_t id)
+{
+    std::vector<TEAM *> teams;
+    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < table->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
+        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
+            team->get_division()->get_unique_id() == id)
+            teams.push_back(team);
+    }
+    std::sort(teams.begin(), teams.end(),
+              [](const TEAM *a, const TEAM *b) { return a->get_unique_id() < b->get_unique_id(); });
+    return teams;
+}
+
+std::string name_of(const TEAM_BASE *team)
+{
+    RAW_STRING name;
+    team->get_text(name, "");
+    return host::convert_1252_to_utf8(name.get_text());
+}
+
+std::string comp_name(int32_t id)
+{
+    return host::convert_1252_to_utf8(running(id)->get_long_name().get_text());
+}
+
+std::string read_text(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool has_line(const std::string &text, const std::vector<std::string> &parts)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        bool all = true;
+        for (const std::string &part : parts)
+            all = all && line.find(part) != std::string::npos;
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+// What one season of England tells: the report's text and the facts to find in it.
+struct PLAYED
+{
+    std::vector<std::string> written;
+    std::string failure;
+    std::string report;
+    std::string european;
+    std::string champion;
+    std::string relegated;
+    std::string promoted;
+    std::string cup_winner;
+    std::string premier;
+    std::string first;
+    std::string cup;
+};
+
+class ReportSeason : public testing::Test
+{
+protected:
+    void TearDown() override { DYNLIB::release_registrations(); }
+
+    static WORLD_BUILDER::OPTIONS world_options()
+    {
+        WORLD_BUILDER::OPTIONS options;
+        options.preset = WORLD_BUILDER::PRESET::world;
+        options.seed = 7;
+        options.size = 0;
+        return options;
+    }
+
+    // England alone at its four played levels from the world's start to the day after
+    // its roll, the best club of the top league renamed with an accent.
+    void play(const std::string &folder, PLAYED &played)
+    {
+        HEADLESS_GAME driver(world.program.string());
+        SEASON_REPORT report(folder);
+        driver.set_season_report(&report);
+        ASSERT_TRUE(driver.load_world()) << driver.get_failure();
+        auto *england =
+            dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
+        ASSERT_NE(england, nullptr);
+        england->set_playable(true);
+        ASSERT_TRUE(driver.create_from_world({{"ENG", true, 3}}, nullptr)) << driver.get_failure();
+        const std::vector<TEAM *> premier = teams_of(premier_league);
+        const std::vector<TEAM *> first = teams_of(first_division);
+        ASSERT_GE(premier.size(), 3u);
+        ASSERT_GE(first.size(), 3u);
+        // Higher ids win every match.
+        TEAM *best = premier.back();
+        best->get_owner()->short_name = "Cr\xE8me Rovers";
+        best->get_owner()->long_name = "Cr\xE8me Rovers";
+        played.champion = name_of(best);
+        played.relegated = name_of(premier.front());
+        played.promoted = name_of(first.back());
+        running(premier_league)->set_long_name("Premier League");
+        running(first_division)->set_long_name("First Division");
+        running(fa_cup)->set_long_name("F\xC1 Cup");
+        running(european_super_cup)->set_long_name("Super Cup");
+        played.premier = comp_name(premier_league);
+        played.first = comp_name(first_division);
+        played.cup = comp_name(fa_cup);
+
+        const int32_t days = day(21, 6, 2003).get_days_since(get_database()->get_current_date());
+        ASSERT_TRUE(driver.continue_days(days)) << driver.get_failure();
+        const COMP_HISTORY *record = running(fa_cup)->get_history();
+        ASSERT_NE(record, nullptr);
+        ASSERT_NE(record->teams[COMP_HISTORY::winner], nullptr);
+        played.cup_winner = name_of(record->teams[COMP_HISTORY::winner]);
+        played.written = report.get_written();
+        played.failure = report.get_failure();
+        for (const std::string &file : played.written)
+            (file.find("/EUR_") != std::string::npos ? played.european : played.report) = read_text(file);
+    }
+
+    GENERATED_WORLD world{world_options()};
+};
+
+} // namespace
+
+TEST_F(ReportSeason, EnglandsRollWritesTheTablesMovesAndCupFinalInUtf8AndTwoRunsAgree)
+{
+    ASSERT_TRUE(world.written);
+    const std::string root = (world.program / "reports").string();
+    PLAYED one;
+    play(root + "/one", one);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(one.failure, "");
+    // Europe's season rolls on 7 June, England's on 20 June.
+    ASSERT_EQ(one.written,
+              (std::vector<std::string>{root + "/one/EUR_2002-03.txt", root + "/one/ENG_2002-03.txt"}));
+    const std::string &text = one.report;
+
+    // The renamed champion comes out in UTF-8 at the top of its table.
+    EXPECT_NE(one.champion.find("Cr\xC3\xA8me Rovers"), std::string::npos) << one.champion;
+    EXPECT_TRUE(has_line(text, {"    1   " + one.champion, "champion"})) << text;
+    EXPECT_EQ(text.find("\xE8"), std::string::npos);
+    // The league's lowest went down and the next level's best came up.
+    EXPECT_TRUE(has_line(text, {one.relegated, "relegated", "from " + one.premier + " to " + one.first}))
+        << text;
+    EXPECT_TRUE(has_line(text, {one.promoted, "promoted", "from " + one.first + " to " + one.premier}))
+        << text;
+    // The cup's final and its winner.
+    const size_t cup = text.find("\n" + one.cup + "\n");
+    ASSERT_NE(cup, std::string::npos) << text;
+    EXPECT_TRUE(has_line(text.substr(cup), {" v ", "winner " + one.cup_winner})) << text;
+    // Every league match of the four divisions and their three play-offs (two-legged
+    // semi-finals and a final each).
+    EXPECT_TRUE(has_line(text, {"  league ", " " + std::to_string(20 * 19 + 3 * 24 * 23 + 3 * 5)})) << text;
+    for (const char *section : {"\nLeagues\n", "\nPromoted and relegated\n", "\nInto Europe\n",
+                                "\nCoefficient ranking\n", "\nFixtures settled\n", "\nWarnings\n"})
+        EXPECT_NE(text.find(section), std::string::npos) << section;
+
+    // The European competitions end with their roll: the super cup was played.
+    const size_t super_cup = one.european.find("\nSuper Cup\n");
+    ASSERT_NE(super_cup, std::string::npos) << one.european;
+    EXPECT_TRUE(has_line(one.european.substr(super_cup), {" v ", "winner "})) << one.european;
+    EXPECT_NE(one.european.find("\nCoefficient ranking"), std::string::npos);
+
+    // A second game from the same world writes the same bytes.
+    PLAYED two;
+    play(root + "/two", two);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(two.report, one.report);
+    EXPECT_EQ(two.european, one.european);
+}

@@ -1,0 +1,698 @@
+#include "tools/headless/season_report.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/comp_records.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_stage.h"
+#include "competitions/eur_seeding.h"
+#include "competitions/fixture.h"
+#include "competitions/fixture_manager.h"
+#include "competitions/group_stage.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
+#include "competitions/rule_group_settings.h"
+#include "competitions/stage_fate_action.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/qv_date.h"
+#include "foundation/raw_string.h"
+#include "platform/host/host_clipboard.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char *const kind_names[SEASON_REPORT::fixture_kinds] = {"league",   "cup",           "European",
+                                                              "friendly", "international", "reserve"};
+const char *const european_code = "EUR";
+
+std::string utf8(const RAW_STRING &text)
+{
+    return host::convert_1252_to_utf8(text.get_text() ? text.get_text() : "");
+}
+
+std::string team_name(const TEAM_BASE *team)
+{
+    if (!team)
+        return "(none)";
+    RAW_STRING name;
+    team->get_text(name, "");
+    return name.is_empty() ? "team " + std::to_string(team->get_unique_id()) : utf8(name);
+}
+
+std::string comp_name(const COMP *comp)
+{
+    if (!comp)
+        return "no division";
+    const std::string name = utf8(comp->get_long_name());
+    return name.empty() ? "competition " + std::to_string(comp->get_unique_id()) : name;
+}
+
+std::string stage_name_text(const STAGE_NAME *name)
+{
+    if (!name)
+        return std::string();
+    RAW_STRING text;
+    name->get_text(text, "long");
+    return utf8(text);
+}
+
+std::string nation_code(const NATION *nation)
+{
+    return nation && nation->three_letter_code.get_text() ? nation->three_letter_code.get_text()
+                                                          : std::string();
+}
+
+std::string nation_name(const NATION *nation)
+{
+    if (!nation)
+        return "(none)";
+    RAW_STRING name;
+    nation->get_text(name, "long");
+    return name.is_empty() ? nation_code(nation) : utf8(name);
+}
+
+// Pads to a width counted in characters, not in the bytes of UTF-8.
+std::string padded(const std::string &text, size_t width)
+{
+    size_t characters = 0;
+    for (const char c : text)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return characters >= width ? text : text + std::string(width - characters, ' ');
+}
+
+std::string format(const char *pattern, int32_t a, int32_t b)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), pattern, a, b);
+    return text;
+}
+
+bool is_league_type(uint8_t type)
+{
+    return type == comp_types::top_league || type == comp_types::lower_league ||
+           type == comp_types::regional_leagues;
+}
+
+bool is_cup_type(uint8_t type)
+{
+    return type == comp_types::national_cup || type == comp_types::league_cup ||
+           type == comp_types::other_cup || type == comp_types::super_cup;
+}
+
+// The running competitions of the group that pass the test, by level and then by id.
+template <class TEST> std::vector<ACTUAL_COMP *> group_comps(const RULE_GROUP *group, TEST test)
+{
+    std::vector<ACTUAL_COMP *> list;
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *comps = database ? database->get_table(table_ids::competitions) : nullptr;
+    for (int32_t i = 0; comps && i < comps->get_count(); ++i) {
+        auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
+        if (comp && comp->get_rule_group() == group && comp->is_active(true) && test(comp))
+            list.push_back(comp);
+    }
+    std::sort(list.begin(), list.end(), [](const ACTUAL_COMP *a, const ACTUAL_COMP *b) {
+        return std::make_tuple(a->get_league_level(), a->get_unique_id()) <
+               std::make_tuple(b->get_league_level(), b->get_unique_id());
+    });
+    return list;
+}
+
+std::string season_label(uint16_t year, bool across_years)
+{
+    RAW_STRING text;
+    format_season_years(year, across_years, text);
+    return text.get_text() ? text.get_text() : std::to_string(year);
+}
+
+std::string file_name(const std::string &code, const std::string &season)
+{
+    std::string name = code + "_" + season + ".txt";
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+}
+
+int32_t deduction_of(const LEAGUE_STAGE &stage, const TEAM *team)
+{
+    const LEAGUE_SETTINGS *settings = stage.get_league_settings();
+    int32_t points = 0;
+    for (int32_t i = 0; settings && i < settings->get_fate_actions().get_count(); ++i) {
+        const auto *deducted = dynamic_cast<const LEAGUE_FATE_ACTION_TEAM_POINTS_DEDUCTED *>(
+            settings->get_fate_actions().get(i));
+        if (deducted && deducted->team == team)
+            points += deducted->points;
+    }
+    return points;
+}
+
+std::string european_place(const TEAM *team)
+{
+    const COMP *cup = team ? team->get_continental_cup() : nullptr;
+    if (!cup)
+        return std::string();
+    return "European place: " + comp_name(cup) + " stage " +
+           std::to_string(team->get_continental_cup_stage());
+}
+
+std::string fate_text(const LEAGUE_TEAM &row)
+{
+    std::vector<std::string> words;
+    if (row.flags & row_flags::champion)
+        words.push_back("champion");
+    switch (row.fate) {
+    case row_fates::promoted:
+        words.push_back("promoted");
+        break;
+    case row_fates::upper_playoff:
+    case row_fates::lower_playoff:
+        words.push_back("play-off");
+        break;
+    case row_fates::relegated:
+        words.push_back("relegated");
+        break;
+    case row_fates::qualified:
+        words.push_back("qualified");
+        break;
+    default:
+        break;
+    }
+    const std::string europe = european_place(row.team);
+    if (!europe.empty())
+        words.push_back(europe);
+    std::string text;
+    for (const std::string &word : words)
+        text += (text.empty() ? "" : ", ") + word;
+    return text;
+}
+
+void write_table(const LEAGUE_STAGE &stage, const std::string &title, std::string &out)
+{
+    out += "  " + title + "\n";
+    out +=
+        "    " + padded("Pos", 4) + padded("Club", 32) + "   P   W   D   L   GF   GA    GD  Pts  Ded  Fate\n";
+    for (int32_t r = 0; r < stage.get_team_count(); ++r) {
+        const LEAGUE_TEAM *row = stage.get_row(r);
+        if (!row)
+            continue;
+        const LEAGUE_TEAM_RECORD &record = row->overall;
+        char figures[96];
+        std::snprintf(figures, sizeof(figures), "%4d%4d%4d%4d%5d%5d%6d%5d%5d  ", record.played, record.won,
+                      record.drawn, record.lost, record.goals_for, record.goals_against,
+                      record.goals_for - record.goals_against, record.points, deduction_of(stage, row->team));
+        out += "    " + padded(std::to_string(r + 1), 4) + padded(team_name(row->team), 32) + figures +
+               fate_text(*row) + "\n";
+    }
+}
+
+bool is_set_goals(int8_t goals)
+{
+    return goals >= 0;
+}
+
+// A tie's matches with their scores and its winner.
+std::string tie_text(CUP_STAGE &stage, const CUP_TIE &tie)
+{
+    const TEAM *teams[2] = {};
+    for (int32_t side = 0; side < 2; ++side) {
+        const CUP_TEAM_ENTRY *entry =
+            tie.sides[side].team >= 0 ? stage.get_entry(tie.sides[side].team) : nullptr;
+        teams[side] = entry ? entry->team : nullptr;
+    }
+    std::string text = team_name(teams[0]) + " v " + team_name(teams[1]) + ":";
+    bool played = false;
+    for (int32_t match = 0; match < 3; ++match) {
+        const SIDE_RESULT &first = tie.results[match][0];
+        const SIDE_RESULT &second = tie.results[match][1];
+        if (!is_set_goals(first.goals) || !is_set_goals(second.goals))
+            continue;
+        played = true;
+        text += format(" %d-%d", first.goals, second.goals);
+        if (is_set_goals(first.extra_time_goals) && is_set_goals(second.extra_time_goals))
+            text += format(" (%d-%d after extra time)", first.extra_time_goals, second.extra_time_goals);
+        if (is_set_goals(first.shootout_goals) && is_set_goals(second.shootout_goals))
+            text += format(" (%d-%d on penalties)", first.shootout_goals, second.shootout_goals);
+        text += ";";
+    }
+    if (!played)
+        text += " not played;";
+    if (tie.winning_side < 2)
+        text += " winner " + team_name(teams[tie.winning_side]);
+    else
+        text += " undecided";
+    return text;
+}
+
+std::string round_title(const CUP_ROUND *round, int32_t index)
+{
+    const std::string name = round ? stage_name_text(round->stage_name) : std::string();
+    return name.empty() ? "Round " + std::to_string(index + 1) : name;
+}
+
+void write_rounds(CUP_STAGE &stage, int32_t first_round, std::string &out)
+{
+    const int32_t rounds = stage.get_round_count(false);
+    for (int32_t r = first_round < 0 ? 0 : first_round; r < rounds; ++r) {
+        const CUP_ROUND *round = stage.get_round(r);
+        if (!round)
+            continue;
+        out += "    " + round_title(round, r) + "\n";
+        for (int32_t t = 0; t < round->tie_count; ++t)
+            if (const CUP_TIE *tie = stage.get_tie(r, t))
+                out += "      " + tie_text(stage, *tie) + "\n";
+    }
+}
+
+// Every stage of a league as played: its tables, its groups and its play-offs.
+void write_league(ACTUAL_COMP *comp, std::string &out)
+{
+    out += comp_name(comp) + " (level " + std::to_string(comp->get_league_level() + 1) + ")\n";
+    for (int32_t s = 0; s < comp->get_stage_list_count(); ++s) {
+        STAGE *stage = comp->get_stage(s);
+        if (!stage || stage->is_virtual())
+            continue;
+        const std::string name = stage_name_text(stage->get_stage_name());
+        const std::string title = name.empty() ? "Stage " + std::to_string(s + 1) : name;
+        if (auto *group_stage = dynamic_cast<GROUP_STAGE *>(stage)) {
+            for (int32_t g = 0; g < group_stage->get_group_count(); ++g)
+                if (const LEAGUE_STAGE *group = group_stage->get_group(g)) {
+                    const std::string group_name = stage_name_text(group->get_stage_name());
+                    write_table(*group,
+                                title + ", " +
+                                    (group_name.empty() ? "group " + std::to_string(g + 1) : group_name),
+                                out);
+                }
+        } else if (auto *league = dynamic_cast<LEAGUE_STAGE *>(stage)) {
+            write_table(*league, title, out);
+        } else if (auto *cup = dynamic_cast<CUP_STAGE *>(stage)) {
+            out += "  " + title + " (play-off)\n";
+            write_rounds(*cup, 0, out);
+        }
+    }
+}
+
+// A cup's final: the last round of its last cup stage.
+void write_cup_final(ACTUAL_COMP *comp, std::string &out)
+{
+    out += comp_name(comp) + "\n";
+    CUP_STAGE *last = nullptr;
+    for (int32_t s = 0; s < comp->get_stage_list_count(); ++s)
+        if (auto *cup = dynamic_cast<CUP_STAGE *>(comp->get_stage(s)); cup && !cup->is_virtual())
+            last = cup;
+    const int32_t rounds = last ? last->get_round_count(false) : 0;
+    if (rounds == 0) {
+        out += "    no final\n";
+        return;
+    }
+    write_rounds(*last, rounds - 1, out);
+}
+
+EUR_SEEDING *european_seeding()
+{
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    const RULE_GROUP *europe = manager ? manager->find_by_kind(rule_group_kinds::europe) : nullptr;
+    return europe ? dynamic_cast<EUR_SEEDING *>(europe->get_continental_seeding()) : nullptr;
+}
+
+std::string places_text(const EURO_NATION &entry)
+{
+    std::string text = "Champions League";
+    for (const uint8_t places : entry.champions_league_places)
+        text += " " + std::to_string(places);
+    text += ", UEFA Cup";
+    for (const uint8_t places : entry.uefa_cup_places)
+        text += " " + std::to_string(places);
+    text += ", Intertoto Cup";
+    for (const uint8_t places : entry.intertoto_cup_places)
+        text += " " + std::to_string(places);
+    return text;
+}
+
+std::string ranking_line(int32_t rank, const EURO_NATION &entry)
+{
+    char coefficient[32];
+    std::snprintf(coefficient, sizeof(coefficient), "%8.3f", static_cast<double>(entry.coefficient));
+    return "  " + padded(std::to_string(rank), 4) + padded(nation_name(entry.nation), 28) + coefficient +
+           "  " + places_text(entry) + "\n";
+}
+
+void write_ranking(std::string &out)
+{
+    out += "\nCoefficient ranking (places by entry stage)\n";
+    const EUR_SEEDING *seeding = european_seeding();
+    if (!seeding) {
+        out += "  none\n";
+        return;
+    }
+    for (int32_t i = 0; i < seeding->get_nations().get_count(); ++i)
+        if (const EURO_NATION *entry = seeding->get_nations().get(i))
+            out += ranking_line(i + 1, *entry);
+}
+
+SEASON_REPORT::FIXTURE_KIND kind_of(const FIXTURE &fixture)
+{
+    if (fixture.is_full_international())
+        return SEASON_REPORT::international;
+    const ACTUAL_COMP *comp = fixture.competition;
+    if (!comp)
+        return SEASON_REPORT::friendly;
+    if (comp->get_competition_scope() == 2)
+        return SEASON_REPORT::european;
+    const uint8_t type = comp->get_type_code();
+    if (is_league_type(type))
+        return SEASON_REPORT::league;
+    if (is_cup_type(type))
+        return SEASON_REPORT::cup;
+    if (type == comp_types::reserve_league)
+        return SEASON_REPORT::reserve;
+    const bool national = (fixture.home_team && fixture.home_team->is_national()) ||
+                          (fixture.away_team && fixture.away_team->is_national());
+    return national ? SEASON_REPORT::international : SEASON_REPORT::friendly;
+}
+
+const NATION *nation_of(const TEAM_BASE *side)
+{
+    const auto *team = dynamic_cast<const TEAM *>(side);
+    return team ? team->get_nation() : nullptr;
+}
+
+TEAM *find_team(int32_t unique_id)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+    return teams ? dynamic_cast<TEAM *>(teams->find_by_id(unique_id)) : nullptr;
+}
+
+} // namespace
+
+SEASON_REPORT::SEASON_REPORT(const std::string &folder) : folder(folder) {}
+
+void SEASON_REPORT::watch(const std::vector<std::string> &reports)
+{
+    const DATABASE *database = get_database();
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    if (!database || !manager || !manager->get_comp_manager())
+        return;
+    const QV_DATE now = database->get_current_date();
+    const int64_t date_value = now.get_value();
+    if (date_value == last_date)
+        return;
+    last_date = date_value;
+
+    const QV_DATE tomorrow = now.add_days(1);
+    for (int32_t i = 0; i < manager->get_group_count(); ++i) {
+        RULE_GROUP *group = manager->get_group(i);
+        const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+        const bool europe = group && group->get_kind() == rule_group_kinds::europe;
+        if (!group || !group->active || !settings ||
+            (group->get_kind() != rule_group_kinds::nation && !europe))
+            continue;
+        // A roll can fall at the start of a new day: on the season's first day, or on any
+        // day while it waits for the leagues. One step of the clock may run from the
+        // evening into the next day, so the whole day before is watched.
+        const bool roll_may_fall =
+            settings->roll_pending || tomorrow.get_day_of_year() == settings->season_start_day;
+        ASSOCIATION &association = associations[europe ? european_code : nation_code(group->get_nation())];
+        if (association.snapshot_taken && has_rolled(group, association.snapshot)) {
+            if (europe)
+                write_european(association.snapshot.season, association.snapshot.cups);
+            else
+                write_association(group, association, reports);
+            association.snapshot_taken = false;
+        }
+        if (roll_may_fall) {
+            if (europe)
+                take_european_snapshot(group, association.snapshot);
+            else
+                take_snapshot(group, association.snapshot);
+            association.snapshot_taken = true;
+        } else {
+            // The roll was not due after all.
+            association.snapshot_taken = false;
+        }
+    }
+    check_european_end();
+}
+
+std::string SEASON_REPORT::settled_text(const std::string &code)
+{
+    // The year up to today, read from the calendar, which keeps its results: a game
+    // loaded on the way tells the same as the run that saved it.
+    const QV_DATE to = get_database()->get_current_date();
+    QV_DATE from;
+    from.set_date(to.get_day_of_month(), to.get_month(), static_cast<uint16_t>(to.get_year() - 1), 0);
+    COMP_MANAGER *manager = get_comp_manager();
+    std::unique_ptr<FIXTURE_LIST> fixtures(
+        manager ? manager->collect_fixtures(from, to, true, nullptr, nullptr, false, -1, -1) : nullptr);
+    int32_t counts[fixture_kinds] = {};
+    for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
+        const FIXTURE *fixture = fixtures->get(i);
+        if (!fixture || !fixture->is_result() || fixture->date.get_value() < from.get_value() ||
+            fixture->date.get_value() >= to.get_value())
+            continue;
+        // An association counts its own competitions' fixtures and its clubs' others.
+        const RULE_GROUP *group = fixture->competition ? fixture->competition->get_rule_group() : nullptr;
+        const bool own = group && (group->get_kind() == rule_group_kinds::europe
+                                       ? code == european_code
+                                       : group->get_kind() == rule_group_kinds::nation &&
+                                             nation_code(group->get_nation()) == code);
+        if (own || nation_code(nation_of(fixture->home_team)) == code ||
+            nation_code(nation_of(fixture->away_team)) == code)
+            ++counts[kind_of(*fixture)];
+    }
+    std::string out = "\nFixtures settled\n";
+    for (int32_t kind = 0; kind < fixture_kinds; ++kind)
+        out += "  " + padded(kind_names[kind], 16) + std::to_string(counts[kind]) + "\n";
+    return out;
+}
+
+void SEASON_REPORT::take_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const
+{
+    snapshot = SNAPSHOT();
+    const std::vector<ACTUAL_COMP *> leagues =
+        group_comps(group, [](const ACTUAL_COMP *comp) { return is_league_type(comp->get_type_code()); });
+    uint16_t year = group->get_season_year();
+    for (ACTUAL_COMP *league : leagues) {
+        snapshot.league_years[league->get_unique_id()] = league->get_season_year();
+        if (league->get_stage_list_count() > 0)
+            write_league(league, snapshot.tables);
+    }
+    // The season played is the top league's.
+    for (ACTUAL_COMP *league : leagues)
+        if (league->get_stage_list_count() > 0) {
+            year = league->get_season_year();
+            break;
+        }
+    snapshot.season = season_label(year, group->is_season_across_years());
+    const std::vector<ACTUAL_COMP *> cups = group_comps(group, [](const ACTUAL_COMP *comp) {
+        return is_cup_type(comp->get_type_code()) && comp->get_stage_list_count() > 0;
+    });
+    for (ACTUAL_COMP *cup : cups)
+        write_cup_final(cup, snapshot.cups);
+
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; teams && i < teams->get_count(); ++i) {
+        const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+        if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() ||
+            team->get_nation() != group->get_nation())
+            continue;
+        snapshot.divisions[team->get_unique_id()] =
+            team->get_division() ? team->get_division()->get_unique_id() : -1;
+    }
+}
+
+bool SEASON_REPORT::has_rolled(RULE_GROUP *group, const SNAPSHOT &snapshot) const
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    for (const auto &[id, year] : snapshot.league_years) {
+        const auto *comp = comps ? dynamic_cast<const ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
+        if (comp && comp->get_rule_group() == group && comp->get_season_year() != year)
+            return true;
+    }
+    return false;
+}
+
+void SEASON_REPORT::write_association(RULE_GROUP *group, ASSOCIATION &association,
+                                      const std::vector<std::string> &reports)
+{
+    const SNAPSHOT &snapshot = association.snapshot;
+    NATION *nation = group->get_nation();
+    std::string out = "Season report: " + nation_name(nation) + " " + snapshot.season + "\n\nLeagues\n" +
+                      snapshot.tables + "\nCups\n" + (snapshot.cups.empty() ? "  none\n" : snapshot.cups);
+
+    // The moves the roll made, read from each club's division before and after it.
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    const auto comp_of = [comps](int32_t id) {
+        return id >= 0 && comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
+    };
+    struct MOVE
+    {
+        int32_t from_level;
+        int32_t from;
+        int32_t to_level;
+        int32_t to;
+        std::string club;
+        std::string text;
+    };
+    std::vector<MOVE> moves;
+    for (const auto &[team_id, from] : snapshot.divisions) {
+        const TEAM *team = find_team(team_id);
+        const int32_t to = team && team->get_division() ? team->get_division()->get_unique_id() : -1;
+        if (!team || to == from)
+            continue;
+        const ACTUAL_COMP *from_comp = comp_of(from);
+        const ACTUAL_COMP *to_comp = comp_of(to);
+        const int32_t from_level = from_comp ? from_comp->get_league_level() : 127;
+        const int32_t to_level = to_comp ? to_comp->get_league_level() : 127;
+        const char *way = to_level < from_level ? "promoted" : to_level > from_level ? "relegated" : "moved";
+        const std::string club = team_name(team);
+        moves.push_back({from_level, from, to_level, to, club,
+                         "  " + padded(club, 32) + padded(way, 10) + " from " + comp_name(comp_of(from)) +
+                             " to " + comp_name(comp_of(to)) + "\n"});
+    }
+    std::sort(moves.begin(), moves.end(), [](const MOVE &a, const MOVE &b) {
+        return std::tie(a.from_level, a.from, a.to_level, a.to, a.club) <
+               std::tie(b.from_level, b.from, b.to_level, b.to, b.club);
+    });
+    out += "\nPromoted and relegated\n";
+    for (const MOVE &move : moves)
+        out += move.text;
+    if (moves.empty())
+        out += "  none\n";
+
+    // The clubs the association sends into Europe, and the places held back for it.
+    out += "\nInto Europe\n";
+    struct ENTRANT
+    {
+        int32_t comp;
+        int32_t stage;
+        std::string club;
+    };
+    std::vector<ENTRANT> entrants;
+    for (const auto &[team_id, division] : snapshot.divisions)
+        if (const TEAM *team = find_team(team_id); team && team->get_continental_cup())
+            entrants.push_back({team->get_continental_cup()->get_unique_id(),
+                                team->get_continental_cup_stage(), team_name(team)});
+    std::sort(entrants.begin(), entrants.end(), [](const ENTRANT &a, const ENTRANT &b) {
+        return std::tie(a.comp, a.stage, a.club) < std::tie(b.comp, b.stage, b.club);
+    });
+    for (const ENTRANT &entrant : entrants)
+        out += "  " + padded(entrant.club, 32) + comp_name(comp_of(entrant.comp)) + ", entry stage " +
+               std::to_string(entrant.stage) + "\n";
+    const EUR_SEEDING *seeding = european_seeding();
+    for (int32_t i = 0; seeding && i < seeding->get_pending_places().get_count(); ++i)
+        if (const FUTURE_EURO_TEAM *place = seeding->get_pending_places().get(i);
+            place && place->nation == nation && place->stage != FUTURE_EURO_TEAM::used_stage)
+            out += "  " + padded("(place held)", 32) + comp_name(place->comp) + ", entry stage " +
+                   std::to_string(place->stage) + "\n";
+    if (entrants.empty())
+        out += "  none\n";
+    out += "\nCoefficient ranking\n";
+    bool ranked = false;
+    for (int32_t i = 0; seeding && i < seeding->get_nations().get_count(); ++i)
+        if (const EURO_NATION *entry = seeding->get_nations().get(i); entry && entry->nation == nation) {
+            out += ranking_line(i + 1, *entry);
+            ranked = true;
+        }
+    if (!ranked)
+        out += "  not ranked\n";
+
+    out += settled_text(nation_code(nation));
+
+    out += "\nWarnings\n";
+    std::map<std::string, int32_t> warnings;
+    for (size_t i = association.report_mark; i < reports.size(); ++i)
+        ++warnings[host::convert_1252_to_utf8(reports[i])];
+    association.report_mark = reports.size();
+    for (const auto &[text, count] : warnings)
+        out += "  " + std::to_string(count) + " x " + text + "\n";
+    if (warnings.empty())
+        out += "  none\n";
+    write_file(file_name(nation_code(nation), snapshot.season), out);
+}
+
+void SEASON_REPORT::take_european_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const
+{
+    snapshot = SNAPSHOT();
+    uint16_t year = 0;
+    const std::vector<ACTUAL_COMP *> comps = group_comps(group, [](const ACTUAL_COMP *) { return true; });
+    for (ACTUAL_COMP *comp : comps) {
+        snapshot.league_years[comp->get_unique_id()] = comp->get_season_year();
+        if (comp->get_stage_list_count() > 0)
+            year = std::max(year, comp->get_season_year());
+    }
+    for (const ACTUAL_COMP *comp : comps)
+        if (year == 0)
+            year = comp->get_season_year();
+    snapshot.cups = european_finals(comps);
+    snapshot.season = season_label(year, group->is_season_across_years());
+}
+
+std::string SEASON_REPORT::european_finals(const std::vector<ACTUAL_COMP *> &comps)
+{
+    std::string finals;
+    for (ACTUAL_COMP *comp : comps) {
+        if (comp->get_stage_list_count() > 0)
+            write_cup_final(comp, finals);
+        else
+            finals += comp_name(comp) + "\n    not played this season\n";
+    }
+    return finals;
+}
+
+void SEASON_REPORT::check_european_end()
+{
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    const RULE_GROUP *europe = manager ? manager->find_by_kind(rule_group_kinds::europe) : nullptr;
+    if (!europe || !europe->active)
+        return;
+    const std::vector<ACTUAL_COMP *> comps = group_comps(europe, [](const ACTUAL_COMP *) { return true; });
+    uint16_t year = 0;
+    for (const ACTUAL_COMP *comp : comps) {
+        if (!comp->is_complete_flag())
+            return;
+        if (comp->get_stage_list_count() > 0)
+            year = std::max(year, comp->get_season_year());
+    }
+    // Nothing was played: the season has not begun.
+    if (year == 0)
+        return;
+    write_european(season_label(year, europe->is_season_across_years()), european_finals(comps));
+}
+
+void SEASON_REPORT::write_european(const std::string &season, const std::string &finals)
+{
+    if (!european_written.insert(season).second)
+        return;
+    std::string out = "Season report: European competitions " + season + "\n\nFinals\n" + finals;
+    write_ranking(out);
+    out += settled_text(european_code);
+    write_file(file_name(european_code, season), out);
+}
+
+void SEASON_REPORT::write_file(const std::string &name, const std::string &text)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const fs::path path = fs::path(folder) / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        failure = "the season report " + path.string() + " could not be written";
+        return;
+    }
+    written.push_back(path.string());
+}

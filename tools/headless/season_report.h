@@ -1,0 +1,90 @@
+// The season report of a headless run: a plain-text file for each association when its
+// season rolls over, and one for the European club competitions when they have all
+// ended, or at their own roll at the latest. Names are turned from the game's Windows-1252 into UTF-8, and
+// nothing in a report depends on addresses or the clock, so two runs of one game write the same files.
+//
+// The driver shows the writer the game before each of its passes. A roll clears the
+// tables it ends, so the writer takes what it needs (the tables, play-offs, cup finals
+// and every club's division) through the day before a roll may fall and writes the report
+// once the roll has happened, with the moves it made and the European places it left.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class ACTUAL_COMP;
+class RULE_GROUP;
+
+class SEASON_REPORT
+{
+public:
+    // The fixtures settled, by kind.
+    enum FIXTURE_KIND
+    {
+        league,
+        cup,
+        european,
+        friendly,
+        international,
+        reserve,
+        fixture_kinds
+    };
+
+    // The reports go into the folder, which is made when missing.
+    explicit SEASON_REPORT(const std::string &folder);
+
+    // Before each pass of the driver, with every report the driver captured so far.
+    void watch(const std::vector<std::string> &reports);
+
+    // The files written so far, in the order they were written.
+    const std::vector<std::string> &get_written() const { return written; }
+    // The last file that could not be written; empty when none failed.
+    const std::string &get_failure() const { return failure; }
+
+private:
+    // What an association's report takes before its roll.
+    struct SNAPSHOT
+    {
+        std::string season;
+        std::string tables;
+        std::string cups;
+        // The season year of each league (of each competition, for Europe) by unique id:
+        // a roll moves them on.
+        std::map<int32_t, uint16_t> league_years;
+        // Every first team of the nation and the division it plays in (-1 none).
+        std::map<int32_t, int32_t> divisions;
+    };
+
+    struct ASSOCIATION
+    {
+        bool snapshot_taken = false;
+        SNAPSHOT snapshot;
+        // The first captured report not in a report of the association yet.
+        size_t report_mark = 0;
+    };
+
+    // The fixtures of the association (or "EUR") settled in the year up to today, by kind.
+    static std::string settled_text(const std::string &code);
+    void take_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const;
+    bool has_rolled(RULE_GROUP *group, const SNAPSHOT &snapshot) const;
+    void write_association(RULE_GROUP *group, ASSOCIATION &association,
+                           const std::vector<std::string> &reports);
+    // The finals of the European competitions as they stand.
+    static std::string european_finals(const std::vector<ACTUAL_COMP *> &comps);
+    void take_european_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const;
+    // Once every European competition has ended, or at the latest at their roll.
+    void check_european_end();
+    void write_european(const std::string &season, const std::string &finals);
+    void write_file(const std::string &name, const std::string &text);
+
+    std::string folder;
+    int64_t last_date = -1;
+    // By nation code; the European report's entry is "EUR".
+    std::map<std::string, ASSOCIATION> associations;
+    std::set<std::string> european_written;
+    std::vector<std::string> written;
+    std::string failure;
+};
