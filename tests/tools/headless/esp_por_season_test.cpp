@@ -161,6 +161,8 @@ protected:
         // The first season's cup takes 81 different clubs.
         ASSERT_TRUE(run_to(day(2, 9, 2002))) << driver.get_failure();
         EXPECT_EQ(cup_entrants(esp_ids::cup), std::make_pair(81, size_t{81})) << driver.describe();
+        // Last season's champion and cup holder open the season.
+        EXPECT_EQ(stage_teams(esp_ids::super_cup, 0).size(), 2u);
         // Every listed amateur club qualifies in this world, so the list enters whole.
         const std::vector<TEAM *> entrants = stage_teams(esp_ids::cup, 0);
         for (const int32_t id : listed_amateurs)
@@ -244,6 +246,7 @@ protected:
         }
         ASSERT_TRUE(run_to(day(2, 9, 2002))) << driver.get_failure();
         EXPECT_EQ(cup_entrants(por_ids::cup), std::make_pair(233, size_t{233})) << driver.describe();
+        EXPECT_EQ(stage_teams(por_ids::super_cup, 0).size(), 2u);
 
         ASSERT_TRUE(run_to(day(16, 6, 2003))) << driver.get_failure();
         for (const int32_t id : finished) {
