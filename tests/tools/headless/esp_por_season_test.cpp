@@ -3,8 +3,12 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/cup_stage.h"
+#include "competitions/fixture_rules.h"
 #include "competitions/league_stage.h"
 #include "competitions/parent_comp.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
+#include "competitions/rule_group_settings.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -91,6 +95,23 @@ std::pair<int32_t, size_t> cup_entrants(int32_t id)
     std::set<TEAM *> distinct(teams.begin(), teams.end());
     distinct.erase(nullptr);
     return {static_cast<int32_t>(teams.size()), distinct.size()};
+}
+
+// The value of a fixture rule set's third registration range in the nation's group; -1
+// where missing.
+int32_t registration_value(int32_t nation_id, int32_t set)
+{
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    for (int32_t i = 0; manager && i < manager->get_group_count(); ++i) {
+        RULE_GROUP *group = manager->get_group(i);
+        if (!group || !group->get_nation() || group->get_nation()->get_unique_id() != nation_id)
+            continue;
+        const RULE_GROUP_SETTINGS *settings = group->get_settings();
+        const FIXTURE_RULES *rules = settings ? settings->get_fixture_rules(set) : nullptr;
+        if (rules && rules->get_registration_range_count() > 2)
+            return rules->get_registration_range(2).value;
+    }
+    return -1;
 }
 
 // The amateur clubs the first season's Spanish cup names.
@@ -247,6 +268,9 @@ protected:
         ASSERT_TRUE(run_to(day(2, 9, 2002))) << driver.get_failure();
         EXPECT_EQ(cup_entrants(por_ids::cup), std::make_pair(233, size_t{233})) << driver.describe();
         EXPECT_EQ(stage_teams(por_ids::super_cup, 0).size(), 2u);
+        // The national divisions' registration ranges are the season's.
+        for (const int32_t set : {1, 2})
+            EXPECT_EQ(registration_value(por_ids::nation, set), 30) << set;
 
         ASSERT_TRUE(run_to(day(16, 6, 2003))) << driver.get_failure();
         for (const int32_t id : finished) {
@@ -269,6 +293,9 @@ protected:
             EXPECT_EQ(teams_of(id).size(), 18u) << id;
         }
         EXPECT_EQ(clubs_in_divisions(), 59);
+        // Filled again at the roll, the ranges follow the new season.
+        for (const int32_t set : {1, 2})
+            EXPECT_EQ(registration_value(por_ids::nation, set), 28) << set;
         const std::vector<TEAM *> &top = before[por_ids::top_division];
         const std::vector<TEAM *> &second = before[por_ids::second_division];
         for (size_t n = 0; n < 3; ++n) {
