@@ -201,10 +201,19 @@ protected:
         }
         // Played, the level ended with the promotion groups of the top fours and the
         // play-off of the sixteenths.
+        // Its end held 17 first-round entrants and 5 second-round ones for the next cup,
+        // the promoted first among the five.
+        std::vector<TEAM *> second_round;
         if (level_played) {
             EXPECT_EQ(running(esp_ids::third_level)->get_stage_list_count(), 2);
             EXPECT_EQ(stage_teams(esp_ids::third_level, 0).size(), 16u);
             EXPECT_EQ(stage_teams(esp_ids::third_level, 1).size(), 4u);
+            auto *cup = dynamic_cast<ESP_CUP *>(running(esp_ids::cup));
+            ASSERT_NE(cup, nullptr);
+            EXPECT_EQ(cup->get_held(0).get_count(), 17);
+            ASSERT_EQ(cup->get_held(1).get_count(), 5);
+            for (int32_t i = 0; i < 5; ++i)
+                second_round.push_back(cup->get_held(1).get(i));
         }
 
         ASSERT_TRUE(run_to(day(12, 7, 2003))) << driver.get_failure();
@@ -233,6 +242,8 @@ protected:
             EXPECT_TRUE(league_of(second[n]) == esp_ids::third_level || in(league_of(second[n]), groups))
                 << n << " " << league_of(second[n]);
         EXPECT_EQ(league_of(second[4]), esp_ids::second_division);
+        for (size_t n = 0; n < second_round.size(); ++n)
+            EXPECT_EQ(league_of(second_round[n]) == esp_ids::second_division, n < 4) << n;
 
         // The next season's cup again takes 81 different clubs.
         ASSERT_TRUE(run_to(day(2, 8, 2003))) << driver.get_failure();
