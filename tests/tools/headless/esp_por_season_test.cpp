@@ -200,9 +200,8 @@ protected:
             EXPECT_EQ(comp->is_complete_flag(), 1) << id << driver.describe();
         }
         // Played, the level ended with the promotion groups of the top fours and the
-        // play-off of the sixteenths.
-        // Its end held 17 first-round entrants and 5 second-round ones for the next cup,
-        // the promoted first among the five.
+        // play-off of the sixteenths, and held 17 first-round entrants and 5 second-round
+        // ones for the next cup, the promoted first among the five.
         std::vector<TEAM *> second_round;
         if (level_played) {
             EXPECT_EQ(running(esp_ids::third_level)->get_stage_list_count(), 2);
