@@ -171,9 +171,10 @@ STAGE_SETTINGS *POR_CUP::create_stage_settings(int8_t stage_index, int16_t &team
         round.team_count = row.teams;
         round.tie_count = row.ties;
         round.new_entrants = row.new_entrants;
-        round.venue_code = row.stage_name_id == final_round ? venue_codes::national_ground : venue_codes::home_ground;
         round.set_draw_date(1200, row.draw_day, row.draw_month, year_of(row.draw_month), row.draw_weekday);
-        round.set_match_dates_from_template(row.stage_name_id, 0, -1, -1);
+        round.set_match_dates_from_template(row.stage_name_id, -1, -1, -1);
+        // The template's venue is the clubs' own; the final is at the national ground.
+        round.venue_code = row.stage_name_id == final_round ? venue_codes::national_ground : venue_codes::home_ground;
         round.add_to_settings();
     }
     return settings;

@@ -1,14 +1,17 @@
 #include "calendar_dates.h"
+#include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/discipline_rules.h"
 #include "competitions/fixture_rules.h"
+#include "competitions/league_date.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/reserve_league_info.h"
 #include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/squad_selection_rules.h"
 #include "competitions/stage_fate_action.h"
@@ -424,6 +427,34 @@ TEST_F(PortugalRules, TheCupsRoundsLetTheLevelsInTurnAndPlayTheFinalAtTheNationa
     }
     EXPECT_EQ(entrants, 233);
     EXPECT_EQ(QV_SHORT_DATE(settings->get_round(6)->draw_date).get_day_of_week(), 4);
+}
+
+TEST_F(PortugalRules, TheCupsRoundsTakeTheirSingleMatchTemplateDates)
+{
+    std::optional<RULE_GROUP_MANAGER> groups;
+    groups.emplace();
+    groups->set_comp_manager(new COMP_MANAGER);
+    POR_CUP *cup = make<POR_CUP>();
+    cup->add_round_dates();
+    int16_t count = -1;
+    auto settings = settings_of<CUP_SETTINGS>(*cup, 0, count);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->get_rounds().get_count(), 9);
+    const struct
+    {
+        int32_t round;
+        QV_SHORT_DATE day;
+        int16_t kick_off;
+        uint8_t venue;
+    } cases[] = {{0, day(7, 9, 2002), 1600, 1}, {2, day(31, 10, 2002), 1900, 1}, {8, day(15, 6, 2003), 1600, 2}};
+    for (const auto &c : cases) {
+        const CUP_ROUND *round = settings->get_round(c.round);
+        EXPECT_EQ(QV_SHORT_DATE(round->match_date).get_value(), c.day.get_value()) << c.round;
+        EXPECT_EQ(get_slot_kick_off(round->match_date.get_slot()), c.kick_off) << c.round;
+        EXPECT_EQ(round->venue_code, c.venue) << c.round;
+    }
+    settings.reset();
+    groups.reset();
 }
 
 TEST_F(PortugalRules, TheSuperCupPairsTheCupWinnerAndTheChampionOrTheCupsRunnerUp)

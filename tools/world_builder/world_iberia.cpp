@@ -1,7 +1,8 @@
 // What Spain's and Portugal's rules expect of the world beyond their divisions: the records
 // of their third levels and cups, the stage names they play, the cities their regional
 // divisions are bounded by with every regional club's ground on its own side of them,
-// and the Spanish amateur clubs the national cup names by id.
+// the Spanish amateur clubs the national cup names by id, and the last champion and cup
+// holder the super cups pair.
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -13,7 +14,9 @@
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_manifest.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,7 @@ constexpr int32_t spanish_amateur_level = 115064;
 constexpr int32_t spanish_region_city = 4212167;
 constexpr int32_t portuguese_north_city = 862;
 constexpr int32_t portuguese_south_city = 929;
+constexpr int16_t last_season = 2001;
 
 struct NAMED_COMP
 {
@@ -76,6 +80,42 @@ CITY *ground_city(const CLUB *club)
 {
     const auto *team = dynamic_cast<const TEAM *>(club->get_first_team());
     return team && team->get_stadium() ? team->get_stadium()->get_city() : nullptr;
+}
+
+// Last season the top division's best-known club was champion ahead of the next, who won
+// the cup: the super cup opens the season between the two.
+bool record_last_winners(WORLD_BUILD_STATE &state, const PLANNED_NATION &planned, int32_t top_division,
+                         int32_t cup)
+{
+    std::vector<TEAM *> top;
+    for (CLUB *club : planned.clubs)
+        if (auto *team = dynamic_cast<TEAM *>(club->get_first_team()); team && league_id(club) == top_division)
+            top.push_back(team);
+    if (top.size() < 2)
+        return true;
+    std::stable_sort(top.begin(), top.end(),
+                     [](const TEAM *a, const TEAM *b) { return a->get_reputation() > b->get_reputation(); });
+    const struct
+    {
+        int32_t comp_id;
+        size_t winner;
+        size_t runner_up;
+    } records[] = {{top_division, 0, 1}, {cup, 1, 0}};
+    for (const auto &row : records) {
+        COMP *comp = state.comps.count(row.comp_id) ? state.comps[row.comp_id] : nullptr;
+        if (!comp || comp->get_history())
+            continue;
+        auto *history = new COMP_HISTORY;
+        history->comp = comp;
+        history->year = last_season;
+        history->teams[COMP_HISTORY::winner] = top[row.winner];
+        history->teams[COMP_HISTORY::runner_up] = top[row.runner_up];
+        if (!state.file(table_ids::competition_histories, history,
+                        state.next_id(table_ids::competition_histories)))
+            return false;
+        comp->set_history(history);
+    }
+    return true;
 }
 
 } // namespace
@@ -135,6 +175,8 @@ bool WORLD_BUILD_STATE::build_iberia(PLANNED_NATION &planned)
             return false;
         comps[row.id] = comp;
     }
+    if (!record_last_winners(*this, planned, planned.id == spain ? 67 : 60, planned.id == spain ? 1301422 : 1301421))
+        return false;
 
     // The nation's patch of the map, as its clubs were placed on it.
     const float origin_x = static_cast<float>((planned.id % 37) * 20.0);

@@ -1,6 +1,7 @@
 #include "tools/world_builder/world_builder.h"
 
 #include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -148,5 +149,33 @@ TEST(WorldBuilderIberia, GivesSpainsAmateurClubsAndRegionalGroupsTheirLastSeason
         EXPECT_EQ(places.size(), 20u) << group;
         EXPECT_EQ(*places.begin(), 1);
         EXPECT_EQ(*places.rbegin(), 20);
+    }
+}
+
+TEST(WorldBuilderIberia, RecordsEachTopDivisionsChampionAndADifferentCupHolderFromIt)
+{
+    IBERIAN_WORLD world;
+    ASSERT_TRUE(world.built);
+    const DATABASE_TABLE *comps = world.database.get_table(table_ids::competitions);
+    const auto recorded = [&](int32_t id, int32_t place) -> const TEAM * {
+        const auto *comp = dynamic_cast<const COMP *>(comps->find_by_id(id));
+        const COMP_HISTORY *history = comp ? comp->get_history() : nullptr;
+        return history ? dynamic_cast<const TEAM *>(history->teams[place]) : nullptr;
+    };
+    const struct
+    {
+        int32_t nation, top_division, cup;
+    } nations[] = {{796, 67, 1301422}, {788, 60, 1301421}};
+    for (const auto &row : nations) {
+        const TEAM *champion = recorded(row.top_division, COMP_HISTORY::winner);
+        const TEAM *holder = recorded(row.cup, COMP_HISTORY::winner);
+        ASSERT_NE(champion, nullptr) << row.nation;
+        ASSERT_NE(holder, nullptr) << row.nation;
+        EXPECT_NE(champion, holder) << row.nation;
+        // The best-known club is the champion.
+        for (const TEAM *team : world.first_teams[{row.nation, row.top_division}])
+            EXPECT_LE(team->get_reputation(), champion->get_reputation()) << row.nation;
+        for (const TEAM *team : {champion, holder})
+            EXPECT_EQ(team->get_division()->get_unique_id(), row.top_division) << row.nation;
     }
 }
