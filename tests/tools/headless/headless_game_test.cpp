@@ -390,6 +390,34 @@ TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
     EXPECT_EQ(std::count(before.begin(), before.end(), "none"), 0);
 }
 
+TEST_F(Headless, ALoadedGameSettlesByReputationAsTheGameThatWasSaved)
+{
+    std::vector<std::string> played_on;
+    {
+        HEADLESS_GAME driver(program(), 3000, STAND_IN_MATCH_DAY::reputation_wins);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        ASSERT_TRUE(driver.save("halfway")) << driver.get_failure();
+        // A later save of the game may take the name again: the test loads a copy.
+        fs::copy_file(saved("halfway"), saved("kept"));
+        ASSERT_TRUE(driver.continue_days(30)) << driver.get_failure();
+        played_on = stored_matches();
+    }
+    // Not every match goes 1-0: the scores are the rule's own.
+    const auto one_nil = [](const std::string &line) { return line.find(" |1-0") != std::string::npos; };
+    EXPECT_LT(std::count_if(played_on.begin(), played_on.end(), one_nil),
+              static_cast<long>(played_on.size()));
+    ASSERT_GT(played_on.size(), 6u);
+
+    // The loaded game runs in another tick count: only saved facts decide the scores.
+    register_tst();
+    HEADLESS_GAME again(program(), 91000, STAND_IN_MATCH_DAY::reputation_wins);
+    ASSERT_TRUE(again.load("kept")) << again.get_failure();
+    ASSERT_TRUE(again.continue_days(30)) << again.get_failure();
+    EXPECT_EQ(stored_matches(), played_on);
+}
+
 TEST_F(Headless, AWorldWithoutPlayableGroupsStartsOnTheFirstOfJanuary2002WithoutCompetitions)
 {
     DYNLIB::release_registrations();
