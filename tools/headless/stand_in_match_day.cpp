@@ -30,9 +30,6 @@ constexpr uint16_t higher_seed_wins = 0x40;
 constexpr uint16_t seeding_decides = 0x100;
 } // namespace match_rule_bits
 
-// A cup tie's bit that lets the match end drawn (a first leg, a series on points).
-constexpr uint8_t tie_may_end_drawn = 0x4;
-
 int32_t unique_id_of(const TEAM_BASE *team)
 {
     return team ? team->get_unique_id() : -1;
@@ -285,7 +282,10 @@ bool needs_winner(const RESULT &result)
     const uint16_t winner_rules = extra_time | penalties | away_goals_after_ninety |
                                   away_goals_after_extra_time | shootout | golden_goal | higher_seed_wins |
                                   seeding_decides;
-    return (result.match_rules & winner_rules) != 0 && (result.tie_rule & tie_may_end_drawn) == 0;
+    // The match rules alone decide, as on the pitch: a cup's leave for a match to end drawn
+    // (a first match or first replay of a round with replays) only tells the cup what to do
+    // with a draw, and a match under extra time and penalties ends with a winner anyway.
+    return (result.match_rules & winner_rules) != 0;
 }
 
 // Ratings of a side's players by how its match went, on the match's own score after extra

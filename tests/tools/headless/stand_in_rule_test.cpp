@@ -252,12 +252,11 @@ const TIE_CASE tie_cases[] = {
      -1,
      -1},
     {"a win in normal time", 3, 0, -1, -1, 0, 0, 3, 1, {}, won, lost, -1, -1, -1, -1},
-    // A round with replays: the first match may end drawn and its replay may not.
+    // A round with one replay: its first match (no rules) may end drawn; the replay, which
+    // the cup also lets end drawn, has extra time and penalties and so a winner.
     {"drawn first match of a replay round", 0, 0x4, -1, -1, 0, 0, 1, 1, {}, drawn, drawn, -1, -1, -1, -1},
-    {"the replay", 15, 0, -1, -1, 0, 0, 2, 2, {0, 0, 4, 2}, won_on_penalties, lost, 2, 2, 4, 2},
-    // A first leg stays drawn even under the round's rules.
-    {"first leg", 3, 0x4, -1, -1, 0, 0, 0, 0, {}, drawn, drawn, -1, -1, -1, -1},
-    {"no rules", 0, 0, -1, -1, 0, 0, 0, 0, {}, drawn, drawn, -1, -1, -1, -1},
+    {"the replay", 3, 0x4, -1, -1, 0, 0, 2, 2, {0, 0, 4, 2}, won_on_penalties, lost, 2, 2, 4, 2},
+    {"a first leg", 0, 0, -1, -1, 0, 0, 0, 0, {}, drawn, drawn, -1, -1, -1, -1},
     // A second leg the home side wins while the aggregate stays level is a level tie.
     {"second leg level on aggregate, no rules", 0, 0, 0, 1, 0, 0, 1, 0, {}, drawn, drawn, -1, -1, -1, -1},
 };
