@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "temp_folder.h"
 #include "tools/headless/stand_in_match_day.h"
 
 #include "competitions/fixture.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -341,3 +343,39 @@ TEST(StandInTies, TiesByReputationAlwaysFindAWinnerWhereTheRulesAskForOne)
     EXPECT_GT(extra_time_goals, 0);
     EXPECT_GT(shootouts, 0);
 }
+
+#ifdef BW4_HEADLESS_PROGRAM
+namespace {
+
+// The command's output (both streams) and its exit status.
+std::pair<std::string, int> run_command(const std::string &arguments)
+{
+    const std::string command = std::string(BW4_HEADLESS_PROGRAM) + " " + arguments + " 2>&1";
+    std::FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {"", -1};
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof(buffer), pipe))
+        output += buffer;
+    return {output, pclose(pipe)};
+}
+
+} // namespace
+
+TEST(HeadlessCommand, TakesTheReputationRuleAndSaysHowManyFixturesItSettled)
+{
+    TEMP_FOLDER folder;
+    ASSERT_FALSE(folder.path.empty());
+    const std::string program = "-program '" + (folder.path / "program").string() + "'";
+    // A run that fails still says what it settled.
+    const auto [output, status] = run_command(program + " -rule reputation -settled -load missing");
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(output.find("no result rule"), std::string::npos) << output;
+    EXPECT_NE(output.find("settled 0 fixtures"), std::string::npos) << output;
+
+    const auto [refused, refused_status] = run_command(program + " -rule strongest -load missing");
+    EXPECT_NE(refused_status, 0);
+    EXPECT_NE(refused.find("no result rule \"strongest\""), std::string::npos) << refused;
+}
+#endif
