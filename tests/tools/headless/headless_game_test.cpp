@@ -20,6 +20,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/job.h"
+#include "database/persons/scout_data.h"
 #include "foundation/random.h"
 #include "game/game.h"
 #include "match/match_stats.h"
@@ -416,6 +417,26 @@ TEST_F(Headless, ALoadedGameSettlesByReputationAsTheGameThatWasSaved)
     ASSERT_TRUE(again.load("kept")) << again.get_failure();
     ASSERT_TRUE(again.continue_days(30)) << again.get_failure();
     EXPECT_EQ(stored_matches(), played_on);
+}
+
+TEST_F(Headless, ASecondGameInOneProcessStartsAsAFreshOne)
+{
+    // What a new game hands out from the state the program keeps between games: its next
+    // tournament fixture block, then a few scouting draws. The game takes a block and draws
+    // before it ends, as a season would.
+    const auto first_draws = [this] {
+        register_tst();
+        HEADLESS_GAME driver(program(), 5000);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        EXPECT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        std::vector<int32_t> draws = {take_next_fixture_block_id()};
+        for (int32_t n = 0; n < 4; ++n)
+            draws.push_back(get_scouting_random().get_number(100000));
+        return draws;
+    };
+    const std::vector<int32_t> first = first_draws();
+    EXPECT_EQ(first.front(), 0);
+    EXPECT_EQ(first_draws(), first);
 }
 
 TEST_F(Headless, AWorldWithoutPlayableGroupsStartsOnTheFirstOfJanuary2002WithoutCompetitions)
