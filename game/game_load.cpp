@@ -7,6 +7,7 @@
 
 #include "competitions/rule_group_manager.h"
 #include "database/database.h"
+#include "database/persons/scout_data.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder_package.h"
@@ -277,6 +278,7 @@ bool GAME::run_load()
     // with: whatever the parts drew while loading is not the game's.
     reserved_counter = counter;
     seeded_draws = 1;
+    reset_scouting_random();
     in_progress = 1;
     database->set_holds_game(true);
     update_autosave_date();

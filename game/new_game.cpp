@@ -6,9 +6,11 @@
 
 #include "game/game.h"
 
+#include "competitions/actual_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "database/database.h"
+#include "database/persons/scout_data.h"
 #include "foundation/config_file.h"
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
@@ -266,6 +268,9 @@ void GAME::create_new_game(bool schedule)
     random_seed = static_cast<uint32_t>(random.get_number(random_seed_range));
     reserved_counter = 0;
     seeded_draws = 1;
+    // Nothing the last game in this process drew goes on into this one.
+    reset_scouting_random();
+    set_next_fixture_block_id(0);
     QV_DATE start;
     start.set_date_and_time(start_time, start_date.get_day_of_month(), start_date.get_month(), start_date.get_year(),
                             0);

@@ -48,6 +48,11 @@ void set_scouting_random_seed(const RANDOM_SEED &seed)
     get_scouting_random().set_seed(seed);
 }
 
+void reset_scouting_random()
+{
+    scouting_random.reset();
+}
+
 bool SCOUT_DATA::create_data(NATION *new_nation, REGION *new_region, uint8_t base_standing, uint8_t base_search,
                              uint8_t base_report, float factor_standing, float factor_search, float factor_report,
                              uint8_t min_standing, uint8_t max_standing, uint8_t min_search, uint8_t max_search,

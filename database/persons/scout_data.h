@@ -73,3 +73,6 @@ public:
 // use; a caller that must repeat the draws seeds it first.
 RANDOM &get_scouting_random();
 void set_scouting_random_seed(const RANDOM_SEED &seed);
+// Drops the generator, so that the next game made or loaded starts a fresh one from its own
+// seed instead of going on with the last game's.
+void reset_scouting_random();

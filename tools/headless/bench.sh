@@ -1,8 +1,12 @@
 #!/bin/sh
 # Measures the game without a screen on the "world" preset at its default size: loading
 # the world, making a new game with every playable group, a year of the clock (no matches
-# are played), saving and loading. Each figure is the median of RUNS runs, with the
-# median peak resident memory after the step; a figure over its target says so.
+# are played), saving and loading; then a season of western Europe: the automatic set-up
+# with the twelve associations in the foreground (no match engine, transfers or automatic
+# saves) and 365 days from the game's start, every fixture settled by reputation, the
+# set-up not counted. Each figure is the median of RUNS runs, with the median peak
+# resident memory after the step; a figure over its target says so, and so does a season
+# settling fewer fixtures a second than its target. The season runs on one core.
 #
 # Usage: bench.sh <release build folder> [runs]
 set -eu
@@ -20,6 +24,20 @@ while [ "$i" -lt "$runs" ]; do
     >"$scratch/make.$i" 2>"$scratch/make_err.$i" || { cat "$scratch/make.$i" "$scratch/make_err.$i"; exit 1; }
   "$build/headless" -program "$scratch/program" -load bench -timings \
     >"$scratch/load.$i" 2>"$scratch/load_err.$i" || { cat "$scratch/load.$i" "$scratch/load_err.$i"; exit 1; }
+  i=$((i + 1))
+done
+
+western="ENG SCO WAL IRL NIR FRA BEL NED ITA GER ESP POR"
+one_core=""
+if command -v taskset >/dev/null 2>&1; then
+  one_core="taskset -c 0"
+fi
+i=0
+while [ "$i" -lt "$runs" ]; do
+  # A season that fails part way still gives its figures up to the failure.
+  # shellcheck disable=SC2086
+  $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no_transfers -days 365 \
+    -rule reputation -timings -settled >"$scratch/season.$i" 2>"$scratch/season_err.$i" || true
   i=$((i + 1))
 done
 
@@ -47,3 +65,33 @@ report "a new game (every group)" "create" "$scratch/make.*" ""
 report "a year of the clock" "continue 365 days" "$scratch/make.*" 2
 report "saving" "save bench" "$scratch/make.*" 1
 report "loading" "load bench" "$scratch/load.*" 1
+
+# The season: the median of the days' seconds, of the peak memory and of the fixtures
+# settled a second, each run's own count over its own seconds.
+season_target=10000
+# shellcheck disable=SC2086
+cat "$scratch"/season.* | awk -v target="$season_target" -v runs="$runs" '
+  index($0, "time continue 365 days ") == 1 { n++; s[n] = $(NF - 4); m[n] = $(NF - 1) }
+  index($0, "settled ") == 1 { c[n] = $2 }
+  index($0, "continue 365 days: FAILED") == 1 { failed++; if (reason == "") reason = $0 }
+  index($0, "auto setup: FAILED") == 1 { failed++; if (reason == "") reason = $0 }
+  END {
+    label = "a season of western Europe"
+    if (n == 0) {
+      printf "%-26s no figure%s\n", label, reason == "" ? "" : ": " reason
+      exit
+    }
+    for (i = 1; i <= n; i++) r[i] = s[i] > 0 ? c[i] / s[i] : 0
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) {
+      if (s[j] < s[i]) { t = s[i]; s[i] = s[j]; s[j] = t }
+      if (m[j] < m[i]) { t = m[i]; m[i] = m[j]; m[j] = t }
+      if (r[j] < r[i]) { t = r[i]; r[i] = r[j]; r[j] = t }
+      if (c[j] < c[i]) { t = c[i]; c[i] = c[j]; c[j] = t }
+    }
+    k = int((n + 1) / 2)
+    printf "%-26s %8.3f s  peak %7.1f MB  %d fixtures, %.0f a second\n", label, s[k], m[k] / 1024, c[k], r[k]
+    if (r[k] < target)
+      printf "%-26s SHORT of its target of %d fixtures a second\n", "", target
+    if (failed > 0)
+      printf "%-26s %d of %d runs did not finish the season: %s\n", "", failed, runs, reason
+  }'

@@ -21,22 +21,26 @@ namespace fs = std::filesystem;
 
 const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
-    "                [-background LIST]] [-start DD/MM/YYYY] [-days N] [-save NAME] [-ticks N]\n"
-    "                [-rule higher_id|draws|none] [-report FOLDER] [-describe] [-timings]\n"
+    "                [-background LIST] [-no_transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
+    "                [-ticks N] [-rule higher_id|draws|reputation|none] [-report FOLDER] [-describe]\n"
+    "                [-timings] [-settled]\n"
     "  -program   the program folder: its \"data\" folder, the preferences and the lock\n"
     "  -world     a world's files, copied to the database folder found from the program folder\n"
     "  -create    a new game as the new-game screen makes it; -groups CODES (comma separated)\n"
     "             models those nation groups, else every playable one, at every level\n"
     "  -auto      a new game as the automatic set-up makes it, with that foreground list\n"
+    "  -no_transfers  the automatic set-up turns transfers off\n"
     "  -start     the date the new game begins\n"
     "  -days      the days the clock runs, to the first 6-hour mark on or after them\n"
     "  -save      the file saved to (a bare name goes into the data folder)\n"
     "  -load      the file loaded (a bare name is looked for in the data folder)\n"
     "  -ticks     the tick count the run starts at (repeatable runs)\n"
-    "  -rule      how the stand-in match day settles fixtures\n"
+    "  -rule      how the stand-in match day settles fixtures: the higher unique id wins 1-0,\n"
+    "             every match 0-0, goals drawn by reputation from the game's seed, or none\n"
     "  -report    writes each association's season report and the European one into the folder\n"
     "  -describe  prints the date, the competitions and their tables at the end\n"
-    "  -timings   prints each step's seconds and the peak resident memory after it\n";
+    "  -timings   prints each step's seconds and the peak resident memory after it\n"
+    "  -settled   prints the fixtures the stand-in settled in this run at the end\n";
 
 struct OPTIONS
 {
@@ -56,6 +60,8 @@ struct OPTIONS
     std::string report;
     bool describe = false;
     bool timings = false;
+    bool settled = false;
+    bool transfers = true;
 };
 
 bool parse_number(const char *text, long low, long high, long &value)
@@ -82,6 +88,14 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-timings") {
             options.timings = true;
+            continue;
+        }
+        if (name == "-settled") {
+            options.settled = true;
+            continue;
+        }
+        if (name == "-no_transfers") {
+            options.transfers = false;
             continue;
         }
         if (i + 1 >= argc) {
@@ -223,6 +237,8 @@ int main(int argc, char **argv)
         rule = STAND_IN_MATCH_DAY::higher_id_wins;
     } else if (options.rule == "draws") {
         rule = STAND_IN_MATCH_DAY::goalless_draws;
+    } else if (options.rule == "reputation") {
+        rule = STAND_IN_MATCH_DAY::reputation_wins;
     } else if (options.rule != "none") {
         std::fprintf(stderr, "headless: no result rule \"%s\"\n", options.rule.c_str());
         return 2;
@@ -253,6 +269,7 @@ int main(int argc, char **argv)
         HEADLESS_GAME::AUTO_SETUP setup;
         setup.foreground = options.foreground;
         setup.background = options.background;
+        setup.transfers = options.transfers;
         ok = step(driver.create_by_auto_setup(setup), "auto setup", driver);
     }
     if (ok && options.days >= 0)
@@ -268,5 +285,7 @@ int main(int argc, char **argv)
         std::printf("report: FAILED: %s\n", report.get_failure().c_str());
         ok = false;
     }
+    if (options.settled)
+        std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
     return ok ? 0 : 1;
 }

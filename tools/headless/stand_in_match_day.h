@@ -16,10 +16,28 @@ class RESULT;
 // level tie that needs a winner by the fixture's match rules afterwards.
 using RESULT_RULE = void (*)(RESULT &result);
 
+// What a level tie's further play gives: the goals each side scores in extra time (under a
+// golden goal only the first goal counts, so at most one side scores one) and the kicks
+// each side scores in a shoot-out, which must differ.
+struct TIE_PLAY
+{
+    int8_t home_extra_time_goals = 0;
+    int8_t away_extra_time_goals = 0;
+    int8_t home_shootout_goals = 0;
+    int8_t away_shootout_goals = 0;
+};
+
+// The further play of a result level after normal time; golden_goal says whether extra
+// time ends with its first goal.
+using TIE_PLAY_RULE = void (*)(const RESULT &result, bool golden_goal, TIE_PLAY &play);
+
 class STAND_IN_MATCH_DAY : public MATCHDAY_MANAGER
 {
 public:
-    explicit STAND_IN_MATCH_DAY(RESULT_RULE rule = higher_id_wins);
+    // Without a tie-play rule a tie goes on as the result rule's own: the reputation rule's
+    // for that rule, else no goals in extra time and a shoot-out won 5-4 by the side of the
+    // higher unique id.
+    explicit STAND_IN_MATCH_DAY(RESULT_RULE rule = higher_id_wins, TIE_PLAY_RULE tie_play = nullptr);
 
     void receive_process_event(int32_t kind, MESSAGE *message) override;
 
@@ -27,12 +45,30 @@ public:
     static void higher_id_wins(RESULT &result);
     // Every match ends 0-0.
     static void goalless_draws(RESULT &result);
+    // Goals drawn for each side from the facts the game saves: the game's random seed, the
+    // competition, stage and round, the kick-off, the two sides and the leg. The side with
+    // more reputation scores more and concedes less, the home side a little more.
+    static void reputation_wins(RESULT &result);
+    // The same with the seed given: the same seed and fixture always give the same score.
+    static void score_by_reputation(RESULT &result, uint32_t seed);
+    // Extra time and a shoot-out by the same facts and reputations.
+    static void reputation_tie_play(const RESULT &result, bool golden_goal, TIE_PLAY &play);
+    static void reputation_tie_play_seeded(const RESULT &result, bool golden_goal, uint32_t seed,
+                                           TIE_PLAY &play);
+    // Extra time without goals and a shoot-out won 5-4 by the side of the higher unique id.
+    static void higher_id_tie_play(const RESULT &result, bool golden_goal, TIE_PLAY &play);
 
+    // Settles a result made from its fixture: the rule's normal time, the aggregate of a
+    // second leg, and for a level tie that must have a winner what its match rules call
+    // for, in their order: away goals, the sides' seeding values, extra time (ended by a
+    // golden goal where the rules have one), away goals after it, then a shoot-out.
+    void settle(RESULT &result) const;
     // Settles every unplayed fixture that kicks off at the current slot.
     void settle_current_slot();
     int32_t get_settled_count() const { return settled; }
 
 private:
     RESULT_RULE rule;
+    TIE_PLAY_RULE tie_play;
     int32_t settled = 0;
 };

@@ -20,6 +20,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/job.h"
+#include "database/persons/scout_data.h"
 #include "foundation/random.h"
 #include "game/game.h"
 #include "match/match_stats.h"
@@ -388,6 +389,54 @@ TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
     ASSERT_TRUE(again.load("stored")) << again.get_failure();
     EXPECT_EQ(stored_matches(), before);
     EXPECT_EQ(std::count(before.begin(), before.end(), "none"), 0);
+}
+
+TEST_F(Headless, ALoadedGameSettlesByReputationAsTheGameThatWasSaved)
+{
+    std::vector<std::string> played_on;
+    {
+        HEADLESS_GAME driver(program(), 3000, STAND_IN_MATCH_DAY::reputation_wins);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        ASSERT_TRUE(driver.save("halfway")) << driver.get_failure();
+        // A later save of the game may take the name again: the test loads a copy.
+        fs::copy_file(saved("halfway"), saved("kept"));
+        ASSERT_TRUE(driver.continue_days(30)) << driver.get_failure();
+        played_on = stored_matches();
+    }
+    // Not every match goes 1-0: the scores are the rule's own.
+    const auto one_nil = [](const std::string &line) { return line.find(" |1-0") != std::string::npos; };
+    EXPECT_LT(std::count_if(played_on.begin(), played_on.end(), one_nil),
+              static_cast<long>(played_on.size()));
+    ASSERT_GT(played_on.size(), 6u);
+
+    // The loaded game runs in another tick count: only saved facts decide the scores.
+    register_tst();
+    HEADLESS_GAME again(program(), 91000, STAND_IN_MATCH_DAY::reputation_wins);
+    ASSERT_TRUE(again.load("kept")) << again.get_failure();
+    ASSERT_TRUE(again.continue_days(30)) << again.get_failure();
+    EXPECT_EQ(stored_matches(), played_on);
+}
+
+TEST_F(Headless, ASecondGameInOneProcessStartsAsAFreshOne)
+{
+    // What a new game hands out from the state the program keeps between games: its next
+    // tournament fixture block, then a few scouting draws. The game takes a block and draws
+    // before it ends, as a season would.
+    const auto first_draws = [this] {
+        register_tst();
+        HEADLESS_GAME driver(program(), 5000);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        EXPECT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        std::vector<int32_t> draws = {take_next_fixture_block_id()};
+        for (int32_t n = 0; n < 4; ++n)
+            draws.push_back(get_scouting_random().get_number(100000));
+        return draws;
+    };
+    const std::vector<int32_t> first = first_draws();
+    EXPECT_EQ(first.front(), 0);
+    EXPECT_EQ(first_draws(), first);
 }
 
 TEST_F(Headless, AWorldWithoutPlayableGroupsStartsOnTheFirstOfJanuary2002WithoutCompetitions)
