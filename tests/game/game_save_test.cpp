@@ -267,6 +267,12 @@ TEST_F(SavedGame, QuickStartsAndAutosavesKeepTheSavedGamePath)
 
 TEST_F(SavedGame, TheSummaryListsSixteenManagersAndCarriesThePlayTimeOn)
 {
+    // The play time is the clock's seconds between saves.
+    struct CLOCK_RESET
+    {
+        ~CLOCK_RESET() { host::clear_manual_time_seconds(); }
+    } clock_reset;
+    host::set_manual_time_seconds(10);
     start();
     for (int i = 0; i < 20; ++i) {
         HUMAN_NON_PLAYER *human = humans.create_human();
@@ -275,7 +281,7 @@ TEST_F(SavedGame, TheSummaryListsSixteenManagersAndCarriesThePlayTimeOn)
     }
     ASSERT_EQ(humans.get_count(), 20);
     SAVE_GAME_SUMMARY summary;
-    host::set_manual_ticks(10000);
+    host::set_manual_time_seconds(10);
     ASSERT_TRUE(game.fill_summary(summary));
     EXPECT_EQ(summary.manager_count, 20);
     for (int i = 0; i < SAVE_GAME_SUMMARY::listed_managers; ++i)
@@ -284,7 +290,7 @@ TEST_F(SavedGame, TheSummaryListsSixteenManagersAndCarriesThePlayTimeOn)
 
     // Two saves in a row: only the real time between them is added.
     const int32_t first_total = summary.total_seconds;
-    host::advance_manual_ticks(5000);
+    host::set_manual_time_seconds(15);
     ASSERT_TRUE(game.fill_summary(summary));
     EXPECT_EQ(summary.total_seconds, first_total + 5);
     ASSERT_TRUE(game.fill_summary(summary));
