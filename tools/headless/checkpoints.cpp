@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
+#include "game/game.h"
 #include "tools/headless/headless_game.h"
 
 #include <algorithm>
@@ -233,6 +234,9 @@ bool CHECKPOINTS::play(HEADLESS_GAME &driver, const std::string &program_folder,
         lines.push_back("checkpoints: FAILED: " + error);
         return false;
     }
+    // A checkpoint run saves at its checkpoints only: a loaded game would otherwise take
+    // the program's auto-save preference and write over its own last save.
+    driver.get_game().set_auto_save(0);
     stamps.clear();
     std::string reported = report_source ? report_source(driver) : std::string();
     for (size_t i = 0; i < days.size(); ++i) {
