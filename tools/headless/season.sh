@@ -17,7 +17,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 foreground="ENG SCO WAL IRL NIR FRA BEL NED ITA GER ESP POR"
-# The game starts on the first group's season start (14 July 2002 for England). The
+# The game starts on the earliest season start of the twelve (June 2002). The
 # checkpoints: the start; a summer week with friendlies being arranged; between the two
 # legs of a European qualifying round; the English cup's first draw; 1 January; a
 # play-off; 15 June; 30 June; a season roll; 20 December; the end.

@@ -180,3 +180,20 @@ TEST_F(CheckpointSeason, TheCommandChecksEachCheckpointInAFreshRunAndFailsOnABad
         << output;
 }
 #endif
+
+// A second game made in the process saves what the first made: nothing the first game
+// left behind in the process (counters, generators, season years) reaches it.
+TEST_F(CheckpointSeason, ASecondGameInOneProcessSavesTheBytesOfTheFirst)
+{
+    ASSERT_TRUE(world.written);
+    for (const char *name : {"first", "second"}) {
+        HEADLESS_GAME driver(world.program.string());
+        ASSERT_TRUE(driver.create_by_auto_setup(england_only())) << driver.get_failure();
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+        // The first game plays on before it is closed.
+        ASSERT_TRUE(driver.continue_days(40)) << driver.get_failure();
+    }
+    std::string difference;
+    EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, "first"), saved(world.program, "second"), difference))
+        << difference;
+}
