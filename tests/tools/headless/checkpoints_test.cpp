@@ -2,6 +2,8 @@
 #include "tools/headless/headless_game.h"
 
 #include "database/database.h"
+#include "database/persons/scout_data.h"
+#include "foundation/random.h"
 #include "foundation/qv_date.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
@@ -196,4 +198,27 @@ TEST_F(CheckpointSeason, ASecondGameInOneProcessSavesTheBytesOfTheFirst)
     std::string difference;
     EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, "first"), saved(world.program, "second"), difference))
         << difference;
+}
+
+// The scouting generator starts afresh from the game at each use: a loaded game draws what
+// the saved one would have, whatever the process drew before.
+TEST_F(CheckpointSeason, ALoadedGameScoutsWithTheDrawsOfTheSavedOne)
+{
+    ASSERT_TRUE(world.written);
+    std::vector<int32_t> first;
+    {
+        HEADLESS_GAME driver(world.program.string());
+        ASSERT_TRUE(driver.create_by_auto_setup(england_only())) << driver.get_failure();
+        ASSERT_TRUE(driver.save("scouting")) << driver.get_failure();
+        // Loaded here too: opening the game's screen after a load draws from the game.
+        ASSERT_TRUE(driver.load("scouting")) << driver.get_failure();
+        for (int i = 0; i < 3; ++i)
+            first.push_back(get_scouting_random().get_number(1000000));
+    }
+    HEADLESS_GAME again(world.program.string());
+    ASSERT_TRUE(again.load("scouting")) << again.get_failure();
+    std::vector<int32_t> loaded;
+    for (int i = 0; i < 3; ++i)
+        loaded.push_back(get_scouting_random().get_number(1000000));
+    EXPECT_EQ(loaded, first);
 }
