@@ -188,15 +188,19 @@ TEST_F(CheckpointSeason, TheCommandChecksEachCheckpointInAFreshRunAndFailsOnABad
 TEST_F(CheckpointSeason, ASecondGameInOneProcessSavesTheBytesOfTheFirst)
 {
     ASSERT_TRUE(world.written);
-    for (const char *name : {"first", "second"}) {
+    for (const std::string name : {"first", "second"}) {
         HEADLESS_GAME driver(world.program.string());
         ASSERT_TRUE(driver.create_by_auto_setup(england_only())) << driver.get_failure();
         ASSERT_TRUE(driver.save(name)) << driver.get_failure();
-        // The first game plays on before it is closed.
+        // Through the summer's friendly tournaments.
         ASSERT_TRUE(driver.continue_days(40)) << driver.get_failure();
+        ASSERT_TRUE(driver.save(name + "_later")) << driver.get_failure();
     }
     std::string difference;
     EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, "first"), saved(world.program, "second"), difference))
+        << difference;
+    EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, "first_later"), saved(world.program, "second_later"),
+                                       difference))
         << difference;
 }
 
