@@ -23,7 +23,7 @@ const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST]] [-start DD/MM/YYYY] [-days N] [-save NAME] [-ticks N]\n"
     "                [-rule higher_id|draws|none] [-describe] [-timings]\n"
-    "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
+    "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]] [-no-transfers]\n"
     "  -program   the program folder: its \"data\" folder, the preferences and the lock\n"
     "  -world     a world's files, copied to the database folder found from the program folder\n"
     "  -create    a new game as the new-game screen makes it; -groups CODES (comma separated)\n"
@@ -41,7 +41,8 @@ const char *const usage =
     "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days\n"
     "  -checkpoint-seed  adds ten days drawn from N between the first and the last checkpoint\n"
     "  -check     loads each checkpoint in a fresh run, which must save the same bytes at once\n"
-    "             and at the next checkpoint\n";
+    "             and at the next checkpoint\n"
+    "  -no-transfers  the automatic set-up's game is made with transfers off\n";
 
 struct OPTIONS
 {
@@ -64,6 +65,7 @@ struct OPTIONS
     long checkpoint_seed = -1;
     std::string checkpoint_name = "checkpoint";
     bool check = false;
+    bool transfers = true;
 };
 
 bool parse_number(const char *text, long low, long high, long &value)
@@ -94,6 +96,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-check") {
             options.check = true;
+            continue;
+        }
+        if (name == "-no-transfers") {
+            options.transfers = false;
             continue;
         }
         if (i + 1 >= argc) {
@@ -278,6 +284,7 @@ int main(int argc, char **argv)
         HEADLESS_GAME::AUTO_SETUP setup;
         setup.foreground = options.foreground;
         setup.background = options.background;
+        setup.transfers = options.transfers;
         ok = step(driver.create_by_auto_setup(setup), "auto setup", driver);
     }
     if (ok && checkpoints.get_count() > 0) {

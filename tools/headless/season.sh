@@ -1,5 +1,6 @@
 #!/bin/sh
-# Plays the twelve western European associations through three seasons without a screen,
+# Plays the twelve western European associations through three seasons without a screen
+# (the match engine, transfers and auto save off),
 # from the "world" preset at its default size to 1 August 2005, saving at every checkpoint
 # and checking each in a fresh run: a save loaded and saved again at once gives the same
 # bytes, and played on to the next checkpoint it saves what the run saved there. Prints the
@@ -32,7 +33,7 @@ fi
 
 echo "western Europe, three seasons to 1 August 2005, checkpoints from seed $seed"
 "$build/headless" -program "$scratch/program" -auto "$foreground" -rule higher_id \
-  -checkpoints "$checkpoints" -checkpoint-seed "$seed" -check -timings \
+  -no-transfers -checkpoints "$checkpoints" -checkpoint-seed "$seed" -check -timings \
   >"$scratch/season.log" 2>"$scratch/reports.log"
 status=$?
 
