@@ -1,6 +1,7 @@
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
 
+#include "competitions/actual_comp.h"
 #include "database/database.h"
 #include "database/persons/scout_data.h"
 #include "foundation/random.h"
@@ -195,6 +196,9 @@ TEST_F(CheckpointSeason, ASecondGameInOneProcessSavesTheBytesOfTheFirst)
         // Through the summer's friendly tournaments.
         ASSERT_TRUE(driver.continue_days(40)) << driver.get_failure();
         ASSERT_TRUE(driver.save(name + "_later")) << driver.get_failure();
+        // As the tournaments of a longer game would take their fixture blocks.
+        for (int i = 0; i < 3; ++i)
+            take_next_fixture_block_id();
     }
     std::string difference;
     EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, "first"), saved(world.program, "second"), difference))
