@@ -18,7 +18,7 @@ export CCACHE_MAXSIZE ?= 5G
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps deps-fuzz install-packages run bench test build-release build-test build-fuzz fuzz clean
+.PHONY: deps deps-fuzz install-packages run bench season test build-release build-test build-fuzz fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -61,6 +61,11 @@ run: build-release
 BENCH_RUNS ?= 5
 bench: build-release
 	tools/headless/bench.sh build/release $(BENCH_RUNS)
+
+# Three seasons of western Europe in the release build, saved and checked at every
+# checkpoint; ends non-zero on any failure.
+season: build-release
+	tools/headless/season.sh build/release
 
 build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW4_TESTS=ON -DBW4_SANITIZE=ON

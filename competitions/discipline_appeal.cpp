@@ -18,7 +18,6 @@
 #include "foundation/random.h"
 #include "news/kinds/discipline_news.h"
 #include "news/news.h"
-#include "platform/host/host.h"
 
 #include <algorithm>
 
@@ -123,9 +122,9 @@ bool DISCIPLINE::appeal_ban(PERSON *player, PLAYER_BAN *ban)
         return false;
     }
     const ACTUAL_PLAYER *actual = PERSON::as_actual_player(player);
-    // The generator is made for the appeal, from the running clock.
-    const uint32_t ticks = host::get_tick_count();
-    RANDOM random(RANDOM_SEED(ticks, ticks));
+    // The generator is made for the appeal from the game's seeded source, so that a loaded
+    // game decides an appeal as the saved one would have.
+    RANDOM random;
 
     const DATABASE *database = get_database();
     const QV_SHORT_DATE today =

@@ -178,6 +178,10 @@ int32_t RULE_GROUP_MANAGER::count_nation_groups(bool foreground_only) const
 
 bool RULE_GROUP_MANAGER::setup_competitions(uint8_t parameter)
 {
+    // A new game's competitions are made afresh: nothing a game made or loaded before it
+    // in this process counts on into it.
+    set_next_fixture_block_id(0);
+    ACTUAL_COMP::forget_second_team_notices();
     set_comp_manager(new COMP_MANAGER);
     for (int32_t i = 0; i < groups.get_count(); ++i) {
         RULE_GROUP *group = groups.get(i);

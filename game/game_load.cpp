@@ -231,6 +231,12 @@ bool GAME::run_load()
     uint8_t simulate_stats = simulate_player_stats;
     if (read && info.get_version() >= 2)
         read = info.read_long(nation_id) && info.read_char(simulate_stats);
+    // The game's own switches, which the automatic set-up may have chosen for it alone;
+    // an older save plays by the preferences.
+    uint8_t match_engine = enable_match_engine;
+    uint8_t transfers = enable_transfers;
+    if (read && info.get_version() >= 3)
+        read = info.read_char(match_engine) && info.read_char(transfers);
     info.close();
     if (!read)
         return fail_load();
@@ -244,6 +250,8 @@ bool GAME::run_load()
     enable_extended_stats = extended_stats;
     start_nation_id = nation_id;
     simulate_player_stats = simulate_stats;
+    enable_match_engine = match_engine ? 1 : 0;
+    enable_transfers = transfers ? 1 : 0;
 
     // A missing summary is no fault: the play time starts again from nothing.
     summary.clear();

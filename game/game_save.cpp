@@ -23,7 +23,7 @@ constexpr uint8_t last_writing_step = 30;
 constexpr uint8_t hall_of_fame_step = 29;
 // The progress display the save announces.
 constexpr int32_t progress_total = 30;
-constexpr int16_t game_info_version = 2;
+constexpr int16_t game_info_version = 3;
 constexpr int16_t summary_version = 1;
 
 // One part of the game that writes its files into the scratch folder: the process that
@@ -240,7 +240,8 @@ bool GAME::run_save_step()
                              file.write_char(reserved_bytes[1]) && file.write_char(start_choice) &&
                              start_date.pack(file) && file.write_long(static_cast<int32_t>(random_seed)) &&
                              file.write_long(reserved_counter) && file.write_char(enable_extended_stats) &&
-                             file.write_long(start_nation_id) && file.write_char(simulate_player_stats);
+                             file.write_long(start_nation_id) && file.write_char(simulate_player_stats) &&
+                             file.write_char(enable_match_engine) && file.write_char(enable_transfers);
         if (!file.close() || !written) {
             report_error(true, "GAME::save_game() - cannot load save file", 0);
             return false;

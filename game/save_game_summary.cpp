@@ -115,9 +115,11 @@ RAW_STRING leagues_text()
 
 } // namespace
 
+// The clock's seconds, not the tick count's: the tick count wraps every 49 days, and a
+// run whose ticks are set from outside keeps its time played as it stands.
 uint32_t GAME::seconds_now()
 {
-    return host::get_tick_count() / 1000u;
+    return host::get_time_seconds();
 }
 
 bool GAME::fill_summary(SAVE_GAME_SUMMARY &summary)

@@ -15,6 +15,9 @@
 namespace {
 
 std::unique_ptr<RANDOM> scouting_random;
+// A seed set from outside holds until it is set again; otherwise every use of the
+// scouting generator starts afresh from the game's seeded source.
+bool scouting_seed_set = false;
 
 uint8_t bounded(int32_t value, uint8_t low, uint8_t high)
 {
@@ -38,14 +41,20 @@ uint8_t rating_sum(int32_t value)
 
 RANDOM &get_scouting_random()
 {
+    // Drawn on from one use to the next, the generator would carry one game's draws into
+    // the game loaded or made after it, and a loaded game would scout otherwise than the
+    // saved one.
     if (!scouting_random)
         scouting_random = std::make_unique<RANDOM>();
+    else if (!scouting_seed_set)
+        scouting_random->set_seed(RANDOM().get_seed());
     return *scouting_random;
 }
 
 void set_scouting_random_seed(const RANDOM_SEED &seed)
 {
     get_scouting_random().set_seed(seed);
+    scouting_seed_set = true;
 }
 
 void reset_scouting_random()

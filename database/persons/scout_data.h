@@ -69,8 +69,9 @@ public:
     QV_SHORT_DATE date;
 };
 
-// The generator scouts' knowledge is drawn from. The game seeds it from the clock on first
-// use; a caller that must repeat the draws seeds it first.
+// The generator scouts' knowledge is drawn from. Each call seeds it afresh from the
+// game's seeded source (the clock's outside a game); once a caller has set a seed, the
+// draws go on from that seed instead.
 RANDOM &get_scouting_random();
 void set_scouting_random_seed(const RANDOM_SEED &seed);
 // Drops the generator, so that the next game made or loaded starts a fresh one from its own

@@ -112,8 +112,10 @@ BYTES file_entry(const std::string &name, const std::string &type, const BYTES &
     return bytes;
 }
 
-// A game_info.dat of the version, with its ten fields (the last two only from version 2).
-BYTES game_info(int16_t version, uint8_t choice, int32_t seed, int32_t nation, uint8_t simulate)
+// A game_info.dat of the version, with its twelve fields (the nation and the simulated
+// statistics from version 2, the match engine and transfer switches from version 3).
+BYTES game_info(int16_t version, uint8_t choice, int32_t seed, int32_t nation, uint8_t simulate, uint8_t engine = 1,
+                uint8_t transfers = 1)
 {
     BYTES bytes = {0x00, 0x2E, 0x00, 0x64, 0x00, 0x61, 0x00, 0x74, 0x00, static_cast<uint8_t>(version), 0x00, 0x00};
     append(bytes, {1, 0, 0, choice});
@@ -125,6 +127,10 @@ BYTES game_info(int16_t version, uint8_t choice, int32_t seed, int32_t nation, u
     if (version >= 2) {
         append_long(bytes, nation);
         bytes.push_back(simulate);
+    }
+    if (version >= 3) {
+        bytes.push_back(engine);
+        bytes.push_back(transfers);
     }
     return bytes;
 }
@@ -200,7 +206,7 @@ TEST_F(SavedGame, ASaveSendsItsThirtyStepsOneIdleCallEachAndWritesTheGameFile)
     EXPECT_FALSE(fs::exists(folder / "out" / "stale.dat"));
     EXPECT_EQ(file_bytes(folder / "out" / "history.bwt"), BYTES{'h'});
     const BYTES info = file_bytes(folder / "out" / "game_info.dat");
-    BYTES expected = game_info(2, 7, static_cast<int32_t>(game.get_random_seed()), -1, 1);
+    BYTES expected = game_info(3, 7, static_cast<int32_t>(game.get_random_seed()), -1, 1);
     EXPECT_EQ(info, expected);
 
     // The summary: no groups give no leagues, the date is the game's.
@@ -267,6 +273,12 @@ TEST_F(SavedGame, QuickStartsAndAutosavesKeepTheSavedGamePath)
 
 TEST_F(SavedGame, TheSummaryListsSixteenManagersAndCarriesThePlayTimeOn)
 {
+    // The play time is the clock's seconds between saves.
+    struct CLOCK_RESET
+    {
+        ~CLOCK_RESET() { host::clear_manual_time_seconds(); }
+    } clock_reset;
+    host::set_manual_time_seconds(10);
     start();
     for (int i = 0; i < 20; ++i) {
         HUMAN_NON_PLAYER *human = humans.create_human();
@@ -275,7 +287,7 @@ TEST_F(SavedGame, TheSummaryListsSixteenManagersAndCarriesThePlayTimeOn)
     }
     ASSERT_EQ(humans.get_count(), 20);
     SAVE_GAME_SUMMARY summary;
-    host::set_manual_ticks(10000);
+    host::set_manual_time_seconds(10);
     ASSERT_TRUE(game.fill_summary(summary));
     EXPECT_EQ(summary.manager_count, 20);
     for (int i = 0; i < SAVE_GAME_SUMMARY::listed_managers; ++i)
@@ -284,7 +296,7 @@ TEST_F(SavedGame, TheSummaryListsSixteenManagersAndCarriesThePlayTimeOn)
 
     // Two saves in a row: only the real time between them is added.
     const int32_t first_total = summary.total_seconds;
-    host::advance_manual_ticks(5000);
+    host::set_manual_time_seconds(15);
     ASSERT_TRUE(game.fill_summary(summary));
     EXPECT_EQ(summary.total_seconds, first_total + 5);
     ASSERT_TRUE(game.fill_summary(summary));
@@ -354,6 +366,18 @@ TEST_F(SavedGame, AFailedLoadLeavesAnEmptyWorldAndNoGameInProgress)
     EXPECT_FALSE(load("new"));
     EXPECT_EQ(game.get_start_nation_id(), 55);
     EXPECT_EQ(game.get_simulate_player_stats(), 1);
+    // Before version 3 the match engine and transfer switches stay the preferences';
+    // from it the game carries its own.
+    EXPECT_EQ(game.get_enable_match_engine(), 1);
+    EXPECT_EQ(game.get_enable_transfers(), 1);
+    write_package("switches.bw4", [] {
+        BYTES body = file_entry("game_info", ".dat", game_info(3, 3, 77, 55, 1, 0, 0));
+        body.push_back(1);
+        return body;
+    }());
+    EXPECT_FALSE(load("switches"));
+    EXPECT_EQ(game.get_enable_match_engine(), 0);
+    EXPECT_EQ(game.get_enable_transfers(), 0);
 }
 
 TEST_F(SavedGame, AnUnreadableSavedGameLeavesTheRunningGameWhole)

@@ -584,6 +584,12 @@ TEST_F(NewGame, ASavedGameLoadsIntoAFreshSystemAndSavesToTheSameBytes)
 
     // The test nation's group is made again on loading although nothing of the saved
     // nation record says it had one.
+    // The play time is the clock's seconds, set from here.
+    struct CLOCK_RESET
+    {
+        ~CLOCK_RESET() { host::clear_manual_time_seconds(); }
+    } clock_reset;
+    host::set_manual_time_seconds(1000);
     copy_world();
     HUMAN_NON_PLAYERS humans;
     start();
@@ -599,7 +605,7 @@ TEST_F(NewGame, ASavedGameLoadsIntoAFreshSystemAndSavesToTheSameBytes)
     run_command();
     ASSERT_TRUE(game.is_game_in_progress());
     ASSERT_EQ(now().get_value(), date_at(11, 0, 2002, 13).get_value());
-    host::advance_manual_ticks(42000);
+    host::set_manual_time_seconds(1042);
     // The new game's own warnings are not the save's.
     clear_captured_reports();
     save(game, "first");

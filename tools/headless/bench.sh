@@ -36,7 +36,7 @@ i=0
 while [ "$i" -lt "$runs" ]; do
   # A season that fails part way still gives its figures up to the failure.
   # shellcheck disable=SC2086
-  $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no_transfers -days 365 \
+  $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
     -rule reputation -timings -settled >"$scratch/season.$i" 2>"$scratch/season_err.$i" || true
   i=$((i + 1))
 done

@@ -100,6 +100,8 @@ HEADLESS_GAME::HEADLESS_GAME(const std::string &program_folder, uint32_t start_t
     set_variable("BW4_PROGRAM_FOLDER", program_folder);
     set_variable("XDG_CONFIG_HOME", (fs::path(program_folder) / "config").string());
     set_variable("XDG_RUNTIME_DIR", (fs::path(program_folder) / "run").string());
+    // The time played stands still: a saved game's bytes depend on the game alone.
+    host::set_manual_time_seconds(start_ticks / 1000u);
     host::get_message_box_sink(previous_sink, previous_context);
     host::set_message_box_sink(capture_report, this);
     processes = std::make_unique<GAME_PROCESSES>();
@@ -117,6 +119,7 @@ HEADLESS_GAME::~HEADLESS_GAME()
     processes.reset();
     FOLDER::remove_run_folder();
     host::clear_manual_ticks();
+    host::clear_manual_time_seconds();
     host::set_message_box_sink(previous_sink, previous_context);
     for (auto it = saved_variables.rbegin(); it != saved_variables.rend(); ++it) {
         if (it->value)

@@ -3,6 +3,7 @@
 // ends with status 0 only when every step succeeded. Reports go to stderr.
 
 #include "foundation/qv_date.h"
+#include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/season_report.h"
 
@@ -21,15 +22,16 @@ namespace fs = std::filesystem;
 
 const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
-    "                [-background LIST] [-no_transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
+    "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule higher_id|draws|reputation|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-settled]\n"
+    "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "  -program   the program folder: its \"data\" folder, the preferences and the lock\n"
     "  -world     a world's files, copied to the database folder found from the program folder\n"
     "  -create    a new game as the new-game screen makes it; -groups CODES (comma separated)\n"
     "             models those nation groups, else every playable one, at every level\n"
     "  -auto      a new game as the automatic set-up makes it, with that foreground list\n"
-    "  -no_transfers  the automatic set-up turns transfers off\n"
+    "  -no-transfers  the automatic set-up's game is made with transfers off\n"
     "  -start     the date the new game begins\n"
     "  -days      the days the clock runs, to the first 6-hour mark on or after them\n"
     "  -save      the file saved to (a bare name goes into the data folder)\n"
@@ -40,7 +42,12 @@ const char *const usage =
     "  -report    writes each association's season report and the European one into the folder\n"
     "  -describe  prints the date, the competitions and their tables at the end\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
-    "  -settled   prints the fixtures the stand-in settled in this run at the end\n";
+    "  -settled   prints the fixtures the stand-in settled in this run at the end\n"
+    "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
+    "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days\n"
+    "  -checkpoint-seed  adds ten days drawn from N between the first and the last checkpoint\n"
+    "  -check     loads each checkpoint in a fresh run, which must save the same bytes at once\n"
+    "             and at the next checkpoint\n";
 
 struct OPTIONS
 {
@@ -61,6 +68,10 @@ struct OPTIONS
     bool describe = false;
     bool timings = false;
     bool settled = false;
+    std::string checkpoints;
+    long checkpoint_seed = -1;
+    std::string checkpoint_name = "checkpoint";
+    bool check = false;
     bool transfers = true;
 };
 
@@ -94,7 +105,11 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.settled = true;
             continue;
         }
-        if (name == "-no_transfers") {
+        if (name == "-check") {
+            options.check = true;
+            continue;
+        }
+        if (name == "-no-transfers") {
             options.transfers = false;
             continue;
         }
@@ -129,13 +144,21 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.rule = value;
         } else if (name == "-report") {
             options.report = value;
+        } else if (name == "-checkpoints") {
+            options.checkpoints = value;
+        } else if (name == "-checkpoint-seed" && parse_number(value, 0, 2000000000L, number)) {
+            options.checkpoint_seed = number;
+        } else if (name == "-checkpoint-name" && *value) {
+            options.checkpoint_name = value;
         } else {
             std::fprintf(stderr, "headless: %s %s is not understood\n", name.c_str(), value);
             return false;
         }
     }
     const int ways = (options.create ? 1 : 0) + (options.automatic ? 1 : 0) + (!options.load.empty() ? 1 : 0);
-    if (options.program.empty() || ways > 1 || (ways == 0 && options.days < 0 && options.save.empty())) {
+    if (options.program.empty() || ways > 1 ||
+        (ways == 0 && options.days < 0 && options.save.empty() && options.checkpoints.empty()) ||
+        ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty())) {
         std::fputs(usage, stderr);
         return false;
     }
@@ -250,6 +273,16 @@ int main(int argc, char **argv)
     }
     if (!options.world.empty() && !place_world(options))
         return 1;
+    CHECKPOINTS checkpoints;
+    if (!options.checkpoints.empty()) {
+        std::string error;
+        if (!checkpoints.parse(options.checkpoints, error)) {
+            std::fprintf(stderr, "headless: %s\n", error.c_str());
+            return 2;
+        }
+        if (options.checkpoint_seed >= 0)
+            checkpoints.draw_days(static_cast<uint32_t>(options.checkpoint_seed));
+    }
 
     show_timings = options.timings;
     begin_step();
@@ -272,6 +305,13 @@ int main(int argc, char **argv)
         setup.transfers = options.transfers;
         ok = step(driver.create_by_auto_setup(setup), "auto setup", driver);
     }
+    if (ok && checkpoints.get_count() > 0) {
+        std::vector<std::string> lines;
+        ok = checkpoints.play(driver, fs::absolute(options.program).string(), options.checkpoint_name, lines);
+        for (const std::string &line : lines)
+            std::printf("%s\n", line.c_str());
+        ok = step(ok, "checkpoints", driver);
+    }
     if (ok && options.days >= 0)
         ok = step(driver.continue_days(static_cast<int32_t>(options.days)),
                   "continue " + std::to_string(options.days) + " days", driver);
@@ -287,5 +327,16 @@ int main(int argc, char **argv)
     }
     if (options.settled)
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
+    if (ok && options.check) {
+        std::vector<std::string> lines;
+        // Each check runs this program afresh.
+        std::error_code error;
+        const fs::path self = fs::read_symlink("/proc/self/exe", error);
+        ok = check_checkpoints(error ? std::string(argv[0]) : self.string(), fs::absolute(options.program).string(),
+                               options.checkpoint_name, checkpoints, {"-rule", options.rule}, lines);
+        for (const std::string &line : lines)
+            std::printf("%s\n", line.c_str());
+        ok = step(ok, "check checkpoints", driver);
+    }
     return ok ? 0 : 1;
 }

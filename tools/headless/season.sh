@@ -1,0 +1,51 @@
+#!/bin/sh
+# Plays the twelve western European associations through three seasons without a screen
+# (the match engine, transfers and auto save off),
+# from the "world" preset at its default size to 1 August 2005, saving at every checkpoint
+# and checking each in a fresh run: a save loaded and saved again at once gives the same
+# bytes, and played on to the next checkpoint it saves what the run saved there. Prints the
+# run's lines and the reports' count by text; ends non-zero when any step or check failed,
+# leaving the run's folder behind for a look.
+#
+# Usage: season.sh <release build folder> [seed of the ten drawn days]
+set -u
+build=$1
+seed=${2:-2005}
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/bw4_season_XXXXXX")
+keep=0
+cleanup() { [ "$keep" = 1 ] || rm -rf "$scratch"; }
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+foreground="ENG SCO WAL IRL NIR FRA BEL NED ITA GER ESP POR"
+# The game starts on the earliest season start of the twelve (June 2002). The
+# checkpoints: the start; a summer week with friendlies being arranged; between the two
+# legs of a European qualifying round; the English cup's first draw; 1 January; a
+# play-off; 15 June; 30 June; a season roll; 20 December; the end.
+checkpoints="start,21/07/2002,01/08/2002,17/10/2002,01/01/2003,13/05/2003,15/06/2003,30/06/2003,01/07/2003,20/12/2003,01/08/2005"
+
+if ! "$build/world_builder" --preset world --seed 1 --out "$scratch/database/data" >"$scratch/world.log" 2>&1; then
+  echo "season: the world could not be built"
+  cat "$scratch/world.log"
+  keep=1
+  exit 1
+fi
+
+echo "western Europe, three seasons to 1 August 2005, checkpoints from seed $seed"
+"$build/headless" -program "$scratch/program" -auto "$foreground" -rule higher_id \
+  -no-transfers -checkpoints "$checkpoints" -checkpoint-seed "$seed" -check -timings \
+  >"$scratch/season.log" 2>"$scratch/reports.log"
+status=$?
+
+# The run's own lines: each step, checkpoint and check.
+grep -v '^time ' "$scratch/season.log"
+echo "reports by text:"
+sed 's/[0-9][0-9]*/N/g' "$scratch/reports.log" | sort | uniq -c | sort -rn | head -40
+grep '^time ' "$scratch/season.log"
+
+if [ "$status" -ne 0 ] || grep -q 'FAILED' "$scratch/season.log"; then
+  keep=1
+  echo "season: FAILED (status $status); the run is kept in $scratch"
+  exit 1
+fi
+echo "season: ok"
