@@ -276,9 +276,13 @@ void RULE_GROUP::set_active(bool flag)
     if (kind != rule_group_kinds::nation || !nation)
         return;
     nation->set_modelled(flag);
+    // A chosen nation is a playable one: the new game keeps its clubs and its people.
+    nation->set_playable(flag);
     CONTINENT *own_continent = nation->get_continent();
     if (own_continent && !own_continent->modelled)
         own_continent->modelled = flag ? 1 : 0;
+    if (own_continent && flag)
+        own_continent->flag = 1;
 }
 
 void get_rule_group_name(uint8_t kind, const NATION *nation, const CONTINENT *continent, RAW_STRING &output)

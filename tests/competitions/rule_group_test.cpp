@@ -259,14 +259,20 @@ TEST(RuleGroupActivation, TheFlagHoldsOnceCompetitionsExistButTheNationFollows)
     EXPECT_EQ(group.active, 1);
     EXPECT_TRUE(nation.is_modelled());
     EXPECT_EQ(continent.modelled, 1);
+    // A chosen nation is playable, so a new game keeps its clubs and people, and its
+    // continent holds a playable nation.
+    EXPECT_TRUE(nation.is_playable());
+    EXPECT_EQ(continent.flag, 1);
 
     TEST_COMP league;
     group.get_comps().add(&league);
     group.set_active(false);
     EXPECT_EQ(group.active, 1);
     EXPECT_FALSE(nation.is_modelled());
+    EXPECT_FALSE(nation.is_playable());
     // A continent once modelled stays so.
     EXPECT_EQ(continent.modelled, 1);
+    EXPECT_EQ(continent.flag, 1);
 
     // Only a nation's group touches a nation.
     NATION other;
@@ -274,6 +280,7 @@ TEST(RuleGroupActivation, TheFlagHoldsOnceCompetitionsExistButTheNationFollows)
     continental.set_active(true);
     EXPECT_EQ(continental.active, 1);
     EXPECT_FALSE(other.is_modelled());
+    EXPECT_FALSE(other.is_playable());
 }
 
 TEST(RuleGroupFinals, FinalsYearsAndTheEntryCheck)
