@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -71,6 +72,13 @@ bool is_league(const ACTUAL_COMP *comp)
     return comp->get_type_code() == comp_types::top_league || comp->get_type_code() == comp_types::lower_league;
 }
 
+// Complete as the season's roll asks it: a league whose clubs go on into another's
+// play-off is over once its own table is.
+bool is_over(ACTUAL_COMP *comp)
+{
+    return comp->is_complete_flag() || comp->is_complete(true, false, -1, true);
+}
+
 int32_t id_of(const COMP *comp)
 {
     return comp ? comp->get_unique_id() : -1;
@@ -104,7 +112,7 @@ std::map<TEAM *, int32_t> divisions_of_nation(const NATION *nation)
     for (int32_t i = 0; i < table->get_count(); ++i) {
         auto *team = dynamic_cast<TEAM *>(table->get_record(i));
         if (team && team->get_kind() == TEAM_BASE::first_team && team->get_nation() == nation)
-            found[team] = id_of(team->get_division());
+            found[team] = division_of(team);
     }
     return found;
 }
@@ -134,6 +142,7 @@ struct WATCHED_COMP
 {
     uint16_t season = 0;
     bool complete = false;
+    bool recorded = false;
 };
 
 class WesternEuropeSeason : public testing::Test
@@ -195,13 +204,17 @@ protected:
                         << " left its season " << entry->second.season << " unfinished";
                     rolled = true;
                     entry->second.complete = false;
+                    entry->second.recorded = false;
                 } else if (!fresh && !entry->second.complete) {
                     unchanged.push_back(comp);
                 }
                 entry->second.season = comp->get_season_year();
-                if (comp->is_complete_flag() && !entry->second.complete) {
+                if (!entry->second.complete && is_over(comp))
                     entry->second.complete = true;
-                    if (comp->get_stage_list_count() > 0) {
+                // A parent's regional divisions record their own champions.
+                if (!entry->second.recorded && comp->is_complete_flag()) {
+                    entry->second.recorded = true;
+                    if (comp->get_stage_list_count() > 0 && !comp->is_parent()) {
                         const COMP_HISTORY *history = comp->get_history();
                         EXPECT_TRUE(history && history->teams[COMP_HISTORY::winner])
                             << "competition " << comp->get_unique_id() << " has no winner in its history";
@@ -211,8 +224,8 @@ protected:
             if (!rolled)
                 continue;
             ++rolled_groups[group];
-            for (const ACTUAL_COMP *comp : unchanged)
-                if (!comp->is_complete_flag())
+            for (ACTUAL_COMP *comp : unchanged)
+                if (!is_over(comp))
                     ADD_FAILURE() << "competition " << comp->get_unique_id() << " of " << group->get_code().get_text()
                                   << " was not complete at the roll of its season " << comp->get_season_year();
         }
@@ -259,7 +272,7 @@ protected:
             ACTUAL_COMP *comp = group->get_comps().get(i);
             if (!comp || !comp->is_active(true) || !is_league(comp))
                 continue;
-            if (!comp->is_complete_flag())
+            if (!is_over(comp))
                 return;
             before.leagues.insert(comp->get_unique_id());
             ARRAY<TEAM_DIVISION_CHANGE *, int16_t> moves;
@@ -372,6 +385,56 @@ protected:
         }
     }
 
+    EUR_SEEDING *seeding() const
+    {
+        return europe ? dynamic_cast<EUR_SEEDING *>(europe->get_continental_seeding()) : nullptr;
+    }
+
+    std::map<std::string, float> coefficients() const
+    {
+        std::map<std::string, float> found;
+        for (const auto &[code, group] : nations)
+            if (const EURO_NATION *entry = seeding() ? seeding()->find_nation_entry(group->get_nation()) : nullptr)
+                found[code] = entry->coefficient;
+        return found;
+    }
+
+    // Each nation's clubs stand in the European competitions at the stages its places
+    // give, the holders' places included, once its season has handed them out.
+    void check_european_entries() const
+    {
+        EUR_SEEDING *european = seeding();
+        ASSERT_NE(european, nullptr);
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (const auto &[code, group] : nations) {
+            const EURO_NATION *entry = european->find_nation_entry(group->get_nation());
+            ASSERT_NE(entry, nullptr) << code;
+            const struct
+            {
+                int32_t comp;
+                const uint8_t *places;
+                int32_t stages;
+            } cups[] = {{0, entry->champions_league_places, 4}, {1, entry->uefa_cup_places, 2}};
+            for (const auto &cup : cups) {
+                const ACTUAL_COMP *comp = european->get_comp(cup.comp);
+                ASSERT_NE(comp, nullptr);
+                for (int32_t stage = 0; stage < cup.stages; ++stage) {
+                    int32_t entered = 0;
+                    for (int32_t i = 0; i < teams->get_count(); ++i) {
+                        const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+                        entered += team && team->get_nation() == group->get_nation() &&
+                                   team->get_continental_cup() == comp && team->get_continental_cup_stage() == stage;
+                    }
+                    std::printf("%s %d stage %d places %d entered %d pending %d\n", code.c_str(), comp->get_unique_id(),
+                                stage, cup.places[stage], entered, entry->pending_count);
+                    if (entry->pending_count == 0) {
+                        EXPECT_EQ(entered, cup.places[stage]) << code << " " << comp->get_unique_id() << " " << stage;
+                    }
+                }
+            }
+        }
+    }
+
     GENERATED_WORLD world{world_options()};
     std::map<std::string, RULE_GROUP *> nations;
     RULE_GROUP *europe = nullptr;
@@ -404,6 +467,8 @@ TEST_F(WesternEuropeSeason, TwelveAssociationsPlayASeasonTogetherAndRollWithThei
     ASSERT_EQ(nations.size(), 12u);
     ASSERT_NE(europe, nullptr);
 
+    const std::map<std::string, float> first_coefficients = coefficients();
+    ASSERT_EQ(first_coefficients.size(), 12u);
     const QV_SHORT_DATE end = day(1, 8, 2003);
     while (end.get_days_since(get_database()->get_current_date()) > 0 && !HasFatalFailure()) {
         ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
@@ -413,6 +478,15 @@ TEST_F(WesternEuropeSeason, TwelveAssociationsPlayASeasonTogetherAndRollWithThei
         watch_leagues();
     }
     EXPECT_EQ(unsettled, 0);
+    // The coefficients moved on on 30 June.
+    const std::map<std::string, float> later_coefficients = coefficients();
+    for (const auto &[code, coefficient] : first_coefficients)
+        EXPECT_NE(later_coefficients.at(code), coefficient) << code;
+    check_european_entries();
+    for (const auto &[code, group] : nations)
+        std::printf("%s season %d roll pending %d league season %d waiting %d\n", code.c_str(), group->get_season_year(),
+                    group->get_settings() ? group->get_settings()->roll_pending : -1, league_seasons[code],
+                    roll_to_check.count(code) ? waited_for_tables[code] : -1);
     // Every association has rolled once, and Europe's competitions have started again.
     for (const char *code : western_codes)
         EXPECT_EQ(checked_rolls[code], 1) << code;
