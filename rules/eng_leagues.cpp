@@ -115,17 +115,7 @@ int32_t ENG_LEAGUE::get_merit_money(uint8_t final_place, uint8_t places)
 
 bool ENG_LEAGUE::get_top_three(TEAM *&first, TEAM *&second, TEAM *&third)
 {
-    auto *table = recipe.with_playoff && get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(get_stage(0))
-                                                                    : nullptr;
-    if (!table)
-        return false;
-    table->sort_table(table_kinds::overall, false);
-    TEAM **out[] = {&first, &second, &third};
-    for (int32_t i = 0; i < 3; ++i) {
-        const LEAGUE_TEAM *row = i < table->get_team_count() ? table->get_row(i) : nullptr;
-        *out[i] = row ? row->team : nullptr;
-    }
-    return true;
+    return recipe.with_playoff && association_recipes::table_top_three(*this, first, second, third);
 }
 
 STAGE_SETTINGS *ENG_LEAGUE::create_playoff_settings(int16_t &team_count)
