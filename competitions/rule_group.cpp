@@ -281,8 +281,6 @@ void RULE_GROUP::set_active(bool flag)
     CONTINENT *own_continent = nation->get_continent();
     if (own_continent && !own_continent->modelled)
         own_continent->modelled = flag ? 1 : 0;
-    if (own_continent && flag)
-        own_continent->flag = 1;
 }
 
 void get_rule_group_name(uint8_t kind, const NATION *nation, const CONTINENT *continent, RAW_STRING &output)

@@ -259,10 +259,8 @@ TEST(RuleGroupActivation, TheFlagHoldsOnceCompetitionsExistButTheNationFollows)
     EXPECT_EQ(group.active, 1);
     EXPECT_TRUE(nation.is_modelled());
     EXPECT_EQ(continent.modelled, 1);
-    // A chosen nation is playable, so a new game keeps its clubs and people, and its
-    // continent holds a playable nation.
+    // A chosen nation is playable, so a new game keeps its clubs and people.
     EXPECT_TRUE(nation.is_playable());
-    EXPECT_EQ(continent.flag, 1);
 
     TEST_COMP league;
     group.get_comps().add(&league);
@@ -272,7 +270,6 @@ TEST(RuleGroupActivation, TheFlagHoldsOnceCompetitionsExistButTheNationFollows)
     EXPECT_FALSE(nation.is_playable());
     // A continent once modelled stays so.
     EXPECT_EQ(continent.modelled, 1);
-    EXPECT_EQ(continent.flag, 1);
 
     // Only a nation's group touches a nation.
     NATION other;
