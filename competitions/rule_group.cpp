@@ -276,6 +276,8 @@ void RULE_GROUP::set_active(bool flag)
     if (kind != rule_group_kinds::nation || !nation)
         return;
     nation->set_modelled(flag);
+    // A chosen nation is a playable one: the new game keeps its clubs and its people.
+    nation->set_playable(flag);
     CONTINENT *own_continent = nation->get_continent();
     if (own_continent && !own_continent->modelled)
         own_continent->modelled = flag ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "competitions/league_date_builder.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/nation.h"
 #include "foundation/error_reporter.h"
@@ -197,6 +198,20 @@ void shuffle_range(ARRAY<TEAM *, int16_t> &teams, int32_t first, int32_t last)
     if (last < first)
         return;
     shuffle(teams, first, last);
+}
+
+bool table_top_three(const ACTUAL_COMP &comp, TEAM *&first, TEAM *&second, TEAM *&third)
+{
+    auto *table = comp.get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(0)) : nullptr;
+    if (!table)
+        return false;
+    table->sort_table(table_kinds::overall, false);
+    TEAM **out[] = {&first, &second, &third};
+    for (int32_t i = 0; i < 3; ++i) {
+        const LEAGUE_TEAM *row = i < table->get_team_count() ? table->get_row(i) : nullptr;
+        *out[i] = row ? row->team : nullptr;
+    }
+    return true;
 }
 
 } // namespace association_recipes

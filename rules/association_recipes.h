@@ -163,4 +163,8 @@ void add_round_date_template(ACTUAL_COMP &comp, const ROUND_DATE *dates, int32_t
 // list is the list's last) with a generator of its own.
 void shuffle_range(ARRAY<TEAM *, int16_t> &teams, int32_t first, int32_t last);
 
+// The first three of the league table of stage 0, as a league whose clubs go on into a
+// play-off records its champion; false without such a stage.
+bool table_top_three(const ACTUAL_COMP &comp, TEAM *&first, TEAM *&second, TEAM *&third);
+
 } // namespace association_recipes

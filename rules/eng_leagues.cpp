@@ -113,6 +113,11 @@ int32_t ENG_LEAGUE::get_merit_money(uint8_t final_place, uint8_t places)
     return (static_cast<int8_t>(places) - static_cast<int8_t>(final_place)) * merit_per_place;
 }
 
+bool ENG_LEAGUE::get_top_three(TEAM *&first, TEAM *&second, TEAM *&third)
+{
+    return recipe.with_playoff && association_recipes::table_top_three(*this, first, second, third);
+}
+
 STAGE_SETTINGS *ENG_LEAGUE::create_playoff_settings(int16_t &team_count)
 {
     CUP_SETTINGS *settings =

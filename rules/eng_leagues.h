@@ -36,6 +36,9 @@ public:
     void on_stage_finished(STAGE *stage) override;
     // The league's figure per place, times the places between the two.
     int32_t get_merit_money(uint8_t final_place, uint8_t places) override;
+    // A league with a play-off: the table's first three, as the play-off's places would
+    // otherwise share the first two with them.
+    bool get_top_three(TEAM *&first, TEAM *&second, TEAM *&third) override;
 
 protected:
     ENG_LEAGUE(int32_t unique_id, uint8_t type_code, int8_t level, const association_recipes::LEAGUE_RECIPE &recipe,

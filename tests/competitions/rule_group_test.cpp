@@ -259,12 +259,15 @@ TEST(RuleGroupActivation, TheFlagHoldsOnceCompetitionsExistButTheNationFollows)
     EXPECT_EQ(group.active, 1);
     EXPECT_TRUE(nation.is_modelled());
     EXPECT_EQ(continent.modelled, 1);
+    // A chosen nation is playable, so a new game keeps its clubs and people.
+    EXPECT_TRUE(nation.is_playable());
 
     TEST_COMP league;
     group.get_comps().add(&league);
     group.set_active(false);
     EXPECT_EQ(group.active, 1);
     EXPECT_FALSE(nation.is_modelled());
+    EXPECT_FALSE(nation.is_playable());
     // A continent once modelled stays so.
     EXPECT_EQ(continent.modelled, 1);
 
@@ -274,6 +277,7 @@ TEST(RuleGroupActivation, TheFlagHoldsOnceCompetitionsExistButTheNationFollows)
     continental.set_active(true);
     EXPECT_EQ(continental.active, 1);
     EXPECT_FALSE(other.is_modelled());
+    EXPECT_FALSE(other.is_playable());
 }
 
 TEST(RuleGroupFinals, FinalsYearsAndTheEntryCheck)

@@ -21,6 +21,8 @@ constexpr int32_t netherlands = 784;
 constexpr int32_t invited_clubs[] = {992, 1046};
 constexpr int32_t belgian_first_division = 1;
 constexpr int32_t belgian_cup = 1301404;
+constexpr int32_t dutch_first_division = 29;
+constexpr int32_t dutch_cup = 1301411;
 constexpr int16_t last_season = 2001;
 
 struct NAMED_COMP
@@ -53,37 +55,44 @@ const struct
 
 } // namespace
 
-// Last season the First Division's first club was champion ahead of its second, who won the
-// cup: the super cup opens the season between the two.
-bool WORLD_BUILD_STATE::record_belgian_winners(PLANNED_NATION &planned)
+// Last season the league's first club was champion ahead of its second, who won the cup
+// (none: no cup recorded): the super cup opens the season between the two.
+bool WORLD_BUILD_STATE::record_last_winners(PLANNED_NATION &planned, int32_t league_id, int32_t cup_id)
 {
-    std::vector<TEAM_BASE *> first_division;
+    std::vector<TEAM_BASE *> league;
     for (CLUB *club : planned.clubs) {
-        const COMP *league = club->get_league_comp();
-        if (league && league->get_unique_id() == belgian_first_division && club->get_first_team())
-            first_division.push_back(club->get_first_team());
+        const COMP *comp = club->get_league_comp();
+        if (comp && comp->get_unique_id() == league_id && club->get_first_team())
+            league.push_back(club->get_first_team());
     }
-    if (first_division.size() < 2)
+    if (league.size() < 2)
         return true;
     const struct
     {
         int32_t comp_id;
         size_t winner;
         size_t runner_up;
-    } records[] = {{belgian_first_division, 0, 1}, {belgian_cup, 1, 0}};
+    } records[] = {{league_id, 0, 1}, {cup_id, 1, 0}};
     for (const auto &row : records) {
         COMP *comp = comps.count(row.comp_id) ? comps[row.comp_id] : nullptr;
         if (!comp || comp->get_history())
             continue;
-        auto *history = new COMP_HISTORY;
-        history->comp = comp;
-        history->year = last_season;
-        history->teams[COMP_HISTORY::winner] = first_division[row.winner];
-        history->teams[COMP_HISTORY::runner_up] = first_division[row.runner_up];
-        if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
+        if (!record_last_season(comp, league[row.winner], league[row.runner_up]))
             return false;
-        comp->set_history(history);
     }
+    return true;
+}
+
+bool WORLD_BUILD_STATE::record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_BASE *runner_up)
+{
+    auto *history = new COMP_HISTORY;
+    history->comp = comp;
+    history->year = last_season;
+    history->teams[COMP_HISTORY::winner] = winner;
+    history->teams[COMP_HISTORY::runner_up] = runner_up;
+    if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
+        return false;
+    comp->set_history(history);
     return true;
 }
 
@@ -111,7 +120,9 @@ bool WORLD_BUILD_STATE::build_belgium_and_netherlands(PLANNED_NATION &planned)
         comps[row.id] = comp;
     }
     if (planned.id == belgium)
-        return record_belgian_winners(planned);
+        return record_last_winners(planned, belgian_first_division, belgian_cup);
+    if (!record_last_winners(planned, dutch_first_division, dutch_cup))
+        return false;
     size_t next = 0;
     for (CLUB *club : planned.clubs) {
         if (next == std::size(invited_clubs))

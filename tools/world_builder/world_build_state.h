@@ -102,7 +102,10 @@ public:
     // A city of the nation at that id and place; another record holding the id is given
     // a new one.
     bool file_named_city(PLANNED_NATION &nation, int32_t id, const char *name, float x, float y);
-    bool record_belgian_winners(PLANNED_NATION &nation);
+    // Last season's champion and runner-up of the league as its first two clubs, the
+    // second the cup's winner; a history already there stays.
+    bool record_last_winners(PLANNED_NATION &nation, int32_t league_id, int32_t cup_id);
+    bool record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_BASE *runner_up);
 
 private:
     // Gives the record of the table holding the id a new one; false when a fixed id's

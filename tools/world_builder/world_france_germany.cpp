@@ -17,6 +17,8 @@ namespace {
 constexpr int32_t france = 769;
 constexpr int32_t germany = 771;
 constexpr int32_t super_cup_ground = 923;
+constexpr int32_t first_division = 16;
+constexpr int32_t cup = 1301407;
 constexpr int32_t second_division = 23;
 constexpr int32_t club_with_deduction = 2254;
 
@@ -89,6 +91,8 @@ bool WORLD_BUILD_STATE::build_france_and_germany(PLANNED_NATION &planned)
         }
         return true;
     }
+    if (planned.id == france && !record_last_winners(planned, first_division, cup))
+        return false;
     if (planned.id != france || used_ids[table_ids::stadiums].count(super_cup_ground))
         return true;
     // The super cup's ground, in the first club's city.

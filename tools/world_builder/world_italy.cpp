@@ -20,6 +20,7 @@ namespace {
 constexpr int32_t nation_id = 776;
 constexpr int32_t serie_a = 32;
 constexpr int32_t serie_b = 33;
+constexpr int32_t cup = 1301412;
 constexpr int32_t super_cup_ground = 103079;
 
 struct ITALIAN_COMP
@@ -116,6 +117,18 @@ bool WORLD_BUILD_STATE::build_italy(PLANNED_NATION &planned)
             set_last(second_clubs[i], comps.count(from) ? comps[from] : nullptr,
                      static_cast<uint8_t>(1 + (i - 16) / 2));
         }
+    }
+    // Last season's champion and cup holder for the super cup; the third level's super cup
+    // plays the winners of its two first divisions, who went up as the second division's
+    // 17th and 18th clubs.
+    if (!record_last_winners(planned, serie_a, cup))
+        return false;
+    for (const int32_t division : {34, 35}) {
+        const size_t winner = 16 + static_cast<size_t>(division - 34);
+        COMP *own = comps.count(division) ? comps[division] : nullptr;
+        if (own && !own->get_history() && second_clubs.size() > winner + 2 &&
+            !record_last_season(own, second_clubs[winner]->get_first_team(), second_clubs[winner + 2]->get_first_team()))
+            return false;
     }
     int32_t relegated = 0;
     for (const int32_t division : {34, 35, 36, 37, 38}) {

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,6 +176,14 @@ TEST_F(EnglandSeason, TheFourLeaguesPlayTheirSeasonWithPlayOffsAndTheMovesTakeEf
     const std::vector<TEAM *> &second = before[13];
     const std::vector<TEAM *> &third = before[14];
     const auto top = [](const std::vector<TEAM *> &teams, int32_t n) { return teams[teams.size() - 1 - n]; };
+    // Each league's champion is its table's first, play-off or not.
+    for (const auto &[id, clubs] : {std::pair{11, &premier}, std::pair{12, &first}, std::pair{13, &second},
+                                    std::pair{14, &third}}) {
+        const COMP_HISTORY *record = running(id)->get_history();
+        ASSERT_NE(record, nullptr) << id;
+        EXPECT_EQ(record->teams[COMP_HISTORY::winner], top(*clubs, 0)) << id;
+        EXPECT_EQ(record->teams[COMP_HISTORY::runner_up], top(*clubs, 1)) << id;
+    }
     for (int32_t n = 0; n < 3; ++n)
         EXPECT_EQ(league_of(premier[n]), 12) << n;
     EXPECT_EQ(league_of(top(premier, 0)), 11);

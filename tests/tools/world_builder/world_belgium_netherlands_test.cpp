@@ -39,24 +39,41 @@ TEST(WorldBuilderBelgiumNetherlands, HoldsTheDivisionsAndTheClubsTheirRulesName)
     for (int32_t group = 6600088; group <= 6600091; ++group)
         EXPECT_GE(count(758, group), 16) << group;
 
-    // Last season's champion and cup holder are two First Division clubs, so the super cup
-    // opens the season between them.
+    // Last season's champion and cup holder are two clubs of the top division, so each
+    // super cup opens the season between them.
     const DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
     const auto recorded = [&](int32_t id, int32_t place) -> const TEAM * {
         const auto *comp = dynamic_cast<const COMP *>(comps->find_by_id(id));
         const COMP_HISTORY *history = comp ? comp->get_history() : nullptr;
         return history ? dynamic_cast<const TEAM *>(history->teams[place]) : nullptr;
     };
-    const TEAM *champion = recorded(1, COMP_HISTORY::winner);
-    const TEAM *holder = recorded(1301404, COMP_HISTORY::winner);
-    ASSERT_NE(champion, nullptr);
-    ASSERT_NE(holder, nullptr);
-    EXPECT_NE(champion, holder);
-    for (const TEAM *team : {champion, holder}) {
-        ASSERT_NE(team->get_division(), nullptr);
-        EXPECT_EQ(team->get_division()->get_unique_id(), 1);
+    const struct
+    {
+        int32_t league;
+        int32_t cup;
+    } top_divisions[] = {{1, 1301404}, {29, 1301411}, {16, 1301407}, {32, 1301412}};
+    for (const auto &row : top_divisions) {
+        const TEAM *champion = recorded(row.league, COMP_HISTORY::winner);
+        const TEAM *holder = recorded(row.cup, COMP_HISTORY::winner);
+        ASSERT_NE(champion, nullptr) << row.league;
+        ASSERT_NE(holder, nullptr) << row.cup;
+        EXPECT_NE(champion, holder) << row.league;
+        for (const TEAM *team : {champion, holder}) {
+            ASSERT_NE(team->get_division(), nullptr);
+            EXPECT_EQ(team->get_division()->get_unique_id(), row.league);
+        }
+        EXPECT_EQ(recorded(row.league, COMP_HISTORY::runner_up), holder) << row.league;
     }
-    EXPECT_EQ(recorded(1, COMP_HISTORY::runner_up), holder);
+    // The Italian third level's super cup plays the winners of its two first divisions,
+    // who went up to the second division.
+    for (const int32_t division : {34, 35}) {
+        const TEAM *winner = recorded(division, COMP_HISTORY::winner);
+        ASSERT_NE(winner, nullptr) << division;
+        ASSERT_NE(winner->get_division(), nullptr);
+        EXPECT_EQ(winner->get_division()->get_unique_id(), 33) << division;
+        EXPECT_EQ(winner->get_last_division(), comps->find_by_id(division)) << division;
+    }
+    EXPECT_NE(recorded(34, COMP_HISTORY::winner), recorded(35, COMP_HISTORY::winner));
 
     EXPECT_EQ(count(784, 29), 18);
     EXPECT_EQ(count(784, 30), 18);
