@@ -26,7 +26,6 @@ constexpr int32_t spanish_amateur_level = 115064;
 constexpr int32_t spanish_region_city = 4212167;
 constexpr int32_t portuguese_north_city = 862;
 constexpr int32_t portuguese_south_city = 929;
-constexpr int16_t last_season = 2001;
 
 struct NAMED_COMP
 {
@@ -84,8 +83,8 @@ CITY *ground_city(const CLUB *club)
 
 // Last season the top division's best-known club was champion ahead of the next, who won
 // the cup: the super cup opens the season between the two.
-bool record_last_winners(WORLD_BUILD_STATE &state, const PLANNED_NATION &planned, int32_t top_division,
-                         int32_t cup)
+bool record_best_known_winners(WORLD_BUILD_STATE &state, const PLANNED_NATION &planned, int32_t top_division,
+                               int32_t cup)
 {
     std::vector<TEAM *> top;
     for (CLUB *club : planned.clubs)
@@ -105,15 +104,8 @@ bool record_last_winners(WORLD_BUILD_STATE &state, const PLANNED_NATION &planned
         COMP *comp = state.comps.count(row.comp_id) ? state.comps[row.comp_id] : nullptr;
         if (!comp || comp->get_history())
             continue;
-        auto *history = new COMP_HISTORY;
-        history->comp = comp;
-        history->year = last_season;
-        history->teams[COMP_HISTORY::winner] = top[row.winner];
-        history->teams[COMP_HISTORY::runner_up] = top[row.runner_up];
-        if (!state.file(table_ids::competition_histories, history,
-                        state.next_id(table_ids::competition_histories)))
+        if (!state.record_last_season(comp, top[row.winner], top[row.runner_up]))
             return false;
-        comp->set_history(history);
     }
     return true;
 }
@@ -175,7 +167,8 @@ bool WORLD_BUILD_STATE::build_iberia(PLANNED_NATION &planned)
             return false;
         comps[row.id] = comp;
     }
-    if (!record_last_winners(*this, planned, planned.id == spain ? 67 : 60, planned.id == spain ? 1301422 : 1301421))
+    if (!record_best_known_winners(*this, planned, planned.id == spain ? 67 : 60,
+                                   planned.id == spain ? 1301422 : 1301421))
         return false;
 
     // The nation's patch of the map, as its clubs were placed on it.
