@@ -523,6 +523,10 @@ bool FRIENDLY_MANAGER::save(const FOLDER &folder) const
         written = file.write_unsigned_short(played.year) && file.write_long(played.home_nation_id) &&
                   file.write_long(played.away_nation_id);
     }
+    // The nation each listed side last looked to tour, one for each side in the list's order:
+    // a side that has toured is left out of the next tours and as an opponent.
+    for (size_t i = 0; written && i < available_teams.size(); ++i)
+        written = DATABASE::write_record_reference_16(available_teams[i]->tour_nation, file);
     if (!file.close() || !written)
         return false;
     // No rule group holds a tournament among its competitions, so each writes its own file
@@ -601,6 +605,14 @@ bool FRIENDLY_MANAGER::read_file(FILE_STREAM &file, const FOLDER &folder)
             recent_internationals.push_back(played);
         }
         std::stable_sort(recent_internationals.begin(), recent_internationals.end(), recent_before);
+    }
+    if (version >= 5) {
+        DATABASE *database = get_database();
+        if (!available_teams.empty() && !database)
+            return false;
+        for (const std::unique_ptr<AVAILABLE_FRIENDLY_TEAM> &record : available_teams)
+            if (!database->read_nation_reference(record->tour_nation, file))
+                return false;
     }
     return true;
 }

@@ -37,7 +37,8 @@ struct AVAILABLE_FRIENDLY_TEAM
     QV_SHORT_DATE available_until;
     // Its booked friendlies and the days the calendar was found busy for it.
     std::vector<QV_SHORT_DATE> busy_dates;
-    // Where the tour arranging means to send it; never saved.
+    // Where the tour arranging last looked to send it; saved after the file's other parts,
+    // as it keeps the side out of the next tours and off the list of tour hosts.
     NATION *tour_nation = nullptr;
     // Sides it has a friendly with already.
     std::vector<TEAM *> opponents;
@@ -75,7 +76,7 @@ class FRIENDLY_MANAGER
 {
 public:
     static constexpr int32_t friendly_comp_id = 104551;
-    static constexpr int16_t file_version = 4;
+    static constexpr int16_t file_version = 5;
     static constexpr int32_t recent_internationals_limit = 2000;
 
     FRIENDLY_MANAGER();

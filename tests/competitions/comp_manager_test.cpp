@@ -369,7 +369,7 @@ TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
         {"national_teams", ".dat", 1, [&](const FOLDER &f) { return manager->get_national_teams()->save(f); },
          [&](const FOLDER &f) { return manager->get_national_teams()->load(f); },
          "NATIONAL_TEAMS::load() - cannot open save file"},
-        {"friend_man", ".dat", 4, [&](const FOLDER &f) { return manager->get_friendly_manager()->save(f); },
+        {"friend_man", ".dat", 5, [&](const FOLDER &f) { return manager->get_friendly_manager()->save(f); },
          [&](const FOLDER &f) { return manager->get_friendly_manager()->load(f); },
          "FRIENDLY_MANAGER::load() - cannot open save file"},
     };

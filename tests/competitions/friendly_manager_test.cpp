@@ -367,7 +367,7 @@ TEST_F(Friendlies, FileAfterNewGameIsTheHeaderAndTwentyEightBytes)
         0, 0,                   // no recent internationals
     };
     EXPECT_EQ(read_body(path, version), expected);
-    EXPECT_EQ(version, 4);
+    EXPECT_EQ(version, 5);
     EXPECT_EQ(fs::file_size(path / "friend_man.dat"), 12u + 28u);
 }
 
@@ -429,7 +429,8 @@ TEST_F(Friendlies, FileRoundTripKeepsEverything)
     EXPECT_EQ(copy.team, sides[0]);
     EXPECT_EQ(copy.friendlies_arranged, 2);
     EXPECT_EQ(copy.busy_dates.size(), 2u);
-    EXPECT_EQ(copy.tour_nation, nullptr);
+    // A side that has looked to tour keeps out of the next tours after a load too.
+    EXPECT_EQ(copy.tour_nation, home);
     EXPECT_EQ(copy.opponents, std::vector<TEAM *>{sides[1]});
     ASSERT_EQ(loaded.get_proposals().size(), 3u);
     const auto *tour_copy = dynamic_cast<const PROPOSED_FRIENDLY_TOUR *>(loaded.get_proposals()[1].get());
@@ -564,6 +565,21 @@ TEST_F(Friendlies, DamagedFilesFailTheLoad)
     no_organiser.push_back(0);
     no_organiser = tail(no_organiser);
     BYTES good = tail(head(0));
+    // One listed side, then (from version 5) the nation it looked to tour, here none.
+    BYTES one_side;
+    put_long(one_side, 1);
+    put_team(one_side, sides[0]);
+    one_side.push_back(0);
+    put_date(one_side, QV_SHORT_DATE(190, 2002));
+    put_date(one_side, QV_SHORT_DATE(215, 2002));
+    one_side.push_back(0);
+    one_side.push_back(0);
+    one_side.push_back(0);
+    one_side.push_back(0);
+    put_short(one_side, 0);
+    one_side = tail(one_side);
+    BYTES toured = one_side;
+    put_short(toured, -1);
 
     const fs::path path = make_folder("damaged");
     const struct
@@ -574,7 +590,11 @@ TEST_F(Friendlies, DamagedFilesFailTheLoad)
         bool loads;
     } cases[] = {
         {"a sound file", 4, &good, true},
-        {"a version above 4", 5, &good, false},
+        {"a sound file of version 5", 5, &good, true},
+        {"a side of version 4, without its tour nation", 4, &one_side, true},
+        {"a side of version 5 with its tour nation", 5, &toured, true},
+        {"a side of version 5 cut before its tour nation", 5, &one_side, false},
+        {"a version above 5", 6, &good, false},
         {"a tour whose dates and hosts differ", 4, &tour, false},
         {"a tournament proposal of another kind", 4, &cup, false},
         {"a tournament name beyond 64 characters", 4, &long_name, false},

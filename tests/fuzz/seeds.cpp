@@ -1948,7 +1948,7 @@ SEEDS comp_hosts_seeds()
 
 // ---- friendly_file: the version, then the body of "friend_man": the available sides, two
 // bytes, the proposals by kind, the tournaments, then by version the international dates,
-// the scan date and the recent internationals.
+// the scan date, the recent internationals and the nation each listed side looked to tour.
 
 // ---- save_game_summary: whole summary files, as a save writes them.
 
@@ -2061,9 +2061,12 @@ SEEDS friendly_file_seeds()
                 out.write_long(701 - i);
             }
         }
+        // The one listed side looked to tour the second nation.
+        if (version >= 5 && full)
+            out.write_short(1);
         return std::string(out.bytes.begin(), out.bytes.end());
     };
-    return {with(4, body(false, 4)), with(4, body(true, 4)), with(3, body(true, 3)), with(2, body(true, 2)),
+    return {with(5, body(false, 5)), with(5, body(true, 5)), with(4, body(false, 4)), with(4, body(true, 4)), with(3, body(true, 3)), with(2, body(true, 2)),
             with(1, body(false, 1))};
 }
 
