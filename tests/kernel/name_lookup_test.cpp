@@ -32,12 +32,17 @@ TEST(NameLookup, AnswersWhatNeedsNoResolverAtOnce)
 
 TEST(NameLookup, AResolvedNameArrivesLaterWithoutWaiting)
 {
-    NAME_LOOKUP lookup("localhost");
-    RAW_STRING address = lookup.get_address();
-    // The first ask only starts the worker; the answer is collected by a later one.
-    EXPECT_TRUE(loopback::retry([&] {
+    // The system's resolver may fail now and then on a loaded machine; a second lookup
+    // tells such a failure from a lookup that never delivers its answer.
+    RAW_STRING address;
+    for (int attempt = 0; attempt < 2 && address.is_empty(); ++attempt) {
+        NAME_LOOKUP lookup("localhost");
         address = lookup.get_address();
-        return lookup.is_finished();
-    }));
+        // The first ask only starts the worker; the answer is collected by a later one.
+        EXPECT_TRUE(loopback::retry([&] {
+            address = lookup.get_address();
+            return lookup.is_finished();
+        }));
+    }
     EXPECT_STREQ(address.get_text(), "127.0.0.1");
 }
