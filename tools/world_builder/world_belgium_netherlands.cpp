@@ -8,7 +8,6 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
-#include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_manifest.h"
 
@@ -25,27 +24,15 @@ constexpr int32_t dutch_first_division = 29;
 constexpr int32_t dutch_cup = 1301411;
 constexpr int16_t last_season = 2001;
 
-struct NAMED_COMP
-{
-    int32_t nation;
-    int32_t id;
-    const char *name;
-    int16_t reputation;
-};
-
 // The divisions are made with the association; these the rules run besides them.
-const NAMED_COMP named_comps[] = {
-    {belgium, 8154824, "Third Division", 4000},     {belgium, 146961, "Fourth Division", 3000},
-    {belgium, 1301404, "Belgian Cup", 7000},        {belgium, 1301403, "Belgian Super Cup", 6000},
-    {netherlands, 1301411, "KNVB Cup", 7500},       {netherlands, 120861, "Dutch Super Cup", 6500},
+const NAMED_COMP belgian_comps[] = {
+    {8154824, "Third Division", 4000}, {146961, "Fourth Division", 3000},
+    {1301404, "Belgian Cup", 7000},    {1301403, "Belgian Super Cup", 6000},
 };
+const NAMED_COMP dutch_comps[] = {{1301411, "KNVB Cup", 7500}, {120861, "Dutch Super Cup", 6500}};
 
 // The stages the two nations' leagues and cups name.
-const struct
-{
-    int32_t id;
-    const char *name;
-} stage_names[] = {
+const NAMED_STAGE stage_names[] = {
     {6, "First Round"},     {7, "Second Round"},     {8, "Third Round"},   {9, "Fourth Round"},
     {10, "Fifth Round"},    {11, "Sixth Round"},     {12, "Seventh Round"}, {17, "Quarter-Finals"},
     {18, "Semi-Finals"},    {20, "Final"},           {21, "Play-Offs"},    {73, "Group Stage"},
@@ -101,24 +88,12 @@ bool WORLD_BUILD_STATE::build_belgium_and_netherlands(PLANNED_NATION &planned)
     if (options.preset != WORLD_BUILDER::PRESET::world || !planned.association ||
         (planned.id != belgium && planned.id != netherlands))
         return true;
-    for (const auto &stage : stage_names)
-        if (!used_ids[table_ids::stage_names].count(stage.id) &&
-            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
-            return false;
-    for (const NAMED_COMP &row : named_comps) {
-        if (row.nation != planned.id || comps.count(row.id))
-            continue;
-        auto *comp = new COMP;
-        comp->init();
-        comp->set_nation(planned.record);
-        comp->set_long_name(row.name);
-        comp->set_short_name(row.name);
-        comp->set_reputation(row.reputation);
-        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
-        if (!file(table_ids::competitions, comp, row.id))
-            return false;
-        comps[row.id] = comp;
-    }
+    if (!file_stage_names(stage_names, std::size(stage_names)))
+        return false;
+    const bool belgian = planned.id == belgium;
+    if (!file_named_comps(planned.record, belgian ? belgian_comps : dutch_comps,
+                          belgian ? std::size(belgian_comps) : std::size(dutch_comps)))
+        return false;
     if (planned.id == belgium)
         return record_last_winners(planned, belgian_first_division, belgian_cup);
     if (!record_last_winners(planned, dutch_first_division, dutch_cup))

@@ -24,6 +24,7 @@ class NATIONAL_TEAM;
 class PERSON_NAME;
 class PLAYER;
 class TEAM;
+class TEAM_BASE;
 
 struct PLANNED_NATION
 {
@@ -40,6 +41,22 @@ struct PLANNED_NATION
     std::vector<PLAYER *> players;
     std::vector<PERSON_NAME *> names[3];
     std::vector<std::string> city_names;
+};
+
+// A stage, round or group name that competitions' rules refer to by id.
+struct NAMED_STAGE
+{
+    int32_t id;
+    const char *name;
+};
+
+// A competition that a nation's rules look for by id, with the name and reputation it
+// bears.
+struct NAMED_COMP
+{
+    int32_t id;
+    const char *name;
+    int16_t reputation;
 };
 
 class WORLD_BUILD_STATE
@@ -106,6 +123,14 @@ public:
     // second the cup's winner; a history already there stays.
     bool record_last_winners(PLANNED_NATION &nation, int32_t league_id, int32_t cup_id);
     bool record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_BASE *runner_up);
+    // Files each name whose id no stage name holds yet; false when one cannot be filed.
+    bool file_stage_names(const NAMED_STAGE *names, size_t count);
+    // The competition at the row's id, made for the nation (none: no nation) when no
+    // record holds the id yet, then given the row's names and reputation; none when it
+    // cannot be filed.
+    COMP *file_named_comp(NATION *nation, const NAMED_COMP &row);
+    // Each row's competition, alike; false when one cannot be filed.
+    bool file_named_comps(NATION *nation, const NAMED_COMP *rows, size_t count);
 
 private:
     // Gives the record of the table holding the id a new one; false when a fixed id's

@@ -10,7 +10,6 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
-#include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_manifest.h"
 
@@ -26,15 +25,8 @@ constexpr int32_t preliminary_club = 620;
 constexpr int16_t last_season = 2001;
 constexpr int32_t conference_final_ground = 100076;
 
-struct ENGLISH_COMP
-{
-    int32_t id;
-    const char *name;
-    int16_t reputation;
-};
-
 // The leagues are made with the association's divisions; the cups here.
-const ENGLISH_COMP english_comps[] = {
+const NAMED_COMP english_comps[] = {
     {11, "Premier League", 9500},        {12, "First Division", 7000},   {13, "Second Division", 5500},
     {14, "Third Division", 4500},        {109201, "Conference", 3000},   {1301426, "FA Cup", 9000},
     {1301427, "League Cup", 7500},       {1301428, "Charity Shield", 7000}, {1301429, "Vans Trophy", 4000},
@@ -55,11 +47,7 @@ const struct
     {5103716, "Northern Counties League", 6}, {5111906, "Southern Counties League", 6},
 };
 
-const struct
-{
-    int32_t id;
-    const char *name;
-} playoff_stage_names[] = {{18, "Semi-Finals"}, {20, "Final"}, {21, "Play-Offs"}};
+const NAMED_STAGE playoff_stage_names[] = {{18, "Semi-Finals"}, {20, "Final"}, {21, "Play-Offs"}};
 
 } // namespace
 
@@ -89,25 +77,10 @@ bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
     if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != world_ids::england || !planned.association ||
         planned.clubs.empty())
         return true;
-    for (const auto &stage : playoff_stage_names)
-        if (!used_ids[table_ids::stage_names].count(stage.id) &&
-            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
-            return false;
-    for (const ENGLISH_COMP &row : english_comps) {
-        COMP *comp = comps.count(row.id) ? comps[row.id] : nullptr;
-        if (!comp) {
-            comp = new COMP;
-            comp->init();
-            comp->set_nation(planned.record);
-            if (!file(table_ids::competitions, comp, row.id))
-                return false;
-            comps[row.id] = comp;
-        }
-        comp->set_long_name(row.name);
-        comp->set_short_name(row.name);
-        comp->set_reputation(row.reputation);
-        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
-    }
+    if (!file_stage_names(playoff_stage_names, std::size(playoff_stage_names)))
+        return false;
+    if (!file_named_comps(planned.record, english_comps, std::size(english_comps)))
+        return false;
 
     // Last season every club finished where its league lists it, and nobody moved.
     std::map<const COMP *, uint8_t> places;

@@ -10,7 +10,6 @@
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "foundation/random.h"
-#include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_names.h"
 
@@ -39,11 +38,7 @@ const EUROPEAN_COMP european_comps[] = {
     {1301398, "Intertoto Cup", 5000, 2},
 };
 
-const struct
-{
-    int32_t id;
-    const char *name;
-} european_stage_names[] = {
+const NAMED_STAGE european_stage_names[] = {
     {6, "First Round"},
     {7, "Second Round"},
     {8, "Third Round"},
@@ -133,10 +128,8 @@ bool WORLD_BUILD_STATE::build_europe()
     if (options.preset != WORLD_BUILDER::PRESET::world || !continents.count(europe))
         return true;
     CONTINENT *continent = continents[europe];
-    for (const auto &stage : european_stage_names)
-        if (!used_ids[table_ids::stage_names].count(stage.id) &&
-            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
-            return false;
+    if (!file_stage_names(european_stage_names, std::size(european_stage_names)))
+        return false;
 
     // Europe's first teams, the best first; equals by id.
     std::vector<TEAM *> best;
@@ -154,16 +147,10 @@ bool WORLD_BUILD_STATE::build_europe()
     });
 
     for (const EUROPEAN_COMP &row : european_comps) {
-        COMP *comp = new COMP;
-        comp->init();
-        comp->set_continent(continent);
-        comp->set_long_name(row.name);
-        comp->set_short_name(row.name);
-        comp->set_reputation(row.reputation);
-        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
-        if (!file(table_ids::competitions, comp, row.id))
+        COMP *comp = file_named_comp(nullptr, {row.id, row.name, row.reputation});
+        if (!comp)
             return false;
-        comps[row.id] = comp;
+        comp->set_continent(continent);
         if (row.winner_rank >= static_cast<int32_t>(best.size()))
             continue;
         auto *history = new COMP_HISTORY;

@@ -8,7 +8,6 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
-#include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_manifest.h"
 
@@ -22,30 +21,20 @@ constexpr int32_t cup = 1301407;
 constexpr int32_t second_division = 23;
 constexpr int32_t club_with_deduction = 2254;
 
-struct NAMED_COMP
-{
-    int32_t nation;
-    int32_t id;
-    const char *name;
-    int16_t reputation;
-};
-
 // The divisions are made with the association; these the rules run besides them.
-const NAMED_COMP named_comps[] = {
-    {france, 1301407, "Coupe de France", 8000},
-    {france, 1301408, "Coupe de la Ligue", 7000},
-    {france, 109288, "Troph\xe9" "e des Champions", 6500},
-    {germany, 1301410, "DFB-Pokal", 8500},
-    {germany, 109135, "Liga-Pokal", 6500},
-    {germany, 146957, "Regionalliga", 4000},
+const NAMED_COMP french_comps[] = {
+    {1301407, "Coupe de France", 8000},
+    {1301408, "Coupe de la Ligue", 7000},
+    {109288, "Troph\xe9" "e des Champions", 6500},
+};
+const NAMED_COMP german_comps[] = {
+    {1301410, "DFB-Pokal", 8500},
+    {109135, "Liga-Pokal", 6500},
+    {146957, "Regionalliga", 4000},
 };
 
 // The rounds the two nations' cups name.
-const struct
-{
-    int32_t id;
-    const char *name;
-} round_names[] = {
+const NAMED_STAGE round_names[] = {
     {6, "First Round"},     {7, "Second Round"},   {8, "Third Round"},     {12, "Seventh Round"},
     {13, "Eighth Round"},   {14, "Last 64"},       {15, "Last 32"},        {16, "Last 16"},
     {17, "Quarter-Finals"}, {18, "Semi-Finals"},   {20, "Final"},          {28, "Preliminary Round"},
@@ -58,24 +47,12 @@ bool WORLD_BUILD_STATE::build_france_and_germany(PLANNED_NATION &planned)
     if (options.preset != WORLD_BUILDER::PRESET::world || !planned.association || planned.clubs.empty() ||
         (planned.id != france && planned.id != germany))
         return true;
-    for (const auto &round : round_names)
-        if (!used_ids[table_ids::stage_names].count(round.id) &&
-            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(round.name), round.id), round.id))
-            return false;
-    for (const NAMED_COMP &row : named_comps) {
-        if (row.nation != planned.id || comps.count(row.id))
-            continue;
-        auto *comp = new COMP;
-        comp->init();
-        comp->set_nation(planned.record);
-        comp->set_long_name(row.name);
-        comp->set_short_name(row.name);
-        comp->set_reputation(row.reputation);
-        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
-        if (!file(table_ids::competitions, comp, row.id))
-            return false;
-        comps[row.id] = comp;
-    }
+    if (!file_stage_names(round_names, std::size(round_names)))
+        return false;
+    const bool french = planned.id == france;
+    if (!file_named_comps(planned.record, french ? french_comps : german_comps,
+                          french ? std::size(french_comps) : std::size(german_comps)))
+        return false;
     if (planned.id == germany) {
         // The first club of the second division is the one its rules name.
         for (CLUB *club : planned.clubs) {

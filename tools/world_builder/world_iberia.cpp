@@ -10,7 +10,6 @@
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "foundation/error_reporter.h"
-#include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_manifest.h"
 
@@ -27,27 +26,20 @@ constexpr int32_t spanish_region_city = 4212167;
 constexpr int32_t portuguese_north_city = 862;
 constexpr int32_t portuguese_south_city = 929;
 
-struct NAMED_COMP
-{
-    int32_t nation;
-    int32_t id;
-    const char *name;
-    int16_t reputation;
-};
-
 // The divisions are made with the association; these the rules run besides them.
-const NAMED_COMP named_comps[] = {
-    {spain, 121091, "Segunda Divisi\xf3n B", 4000},    {spain, 1301422, "Copa del Rey", 8500},
-    {spain, 1301423, "Supercopa de Espa\xf1" "a", 7000}, {portugal, 126964, "II Divis\xe3o B", 3500},
-    {portugal, 1301421, "Ta\xe7" "a de Portugal", 7500}, {portugal, 115065, "Superta\xe7" "a", 6500},
+const NAMED_COMP spanish_comps[] = {
+    {121091, "Segunda Divisi\xf3n B", 4000},
+    {1301422, "Copa del Rey", 8500},
+    {1301423, "Supercopa de Espa\xf1" "a", 7000},
+};
+const NAMED_COMP portuguese_comps[] = {
+    {126964, "II Divis\xe3o B", 3500},
+    {1301421, "Ta\xe7" "a de Portugal", 7500},
+    {115065, "Superta\xe7" "a", 6500},
 };
 
 // The stages the two nations' leagues and cups name.
-const struct
-{
-    int32_t id;
-    const char *name;
-} stage_names[] = {
+const NAMED_STAGE stage_names[] = {
     {6, "First Round"},     {7, "Second Round"},  {8, "Third Round"},   {9, "Fourth Round"},
     {10, "Fifth Round"},    {11, "Sixth Round"},  {17, "Quarter-Finals"}, {18, "Semi-Finals"},
     {20, "Final"},          {21, "Play-Offs"},    {28, "Preliminary Round"}, {111, "Play-Off Cup"},
@@ -149,24 +141,12 @@ bool WORLD_BUILD_STATE::build_iberia(PLANNED_NATION &planned)
     if (options.preset != WORLD_BUILDER::PRESET::world || !planned.association || planned.clubs.empty() ||
         (planned.id != spain && planned.id != portugal))
         return true;
-    for (const auto &stage : stage_names)
-        if (!used_ids[table_ids::stage_names].count(stage.id) &&
-            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
-            return false;
-    for (const NAMED_COMP &row : named_comps) {
-        if (row.nation != planned.id || comps.count(row.id))
-            continue;
-        auto *comp = new COMP;
-        comp->init();
-        comp->set_nation(planned.record);
-        comp->set_long_name(row.name);
-        comp->set_short_name(row.name);
-        comp->set_reputation(row.reputation);
-        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
-        if (!file(table_ids::competitions, comp, row.id))
-            return false;
-        comps[row.id] = comp;
-    }
+    if (!file_stage_names(stage_names, std::size(stage_names)))
+        return false;
+    const bool spanish = planned.id == spain;
+    if (!file_named_comps(planned.record, spanish ? spanish_comps : portuguese_comps,
+                          spanish ? std::size(spanish_comps) : std::size(portuguese_comps)))
+        return false;
     if (!record_best_known_winners(*this, planned, planned.id == spain ? 67 : 60,
                                    planned.id == spain ? 1301422 : 1301421))
         return false;

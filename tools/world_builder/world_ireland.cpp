@@ -9,7 +9,6 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
-#include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_manifest.h"
 
@@ -24,14 +23,7 @@ constexpr int32_t first_division = 129373;
 constexpr int32_t senior_cup = 129375;
 constexpr int16_t last_season = 2001;
 
-struct IRISH_COMP
-{
-    int32_t id;
-    const char *name;
-    int16_t reputation;
-};
-
-const IRISH_COMP irish_comps[] = {
+const NAMED_COMP irish_comps[] = {
     {premier_division, "Premier Division", 3500}, {first_division, "First Division", 2500},
     {129374, "League Cup", 2500},                 {senior_cup, "Senior Challenge Cup", 3200},
     {129377, "Leinster Senior League", 1200},     {129386, "Connacht Senior League", 800},
@@ -40,11 +32,7 @@ const IRISH_COMP irish_comps[] = {
     {558119, "Leinster Senior Cup", 1200},        {561426, "First Division Shield", 1500},
 };
 
-const struct
-{
-    int32_t id;
-    const char *name;
-} stage_names[] = {{6, "First Round"},    {7, "Second Round"},  {17, "Quarter-Finals"}, {18, "Semi-Finals"},
+const NAMED_STAGE stage_names[] = {{6, "First Round"},    {7, "Second Round"},  {17, "Quarter-Finals"}, {18, "Semi-Finals"},
                    {20, "Final"},         {21, "Play-Offs"},    {28, "Preliminary Round"}, {73, "Group Stage"},
                    {76, "Group A"},       {77, "Group B"},      {78, "Group C"},       {79, "Group D"},
                    {80, "Group E"},       {81, "Group F"},      {82, "Group G"},       {83, "Group H"},
@@ -68,25 +56,10 @@ bool WORLD_BUILD_STATE::build_ireland(PLANNED_NATION &planned)
     if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != nation_id || !planned.association ||
         planned.clubs.empty())
         return true;
-    for (const auto &stage : stage_names)
-        if (!used_ids[table_ids::stage_names].count(stage.id) &&
-            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
-            return false;
-    for (const IRISH_COMP &row : irish_comps) {
-        COMP *comp = comps.count(row.id) ? comps[row.id] : nullptr;
-        if (!comp) {
-            comp = new COMP;
-            comp->init();
-            comp->set_nation(planned.record);
-            if (!file(table_ids::competitions, comp, row.id))
-                return false;
-            comps[row.id] = comp;
-        }
-        comp->set_long_name(row.name);
-        comp->set_short_name(row.name);
-        comp->set_reputation(row.reputation);
-        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
-    }
+    if (!file_stage_names(stage_names, std::size(stage_names)))
+        return false;
+    if (!file_named_comps(planned.record, irish_comps, std::size(irish_comps)))
+        return false;
 
     // The named clubs take the ids of clubs already in their leagues.
     std::map<int32_t, std::vector<CLUB *>> by_league;

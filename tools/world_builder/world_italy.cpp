@@ -9,7 +9,6 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
-#include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 
 #include <map>
@@ -23,25 +22,14 @@ constexpr int32_t serie_b = 33;
 constexpr int32_t cup = 1301412;
 constexpr int32_t super_cup_ground = 103079;
 
-struct ITALIAN_COMP
-{
-    int32_t id;
-    const char *name;
-    int16_t reputation;
-};
-
 // The divisions are made with the association; the levels above them and the cups here.
-const ITALIAN_COMP italian_comps[] = {
+const NAMED_COMP italian_comps[] = {
     {145429, "Serie C1", 4000},        {145430, "Serie C2", 3000},          {1301412, "Coppa Italia", 8500},
     {1301413, "Coppa Italia Serie C", 3500}, {1301414, "Supercoppa Italiana", 7000},
     {130906, "Supercoppa di Serie C", 3000},
 };
 
-const struct
-{
-    int32_t id;
-    const char *name;
-} stage_names[] = {{6, "First Round"}, {7, "Second Round"}, {17, "Quarter-Finals"}, {18, "Semi-Finals"},
+const NAMED_STAGE stage_names[] = {{6, "First Round"}, {7, "Second Round"}, {17, "Quarter-Finals"}, {18, "Semi-Finals"},
                    {20, "Final"},      {21, "Play-Offs"},   {24, "Play-Out"},       {73, "Group Stage"}};
 
 // The national cup's first-season groups name these clubs.
@@ -62,25 +50,10 @@ bool WORLD_BUILD_STATE::build_italy(PLANNED_NATION &planned)
     if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != nation_id || !planned.association ||
         planned.clubs.empty())
         return true;
-    for (const auto &stage : stage_names)
-        if (!used_ids[table_ids::stage_names].count(stage.id) &&
-            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
-            return false;
-    for (const ITALIAN_COMP &row : italian_comps) {
-        COMP *comp = comps.count(row.id) ? comps[row.id] : nullptr;
-        if (!comp) {
-            comp = new COMP;
-            comp->init();
-            comp->set_nation(planned.record);
-            if (!file(table_ids::competitions, comp, row.id))
-                return false;
-            comps[row.id] = comp;
-        }
-        comp->set_long_name(row.name);
-        comp->set_short_name(row.name);
-        comp->set_reputation(row.reputation);
-        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
-    }
+    if (!file_stage_names(stage_names, std::size(stage_names)))
+        return false;
+    if (!file_named_comps(planned.record, italian_comps, std::size(italian_comps)))
+        return false;
 
     // Each league's clubs in list order.
     std::map<int32_t, std::vector<CLUB *>> by_league;

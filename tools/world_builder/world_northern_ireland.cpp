@@ -7,7 +7,6 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
-#include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_manifest.h"
 
@@ -21,25 +20,14 @@ constexpr int32_t first_division = 130024;
 constexpr int32_t unplayed_division = 130025;
 constexpr int32_t national_ground = 1300842;
 
-struct NIR_COMP
-{
-    int32_t id;
-    const char *name;
-    int16_t reputation;
-};
-
-const NIR_COMP nir_comps[] = {
+const NAMED_COMP nir_comps[] = {
     {premier_division, "Premier Division", 3000}, {first_division, "First Division", 2000},
     {unplayed_division, "Intermediate League", 1000}, {130026, "Irish Cup", 2800},
     {130027, "League Cup", 2200},                 {414225, "Ulster Cup", 1800},
     {130028, "Antrim Shield", 1500},
 };
 
-const struct
-{
-    int32_t id;
-    const char *name;
-} stage_names[] = {{6, "First Round"},    {7, "Second Round"},  {8, "Third Round"},   {9, "Fourth Round"},
+const NAMED_STAGE stage_names[] = {{6, "First Round"},    {7, "Second Round"},  {8, "Third Round"},   {9, "Fourth Round"},
                    {10, "Fifth Round"},   {11, "Sixth Round"},  {17, "Quarter-Finals"}, {18, "Semi-Finals"},
                    {20, "Final"},         {21, "Play-Offs"},    {28, "Preliminary Round"}, {73, "Group Stage"},
                    {108, "Top Section"},  {109, "Bottom Section"}};
@@ -57,25 +45,10 @@ bool WORLD_BUILD_STATE::build_northern_ireland(PLANNED_NATION &planned)
     if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != nation_id || !planned.association ||
         planned.clubs.empty())
         return true;
-    for (const auto &stage : stage_names)
-        if (!used_ids[table_ids::stage_names].count(stage.id) &&
-            !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
-            return false;
-    for (const NIR_COMP &row : nir_comps) {
-        COMP *comp = comps.count(row.id) ? comps[row.id] : nullptr;
-        if (!comp) {
-            comp = new COMP;
-            comp->init();
-            comp->set_nation(planned.record);
-            if (!file(table_ids::competitions, comp, row.id))
-                return false;
-            comps[row.id] = comp;
-        }
-        comp->set_long_name(row.name);
-        comp->set_short_name(row.name);
-        comp->set_reputation(row.reputation);
-        comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
-    }
+    if (!file_stage_names(stage_names, std::size(stage_names)))
+        return false;
+    if (!file_named_comps(planned.record, nir_comps, std::size(nir_comps)))
+        return false;
 
     // The named clubs take the ids of clubs already in the right divisions.
     std::vector<CLUB *> in_leagues;

@@ -11,7 +11,6 @@
 #include "database/database_record.h"
 #include "database/database_table.h"
 #include "foundation/error_reporter.h"
-#include "foundation/raw_string.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_manifest.h"
 
@@ -24,28 +23,17 @@ namespace {
 constexpr int32_t scotland = 793;
 constexpr int32_t wales = 801;
 
-struct NAMED_COMP
-{
-    int32_t nation;
-    int32_t id;
-    const char *name;
-    int16_t reputation;
+const NAMED_COMP scottish_comps[] = {
+    {45, "Premier League", 6500},     {46, "First Division", 4000}, {47, "Second Division", 3000},
+    {48, "Third Division", 2500},     {1301430, "Scottish Cup", 6000}, {1301431, "League Cup", 5000},
+    {120798, "Challenge Cup", 2500},
+};
+const NAMED_COMP welsh_comps[] = {
+    {130672, "League of Wales", 2500}, {130673, "Cymru Alliance", 1000}, {130674, "Welsh Cup", 2500},
+    {130671, "Premier Cup", 2000},     {130675, "League Cup", 1500},
 };
 
-const NAMED_COMP named_comps[] = {
-    {scotland, 45, "Premier League", 6500},     {scotland, 46, "First Division", 4000},
-    {scotland, 47, "Second Division", 3000},    {scotland, 48, "Third Division", 2500},
-    {scotland, 1301430, "Scottish Cup", 6000},  {scotland, 1301431, "League Cup", 5000},
-    {scotland, 120798, "Challenge Cup", 2500},  {wales, 130672, "League of Wales", 2500},
-    {wales, 130673, "Cymru Alliance", 1000},    {wales, 130674, "Welsh Cup", 2500},
-    {wales, 130671, "Premier Cup", 2000},       {wales, 130675, "League Cup", 1500},
-};
-
-const struct
-{
-    int32_t id;
-    const char *name;
-} stage_names[] = {{6, "First Round"},    {7, "Second Round"},      {8, "Third Round"},  {9, "Fourth Round"},
+const NAMED_STAGE stage_names[] = {{6, "First Round"},    {7, "Second Round"},      {8, "Third Round"},  {9, "Fourth Round"},
                    {17, "Quarter-Finals"}, {18, "Semi-Finals"},     {20, "Final"},       {28, "Preliminary Round"},
                    {73, "Group Stage"},    {108, "Top Section"},    {109, "Bottom Section"}};
 
@@ -69,27 +57,12 @@ bool WORLD_BUILD_STATE::build_scotland_and_wales()
             planned_england = &planned;
         if ((planned.id != scotland && planned.id != wales) || !planned.association || planned.clubs.empty())
             continue;
-        for (const auto &stage : stage_names)
-            if (!used_ids[table_ids::stage_names].count(stage.id) &&
-                !file(table_ids::stage_names, new STAGE_NAME(RAW_STRING(stage.name), stage.id), stage.id))
-                return false;
-        for (const NAMED_COMP &row : named_comps) {
-            if (row.nation != planned.id)
-                continue;
-            COMP *comp = comps.count(row.id) ? comps[row.id] : nullptr;
-            if (!comp) {
-                comp = new COMP;
-                comp->init();
-                comp->set_nation(planned.record);
-                if (!file(table_ids::competitions, comp, row.id))
-                    return false;
-                comps[row.id] = comp;
-            }
-            comp->set_long_name(row.name);
-            comp->set_short_name(row.name);
-            comp->set_reputation(row.reputation);
-            comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
-        }
+        if (!file_stage_names(stage_names, std::size(stage_names)))
+            return false;
+        const bool scottish = planned.id == scotland;
+        if (!file_named_comps(planned.record, scottish ? scottish_comps : welsh_comps,
+                              scottish ? std::size(scottish_comps) : std::size(welsh_comps)))
+            return false;
         // Last season every club of a played league finished where its league lists it.
         std::map<const COMP *, uint8_t> places;
         for (CLUB *club : planned.clubs) {
