@@ -1,14 +1,19 @@
 #include "rules/association_recipes.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_records.h"
+#include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/league_date_builder.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/find_comp.h"
+#include "competitions/stadium_manager.h"
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/team.h"
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
@@ -212,6 +217,33 @@ bool table_top_three(const ACTUAL_COMP &comp, TEAM *&first, TEAM *&second, TEAM 
         *out[i] = row ? row->team : nullptr;
     }
     return true;
+}
+
+void add_round_on_template_dates(CUP_ROUND &round, int32_t stage_name_id, int32_t final_stage_name_id)
+{
+    if (round.legs == 2)
+        round.set_replay_dates_from_template(stage_name_id);
+    else
+        round.set_match_dates_from_template(stage_name_id, -1, -1, -1);
+    round.venue_code =
+        stage_name_id == final_stage_name_id ? venue_codes::national_ground : venue_codes::home_ground;
+    round.add_to_settings();
+}
+
+void list_super_cup_pair(int32_t cup_id, int32_t league_id, ARRAY<TEAM *, int16_t> &teams)
+{
+    const auto record_team = [](int32_t comp_id, int32_t which) -> TEAM * {
+        const COMP *comp = find_comp_by_id(comp_id);
+        const COMP_HISTORY *history = comp ? comp->get_history() : nullptr;
+        return history ? dynamic_cast<TEAM *>(history->teams[which]) : nullptr;
+    };
+    TEAM *cup_winner = record_team(cup_id, COMP_HISTORY::winner);
+    TEAM *champion = record_team(league_id, COMP_HISTORY::winner);
+    if (cup_winner && cup_winner == champion)
+        cup_winner = record_team(cup_id, COMP_HISTORY::runner_up);
+    for (TEAM *team : {cup_winner, champion})
+        if (team)
+            teams.add(team);
 }
 
 } // namespace association_recipes

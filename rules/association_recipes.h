@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class ACTUAL_COMP;
+class CUP_ROUND;
 class CUP_SETTINGS;
 class LEAGUE_SETTINGS;
 class STAGE;
@@ -166,5 +167,15 @@ void shuffle_range(ARRAY<TEAM *, int16_t> &teams, int32_t first, int32_t last);
 // The first three of the league table of stage 0, as a league whose clubs go on into a
 // play-off records its champion; false without such a stage.
 bool table_top_three(const ACTUAL_COMP &comp, TEAM *&first, TEAM *&second, TEAM *&third);
+
+// The round of that stage name on its round-date template's days, both legs' for a round
+// of two, and at the home club's ground but for the final, at the national ground; then
+// added to its settings.
+void add_round_on_template_dates(CUP_ROUND &round, int32_t stage_name_id, int32_t final_stage_name_id);
+
+// A super cup's pair as last season's records hold them: the cup's winner, then the
+// league's champion; the cup's runner-up stands in for a winner who is the champion too,
+// and a club no record names is left out.
+void list_super_cup_pair(int32_t cup_id, int32_t league_id, ARRAY<TEAM *, int16_t> &teams);
 
 } // namespace association_recipes

@@ -1,6 +1,5 @@
 #include "rules/esp_cups.h"
 
-#include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
@@ -63,13 +62,6 @@ bool listed(const ARRAY<TEAM *, int16_t> &teams, const TEAM *team)
 int32_t id_of(const COMP *comp)
 {
     return comp ? comp->get_unique_id() : -1;
-}
-
-TEAM *history_team(int32_t comp_id, int32_t which)
-{
-    const COMP *comp = find_comp_by_id(comp_id);
-    const COMP_HISTORY *history = comp ? comp->get_history() : nullptr;
-    return history ? dynamic_cast<TEAM *>(history->teams[which]) : nullptr;
 }
 
 void add_cup_stage(ACTUAL_COMP &comp, const ARRAY<TEAM *, int16_t> &teams, const uint8_t *levels)
@@ -274,13 +266,7 @@ STAGE_SETTINGS *ESP_CUP::create_stage_settings(int8_t stage_index, int16_t &team
             round.set_draw_date(1200, 25, august, template_year, friday);
         else
             round.set_draw_date_after_round(1200, cup_rows[i - 1].stage_name, row.draw_days);
-        if (row.legs == 2)
-            round.set_replay_dates_from_template(row.stage_name);
-        else
-            round.set_match_dates_from_template(row.stage_name, -1, -1, -1);
-        round.venue_code =
-            row.stage_name == final_round ? venue_codes::national_ground : venue_codes::home_ground;
-        round.add_to_settings();
+        association_recipes::add_round_on_template_dates(round, row.stage_name, final_round);
     }
     return settings;
 }
@@ -328,14 +314,8 @@ ESP_SUPER_CUP::ESP_SUPER_CUP() : ACTUAL_COMP(esp_ids::super_cup, comp_types::sup
 void ESP_SUPER_CUP::create_first_stages(bool)
 {
     set_stage_count(1);
-    TEAM *cup_winner = history_team(esp_ids::cup, COMP_HISTORY::winner);
-    TEAM *champion = history_team(esp_ids::first_division, COMP_HISTORY::winner);
-    if (cup_winner && cup_winner == champion)
-        cup_winner = history_team(esp_ids::cup, COMP_HISTORY::runner_up);
     ARRAY<TEAM *, int16_t> teams;
-    for (TEAM *team : {cup_winner, champion})
-        if (team)
-            teams.add(team);
+    association_recipes::list_super_cup_pair(esp_ids::cup, esp_ids::first_division, teams);
     if (association_recipes::check_super_cup_entrants(*this, teams))
         add_cup_stage(*this, teams, nullptr);
 }

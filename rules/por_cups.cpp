@@ -1,10 +1,8 @@
 #include "rules/por_cups.h"
 
-#include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
-#include "competitions/find_comp.h"
 #include "competitions/stadium_manager.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -107,13 +105,6 @@ void add_random_teams(ACTUAL_COMP &comp, int32_t comp_id, ARRAY<TEAM *, int16_t>
         list.add(picked.get(i));
 }
 
-TEAM *history_team(int32_t comp_id, int32_t which)
-{
-    const COMP *comp = find_comp_by_id(comp_id);
-    const COMP_HISTORY *history = comp ? comp->get_history() : nullptr;
-    return history ? dynamic_cast<TEAM *>(history->teams[which]) : nullptr;
-}
-
 } // namespace
 
 POR_CUP::POR_CUP() : ACTUAL_COMP(por_ids::cup, comp_types::national_cup, 0)
@@ -172,10 +163,7 @@ STAGE_SETTINGS *POR_CUP::create_stage_settings(int8_t stage_index, int16_t &team
         round.tie_count = row.ties;
         round.new_entrants = row.new_entrants;
         round.set_draw_date(1200, row.draw_day, row.draw_month, year_of(row.draw_month), row.draw_weekday);
-        round.set_match_dates_from_template(row.stage_name_id, -1, -1, -1);
-        // The template's venue is the clubs' own; the final is at the national ground.
-        round.venue_code = row.stage_name_id == final_round ? venue_codes::national_ground : venue_codes::home_ground;
-        round.add_to_settings();
+        association_recipes::add_round_on_template_dates(round, row.stage_name_id, final_round);
     }
     return settings;
 }
@@ -196,14 +184,8 @@ POR_SUPER_CUP::POR_SUPER_CUP() : ACTUAL_COMP(por_ids::super_cup, comp_types::sup
 void POR_SUPER_CUP::create_first_stages(bool)
 {
     set_stage_count(1);
-    TEAM *cup_winner = history_team(por_ids::cup, COMP_HISTORY::winner);
-    TEAM *champion = history_team(por_ids::top_division, COMP_HISTORY::winner);
-    if (cup_winner && cup_winner == champion)
-        cup_winner = history_team(por_ids::cup, COMP_HISTORY::runner_up);
     ARRAY<TEAM *, int16_t> teams;
-    for (TEAM *team : {cup_winner, champion})
-        if (team)
-            teams.add(team);
+    association_recipes::list_super_cup_pair(por_ids::cup, por_ids::top_division, teams);
     if (association_recipes::check_super_cup_entrants(*this, teams))
         add_cup_stage(*this, teams);
 }
