@@ -22,7 +22,6 @@ constexpr int32_t belgian_first_division = 1;
 constexpr int32_t belgian_cup = 1301404;
 constexpr int32_t dutch_first_division = 29;
 constexpr int32_t dutch_cup = 1301411;
-constexpr int16_t last_season = 2001;
 
 // The divisions are made with the association; these the rules run besides them.
 const NAMED_COMP belgian_comps[] = {
@@ -70,19 +69,6 @@ bool WORLD_BUILD_STATE::record_last_winners(PLANNED_NATION &planned, int32_t lea
     return true;
 }
 
-bool WORLD_BUILD_STATE::record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_BASE *runner_up)
-{
-    auto *history = new COMP_HISTORY;
-    history->comp = comp;
-    history->year = last_season;
-    history->teams[COMP_HISTORY::winner] = winner;
-    history->teams[COMP_HISTORY::runner_up] = runner_up;
-    if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
-        return false;
-    comp->set_history(history);
-    return true;
-}
-
 bool WORLD_BUILD_STATE::build_belgium_and_netherlands(PLANNED_NATION &planned)
 {
     if (options.preset != WORLD_BUILDER::PRESET::world || !planned.association ||
@@ -108,9 +94,7 @@ bool WORLD_BUILD_STATE::build_belgium_and_netherlands(PLANNED_NATION &planned)
         const int32_t wanted = invited_clubs[next++];
         if (used_ids[table_ids::clubs].count(wanted))
             continue;
-        used_ids[table_ids::clubs].erase(club->get_unique_id());
-        used_ids[table_ids::clubs].insert(wanted);
-        club->set_unique_id(wanted);
+        move_id(table_ids::clubs, club, wanted);
     }
     return true;
 }

@@ -1,10 +1,37 @@
-// The builder's ways of filing the names and competitions several nations' rules look for.
+// The builder's ways of filing what several nations' rules look for: stage names, named
+// competitions, clubs at fixed ids, last season's places and the grounds of finals.
 #include "tools/world_builder/world_build_state.h"
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
-#include "foundation/raw_string.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database_table.h"
+#include "foundation/raw_string.h"
+#include "tools/world_builder/world_manifest.h"
+
+#include <map>
+
+namespace {
+
+// The season before the world's first.
+constexpr int16_t last_season = 2001;
+
+} // namespace
+
+bool WORLD_BUILD_STATE::record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_BASE *runner_up)
+{
+    auto *history = new COMP_HISTORY;
+    history->comp = comp;
+    history->year = last_season;
+    history->teams[COMP_HISTORY::winner] = winner;
+    history->teams[COMP_HISTORY::runner_up] = runner_up;
+    if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
+        return false;
+    comp->set_history(history);
+    return true;
+}
 
 bool WORLD_BUILD_STATE::file_stage_names(const NAMED_STAGE *names, size_t count)
 {
@@ -41,4 +68,53 @@ bool WORLD_BUILD_STATE::file_named_comps(NATION *nation, const NAMED_COMP *rows,
         if (!file_named_comp(nation, rows[i]))
             return false;
     return true;
+}
+
+void WORLD_BUILD_STATE::move_id(int32_t table_id, DATABASE_RECORD *record, int32_t id)
+{
+    used_ids[table_id].erase(record->get_unique_id());
+    used_ids[table_id].insert(id);
+    record->set_unique_id(id);
+}
+
+void WORLD_BUILD_STATE::give_club_ids(const std::vector<CLUB *> &clubs, const int32_t *ids, size_t count)
+{
+    size_t next = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (used_ids[table_ids::clubs].count(ids[i]))
+            continue;
+        if (next >= clubs.size())
+            return;
+        move_id(table_ids::clubs, clubs[next++], ids[i]);
+    }
+}
+
+void WORLD_BUILD_STATE::record_last_places(const PLANNED_NATION &planned)
+{
+    std::map<const COMP *, uint8_t> places;
+    for (CLUB *club : planned.clubs) {
+        COMP *league = club->get_league_comp();
+        auto *team = dynamic_cast<TEAM *>(club->get_first_team());
+        if (team && league && league->get_unique_id() != world_ids::non_league_pool) {
+            team->set_last_division(league);
+            team->set_last_position(++places[league]);
+        }
+    }
+}
+
+CITY *WORLD_BUILD_STATE::first_club_city(const PLANNED_NATION &planned) const
+{
+    const auto *first_team =
+        planned.clubs.empty() ? nullptr : dynamic_cast<const TEAM *>(planned.clubs.front()->get_first_team());
+    return first_team && first_team->get_stadium() ? first_team->get_stadium()->get_city() : nullptr;
+}
+
+STADIUM *WORLD_BUILD_STATE::file_ground(int32_t id, const char *name, int32_t capacity, CITY *city)
+{
+    auto *ground = new STADIUM;
+    ground->name = name;
+    ground->set_city(city);
+    ground->capacity = capacity;
+    ground->second_capacity = capacity / 2;
+    return file(table_ids::stadiums, ground, id) ? ground : nullptr;
 }

@@ -14,6 +14,7 @@
 #include <set>
 #include <vector>
 
+class CITY;
 class CLUB;
 class COMP;
 class CONTINENT;
@@ -23,6 +24,7 @@ class NATION;
 class NATIONAL_TEAM;
 class PERSON_NAME;
 class PLAYER;
+class STADIUM;
 class TEAM;
 class TEAM_BASE;
 
@@ -122,6 +124,8 @@ public:
     // Last season's champion and runner-up of the league as its first two clubs, the
     // second the cup's winner; a history already there stays.
     bool record_last_winners(PLANNED_NATION &nation, int32_t league_id, int32_t cup_id);
+    // The competition's history of the season before the first: its winner and runner-up
+    // (none: none recorded).
     bool record_last_season(COMP *comp, TEAM_BASE *winner, TEAM_BASE *runner_up);
     // Files each name whose id no stage name holds yet; false when one cannot be filed.
     bool file_stage_names(const NAMED_STAGE *names, size_t count);
@@ -131,6 +135,19 @@ public:
     COMP *file_named_comp(NATION *nation, const NAMED_COMP &row);
     // Each row's competition, alike; false when one cannot be filed.
     bool file_named_comps(NATION *nation, const NAMED_COMP *rows, size_t count);
+    // The record takes the id in its table, its old id free again; no other record may
+    // hold the id.
+    void move_id(int32_t table_id, DATABASE_RECORD *record, int32_t id);
+    // The clubs in turn take the ids no club holds yet, as long as there are clubs.
+    void give_club_ids(const std::vector<CLUB *> &clubs, const int32_t *ids, size_t count);
+    // Last season every first team of a played league finished where its league lists it.
+    void record_last_places(const PLANNED_NATION &nation);
+    // The city of the nation's first club's ground, where the grounds of its finals stand;
+    // none when that club has no ground.
+    CITY *first_club_city(const PLANNED_NATION &nation) const;
+    // A ground of that capacity, half of it for a second use, in the city; none when it
+    // cannot be filed.
+    STADIUM *file_ground(int32_t id, const char *name, int32_t capacity, CITY *city);
 
 private:
     // Gives the record of the table holding the id a new one; false when a fixed id's

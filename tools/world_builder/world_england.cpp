@@ -22,7 +22,6 @@ constexpr int32_t third_division = 14;
 constexpr int32_t club_with_deduction = 615;
 constexpr int32_t second_division = 13;
 constexpr int32_t preliminary_club = 620;
-constexpr int16_t last_season = 2001;
 constexpr int32_t conference_final_ground = 100076;
 
 // The leagues are made with the association's divisions; the cups here.
@@ -83,17 +82,14 @@ bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
         return false;
 
     // Last season every club finished where its league lists it, and nobody moved.
-    std::map<const COMP *, uint8_t> places;
+    record_last_places(planned);
+    // Each league's first teams in list order, and the two clubs the rules name by id.
     std::map<int32_t, std::vector<TEAM *>> by_league;
     CLUB *renamed = nullptr;
     CLUB *preliminary = nullptr;
     for (CLUB *club : planned.clubs) {
         COMP *league = club->get_league_comp();
         auto *team = dynamic_cast<TEAM *>(club->get_first_team());
-        if (team && league && league->get_unique_id() != world_ids::non_league_pool) {
-            team->set_last_division(league);
-            team->set_last_position(++places[league]);
-        }
         if (team && league)
             by_league[league->get_unique_id()].push_back(team);
         if (!renamed && league && league->get_unique_id() == third_division)
@@ -101,11 +97,8 @@ bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
         if (!preliminary && league && league->get_unique_id() == second_division)
             preliminary = club;
     }
-    if (preliminary && !used_ids[table_ids::clubs].count(preliminary_club)) {
-        used_ids[table_ids::clubs].erase(preliminary->get_unique_id());
-        used_ids[table_ids::clubs].insert(preliminary_club);
-        preliminary->set_unique_id(preliminary_club);
-    }
+    if (preliminary && !used_ids[table_ids::clubs].count(preliminary_club))
+        move_id(table_ids::clubs, preliminary, preliminary_club);
 
     // Last season's finals: the Premier League's top two, who also met in the FA Cup final
     // and the Charity Shield; the League Cup's, the Vans Trophy's and the FA Trophy's
@@ -120,26 +113,16 @@ bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
         COMP *comp = comps.count(row.comp_id) ? comps[row.comp_id] : nullptr;
         if (!comp || finalists.size() < 2)
             continue;
-        auto *history = new COMP_HISTORY;
-        history->comp = comp;
-        history->year = last_season;
-        history->teams[COMP_HISTORY::winner] = finalists[row.comp_id == 1301426 ? 1 : 0];
-        history->teams[COMP_HISTORY::runner_up] = finalists[row.comp_id == 1301426 ? 0 : 1];
-        if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
+        const bool swapped = row.comp_id == 1301426;
+        if (!record_last_season(comp, finalists[swapped ? 1 : 0], finalists[swapped ? 0 : 1]))
             return false;
-        comp->set_history(history);
     }
     // The first club of the Third Division is the one its rules name.
-    if (renamed && !used_ids[table_ids::clubs].count(club_with_deduction)) {
-        used_ids[table_ids::clubs].erase(renamed->get_unique_id());
-        used_ids[table_ids::clubs].insert(club_with_deduction);
-        renamed->set_unique_id(club_with_deduction);
-    }
+    if (renamed && !used_ids[table_ids::clubs].count(club_with_deduction))
+        move_id(table_ids::clubs, renamed, club_with_deduction);
 
     // The Conference's final ground, and the national side's, each in the first club's city.
-    const TEAM_BASE *first = planned.clubs.front()->get_first_team();
-    const auto *first_team = dynamic_cast<const TEAM *>(first);
-    CITY *city = first_team && first_team->get_stadium() ? first_team->get_stadium()->get_city() : nullptr;
+    CITY *city = first_club_city(planned);
     const struct
     {
         int32_t id;
@@ -147,12 +130,8 @@ bool WORLD_BUILD_STATE::build_england(PLANNED_NATION &planned)
         int32_t capacity;
     } grounds[] = {{conference_final_ground, "Conference Park", 20000}, {0, "National Stadium", 90000}};
     for (const auto &row : grounds) {
-        auto *ground = new STADIUM;
-        ground->name = row.name;
-        ground->set_city(city);
-        ground->capacity = row.capacity;
-        ground->second_capacity = row.capacity / 2;
-        if (!file(table_ids::stadiums, ground, row.id ? row.id : next_id(table_ids::stadiums)))
+        STADIUM *ground = file_ground(row.id ? row.id : next_id(table_ids::stadiums), row.name, row.capacity, city);
+        if (!ground)
             return false;
         if (row.id == 0 && planned.national_team)
             planned.national_team->set_stadium(ground);

@@ -153,13 +153,8 @@ bool WORLD_BUILD_STATE::build_europe()
         comp->set_continent(continent);
         if (row.winner_rank >= static_cast<int32_t>(best.size()))
             continue;
-        auto *history = new COMP_HISTORY;
-        history->comp = comp;
-        history->year = static_cast<int16_t>(today.get_year() - 1);
-        history->teams[COMP_HISTORY::winner] = best[static_cast<size_t>(row.winner_rank)];
-        if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
+        if (!record_last_season(comp, best[static_cast<size_t>(row.winner_rank)], nullptr))
             return false;
-        comp->set_history(history);
     }
     return true;
 }

@@ -60,9 +60,7 @@ bool WORLD_BUILD_STATE::build_france_and_germany(PLANNED_NATION &planned)
             if (!league || league->get_unique_id() != second_division)
                 continue;
             if (!used_ids[table_ids::clubs].count(club_with_deduction)) {
-                used_ids[table_ids::clubs].erase(club->get_unique_id());
-                used_ids[table_ids::clubs].insert(club_with_deduction);
-                club->set_unique_id(club_with_deduction);
+                move_id(table_ids::clubs, club, club_with_deduction);
             }
             break;
         }
@@ -73,12 +71,5 @@ bool WORLD_BUILD_STATE::build_france_and_germany(PLANNED_NATION &planned)
     if (planned.id != france || used_ids[table_ids::stadiums].count(super_cup_ground))
         return true;
     // The super cup's ground, in the first club's city.
-    const auto *first_team = dynamic_cast<const TEAM *>(planned.clubs.front()->get_first_team());
-    CITY *city = first_team && first_team->get_stadium() ? first_team->get_stadium()->get_city() : nullptr;
-    auto *ground = new STADIUM;
-    ground->name = "Stade de France";
-    ground->set_city(city);
-    ground->capacity = 80000;
-    ground->second_capacity = 40000;
-    return file(table_ids::stadiums, ground, super_cup_ground);
+    return file_ground(super_cup_ground, "Stade de France", 80000, first_club_city(planned));
 }

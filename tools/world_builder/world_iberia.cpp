@@ -214,12 +214,8 @@ bool WORLD_BUILD_STATE::build_iberia(PLANNED_NATION &planned)
         const int32_t id = named_amateur_ids[next++];
         if (!free_id(table_ids::clubs, id) || !free_id(table_ids::teams, id))
             continue;
-        used_ids[table_ids::clubs].erase(club->get_unique_id());
-        used_ids[table_ids::clubs].insert(id);
-        club->set_unique_id(id);
-        used_ids[table_ids::teams].erase(team->get_unique_id());
-        used_ids[table_ids::teams].insert(id);
-        team->set_unique_id(id);
+        move_id(table_ids::clubs, club, id);
+        move_id(table_ids::teams, team, id);
     }
     return true;
 }

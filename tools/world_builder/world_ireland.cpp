@@ -21,7 +21,6 @@ constexpr int32_t nation_id = 789;
 constexpr int32_t premier_division = 129372;
 constexpr int32_t first_division = 129373;
 constexpr int32_t senior_cup = 129375;
-constexpr int16_t last_season = 2001;
 
 const NAMED_COMP irish_comps[] = {
     {premier_division, "Premier Division", 3500}, {first_division, "First Division", 2500},
@@ -66,59 +65,22 @@ bool WORLD_BUILD_STATE::build_ireland(PLANNED_NATION &planned)
     for (CLUB *club : planned.clubs)
         if (const COMP *league = club->get_league_comp())
             by_league[league->get_unique_id()].push_back(club);
-    auto rename = [this](std::vector<CLUB *> &clubs, const int32_t *ids, size_t count) {
-        size_t next = 0;
-        for (size_t i = 0; i < count; ++i) {
-            if (used_ids[table_ids::clubs].count(ids[i]))
-                continue;
-            if (next >= clubs.size())
-                return;
-            CLUB *club = clubs[next++];
-            used_ids[table_ids::clubs].erase(club->get_unique_id());
-            used_ids[table_ids::clubs].insert(ids[i]);
-            club->set_unique_id(ids[i]);
-        }
-    };
-    rename(by_league[premier_division], premier_club_ids, sizeof premier_club_ids / sizeof premier_club_ids[0]);
-    rename(by_league[first_division], first_club_ids, sizeof first_club_ids / sizeof first_club_ids[0]);
+    give_club_ids(by_league[premier_division], premier_club_ids, std::size(premier_club_ids));
+    give_club_ids(by_league[first_division], first_club_ids, std::size(first_club_ids));
 
     // Last season every league club finished where its league lists it, and nobody moved.
-    std::map<const COMP *, uint8_t> places;
-    for (CLUB *club : planned.clubs) {
-        COMP *league = club->get_league_comp();
-        auto *team = dynamic_cast<TEAM *>(club->get_first_team());
-        if (team && league && league->get_unique_id() != world_ids::non_league_pool) {
-            team->set_last_division(league);
-            team->set_last_position(++places[league]);
-        }
-    }
+    record_last_places(planned);
 
     // The Senior Cup was won by the Premier Division's champion.
     const std::vector<CLUB *> &premier = by_league[premier_division];
     COMP *cup = comps.count(senior_cup) ? comps[senior_cup] : nullptr;
-    if (cup && !premier.empty()) {
-        auto *history = new COMP_HISTORY;
-        history->comp = cup;
-        history->year = last_season;
-        history->teams[COMP_HISTORY::winner] = premier.front()->get_first_team();
-        if (!file(table_ids::competition_histories, history, next_id(table_ids::competition_histories)))
-            return false;
-        cup->set_history(history);
-    }
+    if (cup && !premier.empty() && !record_last_season(cup, premier.front()->get_first_team(), nullptr))
+        return false;
 
     // The two final grounds, in the first club's city.
-    const auto *first_team = dynamic_cast<const TEAM *>(planned.clubs.front()->get_first_team());
-    CITY *city = first_team && first_team->get_stadium() ? first_team->get_stadium()->get_city() : nullptr;
-    for (const auto &row : grounds) {
-        if (used_ids[table_ids::stadiums].count(row.id))
-            continue;
-        auto *ground = new STADIUM;
-        ground->name = row.name;
-        ground->set_city(city);
-        ground->capacity = row.capacity;
-        ground->second_capacity = row.capacity / 2;
-        if (!file(table_ids::stadiums, ground, row.id))
+    CITY *city = first_club_city(planned);
+    for (const auto &row : grounds)
+        if (!used_ids[table_ids::stadiums].count(row.id) && !file_ground(row.id, row.name, row.capacity, city))
             return false;
-    }
     return true;
 }

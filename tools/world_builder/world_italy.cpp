@@ -132,27 +132,12 @@ bool WORLD_BUILD_STATE::build_italy(PLANNED_NATION &planned)
         if (next >= lower.size())
             break;
         CLUB *club = lower[next++];
-        used_ids[table_ids::clubs].erase(club->get_unique_id());
-        used_ids[table_ids::clubs].insert(id);
-        club->set_unique_id(id);
-        if (TEAM_BASE *team = club->get_first_team()) {
-            used_ids[table_ids::teams].erase(team->get_unique_id());
-            used_ids[table_ids::teams].insert(id);
-            team->set_unique_id(id);
-        }
+        move_id(table_ids::clubs, club, id);
+        if (TEAM_BASE *team = club->get_first_team())
+            move_id(table_ids::teams, team, id);
     }
 
     // The super cup's ground, in the first club's city.
-    const auto *first_team = dynamic_cast<const TEAM *>(planned.clubs.front()->get_first_team());
-    CITY *city = first_team && first_team->get_stadium() ? first_team->get_stadium()->get_city() : nullptr;
-    if (!used_ids[table_ids::stadiums].count(super_cup_ground)) {
-        auto *ground = new STADIUM;
-        ground->name = "Stadio Olimpico";
-        ground->set_city(city);
-        ground->capacity = 80000;
-        ground->second_capacity = 40000;
-        if (!file(table_ids::stadiums, ground, super_cup_ground))
-            return false;
-    }
-    return true;
+    return used_ids[table_ids::stadiums].count(super_cup_ground) ||
+           file_ground(super_cup_ground, "Stadio Olimpico", 80000, first_club_city(planned));
 }

@@ -61,33 +61,10 @@ bool WORLD_BUILD_STATE::build_northern_ireland(PLANNED_NATION &planned)
         else if (id == unplayed_division)
             in_pool.push_back(club);
     }
-    auto rename = [this](std::vector<CLUB *> &clubs, const int32_t *ids, size_t count) {
-        size_t next = 0;
-        for (size_t i = 0; i < count; ++i) {
-            if (used_ids[table_ids::clubs].count(ids[i]))
-                continue;
-            if (next >= clubs.size())
-                return;
-            CLUB *club = clubs[next++];
-            used_ids[table_ids::clubs].erase(club->get_unique_id());
-            used_ids[table_ids::clubs].insert(ids[i]);
-            club->set_unique_id(ids[i]);
-        }
-    };
-    rename(in_leagues, league_club_ids, sizeof league_club_ids / sizeof league_club_ids[0]);
-    rename(in_pool, pool_club_ids, sizeof pool_club_ids / sizeof pool_club_ids[0]);
+    give_club_ids(in_leagues, league_club_ids, std::size(league_club_ids));
+    give_club_ids(in_pool, pool_club_ids, std::size(pool_club_ids));
 
     // The semi-finals' ground, in the first club's city.
-    const auto *first_team = dynamic_cast<const TEAM *>(planned.clubs.front()->get_first_team());
-    CITY *city = first_team && first_team->get_stadium() ? first_team->get_stadium()->get_city() : nullptr;
-    if (!used_ids[table_ids::stadiums].count(national_ground)) {
-        auto *ground = new STADIUM;
-        ground->name = "Windsor Park";
-        ground->set_city(city);
-        ground->capacity = 20000;
-        ground->second_capacity = 10000;
-        if (!file(table_ids::stadiums, ground, national_ground))
-            return false;
-    }
-    return true;
+    return used_ids[table_ids::stadiums].count(national_ground) ||
+           file_ground(national_ground, "Windsor Park", 20000, first_club_city(planned));
 }

@@ -15,7 +15,6 @@
 #include "tools/world_builder/world_manifest.h"
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace {
@@ -64,15 +63,7 @@ bool WORLD_BUILD_STATE::build_scotland_and_wales()
                               scottish ? std::size(scottish_comps) : std::size(welsh_comps)))
             return false;
         // Last season every club of a played league finished where its league lists it.
-        std::map<const COMP *, uint8_t> places;
-        for (CLUB *club : planned.clubs) {
-            COMP *league = club->get_league_comp();
-            auto *team = dynamic_cast<TEAM *>(club->get_first_team());
-            if (team && league && league->get_unique_id() != world_ids::non_league_pool) {
-                team->set_last_division(league);
-                team->set_last_position(++places[league]);
-            }
-        }
+        record_last_places(planned);
     }
     if (!planned_wales || !planned_wales->record || !planned_england || !planned_england->association)
         return true;
