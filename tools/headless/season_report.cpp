@@ -410,6 +410,8 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
     if (date_value == last_date)
         return;
     last_date = date_value;
+    const bool first_watch = !watched;
+    watched = true;
 
     const QV_DATE tomorrow = now.add_days(1);
     for (int32_t i = 0; i < manager->get_group_count(); ++i) {
@@ -443,7 +445,36 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
             association.snapshot_taken = false;
         }
     }
-    check_european_end();
+    check_european_end(first_watch);
+}
+
+std::string SEASON_REPORT::take_checkpoint(const std::vector<std::string> &reports)
+{
+    watch(reports);
+    std::string out = since_checkpoint + "Warnings since the " +
+                      (checkpoint_date.empty() ? std::string("start") : "checkpoint of " + checkpoint_date) + "\n" +
+                      warning_lines(reports, checkpoint_mark);
+    since_checkpoint.clear();
+    checkpoint_mark = reports.size();
+    if (const DATABASE *database = get_database()) {
+        const QV_DATE today = database->get_current_date();
+        checkpoint_date = format("%02d/%02d/", today.get_day_of_month(), today.get_month() + 1) +
+                          std::to_string(today.get_year());
+    }
+    for (auto &[code, association] : associations)
+        association.reported_since_checkpoint = false;
+    return out;
+}
+
+std::string SEASON_REPORT::warning_lines(const std::vector<std::string> &reports, size_t from)
+{
+    std::map<std::string, int32_t> warnings;
+    for (size_t i = from; i < reports.size(); ++i)
+        ++warnings[host::convert_1252_to_utf8(reports[i])];
+    std::string out;
+    for (const auto &[text, count] : warnings)
+        out += "  " + std::to_string(count) + " x " + text + "\n";
+    return warnings.empty() ? "  none\n" : out;
 }
 
 std::string SEASON_REPORT::settled_text(const std::string &code)
@@ -611,15 +642,14 @@ void SEASON_REPORT::write_association(RULE_GROUP *group, ASSOCIATION &associatio
 
     out += settled_text(nation_code(nation));
 
-    out += "\nWarnings\n";
-    std::map<std::string, int32_t> warnings;
-    for (size_t i = association.report_mark; i < reports.size(); ++i)
-        ++warnings[host::convert_1252_to_utf8(reports[i])];
+    if (association.reported_since_checkpoint || checkpoint_date.empty()) {
+        out += "\nWarnings\n" + warning_lines(reports, association.report_mark);
+    } else {
+        out += "\nWarnings since the checkpoint of " + checkpoint_date + "\n" +
+               warning_lines(reports, std::max(association.report_mark, checkpoint_mark));
+    }
     association.report_mark = reports.size();
-    for (const auto &[text, count] : warnings)
-        out += "  " + std::to_string(count) + " x " + text + "\n";
-    if (warnings.empty())
-        out += "  none\n";
+    association.reported_since_checkpoint = true;
     write_file(file_name(nation_code(nation), snapshot.season), out);
 }
 
@@ -652,7 +682,7 @@ std::string SEASON_REPORT::european_finals(const std::vector<ACTUAL_COMP *> &com
     return finals;
 }
 
-void SEASON_REPORT::check_european_end()
+void SEASON_REPORT::check_european_end(bool first_watch)
 {
     const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
     const RULE_GROUP *europe = manager ? manager->find_by_kind(rule_group_kinds::europe) : nullptr;
@@ -669,7 +699,12 @@ void SEASON_REPORT::check_european_end()
     // Nothing was played: the season has not begun.
     if (year == 0)
         return;
-    write_european(season_label(year, europe->is_season_across_years()), european_finals(comps));
+    const std::string season = season_label(year, europe->is_season_across_years());
+    if (first_watch) {
+        european_written.insert(season);
+        return;
+    }
+    write_european(season, european_finals(comps));
 }
 
 void SEASON_REPORT::write_european(const std::string &season, const std::string &finals)
@@ -695,4 +730,5 @@ void SEASON_REPORT::write_file(const std::string &name, const std::string &text)
         return;
     }
     written.push_back(path.string());
+    since_checkpoint += "report " + name + "\n" + text;
 }
