@@ -17,9 +17,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class ACTUAL_COMP;
+class QV_DATE;
 class RULE_GROUP;
 
 class SEASON_REPORT
@@ -82,8 +84,14 @@ private:
 
     // Each warning from the first given on, with its count; "none" when there is none.
     static std::string warning_lines(const std::vector<std::string> &reports, size_t from);
-    // The fixtures of the association (or "EUR") settled in the year up to today, by kind.
-    static std::string settled_text(const std::string &code);
+    // Counts the fixtures settled since the last watch, by kind, for the association (or
+    // "EUR") of their competition and of each side's club. Only kick-offs of the clock's
+    // own year are read: looking into another year would move the calendar the game
+    // keeps beside its own, which changes what the next save writes.
+    void count_settled(const QV_DATE &now);
+    // The fixtures counted for the association (or "EUR") since its last report, the last
+    // checkpoint or the first watch, by kind; its count starts again.
+    std::string settled_text(const std::string &code, const QV_DATE &today);
     void take_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const;
     bool has_rolled(RULE_GROUP *group, const SNAPSHOT &snapshot) const;
     void write_association(RULE_GROUP *group, ASSOCIATION &association,
@@ -105,6 +113,21 @@ private:
     std::string checkpoint_date;
     // The files written since the last checkpoint, each after its name.
     std::string since_checkpoint;
+
+    struct SETTLED
+    {
+        int32_t counts[fixture_kinds] = {};
+        // The day the count began; empty: the count's common start.
+        std::string since;
+    };
+    std::map<std::string, SETTLED> settled;
+    // The first watch's day, or the last checkpoint's.
+    std::string settled_since;
+    // The kick-off the next count reads from (its day's start at the first watch), and
+    // the fixtures counted from it on: kick-off, competition, home and away side.
+    bool counting = false;
+    uint32_t count_from = 0;
+    std::set<std::tuple<uint32_t, int32_t, int32_t, int32_t>> counted;
     // By nation code; the European report's entry is "EUR".
     std::map<std::string, ASSOCIATION> associations;
     std::set<std::string> european_written;
