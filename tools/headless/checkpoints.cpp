@@ -5,6 +5,7 @@
 #include "foundation/random.h"
 #include "game/game.h"
 #include "tools/headless/headless_game.h"
+#include "tools/headless/season_report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,8 +21,6 @@ extern char **environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-CHECKPOINT_REPORT_SOURCE report_source = nullptr;
 
 const char *const saved_game_type = ".bw4";
 const char *const report_type = ".report";
@@ -115,11 +114,6 @@ bool run_program(const std::string &program, const std::vector<std::string> &arg
 }
 
 } // namespace
-
-void set_checkpoint_report_source(CHECKPOINT_REPORT_SOURCE source)
-{
-    report_source = source;
-}
 
 bool CHECKPOINTS::parse(const std::string &list, std::string &error)
 {
@@ -238,7 +232,7 @@ bool CHECKPOINTS::play(HEADLESS_GAME &driver, const std::string &program_folder,
     // the program's auto-save preference and write over its own last save.
     driver.get_game().set_auto_save(0);
     stamps.clear();
-    std::string reported = report_source ? report_source(driver) : std::string();
+    SEASON_REPORT *report = driver.get_season_report();
     for (size_t i = 0; i < days.size(); ++i) {
         QV_SHORT_DATE date;
         date.set_from_value(days[i].value);
@@ -249,16 +243,22 @@ bool CHECKPOINTS::play(HEADLESS_GAME &driver, const std::string &program_folder,
         }
         stamps.push_back(stamp_text(database->get_current_date()));
         const std::string saved = save_name(name, i);
+        // The report's lines are taken before the save, so that a game loaded from it
+        // goes on from the same moment of the report.
+        const std::string report_lines = report ? report->take_checkpoint(driver.get_reports()) : std::string();
         if (!driver.save(saved)) {
             lines.push_back("checkpoint " + get_entry(i) + ": FAILED: " + driver.get_failure());
             return false;
         }
-        if (report_source) {
-            const std::string text = report_source(driver);
-            const std::string since = text.compare(0, reported.size(), reported) == 0 ? text.substr(reported.size()) : text;
-            std::ofstream out(fs::path(program_folder) / "data" / (saved + report_type), std::ios::binary);
-            out << since;
-            reported = text;
+        if (report) {
+            const fs::path path = fs::path(program_folder) / "data" / (saved + report_type);
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << report_lines;
+            out.close();
+            if (!out) {
+                lines.push_back("checkpoint " + get_entry(i) + ": FAILED: " + path.string() + " could not be written");
+                return false;
+            }
         }
         lines.push_back("checkpoint " + get_entry(i) + (days[i].drawn ? " (drawn)" : "") + ": saved " + saved);
     }
@@ -328,7 +328,7 @@ bool check_checkpoints(const std::string &program, const std::string &program_fo
                 (run_folder / "data" / (next + saved_game_type)).string(),
                 (check_folder / "data" / (check_name + stamp_of_next + saved_game_type)).string(), difference);
             const fs::path report = run_folder / "data" / (next + report_type);
-            if (same && fs::exists(report, error))
+            if (same)
                 same = CHECKPOINTS::same_file(report.string(),
                                               (check_folder / "data" / (check_name + stamp_of_next + report_type)).string(),
                                               difference);

@@ -12,11 +12,6 @@
 class HEADLESS_GAME;
 class QV_SHORT_DATE;
 
-// The report lines a run has written so far, for the check to compare; none is compared
-// while no source is set.
-using CHECKPOINT_REPORT_SOURCE = std::string (*)(HEADLESS_GAME &driver);
-void set_checkpoint_report_source(CHECKPOINT_REPORT_SOURCE source);
-
 class CHECKPOINTS
 {
 public:
@@ -33,9 +28,10 @@ public:
     void draw_days(uint32_t seed);
 
     // Plays the game on the driver to each checkpoint in turn and saves there; the saves
-    // go under the name into the program folder's data folder, with the report lines
-    // written since the checkpoint before beside them. One line per checkpoint goes to the
-    // lines, and the failure when one fails.
+    // go under the name into the program folder's data folder. When the driver has a
+    // season report, the report lines written since the checkpoint before go beside each
+    // save, with the same name and the type ".report". One line per checkpoint goes to
+    // the lines, and the failure when one fails.
     bool play(HEADLESS_GAME &driver, const std::string &program_folder, const std::string &name,
               std::vector<std::string> &lines);
 
@@ -69,8 +65,9 @@ private:
 
 // Checks each checkpoint of a run that was saved in the program folder's data folder under
 // the name: for each, the program runs again in a program folder of its own beside it,
-// loads the checkpoint, saves it at once and plays on to the next one. A line per check
-// goes to the lines; false when any check fails.
+// loads the checkpoint, saves it at once and plays on to the next one, where its save and
+// its report lines must be the run's. A line per check goes to the lines; false when any
+// check fails.
 bool check_checkpoints(const std::string &program, const std::string &program_folder, const std::string &name,
                        const CHECKPOINTS &checkpoints, const std::vector<std::string> &passed_options,
                        std::vector<std::string> &lines);

@@ -103,6 +103,7 @@ public:
     GAME &get_game() const;
     // The writer shown the game before every pass, none by default; the caller keeps it.
     void set_season_report(SEASON_REPORT *report) { season_report = report; }
+    SEASON_REPORT *get_season_report() const { return season_report; }
     LIMITS limits;
 
 private:

@@ -44,10 +44,12 @@ const char *const usage =
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
     "  -settled   prints the fixtures the stand-in settled in this run at the end\n"
     "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
-    "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days\n"
+    "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days,\n"
+    "             with the season report's lines since the checkpoint before as NAME_....report;\n"
+    "             the report goes into the program folder's \"reports\" unless -report is given\n"
     "  -checkpoint-seed  adds ten days drawn from N between the first and the last checkpoint\n"
     "  -check     loads each checkpoint in a fresh run, which must save the same bytes at once\n"
-    "             and at the next checkpoint\n";
+    "             and, at the next checkpoint, the same bytes and report lines\n";
 
 struct OPTIONS
 {
@@ -287,6 +289,10 @@ int main(int argc, char **argv)
     show_timings = options.timings;
     begin_step();
     HEADLESS_GAME driver(fs::absolute(options.program).string(), static_cast<uint32_t>(options.ticks), rule);
+    // A checkpoint's check compares the report's lines too, so a run with checkpoints
+    // writes the report, into the program folder's "reports" unless told where.
+    if (options.report.empty() && !options.checkpoints.empty())
+        options.report = (fs::absolute(options.program) / "reports").string();
     SEASON_REPORT report(options.report);
     if (!options.report.empty())
         driver.set_season_report(&report);

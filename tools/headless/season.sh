@@ -3,7 +3,8 @@
 # (the match engine, transfers and auto save off),
 # from the "world" preset at its default size to 1 August 2005, saving at every checkpoint
 # and checking each in a fresh run: a save loaded and saved again at once gives the same
-# bytes, and played on to the next checkpoint it saves what the run saved there. Prints the
+# bytes, and played on to the next checkpoint it saves what the run saved there, with the
+# same season report lines (the reports go into the run's program folder). Prints the
 # run's lines and the reports' count by text; ends non-zero when any step or check failed,
 # leaving the run's folder behind for a look.
 #
@@ -20,9 +21,10 @@ trap 'exit 130' INT TERM
 foreground="ENG SCO WAL IRL NIR FRA BEL NED ITA GER ESP POR"
 # The game starts on the earliest season start of the twelve (June 2002). The
 # checkpoints: the start; a summer week with friendlies being arranged; between the two
-# legs of a European qualifying round; the English cup's first draw; 1 January; a
-# play-off; 15 June; 30 June; a season roll; 20 December; the end.
-checkpoints="start,21/07/2002,01/08/2002,17/10/2002,01/01/2003,13/05/2003,15/06/2003,30/06/2003,01/07/2003,20/12/2003,01/08/2005"
+# legs of the Welsh League Cup's and the Spanish super cup's ties; the English cup's
+# first draw; 1 January; a play-off; 15 June; the season roll of six associations on
+# 20 June; 30 June; 20 December; the end.
+checkpoints="start,21/07/2002,20/08/2002,15/10/2002,01/01/2003,13/05/2003,15/06/2003,20/06/2003,30/06/2003,20/12/2003,01/08/2005"
 
 if ! "$build/world_builder" --preset world --seed 1 --out "$scratch/database/data" >"$scratch/world.log" 2>&1; then
   echo "season: the world could not be built"

@@ -25,6 +25,7 @@
 #include "platform/host/host_clipboard.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,12 @@ std::string format(const char *pattern, int32_t a, int32_t b)
     char text[64];
     std::snprintf(text, sizeof(text), pattern, a, b);
     return text;
+}
+
+// DD/MM/YYYY.
+std::string date_text(const QV_SHORT_DATE &date)
+{
+    return format("%02d/%02d/", date.get_day_of_month(), date.get_month() + 1) + std::to_string(date.get_year());
 }
 
 bool is_league_type(uint8_t type)
@@ -410,6 +417,11 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
     if (date_value == last_date)
         return;
     last_date = date_value;
+    const bool first_watch = !watched;
+    watched = true;
+    if (first_watch)
+        settled_since = date_text(now);
+    count_settled(now);
 
     const QV_DATE tomorrow = now.add_days(1);
     for (int32_t i = 0; i < manager->get_group_count(); ++i) {
@@ -443,38 +455,96 @@ void SEASON_REPORT::watch(const std::vector<std::string> &reports)
             association.snapshot_taken = false;
         }
     }
-    check_european_end();
+    check_european_end(first_watch);
 }
 
-std::string SEASON_REPORT::settled_text(const std::string &code)
+std::string SEASON_REPORT::take_checkpoint(const std::vector<std::string> &reports)
 {
-    // The year up to today, read from the calendar, which keeps its results: a game
-    // loaded on the way tells the same as the run that saved it.
-    const QV_DATE to = get_database()->get_current_date();
-    QV_DATE from;
-    from.set_date(to.get_day_of_month(), to.get_month(), static_cast<uint16_t>(to.get_year() - 1), 0);
+    watch(reports);
+    std::string out = since_checkpoint + "Warnings since the " +
+                      (checkpoint_date.empty() ? std::string("start") : "checkpoint of " + checkpoint_date) + "\n" +
+                      warning_lines(reports, checkpoint_mark);
+    since_checkpoint.clear();
+    checkpoint_mark = reports.size();
+    // The fixtures are counted afresh from the start of the checkpoint's day, as a game
+    // loaded there counts them.
+    settled.clear();
+    counted.clear();
+    counting = false;
+    if (const DATABASE *database = get_database()) {
+        const QV_DATE today = database->get_current_date();
+        checkpoint_date = date_text(today);
+        settled_since = checkpoint_date;
+        count_settled(today);
+    }
+    for (auto &[code, association] : associations)
+        association.reported_since_checkpoint = false;
+    return out;
+}
+
+std::string SEASON_REPORT::warning_lines(const std::vector<std::string> &reports, size_t from)
+{
+    std::map<std::string, int32_t> warnings;
+    for (size_t i = from; i < reports.size(); ++i)
+        ++warnings[host::convert_1252_to_utf8(reports[i])];
+    std::string out;
+    for (const auto &[text, count] : warnings)
+        out += "  " + std::to_string(count) + " x " + text + "\n";
+    return warnings.empty() ? "  none\n" : out;
+}
+
+void SEASON_REPORT::count_settled(const QV_DATE &now)
+{
     COMP_MANAGER *manager = get_comp_manager();
+    if (!manager)
+        return;
+    QV_DATE from;
+    if (counting)
+        from.set_from_value(count_from);
+    if (!counting || from.get_year() != now.get_year()) {
+        from = QV_DATE();
+        from.set_date(counting ? 1 : now.get_day_of_month(), counting ? 0 : now.get_month(), now.get_year(), 0);
+    }
+    counting = true;
     std::unique_ptr<FIXTURE_LIST> fixtures(
-        manager ? manager->collect_fixtures(from, to, true, nullptr, nullptr, false, -1, -1) : nullptr);
-    int32_t counts[fixture_kinds] = {};
+        manager->collect_fixtures(from, now, true, nullptr, nullptr, false, -1, -1));
     for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
         const FIXTURE *fixture = fixtures->get(i);
-        if (!fixture || !fixture->is_result() || fixture->date.get_value() < from.get_value() ||
-            fixture->date.get_value() >= to.get_value())
+        if (!fixture || !fixture->is_result())
+            continue;
+        const auto id_of = [](const auto *record) { return record ? record->get_unique_id() : -1; };
+        if (!counted.insert({fixture->date.get_value(), id_of(fixture->competition), id_of(fixture->home_team),
+                             id_of(fixture->away_team)})
+                 .second)
             continue;
         // An association counts its own competitions' fixtures and its clubs' others.
-        const RULE_GROUP *group = fixture->competition ? fixture->competition->get_rule_group() : nullptr;
-        const bool own = group && (group->get_kind() == rule_group_kinds::europe
-                                       ? code == european_code
-                                       : group->get_kind() == rule_group_kinds::nation &&
-                                             nation_code(group->get_nation()) == code);
-        if (own || nation_code(nation_of(fixture->home_team)) == code ||
-            nation_code(nation_of(fixture->away_team)) == code)
-            ++counts[kind_of(*fixture)];
+        std::set<std::string> codes;
+        if (const RULE_GROUP *group = fixture->competition ? fixture->competition->get_rule_group() : nullptr) {
+            if (group->get_kind() == rule_group_kinds::europe)
+                codes.insert(european_code);
+            else if (group->get_kind() == rule_group_kinds::nation)
+                codes.insert(nation_code(group->get_nation()));
+        }
+        codes.insert(nation_code(nation_of(fixture->home_team)));
+        codes.insert(nation_code(nation_of(fixture->away_team)));
+        codes.erase(std::string());
+        const FIXTURE_KIND kind = kind_of(*fixture);
+        for (const std::string &code : codes)
+            ++settled[code].counts[kind];
     }
-    std::string out = "\nFixtures settled\n";
+    // Kick-offs before now are not read again.
+    counted.erase(counted.begin(), counted.lower_bound({now.get_value(), INT32_MIN, INT32_MIN, INT32_MIN}));
+    count_from = now.get_value();
+}
+
+std::string SEASON_REPORT::settled_text(const std::string &code, const QV_DATE &today)
+{
+    SETTLED &count = settled[code];
+    std::string out = "\nFixtures settled\n  counted from " + (count.since.empty() ? settled_since : count.since) + "\n";
     for (int32_t kind = 0; kind < fixture_kinds; ++kind)
-        out += "  " + padded(kind_names[kind], 16) + std::to_string(counts[kind]) + "\n";
+        out += "  " + padded(kind_names[kind], 16) + std::to_string(count.counts[kind]) + "\n";
+    count = SETTLED();
+    count.since = date_text(today);
     return out;
 }
 
@@ -609,17 +679,16 @@ void SEASON_REPORT::write_association(RULE_GROUP *group, ASSOCIATION &associatio
     if (!ranked)
         out += "  not ranked\n";
 
-    out += settled_text(nation_code(nation));
+    out += settled_text(nation_code(nation), get_database()->get_current_date());
 
-    out += "\nWarnings\n";
-    std::map<std::string, int32_t> warnings;
-    for (size_t i = association.report_mark; i < reports.size(); ++i)
-        ++warnings[host::convert_1252_to_utf8(reports[i])];
+    if (association.reported_since_checkpoint || checkpoint_date.empty()) {
+        out += "\nWarnings\n" + warning_lines(reports, association.report_mark);
+    } else {
+        out += "\nWarnings since the checkpoint of " + checkpoint_date + "\n" +
+               warning_lines(reports, std::max(association.report_mark, checkpoint_mark));
+    }
     association.report_mark = reports.size();
-    for (const auto &[text, count] : warnings)
-        out += "  " + std::to_string(count) + " x " + text + "\n";
-    if (warnings.empty())
-        out += "  none\n";
+    association.reported_since_checkpoint = true;
     write_file(file_name(nation_code(nation), snapshot.season), out);
 }
 
@@ -652,7 +721,7 @@ std::string SEASON_REPORT::european_finals(const std::vector<ACTUAL_COMP *> &com
     return finals;
 }
 
-void SEASON_REPORT::check_european_end()
+void SEASON_REPORT::check_european_end(bool first_watch)
 {
     const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
     const RULE_GROUP *europe = manager ? manager->find_by_kind(rule_group_kinds::europe) : nullptr;
@@ -669,7 +738,12 @@ void SEASON_REPORT::check_european_end()
     // Nothing was played: the season has not begun.
     if (year == 0)
         return;
-    write_european(season_label(year, europe->is_season_across_years()), european_finals(comps));
+    const std::string season = season_label(year, europe->is_season_across_years());
+    if (first_watch) {
+        european_written.insert(season);
+        return;
+    }
+    write_european(season, european_finals(comps));
 }
 
 void SEASON_REPORT::write_european(const std::string &season, const std::string &finals)
@@ -678,7 +752,7 @@ void SEASON_REPORT::write_european(const std::string &season, const std::string 
         return;
     std::string out = "Season report: European competitions " + season + "\n\nFinals\n" + finals;
     write_ranking(out);
-    out += settled_text(european_code);
+    out += settled_text(european_code, get_database()->get_current_date());
     write_file(file_name(european_code, season), out);
 }
 
@@ -695,4 +769,5 @@ void SEASON_REPORT::write_file(const std::string &name, const std::string &text)
         return;
     }
     written.push_back(path.string());
+    since_checkpoint += "report " + name + "\n" + text;
 }

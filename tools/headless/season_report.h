@@ -7,15 +7,21 @@
 // tables it ends, so the writer takes what it needs (the tables, play-offs, cup finals
 // and every club's division) through the day before a roll may fall and writes the report
 // once the roll has happened, with the moves it made and the European places it left.
+//
+// A game made or loaded on the way writes the reports due after that moment only: what
+// was due before was written by the game that played it. So a game loaded at a checkpoint
+// writes, up to the next one, the lines the run wrote there.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class ACTUAL_COMP;
+class QV_DATE;
 class RULE_GROUP;
 
 class SEASON_REPORT
@@ -38,6 +44,13 @@ public:
 
     // Before each pass of the driver, with every report the driver captured so far.
     void watch(const std::vector<std::string> &reports);
+
+    // At a checkpoint, just before the game is saved there: the watch of that moment, then
+    // the lines written since the checkpoint before (each file's name and text) and the
+    // warnings reported in between with their counts. Warnings are counted from each
+    // checkpoint on, in the next checkpoint's lines and in the reports written after it:
+    // a game loaded there counts the same.
+    std::string take_checkpoint(const std::vector<std::string> &reports);
 
     // The files written so far, in the order they were written.
     const std::vector<std::string> &get_written() const { return written; }
@@ -64,10 +77,21 @@ private:
         SNAPSHOT snapshot;
         // The first captured report not in a report of the association yet.
         size_t report_mark = 0;
+        // Whether the association's last report came after the last checkpoint: until it
+        // does, its warnings are counted from the checkpoint.
+        bool reported_since_checkpoint = false;
     };
 
-    // The fixtures of the association (or "EUR") settled in the year up to today, by kind.
-    static std::string settled_text(const std::string &code);
+    // Each warning from the first given on, with its count; "none" when there is none.
+    static std::string warning_lines(const std::vector<std::string> &reports, size_t from);
+    // Counts the fixtures settled since the last watch, by kind, for the association (or
+    // "EUR") of their competition and of each side's club. Only kick-offs of the clock's
+    // own year are read: looking into another year would move the calendar the game
+    // keeps beside its own, which changes what the next save writes.
+    void count_settled(const QV_DATE &now);
+    // The fixtures counted for the association (or "EUR") since its last report, the last
+    // checkpoint or the first watch, by kind; its count starts again.
+    std::string settled_text(const std::string &code, const QV_DATE &today);
     void take_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const;
     bool has_rolled(RULE_GROUP *group, const SNAPSHOT &snapshot) const;
     void write_association(RULE_GROUP *group, ASSOCIATION &association,
@@ -75,13 +99,35 @@ private:
     // The finals of the European competitions as they stand.
     static std::string european_finals(const std::vector<ACTUAL_COMP *> &comps);
     void take_european_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const;
-    // Once every European competition has ended, or at the latest at their roll.
-    void check_european_end();
+    // Once every European competition has ended, or at the latest at their roll. At the
+    // first watch of a game an end already reached was due before it.
+    void check_european_end(bool first_watch);
     void write_european(const std::string &season, const std::string &finals);
     void write_file(const std::string &name, const std::string &text);
 
     std::string folder;
     int64_t last_date = -1;
+    bool watched = false;
+    // The first captured report counted since the last checkpoint, and its date.
+    size_t checkpoint_mark = 0;
+    std::string checkpoint_date;
+    // The files written since the last checkpoint, each after its name.
+    std::string since_checkpoint;
+
+    struct SETTLED
+    {
+        int32_t counts[fixture_kinds] = {};
+        // The day the count began; empty: the count's common start.
+        std::string since;
+    };
+    std::map<std::string, SETTLED> settled;
+    // The first watch's day, or the last checkpoint's.
+    std::string settled_since;
+    // The kick-off the next count reads from (its day's start at the first watch), and
+    // the fixtures counted from it on: kick-off, competition, home and away side.
+    bool counting = false;
+    uint32_t count_from = 0;
+    std::set<std::tuple<uint32_t, int32_t, int32_t, int32_t>> counted;
     // By nation code; the European report's entry is "EUR".
     std::map<std::string, ASSOCIATION> associations;
     std::set<std::string> european_written;

@@ -1,8 +1,13 @@
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
+#include "tools/headless/season_report.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_stage.h"
+#include "competitions/friendly_manager.h"
 #include "database/database.h"
+#include "database/database_table.h"
 #include "database/persons/scout_data.h"
 #include "foundation/random.h"
 #include "foundation/qv_date.h"
@@ -13,6 +18,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +49,69 @@ HEADLESS_GAME::AUTO_SETUP england_only()
 std::string saved(const fs::path &program, const std::string &name)
 {
     return (program / "data" / (name + ".bw4")).string();
+}
+
+std::string read_text(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Each cup stage of the running competitions, with its competition.
+void for_each_cup_stage(const std::function<void(ACTUAL_COMP &, CUP_STAGE &)> &visit)
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    for (int32_t i = 0; comps && i < comps->get_count(); ++i) {
+        auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
+        for (int32_t s = 0; comp && comp->is_active(true) && s < comp->get_stage_list_count(); ++s)
+            if (auto *cup = dynamic_cast<CUP_STAGE *>(comp->get_stage(s)); cup && !cup->is_virtual())
+                visit(*comp, *cup);
+    }
+}
+
+// The kinds of day a checkpoint is meant to catch, each told from the game's state there.
+bool friendlies_being_arranged()
+{
+    FRIENDLY_MANAGER *friendlies = get_friendly_manager();
+    const uint32_t today = QV_SHORT_DATE(get_database()->get_current_date()).get_value();
+    if (!friendlies)
+        return false;
+    for (const auto &side : friendlies->get_available_teams())
+        if (side && side->team && side->available_from.get_value() <= today && today <= side->available_until.get_value())
+            return true;
+    return false;
+}
+
+bool cup_drawn_today()
+{
+    const QV_DATE today = get_database()->get_current_date();
+    bool found = false;
+    for_each_cup_stage([&](ACTUAL_COMP &, CUP_STAGE &cup) {
+        for (int32_t r = 0; r < cup.get_round_count(false); ++r)
+            if (const CUP_ROUND *round = cup.get_round(r); round && round->draw_date.get_year() == today.get_year() &&
+                                                           round->draw_date.get_day_of_year() == today.get_day_of_year())
+                found = true;
+    });
+    return found;
+}
+
+// A tie whose first leg is played and whose second is not; in a league's play-off when asked.
+bool between_two_legs(bool play_off)
+{
+    bool found = false;
+    for_each_cup_stage([&](ACTUAL_COMP &comp, CUP_STAGE &cup) {
+        const uint8_t type = comp.get_type_code();
+        if (play_off && type != comp_types::top_league && type != comp_types::lower_league)
+            return;
+        for (int32_t r = 0; r < cup.get_round_count(false); ++r) {
+            const CUP_ROUND *round = cup.get_round(r);
+            for (int32_t t = 0; round && round->legs == 2 && t < round->tie_count; ++t)
+                if (const CUP_TIE *tie = cup.get_tie(r, t);
+                    tie && tie->results[0][0].goals >= 0 && tie->results[1][0].goals < 0)
+                    found = true;
+        }
+    });
+    return found;
 }
 
 // The command's output and status.
@@ -80,8 +151,9 @@ TEST(Checkpoints, AListEntryMustBeTheStartOrARealDate)
         CHECKPOINTS checkpoints;
         std::string error;
         EXPECT_EQ(checkpoints.parse(c.list, error), c.good) << c.list;
-        if (!c.good)
+        if (!c.good) {
             EXPECT_NE(error.find("is neither \"start\" nor a date DD/MM/YYYY"), std::string::npos) << error;
+        }
     }
 }
 
@@ -93,59 +165,98 @@ protected:
     GENERATED_WORLD world{small_world()};
 };
 
-// Each checkpoint of a run, loaded by a second game in the same process, saves the same
-// bytes at once and, played on, the run's bytes at the next checkpoint: the loaded game
-// keeps all the run had, and nothing of the first game stays behind in the process.
-TEST_F(CheckpointSeason, EachCheckpointLoadedInTheSameProcessSavesTheRunsBytesAtOnceAndAtTheNext)
+// Each checkpoint of a season, loaded by a second game in the same process, saves the same
+// bytes at once and, played on, the run's bytes and season report lines at the next
+// checkpoint: the loaded game keeps all the run had, nothing of the first game stays behind
+// in the process, and the report goes on from the checkpoint as the run's did. The named
+// checkpoints fall on the days they are meant to catch.
+TEST_F(CheckpointSeason, EachCheckpointOfASeasonLoadedInTheSameProcessSavesTheRunsBytesAndReportLines)
 {
     ASSERT_TRUE(world.written);
+    const char *const list = "start,21/07/2002,02/08/2002,20/12/2002,01/01/2003,12/01/2003,12/05/2003,"
+                             "15/06/2003,19/06/2003,20/06/2003,30/06/2003";
+    const size_t named = 11;
     CHECKPOINTS checkpoints;
     std::string error;
-    // Across the European super cup at the end of August.
-    ASSERT_TRUE(checkpoints.parse("01/09/2002,start,21/07/2002", error)) << error;
+    ASSERT_TRUE(checkpoints.parse(list, error)) << error;
     checkpoints.draw_days(11);
     std::vector<std::string> lines;
     {
         HEADLESS_GAME driver(world.program.string());
+        SEASON_REPORT report((world.program / "run_reports").string());
+        driver.set_season_report(&report);
         ASSERT_TRUE(driver.create_by_auto_setup(england_only())) << driver.get_failure();
         ASSERT_TRUE(checkpoints.play(driver, world.program.string(), "run", lines)) << lines.back();
+        ASSERT_EQ(report.get_failure(), "");
     }
     // The ten drawn days lie between the first and the last checkpoint, none twice and
     // none a named one, and are told with their seed.
-    ASSERT_EQ(checkpoints.get_count(), 13u);
+    ASSERT_EQ(checkpoints.get_count(), named + CHECKPOINTS::drawn_day_count);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("checkpoint days drawn from seed 11: ", 0), 0u) << lines[0];
     std::set<std::string> entries;
     for (size_t i = 0; i < checkpoints.get_count(); ++i)
         entries.insert(checkpoints.get_entry(i));
-    EXPECT_EQ(entries.size(), 13u);
+    EXPECT_EQ(entries.size(), checkpoints.get_count());
     EXPECT_EQ(checkpoints.get_entry(0), "start");
-    EXPECT_EQ(checkpoints.get_entry(12), "01/09/2002");
+    EXPECT_EQ(checkpoints.get_entry(checkpoints.get_count() - 1), "30/06/2003");
     EXPECT_EQ(checkpoints.save_name("run", 0), "run_2002-07-14_0900");
-    EXPECT_EQ(checkpoints.save_name("run", 12), "run_2002-09-01_1200");
 
+    // England's season rolls on 20 June: the day before, the report has taken the tables it
+    // writes once the roll has come.
+    const struct
+    {
+        const char *entry;
+        const char *kind;
+        std::function<bool()> caught;
+    } kinds[] = {
+        {"21/07/2002", "a summer week with friendlies being arranged", friendlies_being_arranged},
+        {"02/08/2002", "a cup draw", cup_drawn_today},
+        {"12/01/2003", "between two legs", [] { return between_two_legs(false); }},
+        {"12/05/2003", "a play-off", [] { return between_two_legs(true); }},
+    };
+    const auto report_of = [&](const std::string &name) {
+        return read_text((world.program / "data" / (name + ".report")).string());
+    };
+    bool rolled = false;
     for (size_t i = 0; i < checkpoints.get_count(); ++i) {
         const std::string name = checkpoints.save_name("run", i);
+        const std::string entry = checkpoints.get_entry(i);
+        const std::string lines_there = report_of(name);
+        EXPECT_NE(lines_there.find("Warnings since the "), std::string::npos) << name;
+        if (lines_there.find("report ENG_2002-03.txt\n") != std::string::npos) {
+            EXPECT_EQ(entry, "20/06/2003") << "England's report came before the roll's checkpoint";
+            rolled = true;
+        }
+
         HEADLESS_GAME again(world.program.string());
+        SEASON_REPORT again_report((world.program / "again_reports").string());
+        again.set_season_report(&again_report);
         ASSERT_TRUE(again.load(saved(world.program, name))) << again.get_failure();
-        ASSERT_TRUE(again.save("again")) << again.get_failure();
+        for (const auto &kind : kinds)
+            if (entry == kind.entry) {
+                EXPECT_TRUE(kind.caught()) << entry << " is not " << kind.kind;
+            }
+
+        const bool last = i + 1 == checkpoints.get_count();
+        CHECKPOINTS on;
+        ASSERT_TRUE(on.parse(last ? std::string("start") : "start," + checkpoints.get_entry(i + 1), error)) << error;
+        std::vector<std::string> again_lines;
+        ASSERT_TRUE(on.play(again, world.program.string(), "again", again_lines)) << again_lines.back();
         std::string difference;
-        EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, name), saved(world.program, "again"), difference))
+        EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, name), saved(world.program, on.save_name("again", 0)),
+                                           difference))
             << difference;
-        if (i + 1 == checkpoints.get_count())
+        if (last)
             break;
         const std::string next = checkpoints.save_name("run", i + 1);
-        QV_SHORT_DATE date;
-        const std::string entry = checkpoints.get_entry(i + 1);
-        int day = 0, month = 0, year = 0;
-        ASSERT_EQ(std::sscanf(entry.c_str(), "%d/%d/%d", &day, &month, &year), 3);
-        date.set_date(day, month - 1, static_cast<uint16_t>(year), 0);
-        ASSERT_TRUE(again.continue_days(date.get_days_since(get_database()->get_current_date())))
-            << again.get_failure();
-        ASSERT_TRUE(again.save("next")) << again.get_failure();
-        EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, next), saved(world.program, "next"), difference))
+        EXPECT_EQ(on.save_name("again", 1), "again" + next.substr(3));
+        EXPECT_TRUE(CHECKPOINTS::same_file(saved(world.program, next), saved(world.program, on.save_name("again", 1)),
+                                           difference))
             << name << " played on: " << difference;
+        EXPECT_EQ(report_of(on.save_name("again", 1)), report_of(next)) << name << " played on";
     }
+    EXPECT_TRUE(rolled) << "no checkpoint's lines hold England's report";
 }
 
 #ifdef BW4_HEADLESS_PROGRAM
@@ -181,6 +292,36 @@ TEST_F(CheckpointSeason, TheCommandChecksEachCheckpointInAFreshRunAndFailsOnABad
     EXPECT_NE(run_command(program + " -auto ENG -checkpoints 01/07/2002", output), 0);
     EXPECT_NE(output.find("the checkpoint 01/07/2002 is before the game's date 14/07/2002"), std::string::npos)
         << output;
+}
+
+// A loaded game whose report lines are not the run's fails the check, with the lines'
+// file and where they part; the saves alone would have passed.
+TEST_F(CheckpointSeason, TheCheckFailsWhenTheLoadedGamesReportLinesAreNotTheRuns)
+{
+    ASSERT_TRUE(world.written);
+    CHECKPOINTS checkpoints;
+    std::string error;
+    ASSERT_TRUE(checkpoints.parse("start,20/07/2002", error)) << error;
+    std::vector<std::string> lines;
+    {
+        HEADLESS_GAME driver(world.program.string());
+        SEASON_REPORT report((world.program / "reports").string());
+        driver.set_season_report(&report);
+        ASSERT_TRUE(driver.create_by_auto_setup(england_only())) << driver.get_failure();
+        ASSERT_TRUE(checkpoints.play(driver, world.program.string(), "run", lines)) << lines.back();
+    }
+    const fs::path lines_file = world.program / "data" / "run_2002-07-20_1200.report";
+    ASSERT_TRUE(fs::exists(lines_file));
+    std::ofstream(lines_file, std::ios::binary | std::ios::app) << "  1 x Warning: a line only the run wrote\n";
+    lines.clear();
+    EXPECT_FALSE(check_checkpoints(BW4_HEADLESS_PROGRAM, world.program.string(), "run", checkpoints,
+                                   {"-rule", "higher_id"}, lines));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("check run_2002-07-14_0900 to run_2002-07-20_1200: FAILED: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("run_2002-07-20_1200.report ("), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("check_2002-07-20_1200.report ("), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("differ from byte"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "check run_2002-07-20_1200: same");
 }
 #endif
 
