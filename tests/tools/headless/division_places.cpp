@@ -48,9 +48,10 @@ constexpr DIVISION_MOVE as_decided(int32_t to, int16_t count, int16_t places, in
     return {to, count, places, 0, most, false};
 }
 
-// The clubs the second divisions of the Low Countries send into their play-offs include
-// the winners of the period tables, who may stand anywhere in the table below the champion.
+// The clubs the Low Countries' second and third divisions send into their play-offs
+// include the winners of the period tables, who may stand anywhere below the champion.
 constexpr int16_t anywhere_below_18 = 17;
+constexpr int16_t anywhere_below_16 = 15;
 
 const DIVISION_PLACES places[] = {
     // England: the play-off of four below the direct places sends up one club.
@@ -82,10 +83,14 @@ const DIVISION_PLACES places[] = {
     {"FRA", 17, from_start, for_ever, 20, straight(16, 3), straight(18, 3)},
     {"FRA", 18, from_start, for_ever, 20, straight(17, 3), straight(145438, 4)},
     // Belgium: the second division's play-off league sends up its winner; its sixteenth
-    // plays the third division's period winners, that division not being played.
+    // plays the third division's period winners (or the best of the third division when
+    // that is not played) for a place in it. Each third-division group's fourteenth plays
+    // fourth-division clubs to stay up.
     {"BEL", 1, from_start, for_ever, 18, none, straight(2, 2)},
     {"BEL", 2, from_start, for_ever, 18, through_play_off(1, 1, anywhere_below_18, 1),
      as_decided(8154824, 2, 1, 1)},
+    {"BEL", 3, from_start, for_ever, 16, as_decided(2, 1, anywhere_below_16, 1), as_decided(146961, 2, 1, 1)},
+    {"BEL", 4, from_start, for_ever, 16, as_decided(2, 1, anywhere_below_16, 1), as_decided(146961, 2, 1, 1)},
     // The Netherlands: the first division's sixteenth and seventeenth each head a play-off
     // group of second-division clubs.
     {"NED", 29, from_start, for_ever, 18, none, swapping(30, 1, 2, 2)},
@@ -128,7 +133,7 @@ const DIVISION_PLACES places[] = {
 
 // Divisions that fill their vacancies with clubs a play-off or their own list chose, not
 // the best-reputed of the division below.
-const int32_t filled_from_own_list[] = {130024, 2};
+const int32_t filled_from_own_list[] = {130024, 2, 8154824};
 
 bool is_league(const ACTUAL_COMP *comp)
 {
