@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -88,9 +89,14 @@ TEST_F(LowCountriesSeason, BelgiumPlaysItsPeriodTablesAndPlayOffsOnceAndRollsWit
     EXPECT_EQ(running(1)->is_complete_flag(), 1);
     EXPECT_EQ(running(2)->get_stage(3)->get_state(false), 2);
     EXPECT_EQ(running(2)->is_complete_flag(), 1);
+    // The roll moves the clubs as the three levels' tables and play-offs sent them.
+    RULE_GROUP *group = running(1)->get_rule_group();
+    DIVISION_ROLL roll;
+    ASSERT_TRUE(roll.take_before("BEL", group));
 
     // After the roll Belgium holds 18, 18 and 32 with the moved clubs.
     ASSERT_TRUE(driver.continue_days(days_until(day(8, 7, 2003)))) << driver.get_failure();
+    roll.check_after("BEL", group);
     EXPECT_EQ(running(1)->get_season_year(), 2003);
     EXPECT_EQ(running(2)->get_season_year(), 2003);
     EXPECT_EQ(table_count(1), 18);
