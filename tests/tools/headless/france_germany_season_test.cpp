@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -212,7 +213,16 @@ TEST_F(GermanySeason, AtDepthTwoTheRegionalDivisionsComeToEighteenEachWithThePoo
     const std::vector<TEAM *> pool = teams_of(1301432);
     ASSERT_GE(pool.size(), 16u);
 
+    // Up to the roll, what the finished tables send where.
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 6, 2003)))) << driver.get_failure();
+    RULE_GROUP *group = running(22)->get_rule_group();
+    DIVISION_ROLL roll;
+    while (running(22)->get_season_year() == 2002 && days_until(day(21, 6, 2003)) > 0) {
+        roll.take_before("GER", group);
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    }
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
+    roll.check_after("GER", group);
     for (const int32_t id : {22, 23, 26, 27}) {
         ASSERT_NE(table_of(id), nullptr) << id << driver.describe();
         EXPECT_EQ(table_of(id)->get_team_count(), 18) << id;

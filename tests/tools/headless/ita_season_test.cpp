@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -92,8 +93,12 @@ TEST_F(ItalySeason, AtDepthThreeTheRegionalDivisionsPlayTheirPlayOffsAndPlayOuts
     }
     for (const int32_t id : {32, 33, 1301412, 1301413, 1301414, 130906})
         EXPECT_EQ(running(id)->is_complete_flag(), 1) << id;
+    RULE_GROUP *group = running(32)->get_rule_group();
+    DIVISION_ROLL roll;
+    ASSERT_TRUE(roll.take_before("ITA", group));
 
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
+    roll.check_after("ITA", group);
     int32_t third_level = 0;
     int32_t fourth_level = 0;
     for (const int32_t id : divisions) {

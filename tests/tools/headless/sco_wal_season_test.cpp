@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -139,8 +140,14 @@ TEST_F(ScotlandWalesSeason, ScotlandSplitsItsPremierLeaguePlaysItsCupsAndMovesIt
         EXPECT_EQ(date.get_year(), row.year) << row.cup << " " << row.round;
     }
 
-    // On 20 June the moves take effect: one between the top two, two elsewhere.
+    RULE_GROUP *group = running(45)->get_rule_group();
+    DIVISION_ROLL roll;
+    ASSERT_TRUE(roll.take_before("SCO", group));
+
+    // On 20 June the moves take effect: one between the top two, two elsewhere, as the
+    // split table and the others sent them.
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
+    roll.check_after("SCO", group);
     for (int32_t i = 0; i < 4; ++i) {
         ASSERT_NE(table_of(leagues[i]), nullptr) << leagues[i];
         EXPECT_EQ(running(leagues[i])->get_season_year(), 2003) << leagues[i];
