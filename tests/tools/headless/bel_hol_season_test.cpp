@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -8,6 +9,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "platform/dynlib.h"
+#include "season_support.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +19,6 @@
 
 namespace {
 
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
 int32_t table_count(int32_t id)
 {
     ACTUAL_COMP *comp = running(id);
@@ -30,58 +26,8 @@ int32_t table_count(int32_t id)
     return table ? table->get_team_count() : -1;
 }
 
-// The first teams of a division, by unique id: the higher id wins every match.
-std::vector<TEAM *> teams_of(int32_t id)
+class LowCountriesSeason : public SEASON_FIXTURE
 {
-    std::vector<TEAM *> teams;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
-            team->get_division()->get_unique_id() == id)
-            teams.push_back(team);
-    }
-    std::sort(teams.begin(), teams.end(),
-              [](const TEAM *a, const TEAM *b) { return a->get_unique_id() < b->get_unique_id(); });
-    return teams;
-}
-
-int32_t league_of(const TEAM *team)
-{
-    return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
-}
-
-int32_t days_until(const QV_SHORT_DATE &date)
-{
-    return date.get_days_since(get_database()->get_current_date());
-}
-
-class LowCountriesSeason : public testing::Test
-{
-protected:
-    void TearDown() override { DYNLIB::release_registrations(); }
-
-    static WORLD_BUILDER::OPTIONS world_options()
-    {
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 7;
-        options.size = 0;
-        return options;
-    }
-
-    bool start(HEADLESS_GAME &driver, int32_t nation_id, const char *code, uint8_t depth)
-    {
-        if (!world.written || !driver.load_world())
-            return false;
-        auto *nation = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(nation_id));
-        if (!nation)
-            return false;
-        nation->set_playable(true);
-        return driver.create_from_world({{code, true, depth}}, nullptr);
-    }
-
-    GENERATED_WORLD world{world_options()};
 };
 
 } // namespace
@@ -89,7 +35,7 @@ protected:
 TEST_F(LowCountriesSeason, TheNetherlandsPlayTheirPlayOffGroupsAndCupAndKeepEighteenAndEighteen)
 {
     HEADLESS_GAME driver(world.program.string());
-    ASSERT_TRUE(start(driver, 784, "NED", 1)) << driver.get_failure();
+    ASSERT_TRUE(start_alone(driver, 784, "NED", 1)) << driver.get_failure();
     EXPECT_EQ(table_count(29), 18);
     EXPECT_EQ(table_count(30), 18);
 
@@ -111,7 +57,7 @@ TEST_F(LowCountriesSeason, TheNetherlandsPlayTheirPlayOffGroupsAndCupAndKeepEigh
 TEST_F(LowCountriesSeason, BelgiumPlaysItsPeriodTablesAndPlayOffsOnceAndRollsWithTheMovedClubs)
 {
     HEADLESS_GAME driver(world.program.string());
-    ASSERT_TRUE(start(driver, 758, "BEL", 2)) << driver.get_failure();
+    ASSERT_TRUE(start_alone(driver, 758, "BEL", 2)) << driver.get_failure();
     EXPECT_EQ(table_count(1), 18);
     EXPECT_EQ(table_count(2), 18);
     EXPECT_EQ(table_count(3) + table_count(4), 32);
@@ -143,9 +89,14 @@ TEST_F(LowCountriesSeason, BelgiumPlaysItsPeriodTablesAndPlayOffsOnceAndRollsWit
     EXPECT_EQ(running(1)->is_complete_flag(), 1);
     EXPECT_EQ(running(2)->get_stage(3)->get_state(false), 2);
     EXPECT_EQ(running(2)->is_complete_flag(), 1);
+    // The roll moves the clubs as the three levels' tables and play-offs sent them.
+    RULE_GROUP *group = running(1)->get_rule_group();
+    DIVISION_ROLL roll;
+    ASSERT_TRUE(roll.take_before("BEL", group));
 
     // After the roll Belgium holds 18, 18 and 32 with the moved clubs.
     ASSERT_TRUE(driver.continue_days(days_until(day(8, 7, 2003)))) << driver.get_failure();
+    roll.check_after("BEL", group);
     EXPECT_EQ(running(1)->get_season_year(), 2003);
     EXPECT_EQ(running(2)->get_season_year(), 2003);
     EXPECT_EQ(table_count(1), 18);

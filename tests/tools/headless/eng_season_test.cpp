@@ -11,6 +11,7 @@
 #include "database/database_table.h"
 #include "database/clubs/nation.h"
 #include "platform/dynlib.h"
+#include "season_support.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
@@ -22,39 +23,6 @@
 #include <vector>
 
 namespace {
-
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
-LEAGUE_STAGE *table_of(int32_t id)
-{
-    ACTUAL_COMP *comp = running(id);
-    return comp ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0)) : nullptr;
-}
-
-// The first teams of a league, by unique id.
-std::vector<TEAM *> teams_of(int32_t id)
-{
-    std::vector<TEAM *> teams;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
-            team->get_division()->get_unique_id() == id)
-            teams.push_back(team);
-    }
-    std::sort(teams.begin(), teams.end(),
-              [](const TEAM *a, const TEAM *b) { return a->get_unique_id() < b->get_unique_id(); });
-    return teams;
-}
-
-int32_t league_of(const TEAM *team)
-{
-    return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
-}
 
 // The first stage's entrants and the one that left with place 0.
 std::vector<TEAM *> cup_entrants(int32_t id, TEAM *&winner)
@@ -81,26 +49,8 @@ TEAM *highest_id(const std::vector<TEAM *> &teams)
     return best;
 }
 
-int32_t days_until(const QV_SHORT_DATE &date)
+class EnglandSeason : public SEASON_FIXTURE
 {
-    return date.get_days_since(get_database()->get_current_date());
-}
-
-class EnglandSeason : public testing::Test
-{
-protected:
-    void TearDown() override { DYNLIB::release_registrations(); }
-
-    static WORLD_BUILDER::OPTIONS world_options()
-    {
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 7;
-        options.size = 0;
-        return options;
-    }
-
-    GENERATED_WORLD world{world_options()};
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -18,6 +19,7 @@
 #include "rules/esp_leagues.h"
 #include "rules/por_cups.h"
 #include "rules/por_leagues.h"
+#include "season_support.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
@@ -30,48 +32,9 @@
 
 namespace {
 
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
-LEAGUE_STAGE *table_of(int32_t id)
-{
-    ACTUAL_COMP *comp = running(id);
-    return comp && comp->get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0))
-                                                    : nullptr;
-}
-
-// The first teams of a league, by unique id.
-std::vector<TEAM *> teams_of(int32_t id)
-{
-    std::vector<TEAM *> teams;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
-            team->get_division()->get_unique_id() == id)
-            teams.push_back(team);
-    }
-    std::sort(teams.begin(), teams.end(),
-              [](const TEAM *a, const TEAM *b) { return a->get_unique_id() < b->get_unique_id(); });
-    return teams;
-}
-
-int32_t league_of(const TEAM *team)
-{
-    return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
-}
-
 template <class IDS> bool in(int32_t id, const IDS &ids)
 {
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
-int32_t days_until(const QV_SHORT_DATE &date)
-{
-    return date.get_days_since(get_database()->get_current_date());
 }
 
 // The teams of a competition's stage.
@@ -119,36 +82,19 @@ constexpr int32_t listed_amateurs[] = {814042,  1767,    4200558, 1761,    42030
                                        4200483, 4212428, 4212108, 814517,  810130,  4212142,
                                        4212115, 1676,    4212598, 6706358, 814974};
 
-class IberiaSeason : public testing::Test
+class IberiaSeason : public SEASON_FIXTURE
 {
 protected:
-    void TearDown() override { DYNLIB::release_registrations(); }
-
-    static WORLD_BUILDER::OPTIONS world_options()
-    {
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 5;
-        options.size = 0;
-        return options;
-    }
+    IberiaSeason() : SEASON_FIXTURE(5) {}
 
     // The nation's group alone in the foreground.
     bool start_alone(int32_t nation_id, const char *code, int32_t depth)
     {
-        if (!world.written || !driver.load_world())
-            return false;
-        auto *nation =
-            dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(nation_id));
-        if (!nation)
-            return false;
-        nation->set_playable(true);
-        return driver.create_from_world({{code, true, depth}}, nullptr);
+        return SEASON_FIXTURE::start_alone(driver, nation_id, code, depth);
     }
 
     bool run_to(const QV_SHORT_DATE &date) { return driver.continue_days(days_until(date)); }
 
-    GENERATED_WORLD world{world_options()};
     HEADLESS_GAME driver{world.program.string()};
 };
 
@@ -214,8 +160,12 @@ protected:
             for (int32_t i = 0; i < 5; ++i)
                 second_round.push_back(cup->get_held(1).get(i));
         }
+        RULE_GROUP *group = running(esp_ids::first_division)->get_rule_group();
+        DIVISION_ROLL roll;
+        ASSERT_TRUE(roll.take_before("ESP", group));
 
         ASSERT_TRUE(run_to(day(12, 7, 2003))) << driver.get_failure();
+        roll.check_after("ESP", group);
         const struct
         {
             int32_t id;
@@ -294,8 +244,12 @@ protected:
             ASSERT_NE(table_of(por_ids::third_level), nullptr);
             EXPECT_EQ(table_of(por_ids::third_level)->get_team_count(), 3);
         }
+        RULE_GROUP *group = running(por_ids::top_division)->get_rule_group();
+        DIVISION_ROLL roll;
+        ASSERT_TRUE(roll.take_before("POR", group));
 
         ASSERT_TRUE(run_to(day(1, 7, 2003))) << driver.get_failure();
+        roll.check_after("POR", group);
         for (const int32_t id : {por_ids::top_division, por_ids::second_division}) {
             EXPECT_EQ(running(id)->get_season_year(), 2003) << id;
             ASSERT_NE(table_of(id), nullptr) << id << driver.describe();

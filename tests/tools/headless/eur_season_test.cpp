@@ -10,22 +10,12 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "platform/dynlib.h"
+#include "season_support.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
-int32_t days_until(const QV_SHORT_DATE &date)
-{
-    return date.get_days_since(get_database()->get_current_date());
-}
 
 const TEAM_BASE *last_winner(int32_t id)
 {
@@ -33,21 +23,8 @@ const TEAM_BASE *last_winner(int32_t id)
     return history ? history->teams[COMP_HISTORY::winner] : nullptr;
 }
 
-class EuropeSeason : public testing::Test
+class EuropeSeason : public SEASON_FIXTURE
 {
-protected:
-    void TearDown() override { DYNLIB::release_registrations(); }
-
-    static WORLD_BUILDER::OPTIONS world_options()
-    {
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 7;
-        options.size = 0;
-        return options;
-    }
-
-    GENERATED_WORLD world{world_options()};
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -14,6 +15,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "platform/dynlib.h"
+#include "season_support.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
@@ -26,44 +28,6 @@
 #include <vector>
 
 namespace {
-
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
-LEAGUE_STAGE *table_of(int32_t id)
-{
-    ACTUAL_COMP *comp = running(id);
-    return comp ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0)) : nullptr;
-}
-
-// The first teams of a division, by unique id.
-std::vector<TEAM *> teams_of(int32_t id)
-{
-    std::vector<TEAM *> teams;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
-            team->get_division()->get_unique_id() == id)
-            teams.push_back(team);
-    }
-    std::sort(teams.begin(), teams.end(),
-              [](const TEAM *a, const TEAM *b) { return a->get_unique_id() < b->get_unique_id(); });
-    return teams;
-}
-
-int32_t league_of(const TEAM *team)
-{
-    return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
-}
-
-int32_t days_until(const QV_SHORT_DATE &date)
-{
-    return date.get_days_since(get_database()->get_current_date());
-}
 
 // The n-th best of a table whose higher ids win every match.
 TEAM *top(const std::vector<TEAM *> &teams, size_t n)
@@ -106,33 +70,8 @@ std::pair<int32_t, int32_t> home_grown_minimums(const char *code, int32_t set)
     return found;
 }
 
-class SeasonWorld : public testing::Test
+class SeasonWorld : public SEASON_FIXTURE
 {
-protected:
-    void TearDown() override { DYNLIB::release_registrations(); }
-
-    static WORLD_BUILDER::OPTIONS world_options()
-    {
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 7;
-        options.size = 0;
-        return options;
-    }
-
-    // The nation's group alone in the foreground.
-    bool start_alone(HEADLESS_GAME &driver, int32_t nation_id, const char *code, int32_t depth)
-    {
-        if (!world.written || !driver.load_world())
-            return false;
-        auto *nation = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(nation_id));
-        if (!nation)
-            return false;
-        nation->set_playable(true);
-        return driver.create_from_world({{code, true, depth}}, nullptr);
-    }
-
-    GENERATED_WORLD world{world_options()};
 };
 
 class FranceSeason : public SeasonWorld
@@ -274,7 +213,16 @@ TEST_F(GermanySeason, AtDepthTwoTheRegionalDivisionsComeToEighteenEachWithThePoo
     const std::vector<TEAM *> pool = teams_of(1301432);
     ASSERT_GE(pool.size(), 16u);
 
+    // Up to the roll, what the finished tables send where.
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 6, 2003)))) << driver.get_failure();
+    RULE_GROUP *group = running(22)->get_rule_group();
+    DIVISION_ROLL roll;
+    while (running(22)->get_season_year() == 2002 && days_until(day(21, 6, 2003)) > 0) {
+        roll.take_before("GER", group);
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    }
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
+    roll.check_after("GER", group);
     for (const int32_t id : {22, 23, 26, 27}) {
         ASSERT_NE(table_of(id), nullptr) << id << driver.describe();
         EXPECT_EQ(table_of(id)->get_team_count(), 18) << id;

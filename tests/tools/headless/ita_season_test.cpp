@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -9,6 +10,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "platform/dynlib.h"
+#include "season_support.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
@@ -19,70 +21,13 @@
 
 namespace {
 
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
-LEAGUE_STAGE *table_of(int32_t id)
-{
-    ACTUAL_COMP *comp = running(id);
-    return comp ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0)) : nullptr;
-}
-
-// The first teams of a league, by unique id.
-std::vector<TEAM *> teams_of(int32_t id)
-{
-    std::vector<TEAM *> teams;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
-            team->get_division()->get_unique_id() == id)
-            teams.push_back(team);
-    }
-    std::sort(teams.begin(), teams.end(),
-              [](const TEAM *a, const TEAM *b) { return a->get_unique_id() < b->get_unique_id(); });
-    return teams;
-}
-
-int32_t league_of(const TEAM *team)
-{
-    return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
-}
-
-int32_t days_until(const QV_SHORT_DATE &date)
-{
-    return date.get_days_since(get_database()->get_current_date());
-}
-
-class ItalySeason : public testing::Test
+class ItalySeason : public SEASON_FIXTURE
 {
 protected:
-    void TearDown() override { DYNLIB::release_registrations(); }
+    ItalySeason() : SEASON_FIXTURE(11) {}
 
-    static WORLD_BUILDER::OPTIONS world_options()
-    {
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 11;
-        options.size = 0;
-        return options;
-    }
+    bool start(int32_t depth) { return start_alone(driver, 776, "ITA", depth); }
 
-    bool start(uint8_t depth)
-    {
-        if (!world.written)
-            return false;
-        auto *italy = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(776));
-        if (!italy)
-            return false;
-        italy->set_playable(true);
-        return driver.create_from_world({{"ITA", true, depth}}, nullptr);
-    }
-
-    GENERATED_WORLD world{world_options()};
     HEADLESS_GAME driver{world.program.string()};
 };
 
@@ -90,7 +35,6 @@ protected:
 
 TEST_F(ItalySeason, AtDepthOneTheTopTwoDivisionsTheSuperCupsAndBothCupsCompleteAndTheClubsMove)
 {
-    ASSERT_TRUE(driver.load_world()) << driver.get_failure();
     ASSERT_TRUE(start(1)) << driver.get_failure();
     ASSERT_NE(table_of(32), nullptr);
     ASSERT_NE(table_of(33), nullptr);
@@ -130,7 +74,6 @@ TEST_F(ItalySeason, AtDepthOneTheTopTwoDivisionsTheSuperCupsAndBothCupsCompleteA
 
 TEST_F(ItalySeason, AtDepthThreeTheRegionalDivisionsPlayTheirPlayOffsAndPlayOutsAndExchangeClubs)
 {
-    ASSERT_TRUE(driver.load_world()) << driver.get_failure();
     ASSERT_TRUE(start(3)) << driver.get_failure();
     const int32_t divisions[] = {34, 35, 36, 37, 38};
     std::map<int32_t, std::vector<TEAM *>> before;
@@ -150,8 +93,12 @@ TEST_F(ItalySeason, AtDepthThreeTheRegionalDivisionsPlayTheirPlayOffsAndPlayOuts
     }
     for (const int32_t id : {32, 33, 1301412, 1301413, 1301414, 130906})
         EXPECT_EQ(running(id)->is_complete_flag(), 1) << id;
+    RULE_GROUP *group = running(32)->get_rule_group();
+    DIVISION_ROLL roll;
+    ASSERT_TRUE(roll.take_before("ITA", group));
 
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
+    roll.check_after("ITA", group);
     int32_t third_level = 0;
     int32_t fourth_level = 0;
     for (const int32_t id : divisions) {

@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -15,6 +16,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "platform/dynlib.h"
+#include "season_support.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
@@ -30,30 +32,11 @@ constexpr int32_t first_id = 130024;
 constexpr int32_t pool_id = 130025;
 constexpr int32_t cup_ids[] = {130026, 130027, 414225, 130028};
 
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
-LEAGUE_STAGE *table_of(int32_t id)
-{
-    ACTUAL_COMP *comp = running(id);
-    return comp ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0)) : nullptr;
-}
-
 // The first teams of a division.
-std::set<TEAM *> teams_of(int32_t id)
+std::set<TEAM *> club_set(int32_t id)
 {
-    std::set<TEAM *> teams;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
-            team->get_division()->get_unique_id() == id)
-            teams.insert(team);
-    }
-    return teams;
+    const std::vector<TEAM *> teams = teams_of(id);
+    return {teams.begin(), teams.end()};
 }
 
 int32_t count_from(const std::set<TEAM *> &teams, const std::set<TEAM *> &source)
@@ -62,26 +45,8 @@ int32_t count_from(const std::set<TEAM *> &teams, const std::set<TEAM *> &source
         std::count_if(teams.begin(), teams.end(), [&](TEAM *team) { return source.count(team) != 0; }));
 }
 
-int32_t days_until(const QV_SHORT_DATE &date)
+class NorthernIrelandSeason : public SEASON_FIXTURE
 {
-    return date.get_days_since(get_database()->get_current_date());
-}
-
-class NorthernIrelandSeason : public testing::Test
-{
-protected:
-    void TearDown() override { DYNLIB::release_registrations(); }
-
-    static WORLD_BUILDER::OPTIONS world_options()
-    {
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 7;
-        options.size = 0;
-        return options;
-    }
-
-    GENERATED_WORLD world{world_options()};
 };
 
 } // namespace
@@ -90,18 +55,14 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
 {
     ASSERT_TRUE(world.written);
     HEADLESS_GAME driver(world.program.string());
-    ASSERT_TRUE(driver.load_world()) << driver.get_failure();
-    auto *nation = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(785));
-    ASSERT_NE(nation, nullptr);
-    nation->set_playable(true);
-    ASSERT_TRUE(driver.create_from_world({{"NIR", true, 1}}, nullptr)) << driver.get_failure();
+    ASSERT_TRUE(start_alone(driver, 785, "NIR", 1)) << driver.get_failure();
 
     ASSERT_NE(table_of(premier_id), nullptr) << driver.describe();
     ASSERT_NE(table_of(first_id), nullptr) << driver.describe();
     EXPECT_EQ(table_of(premier_id)->get_team_count(), 12);
     EXPECT_EQ(table_of(first_id)->get_team_count(), 8);
-    const std::set<TEAM *> premier_2002 = teams_of(premier_id);
-    const std::set<TEAM *> first_2002 = teams_of(first_id);
+    const std::set<TEAM *> premier_2002 = club_set(premier_id);
+    const std::set<TEAM *> first_2002 = club_set(first_id);
     ASSERT_EQ(premier_2002.size(), 12u);
     ASSERT_EQ(first_2002.size(), 8u);
     std::set<TEAM *> leagues_2002 = premier_2002;
@@ -111,6 +72,10 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 6, 2003)))) << driver.get_failure();
     ACTUAL_COMP *premier = running(premier_id);
     ASSERT_NE(premier, nullptr);
+    RULE_GROUP *group = premier->get_rule_group();
+    ASSERT_NE(group, nullptr);
+    DIVISION_ROLL growing_roll;
+    ASSERT_TRUE(growing_roll.take_before("NIR", group));
     ASSERT_EQ(premier->get_stage_list_count(), 4) << driver.describe();
     EXPECT_NE(dynamic_cast<CUP_STAGE *>(premier->get_stage(3)), nullptr);
     EXPECT_EQ(premier->get_stage(3)->get_state(false), 2);
@@ -166,8 +131,8 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
     EXPECT_EQ(running(premier_id)->get_season_year(), 2003);
     EXPECT_EQ(table_of(premier_id)->get_team_count(), 16);
     EXPECT_EQ(table_of(first_id)->get_team_count(), 10);
-    const std::set<TEAM *> premier_2003 = teams_of(premier_id);
-    const std::set<TEAM *> first_2003 = teams_of(first_id);
+    const std::set<TEAM *> premier_2003 = club_set(premier_id);
+    const std::set<TEAM *> first_2003 = club_set(first_id);
     ASSERT_EQ(premier_2003.size(), 16u);
     ASSERT_EQ(first_2003.size(), 10u);
     EXPECT_EQ(count_from(premier_2003, leagues_2002), 16);
@@ -177,7 +142,8 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
         if (!leagues_2002.count(team))
             risen.insert(team->get_club()->get_unique_id());
     EXPECT_EQ(risen, (std::set<int32_t>{130159, 130171, 130173, 130174, 130175, 130176}));
-    const std::set<TEAM *> pool_2003 = teams_of(pool_id);
+    growing_roll.check_after("NIR", group);
+    const std::set<TEAM *> pool_2003 = club_set(pool_id);
 
     // 2003: the premier division's last round comes before its play-off, and both
     // play-offs are played.
@@ -224,6 +190,8 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
     premier->get_stage(0)->get_end_date(league_end);
     premier->get_stage(1)->get_start_date(playoff_start);
     EXPECT_GT(playoff_start.get_days_since(league_end), 0);
+    DIVISION_ROLL second_roll;
+    ASSERT_TRUE(second_roll.take_before("NIR", group));
 
     // 2004 starts at 16 and 10 with a club from below.
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2004)))) << driver.get_failure();
@@ -232,8 +200,9 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
     EXPECT_EQ(running(premier_id)->get_season_year(), 2004);
     EXPECT_EQ(table_of(premier_id)->get_team_count(), 16);
     EXPECT_EQ(table_of(first_id)->get_team_count(), 10);
-    EXPECT_EQ(teams_of(premier_id).size(), 16u);
-    EXPECT_EQ(teams_of(first_id).size(), 10u);
-    EXPECT_GE(count_from(teams_of(premier_id), first_2003), 1);
-    EXPECT_GE(count_from(teams_of(first_id), pool_2003), 1);
+    EXPECT_EQ(club_set(premier_id).size(), 16u);
+    EXPECT_EQ(club_set(first_id).size(), 10u);
+    EXPECT_GE(count_from(club_set(premier_id), first_2003), 1);
+    EXPECT_GE(count_from(club_set(first_id), pool_2003), 1);
+    second_roll.check_after("NIR", group);
 }

@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -13,6 +14,7 @@
 #include "database/database_table.h"
 #include "platform/dynlib.h"
 #include "rules/wal_cups.h"
+#include "season_support.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
@@ -24,39 +26,6 @@
 #include <vector>
 
 namespace {
-
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
-LEAGUE_STAGE *table_of(int32_t id, int8_t stage = 0)
-{
-    ACTUAL_COMP *comp = running(id);
-    return comp ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(stage)) : nullptr;
-}
-
-// The first teams of a league, by unique id.
-std::vector<TEAM *> teams_of(int32_t id)
-{
-    std::vector<TEAM *> teams;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
-            team->get_division()->get_unique_id() == id)
-            teams.push_back(team);
-    }
-    std::sort(teams.begin(), teams.end(),
-              [](const TEAM *a, const TEAM *b) { return a->get_unique_id() < b->get_unique_id(); });
-    return teams;
-}
-
-int32_t league_of(const TEAM *team)
-{
-    return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
-}
 
 // A cup stage's entrants in entry order, and those that left with the place code.
 std::vector<TEAM *> cup_entrants(int32_t id, int8_t stage_index, uint8_t place, std::vector<TEAM *> &placed)
@@ -83,37 +52,12 @@ TEAM *highest_id(const std::vector<TEAM *> &teams)
     return best;
 }
 
-int32_t days_until(const QV_SHORT_DATE &date)
-{
-    return date.get_days_since(get_database()->get_current_date());
-}
-
 // Each group alone in the foreground of a small generated world; the stand-in results
 // let the higher id win every match.
-class ScotlandWalesSeason : public testing::Test
+class ScotlandWalesSeason : public SEASON_FIXTURE
 {
 protected:
-    void TearDown() override { DYNLIB::release_registrations(); }
-
-    static WORLD_BUILDER::OPTIONS world_options()
-    {
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 11;
-        options.size = 0;
-        return options;
-    }
-
-    void start(HEADLESS_GAME &driver, int32_t nation_id, const char *code, int8_t depth)
-    {
-        ASSERT_TRUE(driver.load_world()) << driver.get_failure();
-        auto *nation = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(nation_id));
-        ASSERT_NE(nation, nullptr);
-        nation->set_playable(true);
-        ASSERT_TRUE(driver.create_from_world({{code, true, depth}}, nullptr)) << driver.get_failure();
-    }
-
-    GENERATED_WORLD world{world_options()};
+    ScotlandWalesSeason() : SEASON_FIXTURE(11) {}
 };
 
 } // namespace
@@ -122,7 +66,7 @@ TEST_F(ScotlandWalesSeason, ScotlandSplitsItsPremierLeaguePlaysItsCupsAndMovesIt
 {
     ASSERT_TRUE(world.written);
     HEADLESS_GAME driver(world.program.string());
-    ASSERT_NO_FATAL_FAILURE(start(driver, 793, "SCO", 3));
+    ASSERT_TRUE(start_alone(driver, 793, "SCO", 3)) << driver.get_failure();
 
     const int32_t leagues[] = {45, 46, 47, 48};
     const int32_t sizes[] = {12, 10, 10, 10};
@@ -196,8 +140,14 @@ TEST_F(ScotlandWalesSeason, ScotlandSplitsItsPremierLeaguePlaysItsCupsAndMovesIt
         EXPECT_EQ(date.get_year(), row.year) << row.cup << " " << row.round;
     }
 
-    // On 20 June the moves take effect: one between the top two, two elsewhere.
+    RULE_GROUP *group = running(45)->get_rule_group();
+    DIVISION_ROLL roll;
+    ASSERT_TRUE(roll.take_before("SCO", group));
+
+    // On 20 June the moves take effect: one between the top two, two elsewhere, as the
+    // split table and the others sent them.
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
+    roll.check_after("SCO", group);
     for (int32_t i = 0; i < 4; ++i) {
         ASSERT_NE(table_of(leagues[i]), nullptr) << leagues[i];
         EXPECT_EQ(running(leagues[i])->get_season_year(), 2003) << leagues[i];
@@ -222,7 +172,7 @@ TEST_F(ScotlandWalesSeason, WalesPlaysItsLeagueAndCupsAndReentersTheWelshCupsSem
 {
     ASSERT_TRUE(world.written);
     HEADLESS_GAME driver(world.program.string());
-    ASSERT_NO_FATAL_FAILURE(start(driver, 801, "WAL", 0));
+    ASSERT_TRUE(start_alone(driver, 801, "WAL", 0)) << driver.get_failure();
 
     ASSERT_NE(table_of(130672), nullptr);
     EXPECT_EQ(table_of(130672)->get_team_count(), 18) << driver.describe();

@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -17,6 +18,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "platform/dynlib.h"
+#include "season_support.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
@@ -34,34 +36,6 @@ namespace {
 const char *const western_codes[] = {"ENG", "SCO", "WAL", "IRL", "NIR", "FRA",
                                      "BEL", "NED", "ITA", "GER", "ESP", "POR"};
 
-// The competition no league of a nation holds: clubs that left the leagues wait there.
-constexpr int32_t non_league_pool = 1301432;
-
-// A played division's clubs in its first season and in the seasons after, as the
-// associations' rules set them at every level the automatic set-up plays.
-struct DIVISION_COUNT
-{
-    const char *code;
-    int32_t id;
-    int32_t first_season;
-    int32_t later;
-};
-
-const DIVISION_COUNT division_counts[] = {
-    {"ENG", 11, 20, 20},         {"ENG", 12, 24, 24},         {"ENG", 13, 24, 24},
-    {"ENG", 14, 24, 24},         {"ENG", 109201, 22, 22},     {"SCO", 45, 12, 12},
-    {"SCO", 46, 10, 10},         {"SCO", 47, 10, 10},         {"SCO", 48, 10, 10},
-    {"WAL", 130672, 18, 18},     {"IRL", 129372, 10, 10},     {"IRL", 129373, 12, 12},
-    {"NIR", 130023, 12, 16},     {"NIR", 130024, 8, 10},      {"FRA", 16, 20, 20},
-    {"FRA", 17, 20, 20},         {"FRA", 18, 20, 20},         {"BEL", 1, 18, 18},
-    {"BEL", 2, 18, 18},          {"NED", 29, 18, 18},         {"NED", 30, 18, 18},
-    {"ITA", 32, 18, 18},         {"ITA", 33, 20, 20},         {"ITA", 34, 18, 18},
-    {"ITA", 35, 18, 18},         {"ITA", 36, 18, 18},         {"ITA", 37, 18, 18},
-    {"ITA", 38, 18, 18},         {"GER", 22, 18, 18},         {"GER", 23, 18, 18},
-    {"GER", 26, 17, 18},         {"GER", 27, 19, 18},         {"ESP", 67, 20, 20},
-    {"ESP", 68, 22, 22},         {"POR", 60, 18, 18},         {"POR", 61, 18, 18},
-};
-
 // Left out of the checks until they are mended elsewhere: the Northern Irish first
 // division, whose clubs go on into the other league's play-off, records no champion; the
 // Intertoto Cup of the first season is still unfinished when Europe's season rolls.
@@ -71,12 +45,6 @@ const int32_t unfinished_at_roll[] = {1301398};
 bool listed(const int32_t *list, size_t count, int32_t id)
 {
     return std::find(list, list + count, id) != list + count;
-}
-
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
 }
 
 bool is_league(const ACTUAL_COMP *comp)
@@ -96,59 +64,10 @@ int32_t id_of(const COMP *comp)
     return comp ? comp->get_unique_id() : -1;
 }
 
-// The played division a club is in, its parent's when it plays in a regional part of one.
 int32_t team_id(const TEAM_BASE *team)
 {
     return team ? team->get_unique_id() : -1;
 }
-
-int32_t division_of(const TEAM *team)
-{
-    auto *division = dynamic_cast<ACTUAL_COMP *>(team->get_division());
-    if (division && division->get_parent())
-        return division->get_parent()->get_unique_id();
-    return id_of(team->get_division());
-}
-
-int32_t division_or_parent(const COMP *comp)
-{
-    auto *actual = dynamic_cast<const ACTUAL_COMP *>(comp);
-    return actual && actual->get_parent() ? actual->get_parent()->get_unique_id() : id_of(comp);
-}
-
-// The first teams of a nation by the division they are in (none: -1).
-std::map<TEAM *, int32_t> divisions_of_nation(const NATION *nation)
-{
-    std::map<TEAM *, int32_t> found;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_nation() == nation)
-            found[team] = division_of(team);
-    }
-    return found;
-}
-
-int32_t first_teams_in(int32_t id)
-{
-    int32_t count = 0;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        count += team && team->get_kind() == TEAM_BASE::first_team && id_of(team->get_division()) == id;
-    }
-    return count;
-}
-
-// What one association's season looked like just before its roll.
-struct BEFORE_ROLL
-{
-    bool taken = false;
-    std::map<TEAM *, int32_t> divisions;
-    // Team, division joined (its parent when it has one).
-    std::vector<std::pair<TEAM *, int32_t>> moves;
-    std::set<int32_t> leagues;
-};
 
 struct WATCHED_COMP
 {
@@ -157,20 +76,9 @@ struct WATCHED_COMP
     bool recorded = false;
 };
 
-class WesternEuropeSeason : public testing::Test
+class WesternEuropeSeason : public SEASON_FIXTURE
 {
 protected:
-    void TearDown() override { DYNLIB::release_registrations(); }
-
-    static WORLD_BUILDER::OPTIONS world_options()
-    {
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 7;
-        options.size = 0;
-        return options;
-    }
-
     // The twelve nations' groups and Europe's club group.
     void find_groups()
     {
@@ -277,94 +185,8 @@ protected:
         }
     }
 
-    // While every league of an association is complete, what the roll will do.
-    void take_before_roll(const std::string &code, RULE_GROUP *group)
-    {
-        BEFORE_ROLL before;
-        for (int32_t i = 0; i < group->get_comps().get_count(); ++i) {
-            ACTUAL_COMP *comp = group->get_comps().get(i);
-            if (!comp || !comp->is_active(true) || !is_league(comp))
-                continue;
-            if (!is_over(comp))
-                return;
-            before.leagues.insert(comp->get_unique_id());
-            ARRAY<TEAM_DIVISION_CHANGE *, int16_t> moves;
-            comp->list_moves(moves);
-            for (int32_t m = 0; m < moves.get_count(); ++m) {
-                const TEAM_DIVISION_CHANGE *move = moves.get(m);
-                if (move->team)
-                    before.moves.emplace_back(move->team, division_or_parent(move->to));
-                delete move;
-            }
-        }
-        before.taken = true;
-        before.divisions = divisions_of_nation(group->get_nation());
-        rolls[code] = before;
-    }
-
-    // After the roll every division holds its count, exactly the decided clubs moved,
-    // the rest of the vacancies came from divisions not played or the pool, and no club
-    // is lost or in two tables.
-    void check_roll(const std::string &code, RULE_GROUP *group, int32_t season)
-    {
-        const BEFORE_ROLL &before = rolls[code];
-        ASSERT_TRUE(before.taken) << code << " rolled before its leagues completed";
-        ++checked_rolls[code];
-        for (const DIVISION_COUNT &count : division_counts) {
-            if (code != count.code)
-                continue;
-            const int32_t wanted = season == first_season[code] ? count.first_season : count.later;
-            ACTUAL_COMP *comp = running(count.id);
-            ASSERT_NE(comp, nullptr) << count.id;
-            auto *table = comp->get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0)) : nullptr;
-            ASSERT_NE(table, nullptr) << code << " " << count.id << " has no table in " << season;
-            EXPECT_EQ(table->get_team_count(), wanted) << code << " " << count.id << " in " << season;
-            EXPECT_EQ(first_teams_in(count.id), wanted) << code << " " << count.id << " in " << season;
-        }
-        const std::map<TEAM *, int32_t> after = divisions_of_nation(group->get_nation());
-        std::map<TEAM *, int32_t> decided;
-        for (const auto &[team, joined] : before.moves)
-            decided[team] = joined;
-        for (const auto &[team, was] : before.divisions) {
-            const auto now = after.find(team);
-            ASSERT_NE(now, after.end()) << code << " lost team " << team->get_unique_id();
-            const int32_t joined = division_of(team);
-            const auto move = decided.find(team);
-            if (move != decided.end()) {
-                EXPECT_EQ(joined, move->second) << code << " team " << team->get_unique_id() << " from " << was;
-                continue;
-            }
-            if (before.leagues.count(was)) {
-                EXPECT_EQ(now->second, was) << code << " team " << team->get_unique_id() << " moved undecided";
-            } else if (before.leagues.count(joined)) {
-                // A vacancy filled from a division not played, or from the pool.
-                EXPECT_TRUE(!running(was) || !running(was)->is_active(true) || was == non_league_pool)
-                    << code << " team " << team->get_unique_id() << " came up from " << was;
-            }
-            if (was >= 0) {
-                EXPECT_GE(now->second, 0) << code << " team " << team->get_unique_id() << " lost its division";
-            }
-        }
-        std::set<const TEAM_BASE *> seen;
-        for (const int32_t id : before.leagues) {
-            auto *table = running(id)->get_stage_list_count() > 0
-                              ? dynamic_cast<LEAGUE_STAGE *>(running(id)->get_stage(0))
-                              : nullptr;
-            for (int32_t r = 0; table && r < table->get_team_count(); ++r) {
-                const TEAM_BASE *team = table->get_row(r)->team;
-                EXPECT_TRUE(seen.insert(team).second) << code << " team " << team_id(team) << " in two tables";
-            }
-        }
-    }
-
-    static bool tables_ready(const std::string &code)
-    {
-        for (const DIVISION_COUNT &count : division_counts)
-            if (code == count.code && (!running(count.id) || running(count.id)->get_stage_list_count() == 0))
-                return false;
-        return true;
-    }
-
+    // Each association's roll is checked against its divisions' places once the new
+    // season's tables exist (they may start some days after the roll).
     void watch_leagues()
     {
         for (const auto &[code, group] : nations) {
@@ -378,23 +200,22 @@ protected:
                 continue;
             const int32_t season = top->get_season_year();
             auto [last, fresh] = league_seasons.try_emplace(code, season);
-            if (fresh)
-                first_season[code] = season;
             if (!fresh && last->second != season) {
                 last->second = season;
                 roll_to_check[code] = season;
             }
-            // The new season's tables may start some days after the roll.
             if (const auto due = roll_to_check.find(code); due != roll_to_check.end()) {
-                if (!tables_ready(code) && ++waited_for_tables[code] <= 60)
+                if (!DIVISION_ROLL::tables_ready(code, static_cast<uint16_t>(due->second)) &&
+                    ++waited_for_tables[code] <= 60)
                     continue;
-                check_roll(code, group, due->second);
+                ++checked_rolls[code];
+                rolls[code].check_after(code, group);
                 roll_to_check.erase(due);
                 rolls.erase(code);
                 waited_for_tables.erase(code);
                 continue;
             }
-            take_before_roll(code, group);
+            rolls[code].take_before(code, group);
         }
     }
 
@@ -442,16 +263,14 @@ protected:
         }
     }
 
-    GENERATED_WORLD world{world_options()};
     std::map<std::string, RULE_GROUP *> nations;
     RULE_GROUP *europe = nullptr;
     std::map<int32_t, WATCHED_COMP> comps;
     std::map<RULE_GROUP *, int32_t> rolled_groups;
     std::map<RULE_GROUP *, int32_t> pending_days;
     std::map<std::string, int32_t> league_seasons;
-    std::map<std::string, int32_t> first_season;
     std::map<std::string, int32_t> checked_rolls;
-    std::map<std::string, BEFORE_ROLL> rolls;
+    std::map<std::string, DIVISION_ROLL> rolls;
     std::map<std::string, int32_t> roll_to_check;
     std::map<std::string, int32_t> waited_for_tables;
     int32_t unsettled = 0;

@@ -1,0 +1,424 @@
+#include "division_places.h"
+
+#include "season_support.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
+#include "competitions/rule_group.h"
+#include "competitions/team_division_change.h"
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr uint16_t from_start = 0;
+constexpr uint16_t for_ever = 9999;
+constexpr DIVISION_MOVE none{0, 0, 0, 0, 0, false};
+
+constexpr DIVISION_MOVE straight(int32_t to, int16_t count)
+{
+    return {to, count, 0, 0, 0, false};
+}
+
+// `winners` of the clubs on the play-off places go, whatever the ties' results.
+constexpr DIVISION_MOVE through_play_off(int32_t to, int16_t count, int16_t places, int16_t winners)
+{
+    return {to, count, places, winners, winners, false};
+}
+
+// Up to `most` of the play-off clubs go: as many as the ties with the clubs of the
+// division they would go to decide.
+constexpr DIVISION_MOVE swapping(int32_t to, int16_t count, int16_t places, int16_t most)
+{
+    return {to, count, places, 0, most, true};
+}
+
+// Up to `most` of the play-off clubs go, as the play-off against clubs of other divisions
+// (or of a division not played) decides.
+constexpr DIVISION_MOVE as_decided(int32_t to, int16_t count, int16_t places, int16_t most)
+{
+    return {to, count, places, 0, most, false};
+}
+
+// The clubs the Low Countries' second and third divisions send into their play-offs
+// include the winners of the period tables, who may stand anywhere below the champion.
+constexpr int16_t anywhere_below_18 = 17;
+constexpr int16_t anywhere_below_16 = 15;
+
+const DIVISION_PLACES places[] = {
+    // England: the play-off of four below the direct places sends up one club.
+    {"ENG", 11, from_start, for_ever, 20, none, straight(12, 3)},
+    {"ENG", 12, from_start, for_ever, 24, through_play_off(11, 2, 4, 1), straight(13, 3)},
+    {"ENG", 13, from_start, for_ever, 24, through_play_off(12, 2, 4, 1), straight(14, 4)},
+    {"ENG", 14, from_start, for_ever, 24, through_play_off(13, 3, 4, 1), straight(109201, 2)},
+    {"ENG", 109201, from_start, for_ever, 22, through_play_off(14, 1, 4, 1), straight(non_league_pool, 3)},
+    // Scotland: the Premier League's last place after its split.
+    {"SCO", 45, from_start, for_ever, 12, none, straight(46, 1)},
+    {"SCO", 46, from_start, for_ever, 10, straight(45, 1), straight(47, 2)},
+    {"SCO", 47, from_start, for_ever, 10, straight(46, 2), straight(48, 2)},
+    {"SCO", 48, from_start, for_ever, 10, straight(47, 2), none},
+    // Wales: the division below is not played.
+    {"WAL", 130672, from_start, for_ever, 18, none, straight(130673, 2)},
+    // Ireland: the premier division's ninth meets the first division's second to fourth,
+    // in the summer season and in the calendar years after it alike.
+    {"IRL", 129372, from_start, for_ever, 10, none, swapping(129373, 1, 1, 1)},
+    {"IRL", 129373, from_start, for_ever, 12, swapping(129372, 1, 3, 1), none},
+    // Northern Ireland: the first season grows both divisions, and only a play-off sends a
+    // club down from the premier division; after it the first division's ninth plays a club
+    // of the division below, which is not played.
+    {"NIR", 130023, from_start, 2002, 12, none, swapping(130024, 0, 1, 1)},
+    {"NIR", 130023, 2003, for_ever, 16, none, swapping(130024, 1, 1, 1)},
+    {"NIR", 130024, from_start, 2002, 8, swapping(130023, 4, 1, 1), straight(130025, 0)},
+    {"NIR", 130024, 2003, for_ever, 10, swapping(130023, 1, 1, 1), as_decided(130025, 1, 1, 1)},
+    // France.
+    {"FRA", 16, from_start, for_ever, 20, none, straight(17, 3)},
+    {"FRA", 17, from_start, for_ever, 20, straight(16, 3), straight(18, 3)},
+    {"FRA", 18, from_start, for_ever, 20, straight(17, 3), straight(145438, 4)},
+    // Belgium: the second division's play-off league sends up its winner; its sixteenth
+    // plays the third division's period winners (or the best of the third division when
+    // that is not played) for a place in it. Each third-division group's fourteenth plays
+    // fourth-division clubs to stay up.
+    {"BEL", 1, from_start, for_ever, 18, none, straight(2, 2)},
+    {"BEL", 2, from_start, for_ever, 18, through_play_off(1, 1, anywhere_below_18, 1),
+     as_decided(8154824, 2, 1, 1)},
+    {"BEL", 3, from_start, for_ever, 16, as_decided(2, 1, anywhere_below_16, 1), as_decided(146961, 2, 1, 1)},
+    {"BEL", 4, from_start, for_ever, 16, as_decided(2, 1, anywhere_below_16, 1), as_decided(146961, 2, 1, 1)},
+    // The Netherlands: the first division's sixteenth and seventeenth each head a play-off
+    // group of second-division clubs.
+    {"NED", 29, from_start, for_ever, 18, none, swapping(30, 1, 2, 2)},
+    {"NED", 30, from_start, for_ever, 18, swapping(29, 1, anywhere_below_18, 2), none},
+    // Italy: each regional division sends up its champion and its play-off's winner, and
+    // down its last and the two losers of its play-out.
+    {"ITA", 32, from_start, for_ever, 18, none, straight(33, 4)},
+    {"ITA", 33, from_start, for_ever, 20, straight(32, 4), straight(145429, 4)},
+    {"ITA", 34, from_start, for_ever, 18, through_play_off(33, 1, 4, 1), through_play_off(145430, 1, 4, 2)},
+    {"ITA", 35, from_start, for_ever, 18, through_play_off(33, 1, 4, 1), through_play_off(145430, 1, 4, 2)},
+    {"ITA", 36, from_start, for_ever, 18, through_play_off(145429, 1, 4, 1),
+     through_play_off(non_league_pool, 1, 4, 2)},
+    {"ITA", 37, from_start, for_ever, 18, through_play_off(145429, 1, 4, 1),
+     through_play_off(non_league_pool, 1, 4, 2)},
+    {"ITA", 38, from_start, for_ever, 18, through_play_off(145429, 1, 4, 1),
+     through_play_off(non_league_pool, 1, 4, 2)},
+    // Germany: the regional divisions start at 17 and 19 and come to 18 each.
+    {"GER", 22, from_start, for_ever, 18, none, straight(23, 3)},
+    {"GER", 23, from_start, for_ever, 18, straight(22, 3), straight(146957, 4)},
+    {"GER", 26, from_start, 2002, 17, straight(23, 2), straight(non_league_pool, 3)},
+    {"GER", 26, 2003, for_ever, 18, straight(23, 2), straight(non_league_pool, 4)},
+    {"GER", 27, from_start, 2002, 19, straight(23, 2), straight(non_league_pool, 5)},
+    {"GER", 27, 2003, for_ever, 18, straight(23, 2), straight(non_league_pool, 4)},
+    // Spain: each third-level group sends its first four into the promotion groups, whose
+    // four winners go up, and its sixteenth into the play-off that sends one of four down.
+    {"ESP", 67, from_start, for_ever, 20, none, straight(68, 3)},
+    {"ESP", 68, from_start, for_ever, 22, straight(67, 3), straight(121091, 4)},
+    {"ESP", 69, from_start, for_ever, 20, as_decided(68, 0, 4, 4), as_decided(115064, 4, 1, 1)},
+    {"ESP", 70, from_start, for_ever, 20, as_decided(68, 0, 4, 4), as_decided(115064, 4, 1, 1)},
+    {"ESP", 71, from_start, for_ever, 20, as_decided(68, 0, 4, 4), as_decided(115064, 4, 1, 1)},
+    {"ESP", 72, from_start, for_ever, 20, as_decided(68, 0, 4, 4), as_decided(115064, 4, 1, 1)},
+    // Portugal: the third-level divisions' clubs on the place above the relegated meet in a
+    // league whose last two go down.
+    {"POR", 60, from_start, for_ever, 18, none, straight(61, 3)},
+    {"POR", 61, from_start, for_ever, 18, straight(60, 3), straight(126964, 3)},
+    {"POR", 62, from_start, for_ever, 20, straight(61, 1), as_decided(65, 4, 1, 1)},
+    {"POR", 63, from_start, for_ever, 19, straight(61, 1), as_decided(65, 4, 1, 1)},
+    {"POR", 64, from_start, for_ever, 20, straight(61, 1), as_decided(65, 4, 1, 1)},
+};
+
+// Divisions that fill their vacancies with clubs a play-off or their own list chose, not
+// the best-reputed of the division below.
+const int32_t filled_from_own_list[] = {130024, 2, 8154824};
+
+bool is_league(const ACTUAL_COMP *comp)
+{
+    return comp->get_type_code() == comp_types::top_league || comp->get_type_code() == comp_types::lower_league;
+}
+
+// Complete as the season's roll asks it: a league whose clubs go on into another's
+// play-off is over once its own table is.
+bool is_over(ACTUAL_COMP *comp)
+{
+    return comp->is_complete_flag() || comp->is_complete(true, false, -1, true);
+}
+
+int32_t id_of(const COMP *comp)
+{
+    return comp ? comp->get_unique_id() : -1;
+}
+
+int32_t division_or_parent(const COMP *comp)
+{
+    auto *actual = dynamic_cast<const ACTUAL_COMP *>(comp);
+    return actual && actual->get_parent() ? actual->get_parent()->get_unique_id() : id_of(comp);
+}
+
+int32_t team_id(const TEAM_BASE *team)
+{
+    return team ? team->get_unique_id() : -1;
+}
+
+bool is_first_team(const TEAM *team)
+{
+    return team && team->get_kind() == TEAM_BASE::first_team;
+}
+
+// The first teams of a nation by the division they are in (none: -1).
+std::map<TEAM *, int32_t> divisions_of_nation(const NATION *nation)
+{
+    std::map<TEAM *, int32_t> found;
+    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < table->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
+        if (is_first_team(team) && team->get_nation() == nation)
+            found[team] = division_of(team);
+    }
+    return found;
+}
+
+bool plays(const DIVISION_PLACES &row)
+{
+    const ACTUAL_COMP *comp = running(row.id);
+    return comp && comp->is_active(true);
+}
+
+std::vector<TEAM *> final_table(int32_t id)
+{
+    std::vector<TEAM *> teams;
+    const LEAGUE_STAGE *table = table_of(id);
+    for (int32_t r = 0; table && r < table->get_team_count(); ++r)
+        teams.push_back(dynamic_cast<TEAM *>(table->get_row(r)->team));
+    return teams;
+}
+
+bool goes(int32_t now, const DIVISION_MOVE &move)
+{
+    return move.straight + move.play_off > 0 && now == move.to;
+}
+
+// The clubs a table sent beyond its straight places, up and down.
+struct EXTRAS
+{
+    int32_t up = 0;
+    int32_t down = 0;
+};
+
+EXTRAS check_table(const std::string &code, const DIVISION_PLACES &row, const std::vector<TEAM *> &table,
+                   uint16_t season)
+{
+    EXTRAS extras;
+    const int32_t count = static_cast<int32_t>(table.size());
+    const int32_t own = division_or_parent(running(row.id));
+    EXPECT_EQ(count, row.clubs) << code << " " << row.id << " in " << season;
+    for (int32_t p = 0; p < count; ++p) {
+        const TEAM *team = table[p];
+        const int32_t now = division_of(team);
+        const bool up = goes(now, row.up);
+        const bool down = goes(now, row.down);
+        const auto where = [&] {
+            return code + " " + std::to_string(row.id) + " in " + std::to_string(season) + ": place " +
+                   std::to_string(p + 1) + " (team " + std::to_string(team_id(team)) + ") now in " + std::to_string(now);
+        };
+        if (p < row.up.straight) {
+            EXPECT_TRUE(up) << where() << ", not promoted";
+        } else if (p >= count - row.down.straight) {
+            EXPECT_TRUE(down) << where() << ", not relegated";
+        } else if (up) {
+            EXPECT_LT(p, row.up.straight + row.up.play_off) << where() << ", promoted from no promotion place";
+            ++extras.up;
+        } else if (down) {
+            EXPECT_GE(p, count - row.down.straight - row.down.play_off)
+                << where() << ", relegated from no relegation place";
+            ++extras.down;
+        } else {
+            EXPECT_EQ(now, own) << where() << ", moved from a place that stays";
+        }
+    }
+    EXPECT_GE(extras.up, row.up.fewest) << code << " " << row.id << " in " << season << ": promoted by play-off";
+    EXPECT_LE(extras.up, row.up.most) << code << " " << row.id << " in " << season << ": promoted by play-off";
+    EXPECT_GE(extras.down, row.down.fewest) << code << " " << row.id << " in " << season << ": relegated by play-off";
+    EXPECT_LE(extras.down, row.down.most) << code << " " << row.id << " in " << season << ": relegated by play-off";
+    return extras;
+}
+
+int32_t first_teams_in(int32_t id)
+{
+    int32_t count = 0;
+    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < table->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
+        count += is_first_team(team) && id_of(team->get_division()) == id;
+    }
+    return count;
+}
+
+} // namespace
+
+int32_t division_of(const TEAM *team)
+{
+    auto *division = dynamic_cast<ACTUAL_COMP *>(team->get_division());
+    if (division && division->get_parent())
+        return division->get_parent()->get_unique_id();
+    return id_of(team->get_division());
+}
+
+const DIVISION_PLACES *division_places(int32_t id, uint16_t season_year)
+{
+    for (const DIVISION_PLACES &row : places)
+        if (row.id == id && row.first_year <= season_year && season_year <= row.last_year)
+            return &row;
+    return nullptr;
+}
+
+std::vector<const DIVISION_PLACES *> association_places(const std::string &code)
+{
+    std::vector<const DIVISION_PLACES *> rows;
+    for (const DIVISION_PLACES &row : places)
+        if (code == row.code)
+            rows.push_back(&row);
+    return rows;
+}
+
+bool DIVISION_ROLL::tables_ready(const std::string &code, uint16_t season_year)
+{
+    for (const DIVISION_PLACES *row : association_places(code)) {
+        if (row->first_year > season_year || season_year > row->last_year || !plays(*row))
+            continue;
+        if (!table_of(row->id))
+            return false;
+    }
+    return true;
+}
+
+bool DIVISION_ROLL::take_before(const std::string &code, RULE_GROUP *group)
+{
+    DIVISION_ROLL before;
+    for (int32_t i = 0; i < group->get_comps().get_count(); ++i) {
+        ACTUAL_COMP *comp = group->get_comps().get(i);
+        if (!comp || !comp->is_active(true) || !is_league(comp))
+            continue;
+        if (!is_over(comp))
+            return false;
+        if (before.season_year == 0)
+            before.season_year = comp->get_season_year();
+        before.leagues.insert(comp->get_unique_id());
+        ARRAY<TEAM_DIVISION_CHANGE *, int16_t> moves;
+        comp->list_moves(moves);
+        for (int32_t m = 0; m < moves.get_count(); ++m) {
+            const TEAM_DIVISION_CHANGE *move = moves.get(m);
+            if (move->team)
+                before.moves.emplace_back(move->team, division_or_parent(move->to));
+            delete move;
+        }
+    }
+    if (before.season_year == 0)
+        return false;
+    for (const DIVISION_PLACES *row : association_places(code))
+        if (row->first_year <= before.season_year && before.season_year <= row->last_year && plays(*row))
+            before.tables[row->id] = final_table(row->id);
+    before.divisions = divisions_of_nation(group->get_nation());
+    *this = std::move(before);
+    return true;
+}
+
+void DIVISION_ROLL::check_after(const std::string &code, RULE_GROUP *group) const
+{
+    ASSERT_TRUE(taken()) << code << " rolled before its leagues completed";
+    const uint16_t next = static_cast<uint16_t>(season_year + 1);
+
+    // Every played division holds its count.
+    std::set<int32_t> played;
+    for (const DIVISION_PLACES *row : association_places(code)) {
+        if (row->first_year > next || next > row->last_year || !plays(*row))
+            continue;
+        played.insert(row->id);
+        played.insert(division_or_parent(running(row->id)));
+        const LEAGUE_STAGE *table = table_of(row->id);
+        ASSERT_NE(table, nullptr) << code << " " << row->id << " has no table in " << next;
+        EXPECT_EQ(table->get_team_count(), row->clubs) << code << " " << row->id << " in " << next;
+        EXPECT_EQ(first_teams_in(row->id), row->clubs) << code << " " << row->id << " in " << next;
+    }
+
+    // Exactly the clubs each table sent up and down have moved, play-off winners included,
+    // and a play-off between two divisions sent as many one way as the other.
+    std::map<int32_t, EXTRAS> extras;
+    for (const auto &[id, table] : tables)
+        extras[id] = check_table(code, *division_places(id, season_year), table, season_year);
+    for (const auto &[id, moved] : extras) {
+        const DIVISION_PLACES *row = division_places(id, season_year);
+        if (row->up.swaps && extras.count(row->up.to)) {
+            EXPECT_EQ(moved.up, extras.at(row->up.to).down)
+                << code << " " << id << " in " << season_year << ": play-offs with " << row->up.to;
+        }
+    }
+
+    // The clubs the roll decided moved as decided; no other club of a played league moved.
+    const std::map<TEAM *, int32_t> after = divisions_of_nation(group->get_nation());
+    std::map<TEAM *, int32_t> decided;
+    for (const auto &[team, joined] : moves)
+        decided[team] = joined;
+    // The clubs that filled vacancies, by the division they joined and where they came from.
+    std::map<std::pair<int32_t, int32_t>, std::vector<TEAM *>> filled;
+    for (const auto &[team, was] : divisions) {
+        const auto now = after.find(team);
+        ASSERT_NE(now, after.end()) << code << " lost team " << team->get_unique_id();
+        const auto move = decided.find(team);
+        if (move != decided.end()) {
+            EXPECT_EQ(now->second, move->second) << code << " team " << team->get_unique_id() << " from " << was;
+            continue;
+        }
+        if (leagues.count(was)) {
+            EXPECT_EQ(now->second, was) << code << " team " << team->get_unique_id() << " moved undecided";
+        } else if (played.count(now->second)) {
+            filled[{now->second, was}].push_back(team);
+        }
+        if (was >= 0) {
+            EXPECT_GE(now->second, 0) << code << " team " << team->get_unique_id() << " lost its division";
+        }
+    }
+
+    // A vacancy is filled from the division the league's clubs go down to when that one is
+    // not played, best-reputed first, then from the pool, then from the clubs in no league.
+    for (const auto &[where, teams] : filled) {
+        const auto &[joined, was] = where;
+        std::set<int32_t> sources{non_league_pool, -1};
+        for (const DIVISION_PLACES *row : association_places(code))
+            if (row->first_year <= season_year && season_year <= row->last_year && plays(*row) &&
+                division_or_parent(running(row->id)) == joined)
+                sources.insert(row->down.to);
+        EXPECT_TRUE(sources.count(was)) << code << " " << teams.size() << " clubs came up into " << joined
+                                        << " from " << was;
+        // The best-reputed come first; nobody comes from further down while a club of the
+        // division below is left.
+        int16_t lowest = INT16_MAX;
+        for (const TEAM *team : teams)
+            lowest = std::min(lowest, team->get_reputation());
+        for (const auto &[team, before] : divisions) {
+            if (before == joined || after.at(team) != before || team->get_nation() != teams.front()->get_nation())
+                continue;
+            const bool own_list = std::find(std::begin(filled_from_own_list), std::end(filled_from_own_list),
+                                            joined) != std::end(filled_from_own_list);
+            if (before == was && !own_list) {
+                EXPECT_LE(team->get_reputation(), lowest)
+                    << code << " team " << team->get_unique_id() << " of " << was << " was passed over for " << joined;
+            }
+            if (was == non_league_pool && before != non_league_pool && before >= 0 && sources.count(before))
+                ADD_FAILURE() << code << " " << joined << " took clubs from the pool while " << before
+                              << " held team " << team->get_unique_id();
+        }
+    }
+
+    // No club is in two tables.
+    std::set<const TEAM_BASE *> seen;
+    for (const int32_t id : leagues) {
+        const LEAGUE_STAGE *table = table_of(id);
+        for (int32_t r = 0; table && r < table->get_team_count(); ++r) {
+            const TEAM_BASE *team = table->get_row(r)->team;
+            EXPECT_TRUE(seen.insert(team).second) << code << " team " << team_id(team) << " in two tables";
+        }
+    }
+}
