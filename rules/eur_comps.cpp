@@ -99,6 +99,9 @@ void skip_season(ACTUAL_COMP &comp, int32_t entries, int32_t wanted)
                 static_cast<int>(entries), static_cast<int>(wanted));
     report_error_string(true, text, 0);
     comp.set_complete(1);
+    // The day's end runs the season's completion, which hands the season to every
+    // nation's group: a league whose places may go to play-offs learns them only so.
+    comp.set_results_pending(1);
 }
 
 constexpr int8_t saturday = 7;
