@@ -394,7 +394,9 @@ bool ACTUAL_COMP::is_complete(bool all_stages, bool follow_link, int8_t position
 
 CONTINENTAL_CUP_SEEDING *ACTUAL_COMP::get_continent_seeding() const
 {
-    const CONTINENT *own = get_continent();
+    // A nation's own competitions carry no continent of their own: theirs is the nation's.
+    const NATION *nation = get_nation();
+    const CONTINENT *own = get_continent() ? get_continent() : (nation ? nation->get_continent() : nullptr);
     const RULE_GROUP *group = own ? own->rule_group : nullptr;
     return group ? group->get_continental_seeding() : nullptr;
 }

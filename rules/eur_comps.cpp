@@ -98,7 +98,17 @@ void skip_season(ACTUAL_COMP &comp, int32_t entries, int32_t wanted)
     text.format("%s - %d entries instead of %d; not played this season.", comp.get_long_name().get_text(),
                 static_cast<int>(entries), static_cast<int>(wanted));
     report_error_string(true, text, 0);
+    // Its entrants play in Europe nowhere this season; left entered, next season's
+    // allocation would pass them over and count them twice.
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+    for (int32_t i = 0; teams && i < teams->get_count(); ++i)
+        if (auto *team = dynamic_cast<TEAM *>(teams->get_record(i)); team && team->get_continental_cup() == &comp)
+            team->set_continental_cup(nullptr);
     comp.set_complete(1);
+    // The day's end runs the season's completion, which hands the season to every
+    // nation's group: a league whose places may go to play-offs learns them only so.
+    comp.set_results_pending(1);
 }
 
 constexpr int8_t saturday = 7;

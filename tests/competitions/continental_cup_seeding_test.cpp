@@ -608,7 +608,9 @@ TEST_F(ContinentalSeeding, ACompletedSeasonIsHandedOverOnce)
         {"a national cup", national[0], continent, 1},
         {"a club competition of the continent", continental, continent, 2},
         {"an international tournament", groups.get_group(0), continent, 0},
-        {"a competition of no continent", national[0], nullptr, 0},
+        // A nation's own competitions carry no continent: theirs is their nation's.
+        {"a nation's competition without a continent of its own", national[0], nullptr, 1},
+        {"a nation's competition whose nation's continent has no seeding", national[2], nullptr, 0},
         {"a competition of a continent without a seeding", national[2], other_continent, 0},
     };
     for (const auto &c : cases) {

@@ -440,6 +440,10 @@ TEST_F(EuropeanHolders, TheUefaCupPlaysOnlyWithAllItsEntries)
             if (holder && c.holder == 2) {
                 EXPECT_EQ(holder->get_continental_cup(), champions);
             }
+            // Its entrants are free for next season's allocation.
+            for (const auto *list : {&first_round, &qualifying})
+                for (const TEAM *team : *list)
+                    EXPECT_EQ(team->get_continental_cup(), nullptr) << team->get_unique_id();
             continue;
         }
         ASSERT_EQ(cup->get_stage_list_count(), 1) << c.entered << "/" << c.holder;

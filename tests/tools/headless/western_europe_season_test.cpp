@@ -233,34 +233,239 @@ protected:
         return found;
     }
 
-    // Each nation whose season has handed out its places has as many clubs in the
-    // Champions League as its places there give, the holder's included. (The entry stages
-    // move on as the qualifying rounds are played, so only the totals are compared.)
+    // The places each nation's rank gives it, the nation of unique id 778 taking no rank.
+    void check_place_table() const
+    {
+        const struct
+        {
+            int32_t last_rank;
+            uint8_t champions_league[4];
+            uint8_t uefa_cup[2];
+        } by_rank[] = {
+            {2, {2, 2, 0, 0}, {3, 0}},  {3, {2, 1, 0, 0}, {4, 0}},  {4, {2, 1, 0, 0}, {3, 0}},
+            {5, {2, 1, 0, 0}, {3, 1}},  {7, {1, 1, 0, 0}, {4, 0}},  {8, {1, 1, 0, 0}, {1, 2}},
+            {9, {1, 0, 1, 0}, {1, 1}},  {11, {0, 1, 1, 0}, {1, 1}}, {12, {0, 1, 1, 0}, {1, 2}},
+            {14, {0, 1, 1, 0}, {1, 1}}, {15, {0, 1, 0, 0}, {1, 2}}, {16, {0, 0, 1, 0}, {1, 2}},
+            {20, {0, 0, 1, 0}, {0, 3}}, {28, {0, 0, 1, 0}, {0, 2}}, {47, {0, 0, 0, 1}, {0, 2}},
+        };
+        EUR_SEEDING *european = seeding();
+        ASSERT_NE(european, nullptr);
+        std::map<const NATION *, int32_t> ranks;
+        int32_t rank = 0;
+        for (int32_t i = 0; i < european->get_nations().get_count(); ++i)
+            if (const EURO_NATION *entry = european->get_nations().get(i);
+                entry && entry->nation && entry->nation->get_unique_id() != 778)
+                ranks[entry->nation] = rank++;
+        for (const auto &[code, group] : nations) {
+            const EURO_NATION *entry = european->find_nation_entry(group->get_nation());
+            ASSERT_NE(entry, nullptr) << code;
+            ASSERT_EQ(ranks.count(entry->nation), 1u) << code;
+            const int32_t r = ranks[entry->nation];
+            for (const auto &row : by_rank) {
+                if (r > row.last_rank)
+                    continue;
+                EXPECT_EQ(places(entry->champions_league_places, 4), places(row.champions_league, 4))
+                    << code << " rank " << r;
+                EXPECT_EQ(places(entry->uefa_cup_places, 2), places(row.uefa_cup, 2)) << code << " rank " << r;
+                break;
+            }
+        }
+    }
+
+    // Before the allocation each nation's finished league (Ireland's calendar season is
+    // still running) has handed its Champions League places to its first clubs.
+    void check_handed_over_places() const
+    {
+        EUR_SEEDING *european = seeding();
+        ASSERT_NE(european, nullptr);
+        for (const auto &[code, group] : nations) {
+            if (code == "IRL")
+                continue;
+            const EURO_NATION *entry = european->find_nation_entry(group->get_nation());
+            ASSERT_NE(entry, nullptr) << code;
+            // A league still playing hands its places over when it ends.
+            const ACTUAL_COMP *league = group->find_comp_by_type(comp_types::top_league);
+            if (!league || !league->is_complete_flag())
+                continue;
+            const std::vector<TEAM *> table = final_table(group);
+            ASSERT_FALSE(table.empty()) << code;
+            const size_t count = std::min<size_t>(entry->get_place_count(european->get_comp(0)), table.size());
+            std::vector<int32_t> qualified, first;
+            for (size_t i = 0; i < table.size(); ++i) {
+                if (table[i]->get_continental_place() == european->get_comp(0))
+                    qualified.push_back(table[i]->get_unique_id());
+                if (i < count)
+                    first.push_back(table[i]->get_unique_id());
+            }
+            EXPECT_EQ(qualified, first) << code;
+        }
+    }
+
+    // Before the UEFA Cup starts, each nation (but Ireland) has its clubs in Europe as its
+    // places give them: the Champions League's holder first, then its league's clubs by
+    // final position, the better places to the better clubs. A Champions League short of
+    // entries is not played and holds no club.
     void check_european_entries() const
     {
         EUR_SEEDING *european = seeding();
         ASSERT_NE(european, nullptr);
-        const ACTUAL_COMP *champions_league = european->get_comp(0);
+        ACTUAL_COMP *champions_league = european->get_comp(0);
+        ACTUAL_COMP *uefa_cup = european->get_comp(1);
         ASSERT_NE(champions_league, nullptr);
+        ASSERT_NE(uefa_cup, nullptr);
+        const bool champions_league_played = champions_league->get_stage_list_count() > 0;
+        const TEAM *champions = holder(champions_league);
+        const TEAM *uefa_holder = holder(uefa_cup);
         const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
         for (const auto &[code, group] : nations) {
-            const EURO_NATION *entry = european->find_nation_entry(group->get_nation());
-            ASSERT_NE(entry, nullptr) << code;
-            // Ireland's calendar season is still running.
             if (code == "IRL")
                 continue;
-            int32_t places = 0;
-            for (const uint8_t count : entry->champions_league_places)
-                places += count;
-            int32_t entered = 0;
+            const NATION *nation = group->get_nation();
+            // The places as the allocation gave them, before the coefficients moved on;
+            // a nation whose places were held for it then is left out.
+            const auto allocated = allocated_places.find(code);
+            if (allocated == allocated_places.end())
+                continue;
+            const EURO_NATION *entry = &allocated->second;
+            const std::vector<TEAM *> table = final_table(group);
+            STAGED in_champions_league, in_uefa_cup;
             for (int32_t i = 0; i < teams->get_count(); ++i) {
-                const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
-                entered += team && team->get_nation() == group->get_nation() &&
-                           team->get_continental_cup() == champions_league;
+                auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+                if (!team || team->get_nation() != nation)
+                    continue;
+                if (team->get_continental_cup() == champions_league)
+                    in_champions_league.emplace_back(team->get_continental_cup_stage(), team->get_unique_id());
+                else if (team->get_continental_cup() == uefa_cup)
+                    in_uefa_cup.emplace_back(team->get_continental_cup_stage(), team->get_unique_id());
+                else if (team == uefa_holder && team->get_continental_place() == uefa_cup)
+                    in_uefa_cup.emplace_back(0, team->get_unique_id());
             }
-            EXPECT_GT(places, 0) << code;
-            EXPECT_EQ(entered, places) << code;
+
+            std::vector<const TEAM *> champions_order;
+            if (champions && champions->get_nation() == nation)
+                champions_order.push_back(champions);
+            for (const TEAM *team : table)
+                if (team != champions)
+                    champions_order.push_back(team);
+            const STAGED champions_places = staged(champions_order, entry->champions_league_places, 4);
+            EXPECT_EQ(sorted(in_champions_league), champions_league_played ? champions_places : STAGED{}) << code;
+
+            // The UEFA Cup fills the nation's places stage by stage: its holder's, one for
+            // each cup (its winner's, or its runner-up's when the winner is placed
+            // already), and the rest with the league's next clubs in their order.
+            std::multiset<int32_t> stages;
+            for (const auto &[stage, id] : in_uefa_cup)
+                stages.insert(stage);
+            std::multiset<int32_t> stage_places;
+            for (int32_t stage = 0; stage < 2; ++stage)
+                for (int32_t n = 0; n < entry->uefa_cup_places[stage]; ++n)
+                    stage_places.insert(stage);
+            EXPECT_EQ(stages, stage_places) << code;
+
+            std::set<int32_t> placed, by_cups;
+            for (const auto &[stage, id] : champions_places)
+                placed.insert(id);
+            int32_t cups = 0;
+            for (const uint8_t type : {comp_types::national_cup, comp_types::league_cup}) {
+                const ACTUAL_COMP *cup = group->find_comp_by_type(type);
+                const COMP_HISTORY *history = cup ? cup->get_history() : nullptr;
+                cups += history ? 1 : 0;
+                for (const int32_t n : {COMP_HISTORY::winner, COMP_HISTORY::runner_up})
+                    if (history && history->teams[n])
+                        by_cups.insert(history->teams[n]->get_unique_id());
+            }
+            if (uefa_holder && uefa_holder->get_nation() == nation)
+                by_cups.insert(uefa_holder->get_unique_id());
+            std::set<int32_t> entered;
+            for (const auto &[stage, id] : in_uefa_cup)
+                entered.insert(id);
+            std::vector<int32_t> from_league, next_in_league;
+            for (const TEAM *team : table)
+                if (entered.count(team->get_unique_id()) && !by_cups.count(team->get_unique_id()))
+                    from_league.push_back(team->get_unique_id());
+            // A club whose kept-place mark (stage 255) is set is passed over.
+            for (const TEAM *team : table)
+                if (next_in_league.size() < from_league.size() && !placed.count(team->get_unique_id()) &&
+                    !by_cups.count(team->get_unique_id()) && team->get_continental_place_stage() != 255)
+                    next_in_league.push_back(team->get_unique_id());
+            EXPECT_EQ(from_league, next_in_league) << code << describe(table);
+            EXPECT_LE(entered.size() - from_league.size(), static_cast<size_t>(cups + 1)) << code;
         }
+    }
+
+    // The day after the allocation: each nation's places as it used them, unless some
+    // were held back for the nation.
+    void keep_allocated_places()
+    {
+        EUR_SEEDING *european = seeding();
+        ASSERT_NE(european, nullptr);
+        for (const auto &[code, group] : nations)
+            if (const EURO_NATION *entry = european->find_nation_entry(group->get_nation());
+                entry && entry->pending_count == 0)
+                allocated_places[code] = *entry;
+    }
+
+    // Each club of a table with its European entry and place.
+    static std::string describe(const std::vector<TEAM *> &table)
+    {
+        std::string text;
+        for (const TEAM *team : table) {
+            const COMP *cup = team->get_continental_cup();
+            const COMP *place = team->get_continental_place();
+            text += "\n  " + std::to_string(team->get_last_position()) + " " + std::to_string(team->get_unique_id()) +
+                    " in " + std::to_string(cup ? cup->get_unique_id() : -1) + "/" +
+                    std::to_string(team->get_continental_cup_stage()) + " place " +
+                    std::to_string(place ? place->get_unique_id() : -1) + "/" +
+                    std::to_string(team->get_continental_place_stage());
+        }
+        return text;
+    }
+
+    // (entry stage, unique id) pairs.
+    using STAGED = std::vector<std::pair<int32_t, int32_t>>;
+
+    // The clubs in the order they take the places, the places stage by stage.
+    static STAGED staged(const std::vector<const TEAM *> &order, const uint8_t *counts, int32_t stages)
+    {
+        STAGED found;
+        size_t next = 0;
+        for (int32_t stage = 0; stage < stages; ++stage)
+            for (int32_t n = 0; n < counts[stage] && next < order.size(); ++n)
+                found.emplace_back(stage, order[next++]->get_unique_id());
+        return sorted(found);
+    }
+
+    static STAGED sorted(STAGED list)
+    {
+        std::sort(list.begin(), list.end());
+        return list;
+    }
+
+    static std::vector<int32_t> places(const uint8_t *counts, int32_t stages)
+    {
+        return std::vector<int32_t>(counts, counts + stages);
+    }
+
+    static const TEAM *holder(const ACTUAL_COMP *comp)
+    {
+        const COMP_HISTORY *history = comp ? comp->get_history() : nullptr;
+        return history ? dynamic_cast<const TEAM *>(history->teams[COMP_HISTORY::winner]) : nullptr;
+    }
+
+    // The clubs of the nation's top league in the order they last finished there.
+    static std::vector<TEAM *> final_table(RULE_GROUP *group)
+    {
+        const ACTUAL_COMP *league = group->find_comp_by_type(comp_types::top_league);
+        std::vector<TEAM *> table;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; league && i < teams->get_count(); ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_last_division() == league)
+                table.push_back(team);
+        }
+        std::stable_sort(table.begin(), table.end(),
+                         [](const TEAM *a, const TEAM *b) { return a->get_last_position() < b->get_last_position(); });
+        return table;
     }
 
     std::map<std::string, RULE_GROUP *> nations;
@@ -271,6 +476,7 @@ protected:
     std::map<std::string, int32_t> league_seasons;
     std::map<std::string, int32_t> checked_rolls;
     std::map<std::string, DIVISION_ROLL> rolls;
+    std::map<std::string, EURO_NATION> allocated_places;
     std::map<std::string, int32_t> roll_to_check;
     std::map<std::string, int32_t> waited_for_tables;
     int32_t unsettled = 0;
@@ -302,13 +508,20 @@ TEST_F(WesternEuropeSeason, TwelveAssociationsPlayASeasonTogetherAndRollWithThei
         watch_fixtures();
         watch_completion();
         watch_leagues();
+        const int32_t to_go = end.get_days_since(get_database()->get_current_date());
+        if (to_go == day(1, 8, 2003).get_days_since(day(14, 6, 2003)))
+            check_handed_over_places();
+        if (to_go == day(1, 8, 2003).get_days_since(day(16, 6, 2003)))
+            keep_allocated_places();
+        if (to_go == 1)
+            check_european_entries();
     }
     EXPECT_EQ(unsettled, 0);
     // The coefficients moved on on 30 June.
     const std::map<std::string, float> later_coefficients = coefficients();
     for (const auto &[code, coefficient] : first_coefficients)
         EXPECT_NE(later_coefficients.at(code), coefficient) << code;
-    check_european_entries();
+    check_place_table();
     // Every association has rolled once, and Europe's competitions have started again.
     for (const char *code : western_codes)
         EXPECT_EQ(checked_rolls[code], 1) << code;
