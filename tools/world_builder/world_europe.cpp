@@ -58,6 +58,7 @@ const NAMED_STAGE european_stage_names[] = {
 // The clubs a European nation without an association is given: as many as the seeding's
 // places for the lowest ranks ask of one nation, with some to spare.
 constexpr int32_t clubs_without_association = 8;
+constexpr int16_t unplayed_league_reputation = 3000;
 
 } // namespace
 
@@ -119,6 +120,25 @@ bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
             static_cast<int32_t>(stadium->capacity * (0.45 + team->get_reputation() / 20000.0));
         club->minimum_attendance = club->average_attendance * 3 / 5;
         planned.clubs.push_back(club);
+    }
+
+    // The league the clubs finished last season in: no rules play it, but it tells the
+    // new game that its clubs play in Europe and the seeding where each of them finished.
+    const std::string league_name = std::string(planned.row.name) + " League";
+    COMP *league = file_named_comp(planned.record, {next_id(table_ids::competitions), league_name.c_str(),
+                                                    unplayed_league_reputation});
+    if (!league)
+        return false;
+    league->set_continent(continents.count(europe) ? continents[europe] : nullptr);
+    std::vector<TEAM *> finish;
+    for (CLUB *club : planned.clubs)
+        if (auto *team = dynamic_cast<TEAM *>(club->get_first_team()))
+            finish.push_back(team);
+    std::stable_sort(finish.begin(), finish.end(),
+                     [](const TEAM *a, const TEAM *b) { return a->get_reputation() > b->get_reputation(); });
+    for (size_t place = 0; place < finish.size(); ++place) {
+        finish[place]->set_last_division(league);
+        finish[place]->set_last_position(static_cast<uint8_t>(place + 1));
     }
     return true;
 }

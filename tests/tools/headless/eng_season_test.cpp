@@ -161,10 +161,12 @@ TEST_F(EnglandSeason, TheFourLeaguesPlayTheirSeasonWithPlayOffsAndTheMovesTakeEf
     EXPECT_EQ(league_of(known[2]), 109201);
 
     EXPECT_NE(table_of(11)->find_table_row(top(first, 2)), nullptr);
-    // The Champions League places the league hands over go to its top clubs.
+    // The Champions League places the league hands over go to its top clubs: entered
+    // already, or qualified until the cup enters them.
     for (int32_t n = 0; n < 2; ++n) {
         const COMP *cup = top(premier, n)->get_continental_cup();
-        EXPECT_EQ(cup ? cup->get_unique_id() : -1, 1301394) << n;
+        const COMP *place = top(premier, n)->get_continental_place();
+        EXPECT_EQ((cup ? cup : place) ? (cup ? cup : place)->get_unique_id() : -1, 1301394) << n;
     }
     EXPECT_NE(table_of(14)->find_table_row(known[0]), nullptr);
 
