@@ -454,23 +454,26 @@ std::string SEASON_REPORT::settled_text(const std::string &code)
     QV_DATE from;
     from.set_date(to.get_day_of_month(), to.get_month(), static_cast<uint16_t>(to.get_year() - 1), 0);
     COMP_MANAGER *manager = get_comp_manager();
-    std::unique_ptr<FIXTURE_LIST> fixtures(
-        manager ? manager->collect_fixtures(from, to, true, nullptr, nullptr, false, -1, -1) : nullptr);
     int32_t counts[fixture_kinds] = {};
-    for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
-        const FIXTURE *fixture = fixtures->get(i);
-        if (!fixture || !fixture->is_result() || fixture->date.get_value() < from.get_value() ||
-            fixture->date.get_value() >= to.get_value())
-            continue;
-        // An association counts its own competitions' fixtures and its clubs' others.
-        const RULE_GROUP *group = fixture->competition ? fixture->competition->get_rule_group() : nullptr;
-        const bool own = group && (group->get_kind() == rule_group_kinds::europe
-                                       ? code == european_code
-                                       : group->get_kind() == rule_group_kinds::nation &&
-                                             nation_code(group->get_nation()) == code);
-        if (own || nation_code(nation_of(fixture->home_team)) == code ||
-            nation_code(nation_of(fixture->away_team)) == code)
-            ++counts[kind_of(*fixture)];
+    // A week at a time: a fixture list holds fewer fixtures than a season of Europe plays.
+    for (QV_DATE week = from; manager && week.get_value() <= to.get_value(); week = week.add_days(7)) {
+        std::unique_ptr<FIXTURE_LIST> fixtures(
+            manager->collect_fixtures(week, week.add_days(6), true, nullptr, nullptr, false, -1, -1));
+        for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
+            const FIXTURE *fixture = fixtures->get(i);
+            if (!fixture || !fixture->is_result() || fixture->date.get_value() < from.get_value() ||
+                fixture->date.get_value() >= to.get_value())
+                continue;
+            // An association counts its own competitions' fixtures and its clubs' others.
+            const RULE_GROUP *group = fixture->competition ? fixture->competition->get_rule_group() : nullptr;
+            const bool own = group && (group->get_kind() == rule_group_kinds::europe
+                                           ? code == european_code
+                                           : group->get_kind() == rule_group_kinds::nation &&
+                                                 nation_code(group->get_nation()) == code);
+            if (own || nation_code(nation_of(fixture->home_team)) == code ||
+                nation_code(nation_of(fixture->away_team)) == code)
+                ++counts[kind_of(*fixture)];
+        }
     }
     std::string out = "\nFixtures settled\n";
     for (int32_t kind = 0; kind < fixture_kinds; ++kind)
