@@ -455,10 +455,11 @@ std::string SEASON_REPORT::settled_text(const std::string &code)
     from.set_date(to.get_day_of_month(), to.get_month(), static_cast<uint16_t>(to.get_year() - 1), 0);
     COMP_MANAGER *manager = get_comp_manager();
     int32_t counts[fixture_kinds] = {};
-    // A week at a time: a fixture list holds fewer fixtures than a season of Europe plays.
+    // A week of whole days at a time: a fixture list holds fewer fixtures than a season of
+    // Europe plays.
     for (QV_DATE week = from; manager && week.get_value() <= to.get_value(); week = week.add_days(7)) {
         std::unique_ptr<FIXTURE_LIST> fixtures(
-            manager->collect_fixtures(week, week.add_days(6), true, nullptr, nullptr, false, -1, -1));
+            manager->collect_fixtures(week, week.add_days(6), false, nullptr, nullptr, false, -1, -1));
         for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
             const FIXTURE *fixture = fixtures->get(i);
             if (!fixture || !fixture->is_result() || fixture->date.get_value() < from.get_value() ||
