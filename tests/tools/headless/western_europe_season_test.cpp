@@ -266,7 +266,9 @@ protected:
                 entry->second.season = comp->get_season_year();
                 if (!entry->second.complete && is_over(comp))
                     entry->second.complete = true;
-                // A parent's regional divisions record their own champions.
+                // A division played in regional parts has no single champion (Spain's third
+                // level sends up four promotion-group winners, the others each part's best):
+                // its parts record their own.
                 if (!entry->second.recorded && comp->is_complete_flag()) {
                     entry->second.recorded = true;
                     if (comp->get_stage_list_count() > 0 && !comp->is_parent() &&
