@@ -594,7 +594,8 @@ STAGE_SETTINGS *ENG_VANS_TROPHY::create_stage_settings(int8_t stage_index, int16
 
 void ENG_VANS_TROPHY::on_stage_finished(STAGE *stage)
 {
-    if (!stage || (stage->get_index() != 0 && stage->get_index() != 1) || get_stage(vans_final_stage))
+    if (!stage || (stage->get_index() != 0 && stage->get_index() != 1) ||
+        get_stage_list_count() > vans_final_stage)
         return;
     ARRAY<TEAM *, int16_t> winners;
     for (int8_t index = 0; index < 2; ++index) {

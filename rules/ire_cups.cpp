@@ -177,10 +177,8 @@ LEAGUE_SETTINGS *make_group(ACTUAL_COMP &comp, int8_t teams, const uint8_t *orde
     settings->set_fixture_orders(orders_current, orders_best, orders_worst);
     settings->add_qualification(row_fates::qualified, NEXT_STAGE_INFO(next_round));
     LEAGUE_DATE_BUILDER builder(template_year, comp, *settings);
-    LEAGUE_DATE_PERIOD period(builder);
     for (int32_t part = 0; part < template_parts; ++part)
         builder.add_template_date(group_round, part);
-    builder.create_match_dates(period);
     return settings;
 }
 

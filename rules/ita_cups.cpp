@@ -141,11 +141,8 @@ GROUP_SETTINGS *make_group_stage(ACTUAL_COMP &comp, uint8_t groups, int8_t group
         league->set_fixture_orders(current, best, worst);
         league->add_qualification(row_fates::qualified, NEXT_STAGE_INFO(first_round));
         LEAGUE_DATE_BUILDER builder(template_year, comp, *league);
-        LEAGUE_DATE_PERIOD period(builder);
-        period.reserved_date_mode = 1;
         for (int32_t part = 0; part < match_days; ++part)
             builder.add_template_date(group_round, part);
-        builder.create_match_dates(period);
         settings->set_group_settings(group, league);
     }
     return settings;
@@ -387,7 +384,7 @@ STAGE_SETTINGS *ITA_CUP::create_stage_settings(int8_t stage_index, int16_t &team
 
 void ITA_CUP::on_stage_finished(STAGE *stage)
 {
-    if (!stage || stage->get_index() != 0 || get_stage(1))
+    if (!stage || stage->get_index() != 0 || get_stage_list_count() > 1)
         return;
     auto *groups = dynamic_cast<GROUP_STAGE *>(get_stage(0));
     if (!groups)
@@ -599,7 +596,7 @@ STAGE_SETTINGS *ITA_C_CUP::create_stage_settings(int8_t stage_index, int16_t &te
 
 void ITA_C_CUP::on_stage_finished(STAGE *stage)
 {
-    if (!stage || stage->get_index() != 0 || get_stage(1))
+    if (!stage || stage->get_index() != 0 || get_stage_list_count() > 1)
         return;
     auto *groups = dynamic_cast<GROUP_STAGE *>(get_stage(0));
     if (!groups)

@@ -369,10 +369,8 @@ STAGE_SETTINGS *NIR_LEAGUE_CUP::create_stage_settings(int8_t stage_index, int16_
         return make_group_stage(*this, draw_kinds::fixed_groups, current, current, worst,
                                 [](ACTUAL_COMP &comp, LEAGUE_SETTINGS &league) {
                                     LEAGUE_DATE_BUILDER builder(template_year, comp, league);
-                                    LEAGUE_DATE_PERIOD period(builder);
                                     for (int32_t part = 0; part < 5; ++part)
                                         builder.add_template_date(group_round, part);
-                                    builder.create_match_dates(period);
                                 });
     }
     const bool knock_out = first_format ? stage_index == 1 : stage_index == 0;
@@ -557,13 +555,11 @@ STAGE_SETTINGS *NIR_ULSTER_CUP::create_stage_settings(int8_t stage_index, int16_
         return make_group_stage(*this, draw_kinds::reputation_pots, current, current, worst,
                                 [](ACTUAL_COMP &comp, LEAGUE_SETTINGS &league) {
                                     LEAGUE_DATE_BUILDER builder(template_year, comp, league);
-                                    LEAGUE_DATE_PERIOD period(builder);
                                     builder.set_default_kick_off(wednesday, 1930);
                                     static const int8_t days[][2] = {
                                         {30, august}, {13, september}, {27, september}, {11, october}, {25, october}};
                                     for (const auto &day : days)
                                         builder.add_fixed_date(day[0], day[1], year_of(day[1]), 1930, any_weekday, 1);
-                                    builder.create_match_dates(period);
                                 });
     }
     if (stage_index != 1)

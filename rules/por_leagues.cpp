@@ -222,7 +222,7 @@ STAGE_SETTINGS *POR_SECOND_B::create_stage_settings(int8_t stage_index, int16_t 
 
 void POR_SECOND_B::child_season_complete(CHILD_COMP *)
 {
-    if (!are_children_complete(true) || get_stage(0))
+    if (!are_children_complete(true) || get_stage_list_count() > 0)
         return;
     ARRAY<TEAM *, int16_t> teams;
     for (int32_t i = 0; i < get_children().get_count(); ++i) {

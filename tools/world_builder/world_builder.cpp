@@ -265,6 +265,14 @@ bool WORLD_BUILD_STATE::build_reference_records()
     if (!file(table_ids::competitions, friendlies, world_ids::friendly_comp))
         return false;
     comps[world_ids::friendly_comp] = friendlies;
+    // The record the game's running under-21 competition takes its values from.
+    COMP *under_21 = new COMP;
+    under_21->init();
+    under_21->set_long_name("Under-21 Internationals");
+    under_21->set_short_name("Under-21");
+    if (!file(table_ids::competitions, under_21, world_ids::under_21_comp))
+        return false;
+    comps[world_ids::under_21_comp] = under_21;
     for (PLANNED_NATION &planned : nations)
         if (!build_competitions(planned))
             return false;

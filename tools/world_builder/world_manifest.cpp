@@ -28,6 +28,7 @@ const int32_t third_league_clubs[] = {2287,   2305,   108898, 108919, 978086, 22
 const FIXED_ID named_ids[] = {
     {table_ids::competitions, world_ids::non_league_pool, "the non-league pool of every association"},
     {table_ids::competitions, world_ids::friendly_comp, "the competition of every friendly and tour match"},
+    {table_ids::competitions, world_ids::under_21_comp, "the competition of the nations' under-21 sides"},
     {table_ids::competitions, world_ids::united_states_league, "the United States' top league, run by its league body"},
     {table_ids::competitions, world_ids::english_top_division, "the English top division"},
     {table_ids::nations, world_ids::united_states, "the United States, whose divisionless first teams join the pool"},

@@ -11,6 +11,8 @@ namespace world_ids {
 constexpr int32_t non_league_pool = 1301432;
 // The competition of every single friendly and tour match.
 constexpr int32_t friendly_comp = 104551;
+// The competition of the nations' under-21 sides, which every game runs.
+constexpr int32_t under_21_comp = 114554;
 // The top league of the United States, whose players the league body employs.
 constexpr int32_t united_states_league = 40;
 // The nation whose first teams without a division join the non-league pool on load.

@@ -42,6 +42,49 @@ const char *const western_codes[] = {"ENG", "SCO", "WAL", "IRL", "NIR", "FRA",
 const int32_t unrecorded_champions[] = {130024};
 const int32_t unfinished_at_roll[] = {1301398};
 
+// The only warnings a season may report, each at most so many times (a part of its text).
+struct EXPECTED_WARNING
+{
+    const char *text;
+    int32_t most;
+};
+
+const EXPECTED_WARNING expected_warnings[] = {
+    // The other continents' and the world-wide groups are set up without rules of their own.
+    {"RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules:", 1},
+    // A European place of a nation whose season is not played cannot be held for it.
+    {"EUR_SEEDING::set_continental_cup() - team should have active rule group", 450},
+    // So the European cups lack entries and wait for the next season.
+    {"entries instead of", 8},
+    // Cups short of entrants fill up from the pool: the Northern Irish cup once six clubs of
+    // the division below the leagues have gone up; the Italian cup's first season finds 30
+    // of its 32 (not traced yet).
+    {"entrants found.", 4},
+};
+
+// Each warning the season reported, with its count, is one of the expected ones and no
+// more often than expected.
+void check_warnings(const std::vector<std::string> &reports)
+{
+    std::map<std::string, int32_t> counts;
+    for (const std::string &report : reports)
+        ++counts[report];
+    std::map<const EXPECTED_WARNING *, int32_t> per_entry;
+    for (const auto &[text, count] : counts) {
+        const EXPECTED_WARNING *found = nullptr;
+        for (const EXPECTED_WARNING &expected : expected_warnings)
+            if (!found && text.find(expected.text) != std::string::npos)
+                found = &expected;
+        if (!found) {
+            ADD_FAILURE() << "unexpected warning, " << count << " times: " << text;
+            continue;
+        }
+        per_entry[found] += count;
+    }
+    for (const auto &[expected, count] : per_entry)
+        EXPECT_LE(count, expected->most) << expected->text;
+}
+
 bool listed(const int32_t *list, size_t count, int32_t id)
 {
     return std::find(list, list + count, id) != list + count;
@@ -131,7 +174,9 @@ protected:
                 entry->second.season = comp->get_season_year();
                 if (!entry->second.complete && is_over(comp))
                     entry->second.complete = true;
-                // A parent's regional divisions record their own champions.
+                // A division played in regional parts has no single champion (Spain's third
+                // level sends up four promotion-group winners, the others each part's best):
+                // its parts record their own.
                 if (!entry->second.recorded && comp->is_complete_flag()) {
                     entry->second.recorded = true;
                     if (comp->get_stage_list_count() > 0 && !comp->is_parent() &&
@@ -517,6 +562,7 @@ TEST_F(WesternEuropeSeason, TwelveAssociationsPlayASeasonTogetherAndRollWithThei
             check_european_entries();
     }
     EXPECT_EQ(unsettled, 0);
+    check_warnings(driver.get_reports());
     // The coefficients moved on on 30 June.
     const std::map<std::string, float> later_coefficients = coefficients();
     for (const auto &[code, coefficient] : first_coefficients)
