@@ -54,7 +54,11 @@ public:
     // to it). With offsets given they are used and updated and the index file is left
     // alone. Nothing is written when a file cannot be opened, when the record does not
     // take exactly the record size, or when the slot or its offsets are damaged.
-    void append_record(int32_t &slot, const DATA_STREAM_CLIENT &record, FILE_LLIST_OFFSETS *offsets) const;
+    // With first_read given and the record stored as the first of its chain, first_read
+    // is unpacked from the bytes stored, as read_chain would read it back. Answers whether
+    // first_read was so read whole (a failed unpack may leave it partly read).
+    bool append_record(int32_t &slot, const DATA_STREAM_CLIENT &record, FILE_LLIST_OFFSETS *offsets,
+                       DATA_STREAM_CLIENT *first_read = nullptr) const;
     // A new list of the chain's records, each built by make and read through its own
     // unpack; empty when the chain is empty or cannot be read. A damaged chain is read
     // up to the damage, with a warning.
