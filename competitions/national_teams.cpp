@@ -87,10 +87,17 @@ int compare_by_selection_reputation(const void *a, const void *b)
 
 // A national side in the team table, else none. The class has no subclass, so its type
 // alone tells: far cheaper than a cast through the hierarchy, which every settled match
-// would pay for every side in the table.
+// would pay for every side in the table. The table's two kinds are known by the address
+// of their type first; any other type is compared in full.
 NATIONAL_TEAM *as_national_team(DATABASE_RECORD *record)
 {
-    return record && typeid(*record) == typeid(NATIONAL_TEAM) ? static_cast<NATIONAL_TEAM *>(record) : nullptr;
+    if (!record)
+        return nullptr;
+    const std::type_info &type = typeid(*record);
+    if (&type == &typeid(TEAM))
+        return nullptr;
+    return &type == &typeid(NATIONAL_TEAM) || type == typeid(NATIONAL_TEAM) ? static_cast<NATIONAL_TEAM *>(record)
+                                                                           : nullptr;
 }
 
 template <class F> void for_each_record(int32_t table_id, F f)
