@@ -132,6 +132,37 @@ TEST_F(HistoryFileDesc, AnEmptiedChainReusesItsRecords)
     EXPECT_EQ(body("hist_dt").size(), length + 8);
 }
 
+// A record stored as the first of its chain is read back from the bytes stored, as the
+// chain would read; appended behind another, or not stored at all, it is not.
+TEST_F(HistoryFileDesc, ARecordStoredFirstIsReadBackFromItsBytes)
+{
+    const struct {
+        const char *what;
+        int32_t slot;
+        int32_t value;
+        bool clear_first;
+        bool read_back;
+    } cases[] = {
+        {"a new chain", -1, 7, false, true},
+        {"behind the first", 0, 8, false, false},
+        {"an emptied chain", 0, 9, true, true},
+        {"a slot outside the index", 4, 10, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.clear_first)
+            desc.clear_chain(c.slot);
+        int32_t slot = c.slot;
+        VALUE_RECORD read_back(-1);
+        EXPECT_EQ(desc.append_record(slot, VALUE_RECORD(c.value), nullptr, &read_back), c.read_back);
+        EXPECT_EQ(read_back.value, c.read_back ? read(slot).front() : -1);
+    }
+    int32_t slot = -1;
+    VALUE_RECORD read_back(-1);
+    EXPECT_FALSE(desc.append_record(slot, LONG_RECORD(), nullptr, &read_back));
+    EXPECT_EQ(read_back.value, -1);
+}
+
 TEST_F(HistoryFileDesc, OffsetsHeldByTheCallerLeaveTheIndexFileAlone)
 {
     FILE_LLIST_OFFSETS offsets;
