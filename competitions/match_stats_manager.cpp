@@ -371,17 +371,20 @@ bool MATCH_STATS_MANAGER::store_match_stats(const MATCH &played, MATCH_STATS &st
     STEP_ARRAY<int32_t, int32_t, 100> &map = slot_maps[s];
     int32_t list = -1;
     int32_t position = -1;
+    bool reused = false;
     if (slot < map.get_count()) {
         position = map.get(slot);
         if (position >= 0 && position < index.get_count()) {
             list = index.get(position);
-            history->clear_chain(list);
+            reused = true;
         }
     }
     // The match is read back at once by each who books its result: the cache holds it as
     // the chain's first record reads, so that the first of them need not open the files.
+    // A slot's chain in use before holds this match alone.
     MATCH_STATS stored;
-    const bool read_back = history->append_record(list, stats, nullptr, &stored);
+    const bool read_back = reused ? history->replace_chain(list, stats, &stored)
+                                  : history->append_record(list, stats, nullptr, &stored);
     if (slot >= map.get_count()) {
         index.add(list);
         map.add(index.get_count() - 1);

@@ -136,6 +136,24 @@ bool HISTORY_FILE_DESC::write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS
 bool HISTORY_FILE_DESC::append_record(int32_t &slot, const DATA_STREAM_CLIENT &record,
                                       FILE_LLIST_OFFSETS *offsets, DATA_STREAM_CLIENT *first_read) const
 {
+    return append(slot, record, offsets, first_read, false);
+}
+
+bool HISTORY_FILE_DESC::replace_chain(int32_t &slot, const DATA_STREAM_CLIENT &record,
+                                      DATA_STREAM_CLIENT *first_read) const
+{
+    return append(slot, record, nullptr, first_read, slot >= 0);
+}
+
+bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, FILE_LLIST_OFFSETS *offsets,
+                               DATA_STREAM_CLIENT *first_read, bool empty_first) const
+{
+    // Emptying first goes as clear_chain would: before any check of the record, and with
+    // its own report of a slot the index file does not hold.
+    if (empty_first && record_figure <= 0) {
+        clear_chain(slot);
+        empty_first = false;
+    }
     if (record_figure <= 0) {
         if (!unknown_size_reported) {
             unknown_size_reported = true;
@@ -147,6 +165,8 @@ bool HISTORY_FILE_DESC::append_record(int32_t &slot, const DATA_STREAM_CLIENT &r
     // Every record must take exactly the record size, or each chain after it goes wrong.
     RECORD_BYTES bytes;
     if (!record.pack(bytes) || static_cast<int32_t>(bytes.bytes.size()) != record_figure) {
+        if (empty_first)
+            clear_chain(slot);
         report_error(true, "HISTORY_FILE_DESC::append_record() - the record does not take the record size; it is not stored.",
                      0);
         return false;
@@ -174,6 +194,8 @@ bool HISTORY_FILE_DESC::append_record(int32_t &slot, const DATA_STREAM_CLIENT &r
                 return false;
         } else {
             if (slot < 0 || static_cast<int64_t>(slot) * slot_size + slot_size > length) {
+                if (empty_first)
+                    report_damage("clear_chain()");
                 report_damage("append_record()");
                 return false;
             }
@@ -181,6 +203,14 @@ bool HISTORY_FILE_DESC::append_record(int32_t &slot, const DATA_STREAM_CLIENT &r
             index.seek(slot_position);
             if (!held.unpack(index))
                 return false;
+            if (empty_first) {
+                // The chain emptied in the index file, as clear_chain leaves it, before
+                // its first record is written over.
+                held.last = -1;
+                index.seek(slot_position);
+                if (!held.pack(index))
+                    return false;
+            }
         }
         chain = &held;
     }
