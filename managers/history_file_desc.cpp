@@ -164,6 +164,7 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
     }
     // Every record must take exactly the record size, or each chain after it goes wrong.
     RECORD_BYTES bytes;
+    bytes.bytes.reserve(static_cast<size_t>(record_figure));
     if (!record.pack(bytes) || static_cast<int32_t>(bytes.bytes.size()) != record_figure) {
         if (empty_first)
             clear_chain(slot);
