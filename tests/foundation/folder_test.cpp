@@ -420,7 +420,7 @@ TEST_F(Folder, ResolvesPathsWhateverTheirCase)
         {base + "//saves/game.bw4", base + "/Saves/Game.BW4"},
         {base + "/Saves/./game.bw4", base + "/Saves/./Game.BW4"},
         {base + "/Saves/Old/../game.bw4", base + "/Saves/Old/../Game.BW4"},
-        {base + "/saves/old/../game.bw4", base + "/Saves/Old/../game.bw4"},
+        {base + "/saves/old/../game.bw4", base + "/Saves/Old/../Game.BW4"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(host::resolve_path(c.asked), c.found) << c.asked;

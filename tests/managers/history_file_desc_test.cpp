@@ -177,13 +177,15 @@ TEST_F(HistoryFileDesc, ReplacingAChainIsClearingAndAppending)
         {"no chain yet", -1, true},
         {"a slot outside the index", 6, false},
     };
+    int32_t pair = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        ++pair;
         std::vector<BYTES> files[2];
         int32_t slots[2] = {c.slot, c.slot};
         int32_t reports[2] = {0, 0};
         for (int32_t way = 0; way < 2; ++way) {
-            const std::string base = way == 0 ? "two_steps" : "one_step";
+            const std::string base = (way == 0 ? "two_steps" : "one_step") + std::to_string(pair);
             desc.setup(FOLDER(FOLDER::temporary_folder), base.c_str(), 4);
             append(append(append(-1, 1), 2), 3);
             append(-1, 4);
