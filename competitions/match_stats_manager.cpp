@@ -371,20 +371,37 @@ bool MATCH_STATS_MANAGER::store_match_stats(const MATCH &played, MATCH_STATS &st
     STEP_ARRAY<int32_t, int32_t, 100> &map = slot_maps[s];
     int32_t list = -1;
     int32_t position = -1;
+    bool reused = false;
     if (slot < map.get_count()) {
         position = map.get(slot);
         if (position >= 0 && position < index.get_count()) {
             list = index.get(position);
-            history->clear_chain(list);
+            reused = true;
         }
     }
-    history->append_record(list, stats, nullptr);
+    // The match is read back at once by each who books its result: the cache holds it as
+    // the chain's first record reads, so that the first of them need not open the files.
+    // A slot's chain in use before holds this match alone.
+    MATCH_STATS stored;
+    const bool read_back = reused ? history->replace_chain(list, stats, &stored)
+                                  : history->append_record(list, stats, nullptr, &stored);
     if (slot >= map.get_count()) {
         index.add(list);
         map.add(index.get_count() - 1);
     } else if (position >= 0 && position < index.get_count()) {
         // A slot whose chain could not be made before takes the one made now.
         index.set(list, position, false);
+    }
+    // Only when a read by the number would come to this chain.
+    int32_t found_segment = -1;
+    int32_t found_slot = -1;
+    if (read_back && list >= 0 && find_slot(number, found_segment, found_slot) && found_segment == s &&
+        found_slot == slot) {
+        const int32_t at = map.get(slot);
+        if (at >= 0 && at < index.get_count() && index.get(at) == list) {
+            *cache = stored;
+            cache->set_match_number(number);
+        }
     }
     segment.next = segment.next + 1 >= segment.size ? 0 : segment.next + 1;
     return keep_match_file(number, played, stats, to_write);

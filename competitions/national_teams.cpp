@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 // A national side's squad state lives in its stored fields: squad_date is the day of the
@@ -82,6 +83,21 @@ int compare_by_selection_reputation(const void *a, const void *b)
     const int16_t first = selection_reputation(static_cast<const STORED_REFERENCE<PERSON> *>(a)->get());
     const int16_t second = selection_reputation(static_cast<const STORED_REFERENCE<PERSON> *>(b)->get());
     return first > second ? -1 : (first < second ? 1 : 0);
+}
+
+// A national side in the team table, else none. The class has no subclass, so its type
+// alone tells: far cheaper than a cast through the hierarchy, which every settled match
+// would pay for every side in the table. The table's two kinds are known by the address
+// of their type first; any other type is compared in full.
+NATIONAL_TEAM *as_national_team(DATABASE_RECORD *record)
+{
+    if (!record)
+        return nullptr;
+    const std::type_info &type = typeid(*record);
+    if (&type == &typeid(TEAM))
+        return nullptr;
+    return &type == &typeid(NATIONAL_TEAM) || type == typeid(NATIONAL_TEAM) ? static_cast<NATIONAL_TEAM *>(record)
+                                                                           : nullptr;
 }
 
 template <class F> void for_each_record(int32_t table_id, F f)
@@ -608,7 +624,7 @@ void NATIONAL_TEAMS::process_match(const RESULT &result, const MATCH_STATS &stat
         rankings->process_match(result);
     const QV_SHORT_DATE match_day(result.date);
     for_each_record(table_ids::teams, [&](DATABASE_RECORD *record) {
-        auto *side = dynamic_cast<NATIONAL_TEAM *>(record);
+        auto *side = as_national_team(record);
         if (!side || !same_day(side->locked_until, match_day))
             return;
         side->squad_locked = 0;

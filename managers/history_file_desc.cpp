@@ -3,6 +3,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -22,7 +23,12 @@ public:
     bool read(void *buffer, int32_t length, int32_t &count_read) override
     {
         count_read = 0;
-        return false;
+        if (length < 0 || position < 0 || position > static_cast<int32_t>(bytes.size()))
+            return false;
+        count_read = std::min(length, static_cast<int32_t>(bytes.size()) - position);
+        std::memcpy(buffer, bytes.data() + position, static_cast<size_t>(count_read));
+        position += count_read;
+        return count_read == length;
     }
     bool write(const void *buffer, int32_t length, int32_t &count_written) override
     {
@@ -127,23 +133,44 @@ bool HISTORY_FILE_DESC::write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS
     return true;
 }
 
-void HISTORY_FILE_DESC::append_record(int32_t &slot, const DATA_STREAM_CLIENT &record,
-                                      FILE_LLIST_OFFSETS *offsets) const
+bool HISTORY_FILE_DESC::append_record(int32_t &slot, const DATA_STREAM_CLIENT &record,
+                                      FILE_LLIST_OFFSETS *offsets, DATA_STREAM_CLIENT *first_read) const
 {
+    return append(slot, record, offsets, first_read, false);
+}
+
+bool HISTORY_FILE_DESC::replace_chain(int32_t &slot, const DATA_STREAM_CLIENT &record,
+                                      DATA_STREAM_CLIENT *first_read) const
+{
+    return append(slot, record, nullptr, first_read, slot >= 0);
+}
+
+bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, FILE_LLIST_OFFSETS *offsets,
+                               DATA_STREAM_CLIENT *first_read, bool empty_first) const
+{
+    // Emptying first goes as clear_chain would: before any check of the record, and with
+    // its own report of a slot the index file does not hold.
+    if (empty_first && record_figure <= 0) {
+        clear_chain(slot);
+        empty_first = false;
+    }
     if (record_figure <= 0) {
         if (!unknown_size_reported) {
             unknown_size_reported = true;
             report_error(true, "HISTORY_FILE_DESC::append_record() - the record size is not known; nothing is stored.",
                          0);
         }
-        return;
+        return false;
     }
     // Every record must take exactly the record size, or each chain after it goes wrong.
     RECORD_BYTES bytes;
+    bytes.bytes.reserve(static_cast<size_t>(record_figure));
     if (!record.pack(bytes) || static_cast<int32_t>(bytes.bytes.size()) != record_figure) {
+        if (empty_first)
+            clear_chain(slot);
         report_error(true, "HISTORY_FILE_DESC::append_record() - the record does not take the record size; it is not stored.",
                      0);
-        return;
+        return false;
     }
 
     FILE_STREAM index;
@@ -152,51 +179,66 @@ void HISTORY_FILE_DESC::append_record(int32_t &slot, const DATA_STREAM_CLIENT &r
     int32_t slot_position = -1;
     if (!chain) {
         if (!index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
-            return;
+            return false;
         const int32_t length = index.get_length();
         if (slot == -1) {
             if (length < 0 || length % slot_size != 0) {
                 report_damage("append_record()");
-                return;
+                return false;
             }
             slot_position = length;
             index.seek(slot_position);
             if (!held.pack(index) || !index.close())
-                return;
+                return false;
             slot = slot_position / slot_size;
             if (!index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
-                return;
+                return false;
         } else {
             if (slot < 0 || static_cast<int64_t>(slot) * slot_size + slot_size > length) {
+                if (empty_first)
+                    report_damage("clear_chain()");
                 report_damage("append_record()");
-                return;
+                return false;
             }
             slot_position = slot * slot_size;
             index.seek(slot_position);
             if (!held.unpack(index))
-                return;
+                return false;
+            if (empty_first) {
+                // The chain emptied in the index file, as clear_chain leaves it, before
+                // its first record is written over.
+                held.last = -1;
+                index.seek(slot_position);
+                if (!held.pack(index))
+                    return false;
+            }
         }
         chain = &held;
     }
 
     FILE_STREAM data;
     if (!data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0))
-        return;
+        return false;
     FILE_LLIST_OFFSETS updated;
     if (!write_record(data, *chain, updated, bytes.bytes.data())) {
         data.close();
         report_damage("append_record()");
-        return;
+        return false;
     }
     if (!data.close())
-        return;
+        return false;
     chain->first = updated.first;
     chain->last = updated.last;
     if (!offsets) {
         index.seek(slot_position);
-        if (chain->pack(index))
-            index.close();
+        if (!chain->pack(index) || !index.close())
+            return false;
     }
+    if (!first_read || updated.first != updated.last)
+        return false;
+    // Read as read_chain reads: the whole record, exactly the record size.
+    bytes.seek(0);
+    return first_read->unpack(bytes) && bytes.tell() == record_figure;
 }
 
 HISTORY_RECORD_LIST *HISTORY_FILE_DESC::read_chain(int32_t slot, HISTORY_RECORD_MAKER make) const

@@ -54,7 +54,15 @@ public:
     // to it). With offsets given they are used and updated and the index file is left
     // alone. Nothing is written when a file cannot be opened, when the record does not
     // take exactly the record size, or when the slot or its offsets are damaged.
-    void append_record(int32_t &slot, const DATA_STREAM_CLIENT &record, FILE_LLIST_OFFSETS *offsets) const;
+    // With first_read given and the record stored as the first of its chain, first_read
+    // is unpacked from the bytes stored, as read_chain would read it back. Answers whether
+    // first_read was so read whole (a failed unpack may leave it partly read).
+    bool append_record(int32_t &slot, const DATA_STREAM_CLIENT &record, FILE_LLIST_OFFSETS *offsets,
+                       DATA_STREAM_CLIENT *first_read = nullptr) const;
+    // As clear_chain and then append_record on the slot (a new chain when it is -1), the
+    // index file opened once: the chain becomes the record alone. Answers as
+    // append_record does for first_read.
+    bool replace_chain(int32_t &slot, const DATA_STREAM_CLIENT &record, DATA_STREAM_CLIENT *first_read) const;
     // A new list of the chain's records, each built by make and read through its own
     // unpack; empty when the chain is empty or cannot be read. A damaged chain is read
     // up to the damage, with a warning.
@@ -71,6 +79,9 @@ public:
     int32_t get_record_size() const { return record_figure; }
 
 private:
+    // append_record, or replace_chain with empty_first set.
+    bool append(int32_t &slot, const DATA_STREAM_CLIENT &record, FILE_LLIST_OFFSETS *offsets,
+                DATA_STREAM_CLIENT *first_read, bool empty_first) const;
     // A record's place in the data file: -1, or the start of a whole record.
     bool is_record_offset(int32_t offset, int32_t data_length) const;
     bool write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS &offsets, FILE_LLIST_OFFSETS &updated,

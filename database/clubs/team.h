@@ -312,7 +312,7 @@ class SQUAD_SELECTION_PLAYER_VALUES;
 
 // A nation's side, with the state of its call-up: the date the squad is picked for, its
 // size, and a lock that keeps it unchanged until a date.
-class NATIONAL_TEAM : public TEAM
+class NATIONAL_TEAM final : public TEAM
 {
 public:
     static constexpr int16_t squad_locked_version = 31;

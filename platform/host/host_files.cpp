@@ -60,6 +60,22 @@ bool read_names(const std::string &path, std::vector<std::string> &names)
     return ok;
 }
 
+// A path whose every name is a plain one: no empty, "." or ".." name, no slash at its end.
+bool is_plain_path(const std::string &path)
+{
+    size_t from = !path.empty() && path[0] == '/' ? 1 : 0;
+    while (true) {
+        const size_t end = path.find('/', from);
+        const size_t length = (end == std::string::npos ? path.size() : end) - from;
+        if (length == 0 || (length == 1 && path[from] == '.') ||
+            (length == 2 && path[from] == '.' && path[from + 1] == '.'))
+            return false;
+        if (end == std::string::npos)
+            return true;
+        from = end + 1;
+    }
+}
+
 // Empties the folder open on fd without following any link; closes fd.
 bool empty_folder_at(int fd)
 {
@@ -107,6 +123,21 @@ std::string resolve_path(const std::string &path)
 {
     if (path.empty() || exists_exactly(path))
         return path;
+
+    // Mostly a file not there in a folder that is: then every folder above it is there as
+    // named, and only the last name is looked for, as the walk below would end by doing.
+    const size_t last_slash = path.rfind('/');
+    if (last_slash != std::string::npos && last_slash > 0 && is_plain_path(path) &&
+        exists_exactly(path.substr(0, last_slash))) {
+        const std::string folder = path.substr(0, last_slash + 1);
+        const char *last = path.c_str() + last_slash + 1;
+        std::vector<std::string> names;
+        if (read_names(folder, names))
+            for (const std::string &name : names)
+                if (names_match(name.c_str(), last))
+                    return folder + name;
+        return path;
+    }
 
     std::string result;
     size_t position = 0;

@@ -399,3 +399,29 @@ TEST_F(Folder, KeepsItsPathAsAPreference)
     }
     close_single_instance_mutex();
 }
+
+// A path is resolved name by name whatever its case; a missing file in a folder that is
+// there keeps its own name and gets the folder's spelling, the rest of a path past a
+// missing folder stays as given; an empty name is dropped, "." and ".." are kept.
+TEST_F(Folder, ResolvesPathsWhateverTheirCase)
+{
+    fs::create_directories(root / "Saves" / "Old");
+    std::ofstream(root / "Saves" / "Game.BW4") << "x";
+    const std::string base = root.string();
+    const struct { std::string asked; std::string found; } cases[] = {
+        {base + "/Saves/Game.BW4", base + "/Saves/Game.BW4"},
+        {base + "/saves/game.bw4", base + "/Saves/Game.BW4"},
+        {base + "/Saves/GAME.bw4", base + "/Saves/Game.BW4"},
+        {base + "/saves/new.bw4", base + "/Saves/new.bw4"},
+        {base + "/Saves/new.bw4", base + "/Saves/new.bw4"},
+        {base + "/SAVES/old/new.bw4", base + "/Saves/Old/new.bw4"},
+        {base + "/missing/game.bw4", base + "/missing/game.bw4"},
+        {base + "/Saves/Game.BW4/inside", base + "/Saves/Game.BW4/inside"},
+        {base + "//saves/game.bw4", base + "/Saves/Game.BW4"},
+        {base + "/Saves/./game.bw4", base + "/Saves/./Game.BW4"},
+        {base + "/Saves/Old/../game.bw4", base + "/Saves/Old/../Game.BW4"},
+        {base + "/saves/old/../game.bw4", base + "/Saves/Old/../Game.BW4"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(host::resolve_path(c.asked), c.found) << c.asked;
+}

@@ -132,6 +132,81 @@ TEST_F(HistoryFileDesc, AnEmptiedChainReusesItsRecords)
     EXPECT_EQ(body("hist_dt").size(), length + 8);
 }
 
+// A record stored as the first of its chain is read back from the bytes stored, as the
+// chain would read; appended behind another, or not stored at all, it is not.
+TEST_F(HistoryFileDesc, ARecordStoredFirstIsReadBackFromItsBytes)
+{
+    const struct {
+        const char *what;
+        int32_t slot;
+        int32_t value;
+        bool clear_first;
+        bool read_back;
+    } cases[] = {
+        {"a new chain", -1, 7, false, true},
+        {"behind the first", 0, 8, false, false},
+        {"an emptied chain", 0, 9, true, true},
+        {"a slot outside the index", 4, 10, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.clear_first)
+            desc.clear_chain(c.slot);
+        int32_t slot = c.slot;
+        VALUE_RECORD read_back(-1);
+        EXPECT_EQ(desc.append_record(slot, VALUE_RECORD(c.value), nullptr, &read_back), c.read_back);
+        EXPECT_EQ(read_back.value, c.read_back ? read(slot).front() : -1);
+    }
+    int32_t slot = -1;
+    VALUE_RECORD read_back(-1);
+    EXPECT_FALSE(desc.append_record(slot, LONG_RECORD(), nullptr, &read_back));
+    EXPECT_EQ(read_back.value, -1);
+}
+
+// Replacing a chain leaves the files, the slot and the reports as clearing it and then
+// appending would.
+TEST_F(HistoryFileDesc, ReplacingAChainIsClearingAndAppending)
+{
+    const struct {
+        const char *what;
+        int32_t slot;
+        bool stored;
+    } cases[] = {
+        {"a chain of three", 0, true},
+        {"a chain of one", 1, true},
+        {"no chain yet", -1, true},
+        {"a slot outside the index", 6, false},
+    };
+    int32_t pair = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ++pair;
+        std::vector<BYTES> files[2];
+        int32_t slots[2] = {c.slot, c.slot};
+        int32_t reports[2] = {0, 0};
+        for (int32_t way = 0; way < 2; ++way) {
+            const std::string base = (way == 0 ? "two_steps" : "one_step") + std::to_string(pair);
+            desc.setup(FOLDER(FOLDER::temporary_folder), base.c_str(), 4);
+            append(append(append(-1, 1), 2), 3);
+            append(-1, 4);
+            clear_captured_reports();
+            VALUE_RECORD read_back(-1);
+            if (way == 0) {
+                desc.clear_chain(slots[way]);
+                desc.append_record(slots[way], VALUE_RECORD(9), nullptr, &read_back);
+            } else {
+                desc.replace_chain(slots[way], VALUE_RECORD(9), &read_back);
+            }
+            reports[way] = count_captured_reports("HISTORY_FILE_DESC::");
+            files[way] = {body((base + "_id").c_str()), body((base + "_dt").c_str())};
+        }
+        EXPECT_EQ(slots[1], slots[0]);
+        EXPECT_EQ(files[1], files[0]);
+        EXPECT_EQ(reports[1], reports[0]);
+        EXPECT_EQ(read(slots[1]), c.stored ? std::vector<int32_t>{9} : std::vector<int32_t>{});
+    }
+}
+
 TEST_F(HistoryFileDesc, OffsetsHeldByTheCallerLeaveTheIndexFileAlone)
 {
     FILE_LLIST_OFFSETS offsets;
