@@ -34,7 +34,7 @@ if ! "$build/world_builder" --preset world --seed 1 --out "$scratch/database/dat
 fi
 
 echo "western Europe, three seasons to 1 August 2005, checkpoints from seed $seed"
-"$build/headless" -program "$scratch/program" -auto "$foreground" -rule higher_id \
+"$build/headless" -program "$scratch/program" -auto "$foreground" -rule reputation \
   -no-transfers -checkpoints "$checkpoints" -checkpoint-seed "$seed" -check -timings \
   >"$scratch/season.log" 2>"$scratch/reports.log"
 status=$?
