@@ -134,23 +134,6 @@ const DIVISION_PLACES places[] = {
 // the best-reputed of the division below.
 const int32_t filled_from_own_list[] = {130024, 2, 8154824};
 
-bool is_league(const ACTUAL_COMP *comp)
-{
-    return comp->get_type_code() == comp_types::top_league || comp->get_type_code() == comp_types::lower_league;
-}
-
-// Complete as the season's roll asks it: a league whose clubs go on into another's
-// play-off is over once its own table is.
-bool is_over(ACTUAL_COMP *comp)
-{
-    return comp->is_complete_flag() || comp->is_complete(true, false, -1, true);
-}
-
-int32_t id_of(const COMP *comp)
-{
-    return comp ? comp->get_unique_id() : -1;
-}
-
 int32_t division_or_parent(const COMP *comp)
 {
     auto *actual = dynamic_cast<const ACTUAL_COMP *>(comp);

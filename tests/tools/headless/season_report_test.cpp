@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "season_support.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/season_report.h"
 
@@ -27,27 +28,6 @@ constexpr int32_t premier_league = 11;
 constexpr int32_t first_division = 12;
 constexpr int32_t fa_cup = 1301426;
 constexpr int32_t european_super_cup = 1301397;
-
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
-std::vector<TEAM *> teams_of(int32_t id)
-{
-    std::vector<TEAM *> teams;
-    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
-    for (int32_t i = 0; i < table->get_count(); ++i) {
-        auto *team = dynamic_cast<TEAM *>(table->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
-            team->get_division()->get_unique_id() == id)
-            teams.push_back(team);
-    }
-    std::sort(teams.begin(), teams.end(),
-              [](const TEAM *a, const TEAM *b) { return a->get_unique_id() < b->get_unique_id(); });
-    return teams;
-}
 
 std::string name_of(const TEAM_BASE *team)
 {

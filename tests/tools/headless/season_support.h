@@ -10,6 +10,7 @@
 #include <vector>
 
 class ACTUAL_COMP;
+class COMP;
 class HEADLESS_GAME;
 class LEAGUE_STAGE;
 class QV_SHORT_DATE;
@@ -26,6 +27,16 @@ std::vector<TEAM *> teams_of(int32_t id);
 
 // The id of a team's league, -1 without one.
 int32_t league_of(const TEAM *team);
+
+// Whether the competition is a top or lower league.
+bool is_league(const ACTUAL_COMP *comp);
+
+// Complete as the season's roll asks it: a league whose clubs go on into another's
+// play-off is over once its own table is.
+bool is_over(ACTUAL_COMP *comp);
+
+// A competition's unique id, -1 for none.
+int32_t id_of(const COMP *comp);
 
 // Days from the game's current date to the date.
 int32_t days_until(const QV_SHORT_DATE &date);

@@ -90,23 +90,6 @@ bool listed(const int32_t *list, size_t count, int32_t id)
     return std::find(list, list + count, id) != list + count;
 }
 
-bool is_league(const ACTUAL_COMP *comp)
-{
-    return comp->get_type_code() == comp_types::top_league || comp->get_type_code() == comp_types::lower_league;
-}
-
-// Complete as the season's roll asks it: a league whose clubs go on into another's
-// play-off is over once its own table is.
-bool is_over(ACTUAL_COMP *comp)
-{
-    return comp->is_complete_flag() || comp->is_complete(true, false, -1, true);
-}
-
-int32_t id_of(const COMP *comp)
-{
-    return comp ? comp->get_unique_id() : -1;
-}
-
 int32_t team_id(const TEAM_BASE *team)
 {
     return team ? team->get_unique_id() : -1;
