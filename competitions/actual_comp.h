@@ -327,6 +327,9 @@ public:
     void set_complete(uint8_t value) { complete = value; }
     // Set once the season's places have gone to the continent's seeding.
     uint8_t is_seeding_done() const { return seeding_done; }
+    // The competition's continent; a nation's own competitions carry none of their own,
+    // so theirs is the nation's.
+    const CONTINENT *get_home_continent() const;
     // The seeding that the rule group of the competition's continent holds, or none.
     CONTINENTAL_CUP_SEEDING *get_continent_seeding() const;
     uint8_t get_counts_entrants() const { return counts_entrants; }

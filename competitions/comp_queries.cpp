@@ -12,7 +12,6 @@
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/rule_group.h"
-#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -70,9 +69,7 @@ bool ACTUAL_COMP::claim_continental_places(ACTUAL_COMP *target, int32_t &places,
 
 bool ACTUAL_COMP::arrange_european_playoffs(int32_t upper, int32_t lower, int32_t third, int32_t ready)
 {
-    // A nation's own competitions carry no continent of their own: theirs is the nation's.
-    const NATION *nation = get_nation();
-    const CONTINENT *continent = get_continent() ? get_continent() : (nation ? nation->get_continent() : nullptr);
+    const CONTINENT *continent = get_home_continent();
     if (!continent || continent->get_unique_id() != europe_id || stages.get_count() == 0 || !get_nation() ||
         (type_code != comp_types::top_league && type_code != comp_types::lower_league) || is_parent())
         return true;

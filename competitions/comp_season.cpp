@@ -392,11 +392,15 @@ bool ACTUAL_COMP::is_complete(bool all_stages, bool follow_link, int8_t position
     return follow_link && linked_comp ? linked_comp->is_complete(all_stages, false, -1, true) : true;
 }
 
+const CONTINENT *ACTUAL_COMP::get_home_continent() const
+{
+    const NATION *nation = get_nation();
+    return get_continent() ? get_continent() : (nation ? nation->get_continent() : nullptr);
+}
+
 CONTINENTAL_CUP_SEEDING *ACTUAL_COMP::get_continent_seeding() const
 {
-    // A nation's own competitions carry no continent of their own: theirs is the nation's.
-    const NATION *nation = get_nation();
-    const CONTINENT *own = get_continent() ? get_continent() : (nation ? nation->get_continent() : nullptr);
+    const CONTINENT *own = get_home_continent();
     const RULE_GROUP *group = own ? own->rule_group : nullptr;
     return group ? group->get_continental_seeding() : nullptr;
 }

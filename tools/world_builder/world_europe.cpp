@@ -11,6 +11,7 @@
 #include "database/database_table.h"
 #include "foundation/random.h"
 #include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_european_pasts.h"
 #include "tools/world_builder/world_names.h"
 
 #include <algorithm>
@@ -134,12 +135,7 @@ bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
     for (CLUB *club : planned.clubs)
         if (auto *team = dynamic_cast<TEAM *>(club->get_first_team()))
             finish.push_back(team);
-    std::stable_sort(finish.begin(), finish.end(),
-                     [](const TEAM *a, const TEAM *b) { return a->get_reputation() > b->get_reputation(); });
-    for (size_t place = 0; place < finish.size(); ++place) {
-        finish[place]->set_last_division(league);
-        finish[place]->set_last_position(static_cast<uint8_t>(place + 1));
-    }
+    world_european_pasts::place_by_reputation(league, finish);
     return true;
 }
 

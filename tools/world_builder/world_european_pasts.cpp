@@ -55,15 +55,19 @@ bool fill(DATABASE &database, uint32_t seed)
             continue;
         leagues[team->get_division()].push_back(team);
     }
-    for (auto &[league, members] : leagues) {
-        std::stable_sort(members.begin(), members.end(),
-                         [](const TEAM *a, const TEAM *b) { return a->get_reputation() > b->get_reputation(); });
-        for (size_t place = 0; place < members.size(); ++place) {
-            members[place]->set_last_division(league);
-            members[place]->set_last_position(static_cast<uint8_t>(std::min<size_t>(place + 1, 126)));
-        }
-    }
+    for (auto &[league, members] : leagues)
+        place_by_reputation(league, members);
     return true;
+}
+
+void place_by_reputation(COMP *league, std::vector<TEAM *> &members)
+{
+    std::stable_sort(members.begin(), members.end(),
+                     [](const TEAM *a, const TEAM *b) { return a->get_reputation() > b->get_reputation(); });
+    for (size_t place = 0; place < members.size(); ++place) {
+        members[place]->set_last_division(league);
+        members[place]->set_last_position(static_cast<uint8_t>(std::min<size_t>(place + 1, 126)));
+    }
 }
 
 } // namespace world_european_pasts

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+class COMP;
 class DATABASE;
+class TEAM;
 
 namespace world_european_pasts {
 
@@ -16,5 +19,9 @@ constexpr int32_t coefficient_years = 5;
 // there by reputation. Draws come from the seed and the nation's id alone. True: nothing
 // can fail.
 bool fill(DATABASE &database, uint32_t seed);
+
+// Gives the teams the league as their last competition, placed by reputation, the best
+// known first (equals keep their order).
+void place_by_reputation(COMP *league, std::vector<TEAM *> &members);
 
 } // namespace world_european_pasts
