@@ -16,6 +16,7 @@
 #include "foundation/folder.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
+#include "game/game.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -169,8 +170,10 @@ bool FIXTURE_MANAGER::write_year_file() const
     bool written = file.open(FOLDER(FOLDER::temporary_folder), name, FILE_TYPE(year_file_type),
                              FILE_STREAM::write_binary, year_file_version, 0);
     if (written) {
-        const DATABASE *database = get_database();
-        const uint32_t seed = database ? database->get_random_seed().second : 0;
+        // The game's own seed: asking for a fresh one would move the game's count of
+        // generators, so a year turned at another moment would change later draws.
+        const GAME *game = get_game();
+        const uint32_t seed = game ? game->get_random_seed() : 0;
         written = file.write_char(static_cast<uint8_t>(group_count)) && file.write_unsigned_long(seed);
         for (int32_t day = 0; written && day < day_count; ++day)
             for (int32_t group = 0; written && group < group_count; ++group) {
