@@ -591,5 +591,6 @@ bool FIXTURE_MANAGER::load(const FOLDER &folder)
     read_year_file();
     if (other)
         other->read_year_file();
+    restore_block_comp_types();
     return true;
 }

@@ -149,6 +149,11 @@ private:
     bool schedule_fixture(FIXTURE *fixture, int32_t tries, QV_DATE *filed_on);
     bool try_alternative_weekday(FIXTURE *fixture, FIXTURE_LIST &clashes, QV_DATE *filed_on);
     void collect_block_fixtures_on(const QV_SHORT_DATE &day, int16_t block_id, STORED_FIXTURE_LIST &found);
+    // The teams' blocks come back from a load without the type of the competition they
+    // were made for; it is worked out again from the block's kind, its competition or its
+    // match in the years the calendar holds.
+    void restore_block_comp_types();
+    const FIXTURE *find_held_block_fixture(const QV_SHORT_DATE &day, int16_t block_id);
 
     std::unique_ptr<DAY_LIST[]> lists;
     int32_t group_count = 0;

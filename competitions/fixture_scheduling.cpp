@@ -15,6 +15,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
+#include "database/database_table.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 
@@ -504,6 +505,54 @@ void FIXTURE_MANAGER::collect_block_fixtures_on(const QV_SHORT_DATE &day, int16_
         for (int32_t i = 0; list && i < list->get_count(); ++i)
             if (list->get(i)->get_block_id() == block_id)
                 found.add(list->get(i));
+    }
+}
+
+const FIXTURE *FIXTURE_MANAGER::find_held_block_fixture(const QV_SHORT_DATE &day, int16_t block_id)
+{
+    // Only the years held now: turning the swap calendar here would re-read a year file.
+    FIXTURE_MANAGER *holder = year == day.get_year() ? this : (other && other->year == day.get_year() ? other : nullptr);
+    const int16_t index = day.get_day_of_year();
+    if (!holder || !holder->lists || index < 0 || index >= day_count)
+        return nullptr;
+    for (int32_t g = 0; g < holder->group_count; ++g) {
+        const DAY_LIST &list = holder->list_at(index, g);
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            if (list.get(i)->get_block_id() == block_id)
+                return list.get(i);
+    }
+    return nullptr;
+}
+
+void FIXTURE_MANAGER::restore_block_comp_types()
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+    const DATABASE_TABLE *comps = database ? database->get_table(table_ids::competitions) : nullptr;
+    for (int32_t t = 0; teams && t < teams->get_count(); ++t) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(t));
+        if (!team)
+            continue;
+        auto &blocks = team->get_fixture_blocks();
+        for (int32_t b = 0; b < blocks.get_count(); ++b) {
+            TEAM_FIXTURE_BLOCK *block = blocks.get(b);
+            if (block->kind == fixture_block_kinds::friendly_tour) {
+                block->comp_type = comp_types::under_21_and_friendly;
+            } else if (block->kind == fixture_block_kinds::finals) {
+                for (int32_t c = 0; comps && c < comps->get_count(); ++c) {
+                    const auto *comp = dynamic_cast<const ACTUAL_COMP *>(comps->get_record(c));
+                    if (comp && comp->get_fixture_block_id() == block->key) {
+                        block->comp_type = comp->get_type_code();
+                        break;
+                    }
+                }
+            } else if (block->kind == fixture_block_kinds::international) {
+                const FIXTURE *match = find_held_block_fixture(block->start_date.add_days(international_block_margin),
+                                                               block->key);
+                if (match)
+                    block->comp_type = comp_type_of(*match);
+            }
+        }
     }
 }
 

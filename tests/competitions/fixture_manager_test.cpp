@@ -242,6 +242,53 @@ TEST_F(FixtureCalendar, SaveWritesTheGroupIndexesAndTheBlockCounterThenLoadLaysO
               nullptr);
 }
 
+TEST_F(FixtureCalendar, ALoadGivesTheTeamsBlocksTheirCompetitionTypesAgain)
+{
+    // The team records keep a block without the type of its competition; a load finds it
+    // again from the block's kind, its finals competition or its match.
+    auto *finals = new TEST_COMP(300, comp_types::world_finals);
+    auto *friendlies = new TEST_COMP(301, comp_types::under_21_and_friendly);
+    world->database.get_table(table_ids::competitions)->add_record(finals);
+    world->database.get_table(table_ids::competitions)->add_record(friendlies);
+    finals->set_stage_count(1);
+    ASSERT_GE(finals->get_fixture_block_id(), 0);
+    FIXTURE *match = make(1, 2, QV_SHORT_DATE(150, 2001));
+    match->competition = friendlies;
+    match->block_id = 700;
+    ASSERT_TRUE(calendar->insert_fixture(match));
+
+    const struct
+    {
+        int team;
+        uint8_t kind;
+        int16_t key;
+        QV_SHORT_DATE first;
+        uint8_t restored;
+    } blocks[] = {
+        {0, fixture_block_kinds::friendly_tour, 900, QV_SHORT_DATE(140, 2001), comp_types::under_21_and_friendly},
+        {1, fixture_block_kinds::international, 700, QV_SHORT_DATE(149, 2001), comp_types::under_21_and_friendly},
+        {2, fixture_block_kinds::finals, finals->get_fixture_block_id(), QV_SHORT_DATE(160, 2001),
+         comp_types::world_finals},
+        // Its match lies in a year the calendar does not hold: the calendar is not turned for it.
+        {3, fixture_block_kinds::international, 701, QV_SHORT_DATE(149, 2005), 0},
+    };
+    for (const auto &b : blocks)
+        add_fixture_block(world->teams[b.team], b.first, b.first.add_days(2), b.kind, b.key, 0);
+    const FOLDER folder(FOLDER::temporary_folder);
+    ASSERT_TRUE(calendar->save(folder));
+
+    FIXTURE_MANAGER loaded;
+    find_or_add_fixture_group(0, nullptr, nullptr);
+    find_or_add_fixture_group(1, nullptr, nullptr);
+    ASSERT_TRUE(loaded.load(folder));
+    EXPECT_EQ(loaded.get_other()->get_year(), 2002);
+    for (const auto &b : blocks) {
+        const TEAM_FIXTURE_BLOCK *block = world->teams[b.team]->find_fixture_block(b.key);
+        ASSERT_NE(block, nullptr) << b.team;
+        EXPECT_EQ(block->comp_type, b.restored) << b.team;
+    }
+}
+
 TEST_F(FixtureCalendar, TicksDeliverNewsAndSweepPastFixtureBlocksAtNoonOnTheSweepDay)
 {
     TEAM *team = world->teams[0];
