@@ -205,6 +205,7 @@ private:
     bool is_roll_due(const QV_SHORT_DATE &today) const;
     void queue_start(ACTUAL_COMP *comp, uint8_t start_argument);
     void advance_season_year(const QV_SHORT_DATE &today, int16_t start_day_of_year);
+    void restore_rolled_settings();
 };
 
 // "World Cup", "International" or "Worldwide Club"; a continent's name; a nation's name,

@@ -300,6 +300,21 @@ void RULE_GROUP::advance_season_year(const QV_SHORT_DATE &today, int16_t start_d
         refill_fixture_rules();
 }
 
+void RULE_GROUP::restore_rolled_settings()
+{
+    // The settings come back as the entry points build them for a new game; a group that
+    // has rolled since its first season gets again what its last roll changed. The season
+    // year moves on at the start day even while the roll waits for the leagues.
+    if (!settings)
+        return;
+    const int32_t rolled_for = own_season_year - (settings->roll_pending ? 1 : 0);
+    if (rolled_for <= settings->first_season_year)
+        return;
+    if (const auto update = reinterpret_cast<rule_entry_points::UPDATE_SETTINGS>(
+            find_entry_point(rule_entry_points::update_settings)))
+        update(settings, static_cast<uint16_t>(rolled_for));
+}
+
 bool RULE_GROUP::save(DATA_STREAM &stream, const FOLDER &folder) const
 {
     if (!stream.write_char(foreground) || !code.pack(stream) || !stream.write_unsigned_short(own_season_year))
@@ -357,6 +372,7 @@ bool RULE_GROUP::load(DATA_STREAM &stream, const FOLDER &folder, uint16_t manage
             return false;
         }
     }
+    restore_rolled_settings();
     for (int32_t i = 0; i < comps.get_count(); ++i)
         if (ACTUAL_COMP *comp = comps.get(i); comp && !comp->load(folder))
             return false;

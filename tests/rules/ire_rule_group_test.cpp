@@ -22,6 +22,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "foundation/folder.h"
 #include "foundation/message.h"
 #include "report_capture.h"
 #include "rules/association_recipes.h"
@@ -689,6 +690,41 @@ TEST_F(IrelandRules, TheRollThatMovesTheSeasonStartStillAdvancesTheYear)
         expected.setup_for_year(d.windows_of);
         EXPECT_EQ(rules->get_window(0)->start_day, expected.get_window(0)->start_day) << d.today.get_day_of_year();
         EXPECT_EQ(rules->get_window(1)->start_day, expected.get_window(1)->start_day) << d.today.get_day_of_year();
+    }
+}
+
+TEST_F(IrelandRules, ALoadedGroupGetsBackTheSeasonStartItsLastRollMoved)
+{
+    DYNLIB::register_table(irl_rule_table);
+    // The group has no competitions, so nothing is written into the folder.
+    const FOLDER folder;
+    const struct
+    {
+        uint16_t season_year;
+        uint8_t roll_pending;
+        int16_t start_day;
+    } cases[] = {
+        // Never rolled: the first season's start.
+        {2002, 0, day(28, 2, 1999).get_day_of_year()},
+        // The year moved on at the start day but the roll still waits for the leagues.
+        {2003, 1, day(28, 2, 1999).get_day_of_year()},
+        {2003, 0, day(2, 1, 1999).get_day_of_year()},
+        {2005, 1, day(2, 1, 1999).get_day_of_year()},
+    };
+    for (const auto &c : cases) {
+        RULE_GROUP group(rule_group_kinds::nation, ireland, europe);
+        ASSERT_TRUE(group.bind_entry_points());
+        group.set_season_year(c.season_year);
+        group.get_settings()->first_season_year = 2002;
+        group.get_settings()->roll_pending = c.roll_pending;
+        MESSAGE stream(0);
+        ASSERT_TRUE(group.save(stream, folder));
+
+        RULE_GROUP loaded(rule_group_kinds::nation, ireland, europe);
+        ASSERT_TRUE(loaded.bind_entry_points());
+        stream.seek(0);
+        ASSERT_TRUE(loaded.load(stream, folder, 4));
+        EXPECT_EQ(loaded.get_settings()->season_start_day, c.start_day) << c.season_year;
     }
 }
 
