@@ -55,9 +55,8 @@ const EXPECTED_WARNING expected_warnings[] = {
     // So the European cups lack entries and wait for the next season.
     {"entries instead of", 8},
     // Cups short of entrants fill up from the pool: the Northern Irish cup once six clubs of
-    // the division below the leagues have gone up; the Italian cup's first season finds 30
-    // of its 32 (not traced yet).
-    {"entrants found.", 4},
+    // the division below the leagues have gone up (set up at the roll of 20 June).
+    {"entrants found.", 1},
 };
 
 // Each warning the season reported, with its count, is one of the expected ones and no
