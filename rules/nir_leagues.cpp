@@ -381,8 +381,13 @@ void NIR_PREM::add_playoff_stage()
             challenger = picked.get(0);
     }
     CUP_STAGE *playoff = make_playoff(playoff_stage, own, challenger);
-    if (add_or_drop(*this, playoff) && first_running)
-        first->add_virtual_stage(playoff, -1);
+    if (add_or_drop(*this, playoff) && first_running && first->add_virtual_stage(playoff, -1)) {
+        // The proxy may be the last stage the first division waits for, after its last
+        // result (the first format's play-off comes once the sixes are over): have its
+        // next pass look at its season again, so that it completes and records its
+        // champion then, not only when the roll finds it over.
+        first->set_results_pending(1);
+    }
 }
 
 int8_t NIR_PREM::get_team_count_change() const

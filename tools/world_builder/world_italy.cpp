@@ -2,7 +2,7 @@
 // regional levels and of its cups, the stage names its rounds use, the clubs the national
 // cup names by id among the second- and third-level clubs, the super cup's ground, and
 // last season's league and place of every club, with the moves between the top two
-// divisions and the third level that the cups read.
+// divisions and the third level and the third-level cup's last final that the cups read.
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -20,6 +20,7 @@ constexpr int32_t nation_id = 776;
 constexpr int32_t serie_a = 32;
 constexpr int32_t serie_b = 33;
 constexpr int32_t cup = 1301412;
+constexpr int32_t serie_c_cup = 1301413;
 constexpr int32_t super_cup_ground = 103079;
 
 // The divisions are made with the association; the levels above them and the cups here.
@@ -117,6 +118,22 @@ bool WORLD_BUILD_STATE::build_italy(PLANNED_NATION &planned)
             }
             set_last(club, own, ++place);
         }
+    }
+    // Last season's third-level cup was won by the fifth of the first third-level division
+    // against the fifth of the second: the national cup's groups take both finalists.
+    COMP *third_level_cup = comps.count(serie_c_cup) ? comps[serie_c_cup] : nullptr;
+    if (third_level_cup && !third_level_cup->get_history()) {
+        TEAM_BASE *finalists[2] = {};
+        for (const int32_t division : {34, 35}) {
+            const COMP *own = comps.count(division) ? comps[division] : nullptr;
+            for (CLUB *club : by_league[division]) {
+                const auto *team = dynamic_cast<const TEAM *>(club->get_first_team());
+                if (own && team && team->get_last_division() == own && team->get_last_position() == 5)
+                    finalists[division - 34] = club->get_first_team();
+            }
+        }
+        if (finalists[0] && finalists[1] && !record_last_season(third_level_cup, finalists[0], finalists[1]))
+            return false;
     }
 
     // The named clubs take the ids of second- and third-level clubs, first team and club alike.

@@ -3,6 +3,8 @@
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_records.h"
+#include "competitions/group_stage.h"
 #include "competitions/league_stage.h"
 #include "competitions/parent_comp.h"
 #include "database/clubs/nation.h"
@@ -10,6 +12,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "platform/dynlib.h"
+#include "report_capture.h"
 #include "season_support.h"
 #include "tiny_world.h"
 
@@ -17,9 +20,39 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
+
+constexpr int32_t national_cup = 1301412;
+constexpr int32_t third_level_cup = 1301413;
+
+// The teams of the national cup's group stage, each once.
+std::set<TEAM *> national_cup_groups()
+{
+    ACTUAL_COMP *cup = running(national_cup);
+    auto *groups =
+        cup && cup->get_stage_list_count() > 0 ? dynamic_cast<GROUP_STAGE *>(cup->get_stage(0)) : nullptr;
+    ARRAY<TEAM *, int16_t> teams;
+    if (groups)
+        groups->get_teams(teams);
+    std::set<TEAM *> found;
+    for (int32_t i = 0; i < teams.get_count(); ++i)
+        found.insert(teams.get(i));
+    return found;
+}
+
+// Last season's third-level cup finalists, as its history holds them now.
+std::vector<TEAM *> third_level_finalists()
+{
+    ACTUAL_COMP *cup = running(third_level_cup);
+    const COMP_HISTORY *history = cup ? cup->get_history() : nullptr;
+    if (!history)
+        return {};
+    return {dynamic_cast<TEAM *>(history->teams[COMP_HISTORY::winner]),
+            dynamic_cast<TEAM *>(history->teams[COMP_HISTORY::runner_up])};
+}
 
 class ItalySeason : public SEASON_FIXTURE
 {
@@ -46,6 +79,11 @@ TEST_F(ItalySeason, AtDepthOneTheTopTwoDivisionsTheSuperCupsAndBothCupsCompleteA
     const std::vector<TEAM *> second = teams_of(33);
     ASSERT_EQ(top.size(), 18u);
     ASSERT_EQ(second.size(), 20u);
+    // The world holds last season's third-level cup final, whose two clubs the national
+    // cup's groups take.
+    std::vector<TEAM *> finalists = third_level_finalists();
+    ASSERT_EQ(finalists.size(), 2u);
+    ASSERT_TRUE(finalists[0] && finalists[1]);
 
     ASSERT_TRUE(driver.continue_days(days_until(day(29, 6, 2003)))) << driver.get_failure();
     for (const int32_t id : {32, 33, 1301412, 1301413, 1301414, 130906}) {
@@ -56,6 +94,13 @@ TEST_F(ItalySeason, AtDepthOneTheTopTwoDivisionsTheSuperCupsAndBothCupsCompleteA
     // Both cups went through their groups into the knock-out.
     EXPECT_EQ(running(1301412)->get_stage_list_count(), 2);
     EXPECT_EQ(running(1301413)->get_stage_list_count(), 2);
+    // The national cup's eight groups of four were filled from its own entrants, the
+    // third-level cup's finalists among them, with none taken from the pool.
+    std::set<TEAM *> groups = national_cup_groups();
+    EXPECT_EQ(groups.size(), 32u);
+    for (TEAM *team : finalists)
+        EXPECT_EQ(groups.count(team), 1u);
+    EXPECT_EQ(count_captured_reports("entrants found"), 0);
 
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
     ASSERT_NE(table_of(32), nullptr);
@@ -70,6 +115,14 @@ TEST_F(ItalySeason, AtDepthOneTheTopTwoDivisionsTheSuperCupsAndBothCupsCompleteA
         EXPECT_NE(league_of(second[n]), 33) << n;
     }
     EXPECT_EQ(league_of(top[4]), 32);
+
+    // The second season's groups are full too, from the finalists the first season's
+    // third-level cup recorded (or their stand-ins).
+    ASSERT_EQ(third_level_finalists().size(), 2u);
+    ASSERT_TRUE(driver.continue_days(days_until(day(25, 7, 2003)))) << driver.get_failure();
+    EXPECT_EQ(running(national_cup)->get_season_year(), 2003);
+    EXPECT_EQ(national_cup_groups().size(), 32u);
+    EXPECT_EQ(count_captured_reports("entrants found"), 0);
 }
 
 TEST_F(ItalySeason, AtDepthThreeTheRegionalDivisionsPlayTheirPlayOffsAndPlayOutsAndExchangeClubs)

@@ -3,12 +3,14 @@
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/group_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/team_container.h"
 #include "database/clubs/nation.h"
@@ -43,6 +45,23 @@ int32_t count_from(const std::set<TEAM *> &teams, const std::set<TEAM *> &source
 {
     return static_cast<int32_t>(
         std::count_if(teams.begin(), teams.end(), [&](TEAM *team) { return source.count(team) != 0; }));
+}
+
+// The league finished its season by itself, with no roll or test asking, and recorded its
+// table's first two as that year's champion and runner-up.
+void expect_recorded_champion(int32_t id, int16_t year)
+{
+    ACTUAL_COMP *comp = running(id);
+    ASSERT_NE(comp, nullptr) << id;
+    EXPECT_EQ(comp->is_complete_flag(), 1) << id;
+    const LEAGUE_STAGE *table = table_of(id);
+    ASSERT_NE(table, nullptr) << id;
+    ASSERT_GE(table->get_team_count(), 2) << id;
+    const COMP_HISTORY *history = comp->get_history();
+    ASSERT_NE(history, nullptr) << id;
+    EXPECT_EQ(history->year, year) << id;
+    EXPECT_EQ(history->teams[COMP_HISTORY::winner], table->get_row(0)->team) << id;
+    EXPECT_EQ(history->teams[COMP_HISTORY::runner_up], table->get_row(1)->team) << id;
 }
 
 class NorthernIrelandSeason : public SEASON_FIXTURE
@@ -80,7 +99,10 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
     EXPECT_NE(dynamic_cast<CUP_STAGE *>(premier->get_stage(3)), nullptr);
     EXPECT_EQ(premier->get_stage(3)->get_state(false), 2);
     EXPECT_EQ(running(first_id)->get_stage_list_count(), 2);
-    // The first division's table ended before the play-off it takes part in was made.
+    // The first division's table ended before the play-off it takes part in was made; its
+    // season completed once that play-off was added.
+    for (const int32_t id : {premier_id, first_id})
+        expect_recorded_champion(id, 2003);
     for (const int32_t id : {premier_id, first_id})
         EXPECT_TRUE(running(id)->is_complete(true, false, -1, true)) << id;
     for (const int32_t id : cup_ids)
@@ -155,6 +177,8 @@ TEST_F(NorthernIrelandSeason, TwoSeasonsGrowTheLeaguesOnceAndPlayEveryPlayOff)
     ASSERT_EQ(first->get_stage_list_count(), 3) << driver.describe();
     EXPECT_FALSE(first->get_stage(1)->is_virtual());
     EXPECT_TRUE(first->get_stage(2)->is_virtual());
+    for (const int32_t id : {premier_id, first_id})
+        expect_recorded_champion(id, 2004);
     for (ACTUAL_COMP *comp : {premier, first}) {
         EXPECT_EQ(comp->get_stage(1)->get_state(false), 2);
         EXPECT_TRUE(comp->is_complete(true, false, -1, true)) << comp->get_unique_id();

@@ -36,10 +36,8 @@ namespace {
 const char *const western_codes[] = {"ENG", "SCO", "WAL", "IRL", "NIR", "FRA",
                                      "BEL", "NED", "ITA", "GER", "ESP", "POR"};
 
-// Left out of the checks until they are mended elsewhere: the Northern Irish first
-// division, whose clubs go on into the other league's play-off, records no champion; the
-// Intertoto Cup of the first season is still unfinished when Europe's season rolls.
-const int32_t unrecorded_champions[] = {130024};
+// Left out of the checks until it is mended elsewhere: the Intertoto Cup of the first
+// season is still unfinished when Europe's season rolls.
 const int32_t unfinished_at_roll[] = {1301398};
 
 // The only warnings a season may report, each at most so many times (a part of its text).
@@ -57,9 +55,8 @@ const EXPECTED_WARNING expected_warnings[] = {
     // So the European cups lack entries and wait for the next season.
     {"entries instead of", 8},
     // Cups short of entrants fill up from the pool: the Northern Irish cup once six clubs of
-    // the division below the leagues have gone up; the Italian cup's first season finds 30
-    // of its 32 (not traced yet).
-    {"entrants found.", 4},
+    // the division below the leagues have gone up (set up at the roll of 20 June).
+    {"entrants found.", 1},
 };
 
 // Each warning the season reported, with its count, is one of the expected ones and no
@@ -162,8 +159,7 @@ protected:
                 // its parts record their own.
                 if (!entry->second.recorded && comp->is_complete_flag()) {
                     entry->second.recorded = true;
-                    if (comp->get_stage_list_count() > 0 && !comp->is_parent() &&
-                        !listed(unrecorded_champions, std::size(unrecorded_champions), comp->get_unique_id())) {
+                    if (comp->get_stage_list_count() > 0 && !comp->is_parent()) {
                         const COMP_HISTORY *history = comp->get_history();
                         EXPECT_TRUE(history && history->teams[COMP_HISTORY::winner])
                             << "competition " << comp->get_unique_id() << " has no winner in its history";

@@ -1,6 +1,7 @@
 #include "tools/world_builder/world_builder.h"
 
 #include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -89,5 +90,25 @@ TEST(WorldBuilderItaly, HoldsTheDivisionsNamedClubsGroundAndLastSeasonsPlaces)
         if (key.first >= 32 && key.first <= 38) {
             EXPECT_EQ(where.size(), 1u) << key.first << " " << key.second;
         }
+    }
+
+    // Last season's third-level cup final, between two third-level clubs that stayed there
+    // without a place the national cup takes them by otherwise (3rd and 4th, or moving).
+    const auto *third_level_cup =
+        dynamic_cast<const COMP *>(database.get_table(table_ids::competitions)->find_by_id(1301413));
+    ASSERT_NE(third_level_cup, nullptr);
+    const COMP_HISTORY *final = third_level_cup->get_history();
+    ASSERT_NE(final, nullptr);
+    const TEAM_BASE *finalists[] = {final->teams[COMP_HISTORY::winner],
+                                    final->teams[COMP_HISTORY::runner_up]};
+    ASSERT_TRUE(finalists[0] && finalists[1]);
+    EXPECT_NE(finalists[0], finalists[1]);
+    for (const TEAM_BASE *finalist : finalists) {
+        const auto *team = dynamic_cast<const TEAM *>(finalist);
+        ASSERT_NE(team, nullptr);
+        const int32_t league = league_of[team->get_unique_id()];
+        EXPECT_TRUE(league == 34 || league == 35) << team->get_unique_id();
+        EXPECT_EQ(id_of(team->get_last_division()), league) << team->get_unique_id();
+        EXPECT_GT(team->get_last_position(), 4) << team->get_unique_id();
     }
 }
