@@ -502,8 +502,7 @@ void DIVISION_WATCH::watch()
         return;
     const QV_DATE now = database->get_current_date();
     const int64_t day = QV_SHORT_DATE(now).get_value();
-    if (day == last_day)
-        return;
+    const bool new_day = day != last_day;
     last_day = day;
     const QV_DATE tomorrow = now.add_days(1);
     for (int32_t i = 0; i < manager->get_group_count(); ++i) {
@@ -517,18 +516,27 @@ void DIVISION_WATCH::watch()
         ASSOCIATION &association = associations[code];
         // A game loaded or made afresh has groups of its own: what was taken is gone.
         if (association.group != group)
-            association = ASSOCIATION{group, -1, {}, -1, 0, association.checked};
+            association = ASSOCIATION{group, -1, {}, -1, 0, 0, association.checked};
+        const RULE_GROUP_SETTINGS *settings = group->get_settings();
+        // A roll that waits for its leagues beyond 60 days is a failure, once per wait:
+        // the rolls it holds up are never checked.
+        if (new_day) {
+            association.pending = settings && settings->roll_pending ? association.pending + 1 : 0;
+            if (association.pending == 61)
+                failures.push_back(code + " " + text(association.season) +
+                                   ": the roll has waited 60 days for its leagues");
+        }
         // A roll can fall at the start of a new day: on the season's first day, or on any
         // day while it waits for the leagues. One step of the clock may run from the
         // evening into the next day, so the whole day before is watched.
-        const RULE_GROUP_SETTINGS *settings = group->get_settings();
         const bool roll_may_fall =
             settings && (settings->roll_pending || tomorrow.get_day_of_year() == settings->season_start_day);
-        watch_association(code, association, roll_may_fall);
+        watch_association(code, association, roll_may_fall, new_day);
     }
 }
 
-void DIVISION_WATCH::watch_association(const std::string &code, ASSOCIATION &association, bool roll_may_fall)
+void DIVISION_WATCH::watch_association(const std::string &code, ASSOCIATION &association, bool roll_may_fall,
+                                       bool new_day)
 {
     const ACTUAL_COMP *top = top_league(association.group);
     if (!top)
@@ -538,16 +546,18 @@ void DIVISION_WATCH::watch_association(const std::string &code, ASSOCIATION &ass
         association.due = association.season;
     association.season = season;
     if (association.due < 0) {
+        // Taken afresh at every pass, so the last play-off result before the roll is in.
         // Only what the game keeps is read: asking a competition whether it is complete
         // would mark it so.
         if (roll_may_fall)
             association.before.take(code, association.group);
-        else
+        else if (association.before.taken())
             association.before = ROLL_SNAPSHOT();
         return;
     }
     // The new season's tables may start some days after the roll.
-    if (!ROLL_SNAPSHOT::tables_ready(code, static_cast<uint16_t>(association.due + 1)) && ++association.waited <= 60)
+    if (!ROLL_SNAPSHOT::tables_ready(code, static_cast<uint16_t>(association.due + 1)) &&
+        (association.waited += new_day) <= 60)
         return;
     for (const std::string &failure : association.before.check_after(code, association.group))
         failures.push_back(code + " " + text(association.due) + ": " + failure);

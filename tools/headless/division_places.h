@@ -92,8 +92,7 @@ private:
 class DIVISION_WATCH
 {
 public:
-    // Between the driver's commands, while a game is in progress; the work is done once a
-    // day.
+    // Between the driver's commands, while a game is in progress.
     void watch();
 
     // Each failed check, "CODE YEAR: text".
@@ -112,10 +111,12 @@ private:
         // The season year whose roll waits for the new tables, and the days waited.
         int32_t due = -1;
         int32_t waited = 0;
+        // The days the roll has been pending.
+        int32_t pending = 0;
         int32_t checked = 0;
     };
 
-    void watch_association(const std::string &code, ASSOCIATION &association, bool roll_may_fall);
+    void watch_association(const std::string &code, ASSOCIATION &association, bool roll_may_fall, bool new_day);
 
     int64_t last_day = -1;
     std::map<std::string, ASSOCIATION> associations;
