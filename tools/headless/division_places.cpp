@@ -1,6 +1,7 @@
 #include "tools/headless/division_places.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/cup_stage.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/rule_group.h"
@@ -296,6 +297,27 @@ ACTUAL_COMP *top_league(RULE_GROUP *group)
     return nullptr;
 }
 
+// The stages not finished of the group's leagues not yet complete, ": id stage n (kind)"
+// each, read without asking the stages.
+std::string unfinished_stages(RULE_GROUP *group)
+{
+    std::string found;
+    for (int32_t i = 0; i < group->get_comps().get_count(); ++i) {
+        const ACTUAL_COMP *comp = group->get_comps().get(i);
+        if (!comp || !comp->is_active(true) || !is_league(comp) || comp->is_complete_flag())
+            continue;
+        for (int32_t n = 0; n < comp->get_stage_list_count(); ++n) {
+            const STAGE *stage = comp->get_stage(n);
+            if (!stage || stage->is_virtual() || stage->is_finished())
+                continue;
+            const auto *cup = dynamic_cast<const CUP_STAGE *>(stage);
+            found += (found.empty() ? ": " : ", ") + text(comp->get_unique_id()) + " stage " + text(n) +
+                     (cup ? " (a cup of " + text(cup->get_entry_count()) + " entries)" : "");
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 int32_t division_of(const TEAM *team)
@@ -524,7 +546,7 @@ void DIVISION_WATCH::watch()
             association.pending = settings && settings->roll_pending ? association.pending + 1 : 0;
             if (association.pending == 61)
                 failures.push_back(code + " " + text(association.season) +
-                                   ": the roll has waited 60 days for its leagues");
+                                   ": the roll has waited 60 days for its leagues" + unfinished_stages(group));
         }
         // A roll can fall at the start of a new day: on the season's first day, or on any
         // day while it waits for the leagues. One step of the clock may run from the
