@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -205,12 +206,12 @@ bool in_years(const DIVISION_PLACES &row, uint16_t season_year)
     return row.first_year <= season_year && season_year <= row.last_year;
 }
 
-std::vector<TEAM *> final_table(int32_t id)
+std::vector<std::pair<TEAM *, int32_t>> final_table(int32_t id)
 {
-    std::vector<TEAM *> teams;
+    std::vector<std::pair<TEAM *, int32_t>> teams;
     const LEAGUE_STAGE *table = table_of(id);
     for (int32_t r = 0; table && r < table->get_team_count(); ++r)
-        teams.push_back(dynamic_cast<TEAM *>(table->get_row(r)->team));
+        teams.emplace_back(dynamic_cast<TEAM *>(table->get_row(r)->team), table->get_row(r)->overall.points);
     return teams;
 }
 
@@ -231,9 +232,36 @@ struct EXTRAS
     int32_t down = 0;
 };
 
-EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<TEAM *> &table, std::vector<std::string> &failures)
+// The table as its places were decided: a tie play-off settles a place between clubs level
+// on points, so among such clubs those that went up come first and those that went down
+// last.
+std::vector<TEAM *> decided_order(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM *, int32_t>> &rows)
+{
+    std::vector<std::pair<TEAM *, int32_t>> sorted = rows;
+    const auto rank = [&](const TEAM *team) {
+        const int32_t now = team ? division_of(team) : -1;
+        return goes(now, row.up) ? 0 : goes(now, row.down) ? 2 : 1;
+    };
+    for (size_t first = 0; first < sorted.size();) {
+        size_t last = first + 1;
+        while (last < sorted.size() && sorted[last].second == sorted[first].second)
+            ++last;
+        std::stable_sort(sorted.begin() + static_cast<std::ptrdiff_t>(first),
+                         sorted.begin() + static_cast<std::ptrdiff_t>(last),
+                         [&](const auto &a, const auto &b) { return rank(a.first) < rank(b.first); });
+        first = last;
+    }
+    std::vector<TEAM *> teams;
+    for (const auto &[team, points] : sorted)
+        teams.push_back(team);
+    return teams;
+}
+
+EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM *, int32_t>> &rows,
+                   std::vector<std::string> &failures)
 {
     EXTRAS extras;
+    const std::vector<TEAM *> table = decided_order(row, rows);
     const int32_t count = static_cast<int32_t>(table.size());
     const int32_t own = division_or_parent(running(row.id));
     const std::string division = text(row.id) + " (the season's table)";

@@ -82,8 +82,8 @@ private:
     // Team, division joined (its parent when it has one).
     std::vector<std::pair<TEAM *, int32_t>> moves;
     std::set<int32_t> leagues;
-    // Each division's final table, in order.
-    std::map<int32_t, std::vector<TEAM *>> tables;
+    // Each division's final table, in order: club and points.
+    std::map<int32_t, std::vector<std::pair<TEAM *, int32_t>>> tables;
 };
 
 // Watches every association with division tables through a run: each day on which its
