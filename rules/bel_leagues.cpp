@@ -162,6 +162,53 @@ LEAGUE_STAGE *finished_table(const ACTUAL_COMP &comp)
     return table && table->get_state(false) == 2 ? table : nullptr;
 }
 
+// The clubs a finished third-division group sends into the promotion play-off cup, whose
+// rounds have room for three of each group. The group's table sends its period winners
+// and the clubs on its play-off places: a champion that won a period, or a winner below
+// those places, makes them more or fewer than three, and a cup with a club too many or too
+// few never ends, which would hold the season's roll for ever. So the period winners come
+// first, then the table's other play-off clubs, then the best-placed clubs that neither go
+// up nor down, each in table order, up to three.
+void add_period_winners(const ACTUAL_COMP &group, ARRAY<TEAM *, int16_t> &teams)
+{
+    constexpr int32_t per_group = 3;
+    LEAGUE_STAGE *table = finished_table(group);
+    if (!table)
+        return;
+    table->sort_table(table_kinds::overall, false);
+    ARRAY<TEAM *, int16_t> sent;
+    table->get_teams_for_next_stage(NEXT_STAGE_INFO(bel_ids::promotion_playoff), sent, 255);
+    const auto holds = [](const ARRAY<TEAM *, int16_t> &list, const TEAM *team) {
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            if (list.get(i) == team)
+                return true;
+        return false;
+    };
+    ARRAY<TEAM *, int16_t> winners;
+    auto *periods = group.get_stage_list_count() > 1 ? dynamic_cast<GROUP_STAGE *>(group.get_stage(1)) : nullptr;
+    for (int32_t p = 0; periods && p < periods->get_group_count(); ++p) {
+        LEAGUE_STAGE *period = periods->get_group(p);
+        if (period)
+            period->sort_table(table_kinds::overall, false);
+        if (period && period->get_team_count() > 0 && period->get_row(0))
+            winners.add(period->get_row(0)->team);
+    }
+    ARRAY<TEAM *, int16_t> chosen;
+    for (int32_t pass = 0; pass < 3; ++pass)
+        for (int32_t r = 0; r < table->get_team_count() && chosen.get_count() < per_group; ++r) {
+            const LEAGUE_TEAM *row = table->get_row(r);
+            TEAM *team = row ? row->team : nullptr;
+            if (!team || holds(chosen, team))
+                continue;
+            const bool sent_on = holds(sent, team);
+            if ((pass == 0 && sent_on && holds(winners, team)) || (pass == 1 && sent_on) ||
+                (pass == 2 && row->fate == row_fates::none))
+                chosen.add(team);
+        }
+    for (int32_t i = 0; i < chosen.get_count(); ++i)
+        teams.add(chosen.get(i));
+}
+
 bool top_three(const ACTUAL_COMP &comp, TEAM *&first, TEAM *&second, TEAM *&third)
 {
     auto *table = comp.get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(0)) : nullptr;
@@ -400,8 +447,7 @@ void BEL_SECOND::build_playoff_cup()
             if (!groups.get(i) || !finished_table(*groups.get(i)))
                 return;
         for (int32_t i = 0; i < groups.get_count(); ++i)
-            finished_table(*groups.get(i))
-                ->get_teams_for_next_stage(NEXT_STAGE_INFO(bel_ids::promotion_playoff), teams, 255);
+            add_period_winners(*groups.get(i), teams);
     }
     table->get_teams_for_next_stage(NEXT_STAGE_INFO(bel_ids::playoff_cup), teams, 255);
     CUP_STAGE *cup = nullptr;

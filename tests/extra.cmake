@@ -39,8 +39,7 @@ if(TARGET test_tools_headless)
   add_dependencies(test_tools_headless headless)
   target_compile_definitions(test_tools_headless PRIVATE BW4_HEADLESS_PROGRAM="$<TARGET_FILE:headless>")
   # What the season tests share.
-  target_sources(test_tools_headless PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools/headless/season_support.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/tools/headless/division_places.cpp)
+  target_sources(test_tools_headless PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools/headless/season_support.cpp)
 endif()
 add_executable(bw4_server_game_smoke ${CMAKE_CURRENT_SOURCE_DIR}/tools/headless/helpers/server_game_smoke.cpp ${BW4_OBJECTS})
 target_include_directories(bw4_server_game_smoke PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

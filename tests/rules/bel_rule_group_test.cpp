@@ -424,6 +424,67 @@ TEST_F(BelgiumRules, PlayOffsAreBuiltOnceEveryTableTheyNeedHasFinished)
     EXPECT_EQ(second->get_stage_list_count(), 4);
 }
 
+// A group's table sends its period winners and its play-off places on, which are four
+// clubs when its champion won a period and its seventh another: the cup has room for three
+// of each group and would never end with a club too many, holding the roll for ever.
+TEST_F(BelgiumRules, PromotionCupTakesThreeOfEachGroupWithThePeriodWinnersFirst)
+{
+    hold_plain({1});
+    BEL_SECOND *second = make<BEL_SECOND>();
+    BEL_THIRD *third = make<BEL_THIRD>();
+    make<BEL_FOURTH>();
+    add_clubs(second, 18);
+    auto *group_a = dynamic_cast<BEL_THIRD_REGION *>(third->get_children().get(0));
+    auto *group_b = dynamic_cast<BEL_THIRD_REGION *>(third->get_children().get(1));
+    add_clubs(group_a, 16);
+    add_clubs(group_b, 16);
+    add_clubs(comp(6600089), 20);
+    for (ACTUAL_COMP *league : {static_cast<ACTUAL_COMP *>(second), static_cast<ACTUAL_COMP *>(group_a),
+                                static_cast<ACTUAL_COMP *>(group_b)}) {
+        league->create_first_stages(true);
+        ASSERT_EQ(league->get_stage_list_count(), 2);
+    }
+    finish_table(*table_of(*second));
+    second->on_stage_finished(second->get_stage(0));
+
+    finish_table(*table_of(*group_a));
+    LEAGUE_STAGE *table = table_of(*group_a);
+    TEAM *champion = table->get_row(0)->team;
+    TEAM *runner_up = table->get_row(1)->team;
+    TEAM *third_placed = table->get_row(2)->team;
+    TEAM *seventh = table->get_row(6)->team;
+    // The periods' winners: the champion, the runner-up and the seventh.
+    auto *periods = dynamic_cast<GROUP_STAGE *>(group_a->get_stage(1));
+    ASSERT_NE(periods, nullptr);
+    ASSERT_EQ(periods->get_group_count(), 3);
+    const TEAM *winners[] = {champion, runner_up, seventh};
+    for (int32_t p = 0; p < 3; ++p) {
+        LEAGUE_STAGE *period = periods->get_group(p);
+        ASSERT_NE(period, nullptr);
+        for (int32_t r = 0; r < period->get_team_count(); ++r) {
+            LEAGUE_TEAM *row = period->get_row(r);
+            row->overall.played = 10;
+            row->overall.points = static_cast<int16_t>(row->team == winners[p] ? 30 : 10);
+        }
+    }
+    // The play-off places below the champion and the seventh's period are marked.
+    for (const int32_t r : {1, 2, 3, 6})
+        table->get_row(r)->fate = row_fates::upper_playoff;
+    group_a->on_stage_finished(group_a->get_stage(0));
+    finish_table(*table_of(*group_b));
+    group_b->on_stage_finished(group_b->get_stage(0));
+
+    ASSERT_EQ(second->get_stage_list_count(), 4);
+    const std::vector<TEAM *> cup_teams = teams_of(*second->get_stage(3));
+    ASSERT_EQ(cup_teams.size(), 7u);
+    EXPECT_EQ(cup_teams[0], runner_up);
+    EXPECT_EQ(cup_teams[1], seventh);
+    EXPECT_EQ(cup_teams[2], third_placed);
+    for (int32_t i = 3; i < 6; ++i)
+        EXPECT_EQ(cup_teams[i]->get_division(), group_b) << i;
+    EXPECT_EQ(cup_teams[6], table_of(*second)->get_row(15)->team);
+}
+
 TEST_F(BelgiumRules, ThirdDivisionGroupsRelegateByTheirSizeAndTakeTheirPlacesInTurn)
 {
     hold_plain({2});

@@ -18,6 +18,7 @@
 #include "kernel/kernel.h"
 #include "platform/control.h"
 #include "platform/host/host.h"
+#include "tools/headless/division_places.h"
 #include "tools/headless/season_report.h"
 
 #include <cstdio>
@@ -188,10 +189,14 @@ bool HEADLESS_GAME::start()
 
 bool HEADLESS_GAME::pass()
 {
-    // The report reads the game only between commands: a load or a new game rebuilds it.
-    if (season_report && get_game().is_game_in_progress() &&
-        get_game().get_deferred_command() == deferred_commands::none)
-        season_report->watch(reports);
+    // The watchers read the game only between commands: a load or a new game rebuilds it.
+    if ((season_report || division_watch) && get_game().is_game_in_progress() &&
+        get_game().get_deferred_command() == deferred_commands::none) {
+        if (season_report)
+            season_report->watch(reports);
+        if (division_watch)
+            division_watch->watch();
+    }
     ++passes;
     ticks += ticks_per_pass;
     host::set_manual_ticks(ticks);

@@ -15,6 +15,7 @@
 #include <vector>
 
 class KERNEL;
+class DIVISION_WATCH;
 class SEASON_REPORT;
 class QV_SHORT_DATE;
 class GAME;
@@ -104,6 +105,9 @@ public:
     // The writer shown the game before every pass, none by default; the caller keeps it.
     void set_season_report(SEASON_REPORT *report) { season_report = report; }
     SEASON_REPORT *get_season_report() const { return season_report; }
+    // The watch of the associations' rolls shown the game before every pass, none by
+    // default; the caller keeps it.
+    void set_division_watch(DIVISION_WATCH *watch) { division_watch = watch; }
     LIMITS limits;
 
 private:
@@ -138,6 +142,7 @@ private:
     int64_t passes = 0;
     bool window_added = false;
     SEASON_REPORT *season_report = nullptr;
+    DIVISION_WATCH *division_watch = nullptr;
     std::string failure;
     std::vector<std::string> reports;
 };

@@ -4,6 +4,7 @@
 
 #include "foundation/qv_date.h"
 #include "tools/headless/checkpoints.h"
+#include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/season_report.h"
 
@@ -24,7 +25,7 @@ const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule higher_id|draws|reputation|none] [-report FOLDER] [-describe]\n"
-    "                [-timings] [-settled]\n"
+    "                [-timings] [-settled] [-divisions]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "  -program   the program folder: its \"data\" folder, the preferences and the lock\n"
     "  -world     a world's files, copied to the database folder found from the program folder\n"
@@ -43,6 +44,9 @@ const char *const usage =
     "  -describe  prints the date, the competitions and their tables at the end\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
     "  -settled   prints the fixtures the stand-in settled in this run at the end\n"
+    "  -divisions checks every association's roll in the run against its divisions' places:\n"
+    "             each division's count, the clubs its table sent up and down, the vacancies\n"
+    "             filled; one line per failed check, then the rolls checked\n"
     "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
     "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days,\n"
     "             with the season report's lines since the checkpoint before as NAME_....report;\n"
@@ -70,6 +74,7 @@ struct OPTIONS
     bool describe = false;
     bool timings = false;
     bool settled = false;
+    bool divisions = false;
     std::string checkpoints;
     long checkpoint_seed = -1;
     std::string checkpoint_name = "checkpoint";
@@ -105,6 +110,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-settled") {
             options.settled = true;
+            continue;
+        }
+        if (name == "-divisions") {
+            options.divisions = true;
             continue;
         }
         if (name == "-check") {
@@ -296,6 +305,9 @@ int main(int argc, char **argv)
     SEASON_REPORT report(options.report);
     if (!options.report.empty())
         driver.set_season_report(&report);
+    DIVISION_WATCH division_watch;
+    if (options.divisions)
+        driver.set_division_watch(&division_watch);
     bool ok = step(driver.start(), "start", driver);
     if (ok && !options.load.empty())
         ok = step(driver.load(options.load), "load " + options.load, driver);
@@ -331,6 +343,12 @@ int main(int argc, char **argv)
         std::printf("report: FAILED: %s\n", report.get_failure().c_str());
         ok = false;
     }
+    if (options.divisions) {
+        for (const std::string &failure : division_watch.get_failures())
+            std::printf("divisions: FAILED: %s\n", failure.c_str());
+        std::printf("divisions: %d rolls checked (%s), %d failed checks\n", static_cast<int>(division_watch.get_checked()),
+                    division_watch.describe_checked().c_str(), static_cast<int>(division_watch.get_failures().size()));
+    }
     if (options.settled)
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
     if (ok && options.check) {
@@ -344,5 +362,5 @@ int main(int argc, char **argv)
             std::printf("%s\n", line.c_str());
         ok = step(ok, "check checkpoints", driver);
     }
-    return ok ? 0 : 1;
+    return ok && division_watch.get_failures().empty() ? 0 : 1;
 }

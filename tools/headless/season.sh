@@ -4,7 +4,8 @@
 # from the "world" preset at its default size to 1 August 2005, saving at every checkpoint
 # and checking each in a fresh run: a save loaded and saved again at once gives the same
 # bytes, and played on to the next checkpoint it saves what the run saved there, with the
-# same season report lines (the reports go into the run's program folder). Prints the
+# same season report lines (the reports go into the run's program folder). Every roll of
+# every association is checked against its divisions' places. Prints the
 # run's lines and the reports' count by text; ends non-zero when any step or check failed,
 # leaving the run's folder behind for a look.
 #
@@ -35,7 +36,7 @@ fi
 
 echo "western Europe, three seasons to 1 August 2005, checkpoints from seed $seed"
 "$build/headless" -program "$scratch/program" -auto "$foreground" -rule reputation \
-  -no-transfers -checkpoints "$checkpoints" -checkpoint-seed "$seed" -check -timings \
+  -no-transfers -checkpoints "$checkpoints" -checkpoint-seed "$seed" -check -divisions -timings \
   >"$scratch/season.log" 2>"$scratch/reports.log"
 status=$?
 

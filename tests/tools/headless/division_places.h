@@ -1,80 +1,20 @@
-// The divisions each association plays, with the clubs each holds in a season and the
-// places its table gives up and down, and the check of a season's roll against them.
+// The division tables and the roll check of the headless tool, with a roll whose failed
+// checks are the test's failures.
 #pragma once
 
-#include <cstdint>
-#include <map>
-#include <set>
+#include "tools/headless/division_places.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
-#include <utility>
-#include <vector>
 
-class RULE_GROUP;
-class TEAM;
-
-// The competition no league of a nation holds: clubs that left the leagues wait there.
-constexpr int32_t non_league_pool = 1301432;
-
-// Clubs going one way out of a table: those on the first (or last) `straight` places go,
-// and of the clubs on the `play_off` places next to them between `fewest` and `most` go
-// too. With `swaps` the play-off is a tie against the division the clubs go to, so as many
-// go one way as come the other.
-struct DIVISION_MOVE
-{
-    int32_t to;
-    int16_t straight;
-    int16_t play_off;
-    int16_t fewest;
-    int16_t most;
-    bool swaps;
-};
-
-// A played division (a regional one by its own id) in the seasons from `first_year` to
-// `last_year`: the clubs it holds and where its table sends them.
-struct DIVISION_PLACES
-{
-    const char *code;
-    int32_t id;
-    uint16_t first_year;
-    uint16_t last_year;
-    int16_t clubs;
-    DIVISION_MOVE up;
-    DIVISION_MOVE down;
-};
-
-// The row of a division for a season year, none when the table has none.
-const DIVISION_PLACES *division_places(int32_t id, uint16_t season_year);
-
-// The rows of an association.
-std::vector<const DIVISION_PLACES *> association_places(const std::string &code);
-
-// What an association's season looked like just before its roll, and after it, the
-// check that every division holds its count, exactly the clubs its table sent up and down
-// have moved, vacancies were filled from the division below or the pool, and no club is
-// lost or in two tables.
-class DIVISION_ROLL
+class DIVISION_ROLL : public ROLL_SNAPSHOT
 {
 public:
-    // While every league of the group is complete; false (nothing taken) while one is not.
-    bool take_before(const std::string &code, RULE_GROUP *group);
-    bool taken() const { return season_year != 0; }
-
     // After the roll, once the new season's tables exist (non-fatal failures).
-    void check_after(const std::string &code, RULE_GROUP *group) const;
-
-    // True once every division of the association that the game plays has a table.
-    static bool tables_ready(const std::string &code, uint16_t season_year);
-
-private:
-    uint16_t season_year = 0;
-    std::map<TEAM *, int32_t> divisions;
-    // Team, division joined (its parent when it has one).
-    std::vector<std::pair<TEAM *, int32_t>> moves;
-    std::set<int32_t> leagues;
-    // Each division's final table, in order.
-    std::map<int32_t, std::vector<TEAM *>> tables;
+    void check_after(const std::string &code, RULE_GROUP *group) const
+    {
+        for (const std::string &failure : ROLL_SNAPSHOT::check_after(code, group))
+            ADD_FAILURE() << code << " " << get_season_year() << ": " << failure;
+    }
 };
-
-// The played division a club is in, its parent's when it plays in a regional part of one
-// (none: -1).
-int32_t division_of(const TEAM *team);

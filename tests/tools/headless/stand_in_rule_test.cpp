@@ -377,5 +377,10 @@ TEST(HeadlessCommand, TakesTheReputationRuleAndSaysHowManyFixturesItSettled)
     const auto [refused, refused_status] = run_command(program + " -rule strongest -load missing");
     EXPECT_NE(refused_status, 0);
     EXPECT_NE(refused.find("no result rule \"strongest\""), std::string::npos) << refused;
+
+    // The division check says how many rolls it checked, none here.
+    const auto [checked, checked_status] = run_command(program + " -divisions -load missing");
+    EXPECT_NE(checked_status, 0);
+    EXPECT_NE(checked.find("divisions: 0 rolls checked"), std::string::npos) << checked;
 }
 #endif

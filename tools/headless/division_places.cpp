@@ -1,19 +1,22 @@
-#include "division_places.h"
-
-#include "season_support.h"
+#include "tools/headless/division_places.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/cup_stage.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
+#include "competitions/rule_group_settings.h"
 #include "competitions/team_division_change.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
-
-#include <gtest/gtest.h>
+#include "foundation/qv_date.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -134,6 +137,35 @@ const DIVISION_PLACES places[] = {
 // the best-reputed of the division below.
 const int32_t filled_from_own_list[] = {130024, 2, 8154824};
 
+bool is_league(const ACTUAL_COMP *comp)
+{
+    return comp->get_type_code() == comp_types::top_league || comp->get_type_code() == comp_types::lower_league;
+}
+
+// Complete as the season's roll asks it: a league whose clubs go on into another's
+// play-off is over once its own table is.
+bool is_over(ACTUAL_COMP *comp)
+{
+    return comp->is_complete_flag() || comp->is_complete(true, false, -1, true);
+}
+
+int32_t id_of(const COMP *comp)
+{
+    return comp ? comp->get_unique_id() : -1;
+}
+
+ACTUAL_COMP *running(int32_t id)
+{
+    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
+}
+
+LEAGUE_STAGE *table_of(int32_t id)
+{
+    ACTUAL_COMP *comp = running(id);
+    return comp && comp->get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp->get_stage(0)) : nullptr;
+}
+
 int32_t division_or_parent(const COMP *comp)
 {
     auto *actual = dynamic_cast<const ACTUAL_COMP *>(comp);
@@ -169,18 +201,28 @@ bool plays(const DIVISION_PLACES &row)
     return comp && comp->is_active(true);
 }
 
-std::vector<TEAM *> final_table(int32_t id)
+bool in_years(const DIVISION_PLACES &row, uint16_t season_year)
 {
-    std::vector<TEAM *> teams;
+    return row.first_year <= season_year && season_year <= row.last_year;
+}
+
+std::vector<std::pair<TEAM *, int32_t>> final_table(int32_t id)
+{
+    std::vector<std::pair<TEAM *, int32_t>> teams;
     const LEAGUE_STAGE *table = table_of(id);
     for (int32_t r = 0; table && r < table->get_team_count(); ++r)
-        teams.push_back(dynamic_cast<TEAM *>(table->get_row(r)->team));
+        teams.emplace_back(dynamic_cast<TEAM *>(table->get_row(r)->team), table->get_row(r)->overall.points);
     return teams;
 }
 
 bool goes(int32_t now, const DIVISION_MOVE &move)
 {
     return move.straight + move.play_off > 0 && now == move.to;
+}
+
+std::string text(int32_t number)
+{
+    return std::to_string(number);
 }
 
 // The clubs a table sent beyond its straight places, up and down.
@@ -190,41 +232,74 @@ struct EXTRAS
     int32_t down = 0;
 };
 
-EXTRAS check_table(const std::string &code, const DIVISION_PLACES &row, const std::vector<TEAM *> &table,
-                   uint16_t season)
+// The table as its places were decided: a tie play-off settles a place between clubs level
+// on points, so among such clubs those that went up come first and those that went down
+// last.
+std::vector<TEAM *> decided_order(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM *, int32_t>> &rows)
+{
+    std::vector<std::pair<TEAM *, int32_t>> sorted = rows;
+    const auto rank = [&](const TEAM *team) {
+        const int32_t now = team ? division_of(team) : -1;
+        return goes(now, row.up) ? 0 : goes(now, row.down) ? 2 : 1;
+    };
+    for (size_t first = 0; first < sorted.size();) {
+        size_t last = first + 1;
+        while (last < sorted.size() && sorted[last].second == sorted[first].second)
+            ++last;
+        std::stable_sort(sorted.begin() + static_cast<std::ptrdiff_t>(first),
+                         sorted.begin() + static_cast<std::ptrdiff_t>(last),
+                         [&](const auto &a, const auto &b) { return rank(a.first) < rank(b.first); });
+        first = last;
+    }
+    std::vector<TEAM *> teams;
+    for (const auto &[team, points] : sorted)
+        teams.push_back(team);
+    return teams;
+}
+
+EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM *, int32_t>> &rows,
+                   std::vector<std::string> &failures)
 {
     EXTRAS extras;
+    const std::vector<TEAM *> table = decided_order(row, rows);
     const int32_t count = static_cast<int32_t>(table.size());
     const int32_t own = division_or_parent(running(row.id));
-    EXPECT_EQ(count, row.clubs) << code << " " << row.id << " in " << season;
+    const std::string division = text(row.id) + " (the season's table)";
+    if (count != row.clubs)
+        failures.push_back(division + " held " + text(count) + " clubs, not " + text(row.clubs));
     for (int32_t p = 0; p < count; ++p) {
         const TEAM *team = table[p];
-        const int32_t now = division_of(team);
+        const int32_t now = team ? division_of(team) : -1;
         const bool up = goes(now, row.up);
         const bool down = goes(now, row.down);
         const auto where = [&] {
-            return code + " " + std::to_string(row.id) + " in " + std::to_string(season) + ": place " +
-                   std::to_string(p + 1) + " (team " + std::to_string(team_id(team)) + ") now in " + std::to_string(now);
+            return text(row.id) + " place " + text(p + 1) + " (team " + text(team_id(team)) + ") now in " + text(now);
         };
         if (p < row.up.straight) {
-            EXPECT_TRUE(up) << where() << ", not promoted";
+            if (!up)
+                failures.push_back(where() + ", not promoted");
         } else if (p >= count - row.down.straight) {
-            EXPECT_TRUE(down) << where() << ", not relegated";
+            if (!down)
+                failures.push_back(where() + ", not relegated");
         } else if (up) {
-            EXPECT_LT(p, row.up.straight + row.up.play_off) << where() << ", promoted from no promotion place";
+            if (p >= row.up.straight + row.up.play_off)
+                failures.push_back(where() + ", promoted from no promotion place");
             ++extras.up;
         } else if (down) {
-            EXPECT_GE(p, count - row.down.straight - row.down.play_off)
-                << where() << ", relegated from no relegation place";
+            if (p < count - row.down.straight - row.down.play_off)
+                failures.push_back(where() + ", relegated from no relegation place");
             ++extras.down;
-        } else {
-            EXPECT_EQ(now, own) << where() << ", moved from a place that stays";
+        } else if (now != own) {
+            failures.push_back(where() + ", moved from a place that stays");
         }
     }
-    EXPECT_GE(extras.up, row.up.fewest) << code << " " << row.id << " in " << season << ": promoted by play-off";
-    EXPECT_LE(extras.up, row.up.most) << code << " " << row.id << " in " << season << ": promoted by play-off";
-    EXPECT_GE(extras.down, row.down.fewest) << code << " " << row.id << " in " << season << ": relegated by play-off";
-    EXPECT_LE(extras.down, row.down.most) << code << " " << row.id << " in " << season << ": relegated by play-off";
+    const auto within = [&](int32_t moved, const DIVISION_MOVE &move, const char *what) {
+        if (moved < move.fewest || moved > move.most)
+            failures.push_back(text(row.id) + " " + what + " " + text(moved) + " by play-off, not " +
+                               text(move.fewest) + (move.most != move.fewest ? " to " + text(move.most) : ""));
+    };
+    within(extras.up, row.up, "promoted");
+    within(extras.down, row.down, "relegated");
     return extras;
 }
 
@@ -237,6 +312,38 @@ int32_t first_teams_in(int32_t id)
         count += is_first_team(team) && id_of(team->get_division()) == id;
     }
     return count;
+}
+
+// The association's first active league: its season year moves on at the roll.
+ACTUAL_COMP *top_league(RULE_GROUP *group)
+{
+    for (int32_t i = 0; i < group->get_comps().get_count(); ++i) {
+        ACTUAL_COMP *comp = group->get_comps().get(i);
+        if (comp && comp->is_active(true) && is_league(comp))
+            return comp;
+    }
+    return nullptr;
+}
+
+// The stages not finished of the group's leagues not yet complete, ": id stage n (kind)"
+// each, read without asking the stages.
+std::string unfinished_stages(RULE_GROUP *group)
+{
+    std::string found;
+    for (int32_t i = 0; i < group->get_comps().get_count(); ++i) {
+        const ACTUAL_COMP *comp = group->get_comps().get(i);
+        if (!comp || !comp->is_active(true) || !is_league(comp) || comp->is_complete_flag())
+            continue;
+        for (int32_t n = 0; n < comp->get_stage_list_count(); ++n) {
+            const STAGE *stage = comp->get_stage(n);
+            if (!stage || stage->is_virtual() || stage->is_finished())
+                continue;
+            const auto *cup = dynamic_cast<const CUP_STAGE *>(stage);
+            found += (found.empty() ? ": " : ", ") + text(comp->get_unique_id()) + " stage " + text(n) +
+                     (cup ? " (a cup of " + text(cup->get_entry_count()) + " entries)" : "");
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -252,7 +359,7 @@ int32_t division_of(const TEAM *team)
 const DIVISION_PLACES *division_places(int32_t id, uint16_t season_year)
 {
     for (const DIVISION_PLACES &row : places)
-        if (row.id == id && row.first_year <= season_year && season_year <= row.last_year)
+        if (row.id == id && in_years(row, season_year))
             return &row;
     return nullptr;
 }
@@ -266,10 +373,10 @@ std::vector<const DIVISION_PLACES *> association_places(const std::string &code)
     return rows;
 }
 
-bool DIVISION_ROLL::tables_ready(const std::string &code, uint16_t season_year)
+bool ROLL_SNAPSHOT::tables_ready(const std::string &code, uint16_t season_year)
 {
     for (const DIVISION_PLACES *row : association_places(code)) {
-        if (row->first_year > season_year || season_year > row->last_year || !plays(*row))
+        if (!in_years(*row, season_year) || !plays(*row))
             continue;
         if (!table_of(row->id))
             return false;
@@ -277,15 +384,23 @@ bool DIVISION_ROLL::tables_ready(const std::string &code, uint16_t season_year)
     return true;
 }
 
-bool DIVISION_ROLL::take_before(const std::string &code, RULE_GROUP *group)
+bool ROLL_SNAPSHOT::take_before(const std::string &code, RULE_GROUP *group)
 {
-    DIVISION_ROLL before;
+    for (int32_t i = 0; i < group->get_comps().get_count(); ++i) {
+        ACTUAL_COMP *comp = group->get_comps().get(i);
+        if (comp && comp->is_active(true) && is_league(comp) && !is_over(comp))
+            return false;
+    }
+    return take(code, group);
+}
+
+bool ROLL_SNAPSHOT::take(const std::string &code, RULE_GROUP *group)
+{
+    ROLL_SNAPSHOT before;
     for (int32_t i = 0; i < group->get_comps().get_count(); ++i) {
         ACTUAL_COMP *comp = group->get_comps().get(i);
         if (!comp || !comp->is_active(true) || !is_league(comp))
             continue;
-        if (!is_over(comp))
-            return false;
         if (before.season_year == 0)
             before.season_year = comp->get_season_year();
         before.leagues.insert(comp->get_unique_id());
@@ -301,42 +416,53 @@ bool DIVISION_ROLL::take_before(const std::string &code, RULE_GROUP *group)
     if (before.season_year == 0)
         return false;
     for (const DIVISION_PLACES *row : association_places(code))
-        if (row->first_year <= before.season_year && before.season_year <= row->last_year && plays(*row))
+        if (in_years(*row, before.season_year) && plays(*row))
             before.tables[row->id] = final_table(row->id);
     before.divisions = divisions_of_nation(group->get_nation());
     *this = std::move(before);
     return true;
 }
 
-void DIVISION_ROLL::check_after(const std::string &code, RULE_GROUP *group) const
+std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RULE_GROUP *group) const
 {
-    ASSERT_TRUE(taken()) << code << " rolled before its leagues completed";
+    std::vector<std::string> failures;
+    if (!taken()) {
+        failures.push_back(code + " rolled before its leagues completed");
+        return failures;
+    }
     const uint16_t next = static_cast<uint16_t>(season_year + 1);
 
     // Every played division holds its count.
     std::set<int32_t> played;
     for (const DIVISION_PLACES *row : association_places(code)) {
-        if (row->first_year > next || next > row->last_year || !plays(*row))
+        if (!in_years(*row, next) || !plays(*row))
             continue;
         played.insert(row->id);
         played.insert(division_or_parent(running(row->id)));
         const LEAGUE_STAGE *table = table_of(row->id);
-        ASSERT_NE(table, nullptr) << code << " " << row->id << " has no table in " << next;
-        EXPECT_EQ(table->get_team_count(), row->clubs) << code << " " << row->id << " in " << next;
-        EXPECT_EQ(first_teams_in(row->id), row->clubs) << code << " " << row->id << " in " << next;
+        if (!table) {
+            failures.push_back(text(row->id) + " has no table in " + text(next));
+            continue;
+        }
+        if (table->get_team_count() != row->clubs)
+            failures.push_back(text(row->id) + " plays " + text(table->get_team_count()) + " clubs in " + text(next) +
+                               ", not " + text(row->clubs));
+        const int32_t members = first_teams_in(row->id);
+        if (members != row->clubs)
+            failures.push_back(text(row->id) + " holds " + text(members) + " clubs in " + text(next) + ", not " +
+                               text(row->clubs));
     }
 
     // Exactly the clubs each table sent up and down have moved, play-off winners included,
     // and a play-off between two divisions sent as many one way as the other.
     std::map<int32_t, EXTRAS> extras;
     for (const auto &[id, table] : tables)
-        extras[id] = check_table(code, *division_places(id, season_year), table, season_year);
+        extras[id] = check_table(*division_places(id, season_year), table, failures);
     for (const auto &[id, moved] : extras) {
         const DIVISION_PLACES *row = division_places(id, season_year);
-        if (row->up.swaps && extras.count(row->up.to)) {
-            EXPECT_EQ(moved.up, extras.at(row->up.to).down)
-                << code << " " << id << " in " << season_year << ": play-offs with " << row->up.to;
-        }
+        if (row->up.swaps && extras.count(row->up.to) && moved.up != extras.at(row->up.to).down)
+            failures.push_back(text(id) + " sent " + text(moved.up) + " up by play-off against " + text(row->up.to) +
+                               ", which sent " + text(extras.at(row->up.to).down) + " down");
     }
 
     // The clubs the roll decided moved as decided; no other club of a played league moved.
@@ -348,20 +474,26 @@ void DIVISION_ROLL::check_after(const std::string &code, RULE_GROUP *group) cons
     std::map<std::pair<int32_t, int32_t>, std::vector<TEAM *>> filled;
     for (const auto &[team, was] : divisions) {
         const auto now = after.find(team);
-        ASSERT_NE(now, after.end()) << code << " lost team " << team->get_unique_id();
+        if (now == after.end()) {
+            failures.push_back("team " + text(team->get_unique_id()) + " of " + text(was) + " was lost");
+            continue;
+        }
         const auto move = decided.find(team);
         if (move != decided.end()) {
-            EXPECT_EQ(now->second, move->second) << code << " team " << team->get_unique_id() << " from " << was;
+            if (now->second != move->second)
+                failures.push_back("team " + text(team->get_unique_id()) + " of " + text(was) + " went to " +
+                                   text(now->second) + ", not " + text(move->second) + " as decided");
             continue;
         }
         if (leagues.count(was)) {
-            EXPECT_EQ(now->second, was) << code << " team " << team->get_unique_id() << " moved undecided";
+            if (now->second != was)
+                failures.push_back("team " + text(team->get_unique_id()) + " moved undecided from " + text(was) +
+                                   " to " + text(now->second));
         } else if (played.count(now->second)) {
             filled[{now->second, was}].push_back(team);
         }
-        if (was >= 0) {
-            EXPECT_GE(now->second, 0) << code << " team " << team->get_unique_id() << " lost its division";
-        }
+        if (was >= 0 && now->second < 0)
+            failures.push_back("team " + text(team->get_unique_id()) + " of " + text(was) + " lost its division");
     }
 
     // A vacancy is filled from the division the league's clubs go down to when that one is
@@ -370,28 +502,32 @@ void DIVISION_ROLL::check_after(const std::string &code, RULE_GROUP *group) cons
         const auto &[joined, was] = where;
         std::set<int32_t> sources{non_league_pool, -1};
         for (const DIVISION_PLACES *row : association_places(code))
-            if (row->first_year <= season_year && season_year <= row->last_year && plays(*row) &&
-                division_or_parent(running(row->id)) == joined)
+            if (in_years(*row, season_year) && plays(*row) && division_or_parent(running(row->id)) == joined)
                 sources.insert(row->down.to);
-        EXPECT_TRUE(sources.count(was)) << code << " " << teams.size() << " clubs came up into " << joined
-                                        << " from " << was;
+        if (!sources.count(was))
+            failures.push_back(text(static_cast<int32_t>(teams.size())) + " clubs came up into " + text(joined) +
+                               " from " + text(was));
         // The best-reputed come first; nobody comes from further down while a club of the
         // division below is left.
         int16_t lowest = INT16_MAX;
         for (const TEAM *team : teams)
             lowest = std::min(lowest, team->get_reputation());
+        const bool own_list = std::find(std::begin(filled_from_own_list), std::end(filled_from_own_list), joined) !=
+                              std::end(filled_from_own_list);
+        bool pool_passed = false;
         for (const auto &[team, before] : divisions) {
             if (before == joined || after.at(team) != before || team->get_nation() != teams.front()->get_nation())
                 continue;
-            const bool own_list = std::find(std::begin(filled_from_own_list), std::end(filled_from_own_list),
-                                            joined) != std::end(filled_from_own_list);
-            if (before == was && !own_list) {
-                EXPECT_LE(team->get_reputation(), lowest)
-                    << code << " team " << team->get_unique_id() << " of " << was << " was passed over for " << joined;
+            if (before == was && !own_list && team->get_reputation() > lowest)
+                failures.push_back("team " + text(team->get_unique_id()) + " of " + text(was) + " (reputation " +
+                                   text(team->get_reputation()) + ") was passed over for " + text(joined) +
+                                   " (lowest taken " + text(lowest) + ")");
+            if (!pool_passed && was == non_league_pool && before != non_league_pool && before >= 0 &&
+                sources.count(before)) {
+                failures.push_back(text(joined) + " took clubs from the pool while " + text(before) + " held team " +
+                                   text(team->get_unique_id()));
+                pool_passed = true;
             }
-            if (was == non_league_pool && before != non_league_pool && before >= 0 && sources.count(before))
-                ADD_FAILURE() << code << " " << joined << " took clubs from the pool while " << before
-                              << " held team " << team->get_unique_id();
         }
     }
 
@@ -401,7 +537,91 @@ void DIVISION_ROLL::check_after(const std::string &code, RULE_GROUP *group) cons
         const LEAGUE_STAGE *table = table_of(id);
         for (int32_t r = 0; table && r < table->get_team_count(); ++r) {
             const TEAM_BASE *team = table->get_row(r)->team;
-            EXPECT_TRUE(seen.insert(team).second) << code << " team " << team_id(team) << " in two tables";
+            if (!seen.insert(team).second)
+                failures.push_back("team " + text(team_id(team)) + " in two tables in " + text(next));
         }
     }
+    return failures;
+}
+
+void DIVISION_WATCH::watch()
+{
+    const DATABASE *database = get_database();
+    const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
+    if (!database || !manager)
+        return;
+    const QV_DATE now = database->get_current_date();
+    const int64_t day = QV_SHORT_DATE(now).get_value();
+    const bool new_day = day != last_day;
+    last_day = day;
+    const QV_DATE tomorrow = now.add_days(1);
+    for (int32_t i = 0; i < manager->get_group_count(); ++i) {
+        RULE_GROUP *group = manager->get_group(i);
+        const NATION *nation = group ? group->get_nation() : nullptr;
+        if (!nation || group->get_kind() != rule_group_kinds::nation)
+            continue;
+        const std::string code = nation->three_letter_code.get_text();
+        if (association_places(code).empty())
+            continue;
+        ASSOCIATION &association = associations[code];
+        // A game loaded or made afresh has groups of its own: what was taken is gone.
+        if (association.group != group)
+            association = ASSOCIATION{group, -1, {}, -1, 0, 0, association.checked};
+        const RULE_GROUP_SETTINGS *settings = group->get_settings();
+        // A roll that waits for its leagues beyond 60 days is a failure, once per wait:
+        // the rolls it holds up are never checked.
+        if (new_day) {
+            association.pending = settings && settings->roll_pending ? association.pending + 1 : 0;
+            if (association.pending == 61)
+                failures.push_back(code + " " + text(association.season) +
+                                   ": the roll has waited 60 days for its leagues" + unfinished_stages(group));
+        }
+        // A roll can fall at the start of a new day: on the season's first day, or on any
+        // day while it waits for the leagues. One step of the clock may run from the
+        // evening into the next day, so the whole day before is watched.
+        const bool roll_may_fall =
+            settings && (settings->roll_pending || tomorrow.get_day_of_year() == settings->season_start_day);
+        watch_association(code, association, roll_may_fall, new_day);
+    }
+}
+
+void DIVISION_WATCH::watch_association(const std::string &code, ASSOCIATION &association, bool roll_may_fall,
+                                       bool new_day)
+{
+    const ACTUAL_COMP *top = top_league(association.group);
+    if (!top)
+        return;
+    const int32_t season = top->get_season_year();
+    if (association.season >= 0 && association.season != season)
+        association.due = association.season;
+    association.season = season;
+    if (association.due < 0) {
+        // Taken afresh at every pass, so the last play-off result before the roll is in.
+        // Only what the game keeps is read: asking a competition whether it is complete
+        // would mark it so.
+        if (roll_may_fall)
+            association.before.take(code, association.group);
+        else if (association.before.taken())
+            association.before = ROLL_SNAPSHOT();
+        return;
+    }
+    // The new season's tables may start some days after the roll.
+    if (!ROLL_SNAPSHOT::tables_ready(code, static_cast<uint16_t>(association.due + 1)) &&
+        (association.waited += new_day) <= 60)
+        return;
+    for (const std::string &failure : association.before.check_after(code, association.group))
+        failures.push_back(code + " " + text(association.due) + ": " + failure);
+    ++checked;
+    ++association.checked;
+    association.due = -1;
+    association.waited = 0;
+    association.before = ROLL_SNAPSHOT();
+}
+
+std::string DIVISION_WATCH::describe_checked() const
+{
+    std::string described;
+    for (const auto &[code, association] : associations)
+        described += (described.empty() ? "" : ", ") + code + " " + text(association.checked);
+    return described;
 }

@@ -1,0 +1,125 @@
+// The divisions each association plays, with the clubs each holds in a season and the
+// places its table gives up and down, the check of a season's roll against them, and the
+// watch that runs that check at every roll of a headless run.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class RULE_GROUP;
+class TEAM;
+
+// The competition no league of a nation holds: clubs that left the leagues wait there.
+constexpr int32_t non_league_pool = 1301432;
+
+// Clubs going one way out of a table: those on the first (or last) `straight` places go,
+// and of the clubs on the `play_off` places next to them between `fewest` and `most` go
+// too. With `swaps` the play-off is a tie against the division the clubs go to, so as many
+// go one way as come the other.
+struct DIVISION_MOVE
+{
+    int32_t to;
+    int16_t straight;
+    int16_t play_off;
+    int16_t fewest;
+    int16_t most;
+    bool swaps;
+};
+
+// A played division (a regional one by its own id) in the seasons from `first_year` to
+// `last_year`: the clubs it holds and where its table sends them.
+struct DIVISION_PLACES
+{
+    const char *code;
+    int32_t id;
+    uint16_t first_year;
+    uint16_t last_year;
+    int16_t clubs;
+    DIVISION_MOVE up;
+    DIVISION_MOVE down;
+};
+
+// The row of a division for a season year, none when the table has none.
+const DIVISION_PLACES *division_places(int32_t id, uint16_t season_year);
+
+// The rows of an association.
+std::vector<const DIVISION_PLACES *> association_places(const std::string &code);
+
+// The played division a club is in, its parent's when it plays in a regional part of one
+// (none: -1).
+int32_t division_of(const TEAM *team);
+
+// What an association's season looked like just before its roll, and after it, the
+// check that every division holds its count, exactly the clubs its table sent up and down
+// have moved, vacancies were filled from the division below or the pool, and no club is
+// lost or in two tables.
+class ROLL_SNAPSHOT
+{
+public:
+    // While every league of the group is complete; false (nothing taken) while one is not.
+    // Asking marks a league complete, as the game's own roll does.
+    bool take_before(const std::string &code, RULE_GROUP *group);
+    // The same without asking: only read, for a watch that must not change the game.
+    // False when the group has no active league.
+    bool take(const std::string &code, RULE_GROUP *group);
+    bool taken() const { return season_year != 0; }
+    uint16_t get_season_year() const { return season_year; }
+
+    // After the roll, once the new season's tables exist: each failed check's text, none
+    // when the roll moved the clubs as the tables say.
+    std::vector<std::string> check_after(const std::string &code, RULE_GROUP *group) const;
+
+    // True once every division of the association that the game plays has a table.
+    static bool tables_ready(const std::string &code, uint16_t season_year);
+
+private:
+    uint16_t season_year = 0;
+    std::map<TEAM *, int32_t> divisions;
+    // Team, division joined (its parent when it has one).
+    std::vector<std::pair<TEAM *, int32_t>> moves;
+    std::set<int32_t> leagues;
+    // Each division's final table, in order: club and points.
+    std::map<int32_t, std::vector<std::pair<TEAM *, int32_t>>> tables;
+};
+
+// Watches every association with division tables through a run: each day on which its
+// roll may fall it takes the association's tables, and once the season has rolled and the
+// new tables exist, checks the roll. The game is only read.
+class DIVISION_WATCH
+{
+public:
+    // Between the driver's commands, while a game is in progress.
+    void watch();
+
+    // Each failed check, "CODE YEAR: text".
+    const std::vector<std::string> &get_failures() const { return failures; }
+    int32_t get_checked() const { return checked; }
+    // The rolls checked by association, "ENG 3, SCO 3, ...".
+    std::string describe_checked() const;
+
+private:
+    struct ASSOCIATION
+    {
+        RULE_GROUP *group = nullptr;
+        // The top league's season year at the last watch.
+        int32_t season = -1;
+        ROLL_SNAPSHOT before;
+        // The season year whose roll waits for the new tables, and the days waited.
+        int32_t due = -1;
+        int32_t waited = 0;
+        // The days the roll has been pending.
+        int32_t pending = 0;
+        int32_t checked = 0;
+    };
+
+    void watch_association(const std::string &code, ASSOCIATION &association, bool roll_may_fall, bool new_day);
+
+    int64_t last_day = -1;
+    std::map<std::string, ASSOCIATION> associations;
+    std::vector<std::string> failures;
+    int32_t checked = 0;
+};
