@@ -324,6 +324,32 @@ bool COMP::read_names_by_value(DATA_STREAM &stream, DATABASE &database)
     return true;
 }
 
+bool COMP::read_language_entry(DATABASE &database, DATA_STREAM &stream)
+{
+    int32_t id = -1;
+    COMP read;
+    if (!stream.read_long(id) || !read.long_name.unpack(stream) || !stream.read_char(read.long_name_grammar) ||
+        !read.short_name.unpack(stream) || !stream.read_char(read.short_name_grammar) ||
+        !read.three_letter_name.unpack(stream))
+        return false;
+    const DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
+    COMP *target = comps ? dynamic_cast<COMP *>(comps->find_by_id(id)) : nullptr;
+    if (target) {
+        target->long_name = read.long_name;
+        target->long_name_grammar = read.long_name_grammar;
+        target->short_name = read.short_name;
+        target->short_name_grammar = read.short_name_grammar;
+        target->three_letter_name = read.three_letter_name;
+    }
+    return true;
+}
+
+bool COMP::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && long_name.pack(stream) && stream.write_char(long_name_grammar) &&
+           short_name.pack(stream) && stream.write_char(short_name_grammar) && three_letter_name.pack(stream);
+}
+
 DATABASE_RECORD *find_record_by_unique_id(const DATABASE_TABLE &table, int32_t unique_id)
 {
     for (int32_t i = 0; i < table.get_count(); ++i) {

@@ -96,6 +96,11 @@ public:
     // short name, its grammar, three-letter name. They go into the client's record of
     // that id when it has one, else into this object.
     bool read_names_by_value(DATA_STREAM &stream, DATABASE &database);
+    // The language file's entry: the unique id, long name, its grammar, short name, its
+    // grammar, three-letter name. The names replace those of the world's competition of
+    // that id; an entry for none is read whole and dropped.
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    bool write_language_entry(DATA_STREAM &stream) const;
 
     COMP_HISTORY *get_history() const { return history.get(); }
     void set_history(COMP_HISTORY *value) { history.set(value); }

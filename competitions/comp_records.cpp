@@ -203,6 +203,33 @@ bool STAGE_NAME::read_names_by_value(DATA_STREAM &stream, DATABASE &database)
     return true;
 }
 
+bool STAGE_NAME::read_language_entry(DATABASE &database, DATA_STREAM &stream)
+{
+    int32_t id = -1;
+    STAGE_NAME read;
+    if (!stream.read_long(id) || !read.long_name.unpack(stream) || !stream.read_char(read.long_name_grammar) ||
+        !read.short_name.unpack(stream) || !stream.read_char(read.short_name_grammar) ||
+        !read.plural_name.unpack(stream) || !stream.read_char(read.plural_name_grammar))
+        return false;
+    const DATABASE_TABLE *names = database.get_table(table_ids::stage_names);
+    if (STAGE_NAME *target = names ? dynamic_cast<STAGE_NAME *>(names->find_by_id(id)) : nullptr) {
+        target->long_name = read.long_name;
+        target->long_name_grammar = read.long_name_grammar;
+        target->short_name = read.short_name;
+        target->short_name_grammar = read.short_name_grammar;
+        target->plural_name = read.plural_name;
+        target->plural_name_grammar = read.plural_name_grammar;
+    }
+    return true;
+}
+
+bool STAGE_NAME::write_language_entry(DATA_STREAM &stream) const
+{
+    return stream.write_long(get_unique_id()) && long_name.pack(stream) && stream.write_char(long_name_grammar) &&
+           short_name.pack(stream) && stream.write_char(short_name_grammar) && plural_name.pack(stream) &&
+           stream.write_char(plural_name_grammar);
+}
+
 bool is_group_stage_name_id(int32_t id)
 {
     for (const auto &range : group_stage_name_ids)

@@ -83,6 +83,10 @@ public:
     // The names as a network client receives them: the unique id, then each name with its
     // grammar. They go into the client's record of that id when it has one, else here.
     bool read_names_by_value(DATA_STREAM &stream, DATABASE &database);
+    // The language file's entry, laid out as above; the names replace those of the
+    // world's stage name of that id, and an entry for none is read whole and dropped.
+    static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
+    bool write_language_entry(DATA_STREAM &stream) const;
 
     RAW_STRING long_name;
     uint8_t long_name_grammar = 0;

@@ -1,5 +1,6 @@
 // The language file's index, which tells each language where its texts begin, and the
 // world builder's writer of the file.
+#include "competitions/comp.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/database.h"
@@ -20,10 +21,11 @@ constexpr const char *database_file_type = ".dat";
 constexpr int32_t section_list_count = 12;
 constexpr int32_t continents_list = 2;
 constexpr int32_t nations_list = 4;
+constexpr int32_t comps_list = 8;
 
-// A list of the section: its count, then each record's entry. The names of continents and
-// nations are written, the codes by which the rule groups find them among them; every other
-// list is written empty.
+// A list of the section: its count, then each record's entry. The names of continents,
+// nations (the codes by which the rule groups find them among them) and competitions,
+// which the world file does not hold, are written; every other list is written empty.
 template <class RECORD> bool write_language_list(const DATABASE_TABLE *table, FILE_STREAM &file)
 {
     std::vector<const RECORD *> records;
@@ -100,6 +102,8 @@ bool DATABASE::save_language_file(const FOLDER &folder)
                 saved = write_language_list<CONTINENT>(get_table(table_ids::continents), file);
             else if (list == nations_list)
                 saved = write_language_list<NATION>(get_table(table_ids::nations), file);
+            else if (list == comps_list)
+                saved = write_language_list<COMP>(get_table(table_ids::competitions), file);
             else
                 saved = file.write_long(0);
         }

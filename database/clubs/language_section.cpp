@@ -1,6 +1,8 @@
 // One language's section of the language file: twelve lists of entries, each list a
 // count and that many entries of one record kind.
 #include "database/clubs/reference_records.h"
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -40,7 +42,7 @@ constexpr LANGUAGE_LIST section_lists[] = {
 // The smallest entry: its unique id.
 constexpr int64_t smallest_entry_bytes = 4;
 
-// False for a kind whose entries this build cannot read: the list cannot be stepped over.
+// False for an entry that cannot be read whole: the rest of its list cannot be found.
 bool read_entry(LANGUAGE_LIST list, DATABASE &database, DATA_STREAM &stream, int16_t file_version)
 {
     switch (list) {
@@ -58,15 +60,18 @@ bool read_entry(LANGUAGE_LIST list, DATABASE &database, DATA_STREAM &stream, int
         return AWARD::read_language_entry(database, stream);
     case LANGUAGE_LIST::stadiums:
         return STADIUM::read_language_entry(database, stream);
+    case LANGUAGE_LIST::stage_names:
+        return STAGE_NAME::read_language_entry(database, stream);
+    case LANGUAGE_LIST::comps:
+        return COMP::read_language_entry(database, stream);
     case LANGUAGE_LIST::regions:
         return REGION::read_language_entry(database, stream);
     case LANGUAGE_LIST::player_types:
         return PLAYER_TYPE::read_player_type_texts(database, stream);
     case LANGUAGE_LIST::media_sources:
         return MEDIA_SOURCE::read_language_entry(database, stream);
-    default:
-        return false;
     }
+    return false;
 }
 
 } // namespace

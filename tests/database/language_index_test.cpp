@@ -1,6 +1,7 @@
 #include "database/database.h"
 
 #include "../foundation/file_fixture.h"
+#include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
 #include "database/database_table.h"
 #include "foundation/file_stream.h"
@@ -101,4 +102,45 @@ TEST_F(LanguageIndex, TheWrittenFileGivesEachLanguageItsSection)
         EXPECT_EQ(bytes[i], 0) << i;
     for (LANGUAGE *language : languages)
         EXPECT_TRUE(database.set_language(language, &folder));
+}
+
+TEST_F(LanguageIndex, CompetitionsTakeTheirNamesFromTheWrittenFile)
+{
+    // The world file holds no competition names: the language file brings them, in
+    // Windows-1252 as written.
+    const struct
+    {
+        int32_t id;
+        const char *long_name;
+        const char *short_name;
+        const char *three_letter;
+    } names[] = {{11, "Kelbury Premier League", "Premier League", "KPL"},
+                 {1301412, "Vell\xE0rio Coppa Nazionale", "Coppa Nazionale", "VCN"}};
+    COMP *comps[2] = {};
+    for (int32_t i = 0; i < 2; ++i) {
+        comps[i] = new COMP;
+        comps[i]->set_unique_id(names[i].id);
+        comps[i]->set_long_name(names[i].long_name);
+        comps[i]->set_short_name(names[i].short_name);
+        comps[i]->set_three_letter_name(names[i].three_letter);
+        comps[i]->set_grammar(3, 1, 0);
+        database.get_table(table_ids::competitions)->set_record(comps[i], i, true);
+    }
+    const FOLDER folder(FOLDER::database_folder);
+    ASSERT_TRUE(database.save_language_file(folder));
+    for (COMP *comp : comps) {
+        comp->init();
+        EXPECT_TRUE(comp->get_long_name().is_empty());
+    }
+    ASSERT_TRUE(database.load_language_index(folder));
+    ASSERT_TRUE(database.set_language(languages[1], &folder));
+    for (int32_t i = 0; i < 2; ++i) {
+        RAW_STRING text;
+        EXPECT_EQ(comps[i]->get_text(text, "long"), 3);
+        EXPECT_STREQ(text.get_text(), names[i].long_name);
+        EXPECT_EQ(comps[i]->get_text(text, "short"), 1);
+        EXPECT_STREQ(text.get_text(), names[i].short_name);
+        comps[i]->get_text(text, "3letter");
+        EXPECT_STREQ(text.get_text(), names[i].three_letter);
+    }
 }

@@ -7,6 +7,7 @@
 #include "competitions/cup_stage.h"
 #include "competitions/eur_seeding.h"
 #include "competitions/fixture.h"
+#include "competitions/find_comp.h"
 #include "competitions/fixture_manager.h"
 #include "competitions/group_stage.h"
 #include "competitions/league_settings.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <tuple>
 
@@ -333,18 +335,21 @@ EUR_SEEDING *european_seeding()
     return europe ? dynamic_cast<EUR_SEEDING *>(europe->get_continental_seeding()) : nullptr;
 }
 
+// Each European cup by its name, then the nation's places at each of its entry stages.
 std::string places_text(const EURO_NATION &entry)
 {
-    std::string text = "Champions League";
-    for (const uint8_t places : entry.champions_league_places)
-        text += " " + std::to_string(places);
-    text += ", UEFA Cup";
-    for (const uint8_t places : entry.uefa_cup_places)
-        text += " " + std::to_string(places);
-    text += ", Intertoto Cup";
-    for (const uint8_t places : entry.intertoto_cup_places)
-        text += " " + std::to_string(places);
-    return text;
+    const auto cup_places = [](int32_t cup, const uint8_t *places, size_t count) {
+        std::string text = comp_name(find_comp_by_id(cup));
+        for (size_t i = 0; i < count; ++i)
+            text += " " + std::to_string(places[i]);
+        return text;
+    };
+    return cup_places(european_comp_ids::champions_league, entry.champions_league_places,
+                      std::size(entry.champions_league_places)) +
+           ", " + cup_places(european_comp_ids::uefa_cup, entry.uefa_cup_places, std::size(entry.uefa_cup_places)) +
+           ", " +
+           cup_places(european_comp_ids::intertoto_cup, entry.intertoto_cup_places,
+                      std::size(entry.intertoto_cup_places));
 }
 
 std::string ranking_line(int32_t rank, const EURO_NATION &entry)

@@ -28,7 +28,7 @@ const NAMED_COMP belgian_comps[] = {
     {8154824, "Third Division", 4000}, {146961, "Fourth Division", 3000},
     {1301404, "Belgian Cup", 7000},    {1301403, "Belgian Super Cup", 6000},
 };
-const NAMED_COMP dutch_comps[] = {{1301411, "KNVB Cup", 7500}, {120861, "Dutch Super Cup", 6500}};
+const NAMED_COMP dutch_comps[] = {{1301411, "Association Cup", 7500}, {120861, "Dutch Super Cup", 6500}};
 
 // The stages the two nations' leagues and cups name.
 const NAMED_STAGE stage_names[] = {

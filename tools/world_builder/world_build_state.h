@@ -157,6 +157,8 @@ private:
     bool build_reference_records();
     bool build_competitions(PLANNED_NATION &nation);
     bool finish();
+    // Once the tables stand: every competition's invented names.
+    void name_competitions();
 
     std::map<int32_t, int32_t> counters;
     std::map<int32_t, std::set<int32_t>> used_ids;

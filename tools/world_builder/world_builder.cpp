@@ -24,6 +24,7 @@
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_european_pasts.h"
 #include "tools/world_builder/world_manifest.h"
+#include "tools/world_builder/world_names.h"
 
 #include <algorithm>
 #include <cstring>
@@ -103,6 +104,26 @@ std::string division_name(int32_t position)
     if (position < 10)
         return std::string(ordinals[position]) + " Division";
     return "Regional Division " + std::to_string(position - 9);
+}
+
+// Mixed into the seed so that the names draw apart from the nations' own generators.
+constexpr uint32_t comp_names_seed = 0x636F6D70u;
+
+// The initials of the name's words, upper case, three at most.
+std::string initials(const std::string &name)
+{
+    std::string letters;
+    bool word_start = true;
+    for (const char c : name) {
+        if (c == ' ') {
+            word_start = true;
+            continue;
+        }
+        if (word_start && letters.size() < 3)
+            letters += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        word_start = false;
+    }
+    return letters;
 }
 
 } // namespace
@@ -376,7 +397,32 @@ bool WORLD_BUILD_STATE::build()
             return false;
     if (!build_europe())
         return false;
-    return finish() && world_european_pasts::fill(database, options.seed);
+    if (!finish())
+        return false;
+    name_competitions();
+    return world_european_pasts::fill(database, options.seed);
+}
+
+void WORLD_BUILD_STATE::name_competitions()
+{
+    // Each competition's name so far says what it is; it gets an invented word of its
+    // nation's language before that, drawn from its own id so that no other record
+    // changes with it. The special competitions that no news or table names keep theirs.
+    const DATABASE_TABLE *table = database.get_table(table_ids::competitions);
+    for (int32_t i = 0; i < table->get_count(); ++i) {
+        COMP *comp = dynamic_cast<COMP *>(table->get_record(i));
+        if (!comp || comp->is_non_competitive() || comp->get_long_name().is_empty())
+            continue;
+        const NATION *nation = comp->get_nation();
+        const LANGUAGE *language = nation ? nation->get_first_language() : nullptr;
+        RANDOM random(nation_seed(options.seed ^ comp_names_seed, comp->get_unique_id()));
+        const std::string kind = comp->get_long_name().get_text();
+        const std::string name =
+            world_names::make_comp_name(language ? language->get_unique_id() : english, kind, random);
+        comp->set_long_name(name.c_str());
+        comp->set_short_name(kind.c_str());
+        comp->set_three_letter_name(initials(name).c_str());
+    }
 }
 
 bool WORLD_BUILDER::build(DATABASE &database) const

@@ -27,9 +27,9 @@ constexpr int32_t conference_final_ground = 100076;
 // The leagues are made with the association's divisions; the cups here.
 const NAMED_COMP english_comps[] = {
     {11, "Premier League", 9500},        {12, "First Division", 7000},   {13, "Second Division", 5500},
-    {14, "Third Division", 4500},        {109201, "Conference", 3000},   {1301426, "FA Cup", 9000},
-    {1301427, "League Cup", 7500},       {1301428, "Charity Shield", 7000}, {1301429, "Vans Trophy", 4000},
-    {109202, "FA Trophy", 3000},
+    {14, "Third Division", 4500},        {109201, "Conference", 3000},   {1301426, "Challenge Cup", 9000},
+    {1301427, "League Cup", 7500},       {1301428, "Shield", 7000}, {1301429, "League Trophy", 4000},
+    {109202, "Trophy", 3000},
 };
 
 // The leagues below the Conference whose best clubs play the FA Trophy, each with as many
@@ -41,8 +41,8 @@ const struct
     int32_t clubs;
 } feeder_leagues[] = {
     {5103714, "Northern Premier League", 5},  {5111903, "Southern League Premier", 5},
-    {5111902, "Isthmian League Premier", 5},  {5111904, "Southern League West", 5},
-    {5103715, "Northern League First", 5},    {5111905, "Isthmian League First", 5},
+    {5111902, "Eastern League Premier", 5},  {5111904, "Southern League West", 5},
+    {5103715, "Northern League First", 5},    {5111905, "Eastern League First", 5},
     {5103716, "Northern Counties League", 6}, {5111906, "Southern Counties League", 6},
 };
 

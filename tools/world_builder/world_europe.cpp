@@ -33,10 +33,10 @@ struct EUROPEAN_COMP
 };
 
 const EUROPEAN_COMP european_comps[] = {
-    {1301394, "Champions League", 10000, 0},
-    {1301396, "UEFA Cup", 8500, 1},
+    {1301394, "Champions Cup", 10000, 0},
+    {1301396, "Continental Cup", 8500, 1},
     {1301397, "Super Cup", 8000, 0},
-    {1301398, "Intertoto Cup", 5000, 2},
+    {1301398, "Summer Cup", 5000, 2},
 };
 
 const NAMED_STAGE european_stage_names[] = {

@@ -23,12 +23,12 @@ constexpr int32_t club_with_deduction = 2254;
 
 // The divisions are made with the association; these the rules run besides them.
 const NAMED_COMP french_comps[] = {
-    {1301407, "Coupe de France", 8000},
+    {1301407, "Coupe Nationale", 8000},
     {1301408, "Coupe de la Ligue", 7000},
-    {109288, "Troph\xe9" "e des Champions", 6500},
+    {109288, "Troph\xe9" "e des Vainqueurs", 6500},
 };
 const NAMED_COMP german_comps[] = {
-    {1301410, "DFB-Pokal", 8500},
+    {1301410, "Pokal", 8500},
     {109135, "Liga-Pokal", 6500},
     {146957, "Regionalliga", 4000},
 };

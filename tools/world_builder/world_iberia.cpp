@@ -29,12 +29,12 @@ constexpr int32_t portuguese_south_city = 929;
 // The divisions are made with the association; these the rules run besides them.
 const NAMED_COMP spanish_comps[] = {
     {121091, "Segunda Divisi\xf3n B", 4000},
-    {1301422, "Copa del Rey", 8500},
-    {1301423, "Supercopa de Espa\xf1" "a", 7000},
+    {1301422, "Copa Nacional", 8500},
+    {1301423, "Supercopa", 7000},
 };
 const NAMED_COMP portuguese_comps[] = {
     {126964, "II Divis\xe3o B", 3500},
-    {1301421, "Ta\xe7" "a de Portugal", 7500},
+    {1301421, "Ta\xe7" "a Nacional", 7500},
     {115065, "Superta\xe7" "a", 6500},
 };
 

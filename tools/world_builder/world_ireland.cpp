@@ -25,10 +25,10 @@ constexpr int32_t senior_cup = 129375;
 const NAMED_COMP irish_comps[] = {
     {premier_division, "Premier Division", 3500}, {first_division, "First Division", 2500},
     {129374, "League Cup", 2500},                 {senior_cup, "Senior Challenge Cup", 3200},
-    {129377, "Leinster Senior League", 1200},     {129386, "Connacht Senior League", 800},
-    {129387, "Ulster Senior League", 900},        {129388, "Munster Senior League", 1000},
-    {130905, "President's Cup", 2000},            {558118, "Munster Senior Cup", 1200},
-    {558119, "Leinster Senior Cup", 1200},        {561426, "First Division Shield", 1500},
+    {129377, "Eastern Senior League", 1200},     {129386, "Western Senior League", 800},
+    {129387, "Northern Senior League", 900},        {129388, "Southern Senior League", 1000},
+    {130905, "President's Cup", 2000},            {558118, "Southern Senior Cup", 1200},
+    {558119, "Eastern Senior Cup", 1200},        {561426, "First Division Shield", 1500},
 };
 
 const NAMED_STAGE stage_names[] = {{6, "First Round"},    {7, "Second Round"},  {17, "Quarter-Finals"}, {18, "Semi-Finals"},

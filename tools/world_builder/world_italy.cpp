@@ -25,8 +25,8 @@ constexpr int32_t super_cup_ground = 103079;
 
 // The divisions are made with the association; the levels above them and the cups here.
 const NAMED_COMP italian_comps[] = {
-    {145429, "Serie C1", 4000},        {145430, "Serie C2", 3000},          {1301412, "Coppa Italia", 8500},
-    {1301413, "Coppa Italia Serie C", 3500}, {1301414, "Supercoppa Italiana", 7000},
+    {145429, "Serie C1", 4000},        {145430, "Serie C2", 3000},          {1301412, "Coppa Nazionale", 8500},
+    {1301413, "Coppa Serie C", 3500}, {1301414, "Supercoppa", 7000},
     {130906, "Supercoppa di Serie C", 3000},
 };
 

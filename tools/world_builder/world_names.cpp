@@ -271,4 +271,16 @@ std::string make_stadium_name(int32_t language, const std::string &city, const s
     return fill(pattern.c_str(), random.get_number(3) == 0 ? person : city);
 }
 
+std::string make_comp_name(int32_t language, const std::string &kind, RANDOM &random)
+{
+    // A few draws at most: reserved names are rare among invented words.
+    std::string name;
+    for (int32_t attempt = 0; attempt < 8; ++attempt) {
+        name = make_name(language, NAME_KIND::city, random) + " " + kind;
+        if (!is_reserved_name(name))
+            break;
+    }
+    return name;
+}
+
 } // namespace world_names

@@ -1,5 +1,5 @@
-// Invented names: persons, cities, clubs and stadiums are put together from syllable
-// tables authored for each language, in Windows-1252.
+// Invented names: persons, cities, clubs, stadiums and competitions are put together
+// from syllable tables authored for each language, in Windows-1252.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,10 @@ std::string make_club_name(int32_t language, const std::string &city, RANDOM &ra
 // A ground named after its city, a street or a person.
 std::string make_stadium_name(int32_t language, const std::string &city, const std::string &person,
                               RANDOM &random);
+
+// A competition: an invented place word of the language before what the competition is
+// ("Premier League", "Association Cup").
+std::string make_comp_name(int32_t language, const std::string &kind, RANDOM &random);
 
 // True for a name the builder must not give, because a real city, club or ground bears
 // it; generated names are drawn again.

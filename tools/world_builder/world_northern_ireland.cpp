@@ -22,9 +22,9 @@ constexpr int32_t national_ground = 1300842;
 
 const NAMED_COMP nir_comps[] = {
     {premier_division, "Premier Division", 3000}, {first_division, "First Division", 2000},
-    {unplayed_division, "Intermediate League", 1000}, {130026, "Irish Cup", 2800},
-    {130027, "League Cup", 2200},                 {414225, "Ulster Cup", 1800},
-    {130028, "Antrim Shield", 1500},
+    {unplayed_division, "Intermediate League", 1000}, {130026, "Association Cup", 2800},
+    {130027, "League Cup", 2200},                 {414225, "Provincial Cup", 1800},
+    {130028, "County Shield", 1500},
 };
 
 const NAMED_STAGE stage_names[] = {{6, "First Round"},    {7, "Second Round"},  {8, "Third Round"},   {9, "Fourth Round"},

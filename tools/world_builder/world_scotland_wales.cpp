@@ -24,11 +24,11 @@ constexpr int32_t wales = 801;
 
 const NAMED_COMP scottish_comps[] = {
     {45, "Premier League", 6500},     {46, "First Division", 4000}, {47, "Second Division", 3000},
-    {48, "Third Division", 2500},     {1301430, "Scottish Cup", 6000}, {1301431, "League Cup", 5000},
+    {48, "Third Division", 2500},     {1301430, "Association Cup", 6000}, {1301431, "League Cup", 5000},
     {120798, "Challenge Cup", 2500},
 };
 const NAMED_COMP welsh_comps[] = {
-    {130672, "League of Wales", 2500}, {130673, "Cymru Alliance", 1000}, {130674, "Welsh Cup", 2500},
+    {130672, "National League", 2500}, {130673, "Alliance", 1000}, {130674, "Association Cup", 2500},
     {130671, "Premier Cup", 2000},     {130675, "League Cup", 1500},
 };
 

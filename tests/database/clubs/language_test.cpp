@@ -2,6 +2,8 @@
 // section of the language file into the world's records.
 #include "../../foundation/byte_stream.h"
 #include "../record_fixture.h"
+#include "competitions/comp.h"
+#include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -80,10 +82,20 @@ protected:
         award->set_unique_id(8);
         award->long_name = "Untouched";
         ASSERT_TRUE(database.get_table(table_ids::awards)->add_record(award));
+        stage = new STAGE_NAME(RAW_STRING("Final"), 20);
+        ASSERT_TRUE(database.get_table(table_ids::stage_names)->add_record(stage));
+        for (const int32_t id : {11, 12}) {
+            COMP *comp = new COMP;
+            comp->set_unique_id(id);
+            comp->set_long_name("Unnamed");
+            ASSERT_TRUE(database.get_table(table_ids::competitions)->add_record(comp));
+            comps.push_back(comp);
+        }
     }
 
     // A section whose nation list holds an unknown nation, then nation 5 without further
-    // names; an award entry for award 8 follows.
+    // names; an award entry for award 8 follows, then stage name 20's, then the
+    // competitions 11, an unknown one and 12.
     std::vector<uint8_t> section()
     {
         BYTE_STREAM s;
@@ -108,7 +120,34 @@ protected:
         named.set_unique_id(8);
         named.long_name = "Varn Shield";
         EXPECT_TRUE(named.write_language_entry(s));
-        for (int list = 6; list < 12; ++list)
+        award_end = s.bytes.size();
+        s.write_long(0);
+        s.write_long(1);
+        STAGE_NAME final_name(RAW_STRING("Grand Final"), 20);
+        final_name.short_name = "Final";
+        final_name.plural_name = "Finals";
+        final_name.plural_name_grammar = 2;
+        EXPECT_TRUE(final_name.write_language_entry(s));
+        s.write_long(3);
+        const struct
+        {
+            int32_t id;
+            const char *long_name;
+            const char *short_name;
+            const char *three_letter;
+        } comp_names[] = {{11, "Kelbury Premier League", "Premier League", "KPL"},
+                          {99, "Nowhere Cup", "Cup", "NC"},
+                          {12, "Ostv\xE5ll Association Cup", "Association Cup", "OAC"}};
+        for (const auto &names : comp_names) {
+            COMP comp;
+            comp.set_unique_id(names.id);
+            comp.set_long_name(names.long_name);
+            comp.set_short_name(names.short_name);
+            comp.set_three_letter_name(names.three_letter);
+            comp.set_grammar(4, 5, 6);
+            EXPECT_TRUE(comp.write_language_entry(s));
+        }
+        for (int list = 9; list < 12; ++list)
             s.write_long(0);
         return s.bytes;
     }
@@ -117,6 +156,9 @@ protected:
     LANGUAGE language;
     NATION *nation = nullptr;
     AWARD *award = nullptr;
+    STAGE_NAME *stage = nullptr;
+    std::vector<COMP *> comps;
+    size_t award_end = 0;
 };
 
 TEST_F(LanguageSection, AppliesEachKnownEntryAndDropsTheOthers)
@@ -131,18 +173,43 @@ TEST_F(LanguageSection, AppliesEachKnownEntryAndDropsTheOthers)
     EXPECT_EQ(text_of(nation->nationality), "Varnish");
     EXPECT_EQ(nation->other_names.get_count(), 0);
     EXPECT_EQ(text_of(award->long_name), "Varn Shield");
+    EXPECT_EQ(text_of(stage->long_name), "Grand Final");
+    EXPECT_EQ(text_of(stage->plural_name), "Finals");
+    EXPECT_EQ(stage->plural_name_grammar, 2);
+
+    // Each competition answers its names in every form; the unknown one's entry is
+    // stepped over.
+    const struct
+    {
+        const COMP *comp;
+        const char *format;
+        const char *text;
+        uint8_t grammar;
+    } cases[] = {
+        {comps[0], "long", "Kelbury Premier League", 4}, {comps[0], "short", "Premier League", 5},
+        {comps[0], "3letter", "KPL", 0},                  {comps[0], nullptr, "Kelbury Premier League", 4},
+        {comps[1], "long", "Ostv\xE5ll Association Cup", 4}, {comps[1], "short", "Association Cup", 5},
+        {comps[1], "3letter", "OAC", 0},
+    };
+    for (const auto &c : cases) {
+        RAW_STRING text;
+        EXPECT_EQ(c.comp->get_text(text, c.format), c.grammar) << c.text;
+        EXPECT_EQ(text_of(text), c.text);
+    }
+    EXPECT_EQ(text_of(comps[1]->get_short_name()), "Association Cup");
 }
 
 TEST_F(LanguageSection, StopsAtADamagedListKeepingWhatItApplied)
 {
     // Cut inside the award entry: the nations are named, the award keeps its name.
     std::vector<uint8_t> cut = section();
-    cut.resize(cut.size() - 6 * 4 - 3);
+    cut.resize(award_end - 3);
     BYTE_STREAM stream(1, cut);
     clear_captured_reports();
     EXPECT_FALSE(read_language_section(database, stream, language));
     EXPECT_EQ(text_of(nation->long_name), "Varnholm");
     EXPECT_EQ(text_of(award->long_name), "Untouched");
+    EXPECT_EQ(text_of(comps[0]->get_long_name()), "Unnamed");
     EXPECT_EQ(get_captured_reports().size(), 1u);
 
     // A count far beyond the bytes left is refused before any entry is read.
@@ -153,7 +220,7 @@ TEST_F(LanguageSection, StopsAtADamagedListKeepingWhatItApplied)
     EXPECT_FALSE(read_language_section(database, huge, language));
     EXPECT_EQ(huge.tell(), 4);
 
-    // A kind this game reads no entries of cannot be stepped over.
+    // An entry cut short leaves the rest of its list unfound.
     BYTE_STREAM clubs;
     clubs.write_long(0);
     clubs.write_long(1);
@@ -245,4 +312,19 @@ TEST(LanguageEntries, EachWriterIsTheExactInverseOfItsReader)
     EXPECT_TRUE(round_trips(
         award, table_ids::awards, [](const AWARD &r, DATA_STREAM &s) { return r.write_language_entry(s); },
         AWARD::read_language_entry));
+    COMP comp;
+    comp.set_unique_id(10);
+    comp.set_long_name("Kelbury Premier League");
+    comp.set_short_name("Premier League");
+    comp.set_three_letter_name("KPL");
+    comp.set_grammar(1, 2, 0);
+    EXPECT_TRUE(round_trips(
+        comp, table_ids::competitions, [](const COMP &r, DATA_STREAM &s) { return r.write_language_entry(s); },
+        COMP::read_language_entry));
+    STAGE_NAME stage(RAW_STRING("Final"), 11);
+    stage.plural_name = "Finals";
+    stage.short_name_grammar = 3;
+    EXPECT_TRUE(round_trips(
+        stage, table_ids::stage_names, [](const STAGE_NAME &r, DATA_STREAM &s) { return r.write_language_entry(s); },
+        STAGE_NAME::read_language_entry));
 }

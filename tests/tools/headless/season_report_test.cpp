@@ -76,6 +76,7 @@ struct PLAYED
     std::string premier;
     std::string first;
     std::string cup;
+    std::string super_cup;
 };
 
 class ReportSeason : public testing::Test
@@ -93,7 +94,8 @@ protected:
     }
 
     // England alone at its four played levels from the world's start to the day after
-    // its roll, the best club of the top league renamed with an accent.
+    // its roll, the best club of the top league and the cup renamed with an accent (the
+    // other competitions keep the names the world's language file gives them).
     void play(const std::string &folder, PLAYED &played)
     {
         HEADLESS_GAME driver(world.program.string());
@@ -116,13 +118,11 @@ protected:
         played.champion = name_of(best);
         played.relegated = name_of(premier.front());
         played.promoted = name_of(first.back());
-        running(premier_league)->set_long_name("Premier League");
-        running(first_division)->set_long_name("First Division");
         running(fa_cup)->set_long_name("F\xC1 Cup");
-        running(european_super_cup)->set_long_name("Super Cup");
         played.premier = comp_name(premier_league);
         played.first = comp_name(first_division);
         played.cup = comp_name(fa_cup);
+        played.super_cup = comp_name(european_super_cup);
 
         const int32_t days = day(21, 6, 2003).get_days_since(get_database()->get_current_date());
         ASSERT_TRUE(driver.continue_days(days)) << driver.get_failure();
@@ -159,7 +159,11 @@ TEST_F(ReportSeason, EnglandsRollWritesTheTablesMovesAndCupFinalInUtf8AndTwoRuns
     EXPECT_NE(one.champion.find("Cr\xC3\xA8me Rovers"), std::string::npos) << one.champion;
     EXPECT_TRUE(has_line(text, {"    1   " + one.champion, "champion"})) << text;
     EXPECT_EQ(text.find("\xE8"), std::string::npos);
-    // The league's lowest went down and the next level's best came up.
+    // The leagues are named as the world names them; the league's lowest went down and
+    // the next level's best came up.
+    for (const std::string *name : {&one.premier, &one.first, &one.super_cup})
+        EXPECT_FALSE(name->empty());
+    EXPECT_TRUE(has_line(text, {one.premier + " (level 1)"})) << text;
     EXPECT_TRUE(has_line(text, {one.relegated, "relegated", "from " + one.premier + " to " + one.first}))
         << text;
     EXPECT_TRUE(has_line(text, {one.promoted, "promoted", "from " + one.first + " to " + one.premier}))
@@ -176,7 +180,7 @@ TEST_F(ReportSeason, EnglandsRollWritesTheTablesMovesAndCupFinalInUtf8AndTwoRuns
         EXPECT_NE(text.find(section), std::string::npos) << section;
 
     // The European competitions end with their roll: the super cup was played.
-    const size_t super_cup = one.european.find("\nSuper Cup\n");
+    const size_t super_cup = one.european.find("\n" + one.super_cup + "\n");
     ASSERT_NE(super_cup, std::string::npos) << one.european;
     EXPECT_TRUE(has_line(one.european.substr(super_cup), {" v ", "winner "})) << one.european;
     EXPECT_NE(one.european.find("\nCoefficient ranking"), std::string::npos);

@@ -229,7 +229,8 @@ TEST(WorldBuilderTiny, SameSeedWritesTheSameBytesAndAnotherSeedOtherPersons)
     EXPECT_TRUE(files_of(11) == first);
     const std::vector<std::string> other = files_of(12);
     EXPECT_TRUE(other[2] != first[2]);
-    EXPECT_TRUE(other[3] == first[3]);
+    // The competitions' invented names are drawn from the seed.
+    EXPECT_TRUE(other[3] != first[3]);
 }
 
 TEST(WorldBuilderTiny, PeopleFileLoadsAgainstItsWorld)

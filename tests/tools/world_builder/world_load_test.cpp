@@ -1,5 +1,6 @@
 // Generated worlds read back through the database's own loaders.
 #include "tools/world_builder/world_builder.h"
+#include "tools/world_builder/world_names.h"
 
 #include "tiny_world.h"
 
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -232,6 +234,58 @@ TEST(WorldBuilderLoad, WorldPresetLoadsWithEachAssociationsTeamCounts)
     for (const auto &[nation, count] : kept)
         if (nation != 765)
             EXPECT_LT(count, kept[765]) << nation;
+}
+
+TEST(WorldBuilderLoad, WorldPresetCompetitionsTakeTheirInventedNamesFromTheLanguageFile)
+{
+    WORLD_BUILDER::OPTIONS options;
+    options.preset = WORLD_BUILDER::PRESET::world;
+    options.seed = 7;
+    options.size = 0;
+    GENERATED_WORLD world(options);
+    ASSERT_TRUE(world.written);
+    DATABASE built;
+    ASSERT_TRUE(WORLD_BUILDER(options).build(built));
+    DATABASE database;
+    int32_t steps = 0;
+    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+
+    // Every competition a table or news can name has the names the builder gave it: an
+    // invented word before what it is, that as its short name, and the initials of its
+    // words, three at most.
+    const DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
+    ASSERT_EQ(comps->get_count(), built.get_table(table_ids::competitions)->get_count());
+    int32_t named = 0;
+    for (int32_t i = 0; i < comps->get_count(); ++i) {
+        const COMP *comp = dynamic_cast<const COMP *>(comps->get_record(i));
+        ASSERT_NE(comp, nullptr) << i;
+        const COMP *source = find<COMP>(built, table_ids::competitions, comp->get_unique_id());
+        ASSERT_NE(source, nullptr) << comp->get_unique_id();
+        const std::string long_name = comp->get_long_name().get_text();
+        const std::string short_name = comp->get_short_name().get_text();
+        EXPECT_EQ(long_name, source->get_long_name().get_text()) << comp->get_unique_id();
+        EXPECT_EQ(short_name, source->get_short_name().get_text()) << comp->get_unique_id();
+        EXPECT_STREQ(comp->get_three_letter_name().get_text(), source->get_three_letter_name().get_text());
+        if (comp->is_non_competitive())
+            continue;
+        ++named;
+        ASSERT_FALSE(short_name.empty()) << comp->get_unique_id();
+        ASSERT_GT(long_name.size(), short_name.size() + 1) << comp->get_unique_id();
+        EXPECT_EQ(long_name.substr(long_name.size() - short_name.size() - 1), " " + short_name) << long_name;
+        EXPECT_FALSE(world_names::is_reserved_name(long_name)) << long_name;
+        const size_t letters = std::strlen(comp->get_three_letter_name().get_text());
+        EXPECT_TRUE(letters == 2 || letters == 3) << long_name;
+    }
+    EXPECT_GT(named, 100);
+    const struct
+    {
+        int32_t id;
+        const char *short_name;
+    } cases[] = {{11, "Premier League"}, {1301426, "Challenge Cup"}, {1301394, "Champions Cup"},
+                 {1301412, "Coppa Nazionale"}, {1301432, "Non-League"}};
+    for (const auto &c : cases)
+        EXPECT_STREQ(find<COMP>(database, table_ids::competitions, c.id)->get_short_name().get_text(), c.short_name)
+            << c.id;
 }
 
 TEST(WorldBuilderLoad, TinyWorldLoadsWithItsStartingTables)
