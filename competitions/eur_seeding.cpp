@@ -175,8 +175,8 @@ bool EURO_NATION::pack(DATA_STREAM &stream) const
             return false;
     if (!stream.write_float(coefficient) || !stream.write_short(season_points) || !stream.write_char(clubs_entered))
         return false;
-    for (const uint8_t byte : spare)
-        if (!stream.write_char(byte))
+    for (const uint8_t places : allocated_places)
+        if (!stream.write_char(places))
             return false;
     return stream.write_char(pending_count);
 }
@@ -197,8 +197,8 @@ bool EURO_NATION::unpack(DATA_STREAM &stream, DATABASE &database)
             return false;
     if (!stream.read_float(coefficient) || !stream.read_short(season_points) || !stream.read_char(clubs_entered))
         return false;
-    for (uint8_t &byte : spare)
-        if (!stream.read_char(byte))
+    for (uint8_t &places : allocated_places)
+        if (!stream.read_char(places))
             return false;
     return stream.read_char(pending_count);
 }
@@ -392,6 +392,12 @@ void EUR_SEEDING::allocate_places()
     TEAM *uefa_cup_holder = have_comp(uefa_cup) ? allocate_uefa_cup() : nullptr;
     if (have_comp(intertoto_cup))
         allocate_intertoto_cup();
+    for (int32_t i = 0; i < nations.get_count(); ++i)
+        if (EURO_NATION *entry = nations.get(i)) {
+            entry->allocated_places[0] = entry->get_place_count(champions_league);
+            entry->allocated_places[1] = entry->get_place_count(uefa_cup);
+            entry->allocated_places[2] = entry->get_place_count(intertoto_cup);
+        }
     empty_last_positions();
     // The first season's clearing is for the qualifications read from the world; the
     // holder's kept place was made just now and stays.
@@ -533,15 +539,25 @@ bool EUR_SEEDING::seed_group(RULE_GROUP *group)
     bool intertoto_allowed = true;
     int32_t uefa = 0;
     int32_t inter = 0;
+    // While the nation's held places wait for its clubs, they are filled by the counts of
+    // the allocation that held them; otherwise the places the ranking gives it now count.
+    bool holding = false;
+    for (int32_t i = 0; !holding && i < pending_places.get_count(); ++i)
+        holding = pending_places.get(i) && pending_places.get(i)->nation == nation;
+    const auto place_count = [&](const ACTUAL_COMP *comp, int32_t slot) -> int32_t {
+        if (!entry)
+            return 0;
+        return holding ? entry->allocated_places[slot] : entry->get_place_count(comp);
+    };
     // The league may refuse its places while its table moves; each refusal is tried again
     // at most once per place.
-    const int32_t passes = (entry ? entry->get_place_count(champions_league) : 0) + 1;
+    const int32_t passes = place_count(champions_league, 0) + 1;
     for (int32_t pass = 0;; ++pass) {
         if (pass >= passes)
             return false;
-        int32_t cl = entry ? entry->get_place_count(champions_league) : 0;
-        uefa = entry ? entry->get_place_count(uefa_cup) : 0;
-        inter = entry ? entry->get_place_count(intertoto_cup) : 0;
+        int32_t cl = place_count(champions_league, 0);
+        uefa = place_count(uefa_cup, 1);
+        inter = place_count(intertoto_cup, 2);
         intertoto_allowed = true;
         bool champions_counted = false;
         bool uefa_counted = false;

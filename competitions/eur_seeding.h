@@ -39,7 +39,10 @@ struct EURO_NATION
     int16_t season_points = 0;
     // Clubs placed by this year's allocation.
     uint8_t clubs_entered = 0;
-    uint8_t spare[3] = {};
+    // The places in the Champions League, the UEFA Cup and the Intertoto Cup that the
+    // latest allocation gave the nation, as it ended. The places it holds back are filled
+    // by these counts: the new ranking of 30 June must not change how many clubs fill them.
+    uint8_t allocated_places[3] = {};
     // Places held back for the nation less those filled.
     uint8_t pending_count = 0;
 };

@@ -517,6 +517,40 @@ TEST_F(EurSeeding, HeldPlacesGoToTheClubsTheNationsLeagueChoosesOnceItIsComplete
     own->get_comps().clear(false, true);
 }
 
+TEST_F(EurSeeding, HeldPlacesAreFilledByTheAllocationsCountsWhateverTheNewRankingGives)
+{
+    // 30 June comes between the allocation and the league's end: the new ranking gives the
+    // nation fewer places, or more.
+    for (const uint8_t now : {0, 3}) {
+        reset();
+        RULE_GROUP::set_current_season_year(2003);
+        database.set_current_date(noon_of(1, 5, 2003));
+        NATION *nation = nations[0];
+        RULE_GROUP *own = bind_group(nation, 180, 5, 2002);
+        seeding->setup_first_season();
+        seeding->allocate_places();
+        ASSERT_EQ(seeding->get_pending_places().get_count(), 9) << int(now);
+        EURO_NATION *entry = seeding->find_nation_entry(nation);
+        EXPECT_EQ(entry->allocated_places[0], 4);
+        EXPECT_EQ(entry->allocated_places[1], 3);
+        EXPECT_EQ(entry->allocated_places[2], 2);
+        std::fill(std::begin(entry->champions_league_places), std::end(entry->champions_league_places), now);
+        std::fill(std::begin(entry->uefa_cup_places), std::end(entry->uefa_cup_places), now);
+        std::fill(std::begin(entry->intertoto_cup_places), std::end(entry->intertoto_cup_places), now);
+
+        TEST_COMP league(-1, comp_types::top_league, 0);
+        add_league(own, nation, league);
+        league.set_complete(1);
+        EXPECT_TRUE(seeding->seed_group(own)) << int(now);
+        // Every held place has its club, and no club more is entered.
+        EXPECT_EQ(seeding->get_pending_places().get_count(), 0) << int(now);
+        EXPECT_EQ(entered(cups[0], nation), (std::array<int32_t, 4>{2, 2, 0, 0})) << int(now);
+        EXPECT_EQ(entered(cups[1], nation), (std::array<int32_t, 4>{3, 0, 0, 0})) << int(now);
+        EXPECT_EQ(entered(cups[2], nation), (std::array<int32_t, 4>{1, 1, 0, 0})) << int(now);
+        own->get_comps().clear(false, true);
+    }
+}
+
 TEST_F(EurSeeding, AClubTakenFromAKeptPlaceMakesTheLeagueCountAgain)
 {
     RULE_GROUP::set_current_season_year(2003);
@@ -741,7 +775,7 @@ TEST_F(EurSeeding, TheSeedingsRecordRoundTrips)
     seeding->setup_first_season();
     seeding->allocate_places();
     seeding->find_nation_entry(nations[2])->season_points = -7;
-    seeding->find_nation_entry(nations[2])->spare[1] = 9;
+    seeding->find_nation_entry(nations[2])->allocated_places[1] = 9;
 
     BYTE_STREAM stream;
     ASSERT_TRUE(seeding->save(stream));
@@ -759,7 +793,7 @@ TEST_F(EurSeeding, TheSeedingsRecordRoundTrips)
     EXPECT_EQ(loaded.find_nation_entry(nations[2])->season_points, -7);
     EXPECT_EQ(loaded.find_nation_entry(nations[2])->pending_count, 9);
     EXPECT_EQ(loaded.get_pending_places().get(8)->comp, cups[2]);
-    EXPECT_EQ(loaded.find_nation_entry(nations[2])->spare[1], 9);
+    EXPECT_EQ(loaded.find_nation_entry(nations[2])->allocated_places[1], 9);
 
     // Damage anywhere fails the load.
     const size_t nations_at = 10;
