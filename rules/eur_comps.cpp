@@ -500,16 +500,68 @@ void EUR_CHAMPIONS_LEAGUE::create_first_stages(bool)
 void EUR_CHAMPIONS_LEAGUE::on_stage_entrants(STAGE *cup_stage, CUP_ROUND *round)
 {
     auto *cup = dynamic_cast<CUP_STAGE *>(cup_stage);
-    if (!cup || !round || !round->stage_name || round->stage_name->get_unique_id() != first_qualifying_round)
+    const int32_t name = round && round->stage_name ? round->stage_name->get_unique_id() : -1;
+    if (!cup)
         return;
+    // Each later round takes the clubs named late for its own stage and any earlier one.
+    if (name == second_qualifying_round || name == third_qualifying_round) {
+        for (const uint8_t stage : {3, 2, 1})
+            if (stage >= (name == second_qualifying_round ? 2 : 1))
+                enter_late_clubs(*cup, stage);
+        return;
+    }
+    if (name != first_qualifying_round)
+        return;
+    // A place still held for a nation whose league was not over keeps its entry empty,
+    // among those of its stage, until its club is named.
+    const EUR_SEEDING *seeding = seeding_of(*this);
     ARRAY<TEAM *, int16_t> list;
-    for (const uint8_t stage : {3, 2, 1})
+    for (const uint8_t stage : {3, 2, 1}) {
         add_entered_teams(*this, stage, list);
-    setup_team_stats(&list, 8000, 2000, 10000);
+        for (int32_t i = 0; seeding && i < seeding->get_pending_places().get_count(); ++i)
+            if (const FUTURE_EURO_TEAM *place = seeding->get_pending_places().get(i);
+                place && place->comp == this && place->stage == stage)
+                list.add(nullptr);
+    }
+    ARRAY<TEAM *, int16_t> teams = teams_only(list);
+    setup_team_stats(&teams, 8000, 2000, 10000);
     predict_positions();
-    record_qualified_kinds(list);
+    record_qualified_kinds(teams);
     for (int32_t i = 0; i < list.get_count(); ++i)
-        cup->add_team(list.get(i), i);
+        if (TEAM *team = list.get(i))
+            cup->add_team(team, i);
+}
+
+void EUR_CHAMPIONS_LEAGUE::enter_late_clubs(CUP_STAGE &cup, uint8_t stage)
+{
+    // The clubs named for held places since the first round's entrants were set take the
+    // empty entries of their stage's level, or any empty entry when those are taken.
+    ARRAY<TEAM *, int16_t> entered;
+    add_entered_teams(*this, stage, entered);
+    ARRAY<TEAM *, int16_t> late;
+    for (int32_t i = 0; i < entered.get_count(); ++i) {
+        TEAM *team = entered.get(i);
+        bool in_cup = false;
+        for (int32_t e = 0; !in_cup && e < cup.get_entry_count(); ++e)
+            in_cup = cup.get_entry(e) && cup.get_entry(e)->team == team;
+        int32_t slot = -1;
+        for (int32_t e = 0; !in_cup && e < cup.get_entry_count(); ++e) {
+            const CUP_TEAM_ENTRY *entry = cup.get_entry(e);
+            if (entry && !entry->team && (slot < 0 || entry->level == stage)) {
+                slot = e;
+                if (entry->level == stage)
+                    break;
+            }
+        }
+        if (slot >= 0) {
+            cup.add_team(team, slot);
+            late.add(team);
+        }
+    }
+    if (late.get_count() == 0)
+        return;
+    setup_team_stats(&late, -1, -1, -1);
+    record_qualified_kinds(late);
 }
 
 void EUR_CHAMPIONS_LEAGUE::on_stage_finished(STAGE *stage)

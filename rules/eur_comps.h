@@ -4,6 +4,8 @@
 
 #include "competitions/actual_comp.h"
 
+class CUP_STAGE;
+
 namespace european_comp_ids {
 constexpr int32_t super_cup = 1301397;
 } // namespace european_comp_ids
@@ -45,6 +47,9 @@ public:
 private:
     bool two_group_stages() const { return get_season_year() == 2002; }
     void record_qualified_kinds(const ARRAY<TEAM *, int16_t> &teams);
+    // The clubs named for places held at the stage since the first round's entrants were
+    // set, put in before their round is drawn.
+    void enter_late_clubs(CUP_STAGE &cup, uint8_t stage);
     void add_knockout_stage(STAGE *groups);
     // Eight groups of four, or in 2002's second group stage four; none outside 2002 for
     // the second.

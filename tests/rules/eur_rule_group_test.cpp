@@ -802,6 +802,66 @@ TEST_F(EuropeanHolders, TheIntertotoCupEntersTheHeldPlacesFirstAndTheLaterRounds
     played.get_comps().clear(false, true);
 }
 
+// A place held for a nation whose league is still playing keeps its entry empty among its
+// stage's; the club named for it later goes in there before its round is drawn.
+TEST_F(EuropeanHolders, TheChampionsLeagueKeepsAHeldPlacesEntryForTheClubNamedLater)
+{
+    DYNLIB::register_table(eur_c_rule_table);
+    RULE_GROUP europe_group(rule_group_kinds::europe, nullptr, europe);
+    ASSERT_TRUE(europe_group.bind_entry_points());
+    auto *seeding = dynamic_cast<EUR_SEEDING *>(europe_group.get_continental_seeding());
+    ASSERT_NE(seeding, nullptr);
+    auto *cup = new EUR_CHAMPIONS_LEAGUE;
+    cup->set_season_year_value(2003);
+    cup->set_long_name(RAW_STRING("Champions League"));
+    cup->set_continent(europe);
+    database->get_table(table_ids::competitions)->add_record(cup);
+    QV_DATE today;
+    today.set_date_and_time(1200, 20, 5, 2003, 0);
+    database->set_current_date(today);
+    seeding->setup_first_season();
+    RULE_GROUP played(rule_group_kinds::nation, nation, europe);
+    played.active = 1;
+    nation->set_rule_group(&played);
+
+    // One second-round place held; every other place has its club.
+    int16_t counter = 0;
+    ASSERT_TRUE(seeding->set_continental_cup(nullptr, cup, 2, counter, seeding->find_nation_entry(nation)));
+    std::vector<TEAM *> by_stage[4];
+    const int32_t counts[] = {16, 18, 18, 18};
+    int32_t next_id = 4000;
+    for (uint8_t stage = 0; stage < 4; ++stage)
+        for (int32_t i = 0; i < counts[stage]; ++i)
+            by_stage[stage].push_back(add_team(next_id++, cup, stage));
+    cup->create_first_stages(true);
+    ASSERT_EQ(cup->get_stage_list_count(), 1);
+    auto *stage = dynamic_cast<CUP_STAGE *>(cup->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->get_entry_count(), 55);
+
+    CUP_ROUND round;
+    round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(30));
+    cup->on_stage_entrants(stage, &round);
+    std::vector<TEAM *> expected = by_stage[3];
+    expected.insert(expected.end(), by_stage[2].begin(), by_stage[2].end());
+    expected.push_back(nullptr);
+    expected.insert(expected.end(), by_stage[1].begin(), by_stage[1].end());
+    for (int32_t i = 0; i < 55; ++i)
+        EXPECT_EQ(stage->get_entry(i)->team, expected[i]) << i;
+
+    // The nation's league names its club; the second round's draw puts it in.
+    TEAM *named = add_team(next_id++, cup, 2);
+    round.stage_name = dynamic_cast<STAGE_NAME *>(database->get_table(table_ids::stage_names)->find_by_id(31));
+    cup->on_stage_entrants(stage, &round);
+    expected[36] = named;
+    for (int32_t i = 0; i < 55; ++i)
+        EXPECT_EQ(stage->get_entry(i)->team, expected[i]) << i;
+    // Asked again, nothing moves.
+    cup->on_stage_entrants(stage, &round);
+    EXPECT_EQ(stage->get_entry(36)->team, named);
+    nation->set_rule_group(nullptr);
+}
+
 TEST_F(EuropeanHolders, TheChampionsLeagueQualifyingCupFillsItsEntriesByEntryStage)
 {
     auto *cup = make<EUR_CHAMPIONS_LEAGUE>(2003);
