@@ -6,42 +6,78 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
 
 // A record's stream form held in memory, as local as a file, so that its length can be
-// checked before the data file sees a byte of it.
+// checked before the data file sees a byte of it. The record size is known beforehand:
+// the bytes go into a block of that size, and a record that runs past it is counted
+// but not kept, so that the length check refuses it.
 class RECORD_BYTES : public DATA_STREAM
 {
 public:
-    RECORD_BYTES() : DATA_STREAM(1, true) {}
+    explicit RECORD_BYTES(int32_t capacity)
+        : DATA_STREAM(1, true), block(new uint8_t[static_cast<size_t>(capacity)]), capacity(capacity)
+    {
+    }
 
-    bool at_end() const override { return position >= static_cast<int32_t>(bytes.size()); }
+    bool at_end() const override { return position >= filled; }
     void seek(int32_t to) override { position = to; }
     int32_t tell() const override { return position; }
     bool read(void *buffer, int32_t length, int32_t &count_read) override
     {
         count_read = 0;
-        if (length < 0 || position < 0 || position > static_cast<int32_t>(bytes.size()))
+        if (length < 0 || position < 0 || position > kept())
             return false;
-        count_read = std::min(length, static_cast<int32_t>(bytes.size()) - position);
-        std::memcpy(buffer, bytes.data() + position, static_cast<size_t>(count_read));
+        count_read = std::min(length, kept() - position);
+        copy_bytes(buffer, block.get() + position, count_read);
         position += count_read;
         return count_read == length;
     }
     bool write(const void *buffer, int32_t length, int32_t &count_written) override
     {
-        const auto *from = static_cast<const uint8_t *>(buffer);
-        bytes.insert(bytes.end(), from, from + length);
+        count_written = 0;
+        if (length < 0)
+            return false;
+        // Written at the end, wherever the position is, as the record is packed once.
+        if (filled < capacity)
+            copy_bytes(block.get() + filled, buffer, std::min(length, capacity - filled));
+        filled = filled > INT32_MAX - length ? INT32_MAX : filled + length;
         position += length;
         count_written = length;
         return true;
     }
 
-    std::vector<uint8_t> bytes;
+    // The bytes written, whether kept or not.
+    int32_t get_size() const { return filled; }
+    const uint8_t *get_bytes() const { return block.get(); }
 
 private:
+    int32_t kept() const { return std::min(filled, capacity); }
+    // Nearly every transfer is one field of one, two or four bytes.
+    static void copy_bytes(void *to, const void *from, int32_t length)
+    {
+        switch (length) {
+        case 1:
+            std::memcpy(to, from, 1);
+            break;
+        case 2:
+            std::memcpy(to, from, 2);
+            break;
+        case 4:
+            std::memcpy(to, from, 4);
+            break;
+        default:
+            std::memcpy(to, from, static_cast<size_t>(length));
+            break;
+        }
+    }
+
+    std::unique_ptr<uint8_t[]> block;
+    int32_t capacity = 0;
+    int32_t filled = 0;
     int32_t position = 0;
 };
 
@@ -163,9 +199,8 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
         return false;
     }
     // Every record must take exactly the record size, or each chain after it goes wrong.
-    RECORD_BYTES bytes;
-    bytes.bytes.reserve(static_cast<size_t>(record_figure));
-    if (!record.pack(bytes) || static_cast<int32_t>(bytes.bytes.size()) != record_figure) {
+    RECORD_BYTES bytes(record_figure);
+    if (!record.pack(bytes) || bytes.get_size() != record_figure) {
         if (empty_first)
             clear_chain(slot);
         report_error(true, "HISTORY_FILE_DESC::append_record() - the record does not take the record size; it is not stored.",
@@ -220,7 +255,7 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
     if (!data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0))
         return false;
     FILE_LLIST_OFFSETS updated;
-    if (!write_record(data, *chain, updated, bytes.bytes.data())) {
+    if (!write_record(data, *chain, updated, bytes.get_bytes())) {
         data.close();
         report_damage("append_record()");
         return false;
