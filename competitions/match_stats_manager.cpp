@@ -452,30 +452,35 @@ bool MATCH_STATS_MANAGER::find_slot(int32_t number, int32_t &segment, int32_t &s
     return slot < slot_maps[segment].get_count();
 }
 
-bool MATCH_STATS_MANAGER::get_match_stats(int32_t number, MATCH_STATS &stats)
+const MATCH_STATS *MATCH_STATS_MANAGER::find_match_stats(int32_t number)
 {
-    if (number >= 0 && cache->result.stats_key == number) {
-        if (&stats != cache)
-            stats = *cache;
-        return true;
-    }
+    if (number >= 0 && cache->result.stats_key == number)
+        return cache;
     int32_t s = 0;
     int32_t slot = 0;
     if (!history || !find_slot(number, s, slot))
-        return false;
+        return nullptr;
     // A position outside the index would read another match's statistics.
     const int32_t position = slot_maps[s].get(slot);
     if (position < 0 || position >= index.get_count())
-        return false;
+        return nullptr;
     std::unique_ptr<HISTORY_RECORD_LIST> list(
         history->read_chain(index.get(position), []() -> DATA_STREAM_CLIENT * { return new MATCH_STATS; }));
     if (!list || list->get_count() == 0)
-        return false;
+        return nullptr;
     *cache = *static_cast<MATCH_STATS *>(list->get(0));
     // The cache answers by the number it was read for, whatever a damaged record says.
     cache->set_match_number(number);
-    if (&stats != cache)
-        stats = *cache;
+    return cache;
+}
+
+bool MATCH_STATS_MANAGER::get_match_stats(int32_t number, MATCH_STATS &stats)
+{
+    const MATCH_STATS *found = find_match_stats(number);
+    if (!found)
+        return false;
+    if (&stats != found)
+        stats = *found;
     return true;
 }
 
@@ -506,8 +511,7 @@ std::unique_ptr<MATCH_STATS> read_result_match_stats(const RESULT &result)
     MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr;
     if (!store)
         return nullptr;
-    auto stats = std::make_unique<MATCH_STATS>();
-    if (!store->get_match_stats(result.stats_key, *stats))
-        return nullptr;
-    return stats;
+    // Made as a copy: a blank record assigned from the stored one would come out the same.
+    const MATCH_STATS *found = store->find_match_stats(result.stats_key);
+    return found ? std::make_unique<MATCH_STATS>(*found) : nullptr;
 }

@@ -64,6 +64,10 @@ public:
     bool store_match_stats(const MATCH &played, MATCH_STATS &stats, const MATCH *to_write);
     // False when the number's slot was never filled or its record cannot be read.
     bool get_match_stats(int32_t number, MATCH_STATS &stats);
+    // The store's own copy of the number's statistics, read into its cache as
+    // get_match_stats reads; valid until the next call on the store. None as
+    // get_match_stats answers false.
+    const MATCH_STATS *find_match_stats(int32_t number);
     // The match kept under the number, new and owned by the caller; none unless its file
     // is there, is of version 100 or later, reads whole and holds the statistics' sides.
     MATCH *load_match(int32_t number, const MATCH_STATS &stats) const;
