@@ -199,6 +199,7 @@ void MATCH_STATS_MANAGER::make_history_file()
 
 void MATCH_STATS_MANAGER::reset()
 {
+    without_match_file.clear(false, true);
     index.clear(false, true);
     for (auto &map : slot_maps)
         map.clear(false, true);
@@ -242,6 +243,8 @@ bool MATCH_STATS_MANAGER::save(const FOLDER &folder) const
 
 bool MATCH_STATS_MANAGER::load(const FOLDER &folder)
 {
+    // The loaded game's match files have come into the temporary folder, refused or not.
+    without_match_file.clear(false, true);
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME("match_stats_cfg"), FILE_TYPE(".bwt"), FILE_STREAM::read_binary, cfg_version, 0)) {
         report_error(true, "MATCH_STATS_MANAGER::load() - cannot open file", 0);
@@ -408,15 +411,22 @@ bool MATCH_STATS_MANAGER::store_match_stats(const MATCH &played, MATCH_STATS &st
 }
 
 bool MATCH_STATS_MANAGER::keep_match_file(int32_t number, const MATCH &played, const MATCH_STATS &stats,
-                                          const MATCH *to_write) const
+                                          const MATCH *to_write)
 {
+    const uint8_t *deleted = without_match_file.get_element_address(number);
+    if (played.is_quick_simulation() && deleted && *deleted)
+        return true;
     const FOLDER folder(FOLDER::temporary_folder);
     const FILE_NAME name = match_file_name(number);
     const FILE_TYPE type(".pkm");
     if (played.is_quick_simulation()) {
         folder.delete_file(name, type);
+        if (number >= 0)
+            without_match_file.set(1, number, false);
         return true;
     }
+    if (deleted)
+        without_match_file.set(0, number, false);
     if (to_write) {
         FILE_STREAM file;
         if (!file.open(folder, name, type, FILE_STREAM::write_binary, MATCH::file_version, 0))
