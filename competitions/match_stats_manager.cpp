@@ -195,6 +195,8 @@ void MATCH_STATS_MANAGER::make_history_file()
     delete history;
     history = new HISTORY_FILE_DESC;
     history->setup(FOLDER(FOLDER::temporary_folder), history_base_name, MATCH_STATS::initialise());
+    // Every settled match is filed here: the two files stay open from one to the next.
+    history->keep_files_open(true);
 }
 
 void MATCH_STATS_MANAGER::reset()
@@ -216,6 +218,9 @@ void MATCH_STATS_MANAGER::reset()
 
 bool MATCH_STATS_MANAGER::save(const FOLDER &folder) const
 {
+    // The history files travel with the save: closed, for the copy to find them whole.
+    if (history)
+        history->release_files();
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME("match_stats_cfg"), FILE_TYPE(".bwt"), FILE_STREAM::write_binary, cfg_version, 0)) {
         report_error(true, "MATCH_STATS_MANAGER::save() - cannot open file", 0);
@@ -243,7 +248,10 @@ bool MATCH_STATS_MANAGER::save(const FOLDER &folder) const
 
 bool MATCH_STATS_MANAGER::load(const FOLDER &folder)
 {
-    // The loaded game's match files have come into the temporary folder, refused or not.
+    // The loaded game's history and match files have come into the temporary folder,
+    // refused or not.
+    if (history)
+        history->release_files();
     without_match_file.clear(false, true);
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME("match_stats_cfg"), FILE_TYPE(".bwt"), FILE_STREAM::read_binary, cfg_version, 0)) {

@@ -2,6 +2,7 @@
 
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
+#include "platform/host/host_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -104,8 +105,40 @@ bool FILE_LLIST_OFFSETS::unpack(DATA_STREAM &stream)
     return stream.read_long(first) && stream.read_long(last);
 }
 
+HISTORY_FILE_DESC::~HISTORY_FILE_DESC()
+{
+    release_files();
+    delete held_index;
+    delete held_data;
+}
+
+void HISTORY_FILE_DESC::keep_files_open(bool keep)
+{
+    if (!keep)
+        release_files();
+    keep_open = keep;
+}
+
+void HISTORY_FILE_DESC::release_files() const
+{
+    if (held_index)
+        held_index->close();
+    if (held_data)
+        held_data->close();
+}
+
+FILE_STREAM &HISTORY_FILE_DESC::get_held_stream(FILE_STREAM *&held) const
+{
+    if (!held)
+        held = new FILE_STREAM;
+    else if (held->is_open() && !host::is_still_named(held->get_file()))
+        held->close();
+    return *held;
+}
+
 void HISTORY_FILE_DESC::setup(const FOLDER &where, const char *base_name, int32_t record_size)
 {
+    release_files();
     folder = where;
     char name[64];
     std::snprintf(name, sizeof(name), "%s_id", base_name);
@@ -208,12 +241,31 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
         return false;
     }
 
-    FILE_STREAM index;
+    // Kept files stay open for the next append, unless this one fails.
+    struct RELEASE_ON_FAILURE
+    {
+        const HISTORY_FILE_DESC *desc;
+        ~RELEASE_ON_FAILURE()
+        {
+            if (desc)
+                desc->release_files();
+        }
+    } release{keep_open ? this : nullptr};
+    // A kept file is done with once its bytes are in the file; any other is closed.
+    const auto finish = [this](FILE_STREAM &stream) {
+        if (!keep_open)
+            return stream.close();
+        stream.flush_buffer();
+        return std::fflush(stream.get_file()) == 0;
+    };
+    FILE_STREAM own_index;
+    FILE_STREAM own_data;
+    FILE_STREAM &index = keep_open ? get_held_stream(held_index) : own_index;
     FILE_LLIST_OFFSETS held;
     FILE_LLIST_OFFSETS *chain = offsets;
     int32_t slot_position = -1;
     if (!chain) {
-        if (!index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
+        if (!index.is_open() && !index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
             return false;
         const int32_t length = index.get_length();
         if (slot == -1) {
@@ -251,8 +303,8 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
         chain = &held;
     }
 
-    FILE_STREAM data;
-    if (!data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0))
+    FILE_STREAM &data = keep_open ? get_held_stream(held_data) : own_data;
+    if (!data.is_open() && !data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0))
         return false;
     FILE_LLIST_OFFSETS updated;
     if (!write_record(data, *chain, updated, bytes.get_bytes())) {
@@ -260,15 +312,16 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
         report_damage("append_record()");
         return false;
     }
-    if (!data.close())
+    if (!finish(data))
         return false;
     chain->first = updated.first;
     chain->last = updated.last;
     if (!offsets) {
         index.seek(slot_position);
-        if (!chain->pack(index) || !index.close())
+        if (!chain->pack(index) || !finish(index))
             return false;
     }
+    release.desc = nullptr;
     if (!first_read || updated.first != updated.last)
         return false;
     // Read as read_chain reads: the whole record, exactly the record size.
@@ -278,6 +331,7 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
 
 HISTORY_RECORD_LIST *HISTORY_FILE_DESC::read_chain(int32_t slot, HISTORY_RECORD_MAKER make) const
 {
+    release_files();
     auto *list = new HISTORY_RECORD_LIST;
     if (slot < 0 || !make || record_figure <= 0)
         return list;
@@ -340,6 +394,7 @@ HISTORY_RECORD_LIST *HISTORY_FILE_DESC::read_chain(int32_t slot, HISTORY_RECORD_
 
 void HISTORY_FILE_DESC::clear_chain(int32_t slot) const
 {
+    release_files();
     if (slot < 0)
         return;
     FILE_STREAM index;
