@@ -195,10 +195,13 @@ void MATCH_STATS_MANAGER::make_history_file()
     delete history;
     history = new HISTORY_FILE_DESC;
     history->setup(FOLDER(FOLDER::temporary_folder), history_base_name, MATCH_STATS::initialise());
+    // Every settled match is filed here: the two files stay open from one to the next.
+    history->keep_files_open(true);
 }
 
 void MATCH_STATS_MANAGER::reset()
 {
+    without_match_file.clear(false, true);
     index.clear(false, true);
     for (auto &map : slot_maps)
         map.clear(false, true);
@@ -215,6 +218,9 @@ void MATCH_STATS_MANAGER::reset()
 
 bool MATCH_STATS_MANAGER::save(const FOLDER &folder) const
 {
+    // The history files travel with the save: closed, for the copy to find them whole.
+    if (history)
+        history->release_files();
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME("match_stats_cfg"), FILE_TYPE(".bwt"), FILE_STREAM::write_binary, cfg_version, 0)) {
         report_error(true, "MATCH_STATS_MANAGER::save() - cannot open file", 0);
@@ -242,6 +248,11 @@ bool MATCH_STATS_MANAGER::save(const FOLDER &folder) const
 
 bool MATCH_STATS_MANAGER::load(const FOLDER &folder)
 {
+    // The loaded game's history and match files have come into the temporary folder,
+    // refused or not.
+    if (history)
+        history->release_files();
+    without_match_file.clear(false, true);
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME("match_stats_cfg"), FILE_TYPE(".bwt"), FILE_STREAM::read_binary, cfg_version, 0)) {
         report_error(true, "MATCH_STATS_MANAGER::load() - cannot open file", 0);
@@ -408,15 +419,22 @@ bool MATCH_STATS_MANAGER::store_match_stats(const MATCH &played, MATCH_STATS &st
 }
 
 bool MATCH_STATS_MANAGER::keep_match_file(int32_t number, const MATCH &played, const MATCH_STATS &stats,
-                                          const MATCH *to_write) const
+                                          const MATCH *to_write)
 {
+    const uint8_t *deleted = without_match_file.get_element_address(number);
+    if (played.is_quick_simulation() && deleted && *deleted)
+        return true;
     const FOLDER folder(FOLDER::temporary_folder);
     const FILE_NAME name = match_file_name(number);
     const FILE_TYPE type(".pkm");
     if (played.is_quick_simulation()) {
         folder.delete_file(name, type);
+        if (number >= 0)
+            without_match_file.set(1, number, false);
         return true;
     }
+    if (deleted)
+        without_match_file.set(0, number, false);
     if (to_write) {
         FILE_STREAM file;
         if (!file.open(folder, name, type, FILE_STREAM::write_binary, MATCH::file_version, 0))
@@ -452,30 +470,35 @@ bool MATCH_STATS_MANAGER::find_slot(int32_t number, int32_t &segment, int32_t &s
     return slot < slot_maps[segment].get_count();
 }
 
-bool MATCH_STATS_MANAGER::get_match_stats(int32_t number, MATCH_STATS &stats)
+const MATCH_STATS *MATCH_STATS_MANAGER::find_match_stats(int32_t number)
 {
-    if (number >= 0 && cache->result.stats_key == number) {
-        if (&stats != cache)
-            stats = *cache;
-        return true;
-    }
+    if (number >= 0 && cache->result.stats_key == number)
+        return cache;
     int32_t s = 0;
     int32_t slot = 0;
     if (!history || !find_slot(number, s, slot))
-        return false;
+        return nullptr;
     // A position outside the index would read another match's statistics.
     const int32_t position = slot_maps[s].get(slot);
     if (position < 0 || position >= index.get_count())
-        return false;
+        return nullptr;
     std::unique_ptr<HISTORY_RECORD_LIST> list(
         history->read_chain(index.get(position), []() -> DATA_STREAM_CLIENT * { return new MATCH_STATS; }));
     if (!list || list->get_count() == 0)
-        return false;
+        return nullptr;
     *cache = *static_cast<MATCH_STATS *>(list->get(0));
     // The cache answers by the number it was read for, whatever a damaged record says.
     cache->set_match_number(number);
-    if (&stats != cache)
-        stats = *cache;
+    return cache;
+}
+
+bool MATCH_STATS_MANAGER::get_match_stats(int32_t number, MATCH_STATS &stats)
+{
+    const MATCH_STATS *found = find_match_stats(number);
+    if (!found)
+        return false;
+    if (&stats != found)
+        stats = *found;
     return true;
 }
 
@@ -506,8 +529,7 @@ std::unique_ptr<MATCH_STATS> read_result_match_stats(const RESULT &result)
     MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr;
     if (!store)
         return nullptr;
-    auto stats = std::make_unique<MATCH_STATS>();
-    if (!store->get_match_stats(result.stats_key, *stats))
-        return nullptr;
-    return stats;
+    // Made as a copy: a blank record assigned from the stored one would come out the same.
+    const MATCH_STATS *found = store->find_match_stats(result.stats_key);
+    return found ? std::make_unique<MATCH_STATS>(*found) : nullptr;
 }

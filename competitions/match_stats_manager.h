@@ -64,6 +64,10 @@ public:
     bool store_match_stats(const MATCH &played, MATCH_STATS &stats, const MATCH *to_write);
     // False when the number's slot was never filled or its record cannot be read.
     bool get_match_stats(int32_t number, MATCH_STATS &stats);
+    // The store's own copy of the number's statistics, read into its cache as
+    // get_match_stats reads; valid until the next call on the store. None as
+    // get_match_stats answers false.
+    const MATCH_STATS *find_match_stats(int32_t number);
     // The match kept under the number, new and owned by the caller; none unless its file
     // is there, is of version 100 or later, reads whole and holds the statistics' sides.
     MATCH *load_match(int32_t number, const MATCH_STATS &stats) const;
@@ -79,7 +83,7 @@ private:
     bool find_slot(int32_t number, int32_t &segment, int32_t &slot) const;
     void make_history_file();
     void drop_cache();
-    bool keep_match_file(int32_t number, const MATCH &played, const MATCH_STATS &stats, const MATCH *to_write) const;
+    bool keep_match_file(int32_t number, const MATCH &played, const MATCH_STATS &stats, const MATCH *to_write);
 
     uint16_t capacity = least_capacity;
     // Carried through the index file; nothing reads it.
@@ -92,6 +96,10 @@ private:
     STEP_ARRAY<int32_t, int32_t, 100> index;
     // Slot k of segment s is the chain at index position slot_maps[s][k].
     STEP_ARRAY<int32_t, int32_t, 100> slot_maps[segment_count];
+    // By number, 1 where the store has already deleted the number's match file and
+    // written none since, so that a quick-simulated match need not delete it again.
+    // Forgotten by a reset and by any load, which may bring match files with it.
+    STEP_ARRAY<uint8_t, int32_t, 100> without_match_file;
 };
 
 // The statistics stored for a settled result, read back from the competition manager's

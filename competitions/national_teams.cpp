@@ -623,16 +623,25 @@ void NATIONAL_TEAMS::process_match(const RESULT &result, const MATCH_STATS &stat
     if (full)
         rankings->process_match(result);
     const QV_SHORT_DATE match_day(result.date);
-    for_each_record(table_ids::teams, [&](DATABASE_RECORD *record) {
-        auto *side = as_national_team(record);
-        if (!side || !same_day(side->locked_until, match_day))
-            return;
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+    if (teams != sides_table || (teams && teams->get_change_stamp() != sides_stamp)) {
+        national_sides.clear(false, true);
+        for (int32_t i = 0; teams && i < teams->get_count(); ++i)
+            if (NATIONAL_TEAM *side = as_national_team(teams->get_record(i)))
+                national_sides.add(side);
+        sides_table = teams;
+        sides_stamp = teams ? teams->get_change_stamp() : 0;
+    }
+    for (int32_t i = 0; i < national_sides.get_count(); ++i) {
+        NATIONAL_TEAM *side = national_sides.get(i);
+        if (!same_day(side->locked_until, match_day))
+            continue;
         side->squad_locked = 0;
         if (side->spare_byte) {
             side->spare_byte = 0;
             release_squad(*side);
         }
-    });
+    }
 }
 
 bool NATIONAL_TEAMS::write_body(DATA_STREAM &stream) const

@@ -12,6 +12,7 @@
 class ACTUAL_COMP;
 class COMP;
 class DATA_STREAM;
+class DATABASE_TABLE;
 class FIFA_RANKINGS;
 class FOLDER;
 class FIXTURE;
@@ -124,4 +125,10 @@ private:
     STEP_ARRAY<INTERNATIONAL_FINALS_SQUAD_SELECTION_DATE, int16_t, 5> selection_dates;
     FIFA_RANKINGS *rankings = nullptr;
     STEP_ARRAY<QV_SHORT_DATE, int8_t, 8> callup_dates;
+    // The national sides of the teams table in slot order, drawn again whenever the
+    // table's change stamp is not the one they were drawn at: every match looks them
+    // over, and the table holds many more club sides than national ones.
+    STEP_ARRAY<NATIONAL_TEAM *, int32_t, 50> national_sides;
+    const DATABASE_TABLE *sides_table = nullptr;
+    uint64_t sides_stamp = 0;
 };

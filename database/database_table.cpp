@@ -27,7 +27,15 @@ bool code_belongs(int32_t table_id, int8_t code)
     }
 }
 
+// The last change stamp given to any table.
+uint64_t last_change_stamp = 0;
+
 } // namespace
+
+void DATABASE_TABLE::mark_changed()
+{
+    change_stamp = ++last_change_stamp;
+}
 
 DATABASE_TABLE::~DATABASE_TABLE() = default;
 
@@ -123,6 +131,7 @@ DATABASE_RECORD *DATABASE_TABLE::create_record(int8_t code) const
 
 bool DATABASE_TABLE::load(DATA_STREAM &stream, DATABASE &database, bool host, bool selective)
 {
+    mark_changed();
     int32_t count = 0;
     if (!stream.read_long(count)) {
         wanted.clear(false, true);
@@ -160,6 +169,7 @@ bool DATABASE_TABLE::load(DATA_STREAM &stream, DATABASE &database, bool host, bo
             records.set(nullptr, d, true);
     }
     wanted.clear(false, true);
+    mark_changed();
     return loaded;
 }
 
@@ -200,6 +210,7 @@ void DATABASE_TABLE::sort(RECORD_COMPARE compare, bool renumber)
 {
     if (records.get_count() < 2)
         return;
+    mark_changed();
     records.sort(compare);
     if (renumber)
         for (int32_t i = 0; i < records.get_count(); ++i)
@@ -208,6 +219,7 @@ void DATABASE_TABLE::sort(RECORD_COMPARE compare, bool renumber)
 
 void DATABASE_TABLE::compact()
 {
+    mark_changed();
     int32_t w = 0;
     for (int32_t slot = 0; slot < records.get_count(); ++slot) {
         DATABASE_RECORD *record = records.get(slot);
@@ -254,6 +266,7 @@ DATABASE_TABLE::RECORD_LIST *DATABASE_TABLE::collect(RECORD_FILTER filter, RECOR
 
 bool DATABASE_TABLE::set_record(DATABASE_RECORD *record, int32_t index, bool delete_old)
 {
+    mark_changed();
     records.set(record, index, delete_old);
     if (record)
         record->set_index(index);
@@ -262,6 +275,7 @@ bool DATABASE_TABLE::set_record(DATABASE_RECORD *record, int32_t index, bool del
 
 bool DATABASE_TABLE::add_record(DATABASE_RECORD *record)
 {
+    mark_changed();
     const int32_t index = records.add(record);
     if (record && index >= 0)
         record->set_index(index);

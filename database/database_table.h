@@ -63,7 +63,10 @@ public:
     static constexpr int32_t least_record_bytes = 9;
 
     // The person table has no creator: a person is always of one of the kinds.
-    DATABASE_TABLE(int32_t table_id, RECORD_CREATOR creator) : table_id(table_id), creator(creator) {}
+    DATABASE_TABLE(int32_t table_id, RECORD_CREATOR creator) : table_id(table_id), creator(creator)
+    {
+        mark_changed();
+    }
     DATABASE_TABLE(const DATABASE_TABLE &) = delete;
     DATABASE_TABLE &operator=(const DATABASE_TABLE &) = delete;
     ~DATABASE_TABLE();
@@ -117,13 +120,24 @@ public:
     // Null for an empty slot and at or past the count; a negative index also warns.
     DATABASE_RECORD *get_record(int32_t index) const;
     // Deletes every record and frees the storage.
-    void clear() { records.clear(true, true); }
+    void clear()
+    {
+        records.clear(true, true);
+        mark_changed();
+    }
+    // Changes whenever a slot may have come to hold another record (a record filed,
+    // added, moved or deleted, the table loaded or cleared) and is never the same for
+    // two tables, so that a list drawn from the table can tell whether it still holds.
+    uint64_t get_change_stamp() const { return change_stamp; }
 
 private:
+    void mark_changed();
+
     int32_t table_id;
     RECORD_CREATOR creator;
     DEL_STEP_ARRAY<DATABASE_RECORD *, int32_t, 50> records;
     // Beside the records, never in them: a slot holding a mark in place of a record
     // could be deleted or resolved.
     ARRAY<uint8_t, int32_t> wanted;
+    uint64_t change_stamp = 0;
 };

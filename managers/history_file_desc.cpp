@@ -2,46 +2,83 @@
 
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
+#include "platform/host/host_files.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
 
 // A record's stream form held in memory, as local as a file, so that its length can be
-// checked before the data file sees a byte of it.
+// checked before the data file sees a byte of it. The record size is known beforehand:
+// the bytes go into a block of that size, and a record that runs past it is counted
+// but not kept, so that the length check refuses it.
 class RECORD_BYTES : public DATA_STREAM
 {
 public:
-    RECORD_BYTES() : DATA_STREAM(1, true) {}
+    explicit RECORD_BYTES(int32_t capacity)
+        : DATA_STREAM(1, true), block(new uint8_t[static_cast<size_t>(capacity)]), capacity(capacity)
+    {
+    }
 
-    bool at_end() const override { return position >= static_cast<int32_t>(bytes.size()); }
+    bool at_end() const override { return position >= filled; }
     void seek(int32_t to) override { position = to; }
     int32_t tell() const override { return position; }
     bool read(void *buffer, int32_t length, int32_t &count_read) override
     {
         count_read = 0;
-        if (length < 0 || position < 0 || position > static_cast<int32_t>(bytes.size()))
+        if (length < 0 || position < 0 || position > kept())
             return false;
-        count_read = std::min(length, static_cast<int32_t>(bytes.size()) - position);
-        std::memcpy(buffer, bytes.data() + position, static_cast<size_t>(count_read));
+        count_read = std::min(length, kept() - position);
+        copy_bytes(buffer, block.get() + position, count_read);
         position += count_read;
         return count_read == length;
     }
     bool write(const void *buffer, int32_t length, int32_t &count_written) override
     {
-        const auto *from = static_cast<const uint8_t *>(buffer);
-        bytes.insert(bytes.end(), from, from + length);
+        count_written = 0;
+        if (length < 0)
+            return false;
+        // Written at the end, wherever the position is, as the record is packed once.
+        if (filled < capacity)
+            copy_bytes(block.get() + filled, buffer, std::min(length, capacity - filled));
+        filled = filled > INT32_MAX - length ? INT32_MAX : filled + length;
         position += length;
         count_written = length;
         return true;
     }
 
-    std::vector<uint8_t> bytes;
+    // The bytes written, whether kept or not.
+    int32_t get_size() const { return filled; }
+    const uint8_t *get_bytes() const { return block.get(); }
 
 private:
+    int32_t kept() const { return std::min(filled, capacity); }
+    // Nearly every transfer is one field of one, two or four bytes.
+    static void copy_bytes(void *to, const void *from, int32_t length)
+    {
+        switch (length) {
+        case 1:
+            std::memcpy(to, from, 1);
+            break;
+        case 2:
+            std::memcpy(to, from, 2);
+            break;
+        case 4:
+            std::memcpy(to, from, 4);
+            break;
+        default:
+            std::memcpy(to, from, static_cast<size_t>(length));
+            break;
+        }
+    }
+
+    std::unique_ptr<uint8_t[]> block;
+    int32_t capacity = 0;
+    int32_t filled = 0;
     int32_t position = 0;
 };
 
@@ -68,8 +105,40 @@ bool FILE_LLIST_OFFSETS::unpack(DATA_STREAM &stream)
     return stream.read_long(first) && stream.read_long(last);
 }
 
+HISTORY_FILE_DESC::~HISTORY_FILE_DESC()
+{
+    release_files();
+    delete held_index;
+    delete held_data;
+}
+
+void HISTORY_FILE_DESC::keep_files_open(bool keep)
+{
+    if (!keep)
+        release_files();
+    keep_open = keep;
+}
+
+void HISTORY_FILE_DESC::release_files() const
+{
+    if (held_index)
+        held_index->close();
+    if (held_data)
+        held_data->close();
+}
+
+FILE_STREAM &HISTORY_FILE_DESC::get_held_stream(FILE_STREAM *&held) const
+{
+    if (!held)
+        held = new FILE_STREAM;
+    else if (held->is_open() && !host::is_still_named(held->get_file()))
+        held->close();
+    return *held;
+}
+
 void HISTORY_FILE_DESC::setup(const FOLDER &where, const char *base_name, int32_t record_size)
 {
+    release_files();
     folder = where;
     char name[64];
     std::snprintf(name, sizeof(name), "%s_id", base_name);
@@ -163,9 +232,8 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
         return false;
     }
     // Every record must take exactly the record size, or each chain after it goes wrong.
-    RECORD_BYTES bytes;
-    bytes.bytes.reserve(static_cast<size_t>(record_figure));
-    if (!record.pack(bytes) || static_cast<int32_t>(bytes.bytes.size()) != record_figure) {
+    RECORD_BYTES bytes(record_figure);
+    if (!record.pack(bytes) || bytes.get_size() != record_figure) {
         if (empty_first)
             clear_chain(slot);
         report_error(true, "HISTORY_FILE_DESC::append_record() - the record does not take the record size; it is not stored.",
@@ -173,12 +241,31 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
         return false;
     }
 
-    FILE_STREAM index;
+    // Kept files stay open for the next append, unless this one fails.
+    struct RELEASE_ON_FAILURE
+    {
+        const HISTORY_FILE_DESC *desc;
+        ~RELEASE_ON_FAILURE()
+        {
+            if (desc)
+                desc->release_files();
+        }
+    } release{keep_open ? this : nullptr};
+    // A kept file is done with once its bytes are in the file; any other is closed.
+    const auto finish = [this](FILE_STREAM &stream) {
+        if (!keep_open)
+            return stream.close();
+        stream.flush_buffer();
+        return std::fflush(stream.get_file()) == 0;
+    };
+    FILE_STREAM own_index;
+    FILE_STREAM own_data;
+    FILE_STREAM &index = keep_open ? get_held_stream(held_index) : own_index;
     FILE_LLIST_OFFSETS held;
     FILE_LLIST_OFFSETS *chain = offsets;
     int32_t slot_position = -1;
     if (!chain) {
-        if (!index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
+        if (!index.is_open() && !index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
             return false;
         const int32_t length = index.get_length();
         if (slot == -1) {
@@ -216,24 +303,25 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
         chain = &held;
     }
 
-    FILE_STREAM data;
-    if (!data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0))
+    FILE_STREAM &data = keep_open ? get_held_stream(held_data) : own_data;
+    if (!data.is_open() && !data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0))
         return false;
     FILE_LLIST_OFFSETS updated;
-    if (!write_record(data, *chain, updated, bytes.bytes.data())) {
+    if (!write_record(data, *chain, updated, bytes.get_bytes())) {
         data.close();
         report_damage("append_record()");
         return false;
     }
-    if (!data.close())
+    if (!finish(data))
         return false;
     chain->first = updated.first;
     chain->last = updated.last;
     if (!offsets) {
         index.seek(slot_position);
-        if (!chain->pack(index) || !index.close())
+        if (!chain->pack(index) || !finish(index))
             return false;
     }
+    release.desc = nullptr;
     if (!first_read || updated.first != updated.last)
         return false;
     // Read as read_chain reads: the whole record, exactly the record size.
@@ -243,6 +331,7 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
 
 HISTORY_RECORD_LIST *HISTORY_FILE_DESC::read_chain(int32_t slot, HISTORY_RECORD_MAKER make) const
 {
+    release_files();
     auto *list = new HISTORY_RECORD_LIST;
     if (slot < 0 || !make || record_figure <= 0)
         return list;
@@ -305,6 +394,7 @@ HISTORY_RECORD_LIST *HISTORY_FILE_DESC::read_chain(int32_t slot, HISTORY_RECORD_
 
 void HISTORY_FILE_DESC::clear_chain(int32_t slot) const
 {
+    release_files();
     if (slot < 0)
         return;
     FILE_STREAM index;

@@ -46,6 +46,16 @@ public:
           record_figure(record_figure)
     {
     }
+    ~HISTORY_FILE_DESC();
+    HISTORY_FILE_DESC(const HISTORY_FILE_DESC &) = delete;
+    HISTORY_FILE_DESC &operator=(const HISTORY_FILE_DESC &) = delete;
+
+    // With keep set, append_record and replace_chain leave the two files open for the
+    // next of them, each still answering only once every byte it wrote is in the files.
+    // A file deleted or replaced since it was opened is opened again by its name; any
+    // failure, read_chain, clear_chain, release_files and a setup close them.
+    void keep_files_open(bool keep);
+    void release_files() const;
 
     // The pair "<base>_id" and "<base>_dt" of type ".bwt" in the folder. Opens nothing.
     void setup(const FOLDER &folder, const char *base_name, int32_t record_size);
@@ -87,9 +97,15 @@ private:
     bool write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS &offsets, FILE_LLIST_OFFSETS &updated,
                       const uint8_t *bytes) const;
 
+    // The stream kept in held, made when missing, closed when its file lost its name.
+    FILE_STREAM &get_held_stream(FILE_STREAM *&held) const;
+
     FOLDER folder;
     FILE_NAME index_name;
     FILE_NAME data_name;
     FILE_TYPE type;
     int32_t record_figure = 0;
+    bool keep_open = false;
+    mutable FILE_STREAM *held_index = nullptr;
+    mutable FILE_STREAM *held_data = nullptr;
 };

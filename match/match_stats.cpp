@@ -8,6 +8,8 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 
+#include <cstring>
+
 namespace {
 
 // The stored size once measured; 0 until measured, -1 after the scratch file failed.
@@ -44,6 +46,83 @@ bool read_bytes_of(DATA_STREAM &stream, uint8_t *const *fields, int32_t count)
             return false;
     return true;
 }
+
+// A record's fixed-width fields laid out one by one in a block of its stream size, each
+// multi-byte value in the stream's byte order as the stream's own transfers would
+// write it, so that the record goes to the stream in one transfer, or comes from it in
+// one and is taken out field by field.
+class FIELD_BLOCK
+{
+public:
+    explicit FIELD_BLOCK(const DATA_STREAM &stream) : reversing(stream.is_reversing()) {}
+
+    void put_char(uint8_t value) { bytes[at++] = value; }
+    void put_short(int16_t value) { put_ordered(&value, 2); }
+    void put_long(int32_t value) { put_ordered(&value, 4); }
+    void put_bytes(const uint8_t *values, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            bytes[at++] = values[i];
+    }
+    void put_longs(const int32_t *values, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            put_long(values[i]);
+    }
+    void put_chars(const uint8_t *const *fields, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            put_char(*fields[i]);
+    }
+
+    template <class T> void get_char(T &value)
+    {
+        static_assert(sizeof(T) == 1, "a char field is one byte");
+        std::memcpy(&value, bytes + at++, 1);
+    }
+    void get_short(int16_t &value) { get_ordered(&value, 2); }
+    void get_long(int32_t &value) { get_ordered(&value, 4); }
+    void get_bytes(uint8_t *values, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            values[i] = bytes[at++];
+    }
+    void get_longs(int32_t *values, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            get_long(values[i]);
+    }
+    void get_chars(uint8_t *const *fields, int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i)
+            get_char(*fields[i]);
+    }
+
+    // The whole block, which must have been filled to exactly size bytes.
+    bool write_to(DATA_STREAM &stream, int32_t size) const { return at == size && stream.write_bytes(bytes, size); }
+    bool read_from(DATA_STREAM &stream, int32_t size) { return stream.read_bytes(bytes, size); }
+    int32_t get_size() const { return at; }
+
+private:
+    void put_ordered(const void *value, int32_t size)
+    {
+        std::memcpy(bytes + at, value, static_cast<size_t>(size));
+        DATA_STREAM::order_value(bytes + at, size, reversing);
+        at += size;
+    }
+    void get_ordered(void *value, int32_t size)
+    {
+        DATA_STREAM::order_value(bytes + at, size, reversing);
+        std::memcpy(value, bytes + at, static_cast<size_t>(size));
+        at += size;
+    }
+
+    uint8_t bytes[MATCH_PLAYER_STATS::stream_size] = {};
+    int32_t at = 0;
+    bool reversing;
+};
+
+static_assert(MATCH_INCIDENT::stream_size <= MATCH_PLAYER_STATS::stream_size, "an incident fits a field block");
 
 // The period indexes a share selector adds together; false for an unknown selector.
 bool get_selected_periods(uint8_t selector, int32_t &first, int32_t &second)
@@ -87,15 +166,30 @@ const PERSON *find_person(int32_t index)
 
 bool MATCH_INCIDENT::pack(DATA_STREAM &stream) const
 {
-    return stream.write_char(side) && stream.write_char(static_cast<uint8_t>(player)) && stream.write_char(kind) &&
-           stream.write_long(tick) && stream.write_char(minute) && stream.write_long(value_1) &&
-           stream.write_long(value_2);
+    FIELD_BLOCK block(stream);
+    block.put_char(side);
+    block.put_char(static_cast<uint8_t>(player));
+    block.put_char(kind);
+    block.put_long(tick);
+    block.put_char(minute);
+    block.put_long(value_1);
+    block.put_long(value_2);
+    return block.write_to(stream, stream_size);
 }
 
 bool MATCH_INCIDENT::unpack(DATA_STREAM &stream)
 {
-    return stream.read_char(side) && stream.read_char(player) && stream.read_char(kind) && stream.read_long(tick) &&
-           stream.read_char(minute) && stream.read_long(value_1) && stream.read_long(value_2);
+    FIELD_BLOCK block(stream);
+    if (!block.read_from(stream, stream_size))
+        return false;
+    block.get_char(side);
+    block.get_char(player);
+    block.get_char(kind);
+    block.get_long(tick);
+    block.get_char(minute);
+    block.get_long(value_1);
+    block.get_long(value_2);
+    return true;
 }
 
 // ---- MATCH_PLAYER_ACTION
@@ -142,11 +236,19 @@ bool MATCH_PLAYER_STATS::pack(DATA_STREAM &stream) const
     const uint8_t *closing[] = {&pass_attempts,    &passes_completed, &key_passes,  &action_bytes[0],
                                 &action_bytes[1],  &tackles_attempted, &tackles_won, &key_tackles,
                                 &headers_attempted, &headers_won,      &key_headers, &interceptions};
-    return stream.write_long(person) && write_longs(stream, spare_values, 3) && stream.write_char(squad_number) &&
-           stream.write_bytes(spare_bytes, 3) && stream.write_char(static_cast<uint8_t>(condition)) &&
-           write_longs(stream, spare_values_2, 2) && write_bytes_of(stream, tallies, 21) &&
-           stream.write_long(tactical_value) && stream.write_short_array(counters, 3) &&
-           write_bytes_of(stream, closing, 12);
+    FIELD_BLOCK block(stream);
+    block.put_long(person);
+    block.put_longs(spare_values, 3);
+    block.put_char(squad_number);
+    block.put_bytes(spare_bytes, 3);
+    block.put_char(static_cast<uint8_t>(condition));
+    block.put_longs(spare_values_2, 2);
+    block.put_chars(tallies, 21);
+    block.put_long(tactical_value);
+    for (const int16_t counter : counters)
+        block.put_short(counter);
+    block.put_chars(closing, 12);
+    return block.write_to(stream, stream_size);
 }
 
 bool MATCH_PLAYER_STATS::unpack(DATA_STREAM &stream)
@@ -159,11 +261,21 @@ bool MATCH_PLAYER_STATS::unpack(DATA_STREAM &stream)
     uint8_t *closing[] = {&pass_attempts,     &passes_completed,  &key_passes,  &action_bytes[0],
                           &action_bytes[1],   &tackles_attempted, &tackles_won, &key_tackles,
                           &headers_attempted, &headers_won,       &key_headers, &interceptions};
-    return stream.read_long(person) && read_longs(stream, spare_values, 3) && stream.read_char(squad_number) &&
-           stream.read_bytes(spare_bytes, 3) && stream.read_char(condition) &&
-           read_longs(stream, spare_values_2, 2) && read_bytes_of(stream, tallies, 21) &&
-           stream.read_long(tactical_value) && stream.read_short_array(counters, 3) &&
-           read_bytes_of(stream, closing, 12);
+    FIELD_BLOCK block(stream);
+    if (!block.read_from(stream, stream_size))
+        return false;
+    block.get_long(person);
+    block.get_longs(spare_values, 3);
+    block.get_char(squad_number);
+    block.get_bytes(spare_bytes, 3);
+    block.get_char(condition);
+    block.get_longs(spare_values_2, 2);
+    block.get_chars(tallies, 21);
+    block.get_long(tactical_value);
+    for (int16_t &counter : counters)
+        block.get_short(counter);
+    block.get_chars(closing, 12);
+    return true;
 }
 
 int16_t MATCH_PLAYER_STATS::get_stat(int32_t index) const

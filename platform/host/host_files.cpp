@@ -233,6 +233,12 @@ std::FILE *open_file(const std::string &path, const char *mode)
     return std::fopen(resolve_path(path).c_str(), with_close_on_exec.c_str());
 }
 
+bool is_still_named(std::FILE *file)
+{
+    struct stat info;
+    return file && fstat(fileno(file), &info) == 0 && info.st_nlink > 0;
+}
+
 bool make_folder(const std::string &path)
 {
     const std::string resolved = resolve_path(path);

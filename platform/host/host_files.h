@@ -45,6 +45,9 @@ bool list_folder(const std::string &path, std::vector<FOLDER_ENTRY> &entries);
 
 // fopen on the resolved path; the handle is not inherited by programs started later.
 std::FILE *open_file(const std::string &path, const char *mode);
+// False when the open file has no name left in any folder: deleted, or replaced by
+// another file under its name, since it was opened (or when that cannot be told).
+bool is_still_named(std::FILE *file);
 
 // True when the path then is a folder (an existing one is fine).
 bool make_folder(const std::string &path);

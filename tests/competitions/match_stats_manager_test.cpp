@@ -337,6 +337,30 @@ TEST_F(MatchStatsStore, EachMatchKeepsTheMatchFileItsKindAsksFor)
     EXPECT_FALSE(std::unique_ptr<MATCH>(store->load_match(9, stats)));
 }
 
+TEST_F(MatchStatsStore, AQuickMatchDeletesTheMatchFileALoadBroughtUnderItsNumber)
+{
+    MATCH quick;
+    quick.quick_simulation = 1;
+    MATCH_STATS stats = world->stats_for(0, 1, 0, false);
+    ASSERT_TRUE(store->store_match_stats(quick, stats, nullptr));
+    ASSERT_EQ(stats.get_match_number(), 4500);
+    const FOLDER folder(FOLDER::temporary_folder);
+    ASSERT_TRUE(store->save(folder));
+    // The saved game being loaded kept a followed match under that number.
+    write_match_file("match_4500", 105, world->teams[0]->get_index(), world->teams[1]->get_index());
+    ASSERT_TRUE(store->load(folder));
+    // Round the ring of segment 3 back to that number.
+    int32_t number = -1;
+    for (int32_t n = 1; n <= 500; ++n) {
+        MATCH_STATS next = world->stats_for(0, 1, 0, false);
+        ASSERT_TRUE(store->store_match_stats(quick, next, nullptr));
+        number = next.get_match_number();
+    }
+    ASSERT_EQ(number, 4500);
+    EXPECT_FALSE(fs::exists(temp_file("match_4500.pkm")));
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
 TEST_F(MatchStatsStore, TheIndexFileRoundTripsAndADamagedOneIsRefusedWhole)
 {
     MATCH quick;

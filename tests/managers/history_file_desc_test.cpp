@@ -3,10 +3,12 @@
 #include "../foundation/byte_stream.h"
 #include "../foundation/file_fixture.h"
 #include "foundation/file_stream.h"
+#include "foundation/raw_string.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -107,6 +109,45 @@ TEST_F(HistoryFileDesc, ChainsAreLaidOutSlotBySlotAndRecordByRecord)
                                       0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(read(0), (std::vector<int32_t>{7, 9}));
     EXPECT_EQ(read(1), (std::vector<int32_t>{8}));
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// Kept open between appends, the files hold every byte after each one, as closed files
+// would; a file deleted in between is made again, and one that cannot be opened fails
+// the append.
+TEST_F(HistoryFileDesc, FilesKeptOpenHoldEveryByteAndFollowTheirNames)
+{
+    desc.keep_files_open(true);
+    const auto path_of = [](const char *name) {
+        return std::filesystem::path(
+            FOLDER(FOLDER::temporary_folder).build_path(FILE_NAME(name), FILE_TYPE(".bwt")).get_text());
+    };
+    EXPECT_EQ(append(-1, 7), 0);
+    EXPECT_EQ(append(-1, 8), 1);
+    EXPECT_EQ(append(0, 9), 0);
+    EXPECT_EQ(body("hist_id"), (BYTES{0, 0, 0, 0, 16, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0}));
+    EXPECT_EQ(body("hist_dt"), (BYTES{7, 0, 0, 0, 16, 0, 0, 0, 8, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 9, 0, 0, 0,
+                                      0xFF, 0xFF, 0xFF, 0xFF}));
+    int32_t slot = 1;
+    ASSERT_TRUE(desc.replace_chain(slot, VALUE_RECORD(10), nullptr) == false);
+    EXPECT_EQ(body("hist_dt"), (BYTES{7, 0, 0, 0, 16, 0, 0, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 9, 0, 0, 0,
+                                      0xFF, 0xFF, 0xFF, 0xFF}));
+
+    std::filesystem::remove(path_of("hist_dt"));
+    EXPECT_EQ(append(-1, 5), 2);
+    EXPECT_EQ(body("hist_dt"), (BYTES{5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(read(2), (std::vector<int32_t>{5}));
+
+    append(2, 6);
+    std::filesystem::remove(path_of("hist_id"));
+    std::filesystem::create_directories(path_of("hist_id"));
+    int32_t lost = -1;
+    EXPECT_FALSE(desc.append_record(lost, VALUE_RECORD(11), nullptr));
+    EXPECT_EQ(lost, -1);
+    std::filesystem::remove(path_of("hist_id"));
+    EXPECT_EQ(append(-1, 12), 0);
+    EXPECT_EQ(body("hist_id").size(), 8u);
+    EXPECT_EQ(read(0), (std::vector<int32_t>{12}));
     EXPECT_TRUE(get_captured_reports().empty());
 }
 

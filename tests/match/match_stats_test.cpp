@@ -149,6 +149,44 @@ TEST_F(MatchStats, AFilledRecordKeepsEveryStreamedFieldInItsPlace)
     }
 }
 
+TEST_F(MatchStats, AReversedStreamTurnsEveryPlayersAndIncidentsValueRound)
+{
+    MATCH_STATS stats;
+    stats.result.home_team = world->teams[0];
+    stats.result.away_team = world->teams[1];
+    stats.add_incident(1, 9, 1, 67, 0x0A0B0C0D, 3, 4);
+    MATCH_PLAYER_STATS &player = stats.sides[1].players[22];
+    player.person = 0x01020304;
+    player.condition = -4;
+    player.counters[1] = 0x0506;
+    player.interceptions = 5;
+
+    BYTE_STREAM native;
+    ASSERT_TRUE(stats.pack(native));
+    BYTE_STREAM reversed(2);
+    ASSERT_TRUE(stats.pack(reversed));
+    ASSERT_EQ(reversed.bytes.size(), native.bytes.size());
+    const size_t after_result = 1 + static_cast<size_t>(result_size(stats.result));
+    const size_t tick_at = after_result + 113 + 3;
+    EXPECT_EQ(BYTES(reversed.bytes.begin() + tick_at, reversed.bytes.begin() + tick_at + 4), (BYTES{10, 11, 12, 13}));
+    EXPECT_EQ(BYTES(native.bytes.begin() + tick_at, native.bytes.begin() + tick_at + 4), (BYTES{13, 12, 11, 10}));
+    const size_t last_player = after_result + 2749 + 180 + 22 * 72;
+    EXPECT_EQ(BYTES(reversed.bytes.begin() + last_player, reversed.bytes.begin() + last_player + 4), (BYTES{1, 2, 3, 4}));
+    EXPECT_EQ(reversed.bytes[last_player + 20], 0xFC);
+    EXPECT_EQ(reversed.bytes[last_player + 56], 5);
+    EXPECT_EQ(reversed.bytes[last_player + 57], 6);
+    EXPECT_EQ(native.bytes[last_player + 56], 6);
+    EXPECT_EQ(reversed.bytes[last_player + 71], 5);
+
+    MATCH_STATS back;
+    BYTE_STREAM stream(2, reversed.bytes);
+    ASSERT_TRUE(back.unpack(stream));
+    EXPECT_EQ(back.incidents[0].tick, 0x0A0B0C0D);
+    EXPECT_EQ(back.sides[1].players[22].person, 0x01020304);
+    EXPECT_EQ(back.sides[1].players[22].counters[1], 0x0506);
+    EXPECT_EQ(packed(back), native.bytes);
+}
+
 TEST_F(MatchStats, AMessageCarriesEachPlayersPersonBeforeHisEntry)
 {
     MATCH_STATS stats;
