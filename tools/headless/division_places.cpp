@@ -1,5 +1,7 @@
 #include "tools/headless/division_places.h"
 
+#include "tools/headless/comp_lookups.h"
+
 #include "competitions/actual_comp.h"
 #include "competitions/cup_stage.h"
 #include "competitions/league_stage.h"
@@ -136,29 +138,6 @@ const DIVISION_PLACES places[] = {
 // Divisions that fill their vacancies with clubs a play-off or their own list chose, not
 // the best-reputed of the division below.
 const int32_t filled_from_own_list[] = {130024, 2, 8154824};
-
-bool is_league(const ACTUAL_COMP *comp)
-{
-    return comp->get_type_code() == comp_types::top_league || comp->get_type_code() == comp_types::lower_league;
-}
-
-// Complete as the season's roll asks it: a league whose clubs go on into another's
-// play-off is over once its own table is.
-bool is_over(ACTUAL_COMP *comp)
-{
-    return comp->is_complete_flag() || comp->is_complete(true, false, -1, true);
-}
-
-int32_t id_of(const COMP *comp)
-{
-    return comp ? comp->get_unique_id() : -1;
-}
-
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
 
 LEAGUE_STAGE *table_of(int32_t id)
 {

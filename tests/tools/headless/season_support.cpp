@@ -13,29 +13,6 @@
 
 #include <algorithm>
 
-bool is_league(const ACTUAL_COMP *comp)
-{
-    return comp->get_type_code() == comp_types::top_league || comp->get_type_code() == comp_types::lower_league;
-}
-
-// Complete as the season's roll asks it: a league whose clubs go on into another's
-// play-off is over once its own table is.
-bool is_over(ACTUAL_COMP *comp)
-{
-    return comp->is_complete_flag() || comp->is_complete(true, false, -1, true);
-}
-
-int32_t id_of(const COMP *comp)
-{
-    return comp ? comp->get_unique_id() : -1;
-}
-
-ACTUAL_COMP *running(int32_t id)
-{
-    const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-    return comps ? dynamic_cast<ACTUAL_COMP *>(comps->find_by_id(id)) : nullptr;
-}
-
 LEAGUE_STAGE *table_of(int32_t id, int8_t stage)
 {
     ACTUAL_COMP *comp = running(id);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tiny_world.h"
+#include "tools/headless/comp_lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,6 @@ class LEAGUE_STAGE;
 class QV_SHORT_DATE;
 class TEAM;
 
-// The running competition of a database id, none when there is none.
-ACTUAL_COMP *running(int32_t id);
-
 // A competition's league stage of that index, none when it has no such stage.
 LEAGUE_STAGE *table_of(int32_t id, int8_t stage = 0);
 
@@ -27,16 +25,6 @@ std::vector<TEAM *> teams_of(int32_t id);
 
 // The id of a team's league, -1 without one.
 int32_t league_of(const TEAM *team);
-
-// Whether the competition is a top or lower league.
-bool is_league(const ACTUAL_COMP *comp);
-
-// Complete as the season's roll asks it: a league whose clubs go on into another's
-// play-off is over once its own table is.
-bool is_over(ACTUAL_COMP *comp);
-
-// A competition's unique id, -1 for none.
-int32_t id_of(const COMP *comp);
 
 // Days from the game's current date to the date.
 int32_t days_until(const QV_SHORT_DATE &date);
