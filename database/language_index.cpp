@@ -98,23 +98,22 @@ bool DATABASE::save_language_file(const FOLDER &folder)
     std::vector<int32_t> offsets(listed.size(), -1);
     for (size_t i = 0; i < listed.size() && saved; ++i)
         saved = file.write_long(listed[i]->get_unique_id()) && file.write_long(-1);
+    const auto entry = [&file](const auto &record) { return record.write_language_entry(file); };
+    // The clubs' entries in the layout of the file's own version, which the reader follows.
+    const auto club_entry = [&file, this](const CLUB &club) {
+        return club.write_language_entry(file, version);
+    };
     for (size_t i = 0; i < listed.size() && saved; ++i) {
         offsets[i] = file.tell();
         for (int32_t list = 0; list < section_list_count && saved; ++list) {
             if (list == clubs_list)
-                // In the layout of the file's own version, which the reader follows.
-                saved = write_language_list<CLUB>(get_table(table_ids::clubs), file, [&](const CLUB &club) {
-                    return club.write_language_entry(file, version);
-                });
+                saved = write_language_list<CLUB>(get_table(table_ids::clubs), file, club_entry);
             else if (list == continents_list)
-                saved = write_language_list<CONTINENT>(get_table(table_ids::continents), file,
-                                                       [&](const CONTINENT &r) { return r.write_language_entry(file); });
+                saved = write_language_list<CONTINENT>(get_table(table_ids::continents), file, entry);
             else if (list == nations_list)
-                saved = write_language_list<NATION>(get_table(table_ids::nations), file,
-                                                    [&](const NATION &r) { return r.write_language_entry(file); });
+                saved = write_language_list<NATION>(get_table(table_ids::nations), file, entry);
             else if (list == comps_list)
-                saved = write_language_list<COMP>(get_table(table_ids::competitions), file,
-                                                  [&](const COMP &r) { return r.write_language_entry(file); });
+                saved = write_language_list<COMP>(get_table(table_ids::competitions), file, entry);
             else
                 saved = file.write_long(0);
         }
