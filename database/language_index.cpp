@@ -88,9 +88,12 @@ bool DATABASE::save_language_file(const FOLDER &folder)
     if (listed.size() > INT8_MAX)
         return false;
     const int8_t count = static_cast<int8_t>(listed.size());
+    // The file carries the version of its entries' layout: a world this game made itself
+    // writes the newest, which is what a reader takes from the file.
+    const int16_t layout_version = get_layout_version();
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME(language_file_names[0]), FILE_TYPE(database_file_type),
-                   FILE_STREAM::write_binary, version, 0))
+                   FILE_STREAM::write_binary, layout_version, 0))
         return false;
     // The index goes first, but the offsets are known only once the sections before each
     // have been written: the entries are written again at the end.
@@ -99,9 +102,8 @@ bool DATABASE::save_language_file(const FOLDER &folder)
     for (size_t i = 0; i < listed.size() && saved; ++i)
         saved = file.write_long(listed[i]->get_unique_id()) && file.write_long(-1);
     const auto entry = [&file](const auto &record) { return record.write_language_entry(file); };
-    // The clubs' entries in the layout of the file's own version, which the reader follows.
-    const auto club_entry = [&file, this](const CLUB &club) {
-        return club.write_language_entry(file, version);
+    const auto club_entry = [&file, layout_version](const CLUB &club) {
+        return club.write_language_entry(file, layout_version);
     };
     for (size_t i = 0; i < listed.size() && saved; ++i) {
         offsets[i] = file.tell();
