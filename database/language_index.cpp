@@ -3,6 +3,7 @@
 #include "competitions/comp.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/file_name.h"
@@ -19,14 +20,16 @@ constexpr const char *database_file_type = ".dat";
 // A section holds the texts of cities, clubs, continents, injuries, nations, awards,
 // stadiums, stage names, competitions, regions, player types and media sources.
 constexpr int32_t section_list_count = 12;
+constexpr int32_t clubs_list = 1;
 constexpr int32_t continents_list = 2;
 constexpr int32_t nations_list = 4;
 constexpr int32_t comps_list = 8;
 
-// A list of the section: its count, then each record's entry. The names of continents,
-// nations (the codes by which the rule groups find them among them) and competitions,
-// which the world file does not hold, are written; every other list is written empty.
-template <class RECORD> bool write_language_list(const DATABASE_TABLE *table, FILE_STREAM &file)
+// A list of the section: its count, then each record's entry as the writer puts it. The
+// names of clubs, continents, nations (the codes by which the rule groups find them among
+// them) and competitions are written; every other list is written empty.
+template <class RECORD, class WRITE>
+bool write_language_list(const DATABASE_TABLE *table, FILE_STREAM &file, WRITE write)
 {
     std::vector<const RECORD *> records;
     for (int32_t i = 0; table && i < table->get_count(); ++i)
@@ -35,7 +38,7 @@ template <class RECORD> bool write_language_list(const DATABASE_TABLE *table, FI
     if (!file.write_long(static_cast<int32_t>(records.size())))
         return false;
     for (const RECORD *record : records)
-        if (!record->write_language_entry(file))
+        if (!write(*record))
             return false;
     return true;
 }
@@ -85,9 +88,12 @@ bool DATABASE::save_language_file(const FOLDER &folder)
     if (listed.size() > INT8_MAX)
         return false;
     const int8_t count = static_cast<int8_t>(listed.size());
+    // The file carries the version of its entries' layout: a world this game made itself
+    // writes the newest, which is what a reader takes from the file.
+    const int16_t layout_version = get_layout_version();
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME(language_file_names[0]), FILE_TYPE(database_file_type),
-                   FILE_STREAM::write_binary, version, 0))
+                   FILE_STREAM::write_binary, layout_version, 0))
         return false;
     // The index goes first, but the offsets are known only once the sections before each
     // have been written: the entries are written again at the end.
@@ -95,15 +101,21 @@ bool DATABASE::save_language_file(const FOLDER &folder)
     std::vector<int32_t> offsets(listed.size(), -1);
     for (size_t i = 0; i < listed.size() && saved; ++i)
         saved = file.write_long(listed[i]->get_unique_id()) && file.write_long(-1);
+    const auto entry = [&file](const auto &record) { return record.write_language_entry(file); };
+    const auto club_entry = [&file, layout_version](const CLUB &club) {
+        return club.write_language_entry(file, layout_version);
+    };
     for (size_t i = 0; i < listed.size() && saved; ++i) {
         offsets[i] = file.tell();
         for (int32_t list = 0; list < section_list_count && saved; ++list) {
-            if (list == continents_list)
-                saved = write_language_list<CONTINENT>(get_table(table_ids::continents), file);
+            if (list == clubs_list)
+                saved = write_language_list<CLUB>(get_table(table_ids::clubs), file, club_entry);
+            else if (list == continents_list)
+                saved = write_language_list<CONTINENT>(get_table(table_ids::continents), file, entry);
             else if (list == nations_list)
-                saved = write_language_list<NATION>(get_table(table_ids::nations), file);
+                saved = write_language_list<NATION>(get_table(table_ids::nations), file, entry);
             else if (list == comps_list)
-                saved = write_language_list<COMP>(get_table(table_ids::competitions), file);
+                saved = write_language_list<COMP>(get_table(table_ids::competitions), file, entry);
             else
                 saved = file.write_long(0);
         }

@@ -1310,6 +1310,16 @@ bool CLUB::read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t 
     return true;
 }
 
+bool CLUB::write_language_entry(DATA_STREAM &stream, int16_t language_version) const
+{
+    if (!stream.write_long(get_unique_id()) || !long_name.pack(stream) || !stream.write_char(long_name_grammar) ||
+        !short_name.pack(stream) || !stream.write_char(short_name_grammar) || !alt_name.pack(stream))
+        return false;
+    return language_version < names_version ||
+           (stream.write_char(nickname_grammar) && nickname.pack(stream) && stream.write_char(extra_name_grammar) &&
+            extra_name.pack(stream));
+}
+
 int16_t CLUB::get_first_team_reputation() const
 {
     const TEAM *first = dynamic_cast<const TEAM *>(get_team(0));

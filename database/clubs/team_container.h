@@ -260,6 +260,8 @@ public:
     // names, and from language version 60 the nickname and extra name, each with its
     // grammar code. An entry for a club not in the world is read and dropped.
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream, int16_t language_version);
+    // The club's entry in that layout.
+    bool write_language_entry(DATA_STREAM &stream, int16_t language_version) const;
     // The first team's reputation, 0 without sides.
     virtual int16_t get_first_team_reputation() const;
     // The reputation the club's board aims at: from its average attendance, swayed by its

@@ -3,6 +3,7 @@
 #include "../foundation/file_fixture.h"
 #include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "foundation/file_stream.h"
 
@@ -104,10 +105,10 @@ TEST_F(LanguageIndex, TheWrittenFileGivesEachLanguageItsSection)
         EXPECT_TRUE(database.set_language(language, &folder));
 }
 
-TEST_F(LanguageIndex, CompetitionsTakeTheirNamesFromTheWrittenFile)
+TEST_F(LanguageIndex, CompetitionsAndClubsTakeTheirNamesFromTheWrittenFile)
 {
-    // The world file holds no competition names: the language file brings them, in
-    // Windows-1252 as written.
+    // The world file holds no competition names: the language file brings them, and the
+    // clubs' names in the language, in Windows-1252 as written.
     const struct
     {
         int32_t id;
@@ -126,12 +127,25 @@ TEST_F(LanguageIndex, CompetitionsTakeTheirNamesFromTheWrittenFile)
         comps[i]->set_grammar(3, 1, 0);
         database.get_table(table_ids::competitions)->set_record(comps[i], i, true);
     }
+    // Written at the file's version, which carries the clubs' nicknames.
+    database.set_version(CLUB::names_version);
+    CLUB *club = new CLUB;
+    club->set_unique_id(2307);
+    club->long_name = "Kelbury Wanderers";
+    club->long_name_grammar = 2;
+    club->short_name = "Kelbury";
+    club->nickname = "Ostv\xE5llers";
+    database.get_table(table_ids::clubs)->set_record(club, 0, true);
     const FOLDER folder(FOLDER::database_folder);
     ASSERT_TRUE(database.save_language_file(folder));
     for (COMP *comp : comps) {
         comp->init();
         EXPECT_TRUE(comp->get_long_name().is_empty());
     }
+    club->long_name = "";
+    club->long_name_grammar = 0;
+    club->short_name = "";
+    club->nickname = "";
     ASSERT_TRUE(database.load_language_index(folder));
     ASSERT_TRUE(database.set_language(languages[1], &folder));
     for (int32_t i = 0; i < 2; ++i) {
@@ -143,4 +157,8 @@ TEST_F(LanguageIndex, CompetitionsTakeTheirNamesFromTheWrittenFile)
         comps[i]->get_text(text, "3letter");
         EXPECT_STREQ(text.get_text(), names[i].three_letter);
     }
+    EXPECT_STREQ(club->long_name.get_text(), "Kelbury Wanderers");
+    EXPECT_EQ(club->long_name_grammar, 2);
+    EXPECT_STREQ(club->short_name.get_text(), "Kelbury");
+    EXPECT_STREQ(club->nickname.get_text(), "Ostv\xE5llers");
 }

@@ -143,7 +143,11 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
             return false;
 
         TEAM *team = new TEAM(TEAM_BASE::first_team, club, 1);
-        team->set_name(world_names::make_club_name(planned.row.language, city_name, random).c_str());
+        // The club is known by its invented name, and for short by its city's.
+        const std::string club_name = world_names::make_club_name(planned.row.language, city_name, random);
+        club->long_name = club_name.c_str();
+        club->short_name = city_name.c_str();
+        team->set_name(club_name.c_str());
         team->set_division(place.league);
         team->set_stadium(stadium);
         // The top division's sides are the best known, the pool's the least.

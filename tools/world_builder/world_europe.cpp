@@ -110,7 +110,11 @@ bool WORLD_BUILD_STATE::build_european_clubs(PLANNED_NATION &planned)
             return false;
 
         TEAM *team = new TEAM(TEAM_BASE::first_team, club, 1);
-        team->set_name(world_names::make_club_name(planned.row.language, city_name, random).c_str());
+        // The club is known by its invented name, and for short by its city's.
+        const std::string club_name = world_names::make_club_name(planned.row.language, city_name, random);
+        club->long_name = club_name.c_str();
+        club->short_name = city_name.c_str();
+        team->set_name(club_name.c_str());
         team->set_stadium(stadium);
         team->set_reputation(static_cast<int16_t>(1500 + random.get_number(2500)));
         if (!file(table_ids::teams, team, next_id(table_ids::teams)))

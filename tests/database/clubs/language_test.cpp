@@ -5,6 +5,7 @@
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -74,6 +75,13 @@ class LanguageSection : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Read as a section of a language file of version 60, whose club entries carry
+        // the nickname and extra name.
+        database.set_version(CLUB::names_version);
+        club = new CLUB;
+        club->set_unique_id(40);
+        club->nickname = "Old";
+        ASSERT_TRUE(database.get_table(table_ids::clubs)->add_record(club));
         nation = new NATION;
         nation->set_unique_id(5);
         nation->other_names.add(new RAW_STRING("Old Name"));
@@ -93,14 +101,27 @@ protected:
         }
     }
 
-    // A section whose nation list holds an unknown nation, then nation 5 without further
-    // names; an award entry for award 8 follows, then stage name 20's, then the
-    // competitions 11, an unknown one and 12.
+    // A section whose club list holds an unknown club, then club 40; whose nation list
+    // holds an unknown nation, then nation 5 without further names; an award entry for
+    // award 8 follows, then stage name 20's, then the competitions 11, an unknown one
+    // and 12.
     std::vector<uint8_t> section()
     {
         BYTE_STREAM s;
-        for (int list = 0; list < 4; ++list)
-            s.write_long(0);
+        s.write_long(0);
+        s.write_long(2);
+        for (const int32_t id : {41, 40}) {
+            CLUB named;
+            named.set_unique_id(id);
+            named.long_name = id == 40 ? "Harbury Wanderers" : "Nowhere Rovers";
+            named.long_name_grammar = 2;
+            named.short_name = id == 40 ? "Harbury" : "Nowhere";
+            named.short_name_grammar = 3;
+            named.nickname = "The Herons";
+            EXPECT_TRUE(named.write_language_entry(s, CLUB::names_version));
+        }
+        s.write_long(0);
+        s.write_long(0);
         s.write_long(2);
         NATION stranger;
         stranger.set_unique_id(77);
@@ -154,6 +175,7 @@ protected:
 
     DATABASE database;
     LANGUAGE language;
+    CLUB *club = nullptr;
     NATION *nation = nullptr;
     AWARD *award = nullptr;
     STAGE_NAME *stage = nullptr;
@@ -166,6 +188,24 @@ TEST_F(LanguageSection, AppliesEachKnownEntryAndDropsTheOthers)
     BYTE_STREAM stream(1, section());
     EXPECT_TRUE(read_language_section(database, stream, language));
     EXPECT_TRUE(stream.at_end());
+    // The club and its first team answer the club's names; the unknown club's entry is
+    // stepped over.
+    TEAM team(TEAM_BASE::first_team, club, 1);
+    const struct
+    {
+        const STRING_CLIENT *client;
+        const char *format;
+        const char *text;
+        uint8_t grammar;
+    } names[] = {
+        {club, "long", "Harbury Wanderers", 2}, {club, "short", "Harbury", 3}, {club, "nickname", "The Herons", 0},
+        {&team, "", "Harbury Wanderers", 2},    {&team, "short", "Harbury", 3},
+    };
+    for (const auto &c : names) {
+        RAW_STRING text;
+        EXPECT_EQ(c.client->get_text(text, c.format), c.grammar) << c.text;
+        EXPECT_EQ(text_of(text), c.text);
+    }
     EXPECT_EQ(text_of(nation->long_name), "Varnholm");
     EXPECT_EQ(nation->long_name_grammar, 3);
     EXPECT_EQ(text_of(nation->short_name), "Varn");
@@ -327,4 +367,18 @@ TEST(LanguageEntries, EachWriterIsTheExactInverseOfItsReader)
     EXPECT_TRUE(round_trips(
         stage, table_ids::stage_names, [](const STAGE_NAME &r, DATA_STREAM &s) { return r.write_language_entry(s); },
         STAGE_NAME::read_language_entry));
+    CLUB club;
+    club.set_unique_id(12);
+    club.long_name = "Harbury Wanderers";
+    club.short_name = "Harbury";
+    club.short_name_grammar = 4;
+    club.alt_name = "Wanderers";
+    club.nickname = "The Herons";
+    club.extra_name = "HW";
+    for (const int16_t version : {int16_t(59), int16_t(60)}) {
+        SCOPED_TRACE(version);
+        EXPECT_TRUE(round_trips(
+            club, table_ids::clubs, [version](const CLUB &c, DATA_STREAM &s) { return c.write_language_entry(s, version); },
+            [version](DATABASE &d, DATA_STREAM &s) { return CLUB::read_language_entry(d, s, version); }));
+    }
 }

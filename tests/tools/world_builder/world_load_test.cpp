@@ -236,7 +236,7 @@ TEST(WorldBuilderLoad, WorldPresetLoadsWithEachAssociationsTeamCounts)
             EXPECT_LT(count, kept[765]) << nation;
 }
 
-TEST(WorldBuilderLoad, WorldPresetCompetitionsTakeTheirInventedNamesFromTheLanguageFile)
+TEST(WorldBuilderLoad, WorldPresetCompetitionsAndClubsTakeTheirInventedNamesFromTheLanguageFile)
 {
     WORLD_BUILDER::OPTIONS options;
     options.preset = WORLD_BUILDER::PRESET::world;
@@ -286,6 +286,41 @@ TEST(WorldBuilderLoad, WorldPresetCompetitionsTakeTheirInventedNamesFromTheLangu
     for (const auto &c : cases)
         EXPECT_STREQ(find<COMP>(database, table_ids::competitions, c.id)->get_short_name().get_text(), c.short_name)
             << c.id;
+
+    // Every club the builder made has its invented name, its city's name in it for short,
+    // and its first team answers it (the league body the load adds goes by its league's).
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    std::map<int32_t, std::string> names;
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        CLUB *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        ASSERT_NE(club, nullptr) << i;
+        const CLUB *source = find<CLUB>(built, table_ids::clubs, club->get_unique_id());
+        if (!source)
+            continue;
+        const std::string long_name = club->long_name.get_text();
+        const std::string short_name = club->short_name.get_text();
+        EXPECT_EQ(long_name, source->long_name.get_text()) << club->get_unique_id();
+        ASSERT_FALSE(short_name.empty()) << club->get_unique_id();
+        EXPECT_NE(long_name.find(short_name), std::string::npos) << long_name;
+        EXPECT_FALSE(world_names::is_reserved_name(long_name)) << long_name;
+        const TEAM *team = first_team_of(database, club->get_unique_id());
+        ASSERT_NE(team, nullptr) << club->get_unique_id();
+        RAW_STRING text;
+        team->get_text(text, "");
+        EXPECT_EQ(std::string(text.get_text()), long_name);
+        names[club->get_unique_id()] = long_name;
+        // The world file holds the names too: the language file's entries are what
+        // bring them back here.
+        club->long_name = "";
+        club->short_name = "";
+    }
+    ASSERT_EQ(names.size(), size_t(built.get_table(table_ids::clubs)->get_count()));
+    ASSERT_TRUE(database.set_language(database.get_current_language(), nullptr));
+    for (const auto &[id, name] : names) {
+        const CLUB *club = find<CLUB>(database, table_ids::clubs, id);
+        EXPECT_EQ(name, club->long_name.get_text()) << id;
+        EXPECT_FALSE(club->short_name.is_empty()) << id;
+    }
 }
 
 TEST(WorldBuilderLoad, TinyWorldLoadsWithItsStartingTables)
