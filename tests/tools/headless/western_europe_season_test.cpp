@@ -50,10 +50,16 @@ struct EXPECTED_WARNING
 const EXPECTED_WARNING expected_warnings[] = {
     // The other continents' and the world-wide groups are set up without rules of their own.
     {"RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules:", 1},
-    // A European place of a nation whose season is not played cannot be held for it.
+    // A European place of a nation whose season is not played cannot be held for it: once
+    // a Champions League stalls (its second qualifying round is drawn before the places
+    // held for nations whose league ends late in June are filled), its clubs are still
+    // entered at the next allocation.
     {"EUR_SEEDING::set_continental_cup() - team should have active rule group", 450},
     // So the European cups lack entries and wait for the next season.
     {"entries instead of", 8},
+    // The Champions League's first group stage draws its pots by entry stage, which do not
+    // come one team per group.
+    {"GROUP_STAGE::draw_seeded_halves - The groups and pots do not fit two halves", 1},
     // Cups short of entrants fill up from the pool: the Northern Irish cup once six clubs of
     // the division below the leagues have gone up (set up at the roll of 20 June).
     {"entrants found.", 1},
