@@ -316,6 +316,9 @@ public:
     int8_t get_start_year_offset() const { return start_year_offset; }
     void set_start_year_offset(int8_t value) { start_year_offset = value; }
     uint16_t get_season_year() const { return season_year; }
+    // The last day of the season's window (the end of its last month); false when the
+    // competition has no window.
+    bool get_season_last_day(QV_SHORT_DATE &day) const;
     void set_season_year_value(uint16_t value) { season_year = value; }
     int8_t get_cycle_years() const { return cycle_years; }
     uint16_t get_cycle_base_year() const { return cycle_base_year; }
@@ -357,6 +360,9 @@ protected:
 
 private:
     bool insert_stage(STAGE *stage, int32_t position);
+    // Every stage finished with no result pending (a table that waited for the continent's
+    // cups): the last stage's finish and the completion run at the next processing.
+    void mark_finished_without_result();
     // A national league whose stage has just finished gives its continent's seeding its
     // places once they are settled.
     void hand_settled_places_to_seeding();

@@ -110,6 +110,19 @@ void ACTUAL_COMP::set_season_year(const QV_SHORT_DATE &date)
     }
 }
 
+bool ACTUAL_COMP::get_season_last_day(QV_SHORT_DATE &day) const
+{
+    if (window_end_month > 11)
+        return false;
+    // The first day of the month after, less one.
+    const int32_t next_month = (window_end_month + 1) % 12;
+    const int32_t year = season_year + window_end_year_offset + (window_end_month == 11 ? 1 : 0);
+    QV_SHORT_DATE first;
+    first.set_date(1, next_month, static_cast<uint16_t>(year), 0);
+    day = first.subtract_days(1);
+    return true;
+}
+
 uint8_t ACTUAL_COMP::choose_host()
 {
     if (!get_nation()) {
@@ -335,6 +348,7 @@ void ACTUAL_COMP::process_stages(bool daily)
         }
         return;
     }
+    mark_finished_without_result();
     for (int32_t i = 0; i < stages.get_count(); ++i) {
         STAGE *stage = stages.get(i);
         if (!stage || stage->is_virtual() || !stage->get_table_changed())
@@ -354,6 +368,28 @@ void ACTUAL_COMP::process_stages(bool daily)
             parent->child_season_complete(child);
     }
     results_pending = 0;
+}
+
+void ACTUAL_COMP::mark_finished_without_result()
+{
+    // A league table kept open after its last match, until the continent's cups of the
+    // season have ended, finishes on a day without a result of its own: its last stage's
+    // finish and the season's completion then run as on a day of results.
+    if (complete || results_pending || stages.get_count() == 0 || stages.get_count() < stage_count)
+        return;
+    STAGE *last = nullptr;
+    for (int32_t i = 0; i < stages.get_count(); ++i) {
+        STAGE *stage = stages.get(i);
+        if (!stage || stage->is_virtual())
+            continue;
+        if (!stage->is_finished())
+            return;
+        last = stage;
+    }
+    if (!last)
+        return;
+    last->set_table_changed(1);
+    results_pending = 1;
 }
 
 bool ACTUAL_COMP::is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark)

@@ -445,24 +445,38 @@ int32_t FIXTURE_MANAGER::find_new_date(FIXTURE &fixture, const FIXTURE *clashing
     static const int32_t weekdays[] = {4, 3, 7, 1, 5, 2, 6};
     const QV_DATE start = fixture.date;
     const QV_DATE earliest = clock_plus(3);
-    for (const int16_t span : {int16_t(30), int16_t(60)}) {
-        QV_DATE from = start.subtract_days(7);
-        const QV_DATE soonest = clock_plus(4);
-        if (from.get_value() < soonest.get_value())
-            from = soonest;
-        const QV_DATE until = start.add_days(span);
-        for (const int32_t pass_tries : {5, 3})
-            for (const int32_t weekday : weekdays)
-                for (QV_DATE day = from; day.get_value() < until.get_value(); day = day.add_days(7)) {
-                    QV_DATE candidate = day;
-                    candidate.move_to_nearest_weekday(weekday);
-                    if (candidate.get_value() < earliest.get_value() || candidate.get_value() > until.get_value())
-                        continue;
-                    fixture.date = candidate;
-                    apply_rule_group_kick_off(fixture);
-                    if (check_clashes(fixture, nullptr, pass_tries, nullptr, nullptr) < fixture.fixture_kind)
-                        return pass_tries;
-                }
+    // A league match is first looked for a date inside its season, so that a table ends
+    // within it; only when the season holds no free date does the search go past its end.
+    QV_SHORT_DATE last_day;
+    const uint8_t type = comp_type_of(fixture);
+    const bool bounded = (type == comp_types::top_league || type == comp_types::lower_league) &&
+                         fixture.competition->get_season_last_day(last_day) &&
+                         QV_SHORT_DATE(start).get_days_since(last_day) <= 0;
+    for (const bool within_season : {true, false}) {
+        if (within_season && !bounded)
+            continue;
+        for (const int16_t span : {int16_t(30), int16_t(60)}) {
+            QV_DATE from = start.subtract_days(7);
+            const QV_DATE soonest = clock_plus(4);
+            if (from.get_value() < soonest.get_value())
+                from = soonest;
+            const QV_DATE until = start.add_days(span);
+            for (const int32_t pass_tries : {5, 3})
+                for (const int32_t weekday : weekdays)
+                    for (QV_DATE day = from; day.get_value() < until.get_value(); day = day.add_days(7)) {
+                        QV_DATE candidate = day;
+                        candidate.move_to_nearest_weekday(weekday);
+                        if (candidate.get_value() < earliest.get_value() ||
+                            candidate.get_value() > until.get_value())
+                            continue;
+                        if (within_season && QV_SHORT_DATE(candidate).get_days_since(last_day) > 0)
+                            continue;
+                        fixture.date = candidate;
+                        apply_rule_group_kick_off(fixture);
+                        if (check_clashes(fixture, nullptr, pass_tries, nullptr, nullptr) < fixture.fixture_kind)
+                            return pass_tries;
+                    }
+        }
     }
     return 3;
 }

@@ -91,7 +91,7 @@ CONTINENT *find_continent(const DATABASE_TABLE &continents, int32_t unique_id)
 
 bool is_playable(const CONTINENT *continent)
 {
-    return continent && continent->flag != 0;
+    return continent && continent->holds_playable_nation();
 }
 
 // Takes every record out of the table, which is left empty; the caller owns them.

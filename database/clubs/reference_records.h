@@ -47,6 +47,9 @@ public:
     static bool read_language_entry(DATABASE &database, DATA_STREAM &stream);
     // The exact inverse of the reader, for the world builder's language file.
     bool write_language_entry(DATA_STREAM &stream) const;
+    // True when the continent holds a playable nation: the world file says so, or one of
+    // its nations' rule groups is played in this game.
+    bool holds_playable_nation() const { return flag != 0 || modelled != 0; }
 
     RAW_STRING name;
     uint8_t name_grammar_code = 0;

@@ -663,3 +663,26 @@ TEST_F(ContinentalSeeding, ANationalLeagueHandsOverWhenAStageFinishes)
         EXPECT_EQ(comp.is_seeding_done(), c.groups_told ? 1 : 0) << c.what;
     }
 }
+
+TEST_F(ContinentalSeeding, ALeagueFinishedOnADayWithoutResultsCompletesAndHandsOverOnce)
+{
+    // A table kept open for the continent's cups finishes without a result of its own.
+    class WAITING_STAGE : public TEST_STAGE
+    {
+    public:
+        uint8_t get_state(bool flag) override { return is_finished() ? 2 : 0; }
+    };
+    for (const bool finished : {true, false}) {
+        TEST_COMP comp(-1, comp_types::top_league, 0);
+        comp.set_nation(national[0]->get_nation());
+        comp.set_rule_group(national[0]);
+        auto *stage = new WAITING_STAGE;
+        ASSERT_TRUE(comp.add_stage(stage, false));
+        stage->set_finished(finished ? 1 : 0);
+        seeding->seeded.clear();
+        for (int32_t pass = 0; pass < 2; ++pass)
+            comp.process_stages(false);
+        EXPECT_EQ(comp.is_complete_flag(), finished ? 1 : 0) << finished;
+        EXPECT_EQ(seeding->seeded.size(), finished ? 1u : 0u) << finished;
+    }
+}

@@ -352,3 +352,52 @@ TEST_F(Scheduling, APushedFixtureMovedIntoAThirdYearLeavesTheDisplacingOneFiled)
                                                     world->teams[2], world->comps[1], false);
     ASSERT_NE(friendly, nullptr);
 }
+
+namespace {
+
+// A league whose season's window ends with May 2001.
+class MAY_LEAGUE : public CLASH_COMP
+{
+public:
+    MAY_LEAGUE() : CLASH_COMP(90, comp_types::top_league, 0)
+    {
+        window_end_month = 4;
+        window_end_year_offset = 0;
+        set_season_year_value(2001);
+    }
+};
+
+} // namespace
+
+TEST_F(Scheduling, APushedLeagueMatchKeepsInsideItsSeasonWhileItHoldsAFreeDate)
+{
+    auto *comp = new MAY_LEAGUE;
+    comp->set_rule_group(group);
+    comp->set_nation(nation);
+    world->database.get_table(table_ids::competitions)->add_record(comp);
+    QV_SHORT_DATE last_day;
+    ASSERT_TRUE(comp->get_season_last_day(last_day));
+    EXPECT_EQ(last_day.get_days_since(QV_SHORT_DATE(150, 2001)), 0);
+
+    // Tuesday 22 May: the league's last match, on Wednesday 30 May, gives way to a higher
+    // kind. Midweek comes first in the search, and the next free Wednesday is in June; the
+    // Saturday before lies in the season and is taken.
+    set_today(QV_SHORT_DATE(141, 2001), 1);
+    const QV_SHORT_DATE last_match(149, 2001);
+    ASSERT_TRUE(manager->add_fixture(make(comp, world->teams[2], world->teams[3], last_match), 5));
+    ASSERT_TRUE(manager->add_fixture(make(world->comps[1], world->teams[2], national[0], last_match, 6), 5));
+    const FIXTURE *moved = find(world->teams[2], world->teams[3], comp);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_LE(moved->date.get_days_since(last_day), 0) << moved->date.get_day_of_year();
+    EXPECT_GE(moved->date.get_days_since(last_match), -7);
+
+    // Two days before the season's end no day of it is left to search: the match goes past
+    // its end rather than nowhere.
+    set_today(QV_SHORT_DATE(148, 2001), 1);
+    const QV_SHORT_DATE last_day_match(150, 2001);
+    ASSERT_TRUE(manager->add_fixture(make(comp, world->teams[0], world->teams[3], last_day_match), 5));
+    ASSERT_TRUE(manager->add_fixture(make(world->comps[1], world->teams[0], national[1], last_day_match, 6), 5));
+    const FIXTURE *late = find(world->teams[0], world->teams[3], comp);
+    ASSERT_NE(late, nullptr);
+    EXPECT_GT(late->date.get_days_since(last_day), 0) << late->date.get_day_of_year();
+}

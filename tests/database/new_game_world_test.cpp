@@ -164,6 +164,22 @@ TEST(SelectClubs, PairedContinentsTakeTheirFixedCountWhenTheOtherIsPlayable)
     }
 }
 
+TEST(SelectClubs, AContinentHoldsAPlayableNationOnceOneOfItsNationsIsPlayed)
+{
+    // The world file's flag is clear; a nation of the continent chosen for the game makes
+    // its neighbours keep the continent's fixed count.
+    for (const bool played : {true, false}) {
+        WORLD world(0);
+        CONTINENT *continent = world.continent(3, false);
+        continent->modelled = played ? 1 : 0;
+        NATION *nation = world.nation(9, false, continent);
+        for (int16_t i = 0; i < 12; ++i)
+            world.club(nation, int16_t(1000 + i));
+        int32_t teams = 0;
+        EXPECT_EQ(world.database.select_clubs(teams), played ? 10 : 0) << played;
+    }
+}
+
 TEST(SelectClubs, ExtraClubsOfPlayableNationsAreLimitedInAReducedWorld)
 {
     const struct

@@ -29,10 +29,11 @@ class EuropeSeason : public SEASON_FIXTURE
 
 } // namespace
 
-// Only England is played, so the seeding fills few European places: the Super Cup plays
-// its holders, the Champions League, the UEFA Cup and the Intertoto Cup short of entries
-// complete unplayed, and the next season's roll starts them again.
-TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersAndAnUnplayedUefaCupStartsAgainNextSeason)
+// Only England's rules are played, yet Europe holds a playable nation, so the new game keeps
+// the strongest clubs of every European nation and the seeding fills the cups: the Super
+// Cup plays its holders while the Champions League, the UEFA Cup and the Intertoto Cup are
+// under way, and the next season's roll starts them again.
+TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersWhileTheCupsFilledFromEveryNationAreUnderWay)
 {
     ASSERT_TRUE(world.written);
     HEADLESS_GAME driver(world.program.string());
@@ -57,22 +58,21 @@ TEST_F(EuropeSeason, TheSuperCupPlaysTheHoldersAndAnUnplayedUefaCupStartsAgainNe
     EXPECT_EQ(final->get_entry(0)->team, uefa_holder);
     EXPECT_EQ(final->get_entry(1)->team, champions);
     EXPECT_EQ(super_cup->is_complete_flag(), 1);
-    ACTUAL_COMP *uefa = running(1301396);
-    EXPECT_EQ(uefa->get_stage_list_count(), 0);
-    EXPECT_EQ(uefa->is_complete_flag(), 1);
-    ACTUAL_COMP *champions_league = running(1301394);
-    EXPECT_EQ(champions_league->get_stage_list_count(), 0);
-    EXPECT_EQ(champions_league->is_complete_flag(), 1);
-    ACTUAL_COMP *intertoto = running(1301398);
-    EXPECT_EQ(intertoto->get_stage_list_count(), 0);
-    EXPECT_EQ(intertoto->is_complete_flag(), 1);
-    for (const char *text :
-         {"entries instead of 145; not played this season.", "entries instead of 71; not played this season.",
-          "entries instead of 60; not played this season."}) {
-        bool warned = false;
-        for (const std::string &report : driver.get_reports())
-            warned = warned || report.find(text) != std::string::npos;
-        EXPECT_TRUE(warned) << text;
+    // The Intertoto Cup is over; the Champions League is in its first group stage and the
+    // UEFA Cup in its first stage.
+    const struct
+    {
+        int32_t id;
+        int32_t stages;
+        uint8_t complete;
+    } cups[] = {{1301394, 2, 0}, {1301396, 1, 0}, {1301398, 1, 1}};
+    for (const auto &c : cups) {
+        EXPECT_EQ(running(c.id)->get_stage_list_count(), c.stages) << c.id;
+        EXPECT_EQ(running(c.id)->is_complete_flag(), c.complete) << c.id;
+    }
+    for (const std::string &report : driver.get_reports()) {
+        EXPECT_EQ(report.find("not played this season"), std::string::npos) << report;
+        EXPECT_EQ(report.find("team should have active rule group"), std::string::npos) << report;
     }
 
     // The group's season starts on 7 June: the completed cups roll into 2003.
@@ -122,8 +122,9 @@ TEST_F(EuropeSeason, EveryCompetitionPlaysToItsFinalAndTheNewWinnersMeetInTheNex
     auto *england = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
     ASSERT_NE(england, nullptr);
     england->set_playable(true);
+    // The world file does not say so: the game's own choice makes Europe playable.
     ASSERT_NE(england->get_continent(), nullptr);
-    england->get_continent()->flag = 1;
+    EXPECT_EQ(england->get_continent()->flag, 0);
     ASSERT_TRUE(driver.create_from_world({{"ENG", true, 0}}, nullptr)) << driver.get_failure();
 
     // The allocation, due since 15 June, fills every place at the first noon; the UEFA

@@ -57,6 +57,12 @@ BYTES file_bytes(const fs::path &path)
 // 1 March. A running competition takes the place of the world's record of its id, so it
 // borrows the id of the tiny world's English top division.
 constexpr int32_t tst_league_id = world_ids::english_top_division;
+// Two meetings of every pair; an odd count gives one side a rest each round, so it takes a
+// round more per meeting.
+int32_t tst_rounds(int32_t teams)
+{
+    return 2 * (teams - 1 + teams % 2);
+}
 int seasons_started = 0;
 
 class TST_LEAGUE : public ACTUAL_COMP
@@ -83,7 +89,7 @@ public:
             if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division())
                 teams.add(team);
         }
-        const int32_t rounds = 2 * (teams.get_count() - 1);
+        const int32_t rounds = tst_rounds(teams.get_count());
         auto *settings = new LEAGUE_SETTINGS;
         settings->team_count = static_cast<int8_t>(teams.get_count());
         settings->home_side_mode = 0;
@@ -281,8 +287,8 @@ TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
     ASSERT_GE(teams, 2);
     EXPECT_EQ(seasons_started, 1);
 
-    // Every round is played by the middle of February.
-    ASSERT_TRUE(driver.continue_days(7 * 2 * (teams - 1) + 2)) << driver.get_failure();
+    // Every round is played, one a week from the week after the start.
+    ASSERT_TRUE(driver.continue_days(7 * tst_rounds(teams) + 2)) << driver.get_failure();
     EXPECT_EQ(driver.get_settled_count(), teams * (teams - 1));
     EXPECT_EQ(league->is_complete_flag(), 1);
     // The higher unique id always wins 1-0: the table runs from the highest id down.
@@ -320,16 +326,16 @@ TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
         HEADLESS_GAME driver(program());
         const QV_SHORT_DATE start = day(1, 1, 2002);
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
-        // The league's sides come from a nation the game does not model, so they have no
+        // The league's sides come from nations the game does not model, so they have no
         // players of their own: each signs a squad of its own size, from a full eleven and
         // a bench down to four men.
         auto *stage = dynamic_cast<LEAGUE_STAGE *>(tst_league()->get_stage(0));
         ASSERT_NE(stage, nullptr);
         const int32_t squad_sizes[] = {14, 11, 4, 12};
-        for (int32_t r = 0; r < stage->get_team_count() && r < 4; ++r) {
+        for (int32_t r = 0; r < stage->get_team_count(); ++r) {
             auto *team = dynamic_cast<TEAM *>(stage->get_row(r)->team);
             ASSERT_NE(team, nullptr);
-            for (int32_t n = 0; n < squad_sizes[r]; ++n) {
+            for (int32_t n = 0; n < squad_sizes[r % 4]; ++n) {
                 auto *player = new ACTUAL_PLAYER;
                 ASSERT_TRUE(get_database()->add_person(player));
                 ASSERT_TRUE(team->get_club()->add_person(player, job_codes::player, team, nullptr, 255));

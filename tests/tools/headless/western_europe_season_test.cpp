@@ -50,10 +50,9 @@ struct EXPECTED_WARNING
 const EXPECTED_WARNING expected_warnings[] = {
     // The other continents' and the world-wide groups are set up without rules of their own.
     {"RULE_GROUP_MANAGER::create_rule_groups() - rule groups without rules:", 1},
-    // A European place of a nation whose season is not played cannot be held for it.
-    {"EUR_SEEDING::set_continental_cup() - team should have active rule group", 450},
-    // So the European cups lack entries and wait for the next season.
-    {"entries instead of", 8},
+    // The Champions League's first group stage draws its pots by entry stage, which do not
+    // come one team per group.
+    {"GROUP_STAGE::draw_seeded_halves - The groups and pots do not fit two halves", 1},
     // Cups short of entrants fill up from the pool: the Northern Irish cup once six clubs of
     // the division below the leagues have gone up (set up at the roll of 20 June).
     {"entrants found.", 1},
@@ -352,14 +351,16 @@ protected:
                 continue;
             const EURO_NATION *entry = &allocated->second;
             const std::vector<TEAM *> table = final_table(group);
-            STAGED in_champions_league, in_uefa_cup;
+            // The Champions League's clubs as the allocation entered them, before the
+            // qualifying rounds put some out.
+            const auto entrants = allocated_champions.find(code);
+            const STAGED in_champions_league = entrants != allocated_champions.end() ? entrants->second : STAGED{};
+            STAGED in_uefa_cup;
             for (int32_t i = 0; i < teams->get_count(); ++i) {
                 auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
                 if (!team || team->get_nation() != nation)
                     continue;
-                if (team->get_continental_cup() == champions_league)
-                    in_champions_league.emplace_back(team->get_continental_cup_stage(), team->get_unique_id());
-                else if (team->get_continental_cup() == uefa_cup)
+                if (team->get_continental_cup() == uefa_cup)
                     in_uefa_cup.emplace_back(team->get_continental_cup_stage(), team->get_unique_id());
                 else if (team == uefa_holder && team->get_continental_place() == uefa_cup)
                     in_uefa_cup.emplace_back(0, team->get_unique_id());
@@ -423,10 +424,128 @@ protected:
     {
         EUR_SEEDING *european = seeding();
         ASSERT_NE(european, nullptr);
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
         for (const auto &[code, group] : nations)
             if (const EURO_NATION *entry = european->find_nation_entry(group->get_nation());
-                entry && entry->pending_count == 0)
+                entry && entry->pending_count == 0) {
                 allocated_places[code] = *entry;
+                STAGED &entrants = allocated_champions[code];
+                for (int32_t i = 0; i < teams->get_count(); ++i)
+                    if (const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+                        team && team->get_nation() == group->get_nation() &&
+                        team->get_continental_cup() == european->get_comp(0))
+                        entrants.emplace_back(team->get_continental_cup_stage(), team->get_unique_id());
+            }
+    }
+
+    // The day after the allocation every European cup has as many entries, its clubs and
+    // the places held for nations yet to name them, as the nations have places, stage by
+    // stage; the Champions League's and the Intertoto Cup's fill every stage's capacity.
+    void check_cup_entries() const
+    {
+        EUR_SEEDING *european = seeding();
+        ASSERT_NE(european, nullptr);
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        const TEAM *uefa_holder = holder(european->get_comp(1));
+        const std::vector<int32_t> capacities[] = {{16, 18, 19, 18}, {}, {8, 12, 40}};
+        for (int32_t c = 0; c < 3; ++c) {
+            const ACTUAL_COMP *cup = european->get_comp(c);
+            ASSERT_NE(cup, nullptr) << c;
+            const int32_t stages = c == 0 ? 4 : c == 1 ? 2 : 3;
+            std::vector<int32_t> entries(stages), places(stages);
+            for (int32_t i = 0; i < teams->get_count(); ++i) {
+                const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+                if (team && team->get_continental_cup() == cup && team->get_continental_cup_stage() < stages)
+                    ++entries[team->get_continental_cup_stage()];
+            }
+            // The UEFA Cup's holder keeps a place the cup enters it in.
+            if (c == 1 && uefa_holder && uefa_holder->get_continental_place() == cup &&
+                uefa_holder->get_continental_place_stage() == 255)
+                ++entries[0];
+            for (int32_t i = 0; i < european->get_pending_places().get_count(); ++i)
+                if (const FUTURE_EURO_TEAM *held = european->get_pending_places().get(i);
+                    held && held->comp == cup && held->stage < stages)
+                    ++entries[held->stage];
+            for (int32_t i = 0; i < european->get_nations().get_count(); ++i) {
+                const EURO_NATION *entry = european->get_nations().get(i);
+                const uint8_t *own = c == 0   ? entry->champions_league_places
+                                     : c == 1 ? entry->uefa_cup_places
+                                              : entry->intertoto_cup_places;
+                for (int32_t stage = 0; stage < stages; ++stage)
+                    places[stage] += own[stage];
+            }
+            EXPECT_EQ(entries, places) << "competition " << cup->get_unique_id();
+            if (!capacities[c].empty()) {
+                EXPECT_EQ(entries, capacities[c]) << "competition " << cup->get_unique_id();
+            }
+        }
+    }
+
+    // The day after the allocation each nation has the Intertoto Cup places its rank among
+    // the nations gave it on 30 June of the first season (the nations of unique ids 778 and
+    // 793 take no rank; those of 771 and 776 take none either that year and get one place
+    // at each stage), a place beyond a full stage moved on to the next; and a nation that
+    // placed its clubs itself has them entered from its league's next clubs in their order
+    // after those in the Champions League and the UEFA Cup, the better clubs entering the
+    // later rounds.
+    void check_intertoto_entries() const
+    {
+        EUR_SEEDING *european = seeding();
+        ASSERT_NE(european, nullptr);
+        const ACTUAL_COMP *intertoto = european->get_comp(2);
+        ASSERT_NE(intertoto, nullptr);
+        std::map<const NATION *, std::vector<int32_t>> expected;
+        int32_t k = 0;
+        int32_t capacity[3] = {8, 12, 40};
+        for (int32_t i = 0; i < european->get_nations().get_count(); ++i) {
+            const EURO_NATION *entry = european->get_nations().get(i);
+            if (!entry || !entry->nation)
+                continue;
+            const int32_t id = entry->nation->get_unique_id();
+            std::vector<int32_t> by_rank = {0, 0, 0};
+            if (id == 771 || id == 776) {
+                by_rank = {1, 1, 1};
+            } else if (id != 778 && id != 793) {
+                by_rank = k <= 7    ? std::vector<int32_t>{1, 1, 0}
+                          : k <= 9  ? std::vector<int32_t>{0, 2, 0}
+                          : k <= 17 ? std::vector<int32_t>{0, 0, 2}
+                          : k <= 41 ? std::vector<int32_t>{0, 0, 1}
+                                    : std::vector<int32_t>{0, 0, 0};
+                ++k;
+            }
+            for (int32_t stage = 0; stage < 3; ++stage) {
+                const int32_t taken = std::min(by_rank[stage], capacity[stage]);
+                capacity[stage] -= taken;
+                if (stage < 2)
+                    by_rank[stage + 1] += by_rank[stage] - taken;
+                by_rank[stage] = taken;
+            }
+            expected[entry->nation] = by_rank;
+        }
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (const auto &[code, group] : nations) {
+            const NATION *nation = group->get_nation();
+            const EURO_NATION *entry = european->find_nation_entry(nation);
+            ASSERT_NE(entry, nullptr) << code;
+            EXPECT_EQ(places(entry->intertoto_cup_places, 3), expected[nation]) << code;
+            if (code == "IRL" || entry->pending_count > 0)
+                continue;
+            STAGED entered;
+            for (int32_t i = 0; i < teams->get_count(); ++i) {
+                const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
+                if (team && team->get_nation() == nation && team->get_continental_cup() == intertoto)
+                    entered.emplace_back(team->get_continental_cup_stage(), team->get_unique_id());
+            }
+            std::vector<const TEAM *> order;
+            for (const TEAM *team : final_table(group)) {
+                const COMP *cup = team->get_continental_cup();
+                if ((cup && cup != intertoto) || team->get_continental_place_stage() == 255)
+                    continue;
+                order.push_back(team);
+            }
+            EXPECT_EQ(sorted(entered), staged(order, entry->intertoto_cup_places, 3))
+                << code << describe(final_table(group));
+        }
     }
 
     // Each club of a table with its European entry and place.
@@ -501,6 +620,7 @@ protected:
     std::map<std::string, int32_t> checked_rolls;
     std::map<std::string, DIVISION_ROLL> rolls;
     std::map<std::string, EURO_NATION> allocated_places;
+    std::map<std::string, std::vector<std::pair<int32_t, int32_t>>> allocated_champions;
     std::map<std::string, int32_t> roll_to_check;
     std::map<std::string, int32_t> waited_for_tables;
     int32_t unsettled = 0;
@@ -535,8 +655,11 @@ TEST_F(WesternEuropeSeason, TwelveAssociationsPlayASeasonTogetherAndRollWithThei
         const int32_t to_go = end.get_days_since(get_database()->get_current_date());
         if (to_go == day(1, 8, 2003).get_days_since(day(14, 6, 2003)))
             check_handed_over_places();
-        if (to_go == day(1, 8, 2003).get_days_since(day(16, 6, 2003)))
+        if (to_go == day(1, 8, 2003).get_days_since(day(16, 6, 2003))) {
             keep_allocated_places();
+            check_cup_entries();
+            check_intertoto_entries();
+        }
         if (to_go == 1)
             check_european_entries();
     }
