@@ -17,6 +17,7 @@
 #include "game/startup.h"
 #include "kernel/kernel.h"
 #include "managers/human_non_players.h"
+#include "platform/control.h"
 #include "platform/host/host_files.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
@@ -305,7 +306,10 @@ bool GAME::run_load()
     write_preference(RAW_STRING("Settings"), RAW_STRING("Last Saved Game"), RAW_STRING(saved_game_name));
     saved_game_folder.save_to_preferences(RAW_STRING("Settings"), RAW_STRING("Last Saved Game Folder"));
 
-    if (start_server && (!kernel || !kernel->start_listening(get_server_game_port(), server_name, false)))
+    // A console server serves its game to players: the load's stop would otherwise leave
+    // it with no port to reach it by unless the "Start Server" preference is set.
+    if ((start_server || is_console_server()) &&
+        (!kernel || !kernel->start_listening(get_server_game_port(), server_name, false)))
         show_message_box(RAW_STRING("Error"), RAW_STRING("Unable to start listening"));
     reset_and_open_game_status_screen();
     return true;

@@ -151,16 +151,29 @@ int run(const char *bw4, const char *headless, const char *world_builder, const 
         stop(pid);
         return fail("no connection to the server's port", log);
     }
-    // The load runs a few passes after the listener opens; give it time to fail.
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    const bool running = still_running(pid);
+    // The load runs a few passes after the listener opens and closes the port while it
+    // reads; once loaded the server listens again, or players could never reach it.
     host::close_socket(connection);
+    connection = host::NO_SOCKET;
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const bool reconnected = within_seconds(20,
+                                            [&] {
+                                                connection =
+                                                    host::open_stream_connection(loopback::address, port, 0);
+                                                return connection != host::NO_SOCKET || !still_running(pid);
+                                            }) &&
+                             connection != host::NO_SOCKET;
+    const bool running = still_running(pid);
+    if (connection != host::NO_SOCKET)
+        host::close_socket(connection);
     stop(pid);
     const std::string output = read_all(log);
     if (output.find("Load Failed") != std::string::npos)
         return fail("the server could not load its game", log);
     if (!running)
         return fail("the server did not keep running", log);
+    if (!reconnected)
+        return fail("no connection to the server's port once its game was loaded", log);
     std::printf("console server loaded server_game and listened on port %u\n", port);
     return 0;
 }
