@@ -445,16 +445,9 @@ int32_t FIXTURE_MANAGER::find_new_date(FIXTURE &fixture, const FIXTURE *clashing
     static const int32_t weekdays[] = {4, 3, 7, 1, 5, 2, 6};
     const QV_DATE start = fixture.date;
     const QV_DATE earliest = clock_plus(3);
-    // A league match is first looked for a date inside its season, so that a table ends
-    // within it; only when the season holds no free date does the search go past its end.
-    QV_SHORT_DATE last_day;
-    const uint8_t type = comp_type_of(fixture);
-    const bool bounded = (type == comp_types::top_league || type == comp_types::lower_league) &&
-                         fixture.competition->get_season_last_day(last_day) &&
-                         QV_SHORT_DATE(start).get_days_since(last_day) <= 0;
-    for (const bool within_season : {true, false}) {
-        if (within_season && !bounded)
-            continue;
+    // The tries to add the fixture with on the first free date found, none (0) when the
+    // search finds none; with a last day given, no date after it is taken.
+    const auto search = [&](const QV_SHORT_DATE *last_day) -> int32_t {
         for (const int16_t span : {int16_t(30), int16_t(60)}) {
             QV_DATE from = start.subtract_days(7);
             const QV_DATE soonest = clock_plus(4);
@@ -467,9 +460,8 @@ int32_t FIXTURE_MANAGER::find_new_date(FIXTURE &fixture, const FIXTURE *clashing
                         QV_DATE candidate = day;
                         candidate.move_to_nearest_weekday(weekday);
                         if (candidate.get_value() < earliest.get_value() ||
-                            candidate.get_value() > until.get_value())
-                            continue;
-                        if (within_season && QV_SHORT_DATE(candidate).get_days_since(last_day) > 0)
+                            candidate.get_value() > until.get_value() ||
+                            (last_day && QV_SHORT_DATE(candidate).get_days_since(*last_day) > 0))
                             continue;
                         fixture.date = candidate;
                         apply_rule_group_kick_off(fixture);
@@ -477,7 +469,20 @@ int32_t FIXTURE_MANAGER::find_new_date(FIXTURE &fixture, const FIXTURE *clashing
                             return pass_tries;
                     }
         }
-    }
+        return 0;
+    };
+    // A league match is first looked for a date inside its season, so that a table ends
+    // within it; only when the season holds no free date does the search go past its end.
+    QV_SHORT_DATE last_day;
+    const uint8_t type = comp_type_of(fixture);
+    const bool bounded = (type == comp_types::top_league || type == comp_types::lower_league) &&
+                         fixture.competition->get_season_last_day(last_day) &&
+                         QV_SHORT_DATE(start).get_days_since(last_day) <= 0;
+    if (bounded)
+        if (const int32_t tries = search(&last_day))
+            return tries;
+    if (const int32_t tries = search(nullptr))
+        return tries;
     return 3;
 }
 

@@ -141,13 +141,16 @@ int run(const char *bw4, const char *headless, const char *world_builder, const 
         return fail("the game program could not be started", log);
     host::set_connect_time_limit(500);
     int connection = host::NO_SOCKET;
-    const bool connected = within_seconds(20,
-                                          [&] {
-                                              connection = host::open_stream_connection(loopback::address, port, 0);
-                                              return connection != host::NO_SOCKET || !still_running(pid);
-                                          }) &&
-                           connection != host::NO_SOCKET;
-    if (!connected) {
+    // Tries for 20 seconds, or until the server has ended.
+    const auto reach_server = [&] {
+        return within_seconds(20,
+                              [&] {
+                                  connection = host::open_stream_connection(loopback::address, port, 0);
+                                  return connection != host::NO_SOCKET || !still_running(pid);
+                              }) &&
+               connection != host::NO_SOCKET;
+    };
+    if (!reach_server()) {
         stop(pid);
         return fail("no connection to the server's port", log);
     }
@@ -156,13 +159,7 @@ int run(const char *bw4, const char *headless, const char *world_builder, const 
     host::close_socket(connection);
     connection = host::NO_SOCKET;
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const bool reconnected = within_seconds(20,
-                                            [&] {
-                                                connection =
-                                                    host::open_stream_connection(loopback::address, port, 0);
-                                                return connection != host::NO_SOCKET || !still_running(pid);
-                                            }) &&
-                             connection != host::NO_SOCKET;
+    const bool reconnected = reach_server();
     const bool running = still_running(pid);
     if (connection != host::NO_SOCKET)
         host::close_socket(connection);
