@@ -54,6 +54,8 @@
 #include "database/persons/player_injury.h"
 #include "match/match.h"
 #include "match/match_stats.h"
+#include "match/tactic_roles.h"
+#include "match/tactics.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
@@ -1601,6 +1603,33 @@ SEEDS match_stats_seeds()
     return seeds;
 }
 
+// ---- tactics: a choice byte (0 a tactic, 1 the set-piece takers), then the stream form.
+
+SEEDS tactics_seeds()
+{
+    SEEDS seeds;
+    const auto add = [&](uint8_t choice, const DATA_STREAM_CLIENT &client) {
+        BYTE_STREAM out;
+        out.write_char(choice);
+        client.pack(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    };
+    TACTICS four_four_two(3);
+    four_four_two.update_positions();
+    four_four_two.set_team_instruction(0x4000000);
+    add(0, TACTICS());
+    add(0, four_four_two);
+    TACTIC_ROLES roles;
+    roles.insert_set_piece_taker(set_piece_kinds::corner_left, -1, 4);
+    roles.insert_set_piece_taker(set_piece_kinds::penalty, -1, 9);
+    roles.insert_set_piece_taker(set_piece_kinds::penalty, 0, 2);
+    roles.captain = 9;
+    roles.roles[3] = 1;
+    add(1, TACTIC_ROLES());
+    add(1, roles);
+    return seeds;
+}
+
 // ---- match_stats_store: a choice byte, then "match_stats_cfg" (0) or a match file.
 
 SEEDS match_stats_store_seeds()
@@ -2214,6 +2243,7 @@ int main(int argc, char **argv)
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
         {"match_stats_store", match_stats_store_seeds},
+        {"tactics", tactics_seeds},
         {"search_criteria", search_criteria_seeds},
         {"person_search", person_search_seeds},
         {"training_text", training_text_seeds},
