@@ -196,3 +196,8 @@ void AUT_FIRST::on_stage_finished(STAGE *stage)
     // instead of waiting for a stage that will never come.
     set_stage_count(1);
 }
+
+bool AUT_FIRST::get_top_three(TEAM *&first, TEAM *&second, TEAM *&third)
+{
+    return association_recipes::table_top_three(*this, first, second, third);
+}

@@ -34,4 +34,7 @@ public:
     // Once the table has finished, the play-off, when the top division has finished too;
     // otherwise the season is played without it.
     void on_stage_finished(STAGE *stage) override;
+    // The table's first three: the play-off's clubs come from the regional level and
+    // finish nowhere in this division.
+    bool get_top_three(TEAM *&first, TEAM *&second, TEAM *&third) override;
 };

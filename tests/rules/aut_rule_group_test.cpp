@@ -1,5 +1,6 @@
 #include "calendar_dates.h"
 #include "competitions/comp_records.h"
+#include "competitions/comp_stats.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
@@ -535,6 +536,19 @@ TEST_F(AustriaRules, PlayOffTakesTwoRegionalClubsAndMovesNobody)
     second->on_stage_finished(second->get_stage(0));
     EXPECT_EQ(second->get_stage_list_count(), 2);
     EXPECT_FALSE(second->is_complete(true, false, -1, false));
+
+    // The play-off's matches give its clubs places in the division's statistics, the
+    // winner first; the division's champion is still its table's.
+    COMP_STATS *stats = second->setup_comp_stats();
+    for (size_t i = 3; i < 5; ++i)
+        stats->set_team_position(stats->get_team_stats(regional[i], true), position_kinds::worst_possible,
+                                 static_cast<uint8_t>(4 - i));
+    TEAM *first = nullptr;
+    TEAM *runner_up = nullptr;
+    TEAM *third = nullptr;
+    ASSERT_TRUE(second->get_top_three(first, runner_up, third));
+    EXPECT_EQ(std::vector<TEAM *>({first, runner_up, third}),
+              std::vector<TEAM *>({table->get_row(0)->team, table->get_row(1)->team, table->get_row(2)->team}));
 
     second->set_team_fate(regional[4], 0, 0, 1);
     second->set_team_fate(regional[3], 0, 0, 4);
