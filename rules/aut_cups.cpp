@@ -127,8 +127,9 @@ void AUT_CUP::create_first_stages(bool)
         return first != second ? first > second : a->get_unique_id() < b->get_unique_id();
     });
 
-    // A shortfall is made up before the top division's clubs, so that the last four of the
-    // list, who enter in the second round, stay last season's best.
+    // A shortfall is made up from the clubs outside the leagues before the top division's
+    // clubs, so that the last four of a full list, who enter in the second round, stay last
+    // season's best.
     association_recipes::complete_entrants(*this, teams, cup_teams - static_cast<int32_t>(top.size()));
     for (TEAM *team : top)
         teams.add(team);
