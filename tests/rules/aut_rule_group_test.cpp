@@ -229,14 +229,9 @@ TEST_F(AustriaRules, BindingGivesAustriasSettingsRuleSetsAndTransferRules)
 
     group.create_fixture_rules();
     ASSERT_EQ(settings->get_fixture_rules_count(), 2);
-    const struct
-    {
-        uint8_t kind;
-        int32_t limit;
-    } set_0[] = {{7, 5}}, set_1[] = {{16, 4}, {23, 2}, {4, 3}};
-    const std::vector<std::vector<std::pair<uint8_t, int32_t>>> expected = {
-        {{set_0[0].kind, set_0[0].limit}},
-        {{set_1[0].kind, set_1[0].limit}, {set_1[1].kind, set_1[1].limit}, {set_1[2].kind, set_1[2].limit}}};
+    // (kind, limit): at most five non-EU players in the match squad; at most four aged 21
+    // or under, two aged 23 or under and three foreign players.
+    const std::vector<std::vector<std::pair<uint8_t, int32_t>>> expected = {{{7, 5}}, {{16, 4}, {23, 2}, {4, 3}}};
     for (int32_t set = 0; set < 2; ++set) {
         const FIXTURE_RULES *rules = settings->get_fixture_rules(set);
         EXPECT_TRUE(rules->uses_squad_numbers()) << set;
