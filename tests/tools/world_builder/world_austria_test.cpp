@@ -55,9 +55,11 @@ TEST(WorldBuilderAustria, HoldsTheDivisionsCupsLastPlacesAndLastWinnersItsRulesN
             ASSERT_GE(place, 1) << id;
             ASSERT_LE(place, leagues[id].size()) << id;
             ++places[place];
-            for (const TEAM *other : leagues[id])
-                if (other->get_reputation() > team->get_reputation())
+            for (const TEAM *other : leagues[id]) {
+                if (other->get_reputation() > team->get_reputation()) {
                     EXPECT_LT(other->get_last_position(), place) << id;
+                }
+            }
         }
         for (size_t p = 1; p < places.size(); ++p)
             EXPECT_EQ(places[p], 1) << id << " place " << p;
