@@ -4,6 +4,7 @@
 #include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
+#include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
 #include "rules/eng_rule_group.h"
 #include "rules/esp_rule_group.h"
@@ -24,7 +25,7 @@ namespace {
 const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &ita_rule_table, &bel_rule_table,
                                                 &sco_rule_table, &ger_rule_table, &por_rule_table, &esp_rule_table,
                                                 &hol_rule_table, &fre_rule_table, &nir_rule_table, &irl_rule_table,
-                                                &wal_rule_table, nullptr};
+                                                &aut_rule_table, &wal_rule_table, nullptr};
 
 } // namespace
 

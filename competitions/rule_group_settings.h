@@ -88,6 +88,8 @@ public:
     RESERVE_LEAGUE_INFO *add_reserve_league_for_comp(uint8_t reserve_kind, int32_t comp_id,
                                                      uint8_t fixture_rules_index);
 
+    // A depth byte of the settings that every group leaves at 1.
+    uint8_t first_depth = 1;
     // The lowest league level a new game offers by default.
     uint8_t default_depth = 255;
     // The lowest league level modelled in this game.

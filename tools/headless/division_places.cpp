@@ -133,6 +133,10 @@ const DIVISION_PLACES places[] = {
     {"POR", 62, from_start, for_ever, 20, straight(61, 1), as_decided(65, 4, 1, 1)},
     {"POR", 63, from_start, for_ever, 19, straight(61, 1), as_decided(65, 4, 1, 1)},
     {"POR", 64, from_start, for_ever, 20, straight(61, 1), as_decided(65, 4, 1, 1)},
+    // Austria: the second division's play-off is between two clubs of the regional level,
+    // which is not played, and moves nobody; its eighth stays.
+    {"AUT", 136543, from_start, for_ever, 10, none, straight(136544, 1)},
+    {"AUT", 136544, from_start, for_ever, 10, straight(136543, 1), straight(136546, 2)},
 };
 
 // Divisions that fill their vacancies with clubs a play-off or their own list chose, not
