@@ -7,6 +7,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/persons/actual_non_player.h"
 #include "database/persons/person_name.h"
+#include "database/persons/player_injury.h"
 #include "database/persons/relationship.h"
 #include "managers/media_manager.h"
 #include "morale_world.h"
@@ -103,6 +104,11 @@ TEST(MoraleRuleOut, EachConditionHoldsOnlyWhenItsBitIsAsked)
          }},
         {0x00000020, 0, [](PLAYER_FIXTURE &f, bool holds) {
              f.player->set_club_job(holds ? job_codes::player | job_codes::coach : job_codes::player);
+         }},
+        {0x00000040, 0, [](PLAYER_FIXTURE &f, bool holds) {
+             if (holds) {
+                 ASSERT_TRUE(f.player->add_injury(new PLAYER_INJURY));
+             }
          }},
         {0x00000100, 0, reputation_below(1500)},
         {0x00000200, 0, [](PLAYER_FIXTURE &f, bool holds) {
