@@ -16,6 +16,7 @@
 #include "database/database.h"
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
+#include "managers/morale/morale_manager.h"
 
 namespace {
 
@@ -57,6 +58,27 @@ void price_leagues(const ARRAY<ACTUAL_COMP *, int8_t> &comps)
         if (stats && comp->is_active(true) && comp->get_nation() && is_league_type(comp->get_type_code()) &&
             comp->get_stage_list_count() == 1)
             stats->compute_odds();
+    }
+}
+
+// The nation's yearly steps of other managers, on the days of the season's start and end
+// and 30 days before each; only the day of the year counts, whatever year the dates are
+// of. A manager that is missing skips only its own step.
+void run_season_hooks(NATION *nation, const ARRAY<ACTUAL_COMP *, int8_t> &comps, const QV_SHORT_DATE &season_start,
+                      const QV_SHORT_DATE &season_end, const QV_SHORT_DATE &today)
+{
+    const int16_t day = today.get_day_of_year();
+    MORALE_MANAGER *morale = get_morale_manager();
+    if (morale && day == season_end.subtract_days(30).get_day_of_year())
+        morale->remind_first_team_promises(nation);
+    if (morale && day == season_end.get_day_of_year())
+        morale->judge_first_team_promises(nation);
+    if (morale && day == season_start.subtract_days(30).get_day_of_year())
+        morale->remind_season_promises(nation);
+    if (day == season_start.get_day_of_year()) {
+        if (morale)
+            morale->judge_season_promises(nation);
+        price_leagues(comps);
     }
 }
 
@@ -195,9 +217,8 @@ void RULE_GROUP::process_tick()
             if (settings && (today.get_day_of_year() == settings->season_start_day || settings->roll_pending))
                 roll_season(today);
         }
-        if (now.get_slot() != 0 && now.get_time_code() == hooks_time && kind == rule_group_kinds::nation && nation &&
-            today.get_day_of_year() == season_start.get_day_of_year())
-            price_leagues(comps);
+        if (now.get_slot() != 0 && now.get_time_code() == hooks_time && kind == rule_group_kinds::nation && nation)
+            run_season_hooks(nation, comps, season_start, season_end, today);
         if (now.get_slot() != 0 && now.get_time_code() == seeding_time)
             if (CONTINENTAL_CUP_SEEDING *seeding = get_continental_seeding())
                 seeding->daily_step();

@@ -6,6 +6,7 @@
 #include "competitions/rule_group_manager.h"
 #include "database/database.h"
 #include "game/game.h"
+#include "managers/morale/morale_manager.h"
 #include "managers/virtual_manager.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
@@ -17,5 +18,6 @@ struct GAME_PROCESSES
     DATABASE database;
     GAME game;
     RULE_GROUP_MANAGER rule_group_manager;
+    MORALE_MANAGER morale_manager;
     VIRTUAL_MANAGER virtual_manager;
 };

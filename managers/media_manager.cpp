@@ -1,6 +1,58 @@
 #include "managers/media_manager.h"
 
+#include "database/clubs/team.h"
+#include "database/persons/actual_person.h"
+#include "database/persons/relationship.h"
+
+namespace {
+
+// A player's complaint story, and the memory that keeps the press on it.
+constexpr uint8_t complaint_story_kind = 39;
+constexpr uint8_t complaint_memory_kind = 85;
+constexpr int8_t complaint_memory_passes = 30;
+
+// The complaint stories that leave no memory.
+bool leaves_memory(uint8_t sub_kind)
+{
+    return sub_kind != 26 && sub_kind != 27 && sub_kind != 29 && sub_kind != 31 && sub_kind != 36;
+}
+
+} // namespace
+
 MEDIA_MANAGER *get_media_manager()
 {
     return dynamic_cast<MEDIA_MANAGER *>(PROCESS_TABLE::find_process(process_ids::media_manager));
+}
+
+void MEDIA_MANAGER::add_person_relationship(PERSON *person, TEAM_BASE *team, uint8_t kind, uint8_t sub_kind,
+                                            uint8_t value)
+{
+    ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
+    if (!actual)
+        return;
+    // Whether he was already in the news is judged before the new entry.
+    const RELATIONSHIP_LIST *list = actual->get_relationships();
+    const bool first_complaint = !list || !list->find_kind(complaint_story_kind);
+
+    RELATIONSHIP entry;
+    entry.kind = kind;
+    entry.target_type = relationship_targets::team;
+    entry.level = static_cast<int8_t>(sub_kind);
+    entry.extra = value;
+    entry.set_target(team);
+    actual->add_relationship(entry);
+
+    if (kind == complaint_story_kind && leaves_memory(sub_kind) && first_complaint) {
+        RELATIONSHIP memory;
+        memory.kind = complaint_memory_kind;
+        memory.level = complaint_memory_passes;
+        actual->add_relationship(memory);
+    }
+}
+
+void MEDIA_MANAGER::remove_person_relationship(PERSON *person, int32_t index)
+{
+    ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
+    if (actual && index >= 0 && index < actual->get_relationship_count())
+        actual->remove_relationship(index);
 }

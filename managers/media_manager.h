@@ -5,8 +5,10 @@
 
 #include <cstdint>
 
+class PERSON;
 class SHORT_FIXTURE;
 class TEAM;
+class TEAM_BASE;
 
 // The kinds of a team's run the media may write about.
 namespace run_story_kinds {
@@ -31,6 +33,12 @@ public:
     // the story itself with the fixture that made it. No story is written yet.
     virtual bool wants_run_story(TEAM *team, uint8_t kind, int32_t length) { return false; }
     virtual void add_run_story(TEAM *team, uint8_t kind, int32_t length, const SHORT_FIXTURE &fixture) {}
+
+    // A story marker on the person about the team: the entry (kind, sub-kind, value). The
+    // person's first complaint story also leaves the memory that keeps the press on it.
+    void add_person_relationship(PERSON *person, TEAM_BASE *team, uint8_t kind, uint8_t sub_kind, uint8_t value);
+    // The person's entry at the index goes; nothing beyond his list.
+    void remove_person_relationship(PERSON *person, int32_t index);
 };
 
 // The media process, or none while it does not exist.

@@ -187,6 +187,11 @@ public:
     virtual bool is_official() const { return false; }
 
     virtual bool has_flagged_transfer_offer() const { return false; }
+    // One of his transfer offers has been agreed. The market keeps no offers of its own
+    // yet, so no offer of his can have been.
+    bool has_agreed_transfer() const { return false; }
+    // He is absent from his club without leave. No absence is kept yet.
+    bool is_awol() const { return false; }
     // His contract's squad status at the team.
     virtual uint8_t get_squad_status_at(const TEAM_BASE *team) const { return 0; }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Measures the game without a screen on the "world" preset at its default size: loading
 # the world, making a new game with every playable group, a year of the clock (no matches
-# are played), saving and loading; then a season of western Europe: the automatic set-up
+# are played) with the time the morale process takes a game day of it, saving and
+# loading; then a season of western Europe: the automatic set-up
 # with the twelve associations in the foreground (no match engine, transfers or automatic
 # saves) and 365 days from the game's start, every fixture settled by reputation, the
 # set-up not counted. Each figure is the median of RUNS runs, with the median peak
@@ -63,6 +64,7 @@ echo "world preset, default size, median of $runs runs"
 report "loading the world" "load world" "$scratch/make.*" 0.5
 report "a new game (every group)" "create" "$scratch/make.*" ""
 report "a year of the clock" "continue 365 days" "$scratch/make.*" 2
+report "the morale process a day" "morale a game day" "$scratch/make.*" 0.025
 report "saving" "save bench" "$scratch/make.*" 1
 report "loading" "load bench" "$scratch/load.*" 1
 

@@ -3,6 +3,7 @@
 // ends with status 0 only when every step succeeded. Reports go to stderr.
 
 #include "foundation/qv_date.h"
+#include "managers/morale/morale_manager.h"
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
@@ -240,6 +241,19 @@ long peak_resident_kb()
 bool show_timings = false;
 std::chrono::steady_clock::time_point step_began;
 
+// The seconds the morale process spends on the clock's slots.
+class MORALE_METER : public MORALE_MANAGER::WORK_METER
+{
+public:
+    void begin_work() override { began = std::chrono::steady_clock::now(); }
+    void end_work() override { seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); }
+
+    double seconds = 0;
+
+private:
+    std::chrono::steady_clock::time_point began;
+};
+
 void begin_step()
 {
     step_began = std::chrono::steady_clock::now();
@@ -330,9 +344,20 @@ int main(int argc, char **argv)
             std::printf("%s\n", line.c_str());
         ok = step(ok, "checkpoints", driver);
     }
-    if (ok && options.days >= 0)
+    MORALE_METER morale_meter;
+    MORALE_MANAGER *morale = show_timings ? get_morale_manager() : nullptr;
+    if (morale)
+        morale->set_work_meter(&morale_meter);
+    if (ok && options.days >= 0) {
+        morale_meter.seconds = 0;
         ok = step(driver.continue_days(static_cast<int32_t>(options.days)),
                   "continue " + std::to_string(options.days) + " days", driver);
+        if (ok && morale && options.days > 0)
+            std::printf("time morale a game day %.6f s, peak %ld kB\n", morale_meter.seconds / options.days,
+                        peak_resident_kb());
+    }
+    if (morale)
+        morale->set_work_meter(nullptr);
     if (ok && !options.save.empty())
         ok = step(driver.save(options.save), "save " + options.save, driver);
     if (options.describe)

@@ -1,0 +1,399 @@
+#include "managers/morale/morale_manager.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/comp_stats.h"
+#include "database/clubs/club_finance.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
+#include "foundation/error_reporter.h"
+#include "foundation/message.h"
+#include "foundation/qv_date.h"
+#include "game/game.h"
+#include "managers/manager_jobs/manager_manager.h"
+#include "managers/morale/morale_values.h"
+
+#include <algorithm>
+
+namespace {
+
+// A team of a nation whose leagues are not played keeps its players' contentment only
+// while it is this well known.
+constexpr int16_t unplayed_nation_reputation = 6750;
+// Below this a club is too little known for its board's expectations to unsettle anyone.
+constexpr int16_t club_pass_reputation = 1000;
+// A squad this much short of its size is made up with ordinary leaders.
+constexpr int32_t full_squad = 16;
+constexpr int32_t stand_in_leadership = 10;
+// Fewer league matches than this say nothing of how the club is doing.
+constexpr int32_t matches_to_judge = 8;
+// The club's unrest unsettles its players above this.
+constexpr uint8_t unrest_limit = 7;
+
+// Two contract reasons the per-slot pass looks after: the manager listening to the player
+// (high 3) and the reaction to a match (high 18, which has no text).
+constexpr uint32_t manager_listening_bit = 0x00000008;
+constexpr uint32_t match_reaction_bit = 0x00040000;
+// The low reason of the club's finances.
+constexpr uint32_t club_finances_bit = 0x00800000;
+
+// The club pass's reasons to look at a club's players.
+namespace club_flags {
+constexpr uint8_t in_trouble = 1;
+constexpr uint8_t underachieving = 2;
+constexpr uint8_t not_underachieving = 4;
+constexpr uint8_t unrest = 8;
+} // namespace club_flags
+
+DATABASE_TABLE *find_table(int32_t id)
+{
+    DATABASE *database = get_database();
+    return database ? database->get_table(id) : nullptr;
+}
+
+int32_t table_size(int32_t id)
+{
+    const DATABASE_TABLE *table = find_table(id);
+    return table ? table->get_count() : 0;
+}
+
+bool has_reason(const CONTRACT *contract)
+{
+    return contract->happiness_reasons != 0;
+}
+
+// The team's league is not looked after: no league, a league not running, or a nation
+// whose leagues are not played for a team little known.
+bool is_outside_play(TEAM_BASE *side)
+{
+    auto *team = dynamic_cast<TEAM *>(side);
+    const COMP *division = team ? team->get_division() : nullptr;
+    if (!division || !division->is_active(true))
+        return true;
+    const NATION *nation = side->get_nation();
+    return nation && !nation->is_modelled() && team->get_reputation() < unplayed_nation_reputation;
+}
+
+} // namespace
+
+MORALE_MANAGER::MORALE_MANAGER() : PROCESS(process_ids::morale_manager) {}
+
+MORALE_MANAGER *get_morale_manager()
+{
+    return dynamic_cast<MORALE_MANAGER *>(PROCESS_TABLE::find_process(process_ids::morale_manager));
+}
+
+void MORALE_MANAGER::setup()
+{
+    person_window_start = person_window_end = 0;
+    club_window_start = club_window_end = 0;
+}
+
+void MORALE_MANAGER::clear()
+{
+    chunk_day = -1;
+}
+
+int32_t MORALE_MANAGER::get_chunk(int32_t table_size)
+{
+    return table_size <= 0 ? 0 : (table_size + slots_per_day - 1) / slots_per_day;
+}
+
+void MORALE_MANAGER::get_window(int32_t chunk, int32_t slot, int32_t table_size, int32_t &start, int32_t &end)
+{
+    const int64_t first = static_cast<int64_t>(chunk) * std::clamp(slot, 0, slots_per_day - 1);
+    const int64_t limit = std::max(table_size, 0);
+    start = static_cast<int32_t>(std::min(first, limit));
+    end = static_cast<int32_t>(std::min(first + chunk, limit));
+}
+
+void MORALE_MANAGER::measure_day(const QV_DATE &now)
+{
+    const int64_t day = QV_SHORT_DATE(now.get_day_of_year(), now.get_year()).get_value();
+    if (now.get_slot() != 0 && day == chunk_day)
+        return;
+    // Persons may join the world later in the day; the day's windows keep the chunk they
+    // began with, so that none of the first ones is passed over.
+    chunk_day = day;
+    person_chunk = get_chunk(table_size(table_ids::persons));
+    club_chunk = get_chunk(table_size(table_ids::clubs));
+}
+
+void MORALE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    GAME *game = get_game();
+    if (!game) {
+        report_error(false, "MORALE_MANAGER::create() - Unable to get pointer to game process", 0);
+        return;
+    }
+    if (!game->is_game_in_progress() || kind != process_events::clock_tick || !message)
+        return;
+    int16_t time_code = 0;
+    if (!message->read_short(time_code))
+        return;
+    const DATABASE *database = get_database();
+    if (!database)
+        return;
+    if (meter)
+        meter->begin_work();
+    // The slot's draws come from the game's seed, so a game loaded at this slot draws the
+    // same numbers as the one that was saved.
+    random.set_seed(RANDOM().get_seed());
+    const QV_DATE now = database->get_current_date();
+    measure_day(now);
+    const int32_t slot = now.get_slot();
+    get_window(person_chunk, slot, table_size(table_ids::persons), person_window_start, person_window_end);
+    get_window(club_chunk, slot, table_size(table_ids::clubs), club_window_start, club_window_end);
+    if (time_code == 0) {
+        count_unsettled_players();
+        drift_squad_moods();
+    }
+    process_player_window();
+    // The form pass walks the window the player pass moves on to.
+    get_window(person_chunk, (slot + 1) % slots_per_day, table_size(table_ids::persons), person_window_start,
+               person_window_end);
+    process_club_window();
+    process_form_window();
+    if (meter)
+        meter->end_work();
+}
+
+void MORALE_MANAGER::count_unsettled_players()
+{
+    const DATABASE_TABLE *clubs = find_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        const COMP *league = club ? club->get_league_comp() : nullptr;
+        if (!league || !league->is_active(true) || club->get_team_count() == 0)
+            continue;
+        // Among the club's first fifty players, those short of professionalism with a
+        // reason to be unhappy with the first team.
+        if (auto *first = dynamic_cast<TEAM *>(club->get_team(0)))
+            first->count_unhappy_players();
+    }
+}
+
+namespace {
+
+// A player the drift looks at on the side: a real or youth player, not on loan or trial,
+// with a contract there.
+PLAYER *drifting_player(const STORED_REFERENCE<PLAYER> &entry, const TEAM *team, CONTRACT *&contract)
+{
+    PLAYER *player = entry.get();
+    if (!player || player->is_virtual() || player->is_on_loan() || player->is_on_trial())
+        return nullptr;
+    contract = player->get_contract_with(team);
+    return contract ? player : nullptr;
+}
+
+} // namespace
+
+void MORALE_MANAGER::add_up_squad_leadership(CLUB *club, int32_t &leadership_total, int32_t &weighted_total)
+{
+    leadership_total = 0;
+    weighted_total = 0;
+    int32_t counted = 0;
+    for (int32_t t = 0; club && t < club->get_team_count(); ++t) {
+        auto *team = dynamic_cast<TEAM *>(club->get_team(t));
+        for (int32_t p = 0; team && p < team->get_players().get_count(); ++p) {
+            CONTRACT *contract = nullptr;
+            PLAYER *player = drifting_player(team->get_players().get(p), team, contract);
+            if (!player)
+                continue;
+            const int32_t leadership = player->get_leadership();
+            leadership_total += leadership;
+            weighted_total += leadership * contract->happiness;
+            ++counted;
+        }
+    }
+    if (counted < full_squad)
+        leadership_total += stand_in_leadership * (full_squad - counted);
+}
+
+void MORALE_MANAGER::drift_squad_moods()
+{
+    const DATABASE_TABLE *clubs = find_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        if (random.get_number(7) != 0)
+            continue;
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        if (!club)
+            continue;
+        int32_t leadership_total = 0;
+        int32_t weighted_total = 0;
+        add_up_squad_leadership(club, leadership_total, weighted_total);
+        for (int32_t t = 0; t < club->get_team_count(); ++t) {
+            auto *team = dynamic_cast<TEAM *>(club->get_team(t));
+            for (int32_t p = 0; team && p < team->get_players().get_count(); ++p) {
+                CONTRACT *contract = nullptr;
+                PLAYER *player = drifting_player(team->get_players().get(p), team, contract);
+                if (!player)
+                    continue;
+                // How the leaders feel, weighted once more toward the player himself,
+                // and how he feels.
+                // A squad of players without playing data has no leadership at all.
+                const int32_t leaders = leadership_total + player->get_leadership();
+                const int32_t t_value = leaders > 0 ? 2 * weighted_total / leaders : 0;
+                const int32_t h_value = contract->happiness / 12;
+                const int32_t own = random.get_number(h_value);
+                const int32_t drift = own + random.get_number(t_value);
+                int32_t mood = player->get_form();
+                if (drift < 0) {
+                    const int32_t a = random.get_number(-5);
+                    if (random.get_number(drift) < a)
+                        --mood;
+                } else if (drift > 0) {
+                    const int32_t a = random.get_number(5);
+                    if (random.get_number(drift) > a)
+                        ++mood;
+                }
+                player->set_form(static_cast<uint8_t>(std::clamp(mood, 0, 20)));
+            }
+        }
+    }
+}
+
+void MORALE_MANAGER::process_player_window()
+{
+    const DATABASE_TABLE *persons = find_table(table_ids::persons);
+    const int32_t end = std::min(person_window_end, persons ? persons->get_count() : 0);
+    for (int32_t i = person_window_start; i < end; ++i) {
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (!player || player->is_virtual() || !player->get_club_team())
+            continue;
+        TEAM_BASE *first_team = player->get_contract_first_team();
+        CONTRACT *contract = first_team ? player->get_contract_with(first_team) : nullptr;
+        if (!contract)
+            continue;
+        if (!has_reason(contract) && is_outside_play(first_team))
+            continue;
+        TEAM_BASE *team = first_team;
+        if (contract->get_kind() == contract_kinds::league) {
+            team = static_cast<LEAGUE_CONTRACT *>(contract)->get_allocated_team();
+            if (!team)
+                continue;
+        }
+
+        // The manager's promise to listen, or the sting of the last match, fades.
+        const uint32_t high = contract->get_happiness_high();
+        if (high & (manager_listening_bit | match_reaction_bit)) {
+            const int32_t c = (high & manager_listening_bit) ? player->get_aggression() : professionalism(player);
+            if (random.get_number(c + 5) == 0 || contract->happiness > 65)
+                contract->clear_unhappiness_reasons(0, manager_listening_bit);
+        }
+
+        int32_t unused = 0;
+        check_bigger_club(player, contract, team, 1.0, false);
+        check_improved_contract(player, contract, team, unused, false);
+        check_first_team_place(player, contract, team, 1.0, false);
+        check_first_team_football(player, contract, team, 1.2, false);
+        check_settling_in_area(player, contract, team, false);
+        check_settling_in_country(player, contract, team, false);
+        check_new_challenge(player, contract, team, 1.5, false);
+        check_homesick(player, contract, team, false);
+        check_manager(player, contract, team);
+        check_club_finances(player, contract, team, false, false);
+        if (CLUB *club = team->get_club())
+            check_harmony(player, contract, club, false);
+        check_personal_reasons(player, contract, team);
+        react_to_sale_of_youngster(player, contract, team, nullptr, 0);
+        react_to_sale_of_star_player(player, contract, team, nullptr, 0);
+        check_manager_listening(player, contract, team, false);
+        check_bid_rejected(player, contract, team, nullptr, false);
+        check_dislikes_team_mate(player, contract, team);
+        check_dislikes_assistant_manager(player, contract, team);
+        check_dislikes_manager(player, contract, team);
+        check_transfer_speculation(player, contract, team, false, false);
+        react_to_replacement_rumours(player, contract, team, nullptr, -1);
+
+        if (first_team == player->get_club_team()) {
+            update_happiness(player, contract, team);
+            continue;
+        }
+        // Away from his club, on loan for instance: the side he plays for has its say too.
+        TEAM_BASE *current = player->get_club_team();
+        CONTRACT *current_contract = player->get_contract_with(current);
+        if (!current_contract)
+            continue;
+        check_first_team_place(player, current_contract, current, 1.0, false);
+        check_first_team_football(player, current_contract, current, 1.2, false);
+        check_personal_reasons(player, current_contract, current);
+        check_homesick(player, current_contract, current, false);
+        check_manager(player, current_contract, current);
+        update_happiness(player, current_contract, current);
+    }
+}
+
+void MORALE_MANAGER::process_club_window()
+{
+    const DATABASE_TABLE *clubs = find_table(table_ids::clubs);
+    const int32_t end = std::min(club_window_end, clubs ? clubs->get_count() : 0);
+    const MANAGER_MANAGER *jobs = get_manager_manager();
+    for (int32_t i = club_window_start; i < end; ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        if (!club || club->get_reputation() <= club_pass_reputation || club->get_team_count() == 0)
+            continue;
+        auto *first_team = dynamic_cast<TEAM *>(club->get_team(0));
+        if (!first_team)
+            continue;
+        const MANAGER_DETAILS *record = jobs ? jobs->get_details(club) : nullptr;
+
+        uint8_t flags = 0;
+        const CLUB_FINANCE_BASE *finance = club->get_finance();
+        if (finance && finance->get_receivership() == 1)
+            flags |= club_flags::in_trouble;
+        if (record) {
+            auto *league = dynamic_cast<ACTUAL_COMP *>(club->get_league_comp());
+            if (!league || !league->is_active(true))
+                continue;
+            COMP_STATS *stats = league->get_comp_stats();
+            const TEAM_COMP_STATS *entry = stats ? stats->get_team_stats(first_team, false) : nullptr;
+            if (!entry)
+                continue;
+            if (entry->games < matches_to_judge) {
+                club->expectation_standing = 0;
+                flags |= club_flags::not_underachieving;
+            }
+            // A club in trouble keeps the measure it had.
+            if (flags == 0) {
+                club->expectation_standing =
+                    static_cast<int8_t>(record->board.expected_position - entry->positions[position_kinds::current]);
+                if (club->expectation_standing < -4)
+                    flags |= club_flags::underachieving;
+                else if (club->expectation_standing >= 0)
+                    flags |= club_flags::not_underachieving;
+            }
+            // The club's unrest.
+            if (club->runtime_byte > unrest_limit)
+                flags |= club_flags::unrest;
+        }
+        if (flags == 0)
+            continue;
+
+        const int32_t measure = club->expectation_standing;
+        ARRAY<STORED_REFERENCE<PLAYER>, int16_t> &squad = first_team->get_players();
+        for (int32_t p = 0; p < squad.get_count(); ++p) {
+            ACTUAL_PLAYER *player = PERSON::as_actual_player(squad.get(p).get());
+            CONTRACT *contract = player ? player->get_contract_with(first_team) : nullptr;
+            if (!contract)
+                continue;
+            if (flags & club_flags::unrest)
+                check_harmony(player, contract, club, false);
+            if (flags & club_flags::in_trouble)
+                check_club_finances(player, contract, first_team, true, false);
+            else
+                contract->clear_unhappiness_reasons(club_finances_bit, match_reaction_bit);
+            if (flags & club_flags::underachieving) {
+                check_underachieving(player, contract, first_team, measure, true, false);
+                check_underachieving_follow_up(player, contract, first_team, measure, true);
+            } else if (flags & club_flags::not_underachieving) {
+                check_underachieving(player, contract, first_team, measure, false, false);
+                check_underachieving_follow_up(player, contract, first_team, measure, false);
+            }
+        }
+    }
+}

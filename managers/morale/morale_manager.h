@@ -1,0 +1,210 @@
+// Process 22, the morale of the world's players. It keeps no file: everything it changes
+// lives on the persons, their contracts, the teams and the clubs. Its work is spread over
+// the 73 clock slots of a day: on every slot it looks at a window of the person table and
+// a window of the club table, so that every player and every club is seen once a day, and
+// once a day it lets the clubs' squad moods drift. It also holds the vocabulary every
+// morale rule shares (the rule-out conditions, the openness gate, the happiness step and
+// the "morale.out" trace) and judges the promises managers made to their players on the
+// dates of the season.
+#pragma once
+
+#include "foundation/random.h"
+#include "kernel/process.h"
+
+#include <cstdint>
+
+class ACTUAL_PLAYER;
+class CLUB;
+class CONTRACT;
+class MESSAGE;
+class NATION;
+class PERSON;
+class QV_DATE;
+class TEAM_BASE;
+
+// The promises a manager can make to a player, kept as relationships on the player with
+// the team as their target.
+namespace promise_kinds {
+// To sell him at the end of the season.
+constexpr uint8_t sale = 60;
+// An improved contract if he plays well within the next month; its strength counts down.
+constexpr uint8_t form_contract = 61;
+// An improved contract at the end of the season.
+constexpr uint8_t season_contract = 62;
+// Regular first-team football before the end of the season.
+constexpr uint8_t first_team = 63;
+} // namespace promise_kinds
+
+// The relationship kinds that tell the media what happened to a player's morale: a reason
+// raised (or a promise falling due or broken), and a reason resolved.
+namespace morale_fact_kinds {
+constexpr uint8_t raised = 39;
+constexpr uint8_t resolved = 40;
+} // namespace morale_fact_kinds
+
+class MORALE_MANAGER : public PROCESS
+{
+public:
+    // The clock slots of a day, slot 0 the new day.
+    static constexpr int32_t slots_per_day = 73;
+
+    // Something outside the game that measures the process's work, as the headless
+    // driver's bench does; the game itself never sets one.
+    class WORK_METER
+    {
+    public:
+        virtual ~WORK_METER() = default;
+        virtual void begin_work() = 0;
+        virtual void end_work() = 0;
+    };
+
+    MORALE_MANAGER();
+    ~MORALE_MANAGER() override = default;
+
+    // The windows start empty.
+    void setup() override;
+    // Forgets the day the windows were measured on, so that a game loaded next measures
+    // them afresh.
+    void clear() override;
+    int32_t tick() override { return tick_results::go_on; }
+    // The clock tick of a game in progress: on the new day the unsettled counts and the
+    // squad-mood drift; on every slot the player pass, the club pass and the form pass.
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
+
+    // The windows follow the clock: slot k of a day handles the entries k x chunk to
+    // (k + 1) x chunk - 1 of a table, the chunk being the table's size over 73 rounded up
+    // as it stood at the day's start. Every entry is thus seen once a day, and a game
+    // loaded in the middle of a day goes on exactly where the saved one stood. The end is
+    // kept within the table's present size.
+    static int32_t get_chunk(int32_t table_size);
+    static void get_window(int32_t chunk, int32_t slot, int32_t table_size, int32_t &start, int32_t &end);
+
+    // The new day's count of each active league club's unsettled players, kept on its
+    // first team.
+    void count_unsettled_players();
+    // One club in seven, drawn club by club, has its squad's moods drift toward how happy
+    // its leaders are.
+    void drift_squad_moods();
+    // The drift's sums over a club's squads: the players' leadership (a squad short of 16
+    // is made up with 10 for each missing player) and leadership times happiness.
+    static void add_up_squad_leadership(CLUB *club, int32_t &leadership_total, int32_t &weighted_total);
+    // The slot's passes over the person window and the club window.
+    void process_player_window();
+    void process_club_window();
+    // The form swings, mentors and languages of the persons of the window the player pass
+    // left.
+    void process_form_window();
+
+    int32_t get_person_window_start() const { return person_window_start; }
+    int32_t get_person_window_end() const { return person_window_end; }
+    int32_t get_club_window_start() const { return club_window_start; }
+    int32_t get_club_window_end() const { return club_window_end; }
+    // Shared by every morale rule; it takes a fresh pair from the game's seed at the start
+    // of each slot's work.
+    RANDOM &get_random() { return random; }
+    void set_work_meter(WORK_METER *value) { meter = value; }
+
+    // The shared rules (happiness_reasons.cpp).
+    // True as soon as one condition named by a bit of the two sets holds for the player
+    // on the contract with the side.
+    bool is_reason_ruled_out(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, uint32_t low_set,
+                             uint32_t high_set) const;
+    // How far past his squad status's share of the matches a player may be kept before
+    // it counts against him: -100 to 75.
+    static int32_t get_playing_time_tolerance(ACTUAL_PLAYER *player, CONTRACT *contract);
+    // Whether the player may be made unhappy now; draws from a generator of its own and
+    // from the manager's.
+    bool is_open_to_unhappiness(ACTUAL_PLAYER *player, CONTRACT *contract);
+    // A line of "morale.out" in the program's folder while the "Morale to File"
+    // preference is on; the first line of a run starts the file afresh.
+    void write_morale_trace(PERSON *player, TEAM_BASE *side, uint32_t low, uint32_t high, bool added);
+    // Happiness moves by the step and stays within -100..100.
+    static void step_happiness(CONTRACT *contract, int32_t step);
+    // A reason raised: the fact for the media with the side, the bit (which lowers
+    // happiness by the reason's weight) and the trace.
+    void raise_reason(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, uint32_t low, uint32_t high,
+                      uint8_t story_code);
+    // A reason resolved: the fact for the media (left out when record_fact is false), the
+    // bit cleared, the step and the trace.
+    void resolve_reason(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, uint32_t low, uint32_t high,
+                        uint8_t story_code, int32_t step, bool record_fact);
+
+    // The reason checks, each on the player's contract with the side; test mode only
+    // answers whether the reason would arise now (reason_checks.cpp).
+    virtual bool check_bigger_club(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, double weight,
+                                   bool test_mode);
+    virtual bool check_improved_contract(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                         int32_t &unused, bool test_mode);
+    virtual bool check_first_team_place(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, double weight,
+                                        bool test_mode);
+    virtual bool check_first_team_football(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                           double weight, bool test_mode);
+    virtual bool check_new_challenge(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, double weight,
+                                     bool test_mode);
+    virtual bool check_settling_in_area(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, bool test_mode);
+    virtual bool check_settling_in_country(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                           bool test_mode);
+    virtual bool check_homesick(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, bool test_mode);
+    virtual bool check_club_finances(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, bool raise_mode,
+                                     bool test_mode);
+    virtual bool check_underachieving(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, int32_t measure,
+                                      bool raise_mode, bool test_mode);
+    virtual bool check_underachieving_follow_up(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                                int32_t measure, bool raise_mode);
+    virtual void check_manager(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side);
+    virtual bool check_personal_reasons(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side);
+    virtual bool check_transfer_speculation(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                            bool raise_mode, bool test_mode);
+    virtual bool check_manager_listening(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                         bool raise_mode);
+    virtual bool check_dislikes_team_mate(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side);
+    virtual bool check_dislikes_assistant_manager(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side);
+    virtual bool check_dislikes_manager(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side);
+    virtual bool check_bid_rejected(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                    TEAM_BASE *bidding_side, bool raise_mode);
+
+    // The daily side of the reactions to sales and rumours: type 0 clears a reason whose
+    // time has passed, -1 one whose cause has gone (reactions.cpp).
+    virtual bool react_to_sale_of_star_player(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                              PERSON *other, int32_t type);
+    virtual bool react_to_sale_of_youngster(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                            PERSON *other, int32_t type);
+    virtual bool react_to_replacement_rumours(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                              PERSON *other, int32_t type);
+
+    // The happiness update and the harmony check (happiness_update.cpp).
+    virtual void update_happiness(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *team);
+    virtual bool check_harmony(ACTUAL_PLAYER *player, CONTRACT *contract, CLUB *club, bool test_only);
+
+    // The promises to the players of the human managers whose clubs belong to the
+    // nation, on the dates of its season (promise_checks.cpp): the first-team promises
+    // are recalled 30 days before the season's end and judged at its end; the promises of
+    // a sale and of a contract at the season's end are recalled 30 days before the next
+    // season starts and judged when it starts. A promise still standing when judged is
+    // broken.
+    void remind_first_team_promises(NATION *nation);
+    void judge_first_team_promises(NATION *nation);
+    void remind_season_promises(NATION *nation);
+    void judge_season_promises(NATION *nation);
+    // After a match he played: his promise of a contract for good form runs down by one;
+    // answers 61 when it has run out and gone, else 0.
+    int32_t count_down_form_promise(PERSON *player);
+
+private:
+    // Takes the day's chunks at slot 0, or at the first slot seen of a day.
+    void measure_day(const QV_DATE &now);
+
+    int32_t person_window_start = 0;
+    int32_t person_window_end = 0;
+    int32_t club_window_start = 0;
+    int32_t club_window_end = 0;
+    RANDOM random;
+    // The day the chunks were measured on (a date's value without its slot), -1 none.
+    int64_t chunk_day = -1;
+    int32_t person_chunk = 0;
+    int32_t club_chunk = 0;
+    WORK_METER *meter = nullptr;
+};
+
+// The process, or none while it does not exist.
+MORALE_MANAGER *get_morale_manager();
