@@ -14,6 +14,7 @@
 #include "people_world.h"
 
 #include "../database/world_fixture.h"
+#include "../match/old_tactic_file.h"
 
 #include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
@@ -1630,6 +1631,36 @@ SEEDS tactics_seeds()
     return seeds;
 }
 
+// ---- tactics_file: a whole tactic file, as TACTICS::save writes it (one with its header's
+// version lowered to 9, which a load upgrades) and in the older headerless form.
+
+SEEDS tactics_file_seeds()
+{
+    FOLDER folder(FOLDER::temporary_folder);
+    SEEDS seeds;
+    TACTICS four_four_two(3);
+    four_four_two.name.assign_text("Flat \xE9");
+    four_four_two.description.assign_text("Zonal");
+    four_four_two.set_team_instruction(0x4000000);
+    four_four_two.normalise_after_reading();
+    for (TACTICS tactics : {TACTICS(), four_four_two})
+        if (tactics.save(folder, FILE_NAME("seed")))
+            seeds.push_back(fuzz::read_file(std::string(folder.get_path()) + "/seed.tac"));
+    if (seeds.size() == 2 && seeds[1].size() > 12) {
+        std::string older = seeds[1];
+        older[9] = 9;
+        seeds.push_back(older);
+    }
+    folder.delete_file(FILE_NAME("seed"), FILE_TYPE(".tac"));
+    for (const uint16_t version : {10, 9}) {
+        const std::vector<uint8_t> old = write_old_tactic_file(four_four_two, version);
+        seeds.emplace_back(old.begin(), old.end());
+    }
+    const std::vector<uint8_t> unnamed = write_old_tactic_file(TACTICS(), 10);
+    seeds.emplace_back(unnamed.begin(), unnamed.end());
+    return seeds;
+}
+
 // ---- match_stats_store: a choice byte, then "match_stats_cfg" (0) or a match file.
 
 SEEDS match_stats_store_seeds()
@@ -2244,6 +2275,7 @@ int main(int argc, char **argv)
         {"match_stats", match_stats_seeds},
         {"match_stats_store", match_stats_store_seeds},
         {"tactics", tactics_seeds},
+        {"tactics_file", tactics_file_seeds},
         {"search_criteria", search_criteria_seeds},
         {"person_search", person_search_seeds},
         {"training_text", training_text_seeds},
