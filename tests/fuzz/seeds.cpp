@@ -57,6 +57,7 @@
 #include "match/match_stats.h"
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
+#include "match/tactics_info.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
@@ -1661,6 +1662,45 @@ SEEDS tactics_file_seeds()
     return seeds;
 }
 
+// ---- tactics_info: a choice byte (bit 0 the host's world reads, bit 1 a message), then a
+// team sheet as a saved set or a message carries it, written in the target's small world.
+
+SEEDS tactics_info_seeds()
+{
+    SEEDS seeds;
+    for (const uint8_t choice : {0, 1, 2, 3}) {
+        const bool host = choice & 1;
+        DATABASE database;
+        fuzz::fill_people_world(database);
+        database.set_host_flag(host ? 1 : 0);
+        PERSON *manager = new ACTUAL_PLAYER;
+        database.get_table(table_ids::persons)->add_record(manager);
+        TACTICS_INFO sheet;
+        for (int32_t slot = 0; slot < 11; ++slot)
+            sheet.set_selected_player(slot, 100 + slot);
+        sheet.roles.insert_set_piece_taker(set_piece_kinds::penalty, -1, 9);
+        sheet.roles.captain = 9;
+        sheet.name.assign_text("Cup side");
+        sheet.manager = manager;
+        sheet.set_team(dynamic_cast<TEAM_BASE *>(database.get_table(table_ids::teams)->get_record(0)));
+        const TACTICS_INFO empty;
+        for (const TACTICS_INFO *each : {&empty, static_cast<const TACTICS_INFO *>(&sheet)}) {
+            std::string seed(1, static_cast<char>(choice));
+            if (choice & 2) {
+                QVOS_MSG message;
+                each->pack(message);
+                seed.append(reinterpret_cast<const char *>(message.get_body()), static_cast<size_t>(message.get_length()));
+            } else {
+                BYTE_STREAM out;
+                each->pack(out);
+                seed.append(out.bytes.begin(), out.bytes.end());
+            }
+            seeds.push_back(seed);
+        }
+    }
+    return seeds;
+}
+
 // ---- match_stats_store: a choice byte, then "match_stats_cfg" (0) or a match file.
 
 SEEDS match_stats_store_seeds()
@@ -2276,6 +2316,7 @@ int main(int argc, char **argv)
         {"match_stats_store", match_stats_store_seeds},
         {"tactics", tactics_seeds},
         {"tactics_file", tactics_file_seeds},
+        {"tactics_info", tactics_info_seeds},
         {"search_criteria", search_criteria_seeds},
         {"person_search", person_search_seeds},
         {"training_text", training_text_seeds},
