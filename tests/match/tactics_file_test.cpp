@@ -222,19 +222,29 @@ TEST_F(TacticsFile, OnlyPlainNamesAreLoadedOrSaved)
     EXPECT_EQ(read_bytes(root / "outside.tac"), read_bytes(file("plain")));
 }
 
-TEST_F(TacticsFile, AConversionThatCannotBeSavedLeavesTheOldFile)
+TEST_F(TacticsFile, AConversionOrUpgradeThatCannotBeSavedLeavesTheOldFile)
 {
     const BYTES old_form = write_old_tactic_file(make_tactics(), 10);
     write_bytes(file("kept"), old_form);
-    // The folder is read-only, and the place of the new file is taken, which stops even a
-    // writer that folder permissions do not stop.
+    ASSERT_TRUE(make_tactics().save(folder, "older"));
+    BYTES older = read_bytes(file("older"));
+    older[9] = 9;
+    write_bytes(file("older"), older);
+    // The folder is read-only, and the places of the new files are taken, which stops even
+    // a writer that folder permissions do not stop.
     fs::create_directory(place / ".kept.tac");
+    fs::create_directory(place / ".older.tac");
     fs::permissions(place, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     TACTICS loaded;
     EXPECT_FALSE(loaded.load(folder, "kept"));
     EXPECT_FALSE(loaded.save(folder, "kept"));
+    // The upgraded tactic is still the one asked for; the file is upgraded at a later load.
+    TACTICS upgraded;
+    EXPECT_TRUE(upgraded.load(folder, "older"));
+    EXPECT_EQ(upgraded.version, 10);
     fs::permissions(place, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(read_bytes(file("kept")), old_form);
-    EXPECT_EQ(entries(), (std::set<std::string>{".kept.tac", "kept.tac"}));
+    EXPECT_EQ(read_bytes(file("older")), older);
+    EXPECT_EQ(entries(), (std::set<std::string>{".kept.tac", "kept.tac", ".older.tac", "older.tac"}));
 }
