@@ -1,9 +1,17 @@
 #include "match/tactics.h"
 
 #include "foundation/error_reporter.h"
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
+#include "foundation/raw_string.h"
+#include "platform/host/host_files.h"
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -195,6 +203,48 @@ bool is_pitch_slot(int32_t slot)
     return slot >= 0 && slot < TACTICS::slot_count;
 }
 
+const FILE_TYPE tactic_file_type(".tac");
+// The open_without_header order byte of the old files, which hold every value most
+// significant byte first.
+constexpr int8_t old_file_order = 1;
+
+// A name that stays inside the folder it is given: names come from users and peers.
+bool is_plain_name(const FILE_NAME &file_name)
+{
+    const char *text = file_name.get_text();
+    return text[0] != 0 && text[0] != '.' && !std::strchr(text, '/') && !std::strchr(text, '\\');
+}
+
+// Where a save writes before the new file replaces the old: beside it, under a name that
+// begins with "." and so is never a tactic's own.
+FILE_NAME get_temporary_name(const FILE_NAME &file_name)
+{
+    char text[FILE_NAME::max_length + 2];
+    std::snprintf(text, sizeof text, ".%s", file_name.get_text());
+    return FILE_NAME(text);
+}
+
+// An old file's text: a 32-bit length N, then, when N is not 0, N + 1 bytes of 8-bit text
+// ending in a zero byte; the text ends at its first zero byte. A length the file cannot
+// still hold fails before anything is taken for it.
+bool read_old_text(FILE_STREAM &file, int32_t file_length, RAW_STRING &text)
+{
+    int32_t length = 0;
+    if (!file.read_long(length) || length < 0)
+        return false;
+    if (length == 0) {
+        text.assign_text("");
+        return true;
+    }
+    if (length >= file_length - file.tell())
+        return false;
+    std::vector<char> bytes(static_cast<size_t>(length) + 2, 0);
+    if (!file.read_bytes(bytes.data(), length + 1))
+        return false;
+    text.assign_text(bytes.data());
+    return true;
+}
+
 } // namespace
 
 int32_t get_line_index(uint16_t code)
@@ -257,14 +307,85 @@ bool TACTICS::unpack(DATA_STREAM &stream)
             return false;
     if (!team_tactics.unpack(stream))
         return false;
-    for (PLAYER_TACTICS &slot : player_tactics)
-        if (slot.natural_position_flags == 0)
-            slot.natural_position_flags = slot.position_flags;
-    normalise_player_instructions();
-    normalise_set_piece_instructions();
-    normalise_team_instructions();
-    normalise_team_set_pieces();
+    normalise_after_reading();
     return true;
+}
+
+bool TACTICS::load(const FOLDER &folder, const FILE_NAME &file_name)
+{
+    if (!is_plain_name(file_name))
+        return false;
+    convert_old_file(folder, file_name);
+    FILE_STREAM file;
+    if (!file.open(folder, file_name, tactic_file_type, FILE_STREAM::read_binary, 0, 0))
+        return false;
+    version = static_cast<uint8_t>(file.get_version() & 0xFF);
+    if (!unpack(file)) {
+        file.close();
+        return false;
+    }
+    file.close();
+    bool upgraded = false;
+    update_positions(&upgraded);
+    // The upgrade is kept, so the file is upgraded once; a failed save leaves the old file
+    // to be upgraded again at its next load.
+    if (upgraded)
+        save(folder, file_name);
+    return true;
+}
+
+bool TACTICS::save(const FOLDER &folder, const FILE_NAME &file_name)
+{
+    if (!is_plain_name(file_name))
+        return false;
+    update_positions();
+    const FILE_NAME temporary = get_temporary_name(file_name);
+    FILE_STREAM file;
+    if (!file.open(folder, temporary, tactic_file_type, FILE_STREAM::write_binary, current_version, 0))
+        return false;
+    const bool packed = pack(file);
+    // A file cut short by a full disk must not take the place of a whole one.
+    const bool closed = file.close();
+    if (!packed || !closed ||
+        !host::rename_file(folder.build_path(temporary, tactic_file_type).get_text(),
+                           folder.build_path(file_name, tactic_file_type).get_text(), true)) {
+        folder.delete_file(temporary, tactic_file_type);
+        return false;
+    }
+    return true;
+}
+
+void TACTICS::convert_old_file(const FOLDER &folder, const FILE_NAME &file_name)
+{
+    if (!is_plain_name(file_name))
+        return;
+    FILE_STREAM file;
+    if (!file.open_without_header(folder, file_name, tactic_file_type, old_file_order, FILE_STREAM::read_binary))
+        return;
+    const int32_t file_length = file.get_length();
+    // A current file never passes: its type characters are 16 bits wide.
+    uint8_t first = 1;
+    char type[4] = {};
+    uint16_t file_version = 0;
+    uint8_t ignored = 0;
+    if (!file.read_char(first) || !file.read_bytes(type, 4) || !file.read_short(file_version) ||
+        !file.read_char(ignored) || first != 0 || std::memcmp(type, tactic_file_type.get_text(), 4) != 0)
+        return;
+    version = static_cast<uint8_t>(file_version & 0xFF);
+    if (!read_old_text(file, file_length, name) || !read_old_text(file, file_length, tag) ||
+        !read_old_text(file, file_length, description) || !file.read_long(stored_value) ||
+        !file.read_char(stored_byte))
+        return;
+    for (PLAYER_TACTICS &slot : player_tactics)
+        if (!slot.unpack(file))
+            return;
+    if (!team_tactics.unpack(file))
+        return;
+    normalise_after_reading();
+    file.close();
+    update_positions();
+    version = current_version;
+    save(folder, file_name);
 }
 
 bool TACTICS::operator==(const TACTICS &other) const
@@ -437,6 +558,17 @@ void TACTICS::normalise_team_set_pieces()
 {
     for (const OPTION_GROUP &group : team_set_piece_groups)
         fill_group(team_tactics.set_pieces, group);
+}
+
+void TACTICS::normalise_after_reading()
+{
+    for (PLAYER_TACTICS &slot : player_tactics)
+        if (slot.natural_position_flags == 0)
+            slot.natural_position_flags = slot.position_flags;
+    normalise_player_instructions();
+    normalise_set_piece_instructions();
+    normalise_team_instructions();
+    normalise_team_set_pieces();
 }
 
 void TACTICS::set_formation(uint8_t formation)

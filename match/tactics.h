@@ -16,6 +16,9 @@
 
 #include <cstdint>
 
+class FILE_NAME;
+class FOLDER;
+
 namespace position_bits {
 constexpr uint16_t goalkeeper = 0x0001;
 constexpr uint16_t sweeper = 0x0002;
@@ -63,6 +66,21 @@ public:
     // with their defaults. Positions are kept as read.
     bool unpack(DATA_STREAM &stream) override;
 
+    // Tactic files (".tac"): the file stream's header, whose version is the tactic's, then
+    // the stream form above. A file in the older headerless form is converted to the
+    // current form the first time it is loaded. The name must be a plain name, without a
+    // path separator and not beginning with "."; any other answers false. Nothing is
+    // reported: the callers say what failed.
+    //
+    // A tactic older than the current version is upgraded and saved back at once.
+    bool load(const FOLDER &folder, const FILE_NAME &file_name);
+    // Upgrades and recomputes the positions first. The file is replaced only once the new
+    // one is complete: a save that fails leaves the old file as it was.
+    bool save(const FOLDER &folder, const FILE_NAME &file_name);
+    // Rewrites an older headerless file in the current form; silent, and it leaves every
+    // other file as it is. A damaged file stops it with the tactic partly filled.
+    void convert_old_file(const FOLDER &folder, const FILE_NAME &file_name);
+
     // Names, tags, the 32-bit stored value, the versions, the team words and the eleven
     // slots; the description and the 8-bit stored value do not count.
     bool operator==(const TACTICS &other) const;
@@ -97,6 +115,10 @@ public:
     void normalise_set_piece_instructions();
     // The marking group is left as it is: a tactic may leave it unset.
     void normalise_team_instructions();
+    void normalise_team_set_pieces();
+    // What every read tactic goes through: each natural code left 0 becomes the current
+    // code, then every empty option group of the four words takes its default.
+    void normalise_after_reading();
 
     // Formations and target positions
     //
@@ -133,7 +155,6 @@ public:
 
 private:
     void upgrade();
-    void normalise_team_set_pieces();
     void compute_positions(int32_t phase);
 
     PLAYER_TACTICS player_tactics[slot_count];

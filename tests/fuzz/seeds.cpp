@@ -14,6 +14,7 @@
 #include "people_world.h"
 
 #include "../database/world_fixture.h"
+#include "../match/old_tactic_file.h"
 
 #include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
@@ -56,6 +57,7 @@
 #include "match/match_stats.h"
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
+#include "match/tactics_info.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
@@ -1630,6 +1632,75 @@ SEEDS tactics_seeds()
     return seeds;
 }
 
+// ---- tactics_file: a whole tactic file, as TACTICS::save writes it (one with its header's
+// version lowered to 9, which a load upgrades) and in the older headerless form.
+
+SEEDS tactics_file_seeds()
+{
+    FOLDER folder(FOLDER::temporary_folder);
+    SEEDS seeds;
+    TACTICS four_four_two(3);
+    four_four_two.name.assign_text("Flat \xE9");
+    four_four_two.description.assign_text("Zonal");
+    four_four_two.set_team_instruction(0x4000000);
+    four_four_two.normalise_after_reading();
+    for (TACTICS tactics : {TACTICS(), four_four_two})
+        if (tactics.save(folder, FILE_NAME("seed")))
+            seeds.push_back(fuzz::read_file(std::string(folder.get_path()) + "/seed.tac"));
+    if (seeds.size() == 2 && seeds[1].size() > 12) {
+        std::string older = seeds[1];
+        older[9] = 9;
+        seeds.push_back(older);
+    }
+    folder.delete_file(FILE_NAME("seed"), FILE_TYPE(".tac"));
+    for (const uint16_t version : {10, 9}) {
+        const std::vector<uint8_t> old = write_old_tactic_file(four_four_two, version);
+        seeds.emplace_back(old.begin(), old.end());
+    }
+    const std::vector<uint8_t> unnamed = write_old_tactic_file(TACTICS(), 10);
+    seeds.emplace_back(unnamed.begin(), unnamed.end());
+    return seeds;
+}
+
+// ---- tactics_info: a choice byte (bit 0 the host's world reads, bit 1 a message), then a
+// team sheet as a saved set or a message carries it, written in the target's small world.
+
+SEEDS tactics_info_seeds()
+{
+    SEEDS seeds;
+    for (const uint8_t choice : {0, 1, 2, 3}) {
+        const bool host = choice & 1;
+        DATABASE database;
+        fuzz::fill_people_world(database);
+        database.set_host_flag(host ? 1 : 0);
+        PERSON *manager = new ACTUAL_PLAYER;
+        database.get_table(table_ids::persons)->add_record(manager);
+        TACTICS_INFO sheet;
+        for (int32_t slot = 0; slot < 11; ++slot)
+            sheet.set_selected_player(slot, 100 + slot);
+        sheet.roles.insert_set_piece_taker(set_piece_kinds::penalty, -1, 9);
+        sheet.roles.captain = 9;
+        sheet.name.assign_text("Cup side");
+        sheet.manager = manager;
+        sheet.set_team(dynamic_cast<TEAM_BASE *>(database.get_table(table_ids::teams)->get_record(0)));
+        const TACTICS_INFO empty;
+        for (const TACTICS_INFO *each : {&empty, static_cast<const TACTICS_INFO *>(&sheet)}) {
+            std::string seed(1, static_cast<char>(choice));
+            if (choice & 2) {
+                QVOS_MSG message;
+                each->pack(message);
+                seed.append(reinterpret_cast<const char *>(message.get_body()), static_cast<size_t>(message.get_length()));
+            } else {
+                BYTE_STREAM out;
+                each->pack(out);
+                seed.append(out.bytes.begin(), out.bytes.end());
+            }
+            seeds.push_back(seed);
+        }
+    }
+    return seeds;
+}
+
 // ---- match_stats_store: a choice byte, then "match_stats_cfg" (0) or a match file.
 
 SEEDS match_stats_store_seeds()
@@ -2244,6 +2315,8 @@ int main(int argc, char **argv)
         {"match_stats", match_stats_seeds},
         {"match_stats_store", match_stats_store_seeds},
         {"tactics", tactics_seeds},
+        {"tactics_file", tactics_file_seeds},
+        {"tactics_info", tactics_info_seeds},
         {"search_criteria", search_criteria_seeds},
         {"person_search", person_search_seeds},
         {"training_text", training_text_seeds},

@@ -1,10 +1,12 @@
 // Writing a built world: the host's and the client's world files, the people file and the
-// language file, each through the database's own writer, the inverse of its loader.
+// language file, each through the database's own writer, the inverse of its loader; then
+// the formation templates the computer managers play.
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "foundation/error_reporter.h"
 #include "foundation/folder.h"
 #include "tools/world_builder/world_builder.h"
+#include "tools/world_builder/world_tactics.h"
 
 bool WORLD_BUILDER::write(DATABASE &database, const FOLDER &folder) const
 {
@@ -20,6 +22,10 @@ bool WORLD_BUILDER::write(DATABASE &database, const FOLDER &folder) const
     }
     if (!database.save_language_file(folder)) {
         report_error(true, "WORLD_BUILDER::write() - Could not write the language file.", 0);
+        return false;
+    }
+    if (!write_formation_templates(folder)) {
+        report_error(true, "WORLD_BUILDER::write() - Could not write the formation templates.", 0);
         return false;
     }
     return true;
