@@ -11,6 +11,7 @@
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
+#include "match_side_world.h"
 #include "people_world.h"
 
 #include "../database/world_fixture.h"
@@ -53,6 +54,9 @@
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
 #include "match/match.h"
+#include "match/match_player.h"
+#include "match/match_stadium.h"
+#include "match/match_team.h"
 #include "match/match_stats.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
@@ -1601,6 +1605,45 @@ SEEDS match_stats_seeds()
     return seeds;
 }
 
+// ---- match_side: a choice byte, a size or version byte, then a side or a ground.
+
+SEEDS match_side_seeds()
+{
+    DATABASE database;
+    const fuzz::MATCH_SIDE_WORLD world = fuzz::build_match_side_world(database);
+    SEEDS seeds;
+    {
+        MATCH match;
+        FIXTURE fixture;
+        fixture.home_team = world.team;
+        fixture.away_team = world.team;
+        fixture.venue = world.ground;
+        fixture.substitution_rule = 19;
+        match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), true, false);
+        MATCH_TEAM &side = *match.teams[0];
+        side.players[0]->set_person(&match, world.players[0]);
+        side.players[1]->set_person(&match, world.players[1]);
+        side.players[1]->relationship_count = 1;
+        side.link_count = 2;
+        side.links[0].kind = 1;
+        side.links[0].target_id = 81;
+        BYTE_STREAM out;
+        out.write_char(1);
+        out.write_char(11);
+        side.pack(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+        for (const uint8_t version : {0, 1}) {
+            BYTE_STREAM ground;
+            ground.write_char(0);
+            ground.write_char(version);
+            match.data_version = version ? 103 : MATCH::data_version_now;
+            match.stadium->pack(ground);
+            seeds.emplace_back(ground.bytes.begin(), ground.bytes.end());
+        }
+    }
+    return seeds;
+}
+
 // ---- match_stats_store: a choice byte, then "match_stats_cfg" (0) or a match file.
 
 SEEDS match_stats_store_seeds()
@@ -2214,6 +2257,7 @@ int main(int argc, char **argv)
         {"history_file", history_file_seeds},
         {"match_stats", match_stats_seeds},
         {"match_stats_store", match_stats_store_seeds},
+        {"match_side", match_side_seeds},
         {"search_criteria", search_criteria_seeds},
         {"person_search", person_search_seeds},
         {"training_text", training_text_seeds},

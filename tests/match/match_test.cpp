@@ -1,5 +1,6 @@
 #include "match/match.h"
 
+#include "../competitions/schedule_world.h"
 #include "../foundation/file_fixture.h"
 #include "match_world.h"
 
@@ -11,6 +12,8 @@
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -293,6 +296,47 @@ TEST_F(MatchSnapshot, AQuickMatchWritesNoSnapshot)
     match.setup_from_fixture(MATCH_WORLD::make_fixture(nullptr, home, away, nullptr), RANDOM_SEED(1, 2), true, false);
     ASSERT_TRUE(match.is_usable());
     EXPECT_FALSE(fs::exists(program / "matches"));
+}
+
+// A further fixture of the two teams in the competition within 61 days of today makes the
+// match a first leg.
+class MatchReturnFixture : public SCHEDULE_FIXTURE
+{
+protected:
+    uint8_t tie_kind_with(TEST_COMP *comp, int home, int away, int16_t days_ahead)
+    {
+        const QV_SHORT_DATE today(world->database.get_current_date());
+        EXPECT_TRUE(manager->insert_fixture(make(comp, world->teams[home], world->teams[away],
+                                                 today.add_days(days_ahead))));
+        FIXTURE played;
+        played.competition = world->comps[0];
+        played.home_team = world->teams[2];
+        played.away_team = world->teams[3];
+        MATCH match;
+        match.setup_from_fixture(played, RANDOM_SEED(1, 2), true, false);
+        return match.tie_kind;
+    }
+};
+
+TEST_F(MatchReturnFixture, FindsTheFurtherFixtureOfThePairInTheWindow)
+{
+    const struct
+    {
+        int comp;
+        int home;
+        int away;
+        int16_t days;
+        uint8_t tie_kind;
+    } cases[] = {
+        {0, 2, 3, 1, 1}, {0, 3, 2, 61, 1}, {0, 2, 3, 62, 0}, {0, 2, 3, 0, 0}, {1, 3, 2, 10, 0}, {0, 2, 0, 10, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.comp << " " << c.home << "-" << c.away << " in " << c.days);
+        EXPECT_EQ(tie_kind_with(world->comps[c.comp], c.home, c.away, c.days), c.tie_kind);
+        const std::unique_ptr<FIXTURE> probe(make(world->comps[c.comp], world->teams[c.home], world->teams[c.away],
+                                                  QV_SHORT_DATE(world->database.get_current_date()).add_days(c.days)));
+        manager->remove_fixture(*probe);
+    }
 }
 
 } // namespace
