@@ -138,6 +138,7 @@ void MATCH::setup_from_fixture(const FIXTURE &fixture, const RANDOM_SEED &seed_p
     if (!create_members())
         return;
     started = 0;
+    data_version = data_version_now;
     now = 0;
     refreshed_tick = -1;
     full_engine = full ? 1 : 0;

@@ -96,7 +96,8 @@ void MATCH_PLAYER::setup_from_person(MATCH *new_match, uint8_t squad_place, PERS
     set_person(new_match, new_person);
     team_list_index = squad_place;
     is_real_player = new_person ? 1 : 0;
-    shirt_number = new_person ? squad_place + 1 : -1;
+    // Number 13 is never given.
+    shirt_number = !new_person ? -1 : squad_place < 12 ? squad_place + 1 : squad_place + 2;
     position_flags = flags;
     alt_position_flags = alt_flags;
 }
