@@ -1,5 +1,5 @@
-// The world a match's side and ground are read against: the small world with a ground, a
-// first team of the first club and two of its players.
+// The world a match's side and ground are read against: the small world, as the host
+// holds it, with a ground, a first team of the first club and two of its players.
 #pragma once
 
 #include "fuzz_world.h"
@@ -18,7 +18,7 @@ struct MATCH_SIDE_WORLD
 
 inline MATCH_SIDE_WORLD build_match_side_world(DATABASE &database)
 {
-    build_small_world(database, false);
+    build_small_world(database, true);
     MATCH_SIDE_WORLD world;
     world.ground = new STADIUM;
     world.ground->set_unique_id(60);
