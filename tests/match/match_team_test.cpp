@@ -295,6 +295,44 @@ TEST_F(MatchTeam, OrdersItsPlayersByDistanceKeepingSquadOrderOnTies)
     EXPECT_EQ(home.players[3]->ball_order, 100);
 }
 
+// The player sent to a spot is the nearest one who can go: on the pitch, not being
+// treated and not the taker of the set piece; of two equally near the earlier squad entry.
+TEST_F(MatchTeam, SendsTheNearestFreePlayerToASpotAndTheEarlierOnATie)
+{
+    set_up();
+    MATCH_TEAM &home = *match.teams[0];
+    home.prepare_kick_off(&match);
+    match.teams[1]->prepare_kick_off(&match);
+    for (int32_t slot = 0; slot < home.squad_size; ++slot) {
+        home.players[slot]->x = 375;
+        home.players[slot]->y = 100;
+    }
+    // Slots 2 and 4 stand 40 from the spot (300, 600), slot 6 at 50, a substitute on it.
+    const struct
+    {
+        int32_t slot;
+        int32_t x;
+        int32_t y;
+    } places[] = {{2, 300, 640}, {4, 260, 600}, {6, 350, 600}, {12, 300, 600}};
+    for (const auto &place : places) {
+        home.players[place.slot]->x = place.x;
+        home.players[place.slot]->y = place.y;
+    }
+    const auto nearest = [&home]() {
+        const MATCH_PLAYER *player = home.find_player_nearest_to(300, 600, 8);
+        return player ? int32_t(player->team_list_index) : -1;
+    };
+    EXPECT_EQ(nearest(), 2);
+    match.set_piece_taker = home.players[2];
+    EXPECT_EQ(nearest(), 4);
+    home.players[4]->current.action = player_actions::get_treatment_off_field;
+    EXPECT_EQ(nearest(), 6);
+    // With him off, the substitute on the spot still may not go: the rest stand equally
+    // far, and the first of them goes.
+    home.players[6]->leave_match(pitch_statuses::sent_off, 0, 30);
+    EXPECT_EQ(nearest(), 0);
+}
+
 TEST_F(MatchTeam, WritesAndReadsBackTheSameSide)
 {
     MATCH_WORLD::add_link(sides[0], 2, relationship_targets::person, world.add_person(person_kinds::actual_player), 4);

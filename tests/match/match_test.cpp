@@ -5,6 +5,7 @@
 #include "match_world.h"
 
 #include "match/match_manager.h"
+#include "match/match_official.h"
 #include "match/match_player.h"
 #include "match/match_stadium.h"
 #include "match/match_stats.h"
@@ -266,6 +267,49 @@ TEST_F(MatchSetUp, TheListOfPlayersWithAnImposedActionDropsTheFiftyFirst)
     player->unlist_for_action();
     EXPECT_EQ(match.imposed_count, 50);
     EXPECT_EQ(match.imposed_players[0], nullptr);
+}
+
+// Which end a side defends decides the goal lines its figures attack and defend and the
+// linesman of the half it attacks; changing ends turns all of them round.
+TEST_F(MatchSetUp, TheSideDefendingTheLowEndAttacksTheFarGoalLine)
+{
+    MATCH match;
+    match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(4, 5), false, false);
+    ASSERT_TRUE(match.is_usable());
+    MATCH_TEAM *home = match.teams[0];
+    MATCH_TEAM *away = match.teams[1];
+    home->prepare_kick_off(&match);
+    away->prepare_kick_off(&match);
+    EXPECT_EQ(match.get_side_defending_high_end(), nullptr);
+
+    const struct
+    {
+        MATCH_TEAM *low_end;
+        MATCH_TEAM *high_end;
+        int32_t home_attacks;
+        int32_t home_defends;
+        MATCH_LINESMAN *home_linesman;
+        MATCH_LINESMAN *away_linesman;
+    } cases[] = {
+        {home, away, 1099, 0, match.linesmen[1], match.linesmen[0]},
+        {away, home, 0, 1099, match.linesmen[0], match.linesmen[1]},
+    };
+    for (const auto &c : cases) {
+        match.attacking_high_team = c.low_end;
+        home->set_attack_direction_all();
+        away->set_attack_direction_all();
+        SCOPED_TRACE(c.low_end == home ? "home at the low end" : "away at the low end");
+        EXPECT_EQ(match.get_side_defending_low_end(), c.low_end);
+        EXPECT_EQ(match.get_side_defending_high_end(), c.high_end);
+        for (int32_t slot : {0, 10}) {
+            EXPECT_EQ(home->squad[slot]->get_attacked_goal_line(), c.home_attacks);
+            EXPECT_EQ(home->squad[slot]->get_defended_goal_line(), c.home_defends);
+            EXPECT_EQ(away->squad[slot]->get_attacked_goal_line(), c.home_defends);
+            EXPECT_EQ(away->squad[slot]->get_defended_goal_line(), c.home_attacks);
+        }
+        EXPECT_EQ(home->get_linesman(), c.home_linesman);
+        EXPECT_EQ(away->get_linesman(), c.away_linesman);
+    }
 }
 
 TEST_F(MatchSetUp, RandomBetweenNeverReachesTheLargerBound)
