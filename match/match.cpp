@@ -169,7 +169,8 @@ void MATCH::setup_from_fixture(const FIXTURE &fixture, const RANDOM_SEED &seed_p
     rule_flags = result.match_rules;
 
     if (competition) {
-        competition_value = competition->get_reputation();
+        // The competition's standing on its 0-20 scale: the managers weigh a match by it.
+        competition_value = competition->get_reputation_level();
         competition_kind = get_competition_category();
         competition_code = competition->get_unique_id();
         const ACTUAL_COMP *parent = competition->get_parent();

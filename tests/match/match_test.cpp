@@ -44,7 +44,8 @@ protected:
 
 TEST_F(MatchSetUp, TakesListSizeCompetitionAndTieKindFromTheFixture)
 {
-    world.league->set_reputation(12);
+    world.league->set_reputation(6500);
+    world.league->set_reputation_level(12);
     const struct
     {
         uint8_t substitution_rule;
