@@ -1,5 +1,70 @@
 #include "match/match.h"
 
+#include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "foundation/debug_trace.h"
+#include "foundation/error_reporter.h"
+#include "managers/weather_manager.h"
+#include "match/match_ball.h"
+#include "match/match_event_handler.h"
+#include "match/match_manager.h"
+#include "match/match_official.h"
+#include "match/match_player.h"
+#include "match/match_stadium.h"
+#include "match/match_stats.h"
+#include "match/match_stretcher_bearer.h"
+#include "match/match_team.h"
+
+#include <new>
+
+namespace {
+
+// Competitions the match treats by their unique ids.
+constexpr int32_t champions_league_id = 1301394;
+constexpr int32_t major_tournament_ids[] = {1301385, 1301388, 1301389, 1301390};
+constexpr int32_t friendly_id = 104551;
+
+// The reputation of the first team of the team's club or nation; 0 when the club or
+// nation lists no team.
+int16_t first_team_reputation(const TEAM_BASE *team_record)
+{
+    const TEAM_CONTAINER *owner = team_record ? team_record->get_owner() : nullptr;
+    const auto *first = owner ? dynamic_cast<const TEAM *>(owner->get_team(0)) : nullptr;
+    return first ? first->get_reputation() : 0;
+}
+
+int32_t rivalry_level(const TEAM_BASE *from, const TEAM_BASE *towards)
+{
+    const auto *side = dynamic_cast<const TEAM *>(from);
+    const auto *other = dynamic_cast<const TEAM *>(towards);
+    return side && other ? side->get_rivalry_level(other) : 0;
+}
+
+bool has_players(TEAM_BASE *team_record)
+{
+    auto *side = dynamic_cast<TEAM *>(team_record);
+    return side && side->get_players().get_count() > 0;
+}
+
+} // namespace
+
+MATCH::MATCH(bool snapshot) : snapshot_wanted(snapshot ? 1 : 0)
+{
+    stats = new MATCH_STATS;
+    event_handler = std::make_unique<MATCH_EVENT_HANDLER>();
+}
+
+MATCH::~MATCH()
+{
+    release_members();
+    delete stats;
+    stats = nullptr;
+}
+
 bool MATCH::pack(DATA_STREAM &stream) const
 {
     return stream.write_char(quick_simulation) && stream.write_long(home_team_index) &&
@@ -10,4 +75,313 @@ bool MATCH::unpack(DATA_STREAM &stream)
 {
     return stream.read_char(quick_simulation) && stream.read_long(home_team_index) &&
            stream.read_long(away_team_index);
+}
+
+void MATCH::release_members()
+{
+    delete stadium;
+    stadium = nullptr;
+    for (MATCH_BALL *&ball : balls) {
+        delete ball;
+        ball = nullptr;
+    }
+    for (MATCH_TEAM *&side : teams) {
+        delete side;
+        side = nullptr;
+    }
+    for (MATCH_STRETCHER_BEARER *&bearer : stretcher_bearers) {
+        delete bearer;
+        bearer = nullptr;
+    }
+    for (MATCH_LINESMAN *&linesman : linesmen) {
+        delete linesman;
+        linesman = nullptr;
+    }
+    delete referee;
+    referee = nullptr;
+    // Nothing may point at the players that went with the sides.
+    attacking_high_team = nullptr;
+    ball_player = nullptr;
+    set_piece_taker = nullptr;
+    goalkeepers[0] = goalkeepers[1] = nullptr;
+    for (MATCH_PLAYER *&player : imposed_players)
+        player = nullptr;
+    imposed_count = 0;
+    usable = 0;
+}
+
+bool MATCH::create_members()
+{
+    debug_trace("Setup Ball");
+    for (MATCH_BALL *&ball : balls)
+        if (!(ball = new (std::nothrow) MATCH_BALL))
+            return false;
+    if (!(stadium = new (std::nothrow) MATCH_STADIUM))
+        return false;
+    if (!(referee = new (std::nothrow) MATCH_REFEREE))
+        return false;
+    for (MATCH_LINESMAN *&linesman : linesmen)
+        if (!(linesman = new (std::nothrow) MATCH_LINESMAN))
+            return false;
+    for (MATCH_STRETCHER_BEARER *&bearer : stretcher_bearers)
+        if (!(bearer = new (std::nothrow) MATCH_STRETCHER_BEARER))
+            return false;
+    for (MATCH_TEAM *&side : teams)
+        if (!(side = new (std::nothrow) MATCH_TEAM))
+            return false;
+    return true;
+}
+
+void MATCH::setup_from_fixture(const FIXTURE &fixture, const RANDOM_SEED &seed_pair, bool quick, bool full)
+{
+    release_members();
+    if (!create_members())
+        return;
+    started = 0;
+    data_version = data_version_now;
+    now = 0;
+    refreshed_tick = -1;
+    full_engine = full ? 1 : 0;
+    quick_simulation = quick ? 1 : 0;
+
+    date = fixture.date;
+    competition = fixture.competition;
+    stadium->stadium = fixture.venue;
+    RESULT &result = stats->result;
+    result.FIXTURE::operator=(fixture);
+
+    stage_names[0] = fixture.first_stage_name;
+    stage_names[1] = fixture.second_stage_name;
+    stage_names[2] = fixture.third_stage_name;
+    fixture_value = static_cast<int8_t>(fixture.stage_index);
+    tie_kind = tie_kinds::single;
+    weather[0] = 0;
+    weather[1] = 0;
+    weather[2] = 3;
+    weather[3] = 0;
+    set_up_weather();
+
+    substitution_rule = fixture.substitution_rule;
+    list_size = substitution_rule == 19
+                    ? 11
+                    : static_cast<uint8_t>(11 + get_substitutes_on_bench(static_cast<int8_t>(substitution_rule)));
+    result.FIXTURE::operator=(fixture);
+    rule_flags = result.match_rules;
+
+    if (competition) {
+        // The competition's standing on its 0-20 scale: the managers weigh a match by it.
+        competition_value = competition->get_reputation_level();
+        competition_kind = get_competition_category();
+        competition_code = competition->get_unique_id();
+        const ACTUAL_COMP *parent = competition->get_parent();
+        parent_competition_code = parent ? parent->get_unique_id() : -1;
+    } else {
+        competition_value = 0;
+        competition_kind = competition_categories::none;
+        competition_code = -1;
+        parent_competition_code = -1;
+    }
+    competition_figure = get_average_rating();
+
+    take_side(0, fixture.home_team, result.home_carried, fixture.home_level);
+    if (result.home_carried <= highest_first_leg_score)
+        tie_kind = tie_kinds::second_leg;
+    else if (has_return_fixture())
+        tie_kind = tie_kinds::first_leg;
+    if (!has_players(fixture.home_team) && !has_players(fixture.away_team))
+        quick_simulation = full_engine ? 0 : 1;
+    take_side(1, fixture.away_team, result.away_carried, fixture.away_level);
+    set_rivalry(fixture);
+
+    seed = seed_pair;
+    random.set_seed(seed_pair);
+    home_team_index = fixture.home_team ? fixture.home_team->get_index() : -1;
+    away_team_index = fixture.away_team ? fixture.away_team->get_index() : -1;
+
+    MATCH_TEAM *home_ground_side = stadium->setup(this, fixture);
+    linesmen[0]->setup(this);
+    linesmen[1]->setup(this);
+    referee->setup(this);
+
+    for (int32_t side = 0; side < 2; ++side) {
+        TEAM_BASE *team_record = side == 0 ? fixture.home_team : fixture.away_team;
+        if (!teams[side]->setup(this, team_record, home_ground_side == teams[side]))
+            return;
+    }
+    if (!quick_simulation && !full_engine && teams[0]->manager->player_count == 0 &&
+        teams[1]->manager->player_count == 0)
+        quick_simulation = 1;
+    if (!allocate_play_memory())
+        return;
+    resolve_kit_clash();
+    usable = 1;
+    if (snapshot_wanted && !quick_simulation)
+        write_snapshot();
+}
+
+void MATCH::take_side(int32_t side, const TEAM_BASE *team_record, uint8_t first_leg_score, uint8_t rank)
+{
+    MATCH_TEAM *match_side = teams[side];
+    match_side->fixture_side_value = static_cast<int8_t>(rank);
+    match_side->carried_goals = 0;
+    if (first_leg_score <= highest_first_leg_score)
+        match_side->carried_goals = static_cast<int8_t>(first_leg_score);
+    match_side->reputation = first_team_reputation(team_record);
+}
+
+void MATCH::set_rivalry(const FIXTURE &fixture)
+{
+    const TEAM_BASE *home = fixture.home_team;
+    const TEAM_BASE *away = fixture.away_team;
+    if (fixture.fixture_kind == 1 && competition_kind != competition_categories::friendly) {
+        no_rivalry_fixture = 1;
+        derby = 0;
+        teams[0]->rivalry = teams[1]->rivalry = 0;
+        return;
+    }
+    no_rivalry_fixture = 0;
+    const TEAM_CONTAINER *home_club = home ? home->get_club() : nullptr;
+    const TEAM_CONTAINER *away_club = away ? away->get_club() : nullptr;
+    const CITY *home_city = home_club ? home_club->get_city() : nullptr;
+    const CITY *away_city = away_club ? away_club->get_city() : nullptr;
+    if (home_city && home_city == away_city && rivalry_level(home, away) != 0) {
+        derby = 1;
+        teams[0]->rivalry = teams[1]->rivalry = 100;
+        return;
+    }
+    derby = 0;
+    teams[0]->rivalry = static_cast<int8_t>(rivalry_level(home, away));
+    teams[1]->rivalry = static_cast<int8_t>(rivalry_level(away, home));
+}
+
+bool MATCH::allocate_play_memory()
+{
+    if (quick_simulation) {
+        zones.reset();
+        tick_marks.reset();
+        return true;
+    }
+    if (!zones) {
+        zones.reset(new (std::nothrow) MATCH_ZONE[zone_columns * zone_rows]);
+        if (!zones)
+            return false;
+    }
+    if (!tick_marks) {
+        tick_marks.reset(new (std::nothrow) int32_t[tick_mark_count]());
+        if (!tick_marks)
+            return false;
+    }
+    return true;
+}
+
+const MATCH_ZONE *MATCH::get_zone(int32_t column, int32_t row) const
+{
+    if (!zones || column < 0 || column >= zone_columns || row < 0 || row >= zone_rows)
+        return nullptr;
+    return &zones[column * zone_rows + row];
+}
+
+void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
+{
+    if (!usable) {
+        report_error(true, "MATCH::prepare_kick_off() - The match is not set up", 0);
+        return;
+    }
+    events_on = events_wanted && !quick_simulation ? 1 : 0;
+    random.set_seed(seed);
+    kick_off_argument = argument;
+    started = 1;
+}
+
+int32_t MATCH::run(int32_t mode, int8_t period, int8_t first, int8_t second, int32_t stop_tick)
+{
+    if (!usable) {
+        report_error(true, "MATCH::run() - The match is not set up", 0);
+        return 0;
+    }
+    return 0;
+}
+
+void MATCH::refresh_players_once_per_tick()
+{
+    if (now == refreshed_tick)
+        return;
+    refreshed_tick = now;
+    for (MATCH_TEAM *side : teams)
+        if (side)
+            side->refresh_players();
+}
+
+int32_t MATCH::random_between(int32_t a, int32_t b)
+{
+    const int32_t low = a < b ? a : b;
+    const int32_t high = a < b ? b : a;
+    return low + random.get_number(high - low);
+}
+
+MATCH_TEAM *MATCH::get_side_defending_high_end() const
+{
+    if (!attacking_high_team)
+        return nullptr;
+    return attacking_high_team == teams[0] ? teams[1] : teams[0];
+}
+
+int32_t MATCH::get_competition_category() const
+{
+    if (!competition)
+        return competition_categories::none;
+    const int32_t id = competition->get_unique_id();
+    if (id == champions_league_id)
+        return competition_categories::champions_league;
+    for (const int32_t tournament : major_tournament_ids)
+        if (id == tournament)
+            return competition_categories::major_tournament;
+    if (id == friendly_id)
+        return competition_categories::friendly;
+    const TEAM_BASE *home = stats ? stats->result.home_team : nullptr;
+    const auto *home_side = dynamic_cast<const TEAM *>(home);
+    if (home_side && home_side->get_division() == competition)
+        return competition_categories::home_league;
+    if (home && competition->get_nation() && competition->get_nation() == home->get_nation())
+        return competition_categories::home_nation;
+    return competition_categories::none;
+}
+
+bool MATCH::has_return_fixture() const
+{
+    COMP_MANAGER *manager = get_comp_manager();
+    const DATABASE *database = get_database();
+    const TEAM_BASE *home = stats ? stats->result.home_team : nullptr;
+    const TEAM_BASE *away = stats ? stats->result.away_team : nullptr;
+    if (!manager || !database || !home || !away || !competition)
+        return false;
+    const QV_SHORT_DATE today(database->get_current_date());
+    return manager->find_fixture(today.add_days(1), today.add_days(return_fixture_days), home, away, competition,
+                                 false) != nullptr;
+}
+
+void MATCH::set_up_weather()
+{
+    if (const WEATHER_MANAGER *weather_manager = get_weather_manager())
+        weather_manager->get_match_weather(weather, stats->result);
+}
+
+int32_t MATCH::get_average_rating() const
+{
+    return unrated_average;
+}
+
+bool MATCH::add_imposed_player(MATCH_PLAYER *player)
+{
+    if (imposed_count >= imposed_limit)
+        return false;
+    imposed_players[imposed_count++] = player;
+    return true;
+}
+
+void MATCH::remove_imposed_player(const MATCH_PLAYER *player)
+{
+    for (int32_t i = 0; i < imposed_count && i < imposed_limit; ++i)
+        if (imposed_players[i] == player)
+            imposed_players[i] = nullptr;
 }

@@ -1,11 +1,68 @@
-// One match as the match engine plays it. For now it carries only what the stored
-// match statistics need of it: whether it was quick-simulated, and the two sides by
-// their team table indexes, which its match file keeps.
+// One match as the match engine plays it, and everything it owns while it is played:
+// the two balls, the stadium, the referee and two linesmen, two stretcher bearers, both
+// sides, the statistics record handed on at the end, the event handler, the queue of
+// tactic changes and the match's own random generator with its seed pair.
+//
+// A match is constructed, set up from a fixture (or read), prepared for kick-off once,
+// then run until it is over. Time is counted in ticks, 320 to a match minute; positions
+// are tenths of a yard on a pitch 750 across by 1,100 along, centre spot (375, 550);
+// directions are whole degrees, 0 towards growing y and 90 towards growing x. Side 0 is
+// the home side, 1 the away side.
 #pragma once
 
 #include "foundation/data_stream.h"
+#include "foundation/del_array.h"
+#include "foundation/qv_date.h"
+#include "foundation/random.h"
+#include "match/match_injury.h"
+#include "match/tactic_change.h"
+#include "platform/colour.h"
 
 #include <cstdint>
+#include <memory>
+
+class ACTUAL_COMP;
+class FIXTURE;
+class MATCH_BALL;
+class MATCH_EVENT_HANDLER;
+class MATCH_LINESMAN;
+class MATCH_PERSON;
+class MATCH_PLAYER;
+class MATCH_REFEREE;
+class MATCH_STADIUM;
+class MATCH_STATS;
+class MATCH_STRETCHER_BEARER;
+class MATCH_TEAM;
+class STAGE_NAME;
+class TEAM_BASE;
+
+// One zone of the pitch's grid of 12 bands across by 18 along.
+struct MATCH_ZONE
+{
+    static constexpr int32_t counter_count = 24;
+
+    int32_t counters[counter_count] = {};
+    int32_t centre_x = 0;
+    int32_t centre_y = 0;
+};
+
+// What a match played from a fixture is: kinds 1 to 3 are particular competitions, 4 the
+// home team's league, 5 another competition of its nation.
+namespace competition_categories {
+constexpr int32_t none = 0;
+constexpr int32_t major_tournament = 1;
+constexpr int32_t champions_league = 2;
+constexpr int32_t friendly = 3;
+constexpr int32_t home_league = 4;
+constexpr int32_t home_nation = 5;
+} // namespace competition_categories
+
+namespace tie_kinds {
+constexpr uint8_t single = 0;
+// A further match between the two teams in the competition follows within 61 days.
+constexpr uint8_t first_leg = 1;
+constexpr uint8_t second_leg = 2;
+} // namespace tie_kinds
 
 class MATCH : public DATA_STREAM_CLIENT
 {
@@ -13,13 +70,148 @@ public:
     // The match file's version as written; older files than the lowest read are refused.
     static constexpr int16_t file_version = 105;
     static constexpr int16_t lowest_read_version = 100;
+    // The data version of a match made by this program.
+    static constexpr uint16_t data_version_now = 105;
+    static constexpr int32_t injury_slots = 100;
+    static constexpr int32_t imposed_limit = 50;
+    static constexpr int32_t zone_columns = 12;
+    static constexpr int32_t zone_rows = 18;
+    static constexpr int32_t tick_mark_count = 64000;
+    // A first-leg score beyond this is no score.
+    static constexpr uint8_t highest_first_leg_score = 127;
+    // A further fixture within this many days of today makes this match a first leg.
+    static constexpr int16_t return_fixture_days = 61;
+    // The figure every competition gives while too few matches are rated.
+    static constexpr int32_t unrated_average = 680;
+
+    // An empty match: no competition, no members, weather 0, 0, 3, 0; with the snapshot
+    // flag set-up writes the pre-match snapshot of a match played in full.
+    explicit MATCH(bool snapshot = false);
+    // Frees the members, the statistics, the queued changes and the event handler.
+    ~MATCH() override;
+    MATCH(const MATCH &) = delete;
+    MATCH &operator=(const MATCH &) = delete;
 
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
 
+    // Fills the match from the fixture and the seed pair; set-up draws nothing the play
+    // depends on. A match set up again first frees what it had. When memory runs out the
+    // set-up stops where it is and the match is not usable.
+    void setup_from_fixture(const FIXTURE &fixture, const RANDOM_SEED &seed_pair, bool quick, bool full_engine);
+    // Deletes the stadium, the balls, the sides, the stretcher bearers, the linesmen and
+    // the referee, each only when present.
+    void release_members();
+    // Set up whole: every member exists, and a match played in full has its tick marks
+    // and zone grid.
+    bool is_usable() const { return usable != 0; }
+
+    // Makes the match ready for the loop; a match that is not usable is left alone with a
+    // warning.
+    void prepare_kick_off(int32_t argument, bool events_wanted);
+    // Plays ticks of a prepared match and answers how many absolute ticks it played; a
+    // match that is not usable plays none, with a warning.
+    int32_t run(int32_t mode, int8_t period, int8_t first, int8_t second, int32_t stop_tick);
+
+    // Once per absolute tick: both sides bring their players on the pitch up to date.
+    void refresh_players_once_per_tick();
+    // The smaller bound plus a draw of the difference: never the larger bound.
+    int32_t random_between(int32_t a, int32_t b);
+    // The side defending the goal line y = 0 in the current period, and the other.
+    MATCH_TEAM *get_side_defending_low_end() const { return attacking_high_team; }
+    MATCH_TEAM *get_side_defending_high_end() const;
+    bool is_flag_0x400_set() const { return (state_flags & 0x400) != 0; }
     bool is_quick_simulation() const { return quick_simulation != 0; }
 
+    // What set-up asks of the match day's bookkeeping.
+    int32_t get_competition_category() const;
+    bool has_return_fixture() const;
+    void set_up_weather();
+    int32_t get_average_rating() const;
+    // The kits of the two sides and the officials; every side keeps its first kit yet.
+    void resolve_kit_clash() {}
+    // The pre-match snapshot of a match played in full; nothing is written yet.
+    void write_snapshot() {}
+
+    // The list of players whose action was set from outside; false (the list unchanged)
+    // when it holds fifty already.
+    bool add_imposed_player(MATCH_PLAYER *player);
+    void remove_imposed_player(const MATCH_PLAYER *player);
+
+    uint8_t started = 0;
+    uint16_t data_version = data_version_now;
     uint8_t quick_simulation = 0;
+    uint8_t full_engine = 0;
+    uint8_t snapshot_wanted = 0;
+    // Players in each side's list: 11 and the substitutes the rule allows.
+    uint8_t list_size = 11;
+    QV_DATE date;
+    ACTUAL_COMP *competition = nullptr;
+    int32_t competition_code = -1;
+    int32_t parent_competition_code = -1;
+    STAGE_NAME *stage_names[3] = {};
+    uint8_t substitution_rule = 0;
+    int32_t fixture_value = 0;
+    int32_t rule_flags = 0;
+    uint8_t tie_kind = tie_kinds::single;
+    uint8_t no_rivalry_fixture = 0;
+    int16_t competition_value = 0;
+    int32_t competition_figure = 0;
+    int32_t competition_kind = competition_categories::none;
+    // Wind strength, weather kind, temperature (signed) and a fourth byte.
+    uint8_t weather[4] = {0, 0, 3, 0};
+    int16_t wind_direction = 0;
+    int16_t second_direction = 0;
+    int32_t exertion_modifier = 0;
+    int32_t conditions_modifier = 0;
+    // The ball in play and the spare one kicks are tried on.
+    MATCH_BALL *balls[2] = {};
+    MATCH_LINESMAN *linesmen[2] = {};
+    MATCH_REFEREE *referee = nullptr;
+    MATCH_STADIUM *stadium = nullptr;
+    MATCH_STRETCHER_BEARER *stretcher_bearers[2] = {};
+    MATCH_TEAM *teams[2] = {};
+    MATCH_STATS *stats = nullptr;
+    uint8_t derby = 0;
+
+    // The absolute tick counter, and the tick players were last brought up to date at.
+    int32_t now = 0;
+    int32_t refreshed_tick = -1;
+    MATCH_TEAM *attacking_high_team = nullptr;
+    MATCH_PLAYER *ball_player = nullptr;
+    MATCH_PLAYER *set_piece_taker = nullptr;
+    MATCH_PLAYER *goalkeepers[2] = {};
+    int32_t ball_x = 375;
+    int32_t ball_y = 550;
+    int32_t ball_z = 0;
+    MATCH_PLAYER *imposed_players[imposed_limit] = {};
+    int32_t imposed_count = 0;
+    MATCH_INJURY injuries[injury_slots];
+    COLOUR official_colours[2] = {COLOUR(0), COLOUR(0)};
+    uint32_t state_flags = 0;
+    uint8_t events_on = 0;
+    DEL_STEP_ARRAY<TACTIC_CHANGE *, int16_t, 10> tactic_changes;
+    RANDOM_SEED seed;
+    RANDOM random;
+    int32_t kick_off_argument = -1;
+
+    // The two teams by their table indexes, as the match file keeps them.
     int32_t home_team_index = -1;
     int32_t away_team_index = -1;
+
+    const MATCH_ZONE *get_zone(int32_t column, int32_t row) const;
+    const int32_t *get_tick_marks() const { return tick_marks.get(); }
+    MATCH_EVENT_HANDLER *get_event_handler() const { return event_handler.get(); }
+
+private:
+    bool create_members();
+    void take_side(int32_t side, const TEAM_BASE *team_record, uint8_t first_leg_score, uint8_t rank);
+    void set_rivalry(const FIXTURE &fixture);
+    bool allocate_play_memory();
+
+    uint8_t usable = 0;
+    std::unique_ptr<MATCH_EVENT_HANDLER> event_handler;
+    // Only a match played in full has them.
+    std::unique_ptr<MATCH_ZONE[]> zones;
+    std::unique_ptr<int32_t[]> tick_marks;
 };

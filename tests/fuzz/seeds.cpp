@@ -11,6 +11,7 @@
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
+#include "match_side_world.h"
 #include "people_world.h"
 
 #include "../database/world_fixture.h"
@@ -54,6 +55,9 @@
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
 #include "match/match.h"
+#include "match/match_player.h"
+#include "match/match_stadium.h"
+#include "match/match_team.h"
 #include "match/match_stats.h"
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
@@ -1696,6 +1700,40 @@ SEEDS tactics_info_seeds()
                 seed.append(out.bytes.begin(), out.bytes.end());
             }
             seeds.push_back(seed);
+// ---- match_side: a choice byte, a size or version byte, then a side or a ground.
+
+SEEDS match_side_seeds()
+{
+    DATABASE database;
+    const fuzz::MATCH_SIDE_WORLD world = fuzz::build_match_side_world(database);
+    SEEDS seeds;
+    {
+        MATCH match;
+        FIXTURE fixture;
+        fixture.home_team = world.team;
+        fixture.away_team = world.team;
+        fixture.venue = world.ground;
+        fixture.substitution_rule = 19;
+        match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), true, false);
+        MATCH_TEAM &side = *match.teams[0];
+        side.players[0]->set_person(&match, world.players[0]);
+        side.players[1]->set_person(&match, world.players[1]);
+        side.players[1]->relationship_count = 1;
+        side.link_count = 2;
+        side.links[0].kind = 1;
+        side.links[0].target_id = 81;
+        BYTE_STREAM out;
+        out.write_char(1);
+        out.write_char(11);
+        side.pack(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+        for (const uint8_t version : {0, 1}) {
+            BYTE_STREAM ground;
+            ground.write_char(0);
+            ground.write_char(version);
+            match.data_version = version ? 103 : MATCH::data_version_now;
+            match.stadium->pack(ground);
+            seeds.emplace_back(ground.bytes.begin(), ground.bytes.end());
         }
     }
     return seeds;
@@ -2317,6 +2355,7 @@ int main(int argc, char **argv)
         {"tactics", tactics_seeds},
         {"tactics_file", tactics_file_seeds},
         {"tactics_info", tactics_info_seeds},
+        {"match_side", match_side_seeds},
         {"search_criteria", search_criteria_seeds},
         {"person_search", person_search_seeds},
         {"training_text", training_text_seeds},

@@ -1,0 +1,210 @@
+#include "match/match_player.h"
+
+#include "database/persons/person.h"
+#include "foundation/error_reporter.h"
+#include "match/match.h"
+#include "match/match_stats.h"
+#include "match/match_team.h"
+
+#include <cmath>
+
+void MATCH_PLAYER::repair_ratings() const
+{
+    // A rating the position tests cannot read is taken as the lowest real one.
+    for (int32_t item = playing_items::goalkeeper; item <= playing_items::central; ++item) {
+        const int8_t rating = playing_data.get_item(item);
+        if (rating < 0 || rating > 20)
+            playing_data.set_item(item, 1);
+    }
+}
+
+bool MATCH_PLAYER::pack(DATA_STREAM &stream) const
+{
+    repair_ratings();
+    if (!playing_data.pack(stream) || !stream.write_char(team_list_index))
+        return false;
+    const int16_t shorts[8] = {condition,           match_fitness,   third_fitness_value, world_reputation,
+                               national_reputation, local_reputation, current_ability,    potential_ability};
+    for (const int16_t value : shorts)
+        if (!stream.write_short(value))
+            return false;
+    if (!stream.write_char(confidence))
+        return false;
+    const int32_t longs[5] = {judged_potential, judged_ability, shirt_number, average_rating, recent_form_rating};
+    for (const int32_t value : longs)
+        if (!stream.write_long(value))
+            return false;
+    if (!stream.write_unsigned_short(position_flags) || !stream.write_unsigned_short(alt_position_flags) ||
+        !stream.write_char(is_real_player) || !stream.write_char(static_cast<uint8_t>(squad_status)) ||
+        !stream.write_long(match_influence) || !stream.write_long(captaincy_score) ||
+        !stream.write_short(contract_happiness) || !stream.write_short(days_since_joined) ||
+        !stream.write_short(contract_days) || !stream.write_char(static_cast<uint8_t>(contract_extra_byte)) ||
+        !stream.write_char(spare_flag_a) || !stream.write_char(spare_flag_b) || !stream.write_long(spare_value_a) ||
+        !stream.write_long(spare_value_b) || !stream.write_char(spare_flag_c) || !stream.write_char(person_flag_byte))
+        return false;
+    const int32_t totals[8] = {club_total_1,     club_total_0, club_total_3, club_total_4,
+                               club_appearances, club_total_5, statistic_2,  statistic_29};
+    for (const int32_t value : totals)
+        if (!stream.write_long(value))
+            return false;
+    return stream.write_short(listed_value) && stream.write_int64(static_cast<int64_t>(unhappiness_reasons)) &&
+           MATCH_PERSON::pack(stream);
+}
+
+bool MATCH_PLAYER::unpack(DATA_STREAM &stream)
+{
+    if (!playing_data.unpack(stream))
+        return false;
+    repair_ratings();
+    if (!stream.read_char(team_list_index))
+        return false;
+    int16_t *const shorts[8] = {&condition,           &match_fitness,    &third_fitness_value, &world_reputation,
+                                &national_reputation, &local_reputation, &current_ability,     &potential_ability};
+    for (int16_t *value : shorts)
+        if (!stream.read_short(*value))
+            return false;
+    if (!stream.read_char(confidence))
+        return false;
+    int32_t *const longs[5] = {&judged_potential, &judged_ability, &shirt_number, &average_rating,
+                               &recent_form_rating};
+    for (int32_t *value : longs)
+        if (!stream.read_long(*value))
+            return false;
+    if (!stream.read_short(position_flags) || !stream.read_short(alt_position_flags) ||
+        !stream.read_char(is_real_player) || !stream.read_char(squad_status) || !stream.read_long(match_influence) ||
+        !stream.read_long(captaincy_score) || !stream.read_short(contract_happiness) ||
+        !stream.read_short(days_since_joined) || !stream.read_short(contract_days) ||
+        !stream.read_char(contract_extra_byte) || !stream.read_char(spare_flag_a) || !stream.read_char(spare_flag_b) ||
+        !stream.read_long(spare_value_a) || !stream.read_long(spare_value_b) || !stream.read_char(spare_flag_c) ||
+        !stream.read_char(person_flag_byte))
+        return false;
+    int32_t *const totals[8] = {&club_total_1,     &club_total_0, &club_total_3, &club_total_4,
+                                &club_appearances, &club_total_5, &statistic_2,  &statistic_29};
+    for (int32_t *value : totals)
+        if (!stream.read_long(*value))
+            return false;
+    int64_t reasons = 0;
+    if (!stream.read_short(listed_value) || !stream.read_int64(reasons))
+        return false;
+    unhappiness_reasons = static_cast<uint64_t>(reasons);
+    return MATCH_PERSON::unpack(stream);
+}
+
+void MATCH_PLAYER::setup_from_person(MATCH *new_match, uint8_t squad_place, PERSON *new_person, uint16_t flags,
+                                     uint16_t alt_flags, const TEAM_BASE *team_record)
+{
+    set_person(new_match, new_person);
+    team_list_index = squad_place;
+    is_real_player = new_person ? 1 : 0;
+    // Number 13 is never given.
+    shirt_number = !new_person ? -1 : squad_place < 12 ? squad_place + 1 : squad_place + 2;
+    position_flags = flags;
+    alt_position_flags = alt_flags;
+}
+
+void MATCH_PLAYER::setup_for_match(MATCH *new_match, uint8_t squad_place, bool first_side)
+{
+    reset_for_match(new_match);
+    figure_kind = figure_kinds::player;
+    side = first_side ? 0 : 1;
+    team = new_match->teams[side];
+    opposition = new_match->teams[1 - side];
+    update_attack_direction();
+    team_list_index = squad_place;
+    const bool starts = squad_place < 11;
+    formation_slot = starts ? static_cast<int8_t>(squad_place) : -1;
+    pitch_status = starts ? pitch_statuses::on_pitch : pitch_statuses::on_bench;
+    decision = DECISION();
+    current = DECISION();
+    has_ball = 0;
+    pressure = 0;
+    pressure_valid = 0;
+    action_imposed = 0;
+    ball_order = 255;
+    chase_flag = 0;
+    chaser_number = 100;
+    goal_side = 0;
+    rating_points = 0;
+    rating_tally = 0;
+    match_stats = nullptr;
+    team_stats = nullptr;
+    if (MATCH_STATS *stats = new_match->stats) {
+        team_stats = &stats->sides[side];
+        if (squad_place < MATCH_TEAM_STATS::player_count) {
+            match_stats = &team_stats->players[squad_place];
+            match_stats->person = person ? person->get_index() : -1;
+        }
+    }
+}
+
+void MATCH_PLAYER::measure_distance_to(int32_t point_x, int32_t point_y)
+{
+    const double dx = point_x - x;
+    const double dy = point_y - y;
+    ball_distance = static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
+}
+
+int32_t MATCH_PLAYER::estimate_reach_distance(int32_t spot_x, int32_t spot_y, int32_t ticks) const
+{
+    const double dx = spot_x - x;
+    const double dy = spot_y - y;
+    return static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
+}
+
+void MATCH_PLAYER::update_attack_direction()
+{
+    attacks_up = match && team && match->attacking_high_team == team ? 1 : 0;
+}
+
+bool MATCH_PLAYER::is_in_own_half() const
+{
+    return attacks_up ? y < centre_y : y >= centre_y;
+}
+
+void MATCH_PLAYER::add_rating(int32_t points)
+{
+    rating_points += points;
+    rating_tally += points;
+    if (team)
+        team->rating_total += points;
+}
+
+void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t minute)
+{
+    if (reason == pitch_statuses::sent_off || reason == pitch_statuses::off_injured ||
+        reason == pitch_statuses::substituted || reason == pitch_statuses::substituted_injured) {
+        pitch_status = reason == pitch_statuses::substituted_injured ? pitch_statuses::substituted : reason;
+        formation_slot = -1;
+    }
+}
+
+void MATCH_PLAYER::assess_pressure()
+{
+    pressure = 0;
+    pressure_valid = 1;
+}
+
+int32_t MATCH_PLAYER::get_pressure()
+{
+    if (!pressure_valid)
+        assess_pressure();
+    return pressure;
+}
+
+void MATCH_PLAYER::list_for_action()
+{
+    if (!match || match->is_quick_simulation())
+        return;
+    action_imposed = 0;
+    if (!match->add_imposed_player(this)) {
+        report_error(true, "MATCH_PLAYER::list_for_action() - The list of players is full", 0);
+        return;
+    }
+    imposed_tick = match->now;
+}
+
+void MATCH_PLAYER::unlist_for_action()
+{
+    if (match)
+        match->remove_imposed_player(this);
+}

@@ -1,0 +1,177 @@
+// One footballer in one match: a figure on the pitch with a copy of the player's
+// attributes and the bookkeeping his decisions and actions share. Each side owns
+// twenty-three, squad places 0-22; places 0-10 start on the pitch.
+#pragma once
+
+#include "database/persons/playing_data.h"
+#include "match/match_person.h"
+
+#include <cstdint>
+
+class MATCH_PLAYER_STATS;
+class MATCH_TEAM_STATS;
+class TEAM_BASE;
+
+// Where a player of the match is; leave_match takes the same numbers as its reasons, 6
+// being a substitution while he is treated off the pitch, which leaves him substituted.
+namespace pitch_statuses {
+constexpr uint8_t on_pitch = 1;
+constexpr uint8_t sent_off = 2;
+constexpr uint8_t off_injured = 3;
+constexpr uint8_t injured_on_pitch = 4;
+constexpr uint8_t substituted = 5;
+constexpr uint8_t substituted_injured = 6;
+constexpr uint8_t on_bench = 8;
+} // namespace pitch_statuses
+
+// The action codes the engine itself tests.
+namespace player_actions {
+constexpr int32_t get_treatment_off_field = 479;
+} // namespace player_actions
+
+// One decision of a player: where to, how fast, with what action.
+struct DECISION
+{
+    int32_t x = -1;
+    int32_t y = -1;
+    int32_t speed = 0;
+    int32_t detail = 0;
+    int32_t action = 0;
+    int32_t tick = 0;
+    int32_t decided_at_tick = 0;
+    int32_t move_flags = 0;
+    int8_t mark_index = -1;
+    int8_t opponent_index = -1;
+    int8_t second_opponent_index = -1;
+};
+
+class MATCH_PLAYER : public MATCH_PERSON
+{
+public:
+    // His own fields (ratings outside 0-20 written and read back as 1), then the figure's.
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
+
+    // Fills his squad place from the person the manager chose, or empties it.
+    void setup_from_person(MATCH *new_match, uint8_t squad_place, PERSON *new_person, uint16_t flags,
+                           uint16_t alt_flags, const TEAM_BASE *team_record);
+    // The per-match set-up of his squad place: places 0-10 start on the pitch, the rest on
+    // the bench; his statistics record takes his person.
+    void setup_for_match(MATCH *new_match, uint8_t squad_place, bool first_side);
+
+    // The decisions; a player without them holds his place.
+    void think() {}
+    void action() {}
+    void decide_goalkeeper() {}
+    void prepare_set_piece(uint8_t decides) {}
+    // Brings him onto his plot at the current tick.
+    void move_step() {}
+    // The per-tick upkeep of a player on the pitch.
+    void periodic_upkeep(int32_t reference_y) {}
+    // His distance to the point his side orders its players by this tick.
+    void measure_distance_to(int32_t point_x, int32_t point_y);
+    // How far from the spot his run towards it ends after the ticks.
+    int32_t estimate_reach_distance(int32_t spot_x, int32_t spot_y, int32_t ticks) const;
+    // He plays towards the far goal line while his side defends the near one.
+    void update_attack_direction();
+    // The side's operations on each of its players: before kick-off, taking the position
+    // flags from the tactic, recovering condition in a break, a percentage change of his
+    // adjustable figure, and clearing the incident he was part of.
+    void prepare_for_kick_off() {}
+    void refresh_position_flags() {}
+    void recover_condition(int32_t ticks, bool book) {}
+    void change_figure_percentage(int32_t percent) {}
+    void reset_incident() {}
+    // He stands in the half his side defends.
+    bool is_in_own_half() const;
+    // He holds the ball shielding it: at height 20 (state bit 0x100) or at height 10.
+    bool is_holding_ball() const { return (state_bits & 0x100) != 0 || holding_low != 0; }
+
+    // A change of his match rating moves his own momentum share and his side's momentum.
+    void add_rating(int32_t points);
+    // Takes him out of play for a reason (pitch_statuses 2, 3, 5 or 6).
+    void leave_match(uint8_t reason, int32_t event, uint8_t minute);
+    // The pressure on him this tick, worked out on first use.
+    void assess_pressure();
+    int32_t get_pressure();
+
+    // Joins the match's list of players whose action was set from outside, which holds
+    // fifty; unlist empties his entry and the list keeps its count.
+    void list_for_action();
+    void unlist_for_action();
+
+    bool is_doing_action_479() const override { return current.action == player_actions::get_treatment_off_field; }
+    bool is_goalkeeper() const { return (position_flags & 0x1) != 0; }
+    bool is_on_pitch() const { return pitch_status == pitch_statuses::on_pitch; }
+
+    mutable PLAYING_DATA playing_data;
+    uint8_t team_list_index = 0;
+    int8_t formation_slot = -1;
+    int32_t shirt_number = -1;
+    uint8_t is_real_player = 0;
+    uint8_t pitch_status = pitch_statuses::on_bench;
+    uint16_t position_flags = 0;
+    uint16_t alt_position_flags = 0;
+    int16_t condition = 10000;
+    int16_t match_fitness = 10000;
+    int16_t third_fitness_value = 0;
+    int16_t world_reputation = 0;
+    int16_t national_reputation = 0;
+    int16_t local_reputation = 0;
+    int16_t current_ability = 0;
+    int16_t potential_ability = 0;
+    int32_t captaincy_score = 0;
+    uint8_t confidence = 0;
+    int32_t recent_form_rating = 68;
+    int32_t average_rating = 68;
+    int32_t judged_potential = 0;
+    int32_t judged_ability = 0;
+    int8_t squad_status = -1;
+    int16_t listed_value = 0;
+    int32_t club_total_1 = -1000;
+    int32_t club_total_0 = -1000;
+    int32_t club_total_3 = -1000;
+    int32_t club_total_4 = -1000;
+    int32_t club_appearances = -1000;
+    int32_t club_total_5 = -1000;
+    int32_t statistic_2 = -1000;
+    int32_t statistic_29 = -1000;
+    int16_t contract_happiness = 0;
+    uint64_t unhappiness_reasons = 0;
+    int16_t days_since_joined = -1;
+    int16_t contract_days = -1;
+    int8_t contract_extra_byte = -50;
+    uint8_t spare_flag_a = 0;
+    uint8_t spare_flag_b = 0;
+    uint8_t spare_flag_c = 0;
+    int32_t spare_value_a = -1;
+    int32_t spare_value_b = -1;
+    uint8_t person_flag_byte = 0;
+    int32_t match_influence = 0;
+
+    DECISION decision;
+    DECISION current;
+    uint8_t has_ball = 0;
+    int32_t pressure = 0;
+    uint8_t pressure_valid = 0;
+    uint8_t action_imposed = 0;
+    int32_t imposed_tick = 0;
+    // His place (from 1) in his side's order of nearness to the ball; 255 unset.
+    uint8_t ball_order = 255;
+    // He chases the ball this tick, and his number among his side's chasers (100 none).
+    uint8_t chase_flag = 0;
+    uint8_t chaser_number = 100;
+    // More than 10 nearer his own goal than the ball is.
+    uint8_t goal_side = 0;
+    // He counts among his side's forwards this tick.
+    uint8_t forward_flag = 0;
+    uint32_t state_bits = 0;
+    uint8_t holding_low = 0;
+    int32_t rating_points = 0;
+    int32_t rating_tally = 0;
+    MATCH_PLAYER_STATS *match_stats = nullptr;
+    MATCH_TEAM_STATS *team_stats = nullptr;
+
+private:
+    void repair_ratings() const;
+};

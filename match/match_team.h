@@ -1,0 +1,192 @@
+// One of the two sides of a match, 0 home and 1 away: it owns its touchline manager, its
+// physio and its twenty-three players, and holds what the engine asks of a side: its team
+// record and names, kits, links with persons, form in the competition, the squad in slot
+// order, the per-tick order of its players by their distance to the ball, its defensive
+// line, score and goal log.
+#pragma once
+
+#include "foundation/data_stream.h"
+#include "foundation/string.h"
+#include "platform/colour.h"
+
+#include <cstdint>
+
+class ACTUAL_COMP;
+class MATCH;
+class MATCH_LINESMAN;
+class MATCH_MANAGER;
+class MATCH_PERSON;
+class MATCH_PHYSIO;
+class MATCH_PLAYER;
+class MATCH_TEAM_STATS;
+class TEAM_BASE;
+
+// A copy of one of the club's or nation's links: kind 1 a favoured person, 2 a disliked
+// one. A link without a target is kept empty, all zero.
+struct TEAM_LINK
+{
+    uint8_t kind = 0;
+    uint8_t target_kind = 0;
+    uint8_t level = 0;
+    uint8_t extra = 0;
+    int32_t target_id = 0;
+};
+
+// Goal n of the side, in entry n - 1.
+struct GOAL_LOG_ENTRY
+{
+    uint8_t minute = 0;
+    int32_t scorer = 0;
+    uint8_t kind = 0;
+};
+
+// The colours the kit rules single out.
+bool is_blue_colour(COLOUR colour);
+bool is_red_colour(COLOUR colour);
+
+class MATCH_TEAM : public DATA_STREAM_CLIENT
+{
+public:
+    static constexpr int32_t player_slots = 23;
+    static constexpr int32_t pitch_places = 11;
+    static constexpr int32_t link_limit = 50;
+    static constexpr int32_t goal_log_size = 20;
+    static constexpr int32_t period_goal_points = 5;
+    // Data versions before this keep a player being treated off the pitch in the order
+    // loop.
+    static constexpr uint16_t treatment_skip_version = 104;
+
+    MATCH_TEAM() = default;
+    ~MATCH_TEAM() override;
+    MATCH_TEAM(const MATCH_TEAM &) = delete;
+    MATCH_TEAM &operator=(const MATCH_TEAM &) = delete;
+
+    // Creates and binds everything the side needs before kick-off; false when a person
+    // cannot be created (the side is then unusable; what was made stays owned).
+    bool setup(MATCH *new_match, TEAM_BASE *team_record, bool at_home_ground);
+    // The per-match state, once before kick-off: the manager, the physio, then the squad
+    // (the captain first, whose values the others read).
+    void prepare_kick_off(MATCH *new_match);
+    // The team, the manager, the side's own fields and the first list-size players. A
+    // side without persons creates them first; false at the first failed element.
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
+    // Deletes the manager, the physio and the players, in that order.
+    void delete_persons();
+
+    // The losing, winning, winless and unbeaten runs from the team's entry in the
+    // competition's statistics; all 0 without a competition, statistics or entry.
+    void set_up_runs(TEAM_BASE *team_record, ACTUAL_COMP *competition);
+
+    // The per-tick order of the players on the pitch by their distance to where the ball
+    // is coming, the rearmost and foremost outfield players and the defensive line.
+    void update_order();
+
+    // Look-ups, without side effects.
+    MATCH_PLAYER *get_nearest_player(bool chaser_wanted) const;
+    MATCH_LINESMAN *get_linesman() const;
+    int32_t get_favoured_level(const MATCH_PERSON *figure) const;
+    int32_t get_disliked_level(const MATCH_PERSON *figure) const;
+    int32_t get_centre_x() const;
+    int32_t get_attacked_goal_y() const;
+    MATCH_PLAYER *find_player_in_slot(int32_t tactic_slot) const;
+    bool counts_away_goals() const;
+    int32_t get_position_checksum() const;
+    // The player on the pitch (not off for treatment, not the match's set-piece taker)
+    // whose run towards the spot ends nearest it; the earlier squad entry on a tie.
+    MATCH_PLAYER *find_player_nearest_to(int32_t spot_x, int32_t spot_y, int32_t ticks) const;
+    // A lateral centre of the side's attack: the players away from their own goal, halfway
+    // between where they are and where they run, averaged with the centre spot.
+    int32_t get_attack_centre_x() const;
+    // The side defends the goal line y = 0 in the current period.
+    bool defends_low_end() const;
+
+    // One player operation over the squad entries on the pitch, in squad order.
+    void prepare_players_all();
+    void set_attack_direction_all();
+    void update_reference_all();
+    void refresh_positions_all();
+    void recover_condition_all(int32_t ticks, bool book);
+    void change_ratings_all(int32_t value);
+    // Over every squad entry: the subject by the value, the others on the pitch by
+    // value / 2 + 50, those off it by value / 6 + 83.
+    void spread_percentage(int32_t value, const MATCH_PLAYER *subject);
+    void clear_player_states();
+    // Every player on the pitch onto his plot at the current tick.
+    void refresh_players();
+    void place_for_kick_off() {}
+
+    int8_t carried_goals = 0;
+    // The signed byte the fixture keeps beside the side's team; a level tie may be
+    // decided by it.
+    int32_t fixture_side_value = 0;
+    STRING long_name;
+    STRING short_name;
+    int16_t reputation = 0;
+    uint8_t at_home = 0;
+    uint8_t is_away = 0;
+    MATCH_TEAM *other_side = nullptr;
+    int8_t rivalry = 0;
+    uint8_t link_count = 0;
+    TEAM_LINK links[link_limit];
+    uint8_t persons_ready = 0;
+    int32_t losing_run = 0;
+    int32_t winning_run = 0;
+    int32_t winless_run = 0;
+    int32_t unbeaten_run = 0;
+    uint8_t spare_byte = 0;
+    int32_t team_id = -1;
+    MATCH_MANAGER *manager = nullptr;
+    MATCH_PHYSIO *physio = nullptr;
+    MATCH_PLAYER *players[player_slots] = {};
+    TEAM_BASE *team = nullptr;
+    int8_t goals = 0;
+    // At half time, after 90 minutes, at half time of extra time, after extra time and in
+    // the shoot-out; 255 until reached.
+    uint8_t period_goals[period_goal_points] = {255, 255, 255, 255, 255};
+    uint8_t shoot_out_kicks_left = 5;
+    COLOUR kit_background{0};
+    COLOUR kit_foreground{0};
+    COLOUR kit_trim{0};
+    COLOUR second_colours[2] = {COLOUR(0), COLOUR(0)};
+    COLOUR spare_colour{0};
+    MATCH_PLAYER *squad[player_slots] = {};
+    uint8_t squad_size = 0;
+    MATCH_PLAYER *deepest_player = nullptr;
+    MATCH_PLAYER *most_advanced_player = nullptr;
+    MATCH_PLAYER *ball_order_list[pitch_places] = {};
+    int32_t ball_order_count = 0;
+    MATCH_PLAYER *nearest_chaser = nullptr;
+    int32_t players_on_pitch = 11;
+    int32_t chaser_count = 0;
+    uint8_t in_possession = 0;
+    int32_t forward_count = 0;
+    int32_t defensive_line_y = 0;
+    int32_t set_piece_wall_value = 0;
+    // The side's momentum: every change of a player's match rating is added to it.
+    int32_t rating_total = 0;
+    int32_t pressure_count = 0;
+    int32_t last_loss_tick = -1;
+    MATCH_PLAYER *designated_player = nullptr;
+    uint8_t incident_flag = 0;
+    MATCH_PLAYER *shoot_out_takers[pitch_places] = {};
+    int32_t shoot_out_taker_count = 0;
+    int32_t next_shoot_out_taker = 0;
+    int32_t waiting_x = 0;
+    int32_t waiting_y = 0;
+    int32_t quick_strengths[pitch_places] = {};
+    int32_t quick_strength = 0;
+    GOAL_LOG_ENTRY goal_log[goal_log_size];
+    MATCH_TEAM_STATS *team_stats = nullptr;
+    MATCH *match = nullptr;
+    uint8_t national_side = 0;
+    int32_t nation_id = -1;
+
+private:
+    bool create_persons();
+    void take_kit(const TEAM_BASE &team_record);
+    void copy_links(const TEAM_BASE &team_record);
+    int32_t get_link_level(uint8_t kind, const MATCH_PERSON *figure) const;
+    void add_to_squad(int32_t slot, bool home);
+    int32_t get_player_slot_count() const;
+};

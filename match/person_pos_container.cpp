@@ -1,0 +1,64 @@
+#include "match/person_pos_container.h"
+
+#include "foundation/array.h"
+
+#include <new>
+
+namespace {
+
+// The tables live until the program ends: a match must not pay for them again.
+class PATH_TABLE_POOL
+{
+public:
+    ~PATH_TABLE_POOL()
+    {
+        for (int32_t i = 0; i < tables.get_count(); ++i)
+            delete tables.get(i);
+    }
+
+    STEP_ARRAY<PERSON_POS_CONTAINER *, int32_t, 40> tables;
+};
+
+PATH_TABLE_POOL &pool()
+{
+    static PATH_TABLE_POOL the_pool;
+    return the_pool;
+}
+
+} // namespace
+
+PERSON_POS_CONTAINER *acquire_path_table()
+{
+    auto &tables = pool().tables;
+    for (int32_t i = 0; i < tables.get_count(); ++i) {
+        PERSON_POS_CONTAINER *table = tables.get(i);
+        if (!table->in_use) {
+            table->in_use = 1;
+            return table;
+        }
+    }
+    auto *table = new (std::nothrow) PERSON_POS_CONTAINER;
+    if (!table)
+        return nullptr;
+    if (tables.add(table) < 0) {
+        delete table;
+        return nullptr;
+    }
+    table->in_use = 1;
+    return table;
+}
+
+void release_path_table(PERSON_POS_CONTAINER *table)
+{
+    auto &tables = pool().tables;
+    for (int32_t i = 0; i < tables.get_count(); ++i)
+        if (tables.get(i) == table) {
+            table->in_use = 0;
+            return;
+        }
+}
+
+int32_t count_path_tables()
+{
+    return pool().tables.get_count();
+}

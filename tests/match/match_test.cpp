@@ -1,0 +1,387 @@
+#include "match/match.h"
+
+#include "../competitions/schedule_world.h"
+#include "../foundation/file_fixture.h"
+#include "match_world.h"
+
+#include "match/match_manager.h"
+#include "match/match_official.h"
+#include "match/match_player.h"
+#include "match/match_stadium.h"
+#include "match/match_stats.h"
+#include "match/match_team.h"
+#include "report_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MatchSetUp : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clear_captured_reports();
+        grounds[0] = world.add_ground(world.cities[0], 170);
+        grounds[1] = world.add_ground(world.cities[0], 171);
+        grounds[2] = world.add_ground(world.cities[1], 172);
+        for (int i = 0; i < 3; ++i)
+            sides[i] = world.add_club_side(world.nations[0], grounds[i], 20, static_cast<int16_t>(4000 + 1000 * i));
+        sides[0]->set_division(world.league);
+    }
+
+    FIXTURE fixture_of(int home, int away, ACTUAL_COMP *comp = nullptr) const
+    {
+        return MATCH_WORLD::make_fixture(comp ? comp : world.league, sides[home], sides[away], grounds[home]);
+    }
+
+    MATCH_WORLD world;
+    STADIUM *grounds[3] = {};
+    TEAM *sides[3] = {};
+};
+
+TEST_F(MatchSetUp, TakesListSizeCompetitionAndTieKindFromTheFixture)
+{
+    world.league->set_reputation(6500);
+    world.league->set_reputation_level(12);
+    const struct
+    {
+        uint8_t substitution_rule;
+        bool with_competition;
+        uint8_t home_carried;
+        uint8_t away_carried;
+        uint8_t list_size;
+        int32_t kind;
+        int32_t code;
+        int16_t value;
+        uint8_t tie_kind;
+        int8_t home_goals;
+        int8_t away_goals;
+    } cases[] = {
+        {19, false, 255, 255, 11, 0, -1, 0, 0, 0, 0},
+        {0, true, 255, 255, 18, 4, 5000, 12, 0, 0, 0},
+        {0, true, 2, 1, 18, 4, 5000, 12, 2, 2, 1},
+        {1, true, 0, 3, 16, 4, 5000, 12, 2, 0, 3},
+        {1, true, 127, 255, 16, 4, 5000, 12, 2, 127, 0},
+        {1, true, 128, 4, 16, 4, 5000, 12, 0, 0, 4},
+    };
+    for (const auto &c : cases) {
+        FIXTURE fixture = fixture_of(0, 1, c.with_competition ? world.league : nullptr);
+        if (!c.with_competition)
+            fixture.competition = nullptr;
+        fixture.substitution_rule = c.substitution_rule;
+        fixture.home_carried = c.home_carried;
+        fixture.away_carried = c.away_carried;
+        fixture.home_level = 0xFE;
+        fixture.match_rules = 0x0C;
+        MATCH match;
+        match.setup_from_fixture(fixture, RANDOM_SEED(123456, 7), false, false);
+        ASSERT_TRUE(match.is_usable());
+        SCOPED_TRACE(testing::Message() << int(c.substitution_rule) << " " << int(c.home_carried));
+        EXPECT_EQ(match.list_size, c.list_size);
+        EXPECT_EQ(match.competition_kind, c.kind);
+        EXPECT_EQ(match.competition_code, c.code);
+        EXPECT_EQ(match.parent_competition_code, -1);
+        EXPECT_EQ(match.competition_value, c.value);
+        EXPECT_EQ(match.competition_figure, 680);
+        EXPECT_EQ(match.tie_kind, c.tie_kind);
+        EXPECT_EQ(match.teams[0]->carried_goals, c.home_goals);
+        EXPECT_EQ(match.teams[1]->carried_goals, c.away_goals);
+        EXPECT_EQ(match.teams[0]->fixture_side_value, -2);
+        EXPECT_EQ(match.rule_flags, 0x0C);
+        EXPECT_TRUE(match.teams[0]->counts_away_goals());
+        // The result takes the fixture; the seed pair is kept as given.
+        EXPECT_EQ(match.stats->result.home_team, sides[0]);
+        EXPECT_EQ(match.stats->result.substitution_rule, c.substitution_rule);
+        EXPECT_EQ(match.seed.first, 123456u);
+        EXPECT_EQ(match.weather[2], 3);
+        EXPECT_EQ(match.teams[0]->reputation, 4000);
+        EXPECT_EQ(match.teams[1]->reputation, 5000);
+        EXPECT_EQ(match.home_team_index, sides[0]->get_index());
+    }
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(MatchSetUp, KindsAHomeLeagueAHomeNationAndOtherCompetitions)
+{
+    TEST_COMP *cup = world.add_comp(5001);
+    cup->set_nation(world.nations[0]);
+    TEST_COMP *abroad = world.add_comp(5002);
+    abroad->set_nation(world.nations[1]);
+    const struct
+    {
+        int home;
+        ACTUAL_COMP *comp;
+        int32_t kind;
+    } cases[] = {{0, world.league, 4}, {1, world.league, 5}, {0, cup, 5}, {0, abroad, 0}};
+    for (const auto &c : cases) {
+        MATCH match;
+        match.setup_from_fixture(fixture_of(c.home, 2, c.comp), RANDOM_SEED(1, 2), false, false);
+        EXPECT_EQ(match.competition_kind, c.kind) << c.home << " " << c.comp->get_unique_id();
+    }
+}
+
+TEST_F(MatchSetUp, TeamsWithoutPlayersAreQuickUnlessTheFullEngineIsAsked)
+{
+    TEAM *empty_home = world.add_club_side(world.nations[0], grounds[0], 0);
+    TEAM *empty_away = world.add_club_side(world.nations[1], grounds[2], 0);
+    const struct
+    {
+        TEAM *home;
+        TEAM *away;
+        bool quick;
+        bool full;
+        bool quick_after;
+    } cases[] = {
+        {empty_home, empty_away, false, false, true},
+        {empty_home, empty_away, false, true, false},
+        {empty_home, empty_away, true, true, false},
+        {sides[0], sides[1], false, false, false},
+        {sides[0], sides[1], true, false, true},
+        {sides[0], empty_away, false, false, false},
+    };
+    for (const auto &c : cases) {
+        MATCH match(true);
+        match.setup_from_fixture(MATCH_WORLD::make_fixture(nullptr, c.home, c.away, nullptr), RANDOM_SEED(3, 4),
+                                 c.quick, c.full);
+        SCOPED_TRACE(testing::Message() << c.quick << c.full);
+        ASSERT_TRUE(match.is_usable());
+        EXPECT_EQ(match.is_quick_simulation(), c.quick_after);
+        // Only a match played in full keeps marks for every tick and the zone grid.
+        EXPECT_EQ(match.get_tick_marks() != nullptr, !c.quick_after);
+        EXPECT_EQ(match.get_zone(11, 17) != nullptr, !c.quick_after);
+        EXPECT_EQ(match.get_zone(12, 0), nullptr);
+    }
+}
+
+TEST_F(MatchSetUp, ClubsOfOneCityThatAreRivalsPlayADerbyUnlessTheFixtureKindSaysOtherwise)
+{
+    MATCH_WORLD::add_link(sides[0], 5, relationship_targets::club, sides[1]->get_owner(), 40);
+    MATCH_WORLD::add_link(sides[0], 5, relationship_targets::club, sides[2]->get_owner(), 30);
+    MATCH_WORLD::add_link(sides[2], 6, relationship_targets::club, sides[0]->get_owner(), 25);
+    TEST_COMP *friendly = world.add_comp(104551);
+    const struct
+    {
+        int away;
+        ACTUAL_COMP *comp;
+        uint8_t fixture_kind;
+        uint8_t derby;
+        uint8_t no_rivalry;
+        int8_t home_rivalry;
+        int8_t away_rivalry;
+    } cases[] = {
+        {1, world.league, 2, 1, 0, 100, 100},
+        {1, world.league, 1, 0, 1, 0, 0},
+        {1, friendly, 1, 1, 0, 100, 100},
+        {2, world.league, 2, 0, 0, 30, 25},
+        {2, world.league, 1, 0, 1, 0, 0},
+    };
+    for (const auto &c : cases) {
+        FIXTURE fixture = fixture_of(0, c.away, c.comp);
+        fixture.fixture_kind = c.fixture_kind;
+        MATCH match;
+        match.setup_from_fixture(fixture, RANDOM_SEED(5, 6), false, false);
+        SCOPED_TRACE(testing::Message() << c.away << " " << int(c.fixture_kind));
+        EXPECT_EQ(match.derby, c.derby);
+        EXPECT_EQ(match.no_rivalry_fixture, c.no_rivalry);
+        EXPECT_EQ(match.teams[0]->rivalry, c.home_rivalry);
+        EXPECT_EQ(match.teams[1]->rivalry, c.away_rivalry);
+    }
+}
+
+TEST_F(MatchSetUp, ASecondSetUpReplacesEveryMember)
+{
+    MATCH match;
+    match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(1, 1), false, false);
+    ASSERT_TRUE(match.is_usable());
+    match.teams[0]->goals = 3;
+    match.stadium->conditions = 8;
+    match.teams[1]->players[5]->rating_points = 900;
+
+    match.setup_from_fixture(fixture_of(2, 0), RANDOM_SEED(2, 2), false, false);
+    ASSERT_TRUE(match.is_usable());
+    EXPECT_EQ(match.teams[0]->goals, 0);
+    EXPECT_EQ(match.stadium->conditions, 0);
+    EXPECT_EQ(match.teams[1]->players[5]->rating_points, 0);
+    EXPECT_EQ(match.teams[0]->team, sides[2]);
+    EXPECT_EQ(match.teams[1]->team, sides[0]);
+    EXPECT_EQ(match.stadium->stadium, grounds[2]);
+    EXPECT_EQ(match.seed.second, 2u);
+}
+
+TEST_F(MatchSetUp, ASideOfAClubWithoutTeamsTakesNoReputation)
+{
+    auto *lone_club = new CLUB;
+    world.database.get_table(table_ids::clubs)->add_record(lone_club);
+    auto *unlisted = new TEAM(TEAM_BASE::first_team, lone_club, 0);
+    unlisted->set_reputation(7000);
+    world.database.get_table(table_ids::teams)->add_record(unlisted);
+
+    MATCH match;
+    match.setup_from_fixture(MATCH_WORLD::make_fixture(nullptr, unlisted, sides[1], nullptr), RANDOM_SEED(1, 2), false,
+                             false);
+    ASSERT_TRUE(match.is_usable());
+    EXPECT_EQ(match.teams[0]->reputation, 0);
+    EXPECT_EQ(match.teams[1]->reputation, 5000);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(MatchSetUp, AMatchNotSetUpIsNeitherPreparedNorRun)
+{
+    MATCH never;
+    never.prepare_kick_off(0, true);
+    EXPECT_EQ(never.run(5, 0, 0, 0, 0), 0);
+    EXPECT_EQ(never.started, 0);
+    EXPECT_EQ(count_captured_reports("MATCH::prepare_kick_off() - The match is not set up"), 1);
+    EXPECT_EQ(count_captured_reports("MATCH::run() - The match is not set up"), 1);
+
+    clear_captured_reports();
+    MATCH match;
+    match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(8, 9), false, false);
+    match.random.get_number(100);
+    match.prepare_kick_off(0, true);
+    EXPECT_EQ(match.started, 1);
+    EXPECT_EQ(match.events_on, 1);
+    EXPECT_EQ(match.kick_off_argument, 0);
+    // Kick-off starts the generator again from the stored pair.
+    RANDOM fresh(RANDOM_SEED(8, 9));
+    EXPECT_EQ(match.random.get_number(100000), fresh.get_number(100000));
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(MatchSetUp, TheListOfPlayersWithAnImposedActionDropsTheFiftyFirst)
+{
+    MATCH match;
+    match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(1, 3), false, false);
+    ASSERT_FALSE(match.is_quick_simulation());
+    MATCH_PLAYER *player = match.teams[0]->players[0];
+    player->match = &match;
+    for (int i = 0; i < 51; ++i) {
+        match.now = i;
+        player->list_for_action();
+    }
+    EXPECT_EQ(match.imposed_count, 50);
+    EXPECT_EQ(player->imposed_tick, 49);
+    EXPECT_EQ(count_captured_reports("MATCH_PLAYER::list_for_action() - The list of players is full"), 1);
+    player->unlist_for_action();
+    EXPECT_EQ(match.imposed_count, 50);
+    EXPECT_EQ(match.imposed_players[0], nullptr);
+}
+
+// Which end a side defends decides the goal lines its figures attack and defend and the
+// linesman of the half it attacks; changing ends turns all of them round.
+TEST_F(MatchSetUp, TheSideDefendingTheLowEndAttacksTheFarGoalLine)
+{
+    MATCH match;
+    match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(4, 5), false, false);
+    ASSERT_TRUE(match.is_usable());
+    MATCH_TEAM *home = match.teams[0];
+    MATCH_TEAM *away = match.teams[1];
+    home->prepare_kick_off(&match);
+    away->prepare_kick_off(&match);
+    EXPECT_EQ(match.get_side_defending_high_end(), nullptr);
+
+    const struct
+    {
+        MATCH_TEAM *low_end;
+        MATCH_TEAM *high_end;
+        int32_t home_attacks;
+        int32_t home_defends;
+        MATCH_LINESMAN *home_linesman;
+        MATCH_LINESMAN *away_linesman;
+    } cases[] = {
+        {home, away, 1099, 0, match.linesmen[1], match.linesmen[0]},
+        {away, home, 0, 1099, match.linesmen[0], match.linesmen[1]},
+    };
+    for (const auto &c : cases) {
+        match.attacking_high_team = c.low_end;
+        home->set_attack_direction_all();
+        away->set_attack_direction_all();
+        SCOPED_TRACE(c.low_end == home ? "home at the low end" : "away at the low end");
+        EXPECT_EQ(match.get_side_defending_low_end(), c.low_end);
+        EXPECT_EQ(match.get_side_defending_high_end(), c.high_end);
+        for (int32_t slot : {0, 10}) {
+            EXPECT_EQ(home->squad[slot]->get_attacked_goal_line(), c.home_attacks);
+            EXPECT_EQ(home->squad[slot]->get_defended_goal_line(), c.home_defends);
+            EXPECT_EQ(away->squad[slot]->get_attacked_goal_line(), c.home_defends);
+            EXPECT_EQ(away->squad[slot]->get_defended_goal_line(), c.home_attacks);
+        }
+        EXPECT_EQ(home->get_linesman(), c.home_linesman);
+        EXPECT_EQ(away->get_linesman(), c.away_linesman);
+    }
+}
+
+TEST_F(MatchSetUp, RandomBetweenNeverReachesTheLargerBound)
+{
+    MATCH match;
+    match.random.set_seed(RANDOM_SEED(11, 12));
+    bool low_seen = false;
+    for (int i = 0; i < 200; ++i) {
+        const int32_t value = match.random_between(9, 4);
+        EXPECT_GE(value, 4);
+        EXPECT_LT(value, 9);
+        low_seen = low_seen || value == 4;
+    }
+    EXPECT_TRUE(low_seen);
+    EXPECT_EQ(match.random_between(6, 6), 6);
+}
+
+class MatchSnapshot : public FILE_FIXTURE
+{
+};
+
+TEST_F(MatchSnapshot, AQuickMatchWritesNoSnapshot)
+{
+    MATCH_WORLD world;
+    TEAM *home = world.add_club_side(world.nations[0], nullptr, 0);
+    TEAM *away = world.add_club_side(world.nations[0], nullptr, 0);
+    MATCH match(true);
+    match.setup_from_fixture(MATCH_WORLD::make_fixture(nullptr, home, away, nullptr), RANDOM_SEED(1, 2), true, false);
+    ASSERT_TRUE(match.is_usable());
+    EXPECT_FALSE(fs::exists(program / "matches"));
+}
+
+// A further fixture of the two teams in the competition within 61 days of today makes the
+// match a first leg.
+class MatchReturnFixture : public SCHEDULE_FIXTURE
+{
+protected:
+    uint8_t tie_kind_with(TEST_COMP *comp, int home, int away, int16_t days_ahead)
+    {
+        const QV_SHORT_DATE today(world->database.get_current_date());
+        EXPECT_TRUE(manager->insert_fixture(make(comp, world->teams[home], world->teams[away],
+                                                 today.add_days(days_ahead))));
+        FIXTURE played;
+        played.competition = world->comps[0];
+        played.home_team = world->teams[2];
+        played.away_team = world->teams[3];
+        MATCH match;
+        match.setup_from_fixture(played, RANDOM_SEED(1, 2), true, false);
+        return match.tie_kind;
+    }
+};
+
+TEST_F(MatchReturnFixture, FindsTheFurtherFixtureOfThePairInTheWindow)
+{
+    const struct
+    {
+        int comp;
+        int home;
+        int away;
+        int16_t days;
+        uint8_t tie_kind;
+    } cases[] = {
+        {0, 2, 3, 1, 1}, {0, 3, 2, 61, 1}, {0, 2, 3, 62, 0}, {0, 2, 3, 0, 0}, {1, 3, 2, 10, 0}, {0, 2, 0, 10, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.comp << " " << c.home << "-" << c.away << " in " << c.days);
+        EXPECT_EQ(tie_kind_with(world->comps[c.comp], c.home, c.away, c.days), c.tie_kind);
+        const std::unique_ptr<FIXTURE> probe(make(world->comps[c.comp], world->teams[c.home], world->teams[c.away],
+                                                  QV_SHORT_DATE(world->database.get_current_date()).add_days(c.days)));
+        manager->remove_fixture(*probe);
+    }
+}
+
+} // namespace

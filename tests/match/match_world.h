@@ -1,0 +1,119 @@
+// A small invented world for the match set-up tests: two nations, two cities, grounds by
+// id, clubs whose first teams play at their own grounds with squads of full players, a
+// national side of each nation and a running competition.
+#pragma once
+
+#include "../competitions/comp_fixture.h"
+
+#include "competitions/fixture.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/person.h"
+#include "database/persons/relationship.h"
+
+#include <cstdint>
+
+struct MATCH_WORLD
+{
+    DATABASE database;
+    NATION *nations[2] = {};
+    CITY *cities[2] = {};
+    TEST_COMP *league = nullptr;
+
+    MATCH_WORLD()
+    {
+        for (int i = 0; i < 2; ++i) {
+            nations[i] = new NATION;
+            nations[i]->set_unique_id(700 + i);
+            database.get_table(table_ids::nations)->add_record(nations[i]);
+            cities[i] = new CITY;
+            cities[i]->set_nation(nations[i]);
+            database.get_table(table_ids::cities)->add_record(cities[i]);
+        }
+        league = add_comp(5000);
+        league->set_nation(nations[0]);
+    }
+
+    TEST_COMP *add_comp(int32_t unique_id)
+    {
+        auto *comp = new TEST_COMP(unique_id);
+        database.get_table(table_ids::competitions)->add_record(comp);
+        return comp;
+    }
+
+    STADIUM *add_ground(CITY *city, int32_t unique_id, uint8_t flags = 0, int32_t capacity = 20000)
+    {
+        auto *ground = new STADIUM;
+        ground->set_unique_id(unique_id);
+        ground->set_city(city);
+        ground->flags = flags;
+        ground->capacity = capacity;
+        database.get_table(table_ids::stadiums)->add_record(ground);
+        return ground;
+    }
+
+    PERSON *add_person(int8_t kind)
+    {
+        PERSON *person = create_person(kind);
+        person->set_unique_id(9000 + database.get_table(table_ids::persons)->get_count());
+        database.get_table(table_ids::persons)->add_record(person);
+        return person;
+    }
+
+    // A club of the nation whose first team plays at the ground, with that many full
+    // players in its squad list.
+    TEAM *add_club_side(NATION *nation, STADIUM *ground, int32_t players, int16_t reputation = 5000)
+    {
+        auto *club = new CLUB;
+        club->set_nation(nation);
+        database.get_table(table_ids::clubs)->add_record(club);
+        auto *team = new TEAM(TEAM_BASE::first_team, club, 0);
+        team->set_unique_id(300 + database.get_table(table_ids::teams)->get_count());
+        team->set_stadium(ground);
+        team->set_reputation(reputation);
+        club->get_teams().add(team);
+        database.get_table(table_ids::teams)->add_record(team);
+        for (int32_t i = 0; i < players; ++i) {
+            STORED_REFERENCE<PLAYER> entry;
+            entry.set(PERSON::as_player(add_person(person_kinds::actual_player)));
+            team->get_players().add(entry);
+        }
+        return team;
+    }
+
+    TEAM *add_national_side(NATION *nation, int16_t reputation = 6000)
+    {
+        auto *team = new TEAM(TEAM_BASE::first_team, nation, 0);
+        team->set_national(true);
+        team->set_reputation(reputation);
+        nation->get_teams().add(team);
+        database.get_table(table_ids::teams)->add_record(team);
+        return team;
+    }
+
+    static void add_link(TEAM_BASE *from, uint8_t kind, uint8_t target_type, DATABASE_RECORD *target, int8_t level)
+    {
+        RELATIONSHIP link;
+        link.kind = kind;
+        link.target_type = target_type;
+        link.level = level;
+        link.extra = 7;
+        link.target = target;
+        from->get_owner()->add_link(link);
+    }
+
+    static FIXTURE make_fixture(ACTUAL_COMP *comp, TEAM_BASE *home, TEAM_BASE *away, STADIUM *venue)
+    {
+        FIXTURE fixture;
+        fixture.competition = comp;
+        fixture.home_team = home;
+        fixture.away_team = away;
+        fixture.venue = venue;
+        fixture.substitution_rule = 1;
+        return fixture;
+    }
+};
