@@ -6,6 +6,7 @@
 
 class DATA_STREAM;
 class DATABASE;
+class PERSON;
 
 class DATABASE_RECORD
 {
@@ -16,6 +17,9 @@ public:
     virtual ~DATABASE_RECORD() = default;
 
     virtual int32_t get_unique_id() const { return unique_id; }
+    // The record as a person, or null for a record of another kind: the daily passes over
+    // the persons table ask it of every record, where a dynamic cast costs too much.
+    virtual PERSON *get_person_record() { return nullptr; }
     // A class's load reads its own fields, then the common part last; it answers false at
     // the first failed read. Only a record that answers true has been filed into its table,
     // so a record whose load failed is still its caller's to delete.

@@ -23,6 +23,7 @@ public:
     static constexpr int32_t people_file_reputation_scale = 50;
 
     ACTUAL_NON_PLAYER() = default;
+    ACTUAL_NON_PLAYER *get_actual_non_player() override { return this; }
 
     // His own fields always; with whole set, the real person and the person after them,
     // the type code before. False at the first failed read or write.

@@ -61,6 +61,7 @@ public:
 
     ACTUAL_PLAYER();
     ~ACTUAL_PLAYER() override;
+    ACTUAL_PLAYER *get_actual_player() override { return this; }
     ACTUAL_PLAYER(const ACTUAL_PLAYER &) = delete;
     ACTUAL_PLAYER &operator=(const ACTUAL_PLAYER &) = delete;
 

@@ -48,12 +48,12 @@ ACTUAL_PERSON *PERSON::as_actual_person(PERSON *person)
 
 ACTUAL_PLAYER *PERSON::as_actual_player(PERSON *person)
 {
-    return dynamic_cast<ACTUAL_PLAYER *>(person);
+    return person ? person->get_actual_player() : nullptr;
 }
 
 ACTUAL_NON_PLAYER *PERSON::as_actual_non_player(PERSON *person)
 {
-    return dynamic_cast<ACTUAL_NON_PLAYER *>(person);
+    return person ? person->get_actual_non_player() : nullptr;
 }
 
 PLAYER *PERSON::as_player(PERSON *person)

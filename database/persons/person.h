@@ -278,6 +278,11 @@ public:
     // talked out of it; the same answer every time for the same attributes.
     bool passes_retirement_attribute_test() const;
 
+    PERSON *get_person_record() override { return this; }
+    // This person as the kind asked for, or null: answered by the kind itself.
+    virtual ACTUAL_PLAYER *get_actual_player() { return nullptr; }
+    virtual ACTUAL_NON_PLAYER *get_actual_non_player() { return nullptr; }
+
     // Checked casts: null for a null person and for a person of another kind.
     static ACTUAL_PERSON *as_actual_person(PERSON *person);
     static ACTUAL_PLAYER *as_actual_player(PERSON *person);

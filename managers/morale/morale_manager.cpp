@@ -262,7 +262,8 @@ void MORALE_MANAGER::process_player_window()
     const DATABASE_TABLE *persons = find_table(table_ids::persons);
     const int32_t end = std::min(person_window_end, persons ? persons->get_count() : 0);
     for (int32_t i = person_window_start; i < end; ++i) {
-        ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        DATABASE_RECORD *record = persons->get_record(i);
+        ACTUAL_PLAYER *player = record ? PERSON::as_actual_player(record->get_person_record()) : nullptr;
         if (!player || player->is_virtual() || !player->get_club_team())
             continue;
         TEAM_BASE *first_team = player->get_contract_first_team();
