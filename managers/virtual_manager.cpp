@@ -486,7 +486,8 @@ void VIRTUAL_MANAGER::pick_squad(TEAM_BASE *team_base, const FIXTURE *fixture)
     const int32_t row = team->is_national() ? national_row : small ? small_squad_row : club_row;
     const uint8_t age_bits = age_bits_for(*team);
 
-    for (int32_t group = 0; group < group_count; ++group) {
+    bool room = true;
+    for (int32_t group = 0; room && group < group_count; ++group) {
         // A group once begun is completed, even past a full squad.
         if (group > 0 && (usable >= full_squad || (row == small_squad_row && usable > small_squad)))
             break;
@@ -505,9 +506,12 @@ void VIRTUAL_MANAGER::pick_squad(TEAM_BASE *team_base, const FIXTURE *fixture)
                 filler->set_position_code(static_cast<uint8_t>(code | age_bits));
             else
                 filler = make_filler(*database, *team, static_cast<uint8_t>(code | age_bits));
-            // A side that can take no more players keeps what it has.
-            if (!filler)
-                return;
+            // A side that can take no more players keeps what it has; those it does not
+            // need still stand down below.
+            if (!filler) {
+                room = false;
+                break;
+            }
             const uint8_t placed = filler->get_position_code();
             filler->set_position_code(stand_down ? placed | VIRTUAL_PLAYER::unavailable
                                                  : placed & ~VIRTUAL_PLAYER::unavailable);
