@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class HUMAN_NON_PLAYER;
+class HUMAN_TACTICS_DATA;
 class PLAYER;
 class TEAM_BASE;
 
@@ -23,6 +25,8 @@ public:
     {
         return -1;
     }
+    // The tactics kept for the human manager; none while he keeps none.
+    virtual HUMAN_TACTICS_DATA *get_human_tactics(const HUMAN_NON_PLAYER *human) const { return nullptr; }
 };
 
 // The tactics manager, or none while it does not exist.

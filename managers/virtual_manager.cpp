@@ -1,161 +1,544 @@
 #include "managers/virtual_manager.h"
 
+#include "competitions/comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/generated_persons.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "database/persons/person_data.h"
 #include "database/persons/playing_data.h"
+#include "database/persons/relationship.h"
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
+#include "managers/human_tactics_data.h"
+#include "managers/tactics_manager.h"
 
-#include <algorithm>
+#include <climits>
 #include <new>
 
 namespace {
 
-// The kind flags that choose a generated player's age band.
-constexpr uint8_t young_band_flag = 0x20;
-constexpr uint8_t veteran_band_flag = 0x40;
-// Generated players of one period of this many years are built alike.
-constexpr int32_t period_years = 3;
+// The unique id an emptied cache entry carries: no record of the world has it.
+constexpr int32_t no_person = INT32_MIN;
 
-uint32_t mix(uint32_t hash, uint32_t value)
-{
-    hash ^= value + 0x9E3779B9u + (hash << 6) + (hash >> 2);
-    return hash;
-}
+// Lightweight persons of one three-year period come out alike: 2001-2003 share the
+// reference year 2001, 2004-2006 the year 2004.
+constexpr int32_t reference_period = 3;
 
-int32_t generation_year(const VIRTUAL_PLAYER &player)
+// The lines and sides of a position code.
+constexpr int32_t goalkeeper_line = 1;
+constexpr int32_t defence_line = 2;
+constexpr int32_t midfield_line = 3;
+constexpr int32_t left_side = 1;
+constexpr int32_t right_side = 3;
+
+// A template is taken only where the player can play: a rating of at least this.
+constexpr int8_t template_rating = 15;
+constexpr int32_t template_draws = 1000;
+
+// Basque clubs field Basques: their generated players hold the Basque nationality too.
+constexpr int32_t basque_club_nation_id = 796;
+constexpr int32_t basque_nation_id = 114502;
+constexpr uint8_t second_nationality_kind = 9;
+constexpr int8_t second_nationality_level = 15;
+
+// The position code of each group, and how many players a side wants in it.
+constexpr uint8_t group_codes[VIRTUAL_MANAGER::group_count] = {4, 9, 11, 10, 13, 15, 14, 16};
+constexpr uint8_t quota_table[VIRTUAL_MANAGER::quota_rows][VIRTUAL_MANAGER::group_count] = {
+    {2, 2, 2, 4, 2, 2, 4, 4},
+    {3, 2, 2, 6, 2, 2, 4, 4},
+    {2, 1, 1, 2, 1, 1, 2, 2},
+};
+constexpr int32_t club_row = 0;
+constexpr int32_t national_row = 1;
+constexpr int32_t small_squad_row = 2;
+
+// A side with this many usable players begins no further group; a human-managed or
+// detached club already stops above the smaller count.
+constexpr int32_t full_squad = 22;
+constexpr int32_t small_squad = 15;
+// A first team holding more players than this sends its generated players home.
+constexpr int32_t enough_players = 16;
+// A national side whose nation's pool holds more than this needs no generated players.
+constexpr int32_t enough_pool_players = 40;
+// Real players younger than this do not count for a first team.
+constexpr int32_t youngest_first_team_age = 16;
+
+int32_t current_game_year()
 {
-    if (player.get_generation_period() != 0)
-        return player.get_generation_period();
     const DATABASE *database = get_database();
-    const int32_t year = database ? database->get_current_date().get_year() : 1900;
-    return year - year % period_years;
+    return database ? database->get_current_date().get_year() : 1900;
 }
 
-// The same generated player always seeds the same draws: his identity, kind flags, side
-// and period are all the builder reads of him.
-RANDOM_SEED seed_of(const VIRTUAL_PLAYER &player)
+bool is_running(const COMP *division)
 {
-    const TEAM_BASE *side = player.get_side();
-    uint32_t hash = mix(0, static_cast<uint32_t>(player.get_unique_id()));
-    hash = mix(hash, player.get_kind_flags());
-    hash = mix(hash, static_cast<uint32_t>(side ? side->get_index() : -1));
-    hash = mix(hash, static_cast<uint32_t>(generation_year(player)));
-    return RANDOM_SEED(static_cast<uint32_t>(player.get_unique_id()), hash);
+    return division && division->is_active(true);
 }
 
-int32_t side_reputation(const TEAM_BASE *side)
+// The ability a side's generated players have, from its reputation R (0 to 10,000): a
+// club's curve rises from -100 to 180, a nation's from -150 to 110 at 5000 and falls back
+// to 90 above it. The fractions are worked out exactly in whole numbers and truncated.
+int32_t ability_for_reputation(int32_t reputation, bool national)
 {
-    const TEAM *team = dynamic_cast<const TEAM *>(side);
-    return team ? team->get_reputation() : 2000;
+    if (national)
+        return reputation <= 5000 ? (52 * reputation - 150000) / 1000 : reputation / 100 + 40;
+    return reputation <= 5000 ? reputation / 25 - 100 : 16 * reputation / 1000 + 20;
+}
+
+int32_t reputation_of(const TEAM_BASE *team)
+{
+    const auto *side = dynamic_cast<const TEAM *>(team);
+    return side ? side->get_reputation() : 0;
+}
+
+// The age bits the generated players placed in the team get.
+uint8_t age_bits_for(const TEAM &team)
+{
+    const int32_t kind = team.get_kind();
+    if (!team.is_national() && kind == TEAM_BASE::first_team && is_running(team.get_division()))
+        return VIRTUAL_PLAYER::born_19_before;
+    if (kind == 10 || (!team.is_national() && (kind == 1 || kind == 9)))
+        return VIRTUAL_PLAYER::born_19_before;
+    if (kind == 11 || kind == 12)
+        return VIRTUAL_PLAYER::born_16_before;
+    return 0;
+}
+
+bool is_detached(const TEAM_BASE &team)
+{
+    const TEAM_CONTAINER *owner = team.get_owner();
+    return owner && owner->is_club() && owner->is_outside_own_association();
+}
+
+bool plays_today(const TEAM &team, const FIXTURE *fixture)
+{
+    const DATABASE *database = get_database();
+    if (!database)
+        return false;
+    const QV_DATE &now = database->get_current_date();
+    if (fixture)
+        return fixture->date.get_value() == now.get_value();
+    COMP_MANAGER *calendar = get_comp_manager();
+    const QV_SHORT_DATE today(now);
+    return calendar && calendar->find_fixture(today, today, &team, nullptr, nullptr, true);
+}
+
+// A new generated player of the team, entered in the person table and put on the team by
+// its club or nation; none when either refuses him.
+VIRTUAL_PLAYER *make_filler(DATABASE &database, TEAM &team, uint8_t position_code)
+{
+    TEAM_CONTAINER *owner = team.get_owner();
+    if (!owner)
+        return nullptr;
+    auto *filler = new (std::nothrow) VIRTUAL_PLAYER;
+    if (!filler)
+        return nullptr;
+    filler->set_unique_id(database.get_next_unique_id());
+    database.set_next_unique_id(database.get_next_unique_id() + 1);
+    filler->set_position_code(position_code);
+    filler->set_team(&team);
+    if (!database.add_person(filler)) {
+        delete filler;
+        return nullptr;
+    }
+    // He joins the side outright: a generated player holds no links to tie him to it.
+    if (!owner->add_person(filler, job_codes::player, &team, nullptr, 255))
+        return nullptr;
+    return filler;
 }
 
 } // namespace
 
-VIRTUAL_MANAGER::VIRTUAL_MANAGER() : PROCESS(process_ids::virtual_manager) {}
+VIRTUAL_MANAGER::VIRTUAL_MANAGER() : PROCESS(process_ids::virtual_manager)
+{
+    for (int32_t row = 0; row < quota_rows; ++row)
+        for (int32_t group = 0; group < group_count; ++group)
+            squad_quota[row][group] = quota_table[row][group];
+    // Every slot exists from the start, empty until its first use.
+    cache.set(nullptr, cache_size - 1, false);
+}
 
 VIRTUAL_MANAGER::~VIRTUAL_MANAGER()
 {
-    clear();
+    // The players go before the data records they point at.
+    cache.clear(true, true);
+    playing_data_store.clear(true, true);
+    person_data_store.clear(true, true);
 }
 
 void VIRTUAL_MANAGER::clear()
 {
-    for (POOL_ENTRY &entry : pool) {
-        delete entry.player;
-        delete entry.playing_data;
-        delete entry.person_data;
-        entry = POOL_ENTRY();
+    // The objects stay: a person of the closed game may still point at one, and must find
+    // there an id that is not his rather than freed memory. What they name of the closed
+    // world goes, and the next game's persons take the slots from the first again.
+    for (int32_t slot = 0; slot < cache.get_count(); ++slot) {
+        ACTUAL_PLAYER *entry = cache.get(slot);
+        if (!entry)
+            continue;
+        entry->set_unique_id(no_person);
+        entry->set_first_name(nullptr);
+        entry->set_second_name(nullptr);
+        entry->set_common_name(nullptr);
+        entry->set_nationality(nullptr);
+        entry->set_club_team(nullptr);
+        entry->set_national_team(nullptr);
+        for (int32_t i = entry->get_relationship_count() - 1; i >= 0; --i)
+            entry->remove_relationship(i);
     }
-    next_entry = 0;
+    cache_cursor = 0;
 }
 
-ACTUAL_PLAYER *VIRTUAL_MANAGER::get_full_player(const VIRTUAL_PLAYER &player)
+ACTUAL_PLAYER *VIRTUAL_MANAGER::get_cache_entry(int32_t slot) const
 {
-    const int16_t slot = player.get_full_player_slot();
-    if (slot >= 0 && slot < pool_size && pool[slot].player &&
-        pool[slot].player->get_unique_id() == player.get_unique_id())
-        return pool[slot].player;
-
-    POOL_ENTRY &entry = pool[next_entry];
-    if (!entry.player && !make_entry(entry))
-        return nullptr;
-    build_full_player(entry, player);
-    player.set_full_player_slot(next_entry);
-    next_entry = static_cast<int16_t>((next_entry + 1) % pool_size);
-    return entry.player;
+    return slot >= 0 && slot < cache.get_count() ? cache.get(slot) : nullptr;
 }
 
-bool VIRTUAL_MANAGER::make_entry(POOL_ENTRY &entry)
+uint8_t VIRTUAL_MANAGER::get_squad_quota(int32_t row, int32_t group) const
 {
-    entry.player = new (std::nothrow) ACTUAL_PLAYER;
-    entry.playing_data = new (std::nothrow) PLAYING_DATA;
-    entry.person_data = new (std::nothrow) PERSON_DATA;
-    if (entry.player && entry.playing_data && entry.person_data)
-        return true;
-    delete entry.player;
-    delete entry.playing_data;
-    delete entry.person_data;
-    entry = POOL_ENTRY();
-    return false;
+    return row >= 0 && row < quota_rows && group >= 0 && group < group_count ? squad_quota[row][group] : 0;
 }
 
-void VIRTUAL_MANAGER::build_full_player(POOL_ENTRY &entry, const VIRTUAL_PLAYER &player)
+ACTUAL_PLAYER *VIRTUAL_MANAGER::get_player(const VIRTUAL_PLAYER &person)
 {
-    RANDOM random(seed_of(player));
-    ACTUAL_PLAYER &full = *entry.player;
-    full.clear();
-    full.set_unique_id(player.get_unique_id());
-    full.set_index(player.get_index());
+    // The unique id, never the slot, tells whether the entry is still his: a hit refreshes
+    // nothing.
+    ACTUAL_PLAYER *held = person.get_cached_full_player();
+    if (held && held->get_unique_id() == person.get_unique_id())
+        return held;
 
-    TEAM_BASE *side = player.get_side();
-    NATION *nation = side ? side->get_nation() : nullptr;
-    full.set_nationality(nation);
-    DATABASE *database = get_database();
-    if (database) {
-        full.set_first_name(database->pick_random_name(nation, table_ids::first_names, false, &random));
-        full.set_second_name(database->pick_random_name(nation, table_ids::second_names, false, &random));
+    // A cursor outside the cache counts as an empty slot; it starts again from the first
+    // slot rather than reach outside the array.
+    if (cache_cursor < 0 || cache_cursor >= cache_size) {
+        report_array_out_of_bounds();
+        cache_cursor = 0;
     }
+    const int16_t slot = cache_cursor;
+    ACTUAL_PLAYER *entry = cache.get(slot);
+    if (!entry) {
+        entry = new (std::nothrow) ACTUAL_PLAYER;
+        if (!entry)
+            return nullptr;
+        prepare_cache_entry(*entry);
+        cache.set(entry, slot, true);
+    }
+    person.set_cached_full_player(entry);
+    cache_cursor = static_cast<int16_t>(slot + 1 == cache_size ? 0 : slot + 1);
+    fill_full_player(*entry, person);
+    return entry;
+}
 
-    const uint8_t flags = player.get_kind_flags();
-    const int32_t age = (flags & young_band_flag)     ? 17 + random.get_number(4)
-                        : (flags & veteran_band_flag) ? 31 + random.get_number(4)
-                                                      : 21 + random.get_number(10);
+void VIRTUAL_MANAGER::prepare_cache_entry(ACTUAL_PLAYER &player)
+{
+    // Each entry has data records of its own, kept here and never entered in the tables.
+    if (auto *data = new (std::nothrow) PLAYING_DATA) {
+        if (playing_data_store.add(data) >= 0)
+            player.set_playing_data(data);
+        else
+            delete data;
+    }
+    if (auto *data = new (std::nothrow) PERSON_DATA) {
+        if (person_data_store.add(data) >= 0)
+            player.set_person_data(data);
+        else
+            delete data;
+    }
+    player.set_international_caps(0);
+    player.set_international_goals(0);
+    player.set_value(0);
+    player.set_attribute_2(10);
+    player.set_attribute_3(10);
+    player.set_attribute_4(10);
+    player.set_attribute_5(10);
+    player.set_attribute_6(10);
+    player.set_attribute_7(10);
+    player.set_kind_attribute(10);
+    player.set_current_reputation(-1);
+    player.set_home_reputation(-1);
+    player.set_world_reputation(-1);
+}
+
+void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAYER &person)
+{
+    TEAM_BASE *team = person.get_team();
+    const uint8_t code = person.get_position_code();
+    int32_t year = person.get_reference_year();
+    if (year == 0)
+        year = current_game_year() / reference_period * reference_period;
+
+    // The draws depend on the second number alone, which holds no year: the person keeps
+    // his day of birth and names from one period to the next.
+    const uint32_t unique_id = static_cast<uint32_t>(person.get_unique_id());
+    const uint32_t index = static_cast<uint32_t>(person.get_index());
+    RANDOM random(RANDOM_SEED(unique_id * static_cast<uint32_t>(year), index * unique_id));
+
+    player.set_unique_id(person.get_unique_id());
+
+    const auto *side = dynamic_cast<const TEAM *>(team);
+    const STADIUM *stadium = side ? side->get_stadium() : nullptr;
+    const CITY *city = stadium ? stadium->get_city() : nullptr;
+    NATION *nationality = city ? city->get_nation() : nullptr;
+    NATION *team_nation = team ? team->get_nation() : nullptr;
+    player.set_nationality(nationality ? nationality : team_nation);
+
+    const bool national = team && team->is_national();
+    player.set_club_team(national ? nullptr : team);
+    player.set_club_job(national || !team ? 0 : job_codes::player);
+    player.set_national_team(national ? team : nullptr);
+    player.set_national_job(national ? job_codes::player : 0);
+
+    if (DATABASE *database = get_database()) {
+        player.set_first_name(database->pick_random_name(team_nation, table_ids::first_names, true, &random));
+        player.set_second_name(database->pick_random_name(team_nation, table_ids::second_names, true, &random));
+    }
+    player.set_common_name(nullptr);
+
+    int32_t birth_year = year - 17;
+    if (code & VIRTUAL_PLAYER::born_19_before) {
+        birth_year = year - 19;
+    } else if (code & VIRTUAL_PLAYER::born_16_before) {
+        birth_year = year - 16;
+    } else {
+        birth_year -= random.get_number(14);
+    }
     const int32_t day = random.get_number(365);
-    full.set_date_of_birth(QV_SHORT_DATE(static_cast<int16_t>(day), static_cast<uint16_t>(generation_year(player) - age)));
-    if (side) {
-        full.set_club_team(side);
-        full.set_club_job(job_codes::player);
+    player.set_date_of_birth(QV_SHORT_DATE(static_cast<int16_t>(day), static_cast<uint16_t>(birth_year)));
+
+    for (int32_t i = player.get_relationship_count() - 1; i >= 0; --i)
+        player.remove_relationship(i);
+    const CLUB *club = team ? team->get_club() : nullptr;
+    const NATION *club_nation = club ? club->get_nation() : nullptr;
+    if (club_nation && club_nation->get_unique_id() == basque_club_nation_id && club->is_basque_club()) {
+        const DATABASE *database = get_database();
+        const DATABASE_TABLE *nations = database ? database->get_table(table_ids::nations) : nullptr;
+        if (DATABASE_RECORD *basque = nations ? nations->find_by_id(basque_nation_id) : nullptr) {
+            RELATIONSHIP link;
+            link.kind = second_nationality_kind;
+            link.target_type = relationship_targets::nation;
+            link.level = second_nationality_level;
+            link.set_target(basque);
+            player.add_relationship(link);
+        }
     }
 
-    for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
-        entry.person_data->set_attribute(a, static_cast<int8_t>(1 + random.get_number(20)));
-    full.set_person_data(entry.person_data);
+    player.set_attribute_1(static_cast<uint8_t>(random.get_number(10) + 1));
 
-    // Better known sides field better players; the young have room to grow.
-    const int32_t reputation = side_reputation(side);
-    const int32_t ability = std::clamp(reputation / 60 + random.get_number(30) - 10, 1, 200);
-    const int32_t growth = (flags & young_band_flag) ? random.get_number(40) : random.get_number(10);
-    full.set_current_ability(static_cast<int16_t>(ability));
-    full.set_potential_ability(static_cast<int16_t>(std::min(ability + growth, 200)));
-    full.set_current_reputation(static_cast<int16_t>(reputation / 2 + random.get_number(1000)));
-    full.set_home_reputation(static_cast<int16_t>(reputation / 2 + random.get_number(1000)));
-    full.set_world_reputation(static_cast<int16_t>(reputation / 4 + random.get_number(500)));
+    // A world without playing data leaves the entry's neutral data as it is.
+    PLAYING_DATA *own = player.get_playing_data();
+    if (const PLAYING_DATA *source = pick_playing_data_template(person, random); source && own) {
+        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+            own->set_item(item, source->get_item(item));
+        own->set_central_defender(source->is_central_defender());
+    }
 
-    PLAYING_DATA &data = *entry.playing_data;
-    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-        data.set_item(item, 1);
-    data.set_item(random.get_number(8), PLAYING_DATA::natural_rating);
-    data.set_item(playing_items::right_side + random.get_number(3), PLAYING_DATA::natural_rating);
-    for (int32_t item = 12; item < PLAYING_DATA::item_count; ++item)
-        data.set_item(item, static_cast<int8_t>(std::clamp(ability / 10 + random.get_number(11) - 4, 1, 20)));
-    data.set_central_defender(false);
-    full.set_playing_data(&data);
+    int32_t ability = ability_for_reputation(reputation_of(team), national);
+    if (code & VIRTUAL_PLAYER::born_19_before) {
+        ability -= 30 + random.get_number(41);
+        if (team && team->get_kind() != TEAM_BASE::first_team)
+            ability -= 30 + random.get_number(41);
+    }
+    player.set_current_ability(static_cast<int16_t>(ability));
+    player.set_potential_ability(static_cast<int16_t>(ability));
+}
+
+PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &person, RANDOM &random) const
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *table = database ? database->get_table(table_ids::playing_data) : nullptr;
+    const int32_t count = table ? table->get_count() : 0;
+    if (count <= 0)
+        return nullptr;
+    const int32_t line = person.get_position_line();
+    const int32_t side = person.get_position_side();
+    const int32_t line_rating = line == goalkeeper_line ? playing_items::goalkeeper
+                                : line == defence_line  ? playing_items::defender
+                                : line == midfield_line ? playing_items::midfielder
+                                                        : playing_items::attacker;
+    const int32_t side_rating = line == goalkeeper_line ? -1
+                                : side == left_side     ? playing_items::left_side
+                                : side == right_side    ? playing_items::right_side
+                                                        : playing_items::central;
+    PLAYING_DATA *drawn = nullptr;
+    for (int32_t draw = 0; draw < template_draws; ++draw) {
+        drawn = dynamic_cast<PLAYING_DATA *>(table->get_record(random.get_number(count)));
+        if (drawn && drawn->get_item(line_rating) >= template_rating &&
+            (side_rating < 0 || drawn->get_item(side_rating) >= template_rating))
+            return drawn;
+    }
+    return drawn;
+}
+
+int32_t VIRTUAL_MANAGER::get_position_group(const PLAYER &player)
+{
+    if (const auto *filler = dynamic_cast<const VIRTUAL_PLAYER *>(&player)) {
+        const int32_t line = filler->get_position_line();
+        const int32_t side = filler->get_position_side();
+        if (line == goalkeeper_line)
+            return 0;
+        if ((line == defence_line || line == midfield_line) && side != 0) {
+            const int32_t first = line == defence_line ? 1 : 4;
+            return side == left_side ? first : side == right_side ? first + 1 : first + 2;
+        }
+        return 7;
+    }
+    const auto rated = [](uint8_t rating) { return rating >= template_rating; };
+    if (rated(player.get_goalkeeper_rating()))
+        return 0;
+    const auto by_side = [&](int32_t first) {
+        if (rated(player.get_left_side_rating()))
+            return first;
+        if (rated(player.get_right_side_rating()))
+            return first + 1;
+        if (rated(player.get_central_rating()))
+            return first + 2;
+        return -1;
+    };
+    if (rated(player.get_sweeper_rating()) || rated(player.get_defender_rating())) {
+        if (const int32_t group = by_side(1); group >= 0)
+            return group;
+    }
+    if (rated(player.get_defensive_midfielder_rating()) || rated(player.get_midfielder_rating()) ||
+        rated(player.get_attacking_midfielder_rating())) {
+        if (const int32_t group = by_side(4); group >= 0)
+            return group;
+    }
+    return 7;
+}
+
+void VIRTUAL_MANAGER::count_squad_by_group(TEAM &team, int32_t (&counts)[group_count], int32_t &usable,
+                                           int32_t &real, ARRAY<VIRTUAL_PLAYER *, int16_t> &generated,
+                                           const FIXTURE *fixture) const
+{
+    for (int32_t &count : counts)
+        count = 0;
+    usable = 0;
+    real = 0;
+    const bool first_team = team.get_kind() == TEAM_BASE::first_team;
+    const ARRAY<STORED_REFERENCE<PLAYER>, int16_t> &players = team.get_players();
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER *player = players.get(i).get();
+        if (!player)
+            continue;
+        if (auto *filler = dynamic_cast<VIRTUAL_PLAYER *>(player)) {
+            generated.add(filler);
+            continue;
+        }
+        ++real;
+        uint8_t reason = 0;
+        if (fixture && fixture->competition &&
+            !player->get_availability(&team, fixture->date, fixture, reason, nullptr))
+            continue;
+        if (first_team && player->get_age(nullptr) < youngest_first_team_age)
+            continue;
+        ++counts[get_position_group(*player)];
+        ++usable;
+    }
+}
+
+bool VIRTUAL_MANAGER::are_fillers_unavailable(TEAM &team, bool plays_today) const
+{
+    if (!team.is_national()) {
+        const NATION *nation = team.get_nation();
+        if (!nation || !nation->is_modelled() || !is_running(team.get_division()))
+            return false;
+    }
+    if (plays_today || team.get_kind() != TEAM_BASE::first_team)
+        return false;
+    if (is_detached(team) || team.is_human_managed(false))
+        return true;
+    return team.get_players().get_count() > enough_players;
+}
+
+void VIRTUAL_MANAGER::pick_squad(TEAM_BASE *team_base, const FIXTURE *fixture)
+{
+    auto *team = dynamic_cast<TEAM *>(team_base);
+    DATABASE *database = get_database();
+    if (!team || !database)
+        return;
+    const bool today = plays_today(*team, fixture);
+
+    if (team->is_national()) {
+        NATION *nation = team->get_nation();
+        const int32_t pool = team->get_kind() == TEAM_BASE::first_team ? 0 : 1;
+        if (!nation || nation->count_pool_entries(pool) > enough_pool_players)
+            return;
+        // The world says which national sides may field generated players at all.
+        const auto *national = dynamic_cast<const NATIONAL_TEAM *>(team);
+        if (!national || national->spare_byte == 0)
+            return;
+    }
+
+    int32_t counts[group_count];
+    int32_t usable = 0;
+    int32_t real = 0;
+    STEP_ARRAY<VIRTUAL_PLAYER *, int16_t, 8> generated;
+    count_squad_by_group(*team, counts, usable, real, generated, fixture);
+    const bool stand_down = are_fillers_unavailable(*team, today);
+
+    const bool small = !team->is_national() && (team->is_human_managed(false) || is_detached(*team));
+    const int32_t row = team->is_national() ? national_row : small ? small_squad_row : club_row;
+    const uint8_t age_bits = age_bits_for(*team);
+
+    bool room = true;
+    for (int32_t group = 0; room && group < group_count; ++group) {
+        // A group once begun is completed, even past a full squad.
+        if (group > 0 && (usable >= full_squad || (row == small_squad_row && usable > small_squad)))
+            break;
+        const uint8_t code = group_codes[group];
+        while (counts[group] < squad_quota[row][group]) {
+            VIRTUAL_PLAYER *filler = nullptr;
+            for (int32_t i = 0; i < generated.get_count(); ++i) {
+                VIRTUAL_PLAYER *candidate = generated.get(i);
+                if (candidate && (candidate->get_position_code() & VIRTUAL_PLAYER::position_bits) == code) {
+                    filler = candidate;
+                    generated.remove(i, false, true);
+                    break;
+                }
+            }
+            if (filler)
+                filler->set_position_code(static_cast<uint8_t>(code | age_bits));
+            else
+                filler = make_filler(*database, *team, static_cast<uint8_t>(code | age_bits));
+            // A side that can take no more players keeps what it has; those it does not
+            // need still stand down below.
+            if (!filler) {
+                room = false;
+                break;
+            }
+            const uint8_t placed = filler->get_position_code();
+            filler->set_position_code(stand_down ? placed | VIRTUAL_PLAYER::unavailable
+                                                 : placed & ~VIRTUAL_PLAYER::unavailable);
+            ++counts[group];
+            ++usable;
+        }
+    }
+
+    // The generated players left over are kept for another day, out of the side.
+    for (int32_t i = 0; i < generated.get_count(); ++i)
+        if (VIRTUAL_PLAYER *spare = generated.get(i))
+            spare->set_position_code(spare->get_position_code() | VIRTUAL_PLAYER::unavailable);
+
+    const TEAM_CONTAINER *owner = team->get_owner();
+    const HUMAN_NON_PLAYER *human = owner ? PERSON::as_human_non_player(owner->get_manager()) : nullptr;
+    const TACTICS_MANAGER *tactics = human ? get_tactics_manager() : nullptr;
+    if (HUMAN_TACTICS_DATA *selections = tactics ? tactics->get_human_tactics(human) : nullptr)
+        selections->drop_unavailable_fillers();
+}
+
+ACTUAL_PLAYER *get_full_player(const VIRTUAL_PLAYER &person)
+{
+    // The process is looked up on every call rather than kept: a manager that goes (a
+    // driver that builds its processes again) must never be reached through a stale
+    // pointer.
+    VIRTUAL_MANAGER *manager = get_virtual_manager();
+    return manager ? manager->get_player(person) : nullptr;
 }
 
 VIRTUAL_MANAGER *get_virtual_manager()

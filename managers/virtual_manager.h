@@ -1,48 +1,84 @@
-// Process 24, the world upkeep's computer managers. Here: the full player objects it builds
-// for generated players on demand, from a pool that is filled in turn.
+// Process 24, the world upkeep's generated players: the full players it derives on demand
+// for lightweight persons, from a cache of reused objects, and the top-up that fills every
+// side by position with generated players before it plays.
 #pragma once
 
+#include "foundation/del_array.h"
 #include "kernel/process.h"
 
 #include <cstdint>
 
 class ACTUAL_PLAYER;
+class FIXTURE;
 class PERSON_DATA;
+class PLAYER;
 class PLAYING_DATA;
+class RANDOM;
+class TEAM;
+class TEAM_BASE;
 class VIRTUAL_PLAYER;
 
 class VIRTUAL_MANAGER : public PROCESS
 {
 public:
-    static constexpr int16_t pool_size = 200;
+    // At most this many generated players have a full form at any moment.
+    static constexpr int16_t cache_size = 200;
+    // The position groups of a squad: goalkeeper, left, right and centre defender, left,
+    // right and centre midfielder, attacker.
+    static constexpr int32_t group_count = 8;
+    // The quota rows: club sides, national sides, human-managed or detached clubs.
+    static constexpr int32_t quota_rows = 3;
 
     VIRTUAL_MANAGER();
     ~VIRTUAL_MANAGER() override;
 
-    // Empties the pool when a game is closed; the generated players' slots then lead
-    // nowhere.
+    // Empties the cache when a game closes: no entry answers for any person or names a
+    // record of the closed world, and the slots are taken from the first again.
     void clear() override;
     int32_t tick() override { return tick_results::go_on; }
 
-    // The full player built for the generated player: the one last built for him while
-    // it still carries his unique id, else the next pool entry, built afresh from him the
-    // same way every time. None only when no entry can be had.
-    ACTUAL_PLAYER *get_full_player(const VIRTUAL_PLAYER &player);
+    // The full form of the person (none only when no object can be had): the entry last
+    // filled for him while it still carries his unique id, as it stands, else the next
+    // slot in turn, filled afresh from him.
+    ACTUAL_PLAYER *get_player(const VIRTUAL_PLAYER &person);
+    // A newly built entry's own data records and neutral values.
+    void prepare_cache_entry(ACTUAL_PLAYER &player);
+    // Derives the full form of the person into the entry, the same way every time within
+    // a three-year period.
+    void fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAYER &person);
+    // A database player's data for the person's position to copy; none when the world
+    // holds no playing data.
+    PLAYING_DATA *pick_playing_data_template(const VIRTUAL_PLAYER &person, RANDOM &random) const;
+
+    // Tops the team's squad up by position with its own generated players first and new
+    // ones after them, and marks those it does not need unavailable. The fixture is the
+    // one about to be played, or none.
+    void pick_squad(TEAM_BASE *team, const FIXTURE *fixture);
+    // The team's usable real players by position group and in all, its real players in
+    // all, and its generated players in squad order.
+    void count_squad_by_group(TEAM &team, int32_t (&counts)[group_count], int32_t &usable, int32_t &real,
+                              ARRAY<VIRTUAL_PLAYER *, int16_t> &generated, const FIXTURE *fixture) const;
+    // 0 to 7: a generated player's by his position code, a real player's by his ratings.
+    static int32_t get_position_group(const PLAYER &player);
+    // Whether the generated players placed now stand down.
+    bool are_fillers_unavailable(TEAM &team, bool plays_today) const;
+
+    int16_t get_cache_cursor() const { return cache_cursor; }
+    // The object in a slot; none for an empty one.
+    ACTUAL_PLAYER *get_cache_entry(int32_t slot) const;
+    uint8_t get_squad_quota(int32_t row, int32_t group) const;
 
 private:
-    struct POOL_ENTRY
-    {
-        ACTUAL_PLAYER *player = nullptr;
-        PLAYING_DATA *playing_data = nullptr;
-        PERSON_DATA *person_data = nullptr;
-    };
-
-    bool make_entry(POOL_ENTRY &entry);
-    void build_full_player(POOL_ENTRY &entry, const VIRTUAL_PLAYER &player);
-
-    POOL_ENTRY pool[pool_size];
-    int16_t next_entry = 0;
+    DEL_STEP_ARRAY<ACTUAL_PLAYER *, int16_t, 100> cache;
+    int16_t cache_cursor = 0;
+    DEL_STEP_ARRAY<PLAYING_DATA *, int16_t, 100> playing_data_store;
+    DEL_STEP_ARRAY<PERSON_DATA *, int16_t, 100> person_data_store;
+    uint8_t squad_quota[quota_rows][group_count] = {};
 };
+
+// The full form of a generated player from the world upkeep, for every question asked of
+// him; none while there is no world upkeep. Use it at once and keep no pointer to it.
+ACTUAL_PLAYER *get_full_player(const VIRTUAL_PLAYER &person);
 
 // The process, or null while it does not exist.
 VIRTUAL_MANAGER *get_virtual_manager();

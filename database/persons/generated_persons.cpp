@@ -94,12 +94,12 @@ bool VIRTUAL_NON_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
 bool VIRTUAL_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                           int32_t index, bool host)
 {
-    int32_t side_index = -1;
-    if (!stream.read_char(kind_flags) || !stream.read_long(side_index))
+    int32_t team_index = -1;
+    if (!stream.read_char(position_code) || !stream.read_long(team_index))
         return false;
-    side = nullptr;
-    stored_side = side_index;
-    full_player_slot = -1;
+    team = nullptr;
+    stored_team = team_index;
+    full_player = nullptr;
     if (!whole)
         return true;
     return PLAYER::load(stream, false, database, table_id, index, host) &&
@@ -108,9 +108,9 @@ bool VIRTUAL_PLAYER::load(DATA_STREAM &stream, bool whole, DATABASE &database, i
 
 bool VIRTUAL_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
 {
-    const int32_t side_index = side ? side->get_index() : stored_side;
-    if (!write_type_code(stream, whole, person_kinds::virtual_player) || !stream.write_char(kind_flags) ||
-        !stream.write_long(side_index < 0 ? -1 : side_index))
+    const int32_t team_index = team ? team->get_index() : stored_team;
+    if (!write_type_code(stream, whole, person_kinds::virtual_player) || !stream.write_char(position_code) ||
+        !stream.write_long(team_index < 0 ? -1 : team_index))
         return false;
     if (!whole)
         return true;
@@ -119,24 +119,23 @@ bool VIRTUAL_PLAYER::save(DATA_STREAM &stream, bool whole, bool host) const
 
 bool VIRTUAL_PLAYER::resolve(bool whole, DATABASE &database, bool host)
 {
-    if (stored_side != -1) {
+    if (stored_team != -1) {
         const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
-        side = teams && stored_side >= 0 && stored_side < teams->get_count()
-                   ? dynamic_cast<TEAM_BASE *>(teams->get_record(stored_side))
+        team = teams && stored_team >= 0 && stored_team < teams->get_count()
+                   ? dynamic_cast<TEAM_BASE *>(teams->get_record(stored_team))
                    : nullptr;
-        stored_side = -1;
+        stored_team = -1;
     }
     return true;
 }
 
 ACTUAL_PLAYER *VIRTUAL_PLAYER::get_full_player() const
 {
-    VIRTUAL_MANAGER *manager = get_virtual_manager();
-    return manager ? manager->get_full_player(*this) : nullptr;
+    return ::get_full_player(*this);
 }
 
-// Every question goes to the pool anew: the full player he had may have been rebuilt for
-// someone else since.
+// Every question goes to the world upkeep anew: the full player he had may have been
+// refilled for someone else since.
 #define FORWARD_TO_FULL_PLAYER(type, operation, none)                                                    \
     type VIRTUAL_PLAYER::operation() const                                                               \
     {                                                                                                    \
@@ -215,13 +214,13 @@ uint8_t VIRTUAL_PLAYER::get_age(const QV_SHORT_DATE *date) const
 
 int32_t VIRTUAL_PLAYER::get_side_kind_for(const TEAM_CONTAINER *owner) const
 {
-    return side && owner && side->get_owner() == owner ? side->get_kind() : -1;
+    return team && owner && team->get_owner() == owner ? team->get_kind() : -1;
 }
 
 int16_t VIRTUAL_PLAYER::get_pre_season_fitness(bool as_percent) const
 {
     // Only a club side with a nation has a season to get fit for.
-    TEAM_CONTAINER *owner = side ? side->get_owner() : nullptr;
+    TEAM_CONTAINER *owner = team ? team->get_owner() : nullptr;
     const CLUB *club = owner && owner->is_club() ? static_cast<const CLUB *>(owner) : nullptr;
     if (!club || !club->get_nation())
         return full_fitness(as_percent);

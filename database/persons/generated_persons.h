@@ -19,42 +19,60 @@ public:
     bool is_virtual() const override { return true; }
 };
 
-// A light player: his kind flags and side only. Everything else about him is answered by
-// the full player the world upkeep builds for him from these, afresh whenever its pool
-// has moved on.
+// A light player: his position code, his team and a reference year only. Everything else
+// about him is answered by a full player the world upkeep derives from his identity on
+// demand, into one of a few reused objects.
 class VIRTUAL_PLAYER : public PLAYER
 {
 public:
+    // The position code: bits 0-1 the side (1 left, 2 centre, 3 right, 0 none), bits 2-4
+    // the line (1 goalkeeper, 2 defence, 3 midfield, 4 attack), then two age bits and the
+    // mark of a player his side does not need.
+    static constexpr uint8_t side_bits = 0x03;
+    static constexpr uint8_t line_shift = 2;
+    static constexpr uint8_t line_bits = 0x1C;
+    static constexpr uint8_t position_bits = side_bits | line_bits;
+    // Born 19 years before the reference year.
+    static constexpr uint8_t born_19_before = 0x20;
+    // Born 16 years before it.
+    static constexpr uint8_t born_16_before = 0x40;
+    static constexpr uint8_t unavailable = 0x80;
+
     VIRTUAL_PLAYER() = default;
 
-    // His kind flags and side index always; with whole set, the person part after them
+    // His position code and team index always; with whole set, the person part after them
     // and the type code before. False at the first failed read or write.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
-    // The side index becomes the side (none for an index the team table lacks).
+    // The team index becomes the team (none for an index the team table lacks).
     bool resolve(bool whole, DATABASE &database, bool host) override;
     void get_label_text(RAW_STRING &output) const override;
     bool is_virtual() const override { return true; }
 
-    uint8_t get_kind_flags() const { return kind_flags; }
-    void set_kind_flags(uint8_t flags) { kind_flags = flags; }
-    TEAM_BASE *get_side() const { return side; }
-    void set_side(TEAM_BASE *team)
+    uint8_t get_position_code() const { return position_code; }
+    void set_position_code(uint8_t code) { position_code = code; }
+    int32_t get_position_line() const { return (position_code & line_bits) >> line_shift; }
+    int32_t get_position_side() const { return position_code & side_bits; }
+    bool is_unavailable() const { return (position_code & unavailable) != 0; }
+    TEAM_BASE *get_team() const { return team; }
+    void set_team(TEAM_BASE *value)
     {
-        side = team;
-        stored_side = -1;
+        team = value;
+        stored_team = -1;
     }
-    // 0 stands for the current year taken down to a multiple of three.
-    int16_t get_generation_period() const { return generation_period; }
-    void set_generation_period(int16_t period) { generation_period = period; }
-    // The pool slot of the full player last built for him, -1 for none; the pool checks
-    // the unique id through it, so a slot the pool has since used or emptied is never
-    // taken for his.
-    int16_t get_full_player_slot() const { return full_player_slot; }
-    void set_full_player_slot(int16_t slot) const { full_player_slot = slot; }
+    // 0 stands for the current game year taken down to a multiple of three.
+    uint16_t get_reference_year() const { return reference_year; }
+    void set_reference_year(uint16_t year) { reference_year = year; }
+    // The full player last derived for him, which he does not own; the world upkeep checks
+    // the unique id it carries before trusting it, since it may since have been refilled
+    // for someone else.
+    ACTUAL_PLAYER *get_cached_full_player() const { return full_player; }
+    void set_cached_full_player(ACTUAL_PLAYER *player) const { full_player = player; }
 
-    // His full player from the world upkeep; none while it cannot build one.
+    // His full player from the world upkeep, to be used at once and not kept: the next
+    // question about another generated player may refill it. None only while there is no
+    // world upkeep.
     ACTUAL_PLAYER *get_full_player() const;
 
     // Answered by the full player; without one, as a player without data.
@@ -92,7 +110,7 @@ public:
     uint8_t get_attribute_7() const override;
     uint8_t get_kind_attribute() const override;
 
-    // The kind of his side when the owner owns it, else -1.
+    // The kind of his team when the owner owns it, else -1.
     int32_t get_side_kind_for(const TEAM_CONTAINER *owner) const override;
     // Short of fitness before his club's season, as much as the days left allow.
     int16_t get_fitness(bool as_percent) const override;
@@ -102,11 +120,12 @@ public:
 private:
     int16_t get_pre_season_fitness(bool as_percent) const;
 
-    uint8_t kind_flags = 0;
-    TEAM_BASE *side = nullptr;
-    int32_t stored_side = -1;
-    int16_t generation_period = 0;
-    mutable int16_t full_player_slot = -1;
+    uint8_t position_code = 0;
+    TEAM_BASE *team = nullptr;
+    // The team's table index a load read, until resolved.
+    int32_t stored_team = -1;
+    mutable ACTUAL_PLAYER *full_player = nullptr;
+    uint16_t reference_year = 0;
 };
 
 class YOUTH_PLAYER : public ACTUAL_PERSON, public PLAYER

@@ -544,7 +544,7 @@ SEEDS person_kinds_seeds()
     record_seed(1, retired, "\0\0");
     VIRTUAL_PLAYER generated;
     generated.set_unique_id(73);
-    generated.set_kind_flags(0x20);
+    generated.set_position_code(0x20);
     record_seed(2, generated, "\0\0");
     ACTUAL_PLAYER_AND_NON_PLAYER both;
     both.set_unique_id(74);

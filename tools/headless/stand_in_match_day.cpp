@@ -10,6 +10,7 @@
 #include "database/persons/player.h"
 #include "foundation/message.h"
 #include "game/game.h"
+#include "managers/virtual_manager.h"
 #include "match/match.h"
 #include "match/match_stats.h"
 
@@ -474,6 +475,12 @@ void STAND_IN_MATCH_DAY::settle_current_slot()
         if (!fixture || fixture->is_result() || fixture->date.get_value() != now.get_value() ||
             !fixture->home_team || !fixture->away_team)
             continue;
+        // Both sides are topped up with generated players before they play, as the match
+        // day does.
+        if (VIRTUAL_MANAGER *fillers = get_virtual_manager()) {
+            fillers->pick_squad(fixture->home_team, fixture);
+            fillers->pick_squad(fixture->away_team, fixture);
+        }
         RESULT result;
         result.init_from_fixture(*fixture);
         settle(result);

@@ -1,9 +1,10 @@
 // A stand-in for the match day while no match is played: at each fixture's kick-off slot
-// it settles the fixture by a result rule, files the match's statistics in the store as a
-// quick-simulated match's (each side's first eleven from its squad, the goals, a rating
-// each) and hands the result, which names them, to the competition manager; the
-// competitions then end their stages for the day, so that seasons run their course. It
-// takes the match day's place in the process table.
+// it tops both sides up with generated players, settles the fixture by a result rule,
+// files the match's statistics in the store as a quick-simulated match's (each side's
+// first eleven from its squad, the goals, a rating each) and hands the result, which
+// names them, to the competition manager; the competitions then end their stages for the
+// day, so that seasons run their course. It takes the match day's place in the process
+// table.
 #pragma once
 
 #include "match/matchday_manager.h"

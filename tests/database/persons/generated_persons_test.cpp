@@ -169,7 +169,7 @@ TEST(GeneratedPersons, AYouthPlayerHasNoNamesRecordsAndNoPlayingValues)
     EXPECT_EQ(player.get_current_ability(), 0);
 }
 
-TEST(GeneratedPersons, AGeneratedPlayerStreamsHisFlagsAndSideBeforeThePersonPart)
+TEST(GeneratedPersons, AGeneratedPlayerStreamsHisPositionCodeAndTeamBeforeThePersonPart)
 {
     DATABASE database;
     CLUB club;
@@ -177,8 +177,8 @@ TEST(GeneratedPersons, AGeneratedPlayerStreamsHisFlagsAndSideBeforeThePersonPart
     side->set_kind(2);
     database.get_table(table_ids::teams)->set_record(side, 1, true);
     VIRTUAL_PLAYER player;
-    player.set_kind_flags(0x60);
-    player.set_side(side);
+    player.set_position_code(0x60);
+    player.set_team(side);
     player.set_flags(0x08);
     player.set_index(4);
     player.set_unique_id(0x0A0B);
@@ -193,8 +193,8 @@ TEST(GeneratedPersons, AGeneratedPlayerStreamsHisFlagsAndSideBeforeThePersonPart
     VIRTUAL_PLAYER *loaded = dynamic_cast<VIRTUAL_PLAYER *>(persons->get_record(0));
     ASSERT_TRUE(loaded);
     ASSERT_TRUE(loaded->resolve(true, database, true));
-    EXPECT_EQ(loaded->get_side(), side);
-    EXPECT_EQ(loaded->get_kind_flags(), 0x60);
+    EXPECT_EQ(loaded->get_team(), side);
+    EXPECT_EQ(loaded->get_position_code(), 0x60);
     EXPECT_EQ(loaded->get_side_kind_for(&club), 2);
     CLUB other;
     EXPECT_EQ(loaded->get_side_kind_for(&other), -1);

@@ -19,6 +19,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
 #include "database/persons/scout_data.h"
 #include "foundation/random.h"
@@ -370,8 +371,14 @@ TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
                 const bool won = (s == 0) == home_won;
                 EXPECT_EQ(side.goals_for, won ? 1 : 0);
                 EXPECT_EQ(side.goals_against, won ? 0 : 1);
-                auto &squad = dynamic_cast<TEAM *>(sides[s])->get_players();
-                const int32_t eleven = std::min<int32_t>(squad.get_count(), 11);
+                // The generated players the side was topped up with before the match
+                // take no part in the stand-in's statistics.
+                auto &entries = dynamic_cast<TEAM *>(sides[s])->get_players();
+                std::vector<PLAYER *> squad;
+                for (int32_t e = 0; e < entries.get_count(); ++e)
+                    if (PLAYER *player = entries.get(e).get(); player && !player->is_virtual())
+                        squad.push_back(player);
+                const int32_t eleven = std::min<int32_t>(static_cast<int32_t>(squad.size()), 11);
                 ASSERT_GT(eleven, 0);
                 for (int32_t p = 0; p < MATCH_TEAM_STATS::player_count; ++p) {
                     const MATCH_PLAYER_STATS &player = side.players[p];
@@ -379,7 +386,7 @@ TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
                         EXPECT_EQ(player.person, -1) << p;
                         continue;
                     }
-                    EXPECT_EQ(player.person, squad.get(p).get()->get_index()) << p;
+                    EXPECT_EQ(player.person, squad[static_cast<size_t>(p)]->get_index()) << p;
                     EXPECT_EQ(player.rating, won ? 7 : 5);
                     EXPECT_EQ(player.goals, won && p == eleven - 1 ? 1 : 0);
                     EXPECT_EQ(player.goals_conceded, !won && p == 0 ? 1 : 0);
@@ -395,6 +402,103 @@ TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
     ASSERT_TRUE(again.load("stored")) << again.get_failure();
     EXPECT_EQ(stored_matches(), before);
     EXPECT_EQ(std::count(before.begin(), before.end(), "none"), 0);
+}
+
+// Every side's generated players in squad order, one line per side that has any: the
+// side's unique id, then each player's unique id and position code.
+std::vector<std::string> generated_players()
+{
+    std::vector<std::string> lines;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; teams && i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (!team)
+            continue;
+        std::string line;
+        for (int32_t p = 0; p < team->get_players().get_count(); ++p)
+            if (const auto *filler = dynamic_cast<const VIRTUAL_PLAYER *>(team->get_players().get(p).get()))
+                line += " " + std::to_string(filler->get_unique_id()) + ":" +
+                        std::to_string(filler->get_position_code());
+        if (!line.empty())
+            lines.push_back(std::to_string(team->get_unique_id()) + line);
+    }
+    return lines;
+}
+
+TEST_F(Headless, SidesGetGeneratedPlayersBeforeTheirFixturesAndASaveKeepsThem)
+{
+    std::vector<std::string> before;
+    {
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        // No side has generated players until it plays.
+        EXPECT_TRUE(generated_players().empty());
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        ASSERT_GT(driver.get_settled_count(), 0);
+
+        // Every side that played the first round was filled to a squad of 22 by position,
+        // its real players counted first: a side with none has two in each group and four
+        // centre defenders, centre midfielders and attackers. They are 19 in a running
+        // division and 17 to 30 outside one, and none stands down on the day he plays.
+        std::unique_ptr<FIXTURE_LIST> played(get_comp_manager()->collect_fixtures(
+            at(day(1, 1, 2002), 0), get_database()->get_current_date(), true, nullptr, nullptr, false, -1, -1));
+        ASSERT_TRUE(played);
+        const std::vector<int32_t> full_squad = {0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 4, 2, 0, 2, 4, 2, 4};
+        int32_t sides = 0;
+        int32_t without_players = 0;
+        int32_t short_of_players = 0;
+        for (int32_t i = 0; i < played->get_count(); ++i) {
+            for (TEAM_BASE *side : {played->get(i)->home_team, played->get(i)->away_team}) {
+                auto *team = dynamic_cast<TEAM *>(side);
+                ASSERT_NE(team, nullptr);
+                const bool running = team->get_division() && team->get_division()->is_active(true);
+                std::vector<int32_t> counts(17, 0);
+                int32_t real = 0;
+                for (int32_t p = 0; p < team->get_players().get_count(); ++p) {
+                    const PLAYER *player = team->get_players().get(p).get();
+                    ASSERT_NE(player, nullptr);
+                    const auto *filler = dynamic_cast<const VIRTUAL_PLAYER *>(player);
+                    if (!filler) {
+                        ++real;
+                        continue;
+                    }
+                    EXPECT_EQ(filler->get_position_code() & 0xE0, running ? 0x20 : 0) << team->get_unique_id();
+                    const int32_t born = filler->get_date_of_birth().get_year();
+                    if (running) {
+                        EXPECT_EQ(born, 2001 - 19);
+                    } else {
+                        EXPECT_GE(born, 2001 - 30);
+                        EXPECT_LE(born, 2001 - 17);
+                    }
+                    ++counts[filler->get_position_code() & 0x1F];
+                }
+                EXPECT_GE(team->get_players().get_count(), 22) << team->get_unique_id();
+                if (real == 0) {
+                    EXPECT_EQ(counts, full_squad) << team->get_unique_id();
+                    ++without_players;
+                } else if (real < 22) {
+                    // Topped up past 22 only by the group it was filling.
+                    EXPECT_LT(team->get_players().get_count(), 22 + 6) << team->get_unique_id();
+                    ++short_of_players;
+                }
+                ++sides;
+            }
+        }
+        EXPECT_EQ(sides, 2 * driver.get_settled_count());
+        EXPECT_GT(without_players, 0);
+        EXPECT_GT(short_of_players, 0);
+        before = generated_players();
+        ASSERT_TRUE(driver.save("topped_up")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("topped_up")) << again.get_failure();
+    EXPECT_EQ(generated_players(), before);
+    ASSERT_TRUE(again.save("topped_up_again")) << again.get_failure();
+    const BYTES first = file_bytes(saved("topped_up"));
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == file_bytes(saved("topped_up_again")));
 }
 
 TEST_F(Headless, ALoadedGameSettlesByReputationAsTheGameThatWasSaved)
