@@ -16,6 +16,9 @@ const char *const file_names[FONT_TABLE::font_count] = {
 
 // Built empty at start-up, each loaded when first asked for.
 OUTLINE_FONT own_fonts[FONT_TABLE::font_count];
+// A font whose file could not be read is not tried again: it would be looked for at
+// every measure of every word.
+bool load_tried[FONT_TABLE::font_count];
 OUTLINE_FONT *test_fonts[FONT_TABLE::font_count];
 
 bool is_index(int32_t index)
@@ -32,7 +35,8 @@ OUTLINE_FONT *FONT_TABLE::get_font(int32_t index)
     if (test_fonts[index])
         return test_fonts[index];
     OUTLINE_FONT *font = &own_fonts[index];
-    if (!font->is_loaded()) {
+    if (!load_tried[index] && !font->is_loaded()) {
+        load_tried[index] = true;
         FOLDER folder;
         if (folder.set_standard(FOLDER::qvos_data_folder) && folder.enter_subfolder("fonts"))
             font->load(folder, FILE_NAME(file_names[index]));

@@ -11,8 +11,8 @@ class FONT_TABLE
 public:
     static constexpr int32_t font_count = 39;
 
-    // The font of an index 0-38, loaded when it can be (a font that failed to load is
-    // tried again on the next request); null for any other index.
+    // The font of an index 0-38, loaded on its first request (a font that failed to load
+    // then measures 0 for the rest of the run); null for any other index.
     static OUTLINE_FONT *get_font(int32_t index);
     // The file name of an index's font; null outside 0-38.
     static const char *get_file_name(int32_t index);

@@ -5,6 +5,7 @@
 #include "foundation/text_fonts.h"
 #include "foundation/typed_value.h"
 #include "platform/font_table.h"
+#include "platform/host/host_clipboard.h"
 #include "platform/outline_font.h"
 #include "screen_framework/skin_text_settings.h"
 
@@ -386,6 +387,43 @@ TEST_F(MultiLineString, EditingAndPositionsStayInsideTheText)
     EXPECT_EQ(text_of(text.get_text()), " cd e");
     text.delete_range(3, 1);
     EXPECT_EQ(text_of(text.get_text()), " cd e");
+}
+
+TEST_F(MultiLineString, CopiesAndPastesThroughTheClipboard)
+{
+    // A clipboard in memory in place of the system's, which needs a running display.
+    std::string clipboard;
+    const host::CLIPBOARD_BACKEND backend = {
+        [](void *context) { return !static_cast<std::string *>(context)->empty(); },
+        [](std::string &utf8, void *context) {
+            utf8 = *static_cast<std::string *>(context);
+            return !utf8.empty();
+        },
+        [](const char *utf8, void *context) {
+            *static_cast<std::string *>(context) = utf8;
+            return true;
+        },
+        &clipboard,
+    };
+    host::set_clipboard_backend(&backend);
+
+    COUNTED_STRING text;
+    text.set_text(RAW_STRING("ab cd"));
+    const RECTANGLE box(0, 0, 100, 20);
+    text.draw(nullptr, box, true, nullptr);
+    // Copying changes nothing, so nothing is wrapped again.
+    text.copy_range_to_clipboard(3, 4);
+    EXPECT_EQ(clipboard, "cd");
+    text.draw(nullptr, box, true, nullptr);
+    EXPECT_EQ(text.wraps, 1);
+
+    // A position past the end pastes at the end; the text stays shorter than the maximum.
+    EXPECT_EQ(text.paste_from_clipboard(40, 20), 2);
+    EXPECT_EQ(text.paste_from_clipboard(-1, 9), 1);
+    EXPECT_EQ(text_of(text.get_text()), "cab cdcd");
+    text.draw(nullptr, box, true, nullptr);
+    EXPECT_EQ(text.wraps, 2);
+    host::set_clipboard_backend(nullptr);
 }
 
 // A text in a font that measures nothing, such as one outside the font table.
