@@ -62,6 +62,8 @@
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
 #include "match/tactics_info.h"
+#include "news/news_filter.h"
+#include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
@@ -2314,6 +2316,26 @@ SEEDS welsh_cup_losers_seeds()
             body(-1, {}), std::string(1, char(2))};
 }
 
+// ---- news_filter: a news filter as write_persistent stores it.
+
+SEEDS news_filter_seeds()
+{
+    register_filter_classes();
+    SEEDS seeds;
+    NEWS_FILTER plain(RAW_STRING("Everything"), 0, 0);
+    NEWS_FILTER cups(RAW_STRING("Comp\xE9titions"), 1, 1);
+    cups.add_rule(new NEWS_CATEGORY_FILTER_RULE(0));
+    auto *negated = new NEWS_CATEGORY_FILTER_RULE(3);
+    negated->negate = 1;
+    cups.add_rule(negated);
+    for (const NEWS_FILTER *filter : {&plain, &cups}) {
+        BYTE_STREAM out;
+        write_persistent(*filter, out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2376,6 +2398,7 @@ int main(int argc, char **argv)
         {"comp_hosts", comp_hosts_seeds},
         {"league_cup_entrants", league_cup_entrants_seeds},
         {"welsh_cup_losers", welsh_cup_losers_seeds},
+        {"news_filter", news_filter_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
