@@ -17,7 +17,7 @@
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
 #include "database/persons/relationship.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/job.h"
 #include "foundation/random.h"
-#include "managers/transfer_offer.h"
+#include "managers/transfers/transfer_offer.h"
 
 #include <gtest/gtest.h>
 
@@ -322,10 +322,14 @@ TEST_F(Judgements, SaleFeesAndOfferJudgement)
     EXPECT_EQ(finance.judge_offer_for_player(nullptr), 0);
     EXPECT_EQ(finance.judge_offer_for_player(&offer), 0);
     offer.set_person(&player);
-    offer.set_holding_club(&club);
-    offer.set_offered_fee(-1);
+    offer.set_fee(-1);
+    // Without a contract he is held by no club.
+    EXPECT_EQ(finance.judge_offer_for_player(&offer), 0);
+    auto *held = new FULL_CONTRACT;
+    held->set_employer(&club);
+    player.add_contract(held);
     EXPECT_EQ(finance.judge_offer_for_player(&offer), 1);
-    offer.set_offered_fee(2000000000);
+    offer.set_fee(2000000000);
     EXPECT_EQ(finance.judge_offer_for_player(&offer), 0); // the chairman's figure is only 15
     chairman.p = 16;
     chairman.a7 = 5;
