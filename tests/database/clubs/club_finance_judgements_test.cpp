@@ -250,8 +250,9 @@ TEST_F(Judgements, RevenueShareByStateAndChairman)
         owner.get_teams().add(&side);
         CHAIRMAN chairman;
         chairman.p = 7;
-        if (c.chairman)
+        if (c.chairman) {
             ASSERT_TRUE(owner.add_person(&chairman, job_codes::chairman, nullptr, nullptr, 255));
+        }
         CLUB_FINANCE finance(&owner, c.balance);
         EXPECT_EQ(finance.update_revenue_share(), c.share) << c.balance << " " << c.chairman;
         EXPECT_EQ(finance.revenue_share, c.share);
@@ -323,11 +324,9 @@ TEST_F(Judgements, SaleFeesAndOfferJudgement)
     EXPECT_EQ(finance.judge_offer_for_player(&offer), 0);
     offer.set_person(&player);
     offer.set_fee(-1);
-    // Without a contract he is held by no club.
-    EXPECT_EQ(finance.judge_offer_for_player(&offer), 0);
-    auto *held = new FULL_CONTRACT;
-    held->set_employer(&club);
-    player.add_contract(held);
+    // The club that employs him holds him.
+    ASSERT_NE(offer.get_holding_club(), nullptr);
+    EXPECT_EQ(offer.get_holding_club()->get_club(), &club);
     EXPECT_EQ(finance.judge_offer_for_player(&offer), 1);
     offer.set_fee(2000000000);
     EXPECT_EQ(finance.judge_offer_for_player(&offer), 0); // the chairman's figure is only 15
