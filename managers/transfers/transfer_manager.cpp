@@ -158,7 +158,11 @@ void TRANSFER_MANAGER::schedule_offer(TRANSFER_OFFER *offer, const QV_DATE &due)
     }
     if (slot == ring_position) {
         todays_offers.add(offer);
-        sort_todays_offers(next_todays_offer < 0 ? 0 : next_todays_offer);
+        // An offer rescheduled while it is processed leaves its own entry where it is:
+        // sorted back with the rest, it would put a waiting offer in the place the pass is
+        // about to step past.
+        const int32_t from = processing_offer >= 0 ? processing_offer + 1 : std::max(next_todays_offer, 0);
+        sort_todays_offers(from);
     }
 }
 
@@ -231,7 +235,9 @@ void TRANSFER_MANAGER::process_due_offers(const QV_DATE &now)
             // next tick looks at it again.
             if (!is_due(offer->get_due_date(), now))
                 return;
+            processing_offer = next_todays_offer;
             process_due_offer(offer);
+            processing_offer = -1;
             // The saved form of today's offers relies on the first entry being emptied
             // after each offer processed, whichever entry that was.
             if (todays_offers.get_count() > 0)

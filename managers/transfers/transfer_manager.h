@@ -160,6 +160,8 @@ private:
     // Points into offers; emptied at each new day.
     STEP_ARRAY<TRANSFER_OFFER *, int32_t, 100> todays_offers;
     int32_t next_todays_offer = 0;
+    // The entry of today's offers being processed, -1 between offers.
+    int32_t processing_offer = -1;
     TRANSFER_RULES *default_rules = nullptr;
     DEL_STEP_ARRAY<WORK_PERMIT_DECISION_DATE *, int16_t, 30> work_permit_decisions;
     DEL_ARRAY<CURRENT_TRANSFER_DRAFT *, int8_t> current_drafts;

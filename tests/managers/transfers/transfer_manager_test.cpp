@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
     {
         log.push_back("offer " + std::to_string(offer->get_offer_id()));
         processed.push_back(offer);
+        if (on_process)
+            on_process(offer);
     }
     void decide_work_permit(WORK_PERMIT_DECISION_DATE *decision) override
     {
@@ -51,6 +55,8 @@ public:
     }
     void close_transfer_year() override { log.push_back("year closed"); }
 
+    // What the offer's processing does besides being recorded.
+    std::function<void(TRANSFER_OFFER *)> on_process;
     std::vector<std::string> log;
     std::vector<TRANSFER_OFFER *> processed;
     std::vector<PAYMENT> payments;
@@ -196,6 +202,11 @@ TEST_F(TransferClock, OffersDueTogetherGoInDueOrderAndByNumber)
     // The undated offer is passed over; the copy of the rescheduled one is passed over as
     // the offer just processed.
     EXPECT_EQ(manager.log, (std::vector<std::string>{"offer 3", "offer 5", "offer 1"}));
+    // Each processed offer empties the first entry, the undated offer's, and leaves its own.
+    const auto &today = manager.get_todays_offers();
+    EXPECT_EQ(today.get(0), nullptr);
+    EXPECT_EQ(today.get(1), first);
+    EXPECT_EQ(today.get(today.get_count() - 1), late);
 
     // Two ticks at time code 0 on one date move the ring once.
     tick(moment(2004, 41, 0));
@@ -378,4 +389,34 @@ TEST_F(TransferClock, APersonKnowsOfAnAgreedMoveAndWithdrawsHisPendingOffers)
     EXPECT_EQ(player.get_contract_offer_count(), 0);
     EXPECT_EQ(agreed->get_state(), offer_states::withdrawn);
     EXPECT_EQ(agreed->get_due_date().get_value(), moment(2004, 60, 30).get_value());
+}
+
+TEST_F(TransferClock, AnOfferRescheduledForLaterTodayLeavesTheNextOfferInItsPlace)
+{
+    manager.set_last_day(QV_SHORT_DATE(90, 2004));
+    database.set_current_date(moment(2004, 90, 0));
+    TRANSFER_OFFER *answered = file_offer(1);
+    TRANSFER_OFFER *waiting = file_offer(2);
+    // A counter-offer carries the number of the offer it answers and a later serial.
+    auto counter = std::make_unique<TRANSFER_OFFER>();
+    counter->set_offer_id(2);
+    counter->set_serial(9);
+    waiting->set_serial(4);
+    manager.schedule_offer(counter.get(), moment(2004, 90, 4));
+    manager.schedule_offer(answered, moment(2004, 90, 3));
+    manager.schedule_offer(waiting, moment(2004, 90, 4));
+    // Its first processing looks at the answered offer again three quarter-hours on.
+    manager.on_process = [&](TRANSFER_OFFER *offer) {
+        if (offer == answered && manager.processed.size() == 1)
+            manager.schedule_offer(offer, moment(2004, 90, 8));
+    };
+    tick(moment(2004, 90, 5));
+    ASSERT_EQ(manager.processed.size(), 3u);
+    EXPECT_EQ(manager.processed[1], waiting) << "equal due times go by number, then serial";
+    EXPECT_EQ(manager.processed[2], counter.get());
+    tick(moment(2004, 90, 8));
+    EXPECT_EQ(manager.processed.size(), 3u);
+    tick(moment(2004, 90, 9));
+    ASSERT_EQ(manager.processed.size(), 4u);
+    EXPECT_EQ(manager.processed[3], answered);
 }
