@@ -43,9 +43,10 @@ bool TRANSFER_OFFER::setup(PERSON *new_person, TEAM_BASE *team, int32_t new_fee)
         const ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
         new_fee = 0;
         if (player && !(league && (league->get_transfer_flags() & comp_flags::league_contracts))) {
+            // His value as his club sees it, without a release clause's cap.
             const TEAM_CONTAINER *own = person->get_club();
-            new_fee = std::min(player->get_transfer_value(own, true, -1),
-                               player->get_transfer_fee_value(club_of(own), nullptr, nullptr, 0, 1));
+            new_fee = std::min(player->get_transfer_value(own, false, -1),
+                               player->get_transfer_fee_value(club_of(own), nullptr, nullptr, 1, 1));
         }
     }
     fee = new_fee;

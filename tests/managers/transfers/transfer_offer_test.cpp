@@ -39,6 +39,7 @@ public:
     uint8_t get_player_band() const override { return band; }
     int32_t get_transfer_value(const TEAM_CONTAINER *club, bool capped, int32_t hint) const override
     {
+        asked_capped = capped;
         return value;
     }
     int32_t get_transfer_fee_value(const CLUB *holding, const CLUB *buying, uint16_t *reasons, uint8_t options,
@@ -50,6 +51,7 @@ public:
     uint8_t band = 2;
     int32_t value = 900000;
     int32_t fee_value = 700000;
+    mutable bool asked_capped = true;
 };
 
 // An offer whose add-ons the test sets, standing for the kinds that carry them.
@@ -310,6 +312,7 @@ TEST_F(TransferOffers, SetUpFindsTheDefaultFeeAndJudgesThePerson)
     TRANSFER_OFFER offer;
     EXPECT_FALSE(offer.setup(player, buyer, -1));
     EXPECT_EQ(offer.get_fee(), 700000) << "the smaller of his value and the fee value";
+    EXPECT_FALSE(player->asked_capped) << "his value is not cut to a release clause";
     EXPECT_EQ(offer.get_person(), player);
     EXPECT_EQ(offer.get_buying_team(), buyer);
     EXPECT_EQ(offer.get_unsuitable(), 1);
