@@ -27,7 +27,7 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/tactics_manager.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 #include "match/match_stats.h"
 #include "news/kinds/squad_selection_news.h"
 #include "news/news.h"

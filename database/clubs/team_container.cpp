@@ -4,6 +4,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/transfer_rules.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -1506,6 +1507,29 @@ RULE_GROUP *TEAM_CONTAINER::get_container_rule_group() const
         return nation->get_rule_group();
     const CLUB *club = dynamic_cast<const CLUB *>(this);
     return club ? club->get_rule_group() : nullptr;
+}
+
+namespace {
+
+TRANSFER_RULES *container_transfer_rules(const TEAM_CONTAINER &container)
+{
+    const RULE_GROUP *group = container.get_container_rule_group();
+    const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+    return settings ? settings->get_transfer_rules() : nullptr;
+}
+
+} // namespace
+
+uint8_t TEAM_CONTAINER::get_rules_season_month() const
+{
+    TRANSFER_RULES *rules = container_transfer_rules(*this);
+    return rules ? rules->get_close_season_month() : 5;
+}
+
+uint8_t TEAM_CONTAINER::get_rules_flag() const
+{
+    const TRANSFER_RULES *rules = container_transfer_rules(*this);
+    return rules ? rules->get_default_flag() : 1;
 }
 
 void TEAM_CONTAINER::get_season_start_date(QV_SHORT_DATE &output) const

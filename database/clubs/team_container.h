@@ -154,6 +154,10 @@ public:
     // The rule group whose season the container follows: a club's through the rule-group
     // manager, a nation's own (else its continent's).
     RULE_GROUP *get_container_rule_group() const;
+    // Through that group's transfer rules: the month their close season sets (5 without
+    // rules), and their option byte (1 without rules).
+    uint8_t get_rules_season_month() const;
+    uint8_t get_rules_flag() const;
     // The group's season, else 1 July of this year to 21 June of the next.
     void get_season_start_date(QV_SHORT_DATE &output) const;
     void get_season_end_date(QV_SHORT_DATE &output) const;

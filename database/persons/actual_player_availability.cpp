@@ -16,7 +16,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/player_ban.h"
 #include "database/persons/relationship.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 #include <bit>
 #include <memory>

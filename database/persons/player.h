@@ -100,6 +100,13 @@ public:
     // The side he turns out for today.
     virtual TEAM_BASE *get_match_team() const { return nullptr; }
     virtual bool is_transfer_listed() const { return false; }
+    // The fee the holding club would want for him, in view of the buying club (none: any);
+    // reasons (when given) gets why. 0 until fees are valued.
+    virtual int32_t get_transfer_fee_value(const CLUB *holding, const CLUB *buying, uint16_t *reasons,
+                                           uint8_t options, uint8_t youth) const
+    {
+        return 0;
+    }
     // How well he would fit the club's squad at the status; 0 until squads are judged.
     virtual int32_t get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const { return 0; }
     virtual bool is_loan_listed() const { return false; }

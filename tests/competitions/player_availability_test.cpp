@@ -17,7 +17,7 @@
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
 #include "database/persons/relationship.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -219,8 +219,9 @@ TEST_F(PlayerAvailability, ALoanDecidesWhetherHePlaysHisParentClubAndTheCups)
         uint8_t reason = 0;
         EXPECT_EQ(player.get_availability(side, QV_SHORT_DATE(99, 2001), &match, reason, nullptr), c.available)
             << int(c.setting) << " " << c.comp->get_unique_id();
-        if (!c.available)
+        if (!c.available) {
             EXPECT_EQ(reason, 3);
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/team_container.h"
 #include "database/clubs/transfer_info.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 #include "match/match_stats.h"
 
 #include <gtest/gtest.h>

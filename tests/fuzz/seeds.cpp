@@ -12,6 +12,7 @@
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 #include "match_side_world.h"
+#include "offer_world.h"
 #include "people_world.h"
 
 #include "../database/world_fixture.h"
@@ -79,6 +80,7 @@
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/team_container.h"
 #include "foundation/cash.h"
+#include "managers/transfers/transfer_offer.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -2336,6 +2338,39 @@ SEEDS news_filter_seeds()
     return seeds;
 }
 
+// ---- transfer_offer: places of a stored list of offers (a kind byte, then the offer),
+// written by the offers themselves over the small offer world.
+
+SEEDS transfer_offer_seeds()
+{
+    DATABASE database;
+    fuzz::build_offer_world(database);
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    BYTE_STREAM all;
+    SEEDS seeds;
+    for (uint8_t kind = 1; kind <= 9; ++kind) {
+        std::unique_ptr<TRANSFER_OFFER> offer(create_transfer_offer(kind));
+        offer->set_person(dynamic_cast<PERSON *>(persons->get_record(kind % 2)));
+        offer->set_buying_team(dynamic_cast<TEAM_BASE *>(teams->get_record(kind % 2)));
+        offer->set_fee(100000 * kind);
+        offer->set_offer_id(kind);
+        offer->set_fit_rating(2500);
+        BYTE_STREAM one;
+        write_transfer_offer_entry(offer.get(), one);
+        write_transfer_offer_entry(offer.get(), all);
+        write_transfer_offer_entry(nullptr, all);
+        seeds.emplace_back(one.bytes.begin(), one.bytes.end());
+    }
+    seeds.emplace_back(all.bytes.begin(), all.bytes.end());
+    // A version-2 place, without its rating, and a kind no offer has.
+    std::string old = seeds[0];
+    old[1] = 2;
+    seeds.push_back(old.substr(0, old.size() - 4));
+    seeds.push_back(std::string(1, char(10)) + old.substr(1));
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2399,6 +2434,7 @@ int main(int argc, char **argv)
         {"league_cup_entrants", league_cup_entrants_seeds},
         {"welsh_cup_losers", welsh_cup_losers_seeds},
         {"news_filter", news_filter_seeds},
+        {"transfer_offer", transfer_offer_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
