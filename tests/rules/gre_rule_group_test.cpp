@@ -1,6 +1,6 @@
 #include "calendar_dates.h"
-#include "competitions/comp_records.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
@@ -95,7 +95,10 @@ protected:
         return comp;
     }
 
-    COMP *comp(int32_t id) { return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id)); }
+    COMP *comp(int32_t id)
+    {
+        return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
+    }
 
     TEAM *add_club(COMP *division, int16_t reputation)
     {
@@ -206,9 +209,9 @@ TEST_F(GreeceRules, BindingGivesGreecesSettingsRuleSetsAndTransferRules)
     const auto &reserves = settings->get_reserve_leagues().definitions;
     ASSERT_EQ(reserves.get_count(), 1);
     const RESERVE_LEAGUE_INFO *info = reserves.get(0);
-    EXPECT_EQ(std::vector<int>({info->kind, info->reserve_kind, info->matches_per_team, info->teams_per_league,
-                                info->weekday, info->kick_off, info->first_date[0], info->first_date[1],
-                                info->last_date[0], info->last_date[1]}),
+    EXPECT_EQ(std::vector<int>({info->kind, info->reserve_kind, info->matches_per_team,
+                                info->teams_per_league, info->weekday, info->kick_off, info->first_date[0],
+                                info->first_date[1], info->last_date[0], info->last_date[1]}),
               (std::vector<int>{2, 3, 22, 12, 7, 1200, 27, 7, 20, 4}));
 
     // Squads are registered; at most five non-EU players in a match squad.
@@ -251,7 +254,9 @@ TEST_F(GreeceRules, BindingGivesGreecesSettingsRuleSetsAndTransferRules)
     {
         int32_t id;
         int16_t minimum, maximum;
-    } limits[] = {{gre_ids::top_division, 16, 16}, {gre_ids::second_division, 16, 16}, {gre_ids::regional_pool, 90, -1}};
+    } limits[] = {{gre_ids::top_division, 16, 16},
+                  {gre_ids::second_division, 16, 16},
+                  {gre_ids::regional_pool, 90, -1}};
     for (const auto &limit : limits) {
         const DIVISION_MIN_COUNT &entry = counts.by_comp.get(comp(limit.id)->get_index());
         EXPECT_EQ(entry.minimum, limit.minimum) << limit.id;
@@ -275,7 +280,9 @@ TEST_F(GreeceRules, TheCupStartsLateInJulyAndTheLeaguesWithTheSeason)
         delete made;
     }
     group.get_comps().clear(false, true);
-    const auto last_day = [](int32_t d, int32_t m) { return static_cast<int32_t>(day(d, m, 2003).get_value()); };
+    const auto last_day = [](int32_t d, int32_t m) {
+        return static_cast<int32_t>(day(d, m, 2003).get_value());
+    };
     // Day 205: 24 July in a leap year, 25 July otherwise.
     EXPECT_EQ(found, (std::vector<std::vector<int32_t>>{{129650, 0, 0, 2, -1, 0, last_day(30, 6)},
                                                         {129651, 1, 1, 2, -1, 0, last_day(30, 6)},
@@ -294,10 +301,17 @@ TEST_F(GreeceRules, DivisionsPlayOnSundaysAroundTheirBreaks)
         uint8_t flags, promotion, upper_playoff, lower_playoff, relegation;
         std::vector<uint8_t> fates;
         int32_t tv_slots, final_dates_left_out;
-    } cases[] = {{top, 1, 0, 0, 1, 2, {fate_action_types::relegation}, 2, 0},
-                 {second, 19, 2, 1, 1, 2,
-                  {fate_action_types::qualification, fate_action_types::promotion, fate_action_types::relegation},
-                  0, 0}};
+    } cases[] = {
+        {top, 1, 0, 0, 1, 2, {fate_action_types::relegation}, 2, 0},
+        {second,
+         19,
+         2,
+         1,
+         1,
+         2,
+         {fate_action_types::qualification, fate_action_types::promotion, fate_action_types::relegation},
+         0,
+         0}};
     // The spells without rounds in the season 2002-03; the second division has a sixth.
     const std::pair<QV_SHORT_DATE, QV_SHORT_DATE> breaks[] = {
         {day(7, 10, 2002), day(26, 10, 2002)}, {day(11, 11, 2002), day(23, 11, 2002)},
@@ -323,7 +337,8 @@ TEST_F(GreeceRules, DivisionsPlayOnSundaysAroundTheirBreaks)
         EXPECT_EQ(fates, c.fates) << is_top;
         if (!is_top) {
             // The fourteenth is sent to a play-out that nothing builds.
-            const auto *out = dynamic_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(settings->get_fate_actions().get(0));
+            const auto *out =
+                dynamic_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(settings->get_fate_actions().get(0));
             ASSERT_NE(out, nullptr);
             EXPECT_EQ(out->fate_code, row_fates::lower_playoff);
             EXPECT_EQ(out->next_stage.stage_name_id, 24);
@@ -497,8 +512,8 @@ TEST_F(GreeceRules, CupRoundsFollowOneAnotherAndTheFinalIsChosenByTheCup)
         // Each later round is drawn at 15:00 the day after the last leg of the one before.
         if (i > 0) {
             const CUP_ROUND *before = settings->get_round(i - 1);
-            EXPECT_EQ(day_value(round->draw_date),
-                      day_value(before->match_date.add_days(static_cast<int16_t>(before->days_between_legs + 1))))
+            EXPECT_EQ(day_value(round->draw_date), day_value(before->match_date.add_days(
+                                                       static_cast<int16_t>(before->days_between_legs + 1))))
                 << i;
             EXPECT_EQ(round->draw_date.get_time_code(), 1500) << i;
         }

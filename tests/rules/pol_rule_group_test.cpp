@@ -1,6 +1,6 @@
 #include "calendar_dates.h"
-#include "competitions/comp_records.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
@@ -100,7 +100,10 @@ protected:
         return comp;
     }
 
-    COMP *comp(int32_t id) { return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id)); }
+    COMP *comp(int32_t id)
+    {
+        return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
+    }
 
     TEAM *add_club(COMP *division, int16_t reputation)
     {
@@ -220,7 +223,8 @@ TEST_F(PolandRules, BindingGivesPolandsSettingsRuleSetsAndTransferRules)
         EXPECT_EQ(info->last_level, -1) << i;
         EXPECT_EQ(info->weekday, 7) << i;
         EXPECT_EQ(info->kick_off, 1200) << i;
-        EXPECT_EQ(std::vector<int>({info->first_date[0], info->first_date[1], info->last_date[0], info->last_date[1]}),
+        EXPECT_EQ(std::vector<int>(
+                      {info->first_date[0], info->first_date[1], info->last_date[0], info->last_date[1]}),
                   (std::vector<int>{5, 7, 26, 4}))
             << i;
     }
@@ -288,8 +292,9 @@ TEST_F(PolandRules, BindingGivesPolandsSettingsRuleSetsAndTransferRules)
 // the season 2003-04, though 2003 itself is no leap year.
 TEST_F(PolandRules, FebruaryWindowEndsOnTheLastDayOfTheSeasonsFebruary)
 {
-    for (const auto &[season, days] : {std::pair<uint16_t, int32_t>{2002, 27}, std::pair<uint16_t, int32_t>{2003, 28},
-                                       std::pair<uint16_t, int32_t>{2004, 27}}) {
+    for (const auto &[season, days] :
+         {std::pair<uint16_t, int32_t>{2002, 27}, std::pair<uint16_t, int32_t>{2003, 28},
+          std::pair<uint16_t, int32_t>{2004, 27}}) {
         POL_TRANSFER_RULES rules;
         rules.setup_for_year(season);
         const TRANSFER_WINDOW *february = rules.get_window(2);
@@ -305,12 +310,15 @@ TEST_F(PolandRules, FebruaryWindowEndsOnTheLastDayOfTheSeasonsFebruary)
         int32_t window;
         bool start;
         QV_SHORT_DATE date;
-    } days[] = {{0, true, day(28, 5, 2000)}, {0, false, day(21, 7, 2000)}, {1, true, day(1, 7, 2000)},
+    } days[] = {{0, true, day(28, 5, 2000)},
+                {0, false, day(21, 7, 2000)},
+                {1, true, day(1, 7, 2000)},
                 {1, false, day(31, 8, 2000)}};
     for (const auto &d : days) {
         const TRANSFER_WINDOW *window = template_season.get_window(d.window);
         const int16_t at = d.start ? window->start_day : window->end_day;
-        EXPECT_EQ(TRANSFER_RULES::day_to_date(at).get_value(), d.date.get_value()) << d.window << " " << d.start;
+        EXPECT_EQ(TRANSFER_RULES::day_to_date(at).get_value(), d.date.get_value())
+            << d.window << " " << d.start;
     }
 }
 
@@ -353,9 +361,23 @@ TEST_F(PolandRules, TablesPlacesFollowTheSeason)
     } cases[] = {
         {2002, true, 16, 1, 0, 0, 2, 3, {fate_action_types::qualification, fate_action_types::relegation}},
         {2003, true, 14, 1, 0, 0, 2, 2, {fate_action_types::qualification, fate_action_types::relegation}},
-        {2002, false, 18, 3, 1, 2, 0, 6,
+        {2002,
+         false,
+         18,
+         3,
+         1,
+         2,
+         0,
+         6,
          {fate_action_types::qualification, fate_action_types::promotion, fate_action_types::relegation}},
-        {2003, false, 18, 3, 2, 2, 4, 4,
+        {2003,
+         false,
+         18,
+         3,
+         2,
+         2,
+         4,
+         4,
          {fate_action_types::qualification, fate_action_types::promotion, fate_action_types::relegation}},
     };
     POL_FIRST *top = make<POL_FIRST>();
@@ -376,7 +398,8 @@ TEST_F(PolandRules, TablesPlacesFollowTheSeason)
         ASSERT_EQ(settings->get_tie_rules().get_count(), 3);
         EXPECT_EQ(std::vector<uint8_t>({settings->get_tie_rules().get(0), settings->get_tie_rules().get(1),
                                         settings->get_tie_rules().get(2)}),
-                  (std::vector<uint8_t>{tie_rules::head_to_head, tie_rules::goal_difference, tie_rules::goals_scored}));
+                  (std::vector<uint8_t>{tie_rules::head_to_head, tie_rules::goal_difference,
+                                        tie_rules::goals_scored}));
         std::vector<uint8_t> fates;
         for (int32_t i = 0; i < settings->get_fate_actions().get_count(); ++i)
             fates.push_back(settings->get_fate_actions().get(i)->get_type());
@@ -455,8 +478,8 @@ TEST_F(PolandRules, PlayOffSettingsGiveEachSideItsPlaceInItsOwnDivision)
             fates.push_back({fate->side, fate->target ? fate->target->get_unique_id() : -1, fate->stage_index,
                              fate->new_fate});
         }
-        EXPECT_EQ(fates, (std::vector<std::vector<int32_t>>{{0, 129558, 0, 6}, {0, 129559, 0, 1}, {1, 129558, 0, 4},
-                                                            {1, 129559, 0, 6}}));
+        EXPECT_EQ(fates, (std::vector<std::vector<int32_t>>{
+                             {0, 129558, 0, 6}, {0, 129559, 0, 1}, {1, 129558, 0, 4}, {1, 129559, 0, 6}}));
     }
 
     // The second division's own play-off, which no season builds.
@@ -500,8 +523,9 @@ TEST_F(PolandRules, PlayOffIsBuiltOnceByTheLeagueThatEndsLast)
         LEAGUE_STAGE &top_table = *table_of(*top);
         LEAGUE_STAGE &second_table = *table_of(*second);
         // The second division's second and third, then the top division's 12th and 13th.
-        EXPECT_EQ(teams_of(*top->get_stage(1)), (std::vector<TEAM *>{row_team(second_table, 1), row_team(second_table, 2),
-                                                                      row_team(top_table, 11), row_team(top_table, 12)}))
+        EXPECT_EQ(teams_of(*top->get_stage(1)),
+                  (std::vector<TEAM *>{row_team(second_table, 1), row_team(second_table, 2),
+                                       row_team(top_table, 11), row_team(top_table, 12)}))
             << top_ends_first;
         // The second division shows the same stage.
         ASSERT_EQ(second->get_stage_list_count(), 2) << top_ends_first;
@@ -525,7 +549,8 @@ TEST_F(PolandRules, WithoutTheSecondDivisionItsBestKnownClubsStandIn)
     second->set_start_day(ACTUAL_COMP::switched_off);
     add_clubs(top, 16);
     const std::vector<TEAM *> below = add_clubs(second, 18, 50);
-    for (const auto &[season, promoted] : {std::pair<uint16_t, int32_t>{2002, 1}, std::pair<uint16_t, int32_t>{2003, 2}}) {
+    for (const auto &[season, promoted] :
+         {std::pair<uint16_t, int32_t>{2002, 1}, std::pair<uint16_t, int32_t>{2003, 2}}) {
         top->set_season_year_value(season);
         top->reset_season();
         top->set_complete(0);
@@ -583,11 +608,12 @@ TEST_F(PolandRules, CupOpensWithTheLevelBelowAndTheSecondDivision)
         // each seeded by the level of its division.
         for (int32_t i = 0; i < 48; ++i) {
             const TEAM *team = stage->get_entry(i)->team;
-            const COMP *expected = i < c.from_below ? comp(pol_ids::regional_pool)
+            const COMP *expected = i < c.from_below        ? comp(pol_ids::regional_pool)
                                    : i < c.from_below + 18 ? static_cast<COMP *>(second)
                                                            : static_cast<COMP *>(top);
             EXPECT_EQ(team->get_division(), expected) << c.season << " " << i;
-            EXPECT_EQ(stage->get_entry(i)->level, expected->get_league_level() < 0 ? 20 : expected->get_league_level())
+            EXPECT_EQ(stage->get_entry(i)->level,
+                      expected->get_league_level() < 0 ? 20 : expected->get_league_level())
                 << c.season << " " << i;
         }
         EXPECT_EQ(stage->get_entry(0)->team, below.back()) << c.season;
@@ -603,9 +629,12 @@ TEST_F(PolandRules, CupOpensWithTheLevelBelowAndTheSecondDivision)
             int32_t stage_name;
             int16_t teams, ties, entering;
             uint8_t legs, venue;
-        } rounds[] = {{6, first_round, 16, first_round, 1, 1}, {7, 32, 16, static_cast<int16_t>(c.top_clubs), 1, 1},
-                      {8, 16, 8, 0, 1, 1},   {17, 8, 4, 0, 2, 1},
-                      {18, 4, 2, 0, 2, 1},   {20, 2, 1, 0, 2, 2}};
+        } rounds[] = {{6, first_round, 16, first_round, 1, 1},
+                      {7, 32, 16, static_cast<int16_t>(c.top_clubs), 1, 1},
+                      {8, 16, 8, 0, 1, 1},
+                      {17, 8, 4, 0, 2, 1},
+                      {18, 4, 2, 0, 2, 1},
+                      {20, 2, 1, 0, 2, 2}};
         for (int32_t i = 0; i < 6; ++i) {
             const CUP_ROUND *round = settings->get_round(i);
             EXPECT_EQ(round->stage_name->get_unique_id(), rounds[i].stage_name) << i;
@@ -650,7 +679,8 @@ TEST_F(PolandRules, CupEndsInJuneInEvenYearsAndInMayInOddOnes)
                   c.semi_final_second_leg.get_value())
             << c.season;
         EXPECT_EQ(day_value(final->match_date), c.final_first_leg.get_value()) << c.season;
-        EXPECT_EQ(day_value(final->match_date.add_days(final->days_between_legs)), c.final_second_leg.get_value())
+        EXPECT_EQ(day_value(final->match_date.add_days(final->days_between_legs)),
+                  c.final_second_leg.get_value())
             << c.season;
         EXPECT_EQ(final->match_date.get_time_code(), 1930) << c.season;
         // The final is drawn the day after the semi-finals' second leg.

@@ -37,7 +37,8 @@ void expect_winner(int32_t id)
 CUP_STAGE *cup_stage_of(int32_t id, int8_t index)
 {
     ACTUAL_COMP *comp = running(id);
-    return comp && comp->get_stage_list_count() > index ? dynamic_cast<CUP_STAGE *>(comp->get_stage(index)) : nullptr;
+    return comp && comp->get_stage_list_count() > index ? dynamic_cast<CUP_STAGE *>(comp->get_stage(index))
+                                                        : nullptr;
 }
 
 // The cup's entrants: the sides from below, the second division, then the top division;
@@ -60,17 +61,17 @@ void expect_polish_cup_entrants(uint16_t season, int32_t from_below)
         TEAM *team = stage->get_entry(i)->team;
         ASSERT_NE(team, nullptr) << season << " " << i;
         distinct.insert(team);
-        const int32_t expected = i < from_below ? pol_ids::regional_pool
+        const int32_t expected = i < from_below                  ? pol_ids::regional_pool
                                  : i < from_below + second_count ? pol_ids::second_division
-                                                       : pol_ids::top_division;
+                                                                 : pol_ids::top_division;
         EXPECT_EQ(league_of(team), expected) << season << " " << i;
     }
     EXPECT_EQ(static_cast<int32_t>(distinct.size()), count) << season;
 }
 
 // The report of each season and no failure of the division check at either roll.
-void expect_checked_and_reported(const DIVISION_WATCH &watch, const SEASON_REPORT &report, const std::string &folder,
-                                 const char *code)
+void expect_checked_and_reported(const DIVISION_WATCH &watch, const SEASON_REPORT &report,
+                                 const std::string &folder, const char *code)
 {
     EXPECT_EQ(watch.get_checked(), 2);
     for (const std::string &failure : watch.get_failures())
@@ -126,7 +127,8 @@ protected:
         // stand-ins from the second division.
         for (int32_t i = 0; i < 4; ++i) {
             const bool from_top = depth >= 1 ? i >= 2 : i % 2 == 0;
-            const LEAGUE_TEAM *row = table_of(pol_ids::top_division)->find_table_row(playoff->get_entry(i)->team);
+            const LEAGUE_TEAM *row =
+                table_of(pol_ids::top_division)->find_table_row(playoff->get_entry(i)->team);
             EXPECT_EQ(row != nullptr, from_top) << i;
         }
         EXPECT_EQ(second->get_stage_list_count(), depth >= 1 ? 2 : 0);

@@ -41,8 +41,8 @@ protected:
         const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
         for (int32_t i = 0; i < teams->get_count(); ++i) {
             const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
-            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() && team->get_nation() &&
-                team->get_nation()->get_unique_id() == nation)
+            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
+                team->get_nation() && team->get_nation()->get_unique_id() == nation)
                 leagues[team->get_division()->get_unique_id()].push_back(team);
         }
         return leagues;
@@ -50,16 +50,19 @@ protected:
 
     static const TEAM *recorded(int32_t id, int32_t place)
     {
-        const auto *comp = dynamic_cast<const COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
+        const auto *comp =
+            dynamic_cast<const COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
         const COMP_HISTORY *history = comp ? comp->get_history() : nullptr;
         return history ? dynamic_cast<const TEAM *>(history->teams[place]) : nullptr;
     }
 
     // The nation's cup record, last season's places in each division by reputation, and its
     // champion ahead of the cup winner.
-    static void expect_pasts(int32_t nation, int32_t top, int32_t cup, std::map<int32_t, std::vector<const TEAM *>> &leagues)
+    static void expect_pasts(int32_t nation, int32_t top, int32_t cup,
+                             std::map<int32_t, std::vector<const TEAM *>> &leagues)
     {
-        const auto *record = dynamic_cast<const COMP *>(database->get_table(table_ids::competitions)->find_by_id(cup));
+        const auto *record =
+            dynamic_cast<const COMP *>(database->get_table(table_ids::competitions)->find_by_id(cup));
         ASSERT_NE(record, nullptr) << cup;
         ASSERT_NE(record->get_nation(), nullptr) << cup;
         EXPECT_EQ(record->get_nation()->get_unique_id(), nation) << cup;
