@@ -24,7 +24,6 @@ constexpr int8_t sunday = 1;
 constexpr int8_t monday = 2;
 constexpr int8_t saturday = 7;
 
-constexpr int8_t january = 0;
 constexpr int8_t february = 1;
 constexpr int8_t march = 2;
 constexpr int8_t april = 3;

@@ -96,7 +96,6 @@ void set_playoff_round(CUP_ROUND &round, int32_t stage_name_id)
 
 } // namespace
 
-
 int8_t pol_team_count_change()
 {
     const DATABASE *database = get_database();
