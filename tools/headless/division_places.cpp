@@ -137,11 +137,28 @@ const DIVISION_PLACES places[] = {
     // which is not played, and moves nobody; its eighth stays.
     {"AUT", 136543, from_start, for_ever, 10, none, straight(136544, 1)},
     {"AUT", 136544, from_start, for_ever, 10, straight(136543, 1), straight(136546, 2)},
+    // Poland: the top division's two above the relegated play the second division's two
+    // below its promoted (or, when it is not played, two of its best-known clubs); both
+    // divisions shrink by two in 2003, the second taking two fewer from below to stay at 18.
+    // Its relegation play-off is never played: those clubs stay.
+    {"POL", 129558, from_start, 2002, 16, none, as_decided(129559, 3, 2, 2)},
+    {"POL", 129558, 2003, for_ever, 14, none, as_decided(129559, 2, 2, 2)},
+    {"POL", 129559, from_start, 2002, 18, through_play_off(129558, 1, 2, 1), straight(129560, 6)},
+    {"POL", 129559, 2003, for_ever, 18, through_play_off(129558, 2, 2, 1), straight(129560, 4)},
+    // Greece: the play-offs after the tables move nobody.
+    {"GRE", 129650, from_start, for_ever, 16, none, straight(129651, 2)},
+    {"GRE", 129651, from_start, for_ever, 16, straight(129650, 2), straight(129652, 2)},
 };
 
 // Divisions that fill their vacancies with clubs a play-off or their own list chose, not
 // the best-reputed of the division below.
-const int32_t filled_from_own_list[] = {130024, 2, 8154824};
+const int32_t filled_from_own_list[] = {
+    130024,
+    2,
+    8154824,
+    // Poland's top division, from the second division's stand-ins when that is not played.
+    129558,
+};
 
 LEAGUE_STAGE *table_of(int32_t id)
 {
