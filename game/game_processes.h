@@ -6,6 +6,7 @@
 #include "competitions/rule_group_manager.h"
 #include "database/database.h"
 #include "game/game.h"
+#include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
@@ -17,5 +18,6 @@ struct GAME_PROCESSES
     DATABASE database;
     GAME game;
     RULE_GROUP_MANAGER rule_group_manager;
+    TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
 };
