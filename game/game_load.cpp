@@ -17,6 +17,7 @@
 #include "game/startup.h"
 #include "kernel/kernel.h"
 #include "managers/human_non_players.h"
+#include "managers/team_container_record_manager.h"
 #include "platform/control.h"
 #include "platform/host/host_files.h"
 #include "platform/preferences.h"
@@ -47,6 +48,12 @@ bool load_humans(PROCESS &process, const FOLDER &scratch)
     return !registry || registry->load(scratch);
 }
 
+bool load_team_records(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<TEAM_CONTAINER_RECORD_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, nullptr},
@@ -54,7 +61,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::shortlist_man, nullptr},
     {process_ids::contract_manager, nullptr},
     {process_ids::manager_manager, nullptr},
-    {process_ids::team_container_record_manager, nullptr},
+    {process_ids::team_container_record_manager, load_team_records},
     {process_ids::tactics_manager, nullptr},
     {process_ids::edit_session_manager, nullptr},
     {process_ids::regeneration_manager, nullptr},

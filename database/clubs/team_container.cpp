@@ -23,6 +23,8 @@
 #include "foundation/debug_trace.h"
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
+#include "managers/tcr_record_state.h"
+#include "managers/tcr_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -587,8 +589,19 @@ int16_t TEAM_CONTAINER::get_reputation() const
     return second ? second->get_reputation() : 1500;
 }
 
+void TEAM_CONTAINER::destroy()
+{
+    delete all_time_records;
+    all_time_records = nullptr;
+    delete season_records;
+    season_records = nullptr;
+    delete record_state;
+    record_state = nullptr;
+}
+
 CLUB::~CLUB()
 {
+    destroy();
     delete sponsorship;
     delete finance;
 }

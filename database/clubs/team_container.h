@@ -29,6 +29,8 @@ class REGION;
 class RULE_GROUP;
 struct SHORTLIST_ENTRY;
 class STADIUM;
+class TCR_RECORD_STATE;
+class TCR_RECORDS;
 class TEAM;
 class TEAM_BASE;
 
@@ -148,8 +150,15 @@ public:
     // the second, 2 the third.
     static uint32_t get_default_colour(int32_t column);
     ARRAY<DB_COLOUR_PAIR, int8_t> &get_kits() { return kits; }
-    // The club's or nation's entries in the world's records and histories.
-    DATABASE_RECORD *record_links[3] = {};
+    // The club's or nation's records since the game began and of this season, and the
+    // running tallies they are kept from, with its slots in the history files. None until
+    // the records process sets them up or loads them; that process makes, saves, loads
+    // and clears them, and the container deletes what is left when it goes.
+    TCR_RECORDS *all_time_records = nullptr;
+    TCR_RECORDS *season_records = nullptr;
+    TCR_RECORD_STATE *record_state = nullptr;
+    // Deletes whichever of the three are present.
+    void destroy();
 
     // The rule group whose season the container follows: a club's through the rule-group
     // manager, a nation's own (else its continent's).

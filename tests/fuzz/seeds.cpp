@@ -88,6 +88,10 @@
 #include "foundation/folder_package.h"
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
+#include "managers/team_container_history.h"
+#include "managers/team_container_record_manager.h"
+#include "managers/tcr_record_state.h"
+#include "managers/tcr_records.h"
 #include "foundation/rectangle_base.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_list.h"
@@ -1584,11 +1588,73 @@ SEEDS history_file_seeds()
             out.write_long(value);
         return std::string(out.bytes.begin(), out.bytes.end());
     };
-    return {pair({}, {}),
-            // Two chains: 0 -> 16 and 8; then one emptied with its records kept.
-            pair({0, 16, 8, 8}, {7, 16, 8, -1, 9, -1}), pair({0, -1}, {7, 8, 9, -1}),
-            // A chain that points back into itself.
-            pair({0, 16}, {1, 8, 2, 0, 3, -1})};
+    SEEDS seeds = {pair({}, {}),
+                   // Two chains: 0 -> 16 and 8; then one emptied with its records kept.
+                   pair({0, 16, 8, 8}, {7, 16, 8, -1, 9, -1}), pair({0, -1}, {7, 8, 9, -1}),
+                   // A chain that points back into itself.
+                   pair({0, 16}, {1, 8, 2, 0, 3, -1})};
+    // A club's history of two entries of each of the club and nation histories' kinds.
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    TEAM_CONTAINER_HISTORY event;
+    event.kind = TEAM_CONTAINER_HISTORY::league_champions;
+    event.comp = dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->get_record(1));
+    TC_LEAGUE_HISTORY place;
+    place.season_year = 2002;
+    place.position = 3;
+    TC_CUP_HISTORY round;
+    round.round_result = TC_CUP_HISTORY::won_round;
+    TCR_RECORDS_HISTORY season;
+    season.season_year = 2002;
+    season.records.average_attendance = 15000;
+    for (const DATA_STREAM_CLIENT *entry : std::initializer_list<const DATA_STREAM_CLIENT *>{&event, &place, &round, &season}) {
+        BYTE_STREAM packed;
+        entry->pack(packed);
+        const int32_t size = static_cast<int32_t>(packed.bytes.size());
+        BYTE_STREAM out;
+        out.write_unsigned_short(8);
+        out.write_long(0);
+        out.write_long(size + 4);
+        for (const int32_t next : {size + 4, -1}) {
+            out.write_bytes(packed.bytes.data(), size);
+            out.write_long(next);
+        }
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    return seeds;
+}
+
+// ---- tc_record_man: the header's version (modulo 5), then the file after its header.
+
+SEEDS tc_record_man_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const FOLDER folder(FOLDER::temporary_folder);
+    TEAM_CONTAINER_RECORD_MANAGER manager;
+    const auto saved = [&](uint8_t version) {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("tc_record_man"), FILE_TYPE(".dat")).get_text());
+        bytes = bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+        return std::string(1, static_cast<char>(version)) + bytes;
+    };
+    manager.setup_records();
+    TEAM_CONTAINER *club = dynamic_cast<TEAM_CONTAINER *>(database.get_table(table_ids::clubs)->get_record(1));
+    club->all_time_records->highest_league_position = 1;
+    club->all_time_records->highest_league_position_comp = 0;
+    club->all_time_records->highest_league_position_year = 2002;
+    club->record_state->history_slot = 2;
+    const std::string plain = saved(3);
+    for (const uint8_t kind : {7, 28}) {
+        auto *news = new TCR_RECORDS_NEWS;
+        news->team_index = kind;
+        news->record_kind = kind;
+        manager.get_pending_record_news().add(news);
+    }
+    const std::string queued = saved(3);
+    manager.clear();
+    return {plain, queued, std::string(1, char(2)) + "old", queued.substr(0, queued.size() - 3),
+            plain.substr(0, plain.size() / 2)};
 }
 
 // ---- match_stats: one statistics record's stream form.
@@ -2435,6 +2501,7 @@ int main(int argc, char **argv)
         {"welsh_cup_losers", welsh_cup_losers_seeds},
         {"news_filter", news_filter_seeds},
         {"transfer_offer", transfer_offer_seeds},
+        {"tc_record_man", tc_record_man_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
