@@ -81,7 +81,7 @@ public:
     int32_t thresholds[5] = {0, 0, 0, 0, 0};
 };
 
-// The Part's professional club of reputation 6000.
+// A professional club of reputation 6000.
 class Judgements : public ::testing::Test
 {
 protected:
@@ -250,8 +250,9 @@ TEST_F(Judgements, RevenueShareByStateAndChairman)
         owner.get_teams().add(&side);
         CHAIRMAN chairman;
         chairman.p = 7;
-        if (c.chairman)
+        if (c.chairman) {
             ASSERT_TRUE(owner.add_person(&chairman, job_codes::chairman, nullptr, nullptr, 255));
+        }
         CLUB_FINANCE finance(&owner, c.balance);
         EXPECT_EQ(finance.update_revenue_share(), c.share) << c.balance << " " << c.chairman;
         EXPECT_EQ(finance.revenue_share, c.share);
