@@ -429,7 +429,7 @@ void SQUAD_MANAGER::register_squad(CLUB *club, uint8_t places, int8_t changes, i
         } else if (link.kind == dropped_provisional && link.target == club) {
             // A pending drop already uses one of the changes.
             --changes_left;
-        } else if (player->may_be_registered(club, registration_index)) {
+        } else if (player->is_registered_for(club, registration_index)) {
             candidates.push_back(player);
         }
     }

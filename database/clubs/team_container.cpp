@@ -1439,7 +1439,7 @@ void CLUB::remove_draft_pick(int32_t n)
         remove_link(position);
 }
 
-bool CLUB::add_registration_link(int8_t number)
+bool CLUB::add_numbered_link(int8_t number)
 {
     RELATIONSHIP link;
     link.kind = 29;
@@ -1447,7 +1447,7 @@ bool CLUB::add_registration_link(int8_t number)
     return add_link(link);
 }
 
-void CLUB::remove_registration_link(int8_t number)
+void CLUB::remove_numbered_link(int8_t number)
 {
     for (int32_t i = get_link_count() - 1; i >= 0; --i) {
         const RELATIONSHIP *link = get_link(i);

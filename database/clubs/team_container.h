@@ -335,8 +335,8 @@ public:
     RELATIONSHIP *get_draft_pick(int32_t n, uint8_t &position);
     void remove_draft_pick(int32_t n);
     // Kind-29 relationships carry a number and no target.
-    bool add_registration_link(int8_t number);
-    void remove_registration_link(int8_t number);
+    bool add_numbered_link(int8_t number);
+    void remove_numbered_link(int8_t number);
     bool is_club() const override { return true; }
     bool is_league_body() const override { return false; }
     const char *get_type_name() const override { return "club"; }

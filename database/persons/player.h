@@ -116,7 +116,7 @@ public:
     virtual uint8_t get_reserved_flag() const { return 0; }
     // Whether the club may register him under the number: false only when the number's
     // registration bars players who played for another club under it and he did.
-    virtual bool may_be_registered(const CLUB *club, int8_t registration_number) const { return false; }
+    virtual bool is_registered_for(const CLUB *club, int8_t registration_number) const { return false; }
     // His one link for the number becomes (kind, club), whatever club it named, with no
     // appearances; added when he has none.
     virtual bool set_registration_link(CLUB *club, int8_t registration_number, uint8_t kind) { return false; }

@@ -369,7 +369,7 @@ TEST_F(PlayerAvailability, OnlyABarringLinkUnderAStrictRegistrationRefusesHim)
             link.set_target(clubs[0]);
             ASSERT_TRUE(someone.add_relationship(link));
         }
-        EXPECT_EQ(someone.may_be_registered(clubs[0], c.number), c.registered)
+        EXPECT_EQ(someone.is_registered_for(clubs[0], c.number), c.registered)
             << int(c.number) << " " << int(c.link_kind);
     }
 }

@@ -81,7 +81,7 @@ public:
     int32_t thresholds[5] = {0, 0, 0, 0, 0};
 };
 
-// The Part's professional club of reputation 6000.
+// A professional club of reputation 6000.
 class Judgements : public ::testing::Test
 {
 protected:
