@@ -1770,6 +1770,11 @@ SEEDS tactics_info_seeds()
                 seed.append(out.bytes.begin(), out.bytes.end());
             }
             seeds.push_back(seed);
+        }
+    }
+    return seeds;
+}
+
 // ---- match_side: a choice byte, a size or version byte, then a side or a ground.
 
 SEEDS match_side_seeds()
