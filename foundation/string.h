@@ -25,7 +25,7 @@ public:
     STRING &operator=(const RAW_STRING &other);
     STRING &operator=(const char *text);
 
-    // draw_with_font in the specification's font, sizes and colours.
+    // draw_with_font in the font record's font, sizes and colours.
     virtual void draw(IMAGE_BASE *image, const RECTANGLE &box, const TEXT_ALIGN_FLAGS &alignment,
                       const FONT_SPEC &font, FONT_CELL_CALLBACK callback, int16_t *out_x,
                       int16_t *out_y) const;

@@ -9,7 +9,7 @@ constexpr uint32_t key_style = 0x7374796Cu;     // 'styl'
 constexpr uint32_t key_size = 0x73697A65u;      // 'size'
 constexpr uint32_t key_colour = 0x636F6C72u;    // 'colr'
 constexpr uint32_t key_outline = 0x6F636F6Cu;   // 'ocol'
-constexpr uint32_t key_spec = 0x73706563u;      // 'spec'
+constexpr uint32_t key_style_flags = 0x73706563u; // the style flags
 constexpr uint32_t key_font_spec = 0x666E7473u; // 'fnts'
 
 const FLAG_NAME names[] = {
@@ -66,7 +66,7 @@ bool FONT_SPEC::set_property(uint32_t key, const TYPED_VALUE &value, bool &chang
         take(outline_colour, read, changed);
         return true;
     }
-    case key_spec: {
+    case key_style_flags: {
         FONT_SPEC_FLAGS flags;
         flags.set_value(value);
         apply_style_flags(flags);

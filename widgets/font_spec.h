@@ -43,13 +43,13 @@ public:
     // No skin provides text styles yet, so the record keeps what it holds.
     void apply_style_flags(const FONT_SPEC_FLAGS &flags);
 
-    // The record's own keys: 'font', 'styl', 'size' (both sizes), 'colr', 'ocol', 'spec'
-    // (a FONT_SPEC_FLAGS value or its names) and 'fnts' (a pointer to a FONT_SPEC whose
+    // The record's own keys: 'font', 'styl', 'size' (both sizes), 'colr', 'ocol', the style
+    // flags key 0x73706563 (a FONT_SPEC_FLAGS value or its names) and 'fnts' (a pointer to a FONT_SPEC whose
     // fields are all copied). True when the key is one of them; changed tells whether the
     // record changed.
     bool set_property(uint32_t key, const TYPED_VALUE &value, bool &changed);
-    // 'size' answers the horizontal size, 'fnts' a pointer to this record; 'spec' is
-    // not answered.
+    // 'size' answers the horizontal size, 'fnts' a pointer to this record; the style
+    // flags key is not answered.
     bool get_property(uint32_t key, TYPED_VALUE &value) const;
 
     // An outline in no colour, or in the text's own colour, is none.
