@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "nation_rules_world.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
 #include "competitions/cup_round.h"
@@ -43,85 +44,10 @@ constexpr int32_t non_league_pool = association_recipes::non_league_pool_id;
 
 // Greece, the stage names its competitions play and whichever of its competitions a test
 // makes, all held by the world as the game holds them.
-class GreeceRules : public testing::Test
+class GreeceRules : public NATION_RULES_WORLD
 {
 protected:
-    void SetUp() override
-    {
-        database.emplace();
-        europe = new CONTINENT;
-        europe->set_unique_id(3);
-        database->get_table(table_ids::continents)->add_record(europe);
-        greece = new NATION;
-        greece->set_unique_id(gre_ids::nation);
-        greece->three_letter_code = RAW_STRING("GRE");
-        greece->set_continent(europe);
-        database->get_table(table_ids::nations)->add_record(greece);
-        for (const int32_t id : {6, 7, 8, 17, 18, 20, 21})
-            database->get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
-        QV_DATE now;
-        now.assign_short_date(day(1, 6, 2002));
-        database->set_current_date(now);
-    }
-
-    void TearDown() override
-    {
-        DYNLIB::release_registrations();
-        database.reset();
-    }
-
-    void hold(COMP *comp)
-    {
-        comp->set_nation(greece);
-        DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
-        comps->add_record(comp);
-        comps->sort(DATABASE_RECORD::compare_unique_ids, true);
-    }
-
-    void hold_plain(std::initializer_list<int32_t> ids)
-    {
-        for (const int32_t id : ids) {
-            auto *record = new COMP;
-            record->set_unique_id(id);
-            hold(record);
-        }
-    }
-
-    template <class T> T *make()
-    {
-        auto *comp = new T;
-        comp->set_season_year_value(2002);
-        hold(comp);
-        return comp;
-    }
-
-    COMP *comp(int32_t id)
-    {
-        return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
-    }
-
-    TEAM *add_club(COMP *division, int16_t reputation)
-    {
-        auto *club = new CLUB;
-        club->set_nation(greece);
-        database->get_table(table_ids::clubs)->add_record(club);
-        club->set_unique_id(++next_id);
-        auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
-        team->set_unique_id(++next_id);
-        team->set_division(division);
-        team->set_reputation(reputation);
-        database->get_table(table_ids::teams)->add_record(team);
-        club->get_teams().add(team);
-        return team;
-    }
-
-    std::vector<TEAM *> add_clubs(COMP *division, int32_t count, int16_t first_reputation = 100)
-    {
-        std::vector<TEAM *> teams;
-        for (int32_t i = 0; i < count; ++i)
-            teams.push_back(add_club(division, static_cast<int16_t>(first_reputation + i)));
-        return teams;
-    }
+    void SetUp() override { greece = set_up_nation(gre_ids::nation, "GRE", {6, 7, 8, 17, 18, 20, 21}); }
 
     CITY *add_city(int32_t id, float x)
     {
@@ -146,10 +72,7 @@ protected:
         return stadium;
     }
 
-    std::optional<DATABASE> database;
-    CONTINENT *europe = nullptr;
     NATION *greece = nullptr;
-    int32_t next_id = 10000;
 };
 
 template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
