@@ -79,7 +79,8 @@ namespace {
 // stood before.
 template <class BEATS, class STORE, class NEWS>
 void apply_pair(TEAM_CONTAINER_RECORD_MANAGER &manager, const TCR_MATCH_SIDE &side, uint8_t kind, BEATS beats,
-                STORE store, NEWS news_condition, void (TEAM_CONTAINER_RECORD_MANAGER::*queue)(const TEAM_BASE *, uint8_t))
+                STORE store, NEWS news_condition,
+                void (TEAM_CONTAINER_RECORD_MANAGER::*queue)(const TEAM_BASE *, uint8_t))
 {
     if (!TEAM_CONTAINER_RECORD_MANAGER::is_record_kind_kept(kind, side.owner, 1) || !beats(*side.season))
         return;
@@ -147,7 +148,8 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_team_records(const TCR_MATCH_SIDE &s
     if (home) {
         ++state.home_games;
         ++state.home_games_total;
-        state.attendance_total = static_cast<int32_t>(static_cast<int64_t>(state.attendance_total) + attendance);
+        state.attendance_total =
+            static_cast<int32_t>(static_cast<int64_t>(state.attendance_total) + attendance);
         // The game count is a byte: past 255 home games it wraps, and the total stands as
         // the average rather than dividing by nothing.
         side.season->average_attendance =
@@ -157,7 +159,10 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_team_records(const TCR_MATCH_SIDE &s
     const auto crowd_news = [&state](const TCR_RECORDS &) { return state.home_games_total >= 50; };
     if (home && attendance > 0) {
         apply_pair(
-            *this, side, 3, [&](const TCR_RECORDS &r) { return r.highest_attendance == -1 || attendance > r.highest_attendance; },
+            *this, side, 3,
+            [&](const TCR_RECORDS &r) {
+                return r.highest_attendance == -1 || attendance > r.highest_attendance;
+            },
             [&](TCR_RECORDS &r, bool) {
                 r.highest_attendance = attendance;
                 r.highest_attendance_fixture = fixture;
@@ -167,7 +172,9 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_team_records(const TCR_MATCH_SIDE &s
     if (home && gate_receipts > 0) {
         apply_pair(
             *this, side, 4,
-            [&](const TCR_RECORDS &r) { return r.highest_gate_receipts == -1 || gate_receipts > r.highest_gate_receipts; },
+            [&](const TCR_RECORDS &r) {
+                return r.highest_gate_receipts == -1 || gate_receipts > r.highest_gate_receipts;
+            },
             [&](TCR_RECORDS &r, bool) {
                 r.highest_gate_receipts = gate_receipts;
                 r.highest_gate_receipts_fixture = fixture;
@@ -176,7 +183,10 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_team_records(const TCR_MATCH_SIDE &s
     }
     if (home && attendance > 0) {
         apply_pair(
-            *this, side, 5, [&](const TCR_RECORDS &r) { return r.lowest_attendance == -1 || attendance < r.lowest_attendance; },
+            *this, side, 5,
+            [&](const TCR_RECORDS &r) {
+                return r.lowest_attendance == -1 || attendance < r.lowest_attendance;
+            },
             [&](TCR_RECORDS &r, bool) {
                 r.lowest_attendance = attendance;
                 r.lowest_attendance_fixture = fixture;
@@ -185,7 +195,8 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_team_records(const TCR_MATCH_SIDE &s
     }
 
     // The result records, each a fixture of the side's view of the match.
-    const auto fixture_pair = [&](uint8_t kind, SHORT_FIXTURE TCR_RECORDS::*field, auto beats, auto news_condition) {
+    const auto fixture_pair = [&](uint8_t kind, SHORT_FIXTURE TCR_RECORDS::*field, auto beats,
+                                  auto news_condition) {
         apply_pair(
             *this, side, kind,
             [&](const TCR_RECORDS &r) { return (r.*field).get_comp_index() == -1 || beats(r.*field); },
@@ -193,7 +204,9 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_team_records(const TCR_MATCH_SIDE &s
     };
     const int32_t total = goals_for + goals_against;
     const auto bigger_win = [&](const SHORT_FIXTURE &record) { return fixture.is_bigger_win_than(&record); };
-    const auto bigger_defeat = [&](const SHORT_FIXTURE &record) { return fixture.is_heavier_defeat_than(&record); };
+    const auto bigger_defeat = [&](const SHORT_FIXTURE &record) {
+        return fixture.is_heavier_defeat_than(&record);
+    };
     const auto more_goals = [&](const SHORT_FIXTURE &record) { return fixture.has_more_goals_than(&record); };
     const int32_t team_index = side.team->get_index();
     if (goals_for > goals_against) {
@@ -255,12 +268,14 @@ void TEAM_CONTAINER_RECORD_MANAGER::grow_run(const TCR_MATCH_SIDE &side, RUN_REC
         return;
     // A run is announced once, when it first takes the record, not at every game that
     // lengthens it.
-    if (run.count >= news_length && run.start_date.get_value() != all_time.start_date.get_value() && !side.early)
+    if (run.count >= news_length && run.start_date.get_value() != all_time.start_date.get_value() &&
+        !side.early)
         queue_record_news_once(side.team, kind);
     all_time = run;
 }
 
-void TEAM_CONTAINER_RECORD_MANAGER::process_player_records(const TCR_MATCH_SIDE &side, const MATCH_TEAM_STATS &players,
+void TEAM_CONTAINER_RECORD_MANAGER::process_player_records(const TCR_MATCH_SIDE &side,
+                                                           const MATCH_TEAM_STATS &players,
                                                            int32_t man_of_the_match)
 {
     const DATABASE *database = get_database();
@@ -304,25 +319,31 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_player_records(const TCR_MATCH_SIDE 
         const auto other_holder_or_year = [&](int32_t holder, int16_t held_year) {
             return holder != index || held_year != static_cast<int16_t>(year);
         };
-        const auto year_of = [&](bool all_time) { return all_time ? static_cast<int16_t>(year) : int16_t(0); };
+        const auto year_of = [&](bool all_time) {
+            return all_time ? static_cast<int16_t>(year) : int16_t(0);
+        };
         if (scored) {
             const uint8_t goals = stat_byte(*info, ids::goals, category);
             apply_pair(
-                *this, side, 16, [&](const TCR_RECORDS &r) { return byte_beats(goals, r.top_goalscorer_goals); },
+                *this, side, 16,
+                [&](const TCR_RECORDS &r) { return byte_beats(goals, r.top_goalscorer_goals); },
                 [&](TCR_RECORDS &r, bool all_time) {
                     r.top_goalscorer_goals = goals;
                     r.top_goalscorer = index;
                     r.top_goalscorer_year = year_of(all_time);
                 },
                 [&](const TCR_RECORDS &r) {
-                    return seasons >= 3 && goals >= 4 && other_holder_or_year(r.top_goalscorer, r.top_goalscorer_year);
+                    return seasons >= 3 && goals >= 4 &&
+                           other_holder_or_year(r.top_goalscorer, r.top_goalscorer_year);
                 },
                 queue);
             if (side.league) {
                 const uint8_t league_goals = stat_byte(*info, ids::goals, stat_categories::league);
                 apply_pair(
                     *this, side, 17,
-                    [&](const TCR_RECORDS &r) { return byte_beats(league_goals, r.top_league_goalscorer_goals); },
+                    [&](const TCR_RECORDS &r) {
+                        return byte_beats(league_goals, r.top_league_goalscorer_goals);
+                    },
                     [&](TCR_RECORDS &r, bool all_time) {
                         r.top_league_goalscorer_goals = league_goals;
                         r.top_league_goalscorer = index;
@@ -337,7 +358,8 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_player_records(const TCR_MATCH_SIDE 
             }
             const uint8_t match_goals = entry.goals;
             apply_pair(
-                *this, side, 18, [&](const TCR_RECORDS &r) { return byte_beats(match_goals, r.most_goals_in_match); },
+                *this, side, 18,
+                [&](const TCR_RECORDS &r) { return byte_beats(match_goals, r.most_goals_in_match); },
                 [&](TCR_RECORDS &r, bool) {
                     r.most_goals_in_match = match_goals;
                     r.most_goals_in_match_player = index;
@@ -362,14 +384,16 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_player_records(const TCR_MATCH_SIDE 
         if (man_of_the_match == entry.person) {
             const uint8_t awards = stat_byte(*info, ids::man_of_match, category);
             apply_pair(
-                *this, side, 21, [&](const TCR_RECORDS &r) { return byte_beats(awards, r.most_man_of_match); },
+                *this, side, 21,
+                [&](const TCR_RECORDS &r) { return byte_beats(awards, r.most_man_of_match); },
                 [&](TCR_RECORDS &r, bool all_time) {
                     r.most_man_of_match = awards;
                     r.most_man_of_match_player = index;
                     r.most_man_of_match_year = year_of(all_time);
                 },
                 [&](const TCR_RECORDS &r) {
-                    return seasons >= 3 && other_holder_or_year(r.most_man_of_match_player, r.most_man_of_match_year);
+                    return seasons >= 3 &&
+                           other_holder_or_year(r.most_man_of_match_player, r.most_man_of_match_year);
                 },
                 queue);
         }
@@ -408,7 +432,8 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_player_records(const TCR_MATCH_SIDE 
                     r.most_league_apps = apps;
                     r.most_league_apps_player = index;
                 },
-                [&](const TCR_RECORDS &r) { return seasons >= 3 && r.most_league_apps_player != index; }, queue);
+                [&](const TCR_RECORDS &r) { return seasons >= 3 && r.most_league_apps_player != index; },
+                queue);
         }
         if (side.league && scored) {
             const auto goals = static_cast<int16_t>(info->get_club_league_goals());
@@ -418,7 +443,8 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_player_records(const TCR_MATCH_SIDE 
                     r.most_league_goals = goals;
                     r.most_league_goals_player = index;
                 },
-                [&](const TCR_RECORDS &r) { return seasons >= 3 && r.most_league_goals_player != index; }, queue);
+                [&](const TCR_RECORDS &r) { return seasons >= 3 && r.most_league_goals_player != index; },
+                queue);
         }
 
         // The youngest and oldest: his age today against the holder's on the day he set it.
@@ -444,7 +470,10 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_player_records(const TCR_MATCH_SIDE 
             },
             store_age(&TCR_RECORDS::youngest_player_birth_date, &TCR_RECORDS::youngest_player,
                       &TCR_RECORDS::youngest_player_fixture),
-            [&](const TCR_RECORDS &r) { return seasons >= 3 && years_old < 20 && r.youngest_player != index; }, queue);
+            [&](const TCR_RECORDS &r) {
+                return seasons >= 3 && years_old < 20 && r.youngest_player != index;
+            },
+            queue);
         apply_pair(
             *this, side, 26,
             [&](const TCR_RECORDS &r) {
@@ -453,6 +482,7 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_player_records(const TCR_MATCH_SIDE 
             },
             store_age(&TCR_RECORDS::oldest_player_birth_date, &TCR_RECORDS::oldest_player,
                       &TCR_RECORDS::oldest_player_fixture),
-            [&](const TCR_RECORDS &r) { return seasons >= 3 && years_old > 35 && r.oldest_player != index; }, queue);
+            [&](const TCR_RECORDS &r) { return seasons >= 3 && years_old > 35 && r.oldest_player != index; },
+            queue);
     }
 }

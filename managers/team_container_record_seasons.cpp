@@ -80,7 +80,8 @@ bool TEAM_CONTAINER_RECORD_MANAGER::process_season_change(RULE_GROUP *group)
         const bool news_due = ((first_side && first_side->is_human_managed(false)) || first->is_national()) &&
                               state.seasons_counted >= 5;
         if (season && all_time && is_record_kind_kept(6, club, 1) && season->average_attendance >= 0 &&
-            (all_time->average_attendance == -1 || all_time->average_attendance < season->average_attendance)) {
+            (all_time->average_attendance == -1 ||
+             all_time->average_attendance < season->average_attendance)) {
             all_time->average_attendance = season->average_attendance;
             all_time->average_attendance_year = static_cast<int16_t>(year);
             if (news_due)
@@ -88,7 +89,8 @@ bool TEAM_CONTAINER_RECORD_MANAGER::process_season_change(RULE_GROUP *group)
         }
         if (season && season->highest_average_rating == no_rating)
             compute_highest_average_rating(club);
-        if (season && all_time && is_record_kind_kept(20, club, 1) && season->highest_average_rating > no_rating &&
+        if (season && all_time && is_record_kind_kept(20, club, 1) &&
+            season->highest_average_rating > no_rating &&
             (all_time->highest_average_rating == no_rating ||
              all_time->highest_average_rating < season->highest_average_rating)) {
             all_time->highest_average_rating = season->highest_average_rating;
@@ -145,8 +147,8 @@ bool TEAM_CONTAINER_RECORD_MANAGER::compute_highest_average_rating(TEAM_CONTAINE
         const PLAYER_STATS_INFO *info = player->get_stats_info();
         if (!info || !info->get_category_stats(stat_categories::overall))
             continue;
-        const auto appearances =
-            static_cast<uint8_t>(static_cast<int32_t>(info->get_stat(ids::appearances, category, default_rating)));
+        const auto appearances = static_cast<uint8_t>(
+            static_cast<int32_t>(info->get_stat(ids::appearances, category, default_rating)));
         const double rating = info->get_stat(ids::average_rating, category, default_rating);
         if (appearances < least)
             continue;
@@ -227,26 +229,28 @@ bool TEAM_CONTAINER_RECORD_MANAGER::initialise_records(TEAM_CONTAINER *container
     r.highest_gate_receipts = -1;
     r.lowest_attendance = -1;
     r.average_attendance = -1;
-    for (SHORT_FIXTURE *fixture : {&r.biggest_win, &r.biggest_league_win, &r.biggest_defeat, &r.highest_scoring_game,
-                                   &r.highest_scoring_league_game, &r.youngest_player_fixture, &r.oldest_player_fixture})
+    for (SHORT_FIXTURE *fixture :
+         {&r.biggest_win, &r.biggest_league_win, &r.biggest_defeat, &r.highest_scoring_game,
+          &r.highest_scoring_league_game, &r.youngest_player_fixture, &r.oldest_player_fixture})
         fixture->set_comp(nullptr);
     for (RUN_RECORD *run : {&r.most_won_in_row, &r.most_lost_in_row, &r.most_unbeaten, &r.most_winless})
         run->count = -1;
-    for (uint8_t *count :
-         {&r.top_goalscorer_goals, &r.top_league_goalscorer_goals, &r.most_goals_in_match, &r.most_assists,
-          &r.most_man_of_match, &r.worst_discipline_yellow})
+    for (uint8_t *count : {&r.top_goalscorer_goals, &r.top_league_goalscorer_goals, &r.most_goals_in_match,
+                           &r.most_assists, &r.most_man_of_match, &r.worst_discipline_yellow})
         *count = 255;
     for (int32_t *player :
          {&r.top_goalscorer, &r.top_league_goalscorer, &r.most_goals_in_match_player, &r.most_assists_player,
           &r.most_man_of_match_player, &r.worst_discipline_player, &r.highest_average_rating_player,
           &r.most_league_apps_player, &r.most_league_goals_player, &r.most_capped_player, &r.youngest_player,
-          &r.oldest_player, &r.highest_fee_paid_player, &r.highest_fee_received_player, &r.fans_player_of_the_year})
+          &r.oldest_player, &r.highest_fee_paid_player, &r.highest_fee_received_player,
+          &r.fans_player_of_the_year})
         *player = -1;
     r.most_league_apps = -1;
     r.most_league_goals = -1;
     r.most_caps = -1;
-    for (int32_t *value : {&r.highest_fee_paid, &r.highest_fee_paid_club, &r.highest_fee_received,
-                           &r.highest_fee_received_club, &r.total_transfer_spending, &r.total_transfer_income})
+    for (int32_t *value :
+         {&r.highest_fee_paid, &r.highest_fee_paid_club, &r.highest_fee_received,
+          &r.highest_fee_received_club, &r.total_transfer_spending, &r.total_transfer_income})
         *value = -1;
     return true;
 }

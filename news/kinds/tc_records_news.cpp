@@ -178,7 +178,8 @@ bool TC_RECORDS_NEWS::setup(TEAM_CONTAINER *container, uint8_t record_kind)
     case 32:
         person = person_at(r.fans_player_of_the_year);
         if (!person && r.fans_player_of_the_year != -1)
-            report_error(true, "tc_records_news::setup() : person_index is invalid for FANS_PLAYER_OF_THE_YEAR", 0);
+            report_error(true,
+                         "tc_records_news::setup() : person_index is invalid for FANS_PLAYER_OF_THE_YEAR", 0);
         break;
     default:
         break;

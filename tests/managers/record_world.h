@@ -34,7 +34,10 @@ namespace record_world {
 class RUNNING_COMP : public ACTUAL_COMP
 {
 public:
-    RUNNING_COMP(int32_t unique_id, uint8_t type_code, int8_t level) : ACTUAL_COMP(unique_id, type_code, level) {}
+    RUNNING_COMP(int32_t unique_id, uint8_t type_code, int8_t level)
+        : ACTUAL_COMP(unique_id, type_code, level)
+    {
+    }
     void create_first_stages(bool) override {}
 };
 
@@ -101,8 +104,14 @@ public:
     }
 
     CLUB *club_at(int32_t i) const { return world_fixture::record_at<CLUB>(database, table_ids::clubs, i); }
-    NATION *nation_at(int32_t i) const { return world_fixture::record_at<NATION>(database, table_ids::nations, i); }
-    TEAM *first_team(int32_t i) const { return world_fixture::record_at<TEAM>(database, table_ids::teams, i); }
+    NATION *nation_at(int32_t i) const
+    {
+        return world_fixture::record_at<NATION>(database, table_ids::nations, i);
+    }
+    TEAM *first_team(int32_t i) const
+    {
+        return world_fixture::record_at<TEAM>(database, table_ids::teams, i);
+    }
 
     // A player of the world, born on the date, with statistics of the season in the
     // category: appearances, goals, assists, bookings, dismissals, awards.
@@ -123,8 +132,8 @@ public:
     }
 
     // A match of the competition with the score, the home side's crowd and receipts.
-    static MATCH_STATS match(ACTUAL_COMP *comp, TEAM_BASE *home, TEAM_BASE *away, int8_t home_goals, int8_t away_goals,
-                             int32_t attendance = 20000, int32_t receipts = 0)
+    static MATCH_STATS match(ACTUAL_COMP *comp, TEAM_BASE *home, TEAM_BASE *away, int8_t home_goals,
+                             int8_t away_goals, int32_t attendance = 20000, int32_t receipts = 0)
     {
         MATCH_STATS stats;
         stats.result.competition = comp;
@@ -141,7 +150,8 @@ public:
     std::vector<std::pair<int32_t, int32_t>> queued() const
     {
         std::vector<std::pair<int32_t, int32_t>> entries;
-        TCR_RECORDS_NEWS_LIST &news = const_cast<TEAM_CONTAINER_RECORD_MANAGER &>(manager).get_pending_record_news();
+        TCR_RECORDS_NEWS_LIST &news =
+            const_cast<TEAM_CONTAINER_RECORD_MANAGER &>(manager).get_pending_record_news();
         for (int32_t i = 0; i < news.get_count(); ++i)
             entries.emplace_back(news.get(i)->team_index, news.get(i)->record_kind);
         return entries;

@@ -45,7 +45,11 @@ TEST_F(MatchRecords, APlayedMatchMovesTalliesResultRecordsAndRunsAndQueuesNewsOn
         NEWS_LIST news;
         std::function<void(MatchRecords &)> check;
     } cases[] = {
-        {"a goalless home draw", 0, 0, 3, 2004,
+        {"a goalless home draw",
+         0,
+         0,
+         3,
+         2004,
          [](MatchRecords &t) { t.state(0).won_run.count = 3; },
          {},
          [](MatchRecords &t) {
@@ -71,7 +75,11 @@ TEST_F(MatchRecords, APlayedMatchMovesTalliesResultRecordsAndRunsAndQueuesNewsOn
              EXPECT_EQ(t.all_time(0).lowest_attendance, 20000);
          }},
         // Fifty home games: the crowd records would be news, but neither all-time one falls.
-        {"7-0 two years in", 7, 0, 3, 2004,
+        {"7-0 two years in",
+         7,
+         0,
+         3,
+         2004,
          [](MatchRecords &t) {
              t.state(0).home_games_total = 49;
              t.all_time(0).highest_attendance = 90000;
@@ -88,7 +96,11 @@ TEST_F(MatchRecords, APlayedMatchMovesTalliesResultRecordsAndRunsAndQueuesNewsOn
              EXPECT_EQ(t.season(0).highest_attendance, 20000);
              EXPECT_EQ(t.all_time(0).highest_attendance, 90000);
          }},
-        {"7-0 in the first 400 days", 7, 0, 1, 2003,
+        {"7-0 in the first 400 days",
+         7,
+         0,
+         1,
+         2003,
          [](MatchRecords &t) { t.state(0).home_games_total = 49; },
          {},
          [](MatchRecords &t) {
@@ -98,7 +110,11 @@ TEST_F(MatchRecords, APlayedMatchMovesTalliesResultRecordsAndRunsAndQueuesNewsOn
              EXPECT_EQ(t.all_time(1).biggest_defeat.goals_against, 7);
          }},
         // Three goals against two: the away side's 0-3 is its highest-scoring game.
-        {"0-3 after a 2-0", 3, 0, 3, 2004,
+        {"0-3 after a 2-0",
+         3,
+         0,
+         3,
+         2004,
          [](MatchRecords &t) {
              t.season(1).highest_scoring_game = t.seen(1, 2, 0);
              t.all_time(1).highest_scoring_game = t.seen(1, 2, 0);
@@ -113,7 +129,13 @@ TEST_F(MatchRecords, APlayedMatchMovesTalliesResultRecordsAndRunsAndQueuesNewsOn
          }},
         // Eight goals: the highest-scoring game is news, and its league record is not news
         // of its own.
-        {"5-3", 5, 3, 3, 2004, nullptr, {{0, 10}, {1, 10}},
+        {"5-3",
+         5,
+         3,
+         3,
+         2004,
+         nullptr,
+         {{0, 10}, {1, 10}},
          [](MatchRecords &t) {
              EXPECT_EQ(t.all_time(0).highest_scoring_league_game.goals_for, 5);
              EXPECT_EQ(t.all_time(1).highest_scoring_league_game.goals_for, 3);
@@ -125,7 +147,8 @@ TEST_F(MatchRecords, APlayedMatchMovesTalliesResultRecordsAndRunsAndQueuesNewsOn
         set_today(10, c.month, c.year);
         if (c.before)
             c.before(*this);
-        EXPECT_TRUE(manager.process_match(match(league, first_team(0), first_team(1), c.home_goals, c.away_goals)))
+        EXPECT_TRUE(
+            manager.process_match(match(league, first_team(0), first_team(1), c.home_goals, c.away_goals)))
             << c.name;
         EXPECT_EQ(queued(), c.news) << c.name;
         c.check(*this);
@@ -144,8 +167,8 @@ TEST_F(MatchRecords, ExcludedCompetitionsAndReservesUnderTwentyOnesAndFriendlies
     std::vector<std::unique_ptr<RUNNING_COMP>> comps;
     for (const int32_t id : {114553, 108530, 114554, 115064, 20, 104551, 1301432})
         comps.push_back(std::make_unique<RUNNING_COMP>(id, comp_types::national_cup, -1));
-    for (const uint8_t type : {comp_types::reserve_league, comp_types::under_21_and_friendly,
-                               comp_types::friendly_tournament})
+    for (const uint8_t type :
+         {comp_types::reserve_league, comp_types::under_21_and_friendly, comp_types::friendly_tournament})
         comps.push_back(std::make_unique<RUNNING_COMP>(unique_id++, type, 0));
     for (const auto &comp : comps)
         EXPECT_FALSE(manager.process_match(match(comp.get(), first_team(0), first_team(1), 9, 0)))
@@ -180,7 +203,8 @@ TEST_F(MatchRecords, AWinningRunReachingSixIsNewsOnceAndTheSeventhWinExtendsItSi
     ASSERT_TRUE(manager.process_match(match(league, first_team(1), first_team(0), 0, 1)));
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(all_time(0).most_won_in_row.count, 7);
-    EXPECT_EQ(all_time(0).most_won_in_row.end_date.get_value(), QV_SHORT_DATE(database.get_current_date()).get_value());
+    EXPECT_EQ(all_time(0).most_won_in_row.end_date.get_value(),
+              QV_SHORT_DATE(database.get_current_date()).get_value());
     // The loser's losing run is under six: a record, no news.
     EXPECT_EQ(all_time(1).most_lost_in_row.count, 2);
 }
@@ -205,7 +229,8 @@ TEST_F(MatchRecords, ANationKeepsItsCapsResultsAndPlayerRecordsButNoLeagueRecord
                 {23, true, false}, {24, true, false}, {25, true, true},  {27, false, true}, {28, true, false},
                 {31, true, false}, {32, false, false}};
     for (const auto &k : kept) {
-        EXPECT_EQ(TEAM_CONTAINER_RECORD_MANAGER::is_record_kind_kept(k.kind, club_at(0), 1), k.club) << int(k.kind);
+        EXPECT_EQ(TEAM_CONTAINER_RECORD_MANAGER::is_record_kind_kept(k.kind, club_at(0), 1), k.club)
+            << int(k.kind);
         EXPECT_EQ(TEAM_CONTAINER_RECORD_MANAGER::is_record_kind_kept(k.kind, nation_at(1), 1), k.nation)
             << int(k.kind);
     }
@@ -376,10 +401,10 @@ TEST_F(MatchRecords, QueuedNewsGoesToHumansTeamsAndNationalSidesAndTheQueueEmpti
     news.human_teams.insert(first_team(1));
     all_time(1).biggest_win = seen(1, 6, 0);
     for (const auto &[team, kind] : NEWS_LIST{{first_team(0)->get_index(), 7},
-                                               {first_team(1)->get_index(), 7},
-                                               {national->get_index(), 27},
-                                               {5000, 3},
-                                               {-1, 3}})
+                                              {first_team(1)->get_index(), 7},
+                                              {national->get_index(), 27},
+                                              {5000, 3},
+                                              {-1, 3}})
         manager.queue_record_news(team, static_cast<uint8_t>(kind));
     manager.issue_record_news();
     ASSERT_EQ(news.sent.size(), 2u);

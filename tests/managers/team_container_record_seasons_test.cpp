@@ -218,8 +218,7 @@ TEST_F(SeasonRecords, TheSeasonChangeClosesTheSeasonIntoTheAllTimeRecordsAndTheH
     group->get_settings()->first_season_year = 2003;
     set_today(20, 8, 2003);
     EXPECT_TRUE(manager.process_season_change(group.get()));
-    history.reset(
-        manager.get_records_history_desc()->read_records_history(state(0).records_history_slot));
+    history.reset(manager.get_records_history_desc()->read_records_history(state(0).records_history_slot));
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(history->get_count(), 1);
     EXPECT_EQ(state(0).seasons_counted, 2);
