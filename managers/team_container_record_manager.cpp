@@ -16,6 +16,8 @@
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
 #include "managers/team_container_history.h"
+#include "news/kinds/tc_records_news.h"
+#include "news/news.h"
 
 #include <initializer_list>
 
@@ -261,35 +263,96 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_manager_movement(PERSON *manager, TE
     add_history_event(team, TEAM_CONTAINER_HISTORY::manager_change, manager, nullptr, reason);
 }
 
-bool TEAM_CONTAINER_RECORD_MANAGER::process_season_change(RULE_GROUP *group)
+bool TEAM_CONTAINER_RECORD_MANAGER::is_record_kind_kept(uint8_t kind, const TEAM_CONTAINER *container, uint8_t mode)
 {
-    const DATABASE *database = get_database();
-    if (!group || !database)
+    const TEAM_BASE *first = container ? container->get_team(0) : nullptr;
+    const bool national = first && first->is_national();
+    switch (kind) {
+    case 27:
+        return national;
+    case 32:
+        return mode != 1 && !national;
+    case 1:
+    case 2:
+    case 6:
+    case 8:
+    case 11:
+    case 17:
+    case 23:
+    case 24:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+        return !national;
+    default:
         return true;
-    const QV_DATE &now = database->get_current_date();
-    if (QV_SHORT_DATE(now.get_day_of_year(), now.get_year()).get_value() < group->get_season_start().get_value())
-        return true;
-    // The season's records are closed into the records history by the season change's
-    // record steps; here the season's running tallies start again.
-    const DATABASE_TABLE *clubs = database->get_table(table_ids::clubs);
-    for (int32_t i = 0; i < clubs->get_count(); ++i) {
-        TEAM_CONTAINER *club = container_at(*database, table_ids::clubs, i);
-        const TEAM_BASE *first = club ? club->get_team(0) : nullptr;
-        const NATION *nation = first ? first->get_nation() : nullptr;
-        if (!nation || nation->get_rule_group() != group || !club->record_state)
-            continue;
-        TCR_RECORD_STATE &state = *club->record_state;
-        ++state.seasons_counted;
-        state.matches_counted = 0;
-        state.home_games = 0;
-        state.attendance_total = 0;
-        for (RUN_RECORD *run : {&state.won_run, &state.lost_run, &state.unbeaten_run, &state.winless_run})
-            run->count = 0;
     }
+}
+
+bool TEAM_CONTAINER_RECORD_MANAGER::queue_record_news(int32_t team_index, uint8_t kind)
+{
+    auto *news = new TCR_RECORDS_NEWS;
+    news->team_index = team_index;
+    news->record_kind = kind;
+    if (pending_record_news.add(news) < 0)
+        delete news;
     return true;
 }
 
-void TEAM_CONTAINER_RECORD_MANAGER::issue_record_news() {}
+bool TEAM_CONTAINER_RECORD_MANAGER::has_record_news(int32_t team_index, uint8_t kind) const
+{
+    for (int32_t i = 0; i < pending_record_news.get_count(); ++i) {
+        const TCR_RECORDS_NEWS *news = pending_record_news.get(i);
+        if (news->team_index == team_index && news->record_kind == kind)
+            return true;
+    }
+    return false;
+}
+
+void TEAM_CONTAINER_RECORD_MANAGER::queue_record_news_once(const TEAM_BASE *team, uint8_t kind)
+{
+    if (team && !has_record_news(team->get_index(), kind))
+        queue_record_news(team->get_index(), kind);
+}
+
+bool TEAM_CONTAINER_RECORD_MANAGER::is_early_game()
+{
+    const DATABASE *database = get_database();
+    if (!database)
+        return true;
+    const QV_SHORT_DATE today = database->get_current_date();
+    return today.get_approx_days_since(database->get_game_start_date()) <= 400;
+}
+
+void TEAM_CONTAINER_RECORD_MANAGER::ensure_records(TEAM_CONTAINER &container)
+{
+    if (!container.season_records)
+        container.season_records = new TCR_RECORDS;
+    if (!container.all_time_records)
+        container.all_time_records = new TCR_RECORDS;
+    if (!container.record_state)
+        container.record_state = new TCR_RECORD_STATE;
+}
+
+void TEAM_CONTAINER_RECORD_MANAGER::issue_record_news()
+{
+    if (pending_record_news.get_count() == 0)
+        return;
+    NEWS *news = get_news();
+    for (int32_t i = 0; news && i < pending_record_news.get_count(); ++i) {
+        const TCR_RECORDS_NEWS *entry = pending_record_news.get(i);
+        // A saved game's entry may name a team the table no longer holds.
+        TEAM_BASE *team = entry->get_team();
+        TEAM_CONTAINER *owner = team ? team->get_owner() : nullptr;
+        if (!owner || (!news->is_human_team(team) && !team->is_national()))
+            continue;
+        TC_RECORDS_NEWS item;
+        if (item.setup(owner, entry->record_kind))
+            news->send_news_to_team(item, team);
+    }
+    pending_record_news.clear(true, true);
+}
 
 TEAM_CONTAINER_RECORD_MANAGER *get_team_container_record_manager()
 {

@@ -15,9 +15,16 @@ class COMP;
 class FIXTURE;
 class FOLDER;
 class HISTORY_FILE_DESC;
+class MATCH_STATS;
+class MATCH_TEAM_STATS;
 class PERSON;
 class RULE_GROUP;
 class TEAM_BASE;
+class TEAM_CONTAINER;
+class TCR_RECORDS;
+class TRANSFER_OFFER;
+struct RUN_RECORD;
+struct TCR_MATCH_SIDE;
 
 // A broken record still to be announced.
 struct TCR_RECORDS_NEWS
@@ -80,12 +87,42 @@ public:
     // The reason: 1 hired, 0 resigned, any other value sacked.
     void process_manager_movement(PERSON *manager, TEAM_BASE *team, uint8_t reason);
 
-    // The rule group's season start: from its season start date on, every club of its
-    // nations starts the season's tallies afresh and counts one more season. Answers true.
-    bool process_season_change(RULE_GROUP *group);
-    // The queued record news, announced on a clock tick; the news item is not built yet,
-    // so the queue waits.
+    // The records of both sides of a played match, each side's club or nation given its
+    // records first when it has none. False, changing nothing, for a match without a
+    // competition and for the competitions that keep no records (the seven excluded ones,
+    // reserve, under-21 and friendly matches).
+    bool process_match(const MATCH_STATS &stats);
+    // Whether the club or nation keeps the record kind (1 to 32): the most capped player
+    // only a nation, the league, attendance-average and transfer records only a club, the
+    // fans' player of the year only a club and only in mode 2 (the season change's).
+    static bool is_record_kind_kept(uint8_t kind, const TEAM_CONTAINER *container, uint8_t mode);
+    // Appends the news of a record of the kind broken by the club or nation of the team
+    // (its index in the team table). It does not look for the same entry: callers search
+    // first (has_record_news). Answers true.
+    bool queue_record_news(int32_t team_index, uint8_t kind);
+    bool has_record_news(int32_t team_index, uint8_t kind) const;
+    // The queued news goes to the human managers of the teams a human manages and to the
+    // national sides; every entry then goes, those whose team is gone or who reach no one
+    // included.
     void issue_record_news();
+
+    // The rule group's season start: from its season start date on, every club of its
+    // nations closes its season's records (average attendance, best average rating, the
+    // fans' player of the year) into the all-time records and the records history, then
+    // starts its records and tallies afresh and counts one more season. Answers true.
+    bool process_season_change(RULE_GROUP *group);
+    // The season's best average rating of a player of the first team with at least half
+    // its counted matches; false when none was found.
+    bool compute_highest_average_rating(TEAM_CONTAINER *container);
+    // The season's fans' player, stored in the season's and the all-time records; false
+    // when none was chosen.
+    bool choose_fans_player_of_the_year(TEAM_CONTAINER *club);
+    // Every record of the season's (which 0) or the all-time (1) records back to none;
+    // years, dates and the like stay behind the none markers. An error without them.
+    bool initialise_records(TEAM_CONTAINER *container, uint8_t which);
+    // A completed transfer: the highest fee the buying club paid and the selling club
+    // received, this season and since the game began. Answers true.
+    bool process_transfer(const TRANSFER_OFFER *offer);
 
     TCR_RECORDS_NEWS_LIST &get_pending_record_news() { return pending_record_news; }
     // None until a new game or a load, and after a clear.
@@ -95,6 +132,21 @@ public:
     const HISTORY_FILE_DESC *get_cup_history_desc() const { return cup_history_desc; }
 
 private:
+    // The news of the kind for the team unless an entry is queued already.
+    void queue_record_news_once(const TEAM_BASE *team, uint8_t kind);
+    // At most 400 days (of 365 to the year) since the game began: records are kept, but
+    // their news waits.
+    static bool is_early_game();
+    // A club or nation that has no records yet gets them, all none, with fresh tallies.
+    static void ensure_records(TEAM_CONTAINER &container);
+    // A first team's tallies, crowd and result records and runs for its side of a match.
+    void process_team_records(const TCR_MATCH_SIDE &side, int32_t attendance, int32_t gate_receipts);
+    // One more game of a run of results, held against the record of its kind; news for
+    // a new all-time record at least news_length games long.
+    void grow_run(const TCR_MATCH_SIDE &side, RUN_RECORD &run, uint8_t kind, RUN_RECORD TCR_RECORDS::*field,
+                  int32_t news_length);
+    void process_player_records(const TCR_MATCH_SIDE &side, const MATCH_TEAM_STATS &players, int32_t man_of_the_match);
+
     void create_history_descs();
     void delete_history_descs();
     void add_history_event(TEAM_BASE *team, uint8_t kind, PERSON *person, COMP *comp, int32_t detail);

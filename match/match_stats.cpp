@@ -480,7 +480,7 @@ MATCH_STATS &MATCH_STATS::operator=(const MATCH_STATS &other)
         spare_thirds[p] = other.spare_thirds[p];
     }
     attendance = other.attendance;
-    spare_count = other.spare_count;
+    gate_receipts = other.gate_receipts;
     man_of_the_match = other.man_of_the_match;
     for (int32_t i = 0; i < 3; ++i)
         spare_indices[i] = other.spare_indices[i];
@@ -511,7 +511,7 @@ void MATCH_STATS::clear(bool reset_result)
     for (int32_t p = 0; p < match_periods::count; ++p)
         home_defending_third[p] = middle_third[p] = home_attacking_third[p] = spare_thirds[p] = 0;
     attendance = 0;
-    spare_count = 0;
+    gate_receipts = 0;
     man_of_the_match = -1;
     for (int32_t &index : spare_indices)
         index = -1;
@@ -539,7 +539,7 @@ bool MATCH_STATS::pack(DATA_STREAM &stream) const
         if (!stream.write_long(home_defending_third[p]) || !stream.write_long(middle_third[p]) ||
             !stream.write_long(home_attacking_third[p]) || !stream.write_long(spare_thirds[p]))
             return false;
-    if (!stream.write_long(attendance) || !stream.write_long(spare_count) || !stream.write_long(man_of_the_match) ||
+    if (!stream.write_long(attendance) || !stream.write_long(gate_receipts) || !stream.write_long(man_of_the_match) ||
         !write_longs(stream, spare_indices, 3) || !stream.write_char(full_match) ||
         !stream.write_short(final_minute) || !stream.write_short_array(spare_minutes, 2) ||
         !stream.write_char(spare_byte) || !stream.write_char(static_cast<uint8_t>(incident_count)))
@@ -563,7 +563,7 @@ bool MATCH_STATS::unpack(DATA_STREAM &stream)
         if (!stream.read_long(home_defending_third[p]) || !stream.read_long(middle_third[p]) ||
             !stream.read_long(home_attacking_third[p]) || !stream.read_long(spare_thirds[p]))
             return false;
-    if (!stream.read_long(attendance) || !stream.read_long(spare_count) || !stream.read_long(man_of_the_match) ||
+    if (!stream.read_long(attendance) || !stream.read_long(gate_receipts) || !stream.read_long(man_of_the_match) ||
         !read_longs(stream, spare_indices, 3) || !stream.read_char(full_match) || !stream.read_short(final_minute) ||
         !stream.read_short_array(spare_minutes, 2) || !stream.read_char(spare_byte) ||
         !stream.read_char(incident_count))

@@ -233,7 +233,7 @@ public:
     int32_t home_attacking_third[match_periods::count] = {};
     int32_t spare_thirds[match_periods::count] = {};
     int32_t attendance = 0;
-    int32_t spare_count = 0;
+    int32_t gate_receipts = 0;
     int32_t man_of_the_match = -1;
     int32_t spare_indices[3] = {-1, -1, -1};
     uint8_t full_match = 1;

@@ -1,5 +1,16 @@
 #include "news/news.h"
 
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/persons/person.h"
+
+bool NEWS::is_human_team(const TEAM_BASE *team) const
+{
+    const TEAM_CONTAINER *owner = team ? team->get_owner() : nullptr;
+    const PERSON *manager = owner ? owner->get_manager() : nullptr;
+    return manager && manager->is_human();
+}
+
 bool NEWS::send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team)
 {
     return false;

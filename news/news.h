@@ -18,6 +18,8 @@ public:
     void clear() override {}
     int32_t tick() override { return tick_results::go_on; }
 
+    // Whether a human manages the team: its club's or nation's first-team manager is one.
+    virtual bool is_human_team(const TEAM_BASE *team) const;
     // For the human manager of the first team of the team's club or nation. The caller
     // keeps its item and deletes it afterwards; true when a manager received it.
     virtual bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team);

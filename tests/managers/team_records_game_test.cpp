@@ -1,5 +1,5 @@
 // The club and nation records in a running game: made with a new game, carried through a
-// save and a load byte for byte, history files included.
+// save and a load byte for byte, history files and queued news included.
 #include "managers/team_container_record_manager.h"
 
 #include "competitions/actual_comp.h"
@@ -173,6 +173,12 @@ TEST_F(TeamRecordsGame, ASavedAndLoadedGameKeepsEveryRecordAndHistoryFileByteFor
             manager->get_pending_record_news().add(news);
         }
 
+        // A national side's entry: the one kind of team the news reaches without a human.
+        const auto *nation = dynamic_cast<TEAM_CONTAINER *>(get_database()->get_table(table_ids::nations)->get_record(0));
+        ASSERT_NE(nation, nullptr);
+        ASSERT_NE(nation->get_team(0), nullptr);
+        manager->queue_record_news(nation->get_team(0)->get_index(), 7);
+
         records_before = all_records();
         files_before = history_files();
         EXPECT_EQ(files_before.size(), 8u);
@@ -193,4 +199,10 @@ TEST_F(TeamRecordsGame, ASavedAndLoadedGameKeepsEveryRecordAndHistoryFileByteFor
     const BYTES first = file_bytes(saved("first"));
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == file_bytes(saved("second")));
+
+    // The loaded game issues the news it was saved with on its next clock tick.
+    TEAM_CONTAINER_RECORD_MANAGER *loaded = get_team_container_record_manager();
+    EXPECT_EQ(loaded->get_pending_record_news().get_count(), 3);
+    loaded->receive_process_event(process_events::clock_tick, nullptr);
+    EXPECT_EQ(loaded->get_pending_record_news().get_count(), 0);
 }

@@ -10,6 +10,7 @@
 #include "database/persons/player.h"
 #include "foundation/message.h"
 #include "game/game.h"
+#include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
 #include "match/match.h"
 #include "match/match_stats.h"
@@ -333,6 +334,7 @@ void fill_match_stats(const RESULT &result, MATCH_STATS &stats)
 {
     stats.result = result;
     stats.full_match = 0;
+    stats.attendance = result.attendance;
     const uint8_t home_goals = goals_or_none(result.get_goals(0, true, false));
     const uint8_t away_goals = goals_or_none(result.get_goals(1, true, false));
     fill_side(result.home_team, home_goals, away_goals, stats.sides[0]);
@@ -344,14 +346,14 @@ void fill_match_stats(const RESULT &result, MATCH_STATS &stats)
 }
 
 // Files the result's statistics as a quick-simulated match's and gives the result their
-// number, so that whoever books the result can read them back.
-void store_match_stats(RESULT &result, COMP_MANAGER &manager)
+// number, so that whoever books the result can read them back; the statistics stay in
+// stats for the records.
+void store_match_stats(RESULT &result, COMP_MANAGER &manager, MATCH_STATS &stats)
 {
+    fill_match_stats(result, stats);
     MATCH_STATS_MANAGER *store = manager.get_match_stats_manager();
     if (!store)
         return;
-    MATCH_STATS stats;
-    fill_match_stats(result, stats);
     MATCH played;
     played.quick_simulation = 1;
     played.home_team_index = result.home_team->get_index();
@@ -484,8 +486,15 @@ void STAND_IN_MATCH_DAY::settle_current_slot()
         RESULT result;
         result.init_from_fixture(*fixture);
         settle(result);
-        store_match_stats(result, *manager);
+        MATCH_STATS stats;
+        store_match_stats(result, *manager, stats);
         manager->process_result(result);
+        // The club and nation records follow the competitions' own bookings, as the match
+        // day hands a played match on.
+        if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager()) {
+            stats.result = result;
+            records->process_match(stats);
+        }
         ++settled;
         bool known = false;
         for (int32_t t = 0; t < touched.get_count(); ++t)

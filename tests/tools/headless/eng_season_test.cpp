@@ -10,6 +10,10 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/clubs/nation.h"
+#include "managers/history_file_desc.h"
+#include "managers/tcr_record_state.h"
+#include "managers/team_container_history.h"
+#include "managers/team_container_record_manager.h"
 #include "platform/dynlib.h"
 #include "season_support.h"
 #include "tiny_world.h"
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,6 +166,29 @@ TEST_F(EnglandSeason, TheFourLeaguesPlayTheirSeasonWithPlayOffsAndTheMovesTakeEf
     EXPECT_EQ(league_of(known[2]), 109201);
 
     EXPECT_NE(table_of(11)->find_table_row(top(first, 2)), nullptr);
+
+    // The season's records of every club that played it went into the records history on
+    // 20 June, one entry for 2002 each, and the club counts one season.
+    const HISTORY_FILE_DESC *records_history = get_team_container_record_manager()->get_records_history_desc();
+    ASSERT_NE(records_history, nullptr);
+    for (const int32_t id : leagues)
+        for (const TEAM *team : before[id]) {
+            const TEAM_CONTAINER *club = team->get_owner();
+            ASSERT_NE(club->record_state, nullptr);
+            EXPECT_EQ(club->record_state->seasons_counted, 1) << team->get_unique_id();
+            std::unique_ptr<HISTORY_ENTRY_LIST<TCR_RECORDS_HISTORY>> seasons(
+                records_history->read_records_history(club->record_state->records_history_slot));
+            ASSERT_NE(seasons, nullptr) << team->get_unique_id();
+            ASSERT_EQ(seasons->get_count(), 1) << team->get_unique_id();
+            EXPECT_EQ(seasons->get(0)->season_year, 2002) << team->get_unique_id();
+            // Every match was won or lost by one goal.
+            EXPECT_EQ(seasons->get(0)->records.highest_scoring_game.goals_for +
+                          seasons->get(0)->records.highest_scoring_game.goals_against,
+                      1)
+                << team->get_unique_id();
+            EXPECT_GT(seasons->get(0)->records.average_attendance, 0) << team->get_unique_id();
+            EXPECT_EQ(club->season_records->highest_scoring_game.get_comp_index(), -1) << team->get_unique_id();
+        }
     // The Champions League places the league hands over go to its top clubs: entered
     // already, or qualified until the cup enters them.
     for (int32_t n = 0; n < 2; ++n) {

@@ -1,0 +1,46 @@
+// The news that a club or a nation has set a new record, sent to the human manager of its
+// first team. The records process builds it from the all-time record of the kind.
+#pragma once
+
+#include "competitions/fixture_reference.h"
+#include "foundation/qv_date.h"
+#include "news/news_item.h"
+
+#include <cstdint>
+
+class COMP;
+class PERSON;
+class TEAM_BASE;
+class TEAM_CONTAINER;
+
+class TC_RECORDS_NEWS : public NEWS_ITEM
+{
+public:
+    static constexpr uint16_t kind = 7;
+    // The "Records" category.
+    static constexpr uint8_t records_category = 5;
+
+    uint16_t type_id() const override { return kind; }
+    uint8_t category() const override { return records_category; }
+
+    // Fills the item from the container's all-time record of the kind (1 to 32). A kind
+    // outside 1-32 is reported and answers false.
+    bool setup(TEAM_CONTAINER *container, uint8_t record_kind);
+
+    uint8_t record_type = 0;
+    // The first team of the club or nation that holds the record.
+    TEAM_BASE *team = nullptr;
+    PERSON *person = nullptr;
+    // A run of results: its games and its first and last day.
+    int32_t run_length = -1;
+    QV_SHORT_DATE run_start;
+    QV_SHORT_DATE run_end;
+    SHORT_FIXTURE match;
+    // The competition of a league-finish record.
+    COMP *competition = nullptr;
+    // The other club's first team in a transfer record.
+    TEAM_BASE *second_team = nullptr;
+    int32_t value = 0;
+    int32_t second_value = 0;
+    int32_t reserved_value = 0;
+};
