@@ -2,6 +2,8 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
+#include "competitions/team_comp_stats.h"
 #include "competitions/fixture.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -345,6 +347,16 @@ int32_t MATCH::get_competition_category() const
     if (home && competition->get_nation() && competition->get_nation() == home->get_nation())
         return competition_categories::home_nation;
     return competition_categories::none;
+}
+
+int32_t MATCH::get_predicted_position(const TEAM_BASE *team_record, const ACTUAL_COMP *comp) const
+{
+    auto *side = dynamic_cast<TEAM *>(const_cast<TEAM_BASE *>(team_record));
+    COMP_STATS *stats = comp && side ? comp->get_comp_stats_for(side) : nullptr;
+    const TEAM_COMP_STATS *entry = stats ? stats->get_team_stats(side, false) : nullptr;
+    if (!entry || entry->positions[position_kinds::predicted] == TEAM_COMP_STATS::no_position)
+        return -1;
+    return entry->positions[position_kinds::predicted] + 1;
 }
 
 bool MATCH::has_return_fixture() const

@@ -126,6 +126,9 @@ public:
     // What set-up asks of the match day's bookkeeping.
     int32_t get_competition_category() const;
     bool has_return_fixture() const;
+    // The team's predicted place in the competition, counted from 1; -1 without the
+    // competition, its statistics, the team's entry or a prediction.
+    int32_t get_predicted_position(const TEAM_BASE *team_record, const ACTUAL_COMP *comp) const;
     void set_up_weather();
     int32_t get_average_rating() const;
     // The kits of the two sides and the officials; every side keeps its first kit yet.

@@ -1,6 +1,11 @@
 #include "match/match_manager.h"
 
+#include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/find_comp.h"
 #include "competitions/fixture.h"
+#include "competitions/league_stage.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -75,6 +80,63 @@ bool is_club_side(const TEAM_BASE *team_record)
     return owner && owner->is_club();
 }
 
+// Streams of data version 13 and older keep the formation code as a text: its digits, or
+// a four-character code.
+constexpr uint16_t last_text_formation_version = 13;
+
+bool keeps_formation_as_text(const MATCH *match)
+{
+    return match && match->data_version <= last_text_formation_version;
+}
+
+// The competition whose standing stands in for the one of the second-tier continental
+// cup's qualifying competition.
+constexpr int32_t qualifying_cup_code = 1301398;
+constexpr int32_t qualifying_cup_standing_code = 1301396;
+
+int32_t competition_importance(const ACTUAL_COMP *comp)
+{
+    if (!comp)
+        return 0;
+    if (comp->get_unique_id() == qualifying_cup_code) {
+        const COMP *standing = find_comp_by_id(qualifying_cup_standing_code);
+        return standing ? standing->get_reputation_level() : 0;
+    }
+    return comp->get_reputation_level();
+}
+
+// A fixture's weight before where and when it is played: its competition's standing and
+// the opponent's reputation.
+int32_t base_weight(const ACTUAL_COMP *comp, const TEAM *opponent)
+{
+    return competition_importance(comp) * 333 + (opponent ? opponent->get_reputation() : 0) / 3;
+}
+
+// A comparable club weighs most, then a rival.
+int32_t weigh_opponent(int32_t weight, const TEAM *own, const TEAM *opponent, bool *important)
+{
+    const TEAM_CONTAINER *own_club = own ? own->get_owner() : nullptr;
+    if (own_club && opponent && own_club->is_comparable_club(opponent->get_owner())) {
+        if (important)
+            *important = true;
+        return weight * 175 / 100;
+    }
+    if (own && opponent && own->get_rivalry_level(opponent) != 0)
+        return weight * 150 / 100;
+    return weight;
+}
+
+// A club below what is expected of it makes more of every league match.
+int32_t standing_term(const ACTUAL_COMP *comp, const TEAM *own)
+{
+    const auto *stage = comp ? dynamic_cast<const LEAGUE_STAGE *>(comp->get_league_stage(0)) : nullptr;
+    const auto *club = own ? dynamic_cast<const CLUB *>(own->get_owner()) : nullptr;
+    if (!stage || stage->get_table_kind() > 1 || !club || club->expectation_standing >= 0)
+        return 0;
+    const int32_t b = club->expectation_standing;
+    return 100 * b * b;
+}
+
 } // namespace
 
 MATCH_MANAGER::MATCH_MANAGER() : tactics(new TACTICS), set_piece_takers(new TACTIC_ROLES) {}
@@ -83,9 +145,17 @@ MATCH_MANAGER::~MATCH_MANAGER() = default;
 
 bool MATCH_MANAGER::pack(DATA_STREAM &stream) const
 {
-    if (!tactics->pack(stream) || !set_piece_takers->pack(stream) || !stream.write_unsigned_long(control_flags) ||
-        !stream.write_long(formation_code) || !stream.write_unsigned_long(selection_flags) ||
-        !stream.write_long(attacking_bias))
+    if (!tactics->pack(stream) || !set_piece_takers->pack(stream) || !stream.write_unsigned_long(control_flags))
+        return false;
+    if (keeps_formation_as_text(match)) {
+        RAW_STRING text;
+        text.assign_number(formation_code);
+        if (!text.pack(stream))
+            return false;
+    } else if (!stream.write_long(formation_code)) {
+        return false;
+    }
+    if (!stream.write_unsigned_long(selection_flags) || !stream.write_long(attacking_bias))
         return false;
     for (const int8_t attribute : staff_attributes)
         if (!stream.write_char(static_cast<uint8_t>(attribute)))
@@ -107,9 +177,17 @@ bool MATCH_MANAGER::pack(DATA_STREAM &stream) const
 
 bool MATCH_MANAGER::unpack(DATA_STREAM &stream)
 {
-    if (!tactics->unpack(stream) || !set_piece_takers->unpack(stream) || !stream.read_unsigned_long(control_flags) ||
-        !stream.read_long(formation_code) || !stream.read_unsigned_long(selection_flags) ||
-        !stream.read_long(attacking_bias))
+    if (!tactics->unpack(stream) || !set_piece_takers->unpack(stream) || !stream.read_unsigned_long(control_flags))
+        return false;
+    if (keeps_formation_as_text(match)) {
+        RAW_STRING text;
+        if (!text.unpack(stream))
+            return false;
+        formation_code = text.to_number_or_code();
+    } else if (!stream.read_long(formation_code)) {
+        return false;
+    }
+    if (!stream.read_unsigned_long(selection_flags) || !stream.read_long(attacking_bias))
         return false;
     for (int8_t &attribute : staff_attributes)
         if (!stream.read_char(attribute))
@@ -140,8 +218,9 @@ void MATCH_MANAGER::setup(MATCH *new_match, PERSON *new_person)
         if (team_record->is_human_managed(false, human)) {
             control_flags |= manager_controls::human;
         } else {
+            // A human who is on holiday or has no window open is away.
             const HUMAN_NON_PLAYER *boss = PERSON::as_human_non_player(team_record->get_manager());
-            if (boss && boss->is_away()) {
+            if (boss && (boss->is_away() || !boss->is_present())) {
                 control_flags |= manager_controls::assistant_stands_in;
                 new_person = team_record->get_assistant_manager();
             }
@@ -256,8 +335,6 @@ void MATCH_MANAGER::update_attacking_bias()
     attacking_bias = 10;
 }
 
-void MATCH_MANAGER::set_up_positions() {}
-
 void MATCH_MANAGER::set_up_picked_squad(PERSON **picked)
 {
     for (int32_t slot = 0; slot < squad_slots; ++slot)
@@ -265,9 +342,13 @@ void MATCH_MANAGER::set_up_picked_squad(PERSON **picked)
 }
 
 int32_t MATCH_MANAGER::filter_available_players(PLAYER *const *candidates, int32_t count, PLAYER **kept,
-                                                PLAYER *const *exclusions, int32_t exclusion_count,
-                                                int32_t *quality) const
+                                                PLAYER *const *exclusions, int32_t exclusion_count, int32_t *quality,
+                                                const FIXTURE *fixture) const
 {
+    const TEAM *team_record = team_record_of(team);
+    if (!fixture && match && match->stats)
+        fixture = &match->stats->result;
+    const QV_SHORT_DATE day = fixture ? QV_SHORT_DATE(fixture->date) : QV_SHORT_DATE(match ? match->date : QV_DATE());
     int32_t kept_count = 0;
     int32_t sum = 0;
     int32_t full_count = 0;
@@ -280,9 +361,12 @@ int32_t MATCH_MANAGER::filter_available_players(PLAYER *const *candidates, int32
         if (!any_age && candidate->get_age(match ? &match->date : nullptr) <= 15)
             continue;
         const bool full = PERSON::as_actual_player(candidate) != nullptr;
-        if (full && candidate->get_fitness(false) < 3000 && !(control_flags & manager_controls::human))
+        if (full && candidate->get_average_fitness(false) < 3000 && !(control_flags & manager_controls::human))
             continue;
-        if (std::find(exclusions, exclusions + exclusion_count, candidate) != exclusions + exclusion_count)
+        if (exclusions && std::find(exclusions, exclusions + exclusion_count, candidate) != exclusions + exclusion_count)
+            continue;
+        uint8_t reason = 0;
+        if (!candidate->get_availability(team_record, day, fixture, reason, nullptr))
             continue;
         kept[kept_count++] = candidate;
         if (full) {
@@ -381,17 +465,7 @@ int32_t MATCH_MANAGER::choose_formation()
     const bool willing = random(staff_byte) != 0;
     const int32_t left = match && match->started ? match->get_minutes_remaining() : 90;
 
-    bool chasing = false;
-    if (team && opposition) {
-        const int32_t own_first = std::max<int32_t>(team->carried_goals, 0);
-        const int32_t other_first = std::max<int32_t>(opposition->carried_goals, 0);
-        const int32_t own_total = team->goals + own_first;
-        const int32_t other_total = opposition->goals + other_first;
-        const int32_t own_away = team->at_home ? own_first : team->goals;
-        const int32_t other_away = opposition->at_home ? other_first : opposition->goals;
-        chasing = own_total < other_total ||
-                  (own_total == other_total && team->counts_away_goals() && own_away < other_away);
-    }
+    const bool chasing = get_aggregate_deficit() > 0 || is_behind_on_away_goals();
     const bool late = willing && chasing;
     const int32_t s = staff_byte / 2;
     const bool attacking = !defend_flag;
@@ -480,16 +554,8 @@ void MATCH_MANAGER::load_tactics(bool initial)
         last_change_tick = match->now;
 
     const int32_t list_size = std::min<int32_t>(match ? match->list_size : formation_slots, squad_slots);
-    for (int32_t slot = 0; slot < list_size; ++slot) {
-        if (slot < formation_slots) {
-            PLAYER_TACTICS slot_tactics;
-            tactics->get_player_tactics(slot, slot_tactics);
-            slot_codes[slot] = static_cast<int16_t>(slot_tactics.position_flags);
-            second_codes[slot] = static_cast<int16_t>(slot_tactics.alt_position_flags);
-            continue;
-        }
-        if (!initial)
-            continue;
+    take_formation_codes();
+    for (int32_t slot = formation_slots; initial && slot < list_size; ++slot) {
         const int32_t r = random(10);
         const int32_t v = random(10);
         second_codes[slot] = 0;
@@ -500,6 +566,15 @@ void MATCH_MANAGER::load_tactics(bool initial)
         const int32_t d = attacking_bias / -5;
         slot_codes[slot] = static_cast<int16_t>(r < d + 5 ? 4 : r < d + 8 ? 16 : 64);
     }
+}
+
+PERSON *MATCH_MANAGER::person_at_captain_index() const
+{
+    DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    if (!persons || captain_person_index < 0 || captain_person_index >= persons->get_count())
+        return nullptr;
+    return dynamic_cast<PERSON *>(persons->get_record(captain_person_index));
 }
 
 void MATCH_MANAGER::report_duplicate(PERSON *twice, int32_t later_slot) const
@@ -520,6 +595,180 @@ void MATCH_MANAGER::report_duplicate(PERSON *twice, int32_t later_slot) const
     report_error_string(true, text, 0);
 }
 
+FIXTURE *find_next_unplayed_fixture(COMP_MANAGER *fixtures, const QV_SHORT_DATE &from, const QV_SHORT_DATE &to,
+                                    const TEAM_BASE *team)
+{
+    if (!fixtures || !team)
+        return nullptr;
+    return fixtures->find_fixture(from, to, team, nullptr, nullptr, true);
+}
+
+int32_t MATCH_MANAGER::get_aggregate_deficit() const
+{
+    if (!team || !opposition)
+        return 0;
+    return opposition->goals + std::max<int32_t>(opposition->carried_goals, 0) - team->goals -
+           std::max<int32_t>(team->carried_goals, 0);
+}
+
+bool MATCH_MANAGER::is_behind_on_away_goals() const
+{
+    if (!team || !opposition || get_aggregate_deficit() != 0 || !team->counts_away_goals())
+        return false;
+    const int32_t own_away = team->at_home ? std::max<int32_t>(team->carried_goals, 0) : team->goals;
+    const int32_t other_away =
+        opposition->at_home ? std::max<int32_t>(opposition->carried_goals, 0) : opposition->goals;
+    return own_away < other_away;
+}
+
+int32_t MATCH_MANAGER::weigh_this_match(bool &important) const
+{
+    const TEAM *team_record = team_record_of(team);
+    const TEAM *opponent_record = team_record_of(opposition);
+    int32_t weight = base_weight(match ? match->competition : nullptr, opponent_record);
+    if (!team || !team->at_home)
+        weight = weight * 120 / 100;
+    weight = weigh_opponent(weight, team_record, opponent_record, &important);
+    const int32_t kind = match && match->stats ? match->stats->result.fixture_kind : 0;
+    if (kind == 7 || kind == 10)
+        important = true;
+    if (get_aggregate_deficit() == 1 || is_behind_on_away_goals())
+        weight = weight * 150 / 100;
+    return weight + standing_term(match ? match->competition : nullptr, team_record);
+}
+
+int32_t MATCH_MANAGER::weigh_next_fixture(const FIXTURE &next) const
+{
+    const TEAM *team_record = team_record_of(team);
+    const TEAM_BASE *other_team = next.home_team == team_record ? next.away_team : next.home_team;
+    const auto *opponent_record = dynamic_cast<const TEAM *>(other_team);
+    int32_t weight = base_weight(next.competition, opponent_record);
+
+    // Away from his own ground a trip abroad weighs more than one at home.
+    const STADIUM *own_ground = team_record ? team_record->get_stadium() : nullptr;
+    const STADIUM *venue = next.venue;
+    if (!venue) {
+        const auto *home_record = dynamic_cast<const TEAM *>(next.home_team);
+        venue = home_record ? home_record->get_stadium() : nullptr;
+    }
+    if (venue != own_ground) {
+        const NATION *own_nation = team_record ? team_record->get_nation() : nullptr;
+        weight = weight * ((venue ? venue->get_nation() : nullptr) == own_nation ? 110 : 120) / 100;
+    }
+    weight = weigh_opponent(weight, team_record, opponent_record, nullptr);
+
+    const int32_t this_kind = match && match->stats ? match->stats->result.fixture_kind : 0;
+    if ((next.fixture_kind == 6 || next.fixture_kind == 7) && next.fixture_kind > this_kind) {
+        const int32_t position = match ? match->get_predicted_position(team_record, next.competition) : -1;
+        weight = position > 0 ? weight * 6 / position : weight / 2;
+    }
+
+    // The sooner the next fixture, the more it weighs.
+    static constexpr int32_t by_days[8] = {100, 136, 124, 112, 100, 88, 76, 64};
+    const int32_t days = match ? QV_SHORT_DATE(next.date).get_days_since(QV_SHORT_DATE(match->date)) : 0;
+    if (days >= 1 && days <= 7)
+        weight = weight * by_days[days] / 100;
+    return weight + standing_term(next.competition, team_record);
+}
+
+int32_t MATCH_MANAGER::choose_rest_mode(int32_t next_weight, int32_t weight, int32_t quality, int32_t kept,
+                                        int32_t current)
+{
+    if (next_weight > 2 * weight && quality > 150 && weight < 5000 && kept > 35)
+        return 0;
+    if (next_weight > 140 * weight / 100 && quality > 140 && weight < 7000 && kept > 28)
+        return 1;
+    if (next_weight > 110 * weight / 100 && quality > 120 && weight < 9000)
+        return 2;
+    return current;
+}
+
+int32_t MATCH_MANAGER::rest_players(const FIXTURE &next, int32_t weight, PLAYER **candidates, int32_t count)
+{
+    static constexpr uint16_t rest_slots_0[] = {1, 2052, 132, 516, 516, 516, 2064, 144, 528, 528, 528, 64, 64, 64, 64};
+    static constexpr uint16_t rest_slots_1[] = {4, 4, 516, 16, 16, 528, 64, 64};
+    static constexpr uint16_t rest_slots_2[] = {4, 16, 64};
+    const uint16_t *slots = rotation_mode == 0 ? rest_slots_0 : rotation_mode == 1 ? rest_slots_1 : rest_slots_2;
+    const int32_t slot_count = rotation_mode == 0 ? 15 : rotation_mode == 1 ? 8 : 3;
+
+    TEAM *team_record = team_record_of(team);
+    if (!team_record || rotation_mode < 0 || rotation_mode > 2)
+        return count;
+    auto &players = team_record->get_players();
+    std::vector<PLAYER *> own;
+    for (int32_t i = 0; i < players.get_count(); ++i)
+        own.push_back(players.get(i).get());
+    std::vector<PLAYER *> pool(own.size(), nullptr);
+    int32_t pool_count =
+        filter_available_players(own.data(), int32_t(own.size()), pool.data(), nullptr, 0, nullptr, &next);
+    pool.resize(pool_count);
+    if (weight > 8000) {
+        // In a match that matters this much the fit leaders play.
+        std::erase_if(pool, [this](const PLAYER *player) {
+            return player->get_average_fitness(true) > 95 && std::find(leaders + 1, leaders + 4, player) != leaders + 4;
+        });
+        pool_count = int32_t(pool.size());
+    }
+    std::vector<PLAYER *> rested(slot_count, nullptr);
+    const uint32_t flags = match && match->no_rivalry_fixture ? 0x850082 : 0xA50082;
+    select_best_players_for_positions(pool.data(), static_cast<uint16_t>(pool_count), slots,
+                                      static_cast<uint8_t>(slot_count), 0, rested.data(), flags, team_record, nullptr,
+                                      manager_person, 0, nullptr, nullptr, nullptr, 0);
+    int32_t left = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (std::find(rested.begin(), rested.end(), candidates[i]) == rested.end())
+            candidates[left++] = candidates[i];
+    return left;
+}
+
+void MATCH_MANAGER::assign_bench_codes(uint32_t covered)
+{
+    const int32_t list_size = std::min<int32_t>(match ? match->list_size : formation_slots, squad_slots);
+    for (int32_t slot = formation_slots; slot < list_size; ++slot) {
+        const int32_t r = random(10);
+        int32_t code = 0;
+        if (!(covered & 1))
+            code = 1;
+        else if (!(covered & 4) && attacking_bias <= 17)
+            code = 4;
+        else if (!(covered & 16))
+            code = 16;
+        else if ((covered & 64) || attacking_bias < 4) {
+            const int32_t d = attacking_bias / -5;
+            code = r < d + 5 ? 4 : r < d + 8 ? 16 : 64;
+        } else
+            code = 64;
+        covered |= static_cast<uint32_t>(code);
+        slot_codes[slot] = static_cast<int16_t>(code);
+        second_codes[slot] = 0;
+    }
+}
+
+void MATCH_MANAGER::take_formation_codes()
+{
+    for (int32_t slot = 0; slot < formation_slots; ++slot) {
+        PLAYER_TACTICS slot_tactics;
+        tactics->get_player_tactics(slot, slot_tactics);
+        slot_codes[slot] = static_cast<int16_t>(slot_tactics.position_flags);
+        second_codes[slot] = static_cast<int16_t>(slot_tactics.alt_position_flags);
+    }
+}
+
+bool MATCH_MANAGER::set_up_positions()
+{
+    // The tactics manager keeps no club's tactic yet: there is nothing to copy, and the
+    // caller chooses a template instead.
+    const TACTICS *stored = nullptr;
+    const TACTIC_ROLES *stored_takers = nullptr;
+    if (!stored || !stored_takers)
+        return false;
+    *tactics = *stored;
+    *set_piece_takers = *stored_takers;
+    take_formation_codes();
+    assign_bench_codes(0);
+    return true;
+}
+
 void MATCH_MANAGER::select_match_squad()
 {
     if (!team || !match)
@@ -529,24 +778,47 @@ void MATCH_MANAGER::select_match_squad()
     const int32_t list_size = std::min<int32_t>(match->list_size, squad_slots);
     national = team_record && team_record->is_national() ? 1 : 0;
     const bool club_side = is_club_side(team_record);
-    const bool non_first_team = club_side && team_record->get_kind() != TEAM_BASE::first_team;
+    const bool first_team = team_record && team_record->get_kind() == TEAM_BASE::first_team;
+    const bool non_first_team = club_side && !first_team;
     const int32_t own_reputation = team_record ? team_record->get_reputation() : 0;
     const int32_t gap = own_reputation - (opponent_record ? opponent_record->get_reputation() : 0);
     const int32_t fixture_kind = match->stats ? match->stats->result.fixture_kind : 0;
     const bool no_rivalry = match->no_rivalry_fixture != 0;
+    const QV_SHORT_DATE match_day(match->date);
+    COMP_MANAGER *fixtures = get_comp_manager();
 
     update_attacking_bias();
 
-    PLAYER *chosen[squad_slots] = {};
+    // The team's players, then those of the club's further teams that have no fixture of
+    // their own within two days, when the opponent is of another club.
     std::vector<PLAYER *> candidates;
-    if (team_record) {
-        auto &players = team_record->get_players();
+    const auto add_players_of = [&candidates](TEAM *side) {
+        auto &players = side->get_players();
         for (int32_t i = 0; i < players.get_count(); ++i)
             candidates.push_back(players.get(i).get());
+    };
+    if (team_record) {
+        add_players_of(team_record);
+        const TEAM_CONTAINER *other_club = opponent_record ? opponent_record->get_owner() : nullptr;
+        if (club_side && other_club != team_record->get_owner()) {
+            int32_t guard = 0;
+            for (TEAM *further = team_record->get_next_team(); further && guard < 256;
+                 further = further->get_next_team(), ++guard)
+                if (!find_next_unplayed_fixture(fixtures, match_day, match_day.add_days(2), further))
+                    add_players_of(further);
+        }
     }
-    std::vector<PLAYER *> kept(candidates.size(), nullptr);
-    int32_t quality = 0;
+
+    PLAYER *chosen[squad_slots] = {};
     const bool human = (control_flags & manager_controls::human) != 0;
+    PERSON *boss = team_record ? team_record->get_manager() : nullptr;
+    const HUMAN_NON_PLAYER *away_boss = PERSON::as_human_non_player(boss);
+    if (away_boss && !away_boss->is_away() && away_boss->is_present())
+        away_boss = nullptr;
+    const uint8_t away_options =
+        team_record && first_team && away_boss && team_record->is_human_managed(true)
+            ? static_cast<uint8_t>(away_boss->away_options)
+            : 0;
 
     if (human) {
         rotation_mode = 3;
@@ -564,7 +836,6 @@ void MATCH_MANAGER::select_match_squad()
             selection_flags |= 0x8000000;
             selection_flags ^= 0x10000;
         }
-        set_up_positions();
         PERSON *picked[squad_slots] = {};
         set_up_picked_squad(picked);
         std::vector<PLAYER *> picked_players;
@@ -577,7 +848,12 @@ void MATCH_MANAGER::select_match_squad()
             if (picked_players[slot] &&
                 std::find(picked_kept.begin(), picked_kept.end(), picked_players[slot]) != picked_kept.end())
                 chosen[slot] = picked_players[slot];
-        if (picked_count < list_size) {
+        int32_t empty_starting = 0;
+        int32_t empty_bench = 0;
+        for (int32_t slot = 0; slot < list_size; ++slot)
+            if (!chosen[slot])
+                ++(slot < formation_slots ? empty_starting : empty_bench);
+        if (picked_count < list_size && (empty_starting > 0 || empty_bench <= 15)) {
             // The club-level selection fills the empty slots from those not yet chosen.
             std::vector<PLAYER *> pool;
             for (PLAYER *candidate : candidates)
@@ -595,33 +871,50 @@ void MATCH_MANAGER::select_match_squad()
                     masks.push_back(static_cast<uint16_t>(slot_codes[slot]));
                     seconds.push_back(static_cast<uint16_t>(second_codes[slot]));
                 }
-            int32_t empty_starting = 0;
-            for (int32_t slot : empty_slots)
-                if (slot < formation_slots)
-                    ++empty_starting;
             std::vector<PLAYER *> filled(empty_slots.size(), nullptr);
             select_best_players_for_positions(pool_kept.data(), static_cast<uint16_t>(pool_count), masks.data(),
                                               static_cast<uint8_t>(empty_starting),
-                                              static_cast<uint8_t>(empty_slots.size() - empty_starting),
-                                              filled.data(), selection_flags, team_record, nullptr, manager_person, 0,
-                                              seconds.data(), nullptr, nullptr, 0);
+                                              static_cast<uint8_t>(empty_bench), filled.data(), selection_flags,
+                                              team_record, nullptr, manager_person, 0, seconds.data(), nullptr,
+                                              nullptr, 0);
             for (size_t k = 0; k < empty_slots.size(); ++k)
                 chosen[empty_slots[k]] = filled[k];
         }
-        DATABASE *database = get_database();
-        const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-        PERSON *captain = persons && captain_person_index >= 0 && captain_person_index < persons->get_count()
-                              ? dynamic_cast<PERSON *>(persons->get_record(captain_person_index))
-                              : nullptr;
+        PERSON *captain = person_at_captain_index();
         leaders[0] = PERSON::as_player(captain);
         captain_id = captain ? captain->get_unique_id() : -1;
         for (int32_t &id : leader_ids)
             id = -1;
     } else {
         rotation_mode = 3;
-        const int32_t kept_count = filter_available_players(candidates.data(), int32_t(candidates.size()),
-                                                            kept.data(), nullptr, 0, &quality);
-        kept.resize(kept_count);
+        // A club's other team may call up first-team players short of match practice when
+        // the first team has no match soon and no human runs the club.
+        bool outside_players = false;
+        const TEAM_CONTAINER *owner = team_record ? team_record->get_owner() : nullptr;
+        auto *first = non_first_team ? dynamic_cast<TEAM *>(owner->get_team(0)) : nullptr;
+        if (first && first != team_record && !first->is_human_managed(true)) {
+            const FIXTURE *result = match->stats ? &match->stats->result : nullptr;
+            const bool free_for_7 = !find_next_unplayed_fixture(fixtures, match_day, match_day.add_days(7), first);
+            const bool free_for_2 =
+                free_for_7 || !find_next_unplayed_fixture(fixtures, match_day, match_day.add_days(2), first);
+            auto &players = first->get_players();
+            for (int32_t i = 0; i < players.get_count(); ++i) {
+                PLAYER *player = players.get(i).get();
+                if (!player)
+                    continue;
+                const int32_t practice = player->get_match_fitness(true);
+                uint8_t reason = 0;
+                if (practice >= 95 || player->get_consistency() <= 3 || !(practice > 84 ? free_for_7 : free_for_2) ||
+                    !player->get_availability(team_record, match_day, result, reason, nullptr))
+                    continue;
+                candidates.push_back(player);
+                outside_players = true;
+            }
+        }
+        std::vector<PLAYER *> kept(candidates.size(), nullptr);
+        int32_t quality = 0;
+        int32_t kept_count = filter_available_players(candidates.data(), int32_t(candidates.size()), kept.data(),
+                                                      nullptr, 0, &quality);
         if (!no_rivalry) {
             if (match->competition_kind == competition_categories::friendly) {
                 if (kept_count > 30 && strength_cut >= 5)
@@ -636,7 +929,25 @@ void MATCH_MANAGER::select_match_squad()
         }
         choose_leaders(kept.data(), kept_count);
 
+        // How much this match matters against the team's next one.
+        int32_t weight = 0;
+        bool important = false;
+        const FIXTURE *next = nullptr;
+        if (!no_rivalry && own_reputation > 5999 && match->competition && club_side && quality > 100)
+            next = find_next_unplayed_fixture(fixtures, match_day.add_days(1), match_day.add_days(7), team_record);
+        if (next) {
+            weight = weigh_this_match(important);
+            rotation_mode = choose_rest_mode(weigh_next_fixture(*next), weight, quality, kept_count, rotation_mode);
+        }
+        if (next && club_side && rotation_mode < 3)
+            kept_count = rest_players(*next, weight, kept.data(), kept_count);
+        kept.resize(kept_count);
+
         selection_flags = national ? 565388 : 827530;
+        if (away_options & 0x80) {
+            selection_flags |= 0x400000;
+            control_flags |= manager_controls::assistant_picks;
+        }
         const int32_t margin = random_between(-4000, 2000);
         if (no_rivalry && non_first_team) {
             selection_flags |= 0x20100;
@@ -645,14 +956,16 @@ void MATCH_MANAGER::select_match_squad()
             selection_flags |= 0x100;
         } else if (gap > 4500) {
             selection_flags |= club_side ? 0x10100 : 0x100;
-        } else if (rotation_mode != 3) {
-            // This match's weight is 0 without the importance test.
+        } else if (rotation_mode != 3 && weight < 7500) {
             selection_flags |= 0x100;
             selection_flags ^= 0x80000;
         } else if (club_side) {
             selection_flags |= 0x10000;
         }
-        if ((match->competition_kind == competition_categories::friendly && club_side) || no_rivalry) {
+        if (important)
+            selection_flags |= 0x800000;
+        if ((match->competition_kind == competition_categories::friendly && club_side) || no_rivalry ||
+            outside_players) {
             selection_flags |= 0x8000000;
             selection_flags ^= 0x10000;
         }
@@ -670,9 +983,17 @@ void MATCH_MANAGER::select_match_squad()
                 ++central_attack_count;
         }
 
-        load_tactics(true);
+        // An away human may have his assistant field the club's stored tactic.
+        if ((away_options & 0x40) && set_up_positions())
+            control_flags |= manager_controls::stored_tactic;
+        else
+            load_tactics(true);
 
-        PLAYER *captain = choose_captain(kept.data(), kept_count);
+        PLAYER *captain = nullptr;
+        if (control_flags & (manager_controls::human | manager_controls::stored_tactic))
+            captain = PERSON::as_player(person_at_captain_index());
+        else
+            captain = choose_captain(kept.data(), kept_count);
         leaders[0] = captain;
         captain_id = captain ? captain->get_unique_id() : -1;
 
@@ -701,16 +1022,29 @@ void MATCH_MANAGER::select_match_squad()
     if (match->competition)
         match->assign_squad_numbers(team_record, static_cast<uint8_t>(list_size));
 
+    RAW_STRING trace;
+    trace.assign_text("<%team#1-short> <%number#1>");
+    trace.insert_client(1, team_record);
+    trace.insert_number(1, formation_code);
+    debug_trace(trace);
+
     player_count = 0;
     int32_t eleven = 0;
     for (int32_t slot = 0; slot < list_size; ++slot) {
         PERSON *person_in_slot = chosen[slot];
-        team->players[slot]->setup_from_person(match, static_cast<uint8_t>(slot), person_in_slot,
-                                               static_cast<uint16_t>(slot_codes[slot]),
-                                               static_cast<uint16_t>(second_codes[slot]), team_record);
+        MATCH_PLAYER *player = team->players[slot];
+        player->setup_from_person(match, static_cast<uint8_t>(slot), person_in_slot,
+                                  static_cast<uint16_t>(slot_codes[slot]), static_cast<uint16_t>(second_codes[slot]),
+                                  team_record);
+        if (!person_in_slot)
+            continue;
+        trace.assign_text("<%number#1> <%person#1 - long>");
+        trace.insert_number(1, player->shirt_number);
+        trace.insert_client(1, person_in_slot);
+        debug_trace(trace);
         if (PERSON::as_player(person_in_slot))
             ++player_count;
-        if (person_in_slot && slot < formation_slots)
+        if (slot < formation_slots)
             ++eleven;
     }
     if (!match->is_quick_simulation() && eleven < formation_slots)

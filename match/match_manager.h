@@ -10,9 +10,12 @@
 #include <cstdint>
 #include <memory>
 
+class COMP_MANAGER;
+class FIXTURE;
 class MATCH_PLAYER;
 class NON_PLAYER;
 class PLAYER;
+class QV_SHORT_DATE;
 class TACTICS;
 class TACTIC_ROLES;
 class TEAM;
@@ -28,6 +31,11 @@ constexpr uint32_t assistant_picks = 0x4;
 // The assistant stands in for an away human manager.
 constexpr uint32_t assistant_stands_in = 0x8;
 } // namespace manager_controls
+
+// The team's first fixture not yet played from one date to the other, both days counted,
+// or none (also when there is no fixture calendar).
+FIXTURE *find_next_unplayed_fixture(COMP_MANAGER *fixtures, const QV_SHORT_DATE &from, const QV_SHORT_DATE &to,
+                                    const TEAM_BASE *team);
 
 // One formation template: its file name, the formation code the manager records and the
 // preferred-formation index that names it (0 for none).
@@ -80,20 +88,36 @@ public:
     // The captain among the players counted (on the pitch once the kick-off is prepared,
     // else slots 0-10) and the side's influence without him.
     void find_captain_on_pitch();
-    // Keeps the candidates who may play; answers how many and, with `quality`, their
-    // average quality.
+    // Keeps the candidates who may play (for the match's fixture, or the one given);
+    // answers how many and, with `quality`, their average quality.
     int32_t filter_available_players(PLAYER *const *candidates, int32_t count, PLAYER **kept,
-                                     PLAYER *const *exclusions, int32_t exclusion_count, int32_t *quality) const;
+                                     PLAYER *const *exclusions, int32_t exclusion_count, int32_t *quality,
+                                     const FIXTURE *fixture = nullptr) const;
     void choose_leaders(PLAYER *const *candidates, int32_t count);
     PLAYER *choose_captain(PLAYER *const *candidates, int32_t count);
     // The in-match decision that sets the attacking bias and the strength cut; until the
     // decisions exist the bias stays at its natural 10.
     void update_attacking_bias();
 
+    // How much this match matters against the next fixture, which decides how many
+    // players are rested for it. This match's weight (with the importance mark), the next
+    // fixture's weight, and the rotation mode the two give (`current` when none applies).
+    int32_t weigh_this_match(bool &important) const;
+    int32_t weigh_next_fixture(const FIXTURE &next) const;
+    static int32_t choose_rest_mode(int32_t next_weight, int32_t weight, int32_t quality, int32_t kept,
+                                    int32_t current);
+    // Picks the team's players to keep fresh for the next fixture by the rotation mode and
+    // takes them out of the candidates; answers how many candidates are left.
+    int32_t rest_players(const FIXTURE &next, int32_t weight, PLAYER **candidates, int32_t count);
+    // The bench slots' codes: a goalkeeper, a defender (bias 17 or less), a midfielder and
+    // an attacker each once unless `covered` holds its code, the rest drawn by the bias.
+    // One draw for every bench slot.
+    void assign_bench_codes(uint32_t covered);
+
     // What the squad choice asks of the match day's bookkeeping.
-    // Copies the club's stored tactic and takers; nothing is stored yet, so the slots keep
-    // their codes.
-    void set_up_positions();
+    // Copies the club's stored tactic and takers, then the slots' codes; false, and
+    // nothing changed, while the club keeps no stored tactic (none is kept yet).
+    bool set_up_positions();
     // The human's picked persons per squad slot; none is kept yet, so every slot is empty.
     void set_up_picked_squad(PERSON **picked);
     // Hands a short eleven to the virtual manager's squad picking.
@@ -157,7 +181,14 @@ public:
 
 private:
     void take_stand_in_staff_data(const TEAM_BASE *team_record);
-    void assign_bench_codes();
+    // Slots 0-10 take the codes of the tactic's formation.
+    void take_formation_codes();
+    // The goals this side trails by on aggregate (negative ahead), and whether it trails on
+    // away goals with the aggregate level.
+    int32_t get_aggregate_deficit() const;
+    bool is_behind_on_away_goals() const;
+    // The person a human chose as captain, none when the index names nobody.
+    PERSON *person_at_captain_index() const;
     void report_duplicate(PERSON *person, int32_t later_slot) const;
 
     std::unique_ptr<TACTICS> tactics;

@@ -84,6 +84,11 @@ public:
     void reset_incident() {}
     // He stands in the half his side defends.
     bool is_in_own_half() const;
+    // How well he would do in a slot of the position code now, higher better; the two
+    // value pairs of the slot may be left out. Until his judgement of positions is built
+    // it is his rating for the slot's line times 1,000.
+    int32_t get_position_suitability(uint16_t position_code, uint32_t selection_flags, const int32_t *first_pair,
+                                     const int32_t *second_pair, uint32_t flags, uint16_t second_code) const;
     // He holds the ball shielding it: at height 20 (state bit 0x100) or at height 10.
     bool is_holding_ball() const { return (state_bits & 0x100) != 0 || holding_low != 0; }
 

@@ -3,9 +3,15 @@
 #include "../foundation/byte_stream.h"
 #include "match_world.h"
 
+#include "competitions/comp_stats.h"
+#include "competitions/team_comp_stats.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/player.h"
+#include "database/persons/playing_data.h"
 #include "match/match.h"
 #include "match/match_player.h"
+#include "match/match_stats.h"
 #include "match/match_team.h"
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
@@ -65,6 +71,40 @@ protected:
         match.teams[0]->goals = 0;
         match.teams[1]->goals = 0;
         return m;
+    }
+
+    // A further team of the side's club with that many players of its own.
+    TEAM *add_other_team(TEAM *first, int32_t kind, int32_t players)
+    {
+        auto *other = new TEAM(kind, first->get_owner(), 0);
+        other->set_reputation(first->get_reputation());
+        first->get_owner()->get_teams().add(other);
+        world.database.get_table(table_ids::teams)->add_record(other);
+        for (int32_t i = 0; i < players; ++i)
+            add_player(other);
+        return other;
+    }
+
+    ACTUAL_PLAYER *add_player(TEAM *side, int32_t match_fitness = 10000, int8_t consistency = 10)
+    {
+        auto *player = dynamic_cast<ACTUAL_PLAYER *>(world.add_person(person_kinds::actual_player));
+        auto *data = new PLAYING_DATA;
+        data->set_item(57, consistency);
+        world.database.get_table(table_ids::playing_data)->add_record(data);
+        player->set_playing_data(data);
+        player->set_match_fitness(match_fitness);
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(player);
+        side->get_players().add(entry);
+        return player;
+    }
+
+    static bool holds(const MATCH_TEAM &side, const PERSON *person)
+    {
+        for (const MATCH_PLAYER *player : side.players)
+            if (player && player->get_person() == person)
+                return true;
+        return false;
     }
 
     MATCH_WORLD world;
@@ -389,6 +429,318 @@ TEST_F(MatchManager, StreamsItsChoicesInTheirOrderAndReadsThemBack)
         cut.match = &match;
         BYTE_STREAM cut_in(1, BYTES(out.bytes.begin(), out.bytes.begin() + static_cast<std::ptrdiff_t>(length)));
         EXPECT_FALSE(cut.unpack(cut_in)) << length;
+    }
+}
+
+// The bench rule: each line once in the order goalkeeper, defender (bias 17 or less),
+// midfielder, attacker, unless covered already, and then codes drawn by the bias; every
+// bench slot takes one draw whether it is used or not.
+TEST_F(MatchManager, TheBenchRuleCoversEachLineOnceThenDrawsByTheBias)
+{
+    set_up(0);
+    ASSERT_EQ(match.list_size, 18);
+    const struct
+    {
+        int32_t bias;
+        uint32_t covered;
+        int32_t fixed;
+        int16_t first[4];
+    } cases[] = {
+        {10, 0, 4, {1, 4, 16, 64}},
+        {18, 0, 3, {1, 16, 64}},
+        {2, 0, 3, {1, 4, 16}},
+        {10, 1, 3, {4, 16, 64}},
+    };
+    for (const auto &c : cases) {
+        MATCH_MANAGER &m = boss(0);
+        m.attacking_bias = c.bias;
+        RANDOM copy = match.random;
+        int32_t draws[7] = {};
+        for (int32_t &r : draws)
+            r = copy.get_number(10);
+        m.assign_bench_codes(c.covered);
+        const int32_t d = c.bias / -5;
+        for (int32_t k = 0; k < 7; ++k) {
+            const int32_t drawn = draws[k] < d + 5 ? 4 : draws[k] < d + 8 ? 16 : 64;
+            EXPECT_EQ(m.slot_codes[11 + k], k < c.fixed ? c.first[k] : drawn) << c.bias << " " << k;
+            EXPECT_EQ(m.second_codes[11 + k], 0);
+        }
+        EXPECT_EQ(match.random.get_number(1000), copy.get_number(1000)) << c.bias;
+    }
+    // Nothing is stored for the club yet: there is no tactic to copy and nothing changes.
+    const int16_t before = boss(0).slot_codes[11];
+    RANDOM copy = match.random;
+    EXPECT_FALSE(boss(0).set_up_positions());
+    EXPECT_EQ(boss(0).slot_codes[11], before);
+    EXPECT_EQ(match.random.get_number(1000), copy.get_number(1000));
+}
+
+// Against another club, a first team short of players takes those of its reserves, who
+// have no match of their own within two days.
+TEST_F(MatchManager, TheClubsFurtherTeamsLendTheirPlayers)
+{
+    sides[0] = world.add_club_side(world.nations[0], grounds[0], 5, 5000);
+    TEAM *reserves = add_other_team(sides[0], 1, 12);
+    set_up();
+    EXPECT_EQ(boss(0).player_count, match.list_size);
+    int32_t lent = 0;
+    for (int32_t i = 0; i < reserves->get_players().get_count(); ++i)
+        lent += holds(*match.teams[0], reserves->get_players().get(i).get()) ? 1 : 0;
+    EXPECT_EQ(lent, match.list_size - 5);
+}
+
+// A reserve side calls up first-team players short of match practice (below 95 per cent)
+// whose consistency is over 3 and who may play for it; the first team has no match soon.
+// Their coming marks the selection as one with outside players.
+TEST_F(MatchManager, FirstTeamPlayersShortOfPracticeDropDownToTheReserves)
+{
+    sides[0] = world.add_club_side(world.nations[0], grounds[0], 0, 5000);
+    TEAM *reserves = add_other_team(sides[0], 1, 4);
+    const struct
+    {
+        int32_t match_fitness;
+        int8_t consistency;
+        bool barred;
+        bool joins;
+    } cases[] = {
+        {9000, 10, false, true}, {8000, 4, false, true}, {9500, 10, false, false},
+        {9000, 3, false, false}, {9000, 10, true, false},
+    };
+    std::vector<ACTUAL_PLAYER *> first_team;
+    for (const auto &c : cases) {
+        first_team.push_back(add_player(sides[0], c.match_fitness, c.consistency));
+        if (c.barred)
+            first_team.back()->set_status_flags(0x01);
+    }
+    FIXTURE fixture = MATCH_WORLD::make_fixture(nullptr, reserves, sides[1], grounds[0]);
+    match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), false, false);
+    ASSERT_TRUE(match.is_usable());
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(holds(*match.teams[0], first_team[i]), cases[i].joins) << i;
+    EXPECT_EQ(boss(0).selection_flags & 0x8000000u, 0x8000000u);
+
+    // A club run by a human keeps its first-team players.
+    HUMAN_NON_PLAYER *human = dynamic_cast<HUMAN_NON_PLAYER *>(world.add_person(person_kinds::human_non_player));
+    sides[0]->set_manager(human);
+    match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), false, false);
+    for (const ACTUAL_PLAYER *player : first_team)
+        EXPECT_FALSE(holds(*match.teams[0], player));
+}
+
+// An away human (on holiday, or with no window open) leaves the side to his assistant;
+// option bit 7 has the assistant pick it, bit 6 would field the club's stored tactic, of
+// which none is kept yet, so a template is chosen.
+TEST_F(MatchManager, AnAwayHumansOptionsDecideWhatHisAssistantDoes)
+{
+    auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(world.add_person(person_kinds::human_non_player));
+    sides[0]->set_manager(human);
+    const struct
+    {
+        uint8_t away;
+        int16_t client;
+        int16_t options;
+        uint32_t controls;
+    } cases[] = {
+        {1, HUMAN_NON_PLAYER::local_client, 0x80, 0x8 | 0x4},
+        {0, HUMAN_NON_PLAYER::absent_client, 0, 0x8},
+        {1, HUMAN_NON_PLAYER::local_client, 0x40, 0x8},
+        {0, HUMAN_NON_PLAYER::local_client, 0xC0, 0x1},
+    };
+    for (const auto &c : cases) {
+        human->away = c.away;
+        human->client_id = c.client;
+        human->away_options = c.options;
+        set_up();
+        const MATCH_MANAGER &m = boss(0);
+        EXPECT_EQ(m.control_flags, c.controls) << int(c.away) << " " << c.options;
+        if (c.controls & 0x8) {
+            EXPECT_EQ((m.selection_flags & 0x400000u) != 0, (c.options & 0x80) != 0) << c.options;
+            EXPECT_NE(m.formation_code, 0);
+            EXPECT_EQ(m.slot_codes[0], 1);
+        }
+    }
+}
+
+// This match's weight: the competition's standing x 333 + the opponent's reputation / 3,
+// a fifth more away, x 1.75 against a comparable club (which marks the match important),
+// x 1.5 against a rival, and x 1.5 a goal down on aggregate.
+TEST_F(MatchManager, WeighsThisMatchByCompetitionOpponentAndScore)
+{
+    world.league->set_reputation_level(12);
+    FIXTURE fixture = MATCH_WORLD::make_fixture(world.league, sides[0], sides[1], grounds[0]);
+    match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), false, false);
+    ASSERT_TRUE(match.is_usable());
+    const int32_t home_base = 12 * 333 + 3000 / 3;
+    const int32_t away_base = 12 * 333 + 5000 / 3;
+    bool important = false;
+    EXPECT_EQ(boss(0).weigh_this_match(important), home_base);
+    EXPECT_FALSE(important);
+    EXPECT_EQ(boss(1).weigh_this_match(important), away_base * 120 / 100);
+
+    match.teams[1]->carried_goals = 1;
+    EXPECT_EQ(boss(0).weigh_this_match(important), home_base * 150 / 100);
+    match.teams[1]->carried_goals = 2;
+    EXPECT_EQ(boss(0).weigh_this_match(important), home_base);
+    match.teams[1]->carried_goals = 0;
+
+    MATCH_WORLD::add_link(sides[0], 5, relationship_targets::club, sides[1]->get_owner(), 40);
+    EXPECT_EQ(boss(0).weigh_this_match(important), home_base * 150 / 100);
+    EXPECT_FALSE(important);
+    sides[0]->set_division(world.league);
+    sides[1]->set_division(world.league);
+    sides[1]->set_reputation(4500);
+    EXPECT_EQ(boss(0).weigh_this_match(important), (12 * 333 + 4500 / 3) * 175 / 100);
+    EXPECT_TRUE(important);
+
+    // Reputations 2,000 apart are no longer comparable; a fixture of kind 7 still marks
+    // the match important.
+    important = false;
+    sides[1]->set_reputation(3000);
+    match.stats->result.fixture_kind = 7;
+    EXPECT_EQ(boss(0).weigh_this_match(important), home_base * 150 / 100);
+    EXPECT_TRUE(important);
+}
+
+// The next fixture's weight: the same base, a tenth more at another ground of the nation,
+// a fifth more abroad, a later cup round by the predicted place (halved without one),
+// then by the days to it.
+TEST_F(MatchManager, WeighsTheNextFixtureByWhereWhenAndHowFar)
+{
+    world.league->set_reputation_level(10);
+    TEST_COMP *cup = world.add_comp(5100);
+    cup->set_reputation_level(6);
+    FIXTURE fixture = MATCH_WORLD::make_fixture(world.league, sides[0], sides[1], grounds[0]);
+    match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), false, false);
+    ASSERT_TRUE(match.is_usable());
+    TEAM *third = world.add_club_side(world.nations[0], world.add_ground(world.cities[0], 3), 0, 6000);
+
+    const auto next = [&](TEAM_BASE *home, TEAM_BASE *away, int32_t days, ACTUAL_COMP *comp, uint8_t kind) {
+        FIXTURE f = MATCH_WORLD::make_fixture(comp, home, away, nullptr);
+        f.date = match.date.add_days(static_cast<int16_t>(days));
+        f.fixture_kind = kind;
+        return f;
+    };
+    const int32_t league_base = 10 * 333 + 6000 / 3;
+    const int32_t cup_base = 6 * 333 + 6000 / 3;
+    const struct
+    {
+        TEAM_BASE *home;
+        int32_t days;
+        ACTUAL_COMP *comp;
+        uint8_t kind;
+        int32_t weight;
+    } cases[] = {
+        {sides[0], 4, world.league, 2, league_base},
+        {sides[0], 1, world.league, 2, league_base * 136 / 100},
+        {sides[0], 3, world.league, 2, league_base * 112 / 100},
+        {sides[0], 7, world.league, 2, league_base * 64 / 100},
+        {sides[0], 9, world.league, 2, league_base},
+        {third, 4, world.league, 2, league_base * 110 / 100},
+        {sides[0], 4, cup, 6, cup_base / 2},
+        {sides[0], 2, cup, 7, cup_base / 2 * 124 / 100},
+    };
+    for (const auto &c : cases) {
+        const FIXTURE f = next(c.home, c.home == sides[0] ? static_cast<TEAM_BASE *>(third) : sides[0], c.days,
+                               c.comp, c.kind);
+        EXPECT_EQ(boss(0).weigh_next_fixture(f), c.weight) << c.days << " " << int(c.kind);
+    }
+    // Abroad, and a cup round with a predicted place of 2nd: x 6 / 2.
+    TEAM *foreign = world.add_club_side(world.nations[1], world.add_ground(world.cities[1], 4), 0, 6000);
+    EXPECT_EQ(boss(0).weigh_next_fixture(next(foreign, sides[0], 4, world.league, 2)), league_base * 120 / 100);
+    cup->setup_comp_stats()->get_team_stats(sides[0], true)->positions[position_kinds::predicted] = 1;
+    EXPECT_EQ(match.get_predicted_position(sides[0], cup), 2);
+    EXPECT_EQ(boss(0).weigh_next_fixture(next(sides[0], third, 4, cup, 6)), cup_base * 6 / 2);
+    // A round no later than this match's is weighed as it is.
+    match.stats->result.fixture_kind = 6;
+    EXPECT_EQ(boss(0).weigh_next_fixture(next(sides[0], third, 4, cup, 6)), cup_base);
+}
+
+TEST_F(MatchManager, PredictedPlacesAndRestModes)
+{
+    set_up();
+    world.league->setup_comp_stats()->get_team_stats(sides[0], true);
+    EXPECT_EQ(match.get_predicted_position(sides[0], nullptr), -1);
+    EXPECT_EQ(match.get_predicted_position(sides[1], world.league), -1);
+    EXPECT_EQ(match.get_predicted_position(sides[0], world.league), -1);
+    world.league->setup_comp_stats()->get_team_stats(sides[0], true)->positions[position_kinds::predicted] = 0;
+    EXPECT_EQ(match.get_predicted_position(sides[0], world.league), 1);
+
+    const struct
+    {
+        int32_t next_weight, weight, quality, kept, mode;
+    } modes[] = {
+        {9001, 4500, 151, 36, 0}, {9000, 4500, 151, 36, 1}, {9001, 4500, 150, 36, 1},
+        {9001, 5000, 151, 36, 1}, {9001, 4500, 151, 35, 1}, {9801, 7000, 141, 29, 2},
+        {9800, 7000, 141, 29, 2}, {7701, 7000, 121, 0, 2},  {7700, 7000, 121, 0, 3},
+        {9901, 9000, 200, 40, 3}, {7701, 7000, 120, 40, 3},
+    };
+    for (const auto &c : modes)
+        EXPECT_EQ(MATCH_MANAGER::choose_rest_mode(c.next_weight, c.weight, c.quality, c.kept, 3), c.mode)
+            << c.next_weight << " " << c.weight << " " << c.quality << " " << c.kept;
+}
+
+// Resting for the next fixture takes the picked players out of the candidates; in a match
+// weighing over 8,000 the fit leaders are never rested.
+TEST_F(MatchManager, RestedPlayersLeaveTheCandidatesButFitLeadersPlayABigMatch)
+{
+    set_up();
+    MATCH_MANAGER &m = boss(0);
+    FIXTURE next = MATCH_WORLD::make_fixture(nullptr, sides[0], sides[1], grounds[0]);
+    next.date = match.date.add_days(3);
+    auto &players = sides[0]->get_players();
+    for (const int32_t weight : {5000, 8001}) {
+        std::vector<PLAYER *> candidates;
+        for (int32_t i = 0; i < players.get_count(); ++i)
+            candidates.push_back(players.get(i).get());
+        for (int32_t k = 1; k <= 3; ++k)
+            m.leaders[k] = candidates[k - 1];
+        m.rotation_mode = 2;
+        const int32_t left = m.rest_players(next, weight, candidates.data(), int32_t(candidates.size()));
+        EXPECT_EQ(left, players.get_count() - 3) << weight;
+        candidates.resize(left);
+        if (weight > 8000) {
+            for (int32_t k = 1; k <= 3; ++k)
+                EXPECT_EQ(std::count(candidates.begin(), candidates.end(), m.leaders[k]), 1) << k;
+        }
+    }
+}
+
+// Streams of data version 13 and older keep the formation code as a text: digits read
+// as a number, anything else as a four-character code.
+TEST_F(MatchManager, OlderStreamsKeepTheFormationCodeAsAText)
+{
+    using BYTES = std::vector<uint8_t>;
+    set_up();
+    MATCH_MANAGER &m = boss(0);
+    m.formation_code = 442;
+    BYTE_STREAM now;
+    ASSERT_TRUE(m.pack(now));
+    BYTE_STREAM prefix;
+    ASSERT_TRUE(m.get_tactics()->pack(prefix));
+    ASSERT_TRUE(m.get_set_piece_takers()->pack(prefix));
+    const auto at = static_cast<std::ptrdiff_t>(prefix.bytes.size() + 4);
+
+    match.data_version = 13;
+    BYTE_STREAM old;
+    ASSERT_TRUE(m.pack(old));
+    MATCH_MANAGER back;
+    back.match = &match;
+    BYTE_STREAM in(1, old.bytes);
+    ASSERT_TRUE(back.unpack(in));
+    EXPECT_TRUE(in.at_end());
+    EXPECT_EQ(back.formation_code, 442);
+
+    for (const auto &[text, code] : {std::pair<const char *, int32_t>{"SW32", 0x53573332}, {"532", 532}}) {
+        BYTE_STREAM form;
+        ASSERT_TRUE(RAW_STRING(text).pack(form));
+        BYTES spliced(now.bytes.begin(), now.bytes.begin() + at);
+        spliced.insert(spliced.end(), form.bytes.begin(), form.bytes.end());
+        spliced.insert(spliced.end(), now.bytes.begin() + at + 4, now.bytes.end());
+        MATCH_MANAGER read;
+        read.match = &match;
+        BYTE_STREAM text_in(1, spliced);
+        ASSERT_TRUE(read.unpack(text_in)) << text;
+        EXPECT_EQ(read.formation_code, code) << text;
     }
 }
 
