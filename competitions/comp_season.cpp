@@ -27,6 +27,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "managers/team_container_record_manager.h"
 #include "match/match_stats.h"
 
 #include <algorithm>
@@ -479,6 +480,8 @@ void ACTUAL_COMP::complete_season()
     }
     if (records_champion())
         record_champion();
+    if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
+        records->record_competition_history(this);
     // The season's records, the tournament reports and the reviews of national managers
     // come with the managers that keep them.
     pay_merit_money();

@@ -99,7 +99,10 @@ public:
     void apply_contract_clause_events();
     void mark_second_teams();
     void update_comp_stats(LEAGUE_TEAM &row);
-    bool wants_club_records() const;
+    // Whether the table's final places go into the clubs' league histories and league
+    // position records: the closing byte decides (1 yes, 2 no); left open, only a table of
+    // a nation's league that is not a linked table and has more than 9 match dates.
+    bool is_record_table() const;
 
     // The table operations, which a proxy answers from the stage it stands for.
     // The whole table, or with a split one part of it.

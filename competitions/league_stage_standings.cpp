@@ -20,6 +20,7 @@
 #include "competitions/team_division_change.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
+#include "managers/team_container_record_manager.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 
@@ -713,11 +714,13 @@ void LEAGUE_STAGE::end_of_day_step()
         return;
     if (!(settings->flags & league_flags::no_automatic_table))
         update_table();
-    // The club records of every team's league position are not kept yet.
-    (void)wants_club_records();
+    // The season's highest and lowest league positions follow a counted table.
+    if (is_record_table())
+        if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
+            records->update_league_positions(this, false);
 }
 
-bool LEAGUE_STAGE::wants_club_records() const
+bool LEAGUE_STAGE::is_record_table() const
 {
     if (!settings)
         return false;

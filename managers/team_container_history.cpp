@@ -2,8 +2,10 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/fixture_name.h"
 #include "database/database.h"
 #include "database/persons/person.h"
+#include "foundation/raw_string.h"
 
 namespace {
 
@@ -139,4 +141,78 @@ bool TCR_RECORDS_HISTORY::unpack(DATA_STREAM &stream)
 int32_t TCR_RECORDS_HISTORY::get_stored_size()
 {
     return measure<TCR_RECORDS_HISTORY>(records_history_size);
+}
+
+void TEAM_CONTAINER_HISTORY::get_text(RAW_STRING &text) const
+{
+    const char *format = nullptr;
+    switch (kind) {
+    case cup_winners:
+        format = "<%comp#1-long> winners";
+        break;
+    case cup_runners_up:
+        format = "<%comp#1-long> runners up";
+        break;
+    case cup_third_placed:
+        format = "<%comp#1-long> third placed";
+        break;
+    case league_champions:
+        format = "<%comp#1-long> champions";
+        break;
+    case promotion:
+        format = "Promotion from <%comp#1-long>";
+        break;
+    case relegation:
+        format = "Relegation from <%comp#1-long>";
+        break;
+    case manager_change:
+        format = detail == 1 ? "Hired <%person#1>" : detail == 0 ? "<%person#1> resigned" : "Sacked <%person#1>";
+        text.translate(format, 0);
+        text.insert_client(1, person);
+        return;
+    default:
+        return;
+    }
+    text.translate(format, 0);
+    text.insert_client(1, comp);
+}
+
+void TC_CUP_HISTORY::get_text(RAW_STRING &text) const
+{
+    // The final is named by the stage name of id 20 alone.
+    auto is_final = [](const STAGE_NAME *name) { return name && name->get_unique_id() == 20; };
+    const FIXTURE_NAME name(comp, stage_name, round_name, nullptr);
+    if (round_result == not_used) {
+        if (group_fate == 5)
+            text.translate("Qualified from <%fixture_name#1 - e.g.Group A>", 0);
+        else
+            text = "<%fixture_name#1>";
+    } else if (round_result == lost_in_round) {
+        text.translate("Lost in <%fixture_name#1>", 0);
+    } else if (round_result == still_in_round) {
+        text = "<%fixture_name#1>";
+    } else if (round_result == won_round &&
+               ((is_final(stage_name) && !round_name) || (is_final(round_name) && !stage_name))) {
+        text.translate("Winners", 0);
+        return;
+    } else {
+        text.translate("Won in <%fixture_name#1>", 0);
+    }
+    text.insert_client_ref(1, name);
+}
+
+void get_records_view_label(int32_t selector, RAW_STRING &text)
+{
+    if (selector == 0)
+        text.translate("Modern Day", 0);
+    else if (selector == 1)
+        text.translate("This Season", 0);
+}
+
+void get_history_view_label(int32_t selector, RAW_STRING &text)
+{
+    if (selector == -1)
+        text.translate("Honours", 0);
+    else if (selector == -2)
+        text.translate("Domestic Leagues", 0);
 }

@@ -15,6 +15,7 @@
 class ACTUAL_COMP;
 class COMP;
 class PERSON;
+class RAW_STRING;
 class STAGE_NAME;
 
 // An event in a club's or nation's history.
@@ -36,6 +37,8 @@ public:
     bool unpack(DATA_STREAM &stream) override;
     // The bytes one entry takes, measured once a run; 0 only while no world is loaded.
     static int32_t get_stored_size();
+    // The entry's line in the honours list; a kind without one leaves the text as it is.
+    void get_text(RAW_STRING &text) const;
 
     QV_DATE date;
     uint8_t kind = 0;
@@ -80,6 +83,8 @@ public:
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
     static int32_t get_stored_size();
+    // The entry's line: how far the team went, named by the competition, stage and round.
+    void get_text(RAW_STRING &text) const;
 
     ACTUAL_COMP *comp = nullptr;
     uint16_t season_year = 0;
@@ -104,3 +109,10 @@ public:
     int16_t season_year = -1;
     TCR_RECORDS records;
 };
+
+// The records screen's selector: 0 "Modern Day" (the all-time records), 1 "This Season";
+// the past seasons' labels are the caller's, so any other selector leaves the text alone.
+void get_records_view_label(int32_t selector, RAW_STRING &text);
+// The history screen's selector: -1 "Honours", -2 "Domestic Leagues"; any other selector
+// leaves the text alone.
+void get_history_view_label(int32_t selector, RAW_STRING &text);

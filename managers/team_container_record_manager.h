@@ -15,6 +15,8 @@ class COMP;
 class FIXTURE;
 class FOLDER;
 class HISTORY_FILE_DESC;
+class LEAGUE_STAGE;
+class LEAGUE_TEAM;
 class MATCH_STATS;
 class MATCH_TEAM_STATS;
 class PERSON;
@@ -124,6 +126,16 @@ public:
     // received, this season and since the game began. Answers true.
     bool process_transfer(const TRANSFER_OFFER *offer);
 
+    // The season of the competition is complete: every first team that took part gets its
+    // line in its club's or nation's history. A nation's league (type 0 or 1) gives each
+    // row of each counted table its final place, and settles the all-time highest and
+    // lowest league positions; any other competition gives each team the furthest cup
+    // round, group or table it reached. False for no competition and for types 9 and 13.
+    bool record_competition_history(ACTUAL_COMP *competition);
+    // The highest and lowest league positions from the stage's table: the season's records
+    // always, the all-time records (with their news) only with all_time set. Answers true.
+    bool update_league_positions(LEAGUE_STAGE *stage, bool all_time);
+
     TCR_RECORDS_NEWS_LIST &get_pending_record_news() { return pending_record_news; }
     // None until a new game or a load, and after a clear.
     const HISTORY_FILE_DESC *get_history_desc() const { return history_desc; }
@@ -146,6 +158,13 @@ private:
     void grow_run(const TCR_MATCH_SIDE &side, RUN_RECORD &run, uint8_t kind, RUN_RECORD TCR_RECORDS::*field,
                   int32_t news_length);
     void process_player_records(const TCR_MATCH_SIDE &side, const MATCH_TEAM_STATS &players, int32_t man_of_the_match);
+
+    // One league-position record (kind 1 or 2) of the club or nation held against the
+    // candidate place.
+    void update_league_position(TEAM_CONTAINER &container, const TEAM_BASE &team, uint8_t kind, uint8_t position,
+                                const COMP &competition, int16_t year, bool all_time);
+    // The cup histories of a competition that is not a nation's league.
+    void record_cup_histories(ACTUAL_COMP &competition);
 
     void create_history_descs();
     void delete_history_descs();

@@ -241,7 +241,7 @@ TEST(LeagueStandings, ClubRecordsByModeKindAndDates)
     } cases[] = {
         {0, comp_types::top_league, true, 10, true},   {0, comp_types::top_league, true, 9, false},
         {0, comp_types::national_cup, true, 10, false}, {0, comp_types::lower_league, false, 10, false},
-        {1, comp_types::national_cup, false, 0, true},  {2, comp_types::top_league, true, 10, false},
+        {1, comp_types::national_cup, false, 0, true},  {1, comp_types::top_league, true, 9, true},  {2, comp_types::top_league, true, 10, false},
     };
     for (const auto &c : cases) {
         LEAGUE_WORLD world(2);
@@ -255,7 +255,7 @@ TEST(LeagueStandings, ClubRecordsByModeKindAndDates)
         for (int32_t i = 0; i < c.dates; ++i)
             settings.add_match_date(new LEAGUE_DATE(make_slot_date(QV_SHORT_DATE(static_cast<int16_t>(100 + 7 * i), 2001), 37),
                                                     nullptr, 1, -1));
-        EXPECT_EQ(stage->wants_club_records(), c.wanted) << int(c.mode) << " " << c.dates;
+        EXPECT_EQ(stage->is_record_table(), c.wanted) << int(c.mode) << " " << c.dates;
         comp.set_nation(nullptr);
     }
 }
