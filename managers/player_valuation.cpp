@@ -1,7 +1,25 @@
 #include "managers/player_valuation.h"
 
+#include "database/clubs/team_container.h"
+#include "database/persons/person_parts.h"
+#include "managers/valuation/player_rating.h"
+
+namespace {
+
+// Reputations and the judge's estimates of ability and potential, as a screen compares
+// players.
+constexpr uint32_t plain_comparison = 0x1F0;
+
+} // namespace
+
 int32_t evaluate_person_for_club(const PERSON *person, const CLUB *club, const TEAM_BASE *team,
                                  const NON_PLAYER *judge, int32_t mode, int32_t flag)
 {
-    return 0;
+    const PLAYER *player = person ? PERSON::as_player(const_cast<PERSON *>(person)) : nullptr;
+    if (!player)
+        return 0;
+    if (!team && club)
+        team = club->get_first_team();
+    return player->get_value_to_club(0, plain_comparison, const_cast<TEAM_BASE *>(team),
+                                     const_cast<NON_PLAYER *>(judge), nullptr, -1, 0, 0, 0, 0, 0);
 }

@@ -1,4 +1,4 @@
-// The shortlists' valuation of a person for a club, as a money figure.
+// The shortlists' valuation of a person for a club.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,9 @@ class NON_PLAYER;
 class PERSON;
 class TEAM_BASE;
 
-// The weighted evaluation of the person for the club, in a mode (3 prices a sale); 0
-// until the shortlists value players.
+// The evaluation of the person for the club: a player's rating for the team (the club's
+// first team when none is given) in no particular position, by the plain comparison of
+// his reputations and the judge's estimates; a person who does not play is worth 0. The
+// mode (3 prices a sale) and the flag do not change the rating.
 int32_t evaluate_person_for_club(const PERSON *person, const CLUB *club, const TEAM_BASE *team,
                                  const NON_PLAYER *judge, int32_t mode, int32_t flag);

@@ -7,6 +7,7 @@
 #include "database/persons/playing_data.h"
 #include "database/persons/position_mask.h"
 #include "foundation/random.h"
+#include "managers/valuation/player_rating.h"
 
 #include <limits>
 
@@ -81,7 +82,22 @@ int32_t PLAYER::get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BAS
                                   int64_t role_extra, int32_t role_flags, uint16_t second_position,
                                   int32_t strict) const
 {
-    return 0;
+    return rate_player_value_to_club(
+        *this, {position, criteria, team, judge, choices, min_value, role_bits, role_flags, second_position, strict});
+}
+
+int32_t PLAYER::get_quick_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                                        const int32_t *choices, int32_t min_value, int64_t role_bits,
+                                        int64_t role_extra, int32_t role_flags, uint16_t second_position,
+                                        int32_t strict) const
+{
+    return rate_player_quick_value_to_club(
+        *this, {position, criteria, team, judge, choices, min_value, role_bits, role_flags, second_position, strict});
+}
+
+int32_t PLAYER::adjust_value_for_language(const CLUB *club, int32_t &rating, uint32_t criteria) const
+{
+    return adjust_player_value_for_language(*this, club, rating, criteria);
 }
 
 uint8_t PLAYER::get_attribute(int32_t attribute) const

@@ -54,12 +54,27 @@ public:
     using PERSON::get_value_to_club;
 
     // The valuation every comparison of players rests on (higher is better): the player
-    // in a position for a team, seen by a judge, under the caller's criteria bits. Until
-    // the valuation itself exists every player is worth 0.
+    // in a position for a team, seen by a judge, under the caller's criteria bits
+    // (managers/valuation/player_rating.h tells the bits, the choices and the refusals).
+    // role_extra is read by no term.
     virtual int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
                                       const int32_t *choices, int32_t min_value, int64_t role_bits,
                                       int64_t role_extra, int32_t role_flags, uint16_t second_position,
                                       int32_t strict) const;
+    // The cheap form of the same valuation, from the position and the current ability.
+    int32_t get_quick_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                                    const int32_t *choices, int32_t min_value, int64_t role_bits,
+                                    int64_t role_extra, int32_t role_flags, uint16_t second_position,
+                                    int32_t strict) const;
+    // Scales the rating in place by his command of the first language of the club's
+    // nation and answers it; a final skill of 10 or more leaves the rating and answers the
+    // skill.
+    int32_t adjust_value_for_language(const CLUB *club, int32_t &rating, uint32_t criteria) const;
+    // The position flags his human manager noted for him at the team; 0 when none. No
+    // manager notes positions yet.
+    uint16_t get_noted_position(const TEAM_BASE *team) const { return 0; }
+    // His sway over the team's dressing room as the judge sees it; none is kept yet.
+    int32_t get_team_influence(const TEAM_BASE *team, const NON_PLAYER *judge) const { return 0; }
     // The simpler valuation of how he fits a position, higher better; 0 until it exists.
     virtual int32_t get_fit_for_position(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
                                          const int32_t *choices, int32_t min_value) const

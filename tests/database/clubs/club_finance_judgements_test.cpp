@@ -40,6 +40,12 @@ public:
     {
         return value;
     }
+    int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                              const int32_t *choices, int32_t min_value, int64_t role_bits, int64_t role_extra,
+                              int32_t role_flags, uint16_t second_position, int32_t strict) const override
+    {
+        return value;
+    }
     int32_t get_transfer_value(const TEAM_CONTAINER *club, bool capped, int32_t hint) const override { return transfer_value; }
 
     int16_t current_ability = 200;
@@ -301,9 +307,15 @@ TEST_F(Judgements, SaleFeesAndOfferJudgement)
     CLUB_FINANCE finance(&club, 0);
     player.value = 20000;
 
-    // The shortlists' evaluation answers 0 until they value players, so the lower fee
-    // is 0 whatever the state.
+    // The lower fee is the smaller of the transfer value and the shortlists' evaluation
+    // (the player's rating for the club), weighed by the chairman: 10 gives 0.9.
     EXPECT_EQ(finance.get_lower_sale_fee(&player), 0);
+    player.transfer_value = 50000;
+    EXPECT_EQ(finance.get_lower_sale_fee(&player), int32_t(20000 * 0.9));
+    player.value = 60000;
+    EXPECT_EQ(finance.get_lower_sale_fee(&player), int32_t(50000 * 0.9));
+    player.value = 20000;
+    player.transfer_value = 0;
     EXPECT_EQ(finance.get_lower_sale_fee(nullptr), 0);
     EXPECT_EQ(finance.get_lower_sale_fee(&scout), 0);
 

@@ -178,11 +178,18 @@ TEST_F(StaffJudgements, TheLanguageDiscountByLevelAndRegion)
     }
 }
 
-// A player of a fixed age.
+// A player of a fixed age and a fixed worth: without playing data the valuation would
+// refuse him, and no squad status would be advised.
 class AGED_PLAYER : public ACTUAL_PLAYER
 {
 public:
     uint8_t get_age(const QV_SHORT_DATE *date) const override { return age; }
+    int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                              const int32_t *choices, int32_t min_value, int64_t role_bits, int64_t role_extra,
+                              int32_t role_flags, uint16_t second_position, int32_t strict) const override
+    {
+        return 0;
+    }
     uint8_t age = 25;
 };
 

@@ -1,0 +1,90 @@
+// The rating every comparison of players rests on: how much a player is worth to a team
+// in a position, through a judge's eyes, under criteria bits each caller chooses; its
+// cheap form from the position and the current ability; and the scaling of a rating by
+// the player's command of the club's language. PLAYER's members of the same names answer
+// from here. Nothing is changed and nothing is allocated: squad selection asks for
+// thousands of these a match day.
+#pragma once
+
+#include <cstdint>
+
+class CLUB;
+class NON_PLAYER;
+class PLAYER;
+class TEAM_BASE;
+
+// The criteria bits of a rating; each switches one term.
+namespace value_criteria {
+constexpr uint32_t form = 0x2;
+constexpr uint32_t international_rating = 0x4;
+constexpr uint32_t morale = 0x8;
+constexpr uint32_t world_reputation = 0x10;
+constexpr uint32_t local_reputation = 0x20;
+constexpr uint32_t national_reputation = 0x40;
+constexpr uint32_t judged_ability = 0x80;
+constexpr uint32_t judged_potential = 0x100;
+constexpr uint32_t plain_side = 0x200;
+constexpr uint32_t plain_position = 0x400;
+constexpr uint32_t no_fitness = 0x800;
+constexpr uint32_t judge_and_age = 0x1000;
+constexpr uint32_t team_influence = 0x2000;
+constexpr uint32_t senior_judgement = 0x4000;
+constexpr uint32_t tactic_roles = 0x8000;
+constexpr uint32_t market_contract = 0x10000;
+constexpr uint32_t squad_status_contract = 0x20000;
+constexpr uint32_t recent_form = 0x40000;
+constexpr uint32_t earlier_choices = 0x80000;
+constexpr uint32_t caps_penalty = 0x100000;
+constexpr uint32_t rest_candidate = 0x200000;
+constexpr uint32_t noted_position = 0x400000;
+constexpr uint32_t no_work_permit_checks = 0x800000;
+constexpr uint32_t nationality_penalty = 0x1000000;
+constexpr uint32_t under_24_only = 0x2000000;
+constexpr uint32_t match_practice = 0x8000000;
+constexpr uint32_t gentle_fatigue = 0x10000000;
+// Exactly this set answers the position score alone.
+constexpr uint32_t position_score_only = 0x800;
+} // namespace value_criteria
+
+// The fixed refusals, which callers test for before they compare.
+namespace value_refusals {
+constexpr int32_t unusable = -10000;
+constexpr int32_t too_old = -1000000;
+} // namespace value_refusals
+
+// What the slot asks of him: the slot's and a second position's flags (0 none; equal to
+// the slot's it is ignored) and whether a squad-selection caller named a holder and
+// earlier choices. choices holds five words: [0] the unique id of the player holding the
+// slot, [1]-[3] those of the first three earlier choices, [4] a seed of a small
+// per-person variation (0 none).
+struct VALUE_REQUEST
+{
+    uint16_t position = 0;
+    uint32_t criteria = 0;
+    TEAM_BASE *team = nullptr;
+    NON_PLAYER *judge = nullptr;
+    const int32_t *choices = nullptr;
+    // A floor below which the running ability refuses him (-1 none); strict makes it 0
+    // and arms the check.
+    int32_t min_value = -1;
+    int64_t role_bits = 0;
+    int32_t role_flags = 0;
+    uint16_t alt_position = 0;
+    int32_t strict = 0;
+};
+
+// The full rating; larger is better. -10000: unusable (no playing data, too old for the
+// under-24 criterion, below the floor); -1000000: over 42 under the senior criterion;
+// below -25000: far short of fitness.
+int32_t rate_player_value_to_club(const PLAYER &player, const VALUE_REQUEST &request);
+// The cheap form: the same refusals and position score, with the current ability for
+// the quality.
+int32_t rate_player_quick_value_to_club(const PLAYER &player, const VALUE_REQUEST &request);
+// The position score alone: the position and side terms and the blend with the second
+// position; the quick form looks the wide midfielders and attackers up by one rating.
+int32_t get_position_score(const PLAYER &player, uint16_t position, uint32_t criteria, uint16_t alt_position,
+                           bool quick);
+// Scales the rating in place by his skill in the first language of the club's nation and
+// answers it; a final skill of 10 or more leaves the rating and answers the skill.
+int32_t adjust_player_value_for_language(const PLAYER &player, const CLUB *club, int32_t &rating,
+                                         uint32_t criteria);
