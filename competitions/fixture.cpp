@@ -475,6 +475,13 @@ void RESULT::get_short_fixture(const TEAM_BASE *team, SHORT_FIXTURE &short_fixtu
     short_fixture.stats_key = stats_key;
 }
 
+bool is_late_stage(int32_t stage_value)
+{
+    return (stage_value >= 43 && stage_value <= 52) || stage_value == 73 ||
+           (stage_value >= 76 && stage_value <= 91) || stage_value == 106 || stage_value == 107 ||
+           (stage_value >= 138 && stage_value <= 141);
+}
+
 uint8_t get_substitutes_on_bench(int8_t code)
 {
     if (code < 0 || code >= substitution_rule_count)

@@ -183,6 +183,9 @@ public:
 };
 
 uint8_t get_substitutes_on_bench(int8_t code);
+// The stages of a fixture's signed stage value that weigh a match rating like a national
+// side's: 43 to 52, 73, 76 to 91, 106, 107 and 138 to 141.
+bool is_late_stage(int32_t stage_value);
 bool get_substitution_rule_text(int8_t code, RAW_STRING &output);
 void get_outcome_letter(uint8_t outcome, RAW_STRING &output);
 void get_outcome_text(uint8_t outcome, RAW_STRING &output);

@@ -109,6 +109,7 @@ void MATCH::release_members()
     for (MATCH_PLAYER *&player : imposed_players)
         player = nullptr;
     imposed_count = 0;
+    forget_period_links();
     usable = 0;
 }
 
@@ -292,6 +293,11 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
     events_on = events_wanted && !quick_simulation ? 1 : 0;
     random.set_seed(seed);
     kick_off_argument = argument;
+    // The break before the first kick-off, the first half of normal time ending at tick
+    // 14,400.
+    state_flags = 0x220251;
+    clock = 0;
+    period_end_tick = 14400;
     started = 1;
 }
 

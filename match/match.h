@@ -64,6 +64,44 @@ constexpr uint8_t first_leg = 1;
 constexpr uint8_t second_leg = 2;
 } // namespace tie_kinds
 
+// Bits of the state word. The transitions write whole values made of them.
+namespace match_states {
+constexpr uint32_t break_time = 0x1;
+constexpr uint32_t abandoned = 0x4;
+constexpr uint32_t finished = 0x8;
+constexpr uint32_t normal_time = 0x10;
+constexpr uint32_t extra_time = 0x20;
+constexpr uint32_t first_half = 0x40;
+constexpr uint32_t second_half = 0x80;
+constexpr uint32_t ball_in_play = 0x200;
+constexpr uint32_t timed_play = 0x20000;
+constexpr uint32_t shoot_out = 0x40000;
+constexpr uint32_t golden_goal = 0x1000000;
+constexpr uint32_t over = 0x4000000;
+} // namespace match_states
+
+// The fixture's rule flags.
+namespace match_rules {
+constexpr int32_t extra_time_when_level = 0x1;
+constexpr int32_t shoot_out_when_level = 0x2;
+constexpr int32_t away_goals_after_normal_time = 0x4;
+constexpr int32_t away_goals_after_extra_time = 0x8;
+constexpr int32_t shoot_out_when_level_too = 0x10;
+constexpr int32_t golden_goal = 0x20;
+constexpr int32_t smaller_side_value_when_level = 0x40;
+constexpr int32_t short_extra_time = 0x80;
+constexpr int32_t side_value_decides = 0x100;
+} // namespace match_rules
+
+// Why abandon_match ended a match.
+namespace abandon_reasons {
+constexpr uint8_t none = 0;
+constexpr uint8_t awarded_to_away = 1;
+constexpr uint8_t awarded_to_home = 2;
+constexpr uint8_t weather = 3;
+constexpr uint8_t other = 4;
+} // namespace abandon_reasons
+
 class MATCH : public DATA_STREAM_CLIENT
 {
 public:
@@ -136,10 +174,6 @@ public:
     // The pre-match snapshot of a match played in full; nothing is written yet.
     void write_snapshot() {}
 
-    // The period being played (1 the first half) and the minutes of normal time left;
-    // until the clock is kept here a match stands at the start of the first half.
-    int8_t get_period_number() const { return period_number; }
-    int32_t get_minutes_remaining() const { return minutes_remaining; }
     // The squad-number bookkeeping of a side's match squad in a competition; the match
     // day keeps no such record yet.
     void assign_squad_numbers(const TEAM_BASE *team_record, uint8_t squad_size) {}
@@ -199,10 +233,7 @@ public:
     int32_t imposed_count = 0;
     MATCH_INJURY injuries[injury_slots];
     COLOUR official_colours[2] = {COLOUR(0), COLOUR(0)};
-    uint32_t state_flags = 0;
     uint8_t events_on = 0;
-    int8_t period_number = 1;
-    int32_t minutes_remaining = 90;
     DEL_STEP_ARRAY<TACTIC_CHANGE *, int16_t, 10> tactic_changes;
     RANDOM_SEED seed;
     RANDOM random;
@@ -215,6 +246,97 @@ public:
     const MATCH_ZONE *get_zone(int32_t column, int32_t row) const;
     const int32_t *get_tick_marks() const { return tick_marks.get(); }
     MATCH_EVENT_HANDLER *get_event_handler() const { return event_handler.get(); }
+
+    // ---- The periods of the match, its end, abandonment and the ratings ----
+
+    // The period transitions the loop and the quick simulation call when a period ends:
+    // each decides what comes next from the scores, the rule flags and the tie kind,
+    // writes the next state word, arms the clock and at the end writes both result codes.
+    void end_first_half();
+    void end_normal_time();
+    void end_extra_time_first_half();
+    void end_extra_time();
+    void end_shoot_out();
+    // Once per tick of timed play while no side holds a pending goal: 0 while the match
+    // goes on, else why it ended (abandon_reasons).
+    uint8_t abandon_match();
+    // The match minute shown for a clock value, clamped to the period being played.
+    int32_t get_minute(int32_t clock_value) const;
+    int32_t get_minutes_remaining() const;
+    // 1 and 2 the halves, 3 and 4 the halves of extra time, 5 otherwise.
+    int32_t get_period_number() const;
+    // At the end of a match, in this order: each player's mark and the man of the match,
+    // then one rating per side for its manager and the side.
+    void rate_players();
+    void rate_teams();
+    // A side's rating from its players' marks weighted by their minutes, the players'
+    // statistics settled first: less at the side's own ground, more away from it.
+    int32_t compute_side_rating(int32_t side);
+    // Completes at once the exits of injured players still on their way off; the
+    // treatment exits are not plotted yet, so there is nothing to complete.
+    void complete_treatment_exits() {}
+
+    // A side's total and the away goals of the away-goals rule: in a second leg the home
+    // side's away goals are its first-leg goals, the away side's its goals in this match.
+    int32_t get_total(int32_t side) const;
+    int32_t get_away_goals(int32_t side) const;
+
+    // The state word (match_states bits).
+    uint32_t state_flags = 0;
+    // The match time in ticks: it stands still in breaks while the absolute tick runs on.
+    int32_t clock = 0;
+    // Absolute ticks: the end of the period being played and the kick-off after a break.
+    int32_t period_end_tick = 14400;
+    int32_t break_end_tick = 0;
+    int32_t stoppage_ticks = 0;
+    int32_t injury_minutes_shown = -1;
+    uint8_t stoppage_announced = 0;
+    int32_t quick_minute = 0;
+    int32_t quick_period_end_minute = 45;
+    uint8_t period_end_minute = 0;
+    // A goal fell in the period being played under the golden-goal rule.
+    uint8_t golden_goal_scored = 0;
+    int32_t treatment_hold_tick = 0;
+    int32_t possession_share = 5000;
+    int32_t kick_off_number = 1;
+    MATCH_TEAM *kick_off_side = nullptr;
+    // The side that kicked off the first half: the second half is the other side's.
+    MATCH_TEAM *first_kick_off_side = nullptr;
+    // A player waiting to leave the pitch after treatment.
+    MATCH_PLAYER *waiting_player = nullptr;
+    MATCH_TEAM *pending_goal_side = nullptr;
+    uint8_t goal_flag = 0;
+    uint8_t goal_scored_flag = 0;
+    MATCH_PLAYER *last_toucher = nullptr;
+    // Shared by both sides: a momentum comment comes at most once in 960 ticks.
+    int32_t last_momentum_comment_tick = -1;
+    MATCH_PLAYER *man_of_the_match = nullptr;
+
+private:
+    // The sides and players the period state names, when they go with the sides.
+    void forget_period_links();
+    // What every transition and the abandonment share.
+    void store_period_end_minute();
+    void reset_in_play_state();
+    void place_ball_on_centre_spot();
+    void complete_pending_exit();
+    void hold_treatment_until_now();
+    void consider_changes_at_break();
+    void flip_kick_off_side();
+    void prepare_sides_for_period(int32_t goals_point);
+    void flag_active_persons();
+    void arm_extra_time();
+    void raise_match_event(int32_t event_id);
+    // Both sides' goals at one of the period points, condition recovery and walking off.
+    void close_sides(int32_t goals_point);
+    void finish_golden_goal();
+    void write_result_codes(uint8_t home_code, uint8_t away_code);
+    // Who is favoured on away goals when the totals are level and the rule counts them:
+    // 0 home, 1 away, -1 neither.
+    int32_t get_away_goals_favourite(int32_t rule_flag) const;
+    void decide_result(uint8_t win_code, int32_t favoured);
+    void award_match(int32_t side);
+    void end_abandoned_match();
 
 private:
     bool create_members();

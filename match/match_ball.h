@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class MATCH_TEAM;
+
 class MATCH_BALL : public DATA_STREAM_CLIENT
 {
 public:
@@ -15,6 +17,8 @@ public:
     // The ball's position at a tick; where it lies while nothing is plotted.
     void get_position_at(int32_t tick, int32_t &at_x, int32_t &at_y, int32_t &at_z) const;
     int32_t get_plot_end_tick() const { return plot_end_tick; }
+    // The ball lies now within 300 of the goal line the side attacks.
+    bool is_in_attacking_third(const MATCH_TEAM &side) const;
 
     int32_t plot_start_tick = -1;
     int32_t plot_end_tick = -1;

@@ -179,6 +179,14 @@ public:
     // The side is a national side.
     uint8_t national = 0;
 
+    // ---- What the periods and the ratings ask of the manager ----
+    // His review of the side for a reason, his briefing of markers and roles, and his
+    // reputations after the match; he makes no in-match decisions yet, so they change
+    // nothing.
+    void make_tactical_change(int32_t reason) {}
+    void setup_markers() {}
+    void update_reputations_after_match(int32_t side_rating) {}
+
 private:
     void take_stand_in_staff_data(const TEAM_BASE *team_record);
     // Slots 0-10 take the codes of the tactic's formation.

@@ -229,3 +229,16 @@ void MATCH_PLAYER::unlist_for_action()
     if (match)
         match->remove_imposed_player(this);
 }
+
+void MATCH_PLAYER::settle_statistics()
+{
+    // The record keeps his condition in percent.
+    if (match_stats)
+        match_stats->condition = static_cast<int8_t>(condition / 100);
+}
+
+void MATCH_PLAYER::schedule_decision(int32_t tick)
+{
+    next_decision_tick = tick;
+    decision_due = 1;
+}

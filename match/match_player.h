@@ -177,6 +177,21 @@ public:
     MATCH_PLAYER_STATS *match_stats = nullptr;
     MATCH_TEAM_STATS *team_stats = nullptr;
 
+    // ---- Ratings at the end of the match and reactions ----
+
+    // Brings his statistics record up to date before the side ratings are taken.
+    void settle_statistics();
+    // His answer to a referee's decision that he reacts to; the players' reactions are
+    // not decided yet, so he accepts it.
+    void react_to_decision(bool has_red_card) {}
+    // His next decision is due at the tick.
+    void schedule_decision(int32_t tick);
+
+    // The byte the ratings copy into his statistics record beside the mark.
+    uint8_t rating_byte = 0;
+    int32_t next_decision_tick = 0;
+    uint8_t decision_due = 0;
+
 private:
     void repair_ratings() const;
 };

@@ -182,6 +182,30 @@ public:
     uint8_t national_side = 0;
     int32_t nation_id = -1;
 
+    // ---- Score, goal log, side events, momentum and team rating ----
+
+    // Books one goal in the side's score, both sides' statistics and the result record
+    // (its goals after extra time in extra time, its tie total in a second leg);
+    // remove_goal takes one back under the same conditions.
+    void add_goal();
+    void remove_goal();
+    // Fills the log record of the side's goal count now; a goal past the log has none.
+    void log_goal(int32_t clock_value, int32_t scorer, uint8_t kind);
+    // A commentary event in the side's name; false while the match raises none.
+    bool raise_event(int32_t event_id, int32_t number, uint8_t report_form);
+    void comment_on_momentum(bool pressure);
+    // The side's momentum moves with every squad player's share of it.
+    void add_momentum(int32_t value);
+    void clear_momentum();
+    // Chooses who of the side reacts to a referee's decision against the offender.
+    void react_to_decision(const MATCH_PLAYER *offender);
+    // The side's team rating in its statistics from its match rating, once after the match.
+    void update_team_rating(int32_t match_rating);
+    // The side's moves between periods; the movement of a match played in full is not
+    // plotted yet, so they move nobody.
+    void send_to_kick_off() {}
+    void walk_off() {}
+
 private:
     bool create_persons();
     void take_kit(const TEAM_BASE &team_record);

@@ -51,6 +51,14 @@ protected:
 
     MATCH_MANAGER &boss(int32_t side) { return *match.teams[side]->manager; }
 
+    // A half of normal time in play with the minutes left; the first half counts the
+    // second half's 45 among them.
+    void set_period(int32_t period, int32_t minutes_left)
+    {
+        match.state_flags = period == 1 ? 0x20250 : 0x20290;
+        match.period_end_tick = match.now + (minutes_left - (period == 1 ? 45 : 0)) * 320;
+    }
+
     static const char *template_of(int32_t index) { return MATCH_MANAGER::templates[index].file_name; }
 
     // A manager at a chosen point of a match: no flags, no preference, level score.
@@ -66,8 +74,7 @@ protected:
         m.personal_random = 1;
         m.central_midfield_count = m.central_defence_count = m.central_attack_count = 0;
         match.started = 1;
-        match.period_number = 2;
-        match.minutes_remaining = 3;
+        set_period(2, 3);
         match.teams[0]->goals = 0;
         match.teams[1]->goals = 0;
         return m;
@@ -271,8 +278,7 @@ TEST_F(MatchManager, PreferredFormationsAndTheFirstHalfDamping)
     for (int32_t round = 0; round < 12; ++round)
         for (const int8_t period : {1, 2}) {
             MATCH_MANAGER &m = ready(20, 20);
-            match.period_number = period;
-            match.minutes_remaining = 5;
+            set_period(period, 5);
             RANDOM copy = match.random;
             const bool willing = copy.get_number(20) != 0;
             const char *chosen = template_of(m.choose_formation());
