@@ -218,6 +218,8 @@ public:
     bool add_injury(PLAYER_INJURY *injury);
     bool remove_injury(int32_t i);
     INJURY_STATUS *get_injury_status();
+    // None when he has none yet; never made here.
+    INJURY_STATUS *find_injury_status() const;
     PLAYER_BAN *get_ban(int32_t i) const;
     PLAYER_BAN *get_first_ban() const { return get_ban(0); }
     int32_t get_ban_count() const;

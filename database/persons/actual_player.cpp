@@ -628,6 +628,11 @@ INJURY_STATUS *ACTUAL_PLAYER::get_injury_status()
     return get_or_make_extra().get_injury_status();
 }
 
+INJURY_STATUS *ACTUAL_PLAYER::find_injury_status() const
+{
+    return extra ? extra->find_injury_status() : nullptr;
+}
+
 PLAYER_BAN *ACTUAL_PLAYER::get_ban(int32_t i) const
 {
     return extra ? extra->get_ban(i) : nullptr;
