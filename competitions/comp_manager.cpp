@@ -23,7 +23,7 @@
 #include "database/database_table.h"
 #include "foundation/folder.h"
 #include "game/game.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "managers/human_non_players.h"
 #include "managers/human_shortlist.h"
 #include "database/persons/human_non_player.h"

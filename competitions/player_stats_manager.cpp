@@ -20,7 +20,7 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "match/match_stats.h"
 
 #include <algorithm>

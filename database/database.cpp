@@ -17,7 +17,7 @@
 #include "database/persons/starting_records.h"
 #include "foundation/del_array.h"
 #include "foundation/folder.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 
 #include "foundation/raw_string.h"
 

@@ -7,6 +7,7 @@
 
 #include "competitions/rule_group_manager.h"
 #include "database/database.h"
+#include "database/persons/actual_persons.h"
 #include "database/persons/scout_data.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
@@ -272,6 +273,8 @@ bool GAME::run_load()
     }
     send_progress_step();
 
+    // The last game's clubs go with its database.
+    forget_condition_seasons();
     DATABASE *database = get_database();
     int32_t parts = 0;
     if (!database || !database->load_game_database(scratch, false, parts, progress_step_callback))
@@ -295,6 +298,7 @@ bool GAME::run_load()
     reserved_counter = counter;
     seeded_draws = 1;
     reset_scouting_random();
+    forget_condition_seasons();
     in_progress = 1;
     database->set_holds_game(true);
     update_autosave_date();

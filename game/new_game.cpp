@@ -10,6 +10,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "database/database.h"
+#include "database/persons/actual_persons.h"
 #include "database/persons/scout_data.h"
 #include "foundation/config_file.h"
 #include "foundation/error_reporter.h"
@@ -277,6 +278,7 @@ void GAME::create_new_game(bool schedule)
     seeded_draws = 1;
     // Nothing the last game in this process drew goes on into this one.
     reset_scouting_random();
+    forget_condition_seasons();
     set_next_fixture_block_id(0);
     QV_DATE start;
     start.set_date_and_time(start_time, start_date.get_day_of_month(), start_date.get_month(), start_date.get_year(),

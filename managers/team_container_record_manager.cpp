@@ -12,7 +12,7 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "game/game.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
 #include "managers/team_container_history.h"

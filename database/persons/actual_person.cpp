@@ -13,7 +13,7 @@
 #include "database/persons/relationship.h"
 #include "foundation/data_stream.h"
 #include "foundation/file_stream.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
 

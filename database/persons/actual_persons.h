@@ -44,10 +44,15 @@ public:
     int16_t counters[count] = {};
 };
 
+// Empties the season dates the condition catch-up keeps for the club and day it last
+// worked out; called at every new game and load, since they remember the club by address.
+void forget_condition_seasons();
+
 class ACTUAL_PLAYER : public PLAYER, public virtual ACTUAL_PERSON
 {
 public:
-    // Fitness runs 0..10000, fatigue -1500..1500.
+    // Fitness runs 0..10000, fatigue -1500..1500. Condition (the physical fitness) and
+    // match fitness are kept from 1 by the catch-up.
     static constexpr int16_t full_fitness = 10000;
     static constexpr int16_t fatigue_limit = 1500;
     static constexpr int32_t booking_count_limit = 127;
@@ -111,7 +116,8 @@ public:
     int16_t get_fitness(bool as_percent) const override;
     int16_t get_match_fitness(bool as_percent) const override;
     int16_t get_average_fitness(bool as_percent) const override;
-    int16_t get_fatigue() const override { return fatigue; }
+    int16_t get_fatigue() const override;
+    // 2 before light training, 1 in light training, 0 after or without an injury.
     uint8_t get_injury_state() const override;
     uint8_t get_form() const override { return uint8_t(form); }
     void set_current_ability(int16_t value) override;
@@ -188,6 +194,12 @@ public:
     void adjust_ability_modifier(int32_t delta);
     void set_ability_modifier(int32_t value);
     int8_t get_ability_modifier() const { return ability_modifier; }
+    // Brings his condition, match fitness and fatigue up to today: every reader of them
+    // calls it first. Each day since the last update was one of rest, light or full
+    // training, by his first injury's phases, else by his club's season; at most 210 are
+    // applied. An injury whose return date has passed ends here.
+    void update_condition();
+    int16_t get_days_since_last_match() const;
     void adjust_match_fitness(int32_t delta);
     void adjust_fatigue(int32_t delta);
     void set_fitness(int32_t value);
@@ -218,6 +230,8 @@ public:
     bool add_injury(PLAYER_INJURY *injury);
     bool remove_injury(int32_t i);
     INJURY_STATUS *get_injury_status();
+    // None when he has none yet; never made here.
+    INJURY_STATUS *find_injury_status() const;
     PLAYER_BAN *get_ban(int32_t i) const;
     PLAYER_BAN *get_first_ban() const { return get_ban(0); }
     int32_t get_ban_count() const;
@@ -254,6 +268,8 @@ private:
     EXTRA_PLAYING_DATA &get_or_make_extra();
     // The companion record goes once it holds nothing.
     void drop_extra_if_empty();
+    // The readers' catch-up: the record is changed, never a constant one.
+    void catch_up() const { const_cast<ACTUAL_PLAYER *>(this)->update_condition(); }
     void clear_booking_counts();
     bool load_booking_counts(DATA_STREAM &stream, DATABASE &database);
     bool save_booking_counts(DATA_STREAM &stream) const;

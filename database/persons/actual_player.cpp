@@ -348,6 +348,7 @@ int16_t ACTUAL_PLAYER::get_longest_absence() const
 
 uint8_t ACTUAL_PLAYER::get_injury_state() const
 {
+    catch_up();
     const PLAYER_INJURY *injury = get_injury(0);
     if (!injury)
         return 0;
@@ -418,16 +419,32 @@ bool ACTUAL_PLAYER::is_central_defender() const
 
 int16_t ACTUAL_PLAYER::get_fitness(bool percent) const
 {
+    catch_up();
     return percent ? as_percent(physical_fitness) : physical_fitness;
 }
 
 int16_t ACTUAL_PLAYER::get_match_fitness(bool percent) const
 {
+    catch_up();
     return percent ? as_percent(match_fitness) : match_fitness;
+}
+
+int16_t ACTUAL_PLAYER::get_fatigue() const
+{
+    catch_up();
+    return fatigue;
+}
+
+int16_t ACTUAL_PLAYER::get_days_since_last_match() const
+{
+    catch_up();
+    const INJURY_STATUS *status = find_injury_status();
+    return status ? status->days_since_match : 0;
 }
 
 int16_t ACTUAL_PLAYER::get_average_fitness(bool percent) const
 {
+    catch_up();
     const int32_t sum = int32_t(physical_fitness) + match_fitness;
     return percent ? int16_t(sum * 0.00005 * 100) : int16_t(sum / 2);
 }
@@ -626,6 +643,11 @@ bool ACTUAL_PLAYER::remove_injury(int32_t i)
 INJURY_STATUS *ACTUAL_PLAYER::get_injury_status()
 {
     return get_or_make_extra().get_injury_status();
+}
+
+INJURY_STATUS *ACTUAL_PLAYER::find_injury_status() const
+{
+    return extra ? extra->find_injury_status() : nullptr;
 }
 
 PLAYER_BAN *ACTUAL_PLAYER::get_ban(int32_t i) const

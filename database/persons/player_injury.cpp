@@ -121,30 +121,30 @@ bool PLAYER_INJURY::read_message(DATA_STREAM &stream)
     return read_rest(stream);
 }
 
-INJURY_STATUS::INJURY_STATUS() : condition_date(today()), strain_until(condition_date) {}
+INJURY_STATUS::INJURY_STATUS() : update_date(today()), fitness_date(update_date) {}
 
 bool INJURY_STATUS::read(DATA_STREAM &stream, DATABASE &database)
 {
-    if (!condition_date.unpack(stream) || !strain_until.unpack(stream) || !stream.read_long(recurring_injury) ||
-        !stream.read_char(recurring_level) || !stream.read_long(second_injury) ||
-        !stream.read_char(second_level) || !stream.read_long(last_injury) || !stream.read_char(last_level))
+    if (!update_date.unpack(stream) || !fitness_date.unpack(stream) || !stream.read_long(recurring_injury) ||
+        !stream.read_char(recurring_level) || !stream.read_long(history_slot) ||
+        !stream.read_char(history_byte) || !stream.read_long(last_injury) || !stream.read_char(strain))
         return false;
     if (database.get_layout_version() >= load_version)
-        return stream.read_short(load_counter) && stream.read_char(load_level);
+        return stream.read_short(days_since_match) && stream.read_char(last_match_minutes);
     int16_t dropped = 0;
     if (!stream.read_short(dropped))
         return false;
-    load_counter = old_load_counter;
-    load_level = default_load_level;
+    days_since_match = old_load_counter;
+    last_match_minutes = default_load_level;
     return true;
 }
 
 bool INJURY_STATUS::write(DATA_STREAM &stream) const
 {
-    return condition_date.pack(stream) && strain_until.pack(stream) && stream.write_long(recurring_injury) &&
-           stream.write_char(recurring_level) && stream.write_long(second_injury) &&
-           stream.write_char(second_level) && stream.write_long(last_injury) && stream.write_char(last_level) &&
-           stream.write_short(load_counter) && stream.write_char(load_level);
+    return update_date.pack(stream) && fitness_date.pack(stream) && stream.write_long(recurring_injury) &&
+           stream.write_char(recurring_level) && stream.write_long(history_slot) &&
+           stream.write_char(history_byte) && stream.write_long(last_injury) && stream.write_char(strain) &&
+           stream.write_short(days_since_match) && stream.write_char(last_match_minutes);
 }
 
 INJURY *INJURY_STATUS::get_recurring_injury() const

@@ -63,12 +63,15 @@ private:
     STORED_REFERENCE<INJURY> injury;
 };
 
-// The injury manager's values for one player between matches. Injury kinds are kept as
-// table indices and looked up on each use.
+// The injury manager's values for one player between matches, with the dates his condition
+// is kept by: it was last brought up to date on the update date, and his match fitness
+// holds until the fitness date. Injury kinds are kept as table indices and looked up on
+// each use.
 class INJURY_STATUS
 {
 public:
-    // Files before this version end the record with one dropped value instead of the load.
+    // Files before this version carry no last-match values: they end the record with one
+    // dropped value and read as 7 days and 90 minutes.
     static constexpr int16_t load_version = 69;
     static constexpr int16_t old_load_counter = 7;
     static constexpr uint8_t default_load_level = 90;
@@ -85,27 +88,28 @@ public:
     void set_recurring_level(uint8_t level) { recurring_level = level; }
     uint8_t get_recurring_level() const { return recurring_level; }
     INJURY *get_last_injury() const;
-    uint8_t get_last_level() const { return last_level; }
-    QV_SHORT_DATE get_strain_until() const { return strain_until; }
-    void set_strain_until(const QV_SHORT_DATE &date) { strain_until = date; }
+    uint8_t get_strain() const { return strain; }
+    QV_SHORT_DATE get_fitness_date() const { return fitness_date; }
+    void set_fitness_date(const QV_SHORT_DATE &date) { fitness_date = date; }
     void reset_load(uint8_t level)
     {
-        load_counter = 0;
-        load_level = level;
+        days_since_match = 0;
+        last_match_minutes = level;
     }
-    void add_load(int16_t n) { load_counter = int16_t(load_counter + n); }
-    uint8_t get_load_level() const { return load_level; }
+    void add_load(int16_t n) { days_since_match = int16_t(days_since_match + n); }
+    uint8_t get_load_level() const { return last_match_minutes; }
 
-    QV_SHORT_DATE condition_date;
-    QV_SHORT_DATE strain_until;
+    QV_SHORT_DATE update_date;
+    QV_SHORT_DATE fitness_date;
     int32_t recurring_injury = -1;
     uint8_t recurring_level = 0;
-    int32_t second_injury = -1;
-    uint8_t second_level = 0;
+    // His chain in the injury history files, -1 until his first healed injury.
+    int32_t history_slot = -1;
+    uint8_t history_byte = 0;
     int32_t last_injury = -1;
-    uint8_t last_level = 0;
-    int16_t load_counter = 0;
-    uint8_t load_level = default_load_level;
+    uint8_t strain = 0;
+    int16_t days_since_match = 0;
+    uint8_t last_match_minutes = default_load_level;
 };
 
 // A healed injury as the player's injury history keeps it.
@@ -145,6 +149,8 @@ public:
     // Made, with today's dates, when there is none yet.
     INJURY_STATUS *get_injury_status();
     bool has_injury_status() const { return injury_status != nullptr; }
+    // None when there is none yet; never made here.
+    INJURY_STATUS *find_injury_status() const { return injury_status; }
 
     int32_t get_ban_count() const { return bans.get_count(); }
     PLAYER_BAN *get_ban(int32_t i) const;

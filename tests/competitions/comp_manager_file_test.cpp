@@ -10,7 +10,7 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 
 #include <gtest/gtest.h>
 

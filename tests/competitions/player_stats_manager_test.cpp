@@ -14,7 +14,7 @@
 #include "database/persons/person_records.h"
 #include "database/persons/scouted_person.h"
 #include "foundation/file_stream.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "match/match_stats.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "database/persons/person_language_table.h"
 #include "foundation/del_array.h"
 #include "foundation/folder.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "scoped_variable.h"
 #include "temp_folder.h"
 

@@ -92,6 +92,8 @@
 #include "managers/team_container_record_manager.h"
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
+#include "managers/people/injury_manager.h"
+#include "managers/people/injury_records.h"
 #include "foundation/rectangle_base.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_list.h"
@@ -1657,6 +1659,40 @@ SEEDS tc_record_man_seeds()
             plain.substr(0, plain.size() / 2)};
 }
 
+// ---- injury_manager: the file after its header.
+
+SEEDS injury_manager_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    for (int32_t i = 0; i < 3; ++i)
+        database.get_table(table_ids::persons)->add_record(new ACTUAL_PLAYER);
+    const FOLDER folder(FOLDER::temporary_folder);
+    INJURY_MANAGER manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("injury_manager"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    const std::string empty = saved();
+    auto *danger = new INJURY_DANGER_DATE;
+    danger->date = QV_SHORT_DATE(40, 2003);
+    danger->injury = 1;
+    danger->club = 2;
+    manager.get_danger_dates().add(danger);
+    for (int32_t i = 0; i < 3; ++i) {
+        auto *recovery = new RECOVERY;
+        recovery->light_training_date = QV_SHORT_DATE(static_cast<int16_t>(10 * i), 2003);
+        recovery->full_training_date = QV_SHORT_DATE(static_cast<int16_t>(30 * i), 2003);
+        recovery->person = i;
+        recovery->injury_slot = static_cast<uint8_t>(i);
+        (i == 2 ? manager.get_full_training() : manager.get_light_training()).add(recovery);
+    }
+    const std::string full = saved();
+    manager.clear();
+    return {empty, full, full.substr(0, full.size() - 5), full.substr(0, 9)};
+}
+
 // ---- match_stats: one statistics record's stream form.
 
 SEEDS match_stats_seeds()
@@ -2507,6 +2543,7 @@ int main(int argc, char **argv)
         {"news_filter", news_filter_seeds},
         {"transfer_offer", transfer_offer_seeds},
         {"tc_record_man", tc_record_man_seeds},
+        {"injury_manager", injury_manager_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

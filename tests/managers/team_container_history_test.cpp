@@ -1,4 +1,4 @@
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "competitions/actual_comp.h"
 #include "managers/team_container_history.h"
 

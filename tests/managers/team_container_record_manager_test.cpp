@@ -5,7 +5,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
 #include "managers/team_container_history.h"

@@ -336,7 +336,11 @@ TEST_F(RealPlayers, TheCompanionRecordGoesWithItsLastInjuryOrBan)
     EXPECT_EQ(player.get_injury_state(), 0);
     EXPECT_EQ(player.get_longest_recovery(), 10);
     EXPECT_TRUE(player.remove_injury(0));
-    EXPECT_EQ(player.get_extra_playing_data(), nullptr);
+    // Reading his injury's phase brought his condition up to date, which keeps its dates
+    // in the companion record.
+    ASSERT_NE(player.get_extra_playing_data(), nullptr);
+    EXPECT_TRUE(player.get_extra_playing_data()->has_injury_status());
+    EXPECT_EQ(player.get_extra_playing_data()->get_injury_count(), 0);
     EXPECT_FALSE(player.is_injured());
     EXPECT_EQ(player.get_longest_recovery(), -1);
 }

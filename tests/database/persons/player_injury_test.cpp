@@ -144,7 +144,7 @@ TEST_F(PlayerInjuries, TheStatusIsStoredOnlyOnceAskedFor)
     EXPECT_EQ(read.get_ban_count(), 1);
 
     INJURY_STATUS *status = read.get_injury_status();
-    EXPECT_EQ(status->condition_date.get_days_since(day(15, 2, 2004)), 0);
+    EXPECT_EQ(status->update_date.get_days_since(day(15, 2, 2004)), 0);
     EXPECT_EQ(status->get_load_level(), 90);
     status->set_recurring_injury(0);
     EXPECT_EQ(status->get_recurring_injury(), kind);
@@ -162,8 +162,8 @@ TEST_F(PlayerInjuries, TheStatusIsStoredOnlyOnceAskedFor)
 TEST_F(PlayerInjuries, AnOldStatusEndsWithADroppedValue)
 {
     INJURY_STATUS status;
-    status.load_counter = 3;
-    status.load_level = 60;
+    status.days_since_match = 3;
+    status.last_match_minutes = 60;
     BYTE_STREAM out;
     ASSERT_TRUE(status.write(out));
     // Before the load fields the record ended in one 16-bit value in their place.
@@ -172,8 +172,8 @@ TEST_F(PlayerInjuries, AnOldStatusEndsWithADroppedValue)
     INJURY_STATUS read;
     BYTE_STREAM in(1, old);
     ASSERT_TRUE(read.read(in, database));
-    EXPECT_EQ(read.load_counter, 7);
-    EXPECT_EQ(read.load_level, 90);
+    EXPECT_EQ(read.days_since_match, 7);
+    EXPECT_EQ(read.last_match_minutes, 90);
     EXPECT_EQ(in.position, int32_t(old.size()));
 }
 

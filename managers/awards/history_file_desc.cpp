@@ -1,4 +1,4 @@
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
@@ -142,15 +142,45 @@ void HISTORY_FILE_DESC::release_files() const
         held_index->close();
     if (held_data)
         held_data->close();
+    held_index_length = -1;
+    held_data_length = -1;
 }
 
-FILE_STREAM &HISTORY_FILE_DESC::get_held_stream(FILE_STREAM *&held) const
+FILE_STREAM &HISTORY_FILE_DESC::get_held_stream(FILE_STREAM *&held, int32_t &held_length) const
 {
-    if (!held)
+    if (!held) {
         held = new FILE_STREAM;
-    else if (held->is_open() && !host::is_still_named(held->get_file()))
+        held_length = -1;
+    } else if (!held->is_open()) {
+        held_length = -1;
+    } else if (!host::is_still_named(held->get_file())) {
         held->close();
+        held_length = -1;
+    }
     return *held;
+}
+
+int32_t HISTORY_FILE_DESC::get_file_length(FILE_STREAM &stream, int32_t &held_length) const
+{
+    if (!keep_open)
+        return stream.get_length();
+    if (held_length < 0)
+        held_length = stream.get_length();
+    return held_length;
+}
+
+int32_t HISTORY_FILE_DESC::measure_record_size(const DATA_STREAM_CLIENT &default_record, int32_t &cache)
+{
+    if (cache >= 0)
+        return cache;
+    // Counted, not kept: only the width of the stream form is wanted.
+    RECORD_BYTES counted(0);
+    if (!default_record.pack(counted)) {
+        report_error(true, " TEAM_AWARD_DATA::get_size - unable to write file.", 0);
+        return 0;
+    }
+    cache = counted.get_size();
+    return cache;
 }
 
 void HISTORY_FILE_DESC::setup(const FOLDER &where, const char *base_name, int32_t record_size)
@@ -174,10 +204,12 @@ bool HISTORY_FILE_DESC::is_record_offset(int32_t offset, int32_t data_length) co
     return offset >= 0 && offset % entry == 0 && offset + entry <= data_length;
 }
 
-bool HISTORY_FILE_DESC::write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS &offsets,
-                                     FILE_LLIST_OFFSETS &updated, const uint8_t *bytes) const
+bool HISTORY_FILE_DESC::write_record(FILE_STREAM &data, int32_t length, const FILE_LLIST_OFFSETS &offsets,
+                                     FILE_LLIST_OFFSETS &updated, const uint8_t *bytes, int32_t &new_length) const
 {
-    const int32_t length = data.get_length();
+    new_length = length;
+    if (length < 0)
+        return false;
     if (!is_record_offset(offsets.first, length) || !is_record_offset(offsets.last, length))
         return false;
     updated = offsets;
@@ -185,6 +217,7 @@ bool HISTORY_FILE_DESC::write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS
         data.seek(length);
         if (!data.write_bytes(bytes, record_figure) || !data.write_long(-1))
             return false;
+        new_length = length + record_figure + 4;
         updated.first = updated.last = length;
         return true;
     }
@@ -212,6 +245,7 @@ bool HISTORY_FILE_DESC::write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS
     data.seek(length);
     if (!data.write_bytes(bytes, record_figure) || !data.write_long(-1))
         return false;
+    new_length = length + record_figure + 4;
     data.seek(offsets.last + record_figure);
     if (!data.write_long(length))
         return false;
@@ -277,14 +311,14 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
     };
     FILE_STREAM own_index;
     FILE_STREAM own_data;
-    FILE_STREAM &index = keep_open ? get_held_stream(held_index) : own_index;
+    FILE_STREAM &index = keep_open ? get_held_stream(held_index, held_index_length) : own_index;
     FILE_LLIST_OFFSETS held;
     FILE_LLIST_OFFSETS *chain = offsets;
     int32_t slot_position = -1;
     if (!chain) {
         if (!index.is_open() && !index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
             return false;
-        const int32_t length = index.get_length();
+        const int32_t length = get_file_length(index, held_index_length);
         if (slot == -1) {
             if (length < 0 || length % slot_size != 0) {
                 report_damage("append_record()");
@@ -297,6 +331,8 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
             slot = slot_position / slot_size;
             if (!index.open(folder, index_name, type, FILE_STREAM::update_binary, file_version, 0))
                 return false;
+            if (keep_open)
+                held_index_length = slot_position + slot_size;
         } else {
             if (slot < 0 || static_cast<int64_t>(slot) * slot_size + slot_size > length) {
                 if (empty_first)
@@ -320,17 +356,21 @@ bool HISTORY_FILE_DESC::append(int32_t &slot, const DATA_STREAM_CLIENT &record, 
         chain = &held;
     }
 
-    FILE_STREAM &data = keep_open ? get_held_stream(held_data) : own_data;
+    FILE_STREAM &data = keep_open ? get_held_stream(held_data, held_data_length) : own_data;
     if (!data.is_open() && !data.open(folder, data_name, type, FILE_STREAM::update_binary, file_version, 0))
         return false;
     FILE_LLIST_OFFSETS updated;
-    if (!write_record(data, *chain, updated, bytes.get_bytes())) {
+    int32_t data_length = -1;
+    if (!write_record(data, get_file_length(data, held_data_length), *chain, updated, bytes.get_bytes(),
+                      data_length)) {
         data.close();
         report_damage("append_record()");
         return false;
     }
     if (!finish(data))
         return false;
+    if (keep_open)
+        held_data_length = data_length;
     chain->first = updated.first;
     chain->last = updated.last;
     if (!offsets) {

@@ -64,7 +64,14 @@ public:
     void release_files() const;
 
     // The pair "<base>_id" and "<base>_dt" of type ".bwt" in the folder. Opens nothing.
+    // Each owner sets its pair up at a new game and again after a load.
     void setup(const FOLDER &folder, const char *base_name, int32_t record_size);
+
+    // The bytes one record of a kind takes in a history file, measured once by packing
+    // the kind's default record in memory into the kind's own cache (-1 until measured).
+    // A record that cannot be packed gives 0, with a warning, and leaves the cache at -1
+    // so that the next call measures again.
+    static int32_t measure_record_size(const DATA_STREAM_CLIENT &default_record, int32_t &cache);
 
     // Appends the record to the chain, a new chain when the slot is -1 (the slot is set
     // to it). With offsets given they are used and updated and the index file is left
@@ -111,11 +118,17 @@ private:
                 DATA_STREAM_CLIENT *first_read, bool empty_first) const;
     // A record's place in the data file: -1, or the start of a whole record.
     bool is_record_offset(int32_t offset, int32_t data_length) const;
-    bool write_record(FILE_STREAM &data, const FILE_LLIST_OFFSETS &offsets, FILE_LLIST_OFFSETS &updated,
-                      const uint8_t *bytes) const;
+    // The data file is length bytes long before the write and new_length after it.
+    bool write_record(FILE_STREAM &data, int32_t length, const FILE_LLIST_OFFSETS &offsets,
+                      FILE_LLIST_OFFSETS &updated, const uint8_t *bytes, int32_t &new_length) const;
 
-    // The stream kept in held, made when missing, closed when its file lost its name.
-    FILE_STREAM &get_held_stream(FILE_STREAM *&held) const;
+    // The stream kept in held, made when missing, closed when its file lost its name; its
+    // remembered length is forgotten whenever the stream is made or closed.
+    FILE_STREAM &get_held_stream(FILE_STREAM *&held, int32_t &held_length) const;
+    // The file's length after its header: a kept file's is remembered from one append to
+    // the next (only this descriptor writes to it while it is kept open), so that an
+    // append need not seek to the end to learn it.
+    int32_t get_file_length(FILE_STREAM &stream, int32_t &held_length) const;
 
     FOLDER folder;
     FILE_NAME index_name;
@@ -125,4 +138,7 @@ private:
     bool keep_open = false;
     mutable FILE_STREAM *held_index = nullptr;
     mutable FILE_STREAM *held_data = nullptr;
+    // -1 while not known.
+    mutable int32_t held_index_length = -1;
+    mutable int32_t held_data_length = -1;
 };

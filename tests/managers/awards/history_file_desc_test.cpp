@@ -1,7 +1,8 @@
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 
-#include "../foundation/byte_stream.h"
-#include "../foundation/file_fixture.h"
+#include "../../foundation/byte_stream.h"
+#include "../../foundation/file_fixture.h"
+#include "database/persons/player_injury.h"
 #include "foundation/file_stream.h"
 #include "foundation/raw_string.h"
 #include "report_capture.h"
@@ -246,6 +247,107 @@ TEST_F(HistoryFileDesc, ReplacingAChainIsClearingAndAppending)
         EXPECT_EQ(reports[1], reports[0]);
         EXPECT_EQ(read(slots[1]), c.stored ? std::vector<int32_t>{9} : std::vector<int32_t>{});
     }
+}
+
+// A chain is read from its first record to its last, whatever the links say beyond them.
+TEST_F(HistoryFileDesc, AChainIsReadBetweenItsFirstAndLast)
+{
+    const struct {
+        const char *what;
+        int32_t first;
+        int32_t last;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {"first is last, its next still set", 0, 0, {1}},
+        {"first set, last none", 8, -1, {}},
+        {"last before the old end", 0, 8, {1, 2}},
+    };
+    append(append(append(-1, 1), 2), 3);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_at("hist_id", 0, c.first);
+        write_at("hist_id", 4, c.last);
+        EXPECT_EQ(read(0), c.expected);
+    }
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// The files kept open between appends end up as closed files would, byte for byte,
+// through new chains, growing chains, emptied and replaced ones.
+TEST_F(HistoryFileDesc, KeptFilesHoldWhatClosedFilesHold)
+{
+    std::vector<BYTES> files[2];
+    for (int32_t way = 0; way < 2; ++way) {
+        const std::string base = way == 0 ? "closed" : "kept";
+        desc.setup(FOLDER(FOLDER::temporary_folder), base.c_str(), 4);
+        desc.keep_files_open(way == 1);
+        int32_t a = append(-1, 1);
+        int32_t b = append(-1, 2);
+        a = append(a, 3);
+        b = append(b, 4);
+        desc.replace_chain(a, VALUE_RECORD(5), nullptr);
+        a = append(a, 6);
+        a = append(a, 7);
+        int32_t c = append(-1, 8);
+        desc.replace_chain(c, VALUE_RECORD(9), nullptr);
+        b = append(b, 10);
+        EXPECT_EQ(read(a), (std::vector<int32_t>{5, 6, 7}));
+        EXPECT_EQ(read(b), (std::vector<int32_t>{2, 4, 10}));
+        EXPECT_EQ(read(c), (std::vector<int32_t>{9}));
+        desc.keep_files_open(false);
+        files[way] = {body((base + "_id").c_str()), body((base + "_dt").c_str())};
+    }
+    EXPECT_EQ(files[1], files[0]);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// A kind's record size is the width of its default record's stream form, measured once.
+TEST(HistoryRecordSize, IsTheWidthOfTheStreamForm)
+{
+    // Counts its packs, to show the cache answers without one.
+    class COUNTED : public VALUE_RECORD
+    {
+    public:
+        bool pack(DATA_STREAM &stream) const override
+        {
+            ++packs;
+            return VALUE_RECORD::pack(stream);
+        }
+        mutable int32_t packs = 0;
+    };
+    class UNWRITABLE : public VALUE_RECORD
+    {
+    public:
+        bool pack(DATA_STREAM &) const override { return false; }
+    };
+    const struct {
+        const char *what;
+        const DATA_STREAM_CLIENT &record;
+        int32_t size;
+    } cases[] = {
+        {"a value", VALUE_RECORD(), 4},
+        {"a chain slot", FILE_LLIST_OFFSETS(), 8},
+        {"a healed injury", INJURY_HISTORY(), 11},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        int32_t cache = -1;
+        EXPECT_EQ(HISTORY_FILE_DESC::measure_record_size(c.record, cache), c.size);
+        EXPECT_EQ(cache, c.size);
+    }
+    COUNTED counted;
+    int32_t cache = -1;
+    HISTORY_FILE_DESC::measure_record_size(counted, cache);
+    EXPECT_EQ(HISTORY_FILE_DESC::measure_record_size(counted, cache), 4);
+    EXPECT_EQ(counted.packs, 1);
+
+    // One that cannot be written has no size yet; the next call tries again.
+    clear_captured_reports();
+    int32_t failed = -1;
+    EXPECT_EQ(HISTORY_FILE_DESC::measure_record_size(UNWRITABLE(), failed), 0);
+    EXPECT_EQ(failed, -1);
+    EXPECT_EQ(count_captured_reports(" TEAM_AWARD_DATA::get_size - unable to write file."), 1);
+    EXPECT_EQ(HISTORY_FILE_DESC::measure_record_size(counted, failed), 4);
 }
 
 TEST_F(HistoryFileDesc, OffsetsHeldByTheCallerLeaveTheIndexFileAlone)
