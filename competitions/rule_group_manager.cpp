@@ -17,6 +17,7 @@
 #include "rules/nir_rule_group.h"
 #include "rules/por_rule_group.h"
 #include "rules/sco_rule_group.h"
+#include "rules/swi_rule_group.h"
 #include "rules/wal_rule_group.h"
 
 namespace {
@@ -25,7 +26,9 @@ namespace {
 const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &ita_rule_table, &bel_rule_table,
                                                 &sco_rule_table, &ger_rule_table, &por_rule_table, &esp_rule_table,
                                                 &hol_rule_table, &fre_rule_table, &nir_rule_table, &irl_rule_table,
-                                                &aut_rule_table, &wal_rule_table, nullptr};
+                                                &aut_rule_table, &wal_rule_table,
+                                                &sui_rule_table,
+                                                nullptr};
 
 } // namespace
 

@@ -56,8 +56,9 @@ const EXPECTED_WARNING expected_warnings[] = {
     // Cups short of entrants fill up from the pool: the Northern Irish cup once six clubs of
     // the division below the leagues have gone up (set up at the roll of 20 June).
     {"entrants found.", 1},
-    // Austria's group is bound but not played, so its two discipline sets are never made.
-    {"Rule group has empty discipline rules", 2},
+    // Austria's and Switzerland's groups are bound but not played, so their discipline sets
+    // (two and one) are never made.
+    {"Rule group has empty discipline rules", 3},
 };
 
 // Each warning the season reported, with its count, is one of the expected ones and no
