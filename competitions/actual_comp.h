@@ -326,7 +326,12 @@ public:
     int16_t get_fixture_block_id() const { return fixture_block_id; }
     uint8_t is_results_pending() const { return results_pending; }
     void set_results_pending(uint8_t value) { results_pending = value; }
-    uint8_t is_complete_flag() const { return complete; }
+    // The completion mark holds 1 once the completion test has found the season over and
+    // season_closed once the season's closing (champion record, merit money) has run, so
+    // that it runs once a season; both count as complete.
+    static constexpr uint8_t season_closed = 2;
+    uint8_t is_complete_flag() const { return complete ? 1 : 0; }
+    bool is_season_closed() const { return complete == season_closed; }
     void set_complete(uint8_t value) { complete = value; }
     // Set once the season's places have gone to the continent's seeding.
     uint8_t is_seeding_done() const { return seeding_done; }
@@ -361,7 +366,8 @@ protected:
 private:
     bool insert_stage(STAGE *stage, int32_t position);
     // Every stage finished with no result pending (a table that waited for the continent's
-    // cups): the last stage's finish and the completion run at the next processing.
+    // cups, or a closing that waited for the seeding): the last stage's finish and the
+    // completion run at the next processing.
     void mark_finished_without_result();
     // A national league whose stage has just finished gives its continent's seeding its
     // places once they are settled.

@@ -47,6 +47,16 @@ COMP *league_of(const TEAM *team, const ACTUAL_COMP &league)
     return league.get_type_code() == comp_types::regional_leagues ? team->get_extra_comp() : team->get_division();
 }
 
+// A move between leagues of the regional kind changes the team's second league field:
+// a reserve side going up there keeps the division its club's senior side plays in.
+void move_to_league(TEAM *team, COMP *to, const ACTUAL_COMP &upper)
+{
+    if (upper.get_type_code() == comp_types::regional_leagues)
+        team->set_extra_comp(to);
+    else
+        team->set_division(to);
+}
+
 bool is_clubs_first_team(const TEAM *team)
 {
     const CLUB *club = team->get_club();
@@ -191,9 +201,9 @@ void COMP_MANAGER::apply_division_changes(RULE_GROUP *group)
         } else {
             league->get_team_count_change();
             for (int32_t i = 0; i < entering.get_count(); ++i)
-                entering.get(i)->set_division(upper);
+                move_to_league(entering.get(i), upper, *league);
         }
         for (int32_t i = 0; i < leaving.get_count(); ++i)
-            leaving.get(i)->set_division(lower);
+            move_to_league(leaving.get(i), lower, *league);
     }
 }

@@ -361,11 +361,16 @@ void ACTUAL_COMP::process_stages(bool daily)
         }
         stage->set_table_changed(0);
     }
-    if (results_pending && is_complete(true, false, -1, true)) {
-        complete_season();
+    if (results_pending) {
+        // A child tells its parent once the stages it has are over, however many it was
+        // planned to have: the parent may be the one that builds the rest.
         auto *child = is_child() ? dynamic_cast<CHILD_COMP *>(this) : nullptr;
-        if (PARENT_COMP *parent = child ? child->get_parent_comp() : nullptr)
+        PARENT_COMP *parent = child ? child->get_parent_comp() : nullptr;
+        if (parent && is_complete(false, false, -1, true))
             parent->child_season_complete(child);
+        // A result booked after the season closed pays and records nothing a second time.
+        if (complete != season_closed && is_complete(true, false, -1, true))
+            complete_season();
     }
     results_pending = 0;
 }
@@ -375,7 +380,8 @@ void ACTUAL_COMP::mark_finished_without_result()
     // A league table kept open after its last match, until the continent's cups of the
     // season have ended, finishes on a day without a result of its own: its last stage's
     // finish and the season's completion then run as on a day of results.
-    if (complete || results_pending || stages.get_count() == 0 || stages.get_count() < stage_count)
+    if (complete == season_closed || results_pending || stages.get_count() == 0 ||
+        stages.get_count() < stage_count)
         return;
     STAGE *last = nullptr;
     for (int32_t i = 0; i < stages.get_count(); ++i) {
@@ -388,7 +394,10 @@ void ACTUAL_COMP::mark_finished_without_result()
     }
     if (!last)
         return;
-    last->set_table_changed(1);
+    // A season found over whose closing waited for its hand-over to the seeding has had
+    // its last finish processed already; only the closing is tried again.
+    if (!complete)
+        last->set_table_changed(1);
     results_pending = 1;
 }
 
@@ -420,7 +429,8 @@ bool ACTUAL_COMP::is_complete(bool all_stages, bool follow_link, int8_t position
         if (stage && !stage->is_virtual() && stage->get_state(false) != 2)
             return false;
     }
-    complete = 1;
+    if (!complete)
+        complete = 1;
     if (get_nation() && is_league_type(type_code)) {
         record_final_positions();
         apply_contract_clause_events();
@@ -472,6 +482,7 @@ void ACTUAL_COMP::complete_season()
     // The season's records, the tournament reports and the reviews of national managers
     // come with the managers that keep them.
     pay_merit_money();
+    complete = season_closed;
 }
 
 void ACTUAL_COMP::record_champion()

@@ -91,7 +91,7 @@ bool COMP_RECORDS::write(DATA_STREAM &stream) const
         return false;
     if (!biggest_win.pack(stream) || !highest_scoring_match.pack(stream))
         return false;
-    for (const RUN_RECORD &run : runs)
+    for (const COMP_RUN_RECORD &run : runs)
         if (!stream.write_long(run.length) || !run.start_date.pack(stream) || !run.end_date.pack(stream) ||
             !stream.write_long(run.team))
             return false;
@@ -132,7 +132,7 @@ bool COMP_RECORDS::read(DATA_STREAM &stream)
         return false;
     if (!biggest_win.unpack(stream) || !highest_scoring_match.unpack(stream))
         return false;
-    for (RUN_RECORD &run : runs)
+    for (COMP_RUN_RECORD &run : runs)
         if (!stream.read_long(run.length) || !run.start_date.unpack(stream) || !run.end_date.unpack(stream) ||
             !stream.read_long(run.team))
             return false;

@@ -52,7 +52,8 @@ struct FIXTURE_VALUE
     SHORT_FIXTURE fixture;
 };
 
-struct RUN_RECORD
+// A team's run of results in the competition, with the team that holds it.
+struct COMP_RUN_RECORD
 {
     int32_t length = -1;
     QV_SHORT_DATE start_date;
@@ -128,7 +129,7 @@ public:
     SHORT_FIXTURE biggest_win;
     SHORT_FIXTURE highest_scoring_match;
     // Kinds 11 to 14: winning, losing, unbeaten, winless.
-    RUN_RECORD runs[4];
+    COMP_RUN_RECORD runs[4];
     // Kinds 15, 17, 19.
     PERSON_RECORD player_goals;
     PERSON_RECORD assists;

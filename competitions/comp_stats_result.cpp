@@ -164,11 +164,11 @@ public:
     void offer_run(int32_t run, const TEAM_RUN &value, int32_t team)
     {
         const int32_t kind = record_kinds::longest_winning_run + run;
-        RUN_RECORD &work = stats.working.runs[run];
+        COMP_RUN_RECORD &work = stats.working.runs[run];
         if (work.team != -1 && value.length <= work.length)
             return;
         set_run(work, value, team);
-        RUN_RECORD &best = stats.all_time.runs[run];
+        COMP_RUN_RECORD &best = stats.all_time.runs[run];
         if (best.team != -1 && value.length <= best.length)
             return;
         const int32_t least = run == winning_run || run == losing_run ? 11 : 23;
@@ -243,7 +243,7 @@ private:
         record.team = team;
         record.year = year;
     }
-    static void set_run(RUN_RECORD &record, const TEAM_RUN &run, int32_t team)
+    static void set_run(COMP_RUN_RECORD &record, const TEAM_RUN &run, int32_t team)
     {
         record.length = run.length;
         record.start_date = run.start_date;

@@ -59,13 +59,6 @@ bool comp_matches(const FIXTURE &fixture, const ACTUAL_COMP *comp)
     return !comp || fixture.competition == comp || (fixture.competition && fixture.competition->get_parent() == comp);
 }
 
-QV_DATE day_start(const QV_SHORT_DATE &date)
-{
-    QV_DATE start;
-    start.assign_short_date(date);
-    return start;
-}
-
 } // namespace
 
 uint8_t find_or_add_fixture_group(uint8_t kind, NATION *nation, CONTINENT *continent)

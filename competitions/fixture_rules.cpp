@@ -244,7 +244,7 @@ void FIXTURE_RULES::apply_deadline_date(int32_t position, const SQUAD_SELECTION_
         const DATABASE_TABLE *clubs = database ? database->get_table(table_ids::clubs) : nullptr;
         for (int32_t i = 0; clubs && i < clubs->get_count(); ++i)
             if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i)))
-                club->remove_registration_link(number);
+                club->remove_numbered_link(number);
     }
     if (date.flags & SQUAD_SELECTION_DEADLINE_DATE::rules_take_over)
         take_rules_of(date);
@@ -266,7 +266,7 @@ void FIXTURE_RULES::apply_deadline_date(int32_t position, const SQUAD_SELECTION_
             club->remove_squad_selection_totals();
         if (date.flags & SQUAD_SELECTION_DEADLINE_DATE::totals_only)
             continue;
-        club->add_registration_link(number);
+        club->add_numbered_link(number);
         if (!in_progress && (date.flags & (SQUAD_SELECTION_DEADLINE_DATE::release_rest |
                                            SQUAD_SELECTION_DEADLINE_DATE::release_to_draft)))
             continue;

@@ -380,14 +380,12 @@ void FRIENDLY_MANAGER::accept_invitation(PROPOSED_FRIENDLY *&slot, int32_t index
         return;
     TEAM *busy = nullptr;
     const uint8_t kind = slot->get_kind();
-    const bool host = kind != friendly_kinds::tour && slot->organiser_hosts_matches();
-    // A friendly whose day has come is too late, and a tournament needs three invited
-    // sides: each is called off as one whose dates are taken.
+    // A friendly whose day has come is too late, a tournament needs three invited sides,
+    // and no side plays itself or enters a tournament twice: each is called off as one
+    // whose dates are taken.
     const auto *tournament = dynamic_cast<const PROPOSED_FRIENDLY_COMP *>(slot);
     const bool possible = (!is_friendly_tournament(kind) || (tournament && tournament->has_full_field())) &&
-                          !is_expired(*slot) &&
-                          check_friendly_dates(slot->get_first_date(), slot->get_last_date(), slot->organiser,
-                                               slot->get_invited_teams(), busy, kind, host, nullptr);
+                          !is_expired(*slot) && check_proposal_dates(*slot, busy);
     if (possible) {
         slot->make_real();
         drop_proposal(slot);

@@ -16,6 +16,9 @@
 #include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 bool write_team(const TEAM_BASE *team, DATA_STREAM &stream)
@@ -501,7 +504,24 @@ bool check_friendly_dates(const QV_SHORT_DATE &first, const QV_SHORT_DATE &last,
                           const HUMAN_NON_PLAYER *human)
 {
     busy = nullptr;
-    for (QV_SHORT_DATE day = first; day.get_days_since(last) <= 0; day = day.add_days(1)) {
+    // No side plays itself, and a match or a tournament takes each side once; a tour may
+    // visit a host twice.
+    for (size_t i = 0; i < invited.size(); ++i) {
+        TEAM *side = invited[i];
+        const auto earlier = invited.begin() + static_cast<std::ptrdiff_t>(i);
+        if (side && (side == organiser ||
+                     (kind != friendly_kinds::tour && std::find(invited.begin(), earlier, side) != earlier))) {
+            busy = side;
+            return false;
+        }
+    }
+    // Every day between the two, whichever comes first; counted, so that no date of a
+    // saved game can keep the walk from ending.
+    const bool forward = last.get_days_since(first) >= 0;
+    const QV_SHORT_DATE from = forward ? first : last;
+    const int32_t days = forward ? last.get_days_since(first) : first.get_days_since(last);
+    QV_SHORT_DATE day = from;
+    for (int32_t n = 0; n <= days; ++n, day = day.add_days(1)) {
         QV_DATE at;
         at.assign_short_date(day);
         STADIUM *ground = organiser ? organiser->get_stadium() : nullptr;
@@ -534,6 +554,18 @@ bool check_proposal_dates(const PROPOSED_FRIENDLY &proposal, TEAM *&busy)
 {
     const uint8_t kind = proposal.get_kind();
     const bool host = kind != friendly_kinds::tour && proposal.organiser_hosts_matches();
-    return check_friendly_dates(proposal.get_first_date(), proposal.get_last_date(), proposal.organiser,
-                                proposal.get_invited_teams(), busy, kind, host, nullptr);
+    // A tour's dates may come in any order: the touring side is away from its earliest
+    // date to its latest.
+    QV_SHORT_DATE first = proposal.get_first_date();
+    QV_SHORT_DATE last = proposal.get_last_date();
+    if (const auto *tour = dynamic_cast<const PROPOSED_FRIENDLY_TOUR *>(&proposal)) {
+        for (const QV_SHORT_DATE &date : tour->dates) {
+            if (date.get_days_since(first) < 0)
+                first = date;
+            if (date.get_days_since(last) > 0)
+                last = date;
+        }
+    }
+    return check_friendly_dates(first, last, proposal.organiser, proposal.get_invited_teams(), busy, kind, host,
+                                nullptr);
 }

@@ -419,7 +419,8 @@ bool RESERVES::load(const FOLDER &folder)
             const COMP *record = table && parent_index >= 0
                                      ? dynamic_cast<const COMP *>(table->get_record(parent_index))
                                      : nullptr;
-            if (!stands_free(record, ids) || !file.read_char(kind))
+            // The parent at a kind's place is of that kind; any other kind is damage.
+            if (!stands_free(record, ids) || !file.read_char(kind) || kind != index)
                 return fail();
             auto *parent =
                 new RESERVE_PARENT_COMP(parent_index, record->get_unique_id(), record->get_nation(), kind);

@@ -11,10 +11,12 @@
 #include "rules/eur_rule_group.h"
 #include "rules/fre_rule_group.h"
 #include "rules/ger_rule_group.h"
+#include "rules/gre_rule_group.h"
 #include "rules/hol_rule_group.h"
 #include "rules/ire_rule_group.h"
 #include "rules/ita_rule_group.h"
 #include "rules/nir_rule_group.h"
+#include "rules/pol_rule_group.h"
 #include "rules/por_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/swi_rule_group.h"
@@ -23,12 +25,29 @@
 namespace {
 
 // The associations' rules in registry order; the list ends at its null.
-const DYNLIB::TABLE *const built_in_tables[] = {&eur_c_rule_table, &eng_rule_table, &ita_rule_table, &bel_rule_table,
-                                                &sco_rule_table, &ger_rule_table, &por_rule_table, &esp_rule_table,
-                                                &hol_rule_table, &fre_rule_table, &nir_rule_table, &irl_rule_table,
-                                                &aut_rule_table, &wal_rule_table,
-                                                &sui_rule_table,
-                                                nullptr};
+// One entry a line, so that each association's joins apart from the others'.
+// clang-format off
+const DYNLIB::TABLE *const built_in_tables[] = {
+    &eur_c_rule_table,
+    &eng_rule_table,
+    &ita_rule_table,
+    &bel_rule_table,
+    &sco_rule_table,
+    &ger_rule_table,
+    &por_rule_table,
+    &esp_rule_table,
+    &hol_rule_table,
+    &fre_rule_table,
+    &gre_rule_table,
+    &nir_rule_table,
+    &irl_rule_table,
+    &pol_rule_table,
+    &aut_rule_table,
+    &wal_rule_table,
+    &sui_rule_table,
+    nullptr,
+};
+// clang-format on
 
 } // namespace
 

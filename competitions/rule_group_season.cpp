@@ -17,6 +17,7 @@
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
 #include "managers/morale/morale_manager.h"
+#include "managers/team_container_record_manager.h"
 
 namespace {
 
@@ -211,9 +212,12 @@ void RULE_GROUP::process_tick()
             }
         if (new_day) {
             run_queued_starts(today);
-            if (settings && today.get_day_of_year() == settings->season_start_day)
+            if (settings && today.get_day_of_year() == settings->season_start_day) {
+                if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
+                    records->process_season_change(this);
                 if (PLAYER_STATS_MANAGER *stats = get_player_stats_manager())
                     stats->process_new_season(this);
+            }
             if (settings && (today.get_day_of_year() == settings->season_start_day || settings->roll_pending))
                 roll_season(today);
         }

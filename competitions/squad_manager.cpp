@@ -27,7 +27,7 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/tactics_manager.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 #include "match/match_stats.h"
 #include "news/kinds/squad_selection_news.h"
 #include "news/news.h"
@@ -429,7 +429,7 @@ void SQUAD_MANAGER::register_squad(CLUB *club, uint8_t places, int8_t changes, i
         } else if (link.kind == dropped_provisional && link.target == club) {
             // A pending drop already uses one of the changes.
             --changes_left;
-        } else if (player->may_be_registered(club, registration_index)) {
+        } else if (player->is_registered_for(club, registration_index)) {
             candidates.push_back(player);
         }
     }

@@ -396,8 +396,8 @@ bool SQUAD_SELECTION_PLAYER_VALUES::meets_rules(const SQUAD_SELECTION_RULES &rul
     return true;
 }
 
-int32_t SQUAD_SELECTION_PLAYER_VALUES::get_drop_score(int32_t a, int32_t s, int32_t r,
-                                                      const SQUAD_SELECTION_RULES &rules, int32_t n) const
+int32_t SQUAD_SELECTION_PLAYER_VALUES::get_replacement_cost(int32_t a, int32_t s, int32_t r,
+                                                            const SQUAD_SELECTION_RULES &rules, int32_t n) const
 {
     if (n == 0)
         return s;

@@ -91,7 +91,7 @@ private:
 class SQUAD_SELECTION_PLAYER_VALUES
 {
 public:
-    // Answered by get_drop_score for a player whose going cannot help the rule.
+    // Answered by get_replacement_cost for a player whose going cannot help the rule.
     static constexpr int32_t never_dropped = 10000000;
 
     bool add_value(int32_t value);
@@ -123,8 +123,8 @@ public:
     bool meets_rules(const SQUAD_SELECTION_RULES &rules, int32_t tolerance) const;
     // On the squad totals: how readily a player with value a under rule r, whose
     // selection rating is s, goes from a squad of n; the lowest score goes first.
-    int32_t get_drop_score(int32_t a, int32_t s, int32_t r, const SQUAD_SELECTION_RULES &rules,
-                           int32_t n) const;
+    int32_t get_replacement_cost(int32_t a, int32_t s, int32_t r, const SQUAD_SELECTION_RULES &rules,
+                                 int32_t n) const;
     // On a candidate's vector: whether he may take the holder's place, making none of the
     // first n rules worse and the last of them strictly better. An n past the vector's
     // end answers false.

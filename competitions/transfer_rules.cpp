@@ -17,7 +17,7 @@
 #include "database/persons/player.h"
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
-#include "managers/transfer_offer.h"
+#include "managers/transfers/transfer_offer.h"
 #include "managers/transfer_offer_info.h"
 
 namespace {
@@ -663,8 +663,9 @@ int32_t TRANSFER_RULES::check_foreign_limits(const TRANSFER_OFFER *offer, const 
         incoming[count++] = offer->get_person();
     } else {
         for (int32_t i = 0; i < offer->get_exchange_count() && count < 128; ++i)
-            if (offer->get_exchange_player(i))
-                incoming[count++] = offer->get_exchange_player(i);
+            if (const EXCHANGED_PERSON *exchanged = offer->get_exchange(i))
+                if (exchanged->person)
+                    incoming[count++] = exchanged->person;
     }
     const NATION *nation = team->get_nation();
     const CLUB *club = team_club(team);

@@ -244,6 +244,8 @@ public:
     RULE_GROUP *get_rule_group() const { return rule_group; }
     void set_rule_group(RULE_GROUP *group) { rule_group = group; }
     uint16_t get_year() const { return year; }
+    // The option byte the rules are made with and the default set-up sets again: 1.
+    uint8_t get_default_flag() const { return default_flag; }
     int8_t get_window_count() const { return windows.get_count(); }
     const TRANSFER_WINDOW *get_window(int32_t index) const { return windows.get(index); }
 

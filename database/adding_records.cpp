@@ -95,6 +95,12 @@ bool DATABASE::append_record(int32_t table_id, DATABASE_RECORD *record)
     int32_t last = -1;
     const bool has_last = last_unique_id(*table, last);
     if (record->get_unique_id() < 0 || (has_last && record->get_unique_id() <= last)) {
+        // The ids end at the top of 32 bits: once a table's last record holds it, a new
+        // record has nowhere to go that keeps the order.
+        if (has_last && last == INT32_MAX) {
+            report_error(true, "DATABASE::append_record() - No unique id is left for a new record.", 0);
+            return false;
+        }
         if (has_last && next_unique_id <= last)
             next_unique_id = last + 1;
         record->set_unique_id(next_unique_id);
@@ -138,7 +144,6 @@ bool DATABASE::add_human_manager(HUMAN_NON_PLAYER *manager, TEAM_CONTAINER *cont
 
     // Each record takes the next id of the counter, so the staff data's comes first.
     NON_PLAYING_DATA *staff_data = new NON_PLAYING_DATA;
-    staff_data->set_unique_id(next_unique_id++);
     staff_data->set_all_attributes_to_ten();
     if (append_record(table_ids::non_playing_data, staff_data)) {
         manager->set_staff_data(staff_data);
@@ -146,7 +151,6 @@ bool DATABASE::add_human_manager(HUMAN_NON_PLAYER *manager, TEAM_CONTAINER *cont
         delete staff_data;
     }
     PERSON_DATA *person_data = new PERSON_DATA;
-    person_data->set_unique_id(next_unique_id++);
     for (int32_t number = 1; number <= PERSON_DATA::attribute_count; ++number)
         person_data->set_attribute(number, 10);
     if (append_record(table_ids::person_data, person_data)) {

@@ -157,6 +157,7 @@ bool DATABASE::clear_tables()
     client_club_map.clear(false, true);
     person_language_links->clear(true, true);
     current_language.set(nullptr);
+    first_removed_of_world = removed_persons->get_count();
     // The teams are gone, and a new game may make others where they were.
     ACTUAL_COMP::forget_second_team_notices();
     return true;

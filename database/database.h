@@ -74,7 +74,8 @@ public:
 
     // Empties every table, the client's maps and the person-language links; the dates,
     // flags, version, removed persons and default staff member stay. No language is
-    // current afterwards (its record has gone).
+    // current afterwards (its record has gone). The persons removed so far belong to the
+    // world that went: what they point at has gone with it, so nothing walks them again.
     bool clear_tables();
 
     // The game clock.
@@ -374,6 +375,8 @@ private:
     uint8_t game_held = 0;
     PERSON_LANGUAGE_TABLE *person_language_links = nullptr;
     DEL_ARRAY<PERSON *, int32_t> *removed_persons = nullptr;
+    // The first removed person of the world now loaded; those before it are only kept alive.
+    int32_t first_removed_of_world = 0;
     DIVISION_MIN_COUNTS *division_min_counts = nullptr;
     uint8_t database_size = 0;
     // The name texts of the last person reference that carried them.

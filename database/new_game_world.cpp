@@ -316,7 +316,8 @@ void DATABASE::drop_unselected_clubs()
     for_each_record<CLUB>(club_table, [](CLUB &club) { club.drop_removed_clubs_and_teams(); });
     for_each_record<NATION>(*get_table(table_ids::nations), [](NATION &nation) { nation.drop_removed_clubs_and_teams(); });
     for_each_record<PERSON>(*get_table(table_ids::persons), [](PERSON &person) { person.purge_removed_links(); });
-    for (int32_t i = 0; i < removed_persons->get_count(); ++i)
+    // A person removed from an earlier world points at records that went with it.
+    for (int32_t i = first_removed_of_world; i < removed_persons->get_count(); ++i)
         if (PERSON *person = removed_persons->get(i))
             person->purge_removed_links();
     for_each_record<PLAYING_HISTORY>(*get_table(table_ids::playing_histories),

@@ -153,7 +153,13 @@ bool DATABASE::write_record_reference_8(const DATABASE_RECORD *record, DATA_STRE
 
 bool DATABASE::write_record_reference_16(const DATABASE_RECORD *record, DATA_STREAM &stream)
 {
-    return stream.write_short(static_cast<int16_t>(index_of(record)));
+    // Cut to 16 bits, a larger index would name another record, or none, when read back.
+    const int32_t index = index_of(record);
+    if (index > INT16_MAX || index < INT16_MIN) {
+        report_error(true, "DATABASE::write_record_reference_16() - The index does not fit in 16 bits.", 0);
+        return false;
+    }
+    return stream.write_short(static_cast<int16_t>(index));
 }
 
 bool DATABASE::write_record_reference_32(const DATABASE_RECORD *record, DATA_STREAM &stream)

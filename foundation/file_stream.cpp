@@ -24,6 +24,14 @@ int32_t clamp_position(long position)
     return static_cast<int32_t>(position);
 }
 
+// A file type is four characters, shorter ones padded with zeros; the fifth byte ends it.
+void copy_file_type(char (&to)[5], const char *text)
+{
+    std::memset(to, 0, sizeof to);
+    for (int i = 0; i < 4 && text && text[i]; ++i)
+        to[i] = text[i];
+}
+
 } // namespace
 
 FILE_STREAM::FILE_STREAM() : DATA_STREAM(get_native_byte_order(), true)
@@ -85,8 +93,8 @@ bool FILE_STREAM::open(const FOLDER &folder, const FILE_NAME &name, const FILE_T
     mode = open_mode;
     version = wanted_version;
     revision = static_cast<uint8_t>(wanted_revision % 10);
-    char wanted_type[5] = {};
-    std::strncpy(wanted_type, file_type.get_text(), 4);
+    char wanted_type[5];
+    copy_file_type(wanted_type, file_type.get_text());
     std::memcpy(type, wanted_type, sizeof type);
     raw = false;
     utf16 = false;
@@ -153,8 +161,7 @@ bool FILE_STREAM::open_without_header(const FOLDER &folder, const FILE_NAME &nam
     mode = open_mode;
     order_byte = static_cast<uint8_t>(wanted_order);
     byte_order = wanted_order == 1 ? 0 : get_native_byte_order();
-    std::memset(type, 0, sizeof type);
-    std::strncpy(type, file_type.get_text(), 4);
+    copy_file_type(type, file_type.get_text());
     raw = true;
     revision = 0;
     utf16 = false;

@@ -3,6 +3,7 @@
 #include "foundation/cash.h"
 #include "foundation/language_text.h"
 #include "foundation/raw_string.h"
+#include "foundation/text_fonts.h"
 
 namespace {
 
@@ -46,4 +47,5 @@ void reset_language_settings()
     language_grammar_type = grammar_english;
     CASH::reset_currency();
     reset_language_table();
+    reset_language_font();
 }

@@ -20,6 +20,12 @@ public:
     // 1 January 1900.
     QV_SHORT_DATE() = default;
     QV_SHORT_DATE(int16_t day_of_year, uint16_t year) : day(day_of_year), year(year) {}
+    // A fixed date by the day of the month, the month 0-11 and the year, as set_date
+    // takes them (a weekday 1-7 moves it to the nearest such day, 0 leaves it).
+    QV_SHORT_DATE(int32_t day_of_month, int32_t month, uint16_t year, int32_t weekday)
+    {
+        set_date(day_of_month, month, year, weekday);
+    }
     QV_SHORT_DATE(const QV_SHORT_DATE &other) = default;
     QV_SHORT_DATE &operator=(const QV_SHORT_DATE &other) = default;
     virtual ~QV_SHORT_DATE() = default;
@@ -40,6 +46,15 @@ public:
 
     int16_t get_day_of_year() const { return day; }
     uint16_t get_year() const { return year; }
+    // By the year, then the day of the year; the time of day plays no part.
+    bool is_after(const QV_SHORT_DATE &other) const
+    {
+        return year != other.year ? year > other.year : day > other.day;
+    }
+    bool is_before(const QV_SHORT_DATE &other) const
+    {
+        return year != other.year ? year < other.year : day < other.day;
+    }
 
     // A month outside 0-11 is January and the day is brought into the month. A
     // weekday 1-7 other than the date's moves the date to the nearest such day.

@@ -40,3 +40,6 @@ public:
     T width = 0;
     T height = 0;
 };
+
+// The rectangles of the screen: boxes of widgets and texts.
+using RECTANGLE = RECTANGLE_BASE<int16_t, int32_t, 32767>;

@@ -17,6 +17,7 @@
 #include "game/startup.h"
 #include "kernel/kernel.h"
 #include "managers/human_non_players.h"
+#include "managers/team_container_record_manager.h"
 #include "platform/control.h"
 #include "platform/host/host_files.h"
 #include "platform/preferences.h"
@@ -47,6 +48,12 @@ bool load_humans(PROCESS &process, const FOLDER &scratch)
     return !registry || registry->load(scratch);
 }
 
+bool load_team_records(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<TEAM_CONTAINER_RECORD_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, nullptr},
@@ -54,7 +61,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::shortlist_man, nullptr},
     {process_ids::contract_manager, nullptr},
     {process_ids::manager_manager, nullptr},
-    {process_ids::team_container_record_manager, nullptr},
+    {process_ids::team_container_record_manager, load_team_records},
     {process_ids::tactics_manager, nullptr},
     {process_ids::edit_session_manager, nullptr},
     {process_ids::regeneration_manager, nullptr},
@@ -195,7 +202,7 @@ bool GAME::run_load()
 
     // The running game is touched only once the saved game has been read whole.
     scratch.empty_tree();
-    if (!unpack_folder(scratch, from, name, saved_game_type(quick_start_save))) {
+    if (!unpack_file(scratch, from, name, saved_game_type(quick_start_save))) {
         RAW_STRING reason("GAME::load_game() - The saved game \"");
         reason.append(from.build_path(name, saved_game_type(quick_start_save)));
         reason.append_text("\" is missing or unreadable.");

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "game/game.h"
 #include "managers/morale/morale_manager.h"
+#include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
@@ -19,5 +20,6 @@ struct GAME_PROCESSES
     GAME game;
     RULE_GROUP_MANAGER rule_group_manager;
     MORALE_MANAGER morale_manager;
+    TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
 };

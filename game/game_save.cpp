@@ -12,6 +12,7 @@
 #include "game/deferred_command.h"
 #include "game/saved_game_folder.h"
 #include "managers/human_non_players.h"
+#include "managers/team_container_record_manager.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
 
@@ -56,6 +57,12 @@ bool save_humans(PROCESS &process, const FOLDER &scratch)
     return !registry || registry->save(scratch);
 }
 
+bool save_team_records(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<TEAM_CONTAINER_RECORD_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -65,7 +72,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::transfer_manager, nullptr},
     {process_ids::shortlist_man, nullptr},
     {process_ids::manager_manager, nullptr},
-    {process_ids::team_container_record_manager, nullptr},
+    {process_ids::team_container_record_manager, save_team_records},
     {process_ids::tactics_manager, nullptr},
     {process_ids::regeneration_manager, nullptr},
     {process_ids::edit_session_manager, nullptr},

@@ -18,6 +18,7 @@
 #include "game/startup.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
+#include "managers/team_container_record_manager.h"
 #include "match/matchday_manager.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
@@ -94,6 +95,12 @@ void start_competitions(PROCESS &process, NEW_GAME_CONTEXT &context)
         manager->start_new_game(context.start_date);
 }
 
+void setup_team_records(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<TEAM_CONTAINER_RECORD_MANAGER *>(&process))
+        manager->setup_records();
+}
+
 void classify_awards(PROCESS &process, NEW_GAME_CONTEXT &)
 {
     if (auto *database = dynamic_cast<DATABASE *>(&process))
@@ -114,7 +121,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::contract_manager, nullptr},
     {process_ids::transfer_manager, nullptr},
     {process_ids::finance_manager, nullptr},
-    {process_ids::team_container_record_manager, nullptr},
+    {process_ids::team_container_record_manager, setup_team_records},
     {process_ids::person_record_manager, nullptr},
     {process_ids::tactics_manager, nullptr},
     {process_ids::regeneration_manager, nullptr},

@@ -66,6 +66,7 @@ SCREEN_GEOMETRY make_screen_geometry(bool small_screen)
 
 KERNEL *create_kernel()
 {
+    register_filter_classes();
     register_widget_classes();
     const bool console = find_command_line_switch(RAW_STRING("-console_server"));
     const bool small_screen = find_command_line_switch(RAW_STRING("-small_screen"));

@@ -1,7 +1,22 @@
 #include "game/widget_classes.h"
 
+#include "game_panels/nation_filter.h"
+#include "game_panels/simple_news_filter.h"
+#include "game_panels/squad_filter.h"
+#include "news/news_filter.h"
+
 void register_widget_classes()
 {
     // Each game widget class adds its record here as the widget classes arrive; there
     // is none to register before the widget toolkit exists.
+}
+
+void register_filter_classes()
+{
+    // Every kind shares the code and category, and a stored filter is made by the first
+    // record that has them: the news filter's must come first.
+    NEWS_FILTER::get_static_class_info();
+    NATION_FILTER::get_static_class_info();
+    SQUAD_FILTER::get_static_class_info();
+    SIMPLE_NEWS_FILTER::get_static_class_info();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
+#include "managers/team_container_history.h"
 #include "platform/host/host_files.h"
 
 #include <algorithm>
@@ -85,6 +86,22 @@ private:
 // A history whose record size could not be measured would warn on every match; once is
 // enough to tell the user.
 bool unknown_size_reported = false;
+
+// The chain's entries moved into a list of their own kind; none when there are none.
+template <class ENTRY> HISTORY_ENTRY_LIST<ENTRY> *read_entries(const HISTORY_FILE_DESC &desc, int32_t slot)
+{
+    if (slot == -1)
+        return nullptr;
+    std::unique_ptr<HISTORY_RECORD_LIST> read(
+        desc.read_chain(slot, []() -> DATA_STREAM_CLIENT * { return new ENTRY; }));
+    if (!read || read->get_count() == 0)
+        return nullptr;
+    auto *entries = new HISTORY_ENTRY_LIST<ENTRY>;
+    for (int32_t i = 0; i < read->get_count(); ++i)
+        entries->add(static_cast<ENTRY *>(read->get(i)));
+    read->clear(false, true);
+    return entries;
+}
 
 void report_damage(const char *operation)
 {
@@ -412,4 +429,29 @@ void HISTORY_FILE_DESC::clear_chain(int32_t slot) const
     index.seek(slot * slot_size);
     if (chain.pack(index))
         index.close();
+}
+
+void HISTORY_FILE_DESC::append_entry(int32_t &slot, const DATA_STREAM_CLIENT &entry) const
+{
+    append_record(slot, entry, nullptr);
+}
+
+HISTORY_ENTRY_LIST<TEAM_CONTAINER_HISTORY> *HISTORY_FILE_DESC::read_team_history(int32_t slot) const
+{
+    return read_entries<TEAM_CONTAINER_HISTORY>(*this, slot);
+}
+
+HISTORY_ENTRY_LIST<TC_LEAGUE_HISTORY> *HISTORY_FILE_DESC::read_league_history(int32_t slot) const
+{
+    return read_entries<TC_LEAGUE_HISTORY>(*this, slot);
+}
+
+HISTORY_ENTRY_LIST<TC_CUP_HISTORY> *HISTORY_FILE_DESC::read_cup_history(int32_t slot) const
+{
+    return read_entries<TC_CUP_HISTORY>(*this, slot);
+}
+
+HISTORY_ENTRY_LIST<TCR_RECORDS_HISTORY> *HISTORY_FILE_DESC::read_records_history(int32_t slot) const
+{
+    return read_entries<TCR_RECORDS_HISTORY>(*this, slot);
 }

@@ -16,6 +16,10 @@
 #include <cstdint>
 
 class FILE_STREAM;
+class TC_CUP_HISTORY;
+class TC_LEAGUE_HISTORY;
+class TCR_RECORDS_HISTORY;
+class TEAM_CONTAINER_HISTORY;
 
 // One chain slot: the offsets of a chain's first and last record, -1 none.
 class FILE_LLIST_OFFSETS : public DATA_STREAM_CLIENT
@@ -32,6 +36,8 @@ public:
 using HISTORY_RECORD_LIST = DEL_ARRAY<DATA_STREAM_CLIENT *, int32_t>;
 // Builds one empty record of a history's kind for reading into.
 using HISTORY_RECORD_MAKER = DATA_STREAM_CLIENT *(*)();
+// The entries of one kind read back from a chain, oldest first; the list owns them.
+template <class ENTRY> using HISTORY_ENTRY_LIST = DEL_ARRAY<ENTRY *, int32_t>;
 
 class HISTORY_FILE_DESC
 {
@@ -80,6 +86,17 @@ public:
     // The chain becomes empty and keeps its slot; its records are reused by the next
     // appends.
     void clear_chain(int32_t slot) const;
+
+    // The club and nation histories. The entry goes to the end of the chain at the slot,
+    // a new chain when the slot is -1 (the slot is set to it); it is dropped when a file
+    // cannot be opened, as append_record drops it.
+    void append_entry(int32_t &slot, const DATA_STREAM_CLIENT &entry) const;
+    // New lists, the caller's to delete, of the chain's entries; none for a slot of -1, an
+    // empty chain or one whose files cannot be opened.
+    HISTORY_ENTRY_LIST<TEAM_CONTAINER_HISTORY> *read_team_history(int32_t slot) const;
+    HISTORY_ENTRY_LIST<TC_LEAGUE_HISTORY> *read_league_history(int32_t slot) const;
+    HISTORY_ENTRY_LIST<TC_CUP_HISTORY> *read_cup_history(int32_t slot) const;
+    HISTORY_ENTRY_LIST<TCR_RECORDS_HISTORY> *read_records_history(int32_t slot) const;
 
     const FOLDER &get_folder() const { return folder; }
     const FILE_NAME &get_index_name() const { return index_name; }

@@ -133,6 +133,14 @@ public:
     // The pre-match snapshot of a match played in full; nothing is written yet.
     void write_snapshot() {}
 
+    // The period being played (1 the first half) and the minutes of normal time left;
+    // until the clock is kept here a match stands at the start of the first half.
+    int8_t get_period_number() const { return period_number; }
+    int32_t get_minutes_remaining() const { return minutes_remaining; }
+    // The squad-number bookkeeping of a side's match squad in a competition; the match
+    // day keeps no such record yet.
+    void assign_squad_numbers(const TEAM_BASE *team_record, uint8_t squad_size) {}
+
     // The list of players whose action was set from outside; false (the list unchanged)
     // when it holds fifty already.
     bool add_imposed_player(MATCH_PLAYER *player);
@@ -190,6 +198,8 @@ public:
     COLOUR official_colours[2] = {COLOUR(0), COLOUR(0)};
     uint32_t state_flags = 0;
     uint8_t events_on = 0;
+    int8_t period_number = 1;
+    int32_t minutes_remaining = 90;
     DEL_STEP_ARRAY<TACTIC_CHANGE *, int16_t, 10> tactic_changes;
     RANDOM_SEED seed;
     RANDOM random;

@@ -1,36 +1,165 @@
-// The figure on the touchline who stands for a side's manager: bound to the person who
-// manages the team (none for a team without one), he names the match squad.
+// The figure on the touchline who stands for a side's manager, computer or human. He is
+// bound to the person who manages the team (a stand-in drawn from the staff data when the
+// team has none), copies that person's staff values, and chooses the match squad: the
+// eleven in the slots of a formation, the bench, the captain and the leaders. A computer
+// side plays one of nineteen formation templates, tactic files in the database folder.
 #pragma once
 
 #include "match/match_person.h"
 
 #include <cstdint>
+#include <memory>
 
+class MATCH_PLAYER;
+class NON_PLAYER;
+class PLAYER;
 class TACTICS;
+class TACTIC_ROLES;
+class TEAM;
 class TEAM_BASE;
+
+namespace manager_controls {
+// The team is managed by a present human.
+constexpr uint32_t human = 0x1;
+// The club's stored tactic is fielded for an away human.
+constexpr uint32_t stored_tactic = 0x2;
+// An away human's assistant picks the side.
+constexpr uint32_t assistant_picks = 0x4;
+// The assistant stands in for an away human manager.
+constexpr uint32_t assistant_stands_in = 0x8;
+} // namespace manager_controls
+
+// One formation template: its file name, the formation code the manager records and the
+// preferred-formation index that names it (0 for none).
+struct FORMATION_TEMPLATE_FILE
+{
+    const char *file_name;
+    int32_t code;
+    uint8_t preferred;
+};
 
 class MATCH_MANAGER : public MATCH_PERSON
 {
 public:
     static constexpr int32_t squad_slots = 23;
+    static constexpr int32_t formation_slots = 11;
+    static constexpr int32_t staff_attribute_count = 28;
+    static constexpr int32_t template_count = 19;
+    static constexpr uint8_t no_preference = 255;
+    // The template every failed load falls back to.
+    static constexpr int32_t fallback_template = 2;
+    static const FORMATION_TEMPLATE_FILE templates[template_count];
 
-    // Binds him to the match and the person and fills the side's squad places from the
-    // team's player list in its order, up to the match's list size.
+    MATCH_MANAGER();
+    ~MATCH_MANAGER() override;
+
+    // The tactic, the set-piece takers, his choices and staff values, the squad slots'
+    // codes, then the figure's part; false at the first failed element.
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
+
+    // Binds him to the match and the person (none: a stand-in from the staff data) and
+    // chooses the match squad.
     void setup(MATCH *new_match, PERSON *new_person);
-    // The per-match set-up: his side, its opponent, his place on the touchline, and his
-    // person index in the side's statistics.
+    // The per-match set-up: his side, its opponent, his place on the touchline, the
+    // substitutions allowed, the expectation, the captain on the pitch and his person
+    // index in the side's statistics.
     void prepare_for_match(MATCH *new_match, bool home);
 
-    // The tactic in use; none until the side's tactics are kept here.
-    TACTICS *get_tactics() const { return tactics; }
+    // Staff attribute byte `index`; 20-27 are blended with the current ability.
+    int32_t get_staff_attribute(int32_t index) const;
 
-    // How many of the chosen squad are full player records.
-    uint8_t player_count = 0;
-    // The captain's place among the players on the pitch, -1 none.
-    int8_t captain_slot = -1;
+    // The squad choice: candidates, leaders, selection flags, formation, captain, then the
+    // club-level selection into the slots, and the squad's players set up.
+    void select_match_squad();
+    // The template the rules name now (an index into templates); draws the willingness.
+    int32_t choose_formation();
+    // Chooses, loads and applies a template, then sets the slots' position codes; with
+    // `initial` the bench codes are drawn.
+    void load_tactics(bool initial);
+    // The captain among the players counted (on the pitch once the kick-off is prepared,
+    // else slots 0-10) and the side's influence without him.
+    void find_captain_on_pitch();
+    // Keeps the candidates who may play; answers how many and, with `quality`, their
+    // average quality.
+    int32_t filter_available_players(PLAYER *const *candidates, int32_t count, PLAYER **kept,
+                                     PLAYER *const *exclusions, int32_t exclusion_count, int32_t *quality) const;
+    void choose_leaders(PLAYER *const *candidates, int32_t count);
+    PLAYER *choose_captain(PLAYER *const *candidates, int32_t count);
+    // The in-match decision that sets the attacking bias and the strength cut; until the
+    // decisions exist the bias stays at its natural 10.
+    void update_attacking_bias();
+
+    // What the squad choice asks of the match day's bookkeeping.
+    // Copies the club's stored tactic and takers; nothing is stored yet, so the slots keep
+    // their codes.
+    void set_up_positions();
+    // The human's picked persons per squad slot; none is kept yet, so every slot is empty.
+    void set_up_picked_squad(PERSON **picked);
+    // Hands a short eleven to the virtual manager's squad picking.
+    void pick_squad() {}
+
+    TACTICS *get_tactics() const { return tactics.get(); }
+    TACTIC_ROLES *get_set_piece_takers() const { return set_piece_takers.get(); }
+
+    NON_PLAYER *manager_person = nullptr;
+    int8_t staff_attributes[staff_attribute_count] = {};
+    int16_t national_reputation = 0;
+    int16_t local_reputation = 0;
+    int16_t world_reputation = 0;
+    int16_t current_ability = 0;
+    int16_t fifth_value = 0;
+    int16_t spare_value = -1;
+    int32_t captain_id = -1;
+    int32_t leader_ids[3] = {-1, -1, -1};
+    int32_t reserved = 0;
+    int32_t central_midfield_count = 0;
+    int32_t central_defence_count = 0;
+    int32_t central_attack_count = 0;
+    uint32_t selection_flags = 0;
     int16_t slot_codes[squad_slots] = {};
     int16_t second_codes[squad_slots] = {};
+    uint8_t slot_filled[formation_slots] = {};
+    uint8_t setting_up = 0;
+    // How many of the chosen squad are full player records.
+    uint8_t player_count = 0;
+    uint8_t preferred_formation = no_preference;
+    uint32_t control_flags = 0;
+    int32_t marking_style = 1;
+    int32_t passing_preference = 0;
+    uint8_t defend_flag = 0;
+    int32_t attacking_bias = 10;
+    int32_t previous_bias = 10;
+    int32_t natural_bias = 10;
+    uint8_t attack_flag = 0;
+    int32_t strength_cut = 0;
+    uint8_t injury_review = 0;
+    int32_t expectation = 0;
+    int32_t score_pressure = 0;
+    MATCH_PLAYER *left_most = nullptr;
+    MATCH_PLAYER *right_most = nullptr;
+    // The captain's place among the players on the pitch, -1 none.
+    int8_t captain_slot = -1;
+    int32_t team_influence = 0;
+    int32_t last_change_tick = 0;
+    int32_t captain_person_index = -1;
+    int32_t formation_code = 0;
+    int32_t previous_formation_code = 0;
+    // 0 the captain, 1-3 the leaders, 4 always none.
+    PLAYER *leaders[5] = {};
+    uint8_t substitutions_left = 0;
+    int32_t rotation_mode = 3;
+    // The set-piece counts: four at the back, two forward.
+    int32_t set_piece_counts[6] = {};
+    int32_t set_piece_figures[7] = {};
+    // The side is a national side.
+    uint8_t national = 0;
 
 private:
-    TACTICS *tactics = nullptr;
+    void take_stand_in_staff_data(const TEAM_BASE *team_record);
+    void assign_bench_codes();
+    void report_duplicate(PERSON *person, int32_t later_slot) const;
+
+    std::unique_ptr<TACTICS> tactics;
+    std::unique_ptr<TACTIC_ROLES> set_piece_takers;
 };

@@ -148,3 +148,13 @@ int32_t MATCH_PERSON::get_defended_goal_line() const
 {
     return attacks_up ? 0 : pitch_max_y;
 }
+
+int32_t MATCH_PERSON::random(int32_t n) const
+{
+    return match ? match->random.get_number(n) : 0;
+}
+
+int32_t MATCH_PERSON::random_between(int32_t a, int32_t b) const
+{
+    return match ? match->random_between(a, b) : 0;
+}

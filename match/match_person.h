@@ -65,6 +65,11 @@ public:
     // The y of the goal line the figure's side attacks and of the one it defends.
     int32_t get_attacked_goal_line() const;
     int32_t get_defended_goal_line() const;
+    // Draws from the match's generator: 0 to n - 1, and from the smaller bound up to but
+    // excluding the larger; 0 without a match.
+    int32_t random(int32_t n) const;
+    int32_t random_between(int32_t a, int32_t b) const;
+
     // Whether the figure is being treated off the pitch.
     virtual bool is_doing_action_479() const { return false; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/del_array.h"
+#include "foundation/filterable.h"
 
 #include <cstdint>
 
@@ -9,13 +10,17 @@ class DATA_STREAM;
 class PERSON;
 class RAW_STRING;
 
-class NEWS_ITEM
+class NEWS_ITEM : public FILTERABLE
 {
 public:
     NEWS_ITEM() = default;
     NEWS_ITEM(const NEWS_ITEM &) = delete;
     NEWS_ITEM &operator=(const NEWS_ITEM &) = delete;
-    virtual ~NEWS_ITEM() = default;
+    ~NEWS_ITEM() override = default;
+
+    // What the news filters test: 'news'.
+    uint32_t get_kind() const override { return news_kind; }
+    static constexpr uint32_t news_kind = 0x6E657773u; // 'news'
 
     int32_t get_serial_id() const { return serial_id; }
     void set_serial_id(int32_t id) { serial_id = id; }

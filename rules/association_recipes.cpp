@@ -155,6 +155,18 @@ void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished, bool with_playout)
         add_knock_out_of_places(comp, *table, playout_stage_name_id, 2);
 }
 
+void set_cup_seeds_by_level(const ARRAY<TEAM *, int16_t> &teams, std::vector<uint8_t> &seeds)
+{
+    constexpr uint8_t without_division = 20;
+    seeds.assign(static_cast<size_t>(teams.get_count()) * 2, 0);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const TEAM *team = teams.get(i);
+        const COMP *division = team ? team->get_division() : nullptr;
+        const int8_t level = division ? division->get_league_level() : -1;
+        seeds[static_cast<size_t>(i) * 2] = level >= 0 ? static_cast<uint8_t>(level) : without_division;
+    }
+}
+
 int16_t complete_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams, int32_t wanted)
 {
     ACTUAL_COMP::remove_duplicates_and_truncate(teams, wanted);

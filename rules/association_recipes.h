@@ -7,6 +7,7 @@
 #include "foundation/array.h"
 
 #include <cstdint>
+#include <vector>
 
 class ACTUAL_COMP;
 class CUP_ROUND;
@@ -136,6 +137,10 @@ void add_playoff_stage(ACTUAL_COMP &comp, STAGE *finished, bool with_playout = f
 // the association's pool not yet listed, with a warning naming the competition and the
 // count it found. Answers the count.
 int16_t complete_entrants(ACTUAL_COMP &comp, ARRAY<TEAM *, int16_t> &teams, int32_t wanted);
+
+// A seed pair per team for a cup stage: the level of the team's division first (20 for a
+// team without one), the second byte 0, so the stage keeps the list's order.
+void set_cup_seeds_by_level(const ARRAY<TEAM *, int16_t> &teams, std::vector<uint8_t> &seeds);
 
 // A super cup needs two different clubs: without them it warns, is not played this season
 // and completes without a winner. False then.

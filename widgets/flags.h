@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+class RAW_STRING;
+class TYPED_VALUE;
+
 struct FLAG_NAME
 {
     const char *name;
@@ -27,6 +30,14 @@ public:
 
     uint32_t get_value() const { return value; }
     void set_value(uint32_t new_value) { value = new_value; }
+
+    // A text of names ("left,top,"): the bits of every name of the table that stands in
+    // the text as a whole name, exactly as the table spells it; a name that is only part
+    // of another ("centre" in "centre_x") does not count. A kind without names reads the
+    // text as a number or a four-character code.
+    void read_text(const RAW_STRING &text);
+    // A text value as read_text reads it; any other value as its unsigned number.
+    void set_value(const TYPED_VALUE &new_value);
 
 private:
     uint32_t value = 0;

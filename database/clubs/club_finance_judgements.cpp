@@ -17,7 +17,7 @@
 #include "database/persons/player.h"
 #include "foundation/random.h"
 #include "managers/player_valuation.h"
-#include "managers/transfer_offer.h"
+#include "managers/transfers/transfer_offer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -523,11 +523,12 @@ int32_t CLUB_FINANCE::get_upper_sale_fee(const PERSON *player) const
 
 int32_t CLUB_FINANCE::judge_offer_for_player(const TRANSFER_OFFER *offer) const
 {
-    CLUB *holder = offer ? offer->get_holding_club() : nullptr;
+    const TEAM_BASE *holding = offer ? offer->get_holding_club() : nullptr;
+    CLUB *holder = holding ? holding->get_club() : nullptr;
     PERSON *person = offer ? offer->get_person() : nullptr;
     if (!holder || !person || !PERSON::as_actual_player(person))
         return 0;
-    const int32_t fee = offer->get_offered_fee();
+    const int32_t fee = offer->get_fee();
     if (fee < get_lower_sale_fee(person))
         return 1;
     const NON_PLAYER *chairman = holder->get_chairman();

@@ -129,6 +129,7 @@ NATION::NATION() : TEAM_CONTAINER(1), news_loop(new NEWS_ITEM_LOOP_ARRAY) {}
 
 NATION::~NATION()
 {
+    destroy();
     delete news_loop;
 }
 

@@ -4,6 +4,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/transfer_rules.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -22,6 +23,8 @@
 #include "foundation/debug_trace.h"
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
+#include "managers/tcr_record_state.h"
+#include "managers/tcr_records.h"
 
 #include <algorithm>
 #include <cstring>
@@ -586,8 +589,19 @@ int16_t TEAM_CONTAINER::get_reputation() const
     return second ? second->get_reputation() : 1500;
 }
 
+void TEAM_CONTAINER::destroy()
+{
+    delete all_time_records;
+    all_time_records = nullptr;
+    delete season_records;
+    season_records = nullptr;
+    delete record_state;
+    record_state = nullptr;
+}
+
 CLUB::~CLUB()
 {
+    destroy();
     delete sponsorship;
     delete finance;
 }
@@ -1425,7 +1439,7 @@ void CLUB::remove_draft_pick(int32_t n)
         remove_link(position);
 }
 
-bool CLUB::add_registration_link(int8_t number)
+bool CLUB::add_numbered_link(int8_t number)
 {
     RELATIONSHIP link;
     link.kind = 29;
@@ -1433,7 +1447,7 @@ bool CLUB::add_registration_link(int8_t number)
     return add_link(link);
 }
 
-void CLUB::remove_registration_link(int8_t number)
+void CLUB::remove_numbered_link(int8_t number)
 {
     for (int32_t i = get_link_count() - 1; i >= 0; --i) {
         const RELATIONSHIP *link = get_link(i);
@@ -1506,6 +1520,29 @@ RULE_GROUP *TEAM_CONTAINER::get_container_rule_group() const
         return nation->get_rule_group();
     const CLUB *club = dynamic_cast<const CLUB *>(this);
     return club ? club->get_rule_group() : nullptr;
+}
+
+namespace {
+
+TRANSFER_RULES *container_transfer_rules(const TEAM_CONTAINER &container)
+{
+    const RULE_GROUP *group = container.get_container_rule_group();
+    const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+    return settings ? settings->get_transfer_rules() : nullptr;
+}
+
+} // namespace
+
+uint8_t TEAM_CONTAINER::get_rules_season_month() const
+{
+    TRANSFER_RULES *rules = container_transfer_rules(*this);
+    return rules ? rules->get_close_season_month() : 5;
+}
+
+uint8_t TEAM_CONTAINER::get_rules_flag() const
+{
+    const TRANSFER_RULES *rules = container_transfer_rules(*this);
+    return rules ? rules->get_default_flag() : 1;
 }
 
 void TEAM_CONTAINER::get_season_start_date(QV_SHORT_DATE &output) const

@@ -29,6 +29,8 @@ class REGION;
 class RULE_GROUP;
 struct SHORTLIST_ENTRY;
 class STADIUM;
+class TCR_RECORD_STATE;
+class TCR_RECORDS;
 class TEAM;
 class TEAM_BASE;
 
@@ -148,12 +150,23 @@ public:
     // the second, 2 the third.
     static uint32_t get_default_colour(int32_t column);
     ARRAY<DB_COLOUR_PAIR, int8_t> &get_kits() { return kits; }
-    // The club's or nation's entries in the world's records and histories.
-    DATABASE_RECORD *record_links[3] = {};
+    // The club's or nation's records since the game began and of this season, and the
+    // running tallies they are kept from, with its slots in the history files. None until
+    // the records process sets them up or loads them; that process makes, saves, loads
+    // and clears them, and the container deletes what is left when it goes.
+    TCR_RECORDS *all_time_records = nullptr;
+    TCR_RECORDS *season_records = nullptr;
+    TCR_RECORD_STATE *record_state = nullptr;
+    // Deletes whichever of the three are present.
+    void destroy();
 
     // The rule group whose season the container follows: a club's through the rule-group
     // manager, a nation's own (else its continent's).
     RULE_GROUP *get_container_rule_group() const;
+    // Through that group's transfer rules: the month their close season sets (5 without
+    // rules), and their option byte (1 without rules).
+    uint8_t get_rules_season_month() const;
+    uint8_t get_rules_flag() const;
     // The group's season, else 1 July of this year to 21 June of the next.
     void get_season_start_date(QV_SHORT_DATE &output) const;
     void get_season_end_date(QV_SHORT_DATE &output) const;
@@ -322,8 +335,8 @@ public:
     RELATIONSHIP *get_draft_pick(int32_t n, uint8_t &position);
     void remove_draft_pick(int32_t n);
     // Kind-29 relationships carry a number and no target.
-    bool add_registration_link(int8_t number);
-    void remove_registration_link(int8_t number);
+    bool add_numbered_link(int8_t number);
+    void remove_numbered_link(int8_t number);
     bool is_club() const override { return true; }
     bool is_league_body() const override { return false; }
     const char *get_type_name() const override { return "club"; }

@@ -94,7 +94,7 @@ bool ACTUAL_NON_PLAYER::resolve(bool whole, DATABASE &database, bool host)
     return ACTUAL_PERSON::resolve(whole, database, host);
 }
 
-void ACTUAL_NON_PLAYER::clear()
+void ACTUAL_NON_PLAYER::clear_staff_fields()
 {
     current_reputation = 0;
     home_reputation = 0;
@@ -106,7 +106,7 @@ void ACTUAL_NON_PLAYER::clear()
     ACTUAL_PERSON::clear();
 }
 
-void ACTUAL_NON_PLAYER::copy_from(ACTUAL_PERSON &other)
+void ACTUAL_NON_PLAYER::copy_staff_fields(ACTUAL_PERSON &other)
 {
     const ACTUAL_NON_PLAYER *source = dynamic_cast<const ACTUAL_NON_PLAYER *>(&other);
     if (!source)

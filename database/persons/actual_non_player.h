@@ -34,11 +34,14 @@ public:
     // whole set, the real person resolves too.
     bool resolve(bool whole, DATABASE &database, bool host) override;
 
+    // A real person's clear and copy, as a staff member answers them.
+    void clear() override { clear_staff_fields(); }
+    void copy_from(ACTUAL_PERSON &other) override { copy_staff_fields(other); }
     // His staff fields go with the real person's.
-    void clear() override;
+    void clear_staff_fields();
     // Only from another staff member: his figures, formation and staff-data record
     // (shared, not duplicated) come with the real person's; anyone else copies nothing.
-    void copy_from(ACTUAL_PERSON &other) override;
+    void copy_staff_fields(ACTUAL_PERSON &other);
 
     // Determination, from the staff data; 0 without it.
     uint8_t get_kind_attribute() const override;

@@ -175,6 +175,7 @@ public:
 
     uint8_t get_transfer_offer_count() const override { return transfer_offers.get_count(); }
     OFFER_LIST *get_transfer_offer_list() override { return &transfer_offers; }
+    const OFFER_LIST *get_transfer_offer_list() const override { return &transfer_offers; }
     // A 256th offer is refused, so the stored count always fits its byte.
     void add_transfer_offer(int32_t offer_index) override;
     void remove_transfer_offer(int32_t offer_index) override;
@@ -225,6 +226,9 @@ public:
     bool add_contract_offer(CONTRACT_OFFER *offer);
     int32_t get_contract_offer_count() const { return contract_offers.get_count(); }
     CONTRACT_OFFER *get_contract_offer(int32_t index) const { return contract_offers.get(index); }
+    // Every transfer offer that one of his contract offers belongs to is withdrawn by its
+    // buyer; then all his contract offers go.
+    void withdraw_pending_contract_offers();
 
     // The clubs that have approached him, each once.
     bool add_approaching_club(CLUB *club);

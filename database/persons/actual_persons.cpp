@@ -35,7 +35,7 @@ void ACTUAL_PLAYER_AND_NON_PLAYER::copy_from(ACTUAL_PERSON &other)
     if (ACTUAL_PLAYER *player = dynamic_cast<ACTUAL_PLAYER *>(&other))
         take_player_part(*player);
     if (dynamic_cast<ACTUAL_NON_PLAYER *>(&other))
-        ACTUAL_NON_PLAYER::copy_from(other);
+        copy_staff_fields(other);
     else if (dynamic_cast<ACTUAL_PLAYER *>(&other))
         ACTUAL_PERSON::copy_from(other);
 }

@@ -146,7 +146,7 @@ public:
     TEAM_BASE *get_match_team() const override;
     bool is_on_international_duty(const QV_SHORT_DATE &date) const override;
     bool find_relationship(const CLUB *club, int8_t number, RELATIONSHIP &out) const override;
-    bool may_be_registered(const CLUB *club, int8_t registration_number) const override;
+    bool is_registered_for(const CLUB *club, int8_t registration_number) const override;
     bool set_registration_link(CLUB *club, int8_t registration_number, uint8_t kind) override;
     void remove_registration_links(const CLUB *club, int8_t registration_number, int8_t flag) override;
     void count_registration_appearance(const CLUB *club, int8_t registration_number) override;
@@ -303,7 +303,7 @@ public:
     int32_t get_player_contract_figure() const override { return ACTUAL_PLAYER::get_player_contract_figure(); }
     DATABASE_RECORD *get_player_extra_part() const override { return ACTUAL_PLAYER::get_player_extra_part(); }
     void purge_removed_relations() override { ACTUAL_NON_PLAYER::purge_removed_relations(); }
-    void clear() override { ACTUAL_NON_PLAYER::clear(); }
+    void clear() override { clear_staff_fields(); }
     // A staff member's figures come with the staff copy, a player's with the player copy;
     // the real person they share is taken over once, so nothing he holds is lost.
     void copy_from(ACTUAL_PERSON &other) override;

@@ -16,7 +16,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/player_ban.h"
 #include "database/persons/relationship.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 #include <bit>
 #include <memory>
@@ -82,7 +82,7 @@ bool ACTUAL_PLAYER::find_relationship(const CLUB *club, int8_t number, RELATIONS
     return false;
 }
 
-bool ACTUAL_PLAYER::may_be_registered(const CLUB *club, int8_t registration_number) const
+bool ACTUAL_PLAYER::is_registered_for(const CLUB *club, int8_t registration_number) const
 {
     const FIXTURE_RULES *entry = FIXTURE_RULES::get_registration(registration_number);
     const SQUAD_SELECTION_RULES *rules = entry ? entry->get_rule_list() : nullptr;

@@ -184,8 +184,9 @@ bool CONTRACT::is_expiring_soon(const PERSON *person) const
     const int32_t limit = 180 - 5 * (person ? person->get_attribute_4() : 0);
     if (has_no_year(end_date))
         return limit > 0;
+    // Counted in 16 bits, an end some ninety years ahead would wrap round to a past one.
     const QV_SHORT_DATE now = today();
-    return int16_t(days_until_end(&now)) < limit;
+    return days_until_end(&now) < limit;
 }
 
 QV_SHORT_DATE CONTRACT::get_protected_until(const PERSON *person) const

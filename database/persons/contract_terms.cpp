@@ -49,17 +49,6 @@ CLUB *club_of(const TEAM_CONTAINER *employer)
                                               : nullptr;
 }
 
-CLUB *club_owning(const TEAM_BASE *team)
-{
-    return team ? dynamic_cast<CLUB *>(team->get_owner()) : nullptr;
-}
-
-int16_t team_reputation(const TEAM_BASE *team)
-{
-    const TEAM *side = dynamic_cast<const TEAM *>(team);
-    return side ? side->get_reputation() : 0;
-}
-
 int16_t home_reputation(const CONTEXT &context)
 {
     if (context.player)

@@ -161,6 +161,12 @@ public:
     // The transfer manager's offers that concern him, by their indices in its table.
     virtual uint8_t get_transfer_offer_count() const { return 0; }
     virtual OFFER_LIST *get_transfer_offer_list() { return nullptr; }
+    virtual const OFFER_LIST *get_transfer_offer_list() const { return nullptr; }
+    // One of his offers is agreed and waits for its transfer date.
+    bool has_future_transfer() const;
+    // 0 when he cannot be the subject of an offer and is of no interest to the transfer
+    // market, else 1 or 2: his player band.
+    uint8_t get_transfer_tier() const { return get_player_band(); }
     virtual void add_transfer_offer(int32_t offer_index) {}
     virtual void remove_transfer_offer(int32_t offer_index) {}
 

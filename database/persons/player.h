@@ -100,6 +100,13 @@ public:
     // The side he turns out for today.
     virtual TEAM_BASE *get_match_team() const { return nullptr; }
     virtual bool is_transfer_listed() const { return false; }
+    // The fee the holding club would want for him, in view of the buying club (none: any);
+    // reasons (when given) gets why. 0 until fees are valued.
+    virtual int32_t get_transfer_fee_value(const CLUB *holding, const CLUB *buying, uint16_t *reasons,
+                                           uint8_t options, uint8_t youth) const
+    {
+        return 0;
+    }
     // How well he would fit the club's squad at the status; 0 until squads are judged.
     virtual int32_t get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const { return 0; }
     virtual bool is_loan_listed() const { return false; }
@@ -109,7 +116,7 @@ public:
     virtual uint8_t get_reserved_flag() const { return 0; }
     // Whether the club may register him under the number: false only when the number's
     // registration bars players who played for another club under it and he did.
-    virtual bool may_be_registered(const CLUB *club, int8_t registration_number) const { return false; }
+    virtual bool is_registered_for(const CLUB *club, int8_t registration_number) const { return false; }
     // His one link for the number becomes (kind, club), whatever club it named, with no
     // appearances; added when he has none.
     virtual bool set_registration_link(CLUB *club, int8_t registration_number, uint8_t kind) { return false; }

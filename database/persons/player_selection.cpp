@@ -259,7 +259,7 @@ void enforce_squad_rules_on_selection(const SELECTION &s, int32_t total, const S
                 if (!s.result[k])
                     continue;
                 const int32_t cost =
-                    totals.get_drop_score(slot_values[k]->get_value(r), s.scores[k], r, rules, total);
+                    totals.get_replacement_cost(slot_values[k]->get_value(r), s.scores[k], r, rules, total);
                 if (cost < VALUES::never_dropped && (h < 0 || cost < lowest)) {
                     h = k;
                     lowest = cost;

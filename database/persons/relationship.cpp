@@ -249,7 +249,7 @@ uint8_t RELATIONSHIP_LIST::test_person_flags(uint32_t mask, const DATABASE_RECOR
     return 0;
 }
 
-bool RELATIONSHIP_LIST::set_registration_link(DATABASE_RECORD *club, int8_t number, uint8_t kind)
+bool RELATIONSHIP_LIST::set_numbered_club_link(DATABASE_RECORD *club, int8_t number, uint8_t kind)
 {
     for (int32_t i = 0; i < count; ++i) {
         RELATIONSHIP &link = items[i];
@@ -263,7 +263,7 @@ bool RELATIONSHIP_LIST::set_registration_link(DATABASE_RECORD *club, int8_t numb
     return add_link(kind, relationship_targets::club, number, club);
 }
 
-void RELATIONSHIP_LIST::remove_registration_links(const DATABASE_RECORD *club, int8_t number, int8_t flag)
+void RELATIONSHIP_LIST::end_numbered_club_links(const DATABASE_RECORD *club, int8_t number, int8_t flag)
 {
     for (int32_t i = count - 1; i >= 0; --i) {
         RELATIONSHIP &link = items[i];

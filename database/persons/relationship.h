@@ -86,10 +86,10 @@ public:
     // The first flag of the group the mask asks about that a link to the person gives.
     uint8_t test_person_flags(uint32_t mask, const DATABASE_RECORD *person) const;
     // The numbered club link with that number becomes (kind, club), or is added.
-    bool set_registration_link(DATABASE_RECORD *club, int8_t number, uint8_t kind);
+    bool set_numbered_club_link(DATABASE_RECORD *club, int8_t number, uint8_t kind);
     // Every numbered club link with that number (and that club, when given) is removed
     // when the flag is -1, else marked ended (kind 27).
-    void remove_registration_links(const DATABASE_RECORD *club, int8_t number, int8_t flag);
+    void end_numbered_club_links(const DATABASE_RECORD *club, int8_t number, int8_t flag);
 
 private:
     bool add_link(uint8_t kind, uint8_t target_type, int8_t level, DATABASE_RECORD *target);

@@ -13,7 +13,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/number_clamp.h"
 #include "foundation/raw_string.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -172,6 +172,40 @@ TEST_F(CompSeason, EmptyAndProxyEntriesDoNotHoldUpCompletion)
     EXPECT_EQ(real->played, 1);
 }
 
+TEST_F(CompSeason, ASeasonClosesOnceWhateverResultsComeAfterIt)
+{
+    // Asked for its champion once per closing, before the merit money is paid.
+    class CLOSING_COMP : public TEST_COMP
+    {
+    public:
+        using TEST_COMP::TEST_COMP;
+        bool records_champion() const override
+        {
+            ++closings;
+            return false;
+        }
+        mutable int32_t closings = 0;
+    } comp(1, comp_types::top_league, 0);
+    comp.set_stage_count(1);
+    ASSERT_TRUE(comp.add_stage(new FINISHING_STAGE(1), false));
+    RESULT result;
+    result.competition = &comp;
+    result.stage_index = 0;
+    for (int32_t booked = 1; booked <= 3; ++booked) {
+        comp.process_result(result);
+        comp.process_stages(false);
+        EXPECT_EQ(comp.closings, 1) << booked;
+        EXPECT_TRUE(comp.is_season_closed()) << booked;
+    }
+    // The next season closes again.
+    comp.reset_season();
+    EXPECT_FALSE(comp.is_season_closed());
+    ASSERT_TRUE(comp.add_stage(new FINISHING_STAGE(1), false));
+    comp.process_result(result);
+    comp.process_stages(false);
+    EXPECT_EQ(comp.closings, 2);
+}
+
 TEST_F(CompSeason, AQualifiedTeamSurvivesOneResetButNotTwo)
 {
     TEST_COMP comp;
@@ -280,6 +314,7 @@ TEST_F(CompSeasonCycle, ResultsThroughTheCompetitionManagerCompleteTheLeagueAndT
         manager->receive_process_event(process_events::clock_tick, nullptr);
         EXPECT_EQ(tst.league->is_results_pending(), 0);
         EXPECT_EQ(tst.league->is_complete_flag(), match == 11 ? 1 : 0) << match;
+        EXPECT_EQ(tst.league->is_season_closed(), match == 11) << match;
     }
     // The group's season start in 2003 rolls it into its next season, started on its day.
     tick(170, 2003);

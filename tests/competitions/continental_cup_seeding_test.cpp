@@ -686,3 +686,49 @@ TEST_F(ContinentalSeeding, ALeagueFinishedOnADayWithoutResultsCompletesAndHandsO
         EXPECT_EQ(seeding->seeded.size(), finished ? 1u : 0u) << finished;
     }
 }
+
+TEST_F(ContinentalSeeding, AClosingThatWaitedForTheHandOverRunsOnceTheSeasonIsOver)
+{
+    class CLOSING_COMP : public TEST_COMP
+    {
+    public:
+        using TEST_COMP::TEST_COMP;
+        bool records_champion() const override
+        {
+            ++closings;
+            return false;
+        }
+        mutable int32_t closings = 0;
+    };
+    class FINISHED_STAGE : public TEST_STAGE
+    {
+    public:
+        explicit FINISHED_STAGE(uint8_t type = stage_types::league, int8_t index = 0) : TEST_STAGE(type, index)
+        {
+            set_finished(1);
+        }
+        uint8_t get_state(bool flag) override { return 2; }
+    };
+    // Found over while a stage it was planned to have is still missing (as a child's
+    // season is, before its parent adds the stages the children share).
+    CLOSING_COMP comp(-1, comp_types::top_league, 0);
+    comp.set_nation(national[0]->get_nation());
+    comp.set_rule_group(national[0]);
+    comp.set_stage_count(2);
+    ASSERT_TRUE(comp.add_stage(new FINISHED_STAGE, false));
+    comp.set_complete(1);
+    comp.set_results_pending(1);
+    comp.process_stages(false);
+    EXPECT_EQ(seeding->seeded.size() + seeding->skipped.size(), 1u);
+    EXPECT_EQ(comp.is_seeding_done(), 0);
+    EXPECT_EQ(comp.closings, 0);
+
+    // The missing stage comes, finished, and no result of the competition's own follows.
+    ASSERT_TRUE(comp.add_stage(new FINISHED_STAGE(stage_types::proxy_league, 1), false));
+    for (int32_t pass = 0; pass < 3; ++pass)
+        comp.process_stages(false);
+    EXPECT_EQ(comp.is_seeding_done(), 1);
+    EXPECT_EQ(comp.closings, 1);
+    EXPECT_TRUE(comp.is_season_closed());
+    EXPECT_EQ(seeding->seeded.size() + seeding->skipped.size(), 2u);
+}

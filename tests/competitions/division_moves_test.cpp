@@ -281,6 +281,30 @@ TEST_F(DivisionMoves, FillingTakesTheExtraListThenThePoolThenClubsOutsideTheLeag
     EXPECT_EQ(affiliated->get_division(), second);
 }
 
+TEST_F(DivisionMoves, RegionalLeaguesMoveTheSecondLeagueFieldOnly)
+{
+    auto *upper = add_comp(new DIVISION(103, comp_types::regional_leagues, 2, true));
+    auto *lower = add_comp(new DIVISION(104, comp_types::regional_leagues, 3, true));
+    group.get_comps().add(upper);
+    group.get_comps().add(lower);
+    add_team(second, 2000, nullptr, true);
+    TEAM *rising = reserves.back();
+    rising->set_extra_comp(lower);
+    add_team(top, 4000, nullptr, true);
+    TEAM *falling = reserves.back();
+    falling->set_extra_comp(upper);
+    lower->moves = {{rising, upper, true}};
+    upper->moves = {{falling, lower, false}};
+    manager->apply_division_changes(&group);
+
+    // Each reserve side keeps the division its senior side plays in.
+    EXPECT_EQ(rising->get_extra_comp(), upper);
+    EXPECT_EQ(rising->get_division(), second);
+    EXPECT_EQ(falling->get_extra_comp(), lower);
+    EXPECT_EQ(falling->get_division(), top);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
 TEST_F(DivisionMoves, APromotionIntoAChildNotPlayedEnds)
 {
     auto *parent = add_comp(new PARENT_COMP(200, comp_types::lower_league, 1));

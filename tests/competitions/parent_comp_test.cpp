@@ -53,6 +53,9 @@ class TEST_PARENT : public PARENT_COMP
 {
 public:
     TEST_PARENT() : PARENT_COMP(500, comp_types::lower_league, 2) {}
+    void child_season_complete(CHILD_COMP *child) override { told.push_back(child); }
+
+    std::vector<CHILD_COMP *> told;
 };
 
 // A stage whose state the test sets: 2 finished.
@@ -297,6 +300,29 @@ TEST(ParentComp, TheParentAnswersForItsChildren)
     world.parent.set_start_day(ACTUAL_COMP::switched_off);
     for (const auto &child : world.children)
         EXPECT_FALSE(child->is_active(true));
+}
+
+TEST(ParentComp, AChildTellsItsParentOnceTheStagesItHasAreOver)
+{
+    REGION_WORLD world;
+    world.add_strips(1);
+    TEST_CHILD &child = *world.children[0];
+    // Planned with a second stage, which its parent adds once its children are over.
+    child.set_stage_count(2);
+    auto *table = new STATE_STAGE;
+    child.add_stage(table, true);
+    child.set_results_pending(1);
+    child.process_stages(false);
+    EXPECT_TRUE(world.parent.told.empty());
+
+    table->state = 2;
+    child.set_results_pending(1);
+    child.process_stages(false);
+    ASSERT_EQ(world.parent.told.size(), 1u);
+    EXPECT_EQ(world.parent.told[0], &child);
+    // Without a result it has nothing more to say.
+    child.process_stages(false);
+    EXPECT_EQ(world.parent.told.size(), 1u);
 }
 
 class ParentCompFile : public FILE_FIXTURE

@@ -17,7 +17,7 @@
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
 #include "database/persons/relationship.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -219,8 +219,9 @@ TEST_F(PlayerAvailability, ALoanDecidesWhetherHePlaysHisParentClubAndTheCups)
         uint8_t reason = 0;
         EXPECT_EQ(player.get_availability(side, QV_SHORT_DATE(99, 2001), &match, reason, nullptr), c.available)
             << int(c.setting) << " " << c.comp->get_unique_id();
-        if (!c.available)
+        if (!c.available) {
             EXPECT_EQ(reason, 3);
+        }
     }
 }
 
@@ -368,7 +369,7 @@ TEST_F(PlayerAvailability, OnlyABarringLinkUnderAStrictRegistrationRefusesHim)
             link.set_target(clubs[0]);
             ASSERT_TRUE(someone.add_relationship(link));
         }
-        EXPECT_EQ(someone.may_be_registered(clubs[0], c.number), c.registered)
+        EXPECT_EQ(someone.is_registered_for(clubs[0], c.number), c.registered)
             << int(c.number) << " " << int(c.link_kind);
     }
 }

@@ -141,6 +141,99 @@ TEST_F(Proposals, ATakenDateCallsTheFriendlyOffWithNewsToBoth)
     }
 }
 
+TEST_F(Proposals, ASideThatWouldPlayItselfOrEnterTwiceCallsTheFriendlyOff)
+{
+    TEAM *organiser = add_club(home, 5000, league);
+    make_human(organiser);
+    TEAM *other = add_club(home, 5000, idle_league);
+    TEAM *third = add_club(home, 5000, idle_league);
+    const struct
+    {
+        const char *what;
+        PROPOSED_FRIENDLY *proposal;
+    } cases[] = {
+        {"a match against itself", match(organiser, organiser, day)},
+        {"a cup with its organiser invited", cup(organiser, {other, organiser, third}, day.add_days(7))},
+        {"a cup with a side invited twice", cup(organiser, {other, third, other}, day.add_days(14))},
+        {"a tour to its own ground", tour(organiser, {other, organiser}, {day.add_days(21), day.add_days(24)})},
+    };
+    for (const auto &c : cases) {
+        friendlies->get_outgoing_news().clear();
+        PROPOSED_FRIENDLY *slot = c.proposal;
+        const QV_SHORT_DATE first = slot->get_first_date();
+        TEAM *busy = nullptr;
+        EXPECT_FALSE(check_proposal_dates(*slot, busy)) << c.what;
+        EXPECT_NE(busy, nullptr) << c.what;
+        friendlies->submit_proposal(slot, true, false, true, true, nullptr);
+        EXPECT_EQ(slot, nullptr) << c.what;
+        EXPECT_TRUE(friendlies->get_proposals().empty()) << c.what;
+        EXPECT_EQ(news_for(organiser, FRIENDLY_CANCELLATION_NEWS::kind_id).size(), 1u) << c.what;
+        EXPECT_EQ(organiser->find_fixture_block_at(first), nullptr) << c.what;
+    }
+    EXPECT_EQ(find_friendly(organiser, organiser), nullptr);
+    EXPECT_EQ(find_friendly(other, organiser), nullptr);
+    EXPECT_TRUE(friendlies->get_tournaments().empty());
+
+    // A tour may visit a host twice.
+    TEAM *busy = nullptr;
+    std::unique_ptr<PROPOSED_FRIENDLY> twice(tour(organiser, {other, other}, {day, day.add_days(3)}));
+    EXPECT_TRUE(check_proposal_dates(*twice, busy));
+}
+
+TEST_F(Proposals, ATourIsCheckedOnEveryDayWhateverTheOrderOfItsDates)
+{
+    TEAM *organiser = add_club(home, 5000, league);
+    make_human(organiser);
+    TEAM *hosts[2] = {add_club(home, 5000, idle_league), add_club(home, 5000, idle_league)};
+    // The touring side has a league match between its two dates.
+    auto *fixture = new FIXTURE;
+    fixture->competition = league;
+    fixture->home_team = organiser;
+    fixture->away_team = add_club(home, 5000, league);
+    fixture->fixture_kind = 2;
+    fixture->date.assign_short_date(day.add_days(2));
+    ASSERT_TRUE(manager->add_fixture(fixture, 1));
+    for (const bool in_order : {true, false}) {
+        friendlies->get_outgoing_news().clear();
+        const std::vector<QV_SHORT_DATE> dates =
+            in_order ? std::vector<QV_SHORT_DATE>{day, day.add_days(4)} : std::vector<QV_SHORT_DATE>{day.add_days(4), day};
+        PROPOSED_FRIENDLY *slot = tour(organiser, {hosts[0], hosts[1]}, dates);
+        TEAM *busy = nullptr;
+        EXPECT_FALSE(check_proposal_dates(*slot, busy)) << in_order;
+        EXPECT_EQ(busy, organiser) << in_order;
+        friendlies->submit_proposal(slot, true, false, true, true, nullptr);
+        EXPECT_EQ(slot, nullptr) << in_order;
+        EXPECT_EQ(news_for(organiser, FRIENDLY_CANCELLATION_NEWS::kind_id).size(), 1u) << in_order;
+        for (TEAM *host : hosts)
+            EXPECT_EQ(find_friendly(host, organiser), nullptr) << in_order;
+    }
+}
+
+TEST_F(Proposals, ASavedProposalOfASideAgainstItselfIsCalledOffWhenAnswered)
+{
+    TEAM *organiser = add_club(home, 5000, league);
+    make_human(organiser);
+    TEAM *other = add_club(home, 5000, idle_league);
+    PROPOSED_FRIENDLY *slot = cup(organiser, {other, organiser, other}, day);
+    friendlies->submit_proposal(slot, true, false, false, true, nullptr);
+    const fs::path path = root / "saved";
+    fs::create_directories(path);
+    ASSERT_TRUE(friendlies->save(folder_at(path)));
+    FRIENDLY_MANAGER loaded;
+    ASSERT_TRUE(loaded.load(folder_at(path)));
+    ASSERT_EQ(loaded.get_proposals().size(), 1u);
+    PROPOSED_FRIENDLY *saved = loaded.get_proposals()[0].get();
+    for (int32_t i = 0; saved && i < 3; ++i)
+        loaded.accept_invitation(saved, i);
+    EXPECT_EQ(saved, nullptr);
+    EXPECT_TRUE(loaded.get_proposals().empty());
+    EXPECT_TRUE(loaded.get_tournaments().empty());
+    size_t cancellations = 0;
+    for (const auto &item : loaded.get_outgoing_news())
+        cancellations += item->recipient == organiser && item->type_id() == FRIENDLY_CANCELLATION_NEWS::kind_id;
+    EXPECT_EQ(cancellations, 1u);
+}
+
 TEST_F(Proposals, AProposalWhoseDayHasComeIsCalledOff)
 {
     TEAM *organiser = add_club(home, 5000, league);
@@ -307,8 +400,9 @@ TEST_F(Proposals, KindsAndRanges)
     for (uint8_t kind = 0; kind < 6; ++kind) {
         const std::unique_ptr<PROPOSED_FRIENDLY> made = create_proposed_friendly(kind);
         EXPECT_EQ(made != nullptr, kind <= 3) << int(kind);
-        if (made)
+        if (made) {
             EXPECT_EQ(made->get_kind(), kind);
+        }
         RAW_STRING name("unchanged");
         get_friendly_kind_name(kind, name);
         const char *expected[] = {"Friendly Match", "Tour", "Cup", "League", "unchanged", "unchanged"};

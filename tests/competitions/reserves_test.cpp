@@ -367,6 +367,18 @@ TEST_F(Reserves, ANewGameSeasonAndSavedGameOfOneDefinition)
     EXPECT_FALSE(reserves().load(folder));
     EXPECT_EQ(reserve().parents[0], nullptr);
     EXPECT_EQ(info->leagues.get_count(), 0);
+    // Nor does a parent whose kind is not the one of its place: the body is the parent's
+    // index and kind, the league count and the two ids, then no parent for each other kind.
+    BYTES other_kind = bytes;
+    const size_t kind_at = other_kind.size() - (1 + 1 + 2 * 4 + 3 * 4);
+    ASSERT_EQ(other_kind[kind_at], 0);
+    for (const uint8_t kind : {uint8_t(1), uint8_t(255)}) {
+        other_kind[kind_at] = kind;
+        write_bytes(file, other_kind);
+        EXPECT_FALSE(reserves().load(folder)) << int(kind);
+        EXPECT_EQ(reserve().parents[0], nullptr) << int(kind);
+        EXPECT_EQ(info->leagues.get_count(), 0) << int(kind);
+    }
     reserve().parents[0] = loaded;
     info->leagues.set(dynamic_cast<RESERVE_CHILD_COMP *>(comps->find_by_id(ids[0])), 0, false);
     info->leagues.set(dynamic_cast<RESERVE_CHILD_COMP *>(comps->find_by_id(ids[1])), 1, false);

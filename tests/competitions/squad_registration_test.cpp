@@ -9,7 +9,7 @@
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/team_container.h"
 #include "database/clubs/transfer_info.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 #include "match/match_stats.h"
 
 #include <gtest/gtest.h>
@@ -222,7 +222,7 @@ TEST_F(SquadRegistration, ABarredPlayerIsNoCandidateUnlessTheRulesNeedNoRegistra
         std::vector<SQUAD_PLAYER *> squad = sign_squad(world->teams[0], 10);
         squad[2]->set_registration_link(clubs[1], 0, 28);
         squad[3]->set_registration_link(club, 0, 28);
-        EXPECT_EQ(squad[3]->may_be_registered(club, 0), options != 0);
+        EXPECT_EQ(squad[3]->is_registered_for(club, 0), options != 0);
         squads().register_squad(club, 25, 0, 0, 0, nullptr);
         EXPECT_EQ(link_kind(squad[3], club, 0), options ? 25 : 28);
         EXPECT_EQ(link_kind(squad[2], club, 0), 25) << "barred elsewhere only";
@@ -330,13 +330,13 @@ TEST_F(SquadRegistration, AppearancesUnderARegistrationCupTieAPlayerWhoMoves)
     for (int match = 0; match < 300; ++match)
         squads().count_registered_appearances(result, *stats);
 
-    clubs[1]->add_registration_link(0);
+    clubs[1]->add_numbered_link(0);
     for (SQUAD_PLAYER *player : {played, benched, unused_sub}) {
         RELATIONSHIP link;
         player->find_relationship(clubs[0], 0, link);
         EXPECT_EQ(link.extra, player == unused_sub ? 0 : 255) << "the count stops at 255";
         squads().check_cup_tied(player, clubs[1], clubs[0]);
-        EXPECT_EQ(player->may_be_registered(clubs[1], 0), player == unused_sub);
+        EXPECT_EQ(player->is_registered_for(clubs[1], 0), player == unused_sub);
     }
     EXPECT_EQ(link_kind(played, clubs[1], 0), 28);
 

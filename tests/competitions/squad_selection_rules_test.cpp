@@ -173,9 +173,9 @@ TEST_F(SquadRules, DropScoresHoldSalaryTotalsInRangeAndReplacementsStayInTheVect
     SQUAD_SELECTION_PLAYER_VALUES totals;
     totals.add_value(60000000);
     // 60,000,000 / 1 / 1 x 100 is past the 32-bit range.
-    EXPECT_EQ(totals.get_drop_score(1, 100, 0, rules, 1), INT32_MAX);
-    EXPECT_EQ(totals.get_drop_score(0, 100, 0, rules, 1), SQUAD_SELECTION_PLAYER_VALUES::never_dropped);
-    EXPECT_EQ(totals.get_drop_score(1, 100, 0, rules, 0), 100);
+    EXPECT_EQ(totals.get_replacement_cost(1, 100, 0, rules, 1), INT32_MAX);
+    EXPECT_EQ(totals.get_replacement_cost(0, 100, 0, rules, 1), SQUAD_SELECTION_PLAYER_VALUES::never_dropped);
+    EXPECT_EQ(totals.get_replacement_cost(1, 100, 0, rules, 0), 100);
 
     SQUAD_SELECTION_PLAYER_VALUES candidate, holder;
     candidate.add_value(0);

@@ -14,11 +14,13 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "foundation/raw_string.h"
-#include "managers/transfer_offer.h"
+#include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_offer_kinds.h"
 #include "managers/transfer_offer_info.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -452,8 +454,7 @@ TEST_F(TransferQueries, LoanLimitsOfACompetitionShowOnTheOfferScreenOnly)
     MOVING_PLAYER player(&home);
     player.set_club_team(&lending);
 
-    TRANSFER_OFFER offer;
-    offer.set_kind(offer_kinds::loan);
+    LOAN_OFFER offer;
     offer.set_buying_team(&buying);
     offer.set_person(&player);
     uint8_t refusal = 0;
@@ -520,8 +521,9 @@ TEST_F(TransferQueries, BrokenLimitsAreRefusedWithCode41AndTheirRestriction)
         buyer.reset_season_transfer_infos();
         DAY_RULES rules;
         c.setup(rules, buyer);
-        TRANSFER_OFFER offer;
-        offer.set_kind(c.loan ? offer_kinds::loan : 2);
+        std::unique_ptr<TRANSFER_OFFER> made(
+            create_transfer_offer(c.loan ? offer_kinds::loan : offer_kinds::full_transfer));
+        TRANSFER_OFFER &offer = *made;
         offer.set_buying_team(&buying);
         PERSON *moving = &local;
         if (c.foreign)

@@ -90,6 +90,37 @@ TEST(AddingRecords, AppendedRecordsKeepTheTableInUniqueIdOrder)
     EXPECT_EQ(database.get_table(table_ids::persons)->find_by_id(42), person);
 }
 
+TEST(AddingRecords, ARecordNeedingAnIdPastTheTopIsRefused)
+{
+    DATABASE database;
+    database.set_next_unique_id(5);
+    put<COMP_HISTORY>(database, table_ids::competition_histories, 0, INT32_MAX);
+    const DATABASE_TABLE *histories = database.get_table(table_ids::competition_histories);
+    for (const int32_t given : {-1, 7, INT32_MAX}) {
+        COMP_HISTORY *history = new COMP_HISTORY;
+        history->set_unique_id(given);
+        clear_captured_reports();
+        EXPECT_FALSE(database.add_comp_history(history)) << given;
+        EXPECT_EQ(count_captured_reports("No unique id is left"), 1) << given;
+        EXPECT_EQ(history->get_unique_id(), given);
+        EXPECT_EQ(history->get_index(), -1);
+        EXPECT_EQ(histories->get_count(), 1);
+        EXPECT_EQ(database.get_next_unique_id(), 5);
+        delete history;
+    }
+    EXPECT_NE(histories->find_by_id(INT32_MAX), nullptr);
+
+    // The top id itself is still given once, to the last record a table takes.
+    database.set_next_unique_id(INT32_MAX);
+    PERSON *last = person_with_id(-1);
+    ASSERT_TRUE(database.add_person(last));
+    EXPECT_EQ(last->get_unique_id(), INT32_MAX);
+    PERSON *none_left = person_with_id(-1);
+    EXPECT_FALSE(database.add_person(none_left));
+    EXPECT_EQ(database.get_table(table_ids::persons)->find_by_id(INT32_MAX), last);
+    delete none_left;
+}
+
 TEST(AddingRecords, AReplacedPersonLivesOnWithoutHisUniqueId)
 {
     DATABASE database;

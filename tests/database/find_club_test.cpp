@@ -12,6 +12,7 @@
 TEST(LookUpsByUniqueId, FindTheRecordOfTheIdOrNone)
 {
     DATABASE database;
+    EXPECT_EQ(find_comp_by_id(database, 7), nullptr) << "an empty table";
     DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
     for (const int32_t id : {7, 738, 10000000}) {

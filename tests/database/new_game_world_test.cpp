@@ -560,3 +560,29 @@ TEST(PickRandomName, KeepsTheHeaviestDrawAndPassesOverInitials)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->get_index(), 0);
 }
+
+TEST(DropUnselectedClubs, APersonReplacedBeforeTheWorldWasLoadedAgainIsLeftAlone)
+{
+    // A person replaced in the first world still names its club when that world goes.
+    WORLD world(0);
+    CONTINENT *elsewhere = world.continent(9, false);
+    CLUB *first_worlds_club = world.club(world.nation(1, false, elsewhere), 100);
+    ACTUAL_NON_PLAYER *replaced = world.append(table_ids::persons, new ACTUAL_NON_PLAYER);
+    FULL_CONTRACT *job = new FULL_CONTRACT;
+    job->set_employer(first_worlds_club);
+    replaced->add_contract(job);
+    world.database.replace_person(new ACTUAL_NON_PLAYER, replaced->get_index());
+
+    // The world is loaded again (its tables emptied and filled) and a new game made.
+    ASSERT_TRUE(world.database.clear_tables());
+    CONTINENT *again = world.continent(9, false);
+    CLUB *kept = world.club(world.nation(1, true, again), 100);
+    world.club(world.nation(1, false, again), 90);
+    world.database.drop_unselected_clubs();
+
+    const DATABASE_TABLE &clubs = *world.database.get_table(table_ids::clubs);
+    ASSERT_EQ(clubs.get_count(), 1);
+    EXPECT_EQ(clubs.get_record(0), kept);
+    ASSERT_EQ(world.database.get_removed_persons().get_count(), 1);
+    EXPECT_EQ(replaced->get_contract_count(), 1);
+}

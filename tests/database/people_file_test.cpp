@@ -440,8 +440,9 @@ TEST_F(PeopleFile, ADataIndexPastItsBlockResolvesToNone)
     ASSERT_EQ(data->get_count(), 3);
     for (int32_t i = 0; i < 4; ++i) {
         EXPECT_FALSE(data->is_wanted(i)) << i;
-        if (i < 3)
+        if (i < 3) {
             EXPECT_EQ(person_at(i)->get_person_data(), data->get_record(i)) << i;
+        }
     }
 }
 

@@ -179,6 +179,31 @@ TEST(RecordReferences, WritersGiveTheIndexAtTheirWidthAndAnswerTheirWrites)
     }
 }
 
+TEST(RecordReferences, ASixteenBitReferenceRefusesAnIndexItCannotHold)
+{
+    WORLD w;
+    const struct
+    {
+        int32_t index;
+        bool written;
+        BYTES bytes;
+    } cases[] = {
+        {32767, true, {0xFF, 0x7F}},
+        {32768, false, {}},
+        {65535, false, {}},
+        {70000, false, {}},
+    };
+    for (const auto &c : cases) {
+        w.nations[1]->set_index(c.index);
+        BYTE_STREAM stream;
+        clear_captured_reports();
+        EXPECT_EQ(DATABASE::write_record_reference_16(w.nations[1], stream), c.written) << c.index;
+        EXPECT_EQ(stream.bytes, c.bytes) << c.index;
+        EXPECT_EQ(count_captured_reports("does not fit in 16 bits"), c.written ? 0 : 1) << c.index;
+    }
+    w.nations[1]->set_index(1);
+}
+
 TEST(RecordReferences, ClubOrNationReadsItsKindThenTheIndexForTheStream)
 {
     WORLD w;

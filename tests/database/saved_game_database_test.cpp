@@ -80,8 +80,9 @@ protected:
         ASSERT_TRUE(file.write_long(-1) && empty.get_current_date().pack(file) &&
                     empty.get_game_start_date().pack(file) && file.write_char(0));
         for (int32_t i = 0; i < plan.get_block_count(); ++i)
-            if (plan.get_block(i).is_in_version(version))
+            if (plan.get_block(i).is_in_version(version)) {
                 ASSERT_TRUE(file.write_long(0));
+            }
         ASSERT_TRUE(file.close());
     }
 };

@@ -50,9 +50,10 @@ void expect_unique_id_order(const DATABASE &database)
         for (int32_t i = 0; i < table->get_count(); ++i) {
             ASSERT_TRUE(table->get_record(i)) << table->get_name();
             EXPECT_EQ(table->get_record(i)->get_index(), i) << table->get_name();
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(table->get_record(i - 1)->get_unique_id(), table->get_record(i)->get_unique_id())
                     << table->get_name();
+            }
         }
     }
 }
@@ -91,9 +92,10 @@ protected:
             file.open(folder, FILE_NAME(name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, version, 0));
         const LANGUAGE *language = database.get_current_language();
         ASSERT_TRUE(file.write_long(language ? language->get_index() : -1));
-        if (plan.holds_dates())
+        if (plan.holds_dates()) {
             ASSERT_TRUE(database.get_current_date().pack(file) && database.get_game_start_date().pack(file) &&
                         file.write_char(database.holds_game() ? 1 : 0));
+        }
         for (int32_t i = 0; i < plan.get_block_count(); ++i) {
             const DATABASE_FILE_BLOCK &block = plan.get_block(i);
             if (!block.is_in_version(version))
@@ -168,8 +170,9 @@ TEST_F(WorldFile, SavedAndLoadedBackGivesTheTablesWritten)
         TEAM *team = record_at<TEAM>(loaded, table_ids::teams, 1);
         ASSERT_TRUE(team);
         EXPECT_EQ(team->get_owner(), record_at<CLUB>(loaded, table_ids::clubs, 1));
-        if (!client)
+        if (!client) {
             EXPECT_EQ(team->get_stadium(), record_at<STADIUM>(loaded, table_ids::stadiums, 1));
+        }
 
         const FOLDER again = folder_at(root / "again");
         ASSERT_TRUE(loaded.save_world(again, client));
@@ -274,8 +277,9 @@ TEST_F(WorldFile, AFailedLoadLeavesEveryTableEmpty)
         EXPECT_EQ(database.get_person_language_links().get_count(), 0);
         EXPECT_FALSE(database.get_current_language());
         EXPECT_EQ(count_captured_reports("Could not load the database"), c.boxes);
-        if (c.boxes)
+        if (c.boxes) {
             EXPECT_EQ(get_captured_reports()[0].caption, "Error");
+        }
         if (!c.language_file)
             fs::rename(root / "lang_db.dat", data / "lang_db.dat");
         write_bytes(world_file(c.client), good[c.client]);

@@ -146,6 +146,25 @@ TEST_F(Dates, CountsDaysAcrossYears)
     }
 }
 
+TEST_F(Dates, ComparesByYearThenDayAndIsMadeFromTheCalendar)
+{
+    const QV_SHORT_DATE fixed(31, 11, 2003, 0);
+    EXPECT_EQ(fixed.get_day_of_year(), 364);
+    EXPECT_EQ(fixed.get_year(), 2003);
+    // A day of the month past its end is brought into the month, as set_date does.
+    EXPECT_EQ(QV_SHORT_DATE(31, 1, 2004, 0).get_day_of_year(), 59);
+    const QV_SHORT_DATE next_year(0, 2004);
+    EXPECT_TRUE(next_year.is_after(fixed));
+    EXPECT_TRUE(fixed.is_before(next_year));
+    EXPECT_FALSE(fixed.is_after(fixed));
+    EXPECT_FALSE(fixed.is_before(fixed));
+    EXPECT_TRUE(QV_SHORT_DATE(200, 2003).is_before(fixed));
+    // The time of day plays no part.
+    QV_DATE late;
+    late.set_date_and_time(2345, 31, 11, 2003, 0);
+    EXPECT_FALSE(late.is_after(fixed));
+}
+
 TEST_F(Dates, AddsAndSubtractsDays)
 {
     const QV_SHORT_DATE last_of_2004(365, 2004);

@@ -15,6 +15,13 @@
 // libFuzzer's entry; the replay main calls it too.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
+// Called once before the first input, by libFuzzer and by the replay main: it makes the
+// target's set-up for the process (the run's folder, its world, its files, its
+// registrations, each made on the target's first call) by calling the target once with no
+// input. libFuzzer times each input against its limit; the set-up is then no input's time,
+// so a time-out names an input that is slow itself.
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
+
 namespace fuzz {
 
 // A stream over bytes held in memory, as local as a file: what a file's reader sees,

@@ -1,16 +1,20 @@
 // A history file pair ("<base>_id" and "<base>_dt", the bytes after each file's header)
 // as a damaged or hostile saved game may hold it. The input is a 16-bit length, that
-// many bytes of index file, then the data file; the records are 4 bytes.
+// many bytes of index file, then the data file; the records are 4 bytes, and then each
+// of the club and nation histories' four entry kinds, of their own sizes, reads the same
+// pair against the small world.
 //
 // Beyond not crashing: every chain read holds no more records than the data file has
 // room for, and a chain that could be appended to and is read again ends with the new
 // record.
 #include "fuzz_support.h"
+#include "fuzz_world.h"
 
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/history_file_desc.h"
+#include "managers/team_container_history.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,11 +39,35 @@ void write_body(const FOLDER &folder, const char *name, const uint8_t *data, siz
     fuzz::check(file.close(), "the file closes");
 }
 
+// Every slot of the pair read as the entry kind, then one entry appended to a new chain.
+template <class ENTRY, class READ>
+void read_entries(const FOLDER &folder, int32_t slots, size_t data_size, READ read)
+{
+    HISTORY_FILE_DESC desc;
+    desc.setup(folder, "fuzz_hist", ENTRY::get_stored_size());
+    fuzz::check(desc.get_record_size() > 0, "an entry kind has a size");
+    const int32_t capacity = static_cast<int32_t>(data_size / static_cast<size_t>(desc.get_record_size() + 4));
+    for (int32_t slot = -1; slot <= slots; ++slot) {
+        std::unique_ptr<HISTORY_ENTRY_LIST<ENTRY>> list((desc.*read)(slot));
+        fuzz::check(!list || (list->get_count() > 0 && list->get_count() <= capacity),
+                    "a history holds entries, no more than the file");
+    }
+    int32_t fresh = -1;
+    desc.append_entry(fresh, ENTRY());
+    std::unique_ptr<HISTORY_ENTRY_LIST<ENTRY>> list((desc.*read)(fresh));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const std::string run = fuzz::prepare();
+    static DATABASE database;
+    static bool built = false;
+    if (!built) {
+        fuzz::build_small_world(database, true);
+        built = true;
+    }
     if (size < 2)
         return 0;
     const size_t index_size = std::min<size_t>(size - 2, data[0] | data[1] << 8);
@@ -66,5 +94,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     int32_t fresh = -1;
     desc.append_record(fresh, VALUE_RECORD(), nullptr);
+
+    // Each entry kind reads the input's pair as it came, not as the appends left it.
+    const size_t data_size = size - 2 - index_size;
+    const auto restore = [&] {
+        write_body(folder, "fuzz_hist_id", data + 2, index_size);
+        write_body(folder, "fuzz_hist_dt", data + 2 + index_size, data_size);
+    };
+    restore();
+    read_entries<TEAM_CONTAINER_HISTORY>(folder, slots, data_size, &HISTORY_FILE_DESC::read_team_history);
+    restore();
+    read_entries<TC_LEAGUE_HISTORY>(folder, slots, data_size, &HISTORY_FILE_DESC::read_league_history);
+    restore();
+    read_entries<TC_CUP_HISTORY>(folder, slots, data_size, &HISTORY_FILE_DESC::read_cup_history);
+    restore();
+    read_entries<TCR_RECORDS_HISTORY>(folder, slots, data_size, &HISTORY_FILE_DESC::read_records_history);
     return 0;
 }

@@ -34,6 +34,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "replay: no inputs given\n");
         return 1;
     }
+    LLVMFuzzerInitialize(&argc, &argv);
     for (const std::string &input : inputs) {
         std::string bytes = fuzz::read_file(input);
         if (fs::path(input).extension() == ".hex")

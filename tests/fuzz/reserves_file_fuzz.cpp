@@ -91,10 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool loaded = reserves.load(save);
     RESERVE_LEAGUE_SETTINGS &reserve = group->get_settings()->get_reserve_leagues();
     const DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
-    for (const RESERVE_PARENT_COMP *parent : reserve.parents) {
+    for (int32_t index = 0; index < reserve_kinds::count; ++index) {
+        const RESERVE_PARENT_COMP *parent = reserve.parents[index];
         fuzz::check(!parent || comps->find_by_id(parent->get_unique_id()) == parent,
                     "a parent is the table's");
-        fuzz::check(!loaded || !parent || parent->get_reserve_kind() < 255, "a parent keeps its kind");
+        fuzz::check(!loaded || !parent || parent->get_reserve_kind() == index, "a parent keeps its kind");
     }
     for (int32_t d = 0; d < reserve.definitions.get_count(); ++d) {
         const RESERVE_LEAGUE_INFO *info = reserve.definitions.get(d);

@@ -12,6 +12,7 @@
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 #include "match_side_world.h"
+#include "offer_world.h"
 #include "people_world.h"
 
 #include "../database/world_fixture.h"
@@ -62,6 +63,8 @@
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
 #include "match/tactics_info.h"
+#include "news/news_filter.h"
+#include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
@@ -77,6 +80,7 @@
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/team_container.h"
 #include "foundation/cash.h"
+#include "managers/transfers/transfer_offer.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -84,6 +88,10 @@
 #include "foundation/folder_package.h"
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
+#include "managers/team_container_history.h"
+#include "managers/team_container_record_manager.h"
+#include "managers/tcr_record_state.h"
+#include "managers/tcr_records.h"
 #include "foundation/rectangle_base.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_list.h"
@@ -1580,11 +1588,73 @@ SEEDS history_file_seeds()
             out.write_long(value);
         return std::string(out.bytes.begin(), out.bytes.end());
     };
-    return {pair({}, {}),
-            // Two chains: 0 -> 16 and 8; then one emptied with its records kept.
-            pair({0, 16, 8, 8}, {7, 16, 8, -1, 9, -1}), pair({0, -1}, {7, 8, 9, -1}),
-            // A chain that points back into itself.
-            pair({0, 16}, {1, 8, 2, 0, 3, -1})};
+    SEEDS seeds = {pair({}, {}),
+                   // Two chains: 0 -> 16 and 8; then one emptied with its records kept.
+                   pair({0, 16, 8, 8}, {7, 16, 8, -1, 9, -1}), pair({0, -1}, {7, 8, 9, -1}),
+                   // A chain that points back into itself.
+                   pair({0, 16}, {1, 8, 2, 0, 3, -1})};
+    // A club's history of two entries of each of the club and nation histories' kinds.
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    TEAM_CONTAINER_HISTORY event;
+    event.kind = TEAM_CONTAINER_HISTORY::league_champions;
+    event.comp = dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->get_record(1));
+    TC_LEAGUE_HISTORY place;
+    place.season_year = 2002;
+    place.position = 3;
+    TC_CUP_HISTORY round;
+    round.round_result = TC_CUP_HISTORY::won_round;
+    TCR_RECORDS_HISTORY season;
+    season.season_year = 2002;
+    season.records.average_attendance = 15000;
+    for (const DATA_STREAM_CLIENT *entry : std::initializer_list<const DATA_STREAM_CLIENT *>{&event, &place, &round, &season}) {
+        BYTE_STREAM packed;
+        entry->pack(packed);
+        const int32_t size = static_cast<int32_t>(packed.bytes.size());
+        BYTE_STREAM out;
+        out.write_unsigned_short(8);
+        out.write_long(0);
+        out.write_long(size + 4);
+        for (const int32_t next : {size + 4, -1}) {
+            out.write_bytes(packed.bytes.data(), size);
+            out.write_long(next);
+        }
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    return seeds;
+}
+
+// ---- tc_record_man: the header's version (modulo 5), then the file after its header.
+
+SEEDS tc_record_man_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const FOLDER folder(FOLDER::temporary_folder);
+    TEAM_CONTAINER_RECORD_MANAGER manager;
+    const auto saved = [&](uint8_t version) {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("tc_record_man"), FILE_TYPE(".dat")).get_text());
+        bytes = bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+        return std::string(1, static_cast<char>(version)) + bytes;
+    };
+    manager.setup_records();
+    TEAM_CONTAINER *club = dynamic_cast<TEAM_CONTAINER *>(database.get_table(table_ids::clubs)->get_record(1));
+    club->all_time_records->highest_league_position = 1;
+    club->all_time_records->highest_league_position_comp = 0;
+    club->all_time_records->highest_league_position_year = 2002;
+    club->record_state->history_slot = 2;
+    const std::string plain = saved(3);
+    for (const uint8_t kind : {7, 28}) {
+        auto *news = new TCR_RECORDS_NEWS;
+        news->team_index = kind;
+        news->record_kind = kind;
+        manager.get_pending_record_news().add(news);
+    }
+    const std::string queued = saved(3);
+    manager.clear();
+    return {plain, queued, std::string(1, char(2)) + "old", queued.substr(0, queued.size() - 3),
+            plain.substr(0, plain.size() / 2)};
 }
 
 // ---- match_stats: one statistics record's stream form.
@@ -1700,6 +1770,11 @@ SEEDS tactics_info_seeds()
                 seed.append(out.bytes.begin(), out.bytes.end());
             }
             seeds.push_back(seed);
+        }
+    }
+    return seeds;
+}
+
 // ---- match_side: a choice byte, a size or version byte, then a side or a ground.
 
 SEEDS match_side_seeds()
@@ -2314,6 +2389,59 @@ SEEDS welsh_cup_losers_seeds()
             body(-1, {}), std::string(1, char(2))};
 }
 
+// ---- news_filter: a news filter as write_persistent stores it.
+
+SEEDS news_filter_seeds()
+{
+    register_filter_classes();
+    SEEDS seeds;
+    NEWS_FILTER plain(RAW_STRING("Everything"), 0, 0);
+    NEWS_FILTER cups(RAW_STRING("Comp\xE9titions"), 1, 1);
+    cups.add_rule(new NEWS_CATEGORY_FILTER_RULE(0));
+    auto *negated = new NEWS_CATEGORY_FILTER_RULE(3);
+    negated->negate = 1;
+    cups.add_rule(negated);
+    for (const NEWS_FILTER *filter : {&plain, &cups}) {
+        BYTE_STREAM out;
+        write_persistent(*filter, out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    return seeds;
+}
+
+// ---- transfer_offer: places of a stored list of offers (a kind byte, then the offer),
+// written by the offers themselves over the small offer world.
+
+SEEDS transfer_offer_seeds()
+{
+    DATABASE database;
+    fuzz::build_offer_world(database);
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    BYTE_STREAM all;
+    SEEDS seeds;
+    for (uint8_t kind = 1; kind <= 9; ++kind) {
+        std::unique_ptr<TRANSFER_OFFER> offer(create_transfer_offer(kind));
+        offer->set_person(dynamic_cast<PERSON *>(persons->get_record(kind % 2)));
+        offer->set_buying_team(dynamic_cast<TEAM_BASE *>(teams->get_record(kind % 2)));
+        offer->set_fee(100000 * kind);
+        offer->set_offer_id(kind);
+        offer->set_fit_rating(2500);
+        BYTE_STREAM one;
+        write_transfer_offer_entry(offer.get(), one);
+        write_transfer_offer_entry(offer.get(), all);
+        write_transfer_offer_entry(nullptr, all);
+        seeds.emplace_back(one.bytes.begin(), one.bytes.end());
+    }
+    seeds.emplace_back(all.bytes.begin(), all.bytes.end());
+    // A version-2 place, without its rating, and a kind no offer has.
+    std::string old = seeds[0];
+    old[1] = 2;
+    seeds.push_back(old.substr(0, old.size() - 4));
+    seeds.push_back(std::string(1, char(10)) + old.substr(1));
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2376,6 +2504,9 @@ int main(int argc, char **argv)
         {"comp_hosts", comp_hosts_seeds},
         {"league_cup_entrants", league_cup_entrants_seeds},
         {"welsh_cup_losers", welsh_cup_losers_seeds},
+        {"news_filter", news_filter_seeds},
+        {"transfer_offer", transfer_offer_seeds},
+        {"tc_record_man", tc_record_man_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

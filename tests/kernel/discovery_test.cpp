@@ -103,12 +103,17 @@ protected:
         host::set_local_address_lister(nullptr);
     }
 
-    // A machine that searches: its datagram socket open on the discovery port.
+    // A machine that searches: its datagram socket open on the discovery port. A port
+    // another test took in the meantime is given up for another.
     std::unique_ptr<GAME_DISCOVERY> make_client()
     {
-        auto discovery = std::make_unique<GAME_DISCOVERY>(201, 1, 1, 2048, application, port);
-        EXPECT_TRUE(discovery->open_datagram(port, false));
-        return discovery;
+        for (int tries = 0; tries < 10; ++tries, port = loopback::find_free_port(true)) {
+            auto discovery = std::make_unique<GAME_DISCOVERY>(201, 1, 1, 2048, application, port);
+            if (discovery->open_datagram(port, false))
+                return discovery;
+        }
+        ADD_FAILURE() << "no discovery port could be opened";
+        return std::make_unique<GAME_DISCOVERY>(201, 1, 1, 2048, application, port);
     }
 
     void send(const std::vector<uint8_t> &bytes, int from = -1)

@@ -585,9 +585,11 @@ TEST_F(NetKernel, APeerThatReadsNothingHoldsOnlyItsOwnConnection)
     QVOS_MSG big;
     std::vector<uint8_t> body(4 * 1024 * 1024, 0x5A);
     big.write_bytes(body.data(), static_cast<int32_t>(body.size()));
+    // A send that waited for the peer would never come back, since the peer reads nothing:
+    // the limit only has to end that wait, however slowly a loaded machine copies the bytes.
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_EQ(four.send(big, 2, deaf_slot), 16 + static_cast<int32_t>(body.size()));
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(loopback::wait_limit));
     EXPECT_GT(kernel->get_waiting_send_bytes(deaf_slot), 0);
 
     QVOS_MSG small;

@@ -1,27 +1,42 @@
 // The far end of a loopback connection for the network tests, over the host socket layer.
-// Every wait is short, so a fault fails a test instead of hanging it.
+// A wait ends as soon as what it waits for has come, however loaded the machine; only a
+// fault waits out the limit, which is long enough that a slow machine never reaches it
+// and short enough that a fault fails its test instead of hanging it.
 #pragma once
 
 #include "platform/host/host_socket.h"
 
 #include <chrono>
 #include <cstdint>
+#include <random>
 #include <thread>
 #include <vector>
 
 namespace loopback {
 
 constexpr uint32_t address = 0x0100007F;
-constexpr uint32_t wait_limit = 1500;
+constexpr uint32_t wait_limit = 20000;
 
-// A port free at this moment, found by letting the system pick one.
+// A port free at this moment that no other socket is likely to take before the test opens
+// it: the system hands out ports from 32768 up to whatever binds to port 0 (every test's
+// own peer sockets among them), so the port comes from below that range, from a place
+// drawn afresh each time, so that tests running side by side choose apart.
 inline uint16_t find_free_port(bool datagram = false)
 {
-    const int socket =
-        datagram ? host::open_datagram_socket(address, 0, 0) : host::open_stream_listener(address, 0, 1, 0);
-    const uint16_t port = host::get_local_port(socket);
-    host::close_socket(socket);
-    return port;
+    constexpr uint32_t first = 20000;
+    constexpr uint32_t count = 12000;
+    static std::minstd_rand draw(std::random_device{}());
+    const uint32_t start = static_cast<uint32_t>(draw()) % count;
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto port = static_cast<uint16_t>(first + (start + i) % count);
+        const int socket = datagram ? host::open_datagram_socket(address, port, 0)
+                                    : host::open_stream_listener(address, port, 1, 0);
+        if (socket == host::NO_SOCKET)
+            continue;
+        host::close_socket(socket);
+        return port;
+    }
+    return 0;
 }
 
 inline int accept_waiting(int listener, uint32_t milliseconds = wait_limit)
@@ -91,15 +106,18 @@ inline std::vector<uint8_t> read_datagram(int socket, uint32_t &sender, uint16_t
     return bytes;
 }
 
-// Calls the step until it answers true, waiting a little between tries.
+// Calls the step until it answers true, waiting a little between tries, for as long as the
+// wait limit.
 template <class STEP> bool retry(STEP step)
 {
-    for (int i = 0; i < 150; ++i) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_limit);
+    for (;;) {
         if (step())
             return true;
+        if (std::chrono::steady_clock::now() >= give_up)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
 }
 
 } // namespace loopback

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -133,9 +135,12 @@ TEST_F(MatchInAGame, AFixtureOfTheGameSetsUpAndIsDeletedCleanly)
         for (const MATCH_TEAM *side : match->teams) {
             const int32_t squad = dynamic_cast<TEAM *>(side->team)->get_players().get_count();
             ASSERT_LT(squad, 18);
-            EXPECT_EQ(side->manager->player_count, squad);
-            EXPECT_NE(side->players[squad - 1]->get_person(), nullptr);
-            EXPECT_EQ(side->players[squad]->get_person(), nullptr);
+            int32_t filled = 0;
+            for (int32_t slot = 0; slot < 18; ++slot)
+                filled += side->players[slot]->get_person() ? 1 : 0;
+            EXPECT_EQ(side->manager->player_count, filled);
+            EXPECT_GE(filled, 11);
+            EXPECT_LE(filled, squad);
             EXPECT_FALSE(side->long_name.is_empty());
             EXPECT_GT(side->reputation, 0);
         }
@@ -147,7 +152,6 @@ TEST_F(MatchInAGame, AFixtureOfTheGameSetsUpAndIsDeletedCleanly)
             side->prepare_kick_off(match.get());
         EXPECT_EQ(match->teams[1]->squad[10]->has_plot(), !quick);
         EXPECT_EQ(match->stats->sides[1].players[0].person, match->teams[1]->players[0]->get_person()->get_index());
-        EXPECT_EQ(match->stats->sides[1].players[17].person, -1);
         match->prepare_kick_off(0, false);
         EXPECT_EQ(match->started, 1);
         match.reset();
@@ -160,6 +164,53 @@ TEST_F(MatchInAGame, AFixtureOfTheGameSetsUpAndIsDeletedCleanly)
     EXPECT_EQ(count_path_tables(), tables);
     for (PERSON_POS_CONTAINER *table : taken)
         release_path_table(table);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// Both sides of a fixture of the game take the pitch with eleven different players in the
+// slots of one of the nineteen formations, a captain among them, and the same seed gives
+// the same squads.
+TEST_F(MatchInAGame, BothSidesFieldElevenOfAFormationWithACaptainTheSameForTheSameSeed)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    FIXTURE fixture;
+    fixture.home_team = sides[0];
+    fixture.away_team = sides[1];
+    fixture.venue = sides[0]->get_stadium();
+    fixture.substitution_rule = 0;
+    fixture.date = get_database()->get_current_date();
+
+    std::vector<PERSON *> squads[2];
+    for (std::vector<PERSON *> &squad : squads) {
+        MATCH match;
+        match.setup_from_fixture(fixture, RANDOM_SEED(31, 4), false, false);
+        ASSERT_TRUE(match.is_usable());
+        for (MATCH_TEAM *side : match.teams)
+            side->prepare_kick_off(&match);
+        for (const MATCH_TEAM *side : match.teams) {
+            const MATCH_MANAGER &boss = *side->manager;
+            std::vector<PERSON *> eleven;
+            for (int32_t slot = 0; slot < MATCH_MANAGER::formation_slots; ++slot) {
+                PERSON *person = side->players[slot]->get_person();
+                ASSERT_NE(person, nullptr) << slot;
+                EXPECT_EQ(std::count(eleven.begin(), eleven.end(), person), 0) << slot;
+                EXPECT_NE(boss.slot_codes[slot], 0) << slot;
+                eleven.push_back(person);
+            }
+            ASSERT_GE(boss.captain_slot, 0);
+            EXPECT_LT(boss.captain_slot, MATCH_MANAGER::formation_slots);
+            EXPECT_NE(boss.captain_id, -1);
+            const auto known = std::find_if(std::begin(MATCH_MANAGER::templates), std::end(MATCH_MANAGER::templates),
+                                            [&](const FORMATION_TEMPLATE_FILE &entry) {
+                                                return entry.code == boss.formation_code;
+                                            });
+            EXPECT_NE(known, std::end(MATCH_MANAGER::templates)) << boss.formation_code;
+            for (int32_t slot = 0; slot < match.list_size; ++slot)
+                squad.push_back(side->players[slot]->get_person());
+        }
+    }
+    EXPECT_EQ(squads[0], squads[1]);
     EXPECT_TRUE(get_captured_reports().empty());
 }
 

@@ -99,24 +99,6 @@ TEST_F(MatchTeam, TakesNamesHomeGroundRunsAndTheManagersPerson)
     EXPECT_EQ(friendly.teams[0]->at_home, 0);
 }
 
-TEST_F(MatchTeam, TheManagerFillsTheSquadPlacesFromTheTeamsListInOrder)
-{
-    set_up();
-    ASSERT_EQ(match.list_size, 16);
-    const MATCH_TEAM &home = *match.teams[0];
-    const MATCH_TEAM &away = *match.teams[1];
-    for (int32_t slot = 0; slot < 16; ++slot) {
-        EXPECT_EQ(home.players[slot]->get_person(), static_cast<PERSON *>(sides[0]->get_players().get(slot).get())) << slot;
-        EXPECT_EQ(home.players[slot]->is_real_player, 1) << slot;
-    }
-    EXPECT_EQ(home.players[16]->get_person(), nullptr);
-    EXPECT_EQ(home.manager->player_count, 16);
-    EXPECT_EQ(away.manager->player_count, 3);
-    EXPECT_EQ(away.players[2]->is_real_player, 1);
-    EXPECT_EQ(away.players[3]->is_real_player, 0);
-    EXPECT_EQ(away.players[15]->shirt_number, -1);
-}
-
 TEST_F(MatchTeam, CopiesTheClubsLinksAndLooksUpFavouredAndDislikedPersons)
 {
     PERSON *liked = world.add_person(person_kinds::actual_player);

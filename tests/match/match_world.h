@@ -1,9 +1,13 @@
 // A small invented world for the match set-up tests: two nations, two cities, grounds by
 // id, clubs whose first teams play at their own grounds with squads of full players, a
-// national side of each nation and a running competition.
+// national side of each nation and a running competition. The database folder found from
+// the program's folder holds the formation templates, and the staff-data table one record
+// for a manager's stand-in.
 #pragma once
 
 #include "../competitions/comp_fixture.h"
+#include "scoped_variable.h"
+#include "temp_folder.h"
 
 #include "competitions/fixture.h"
 #include "database/clubs/nation.h"
@@ -13,12 +17,20 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "database/persons/non_playing_data.h"
 #include "database/persons/relationship.h"
+#include "foundation/folder.h"
+#include "tools/world_builder/world_tactics.h"
+
+#include <filesystem>
+#include <optional>
 
 #include <cstdint>
 
 struct MATCH_WORLD
 {
+    TEMP_FOLDER folder;
+    std::optional<SCOPED_VARIABLE> program_variable;
     DATABASE database;
     NATION *nations[2] = {};
     CITY *cities[2] = {};
@@ -36,7 +48,23 @@ struct MATCH_WORLD
         }
         league = add_comp(5000);
         league->set_nation(nations[0]);
+        auto *staff = new NON_PLAYING_DATA;
+        for (int32_t i = 0; i < NON_PLAYING_DATA::attribute_count; ++i)
+            staff->attributes[i] = static_cast<int8_t>(i + 1);
+        database.get_table(table_ids::non_playing_data)->add_record(staff);
+
+        const std::filesystem::path program = folder.path / "a" / "b" / "bin";
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(folder.path / "database" / "data");
+        program_variable.emplace("BW4_PROGRAM_FOLDER", program.string());
+        templates_written = write_formation_templates(FOLDER(FOLDER::database_folder));
     }
+
+    ~MATCH_WORLD() { FOLDER::remove_run_folder(); }
+    MATCH_WORLD(const MATCH_WORLD &) = delete;
+    MATCH_WORLD &operator=(const MATCH_WORLD &) = delete;
+
+    bool templates_written = false;
 
     TEST_COMP *add_comp(int32_t unique_id)
     {

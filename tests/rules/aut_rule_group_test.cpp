@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "nation_rules_world.h"
 #include "competitions/comp_records.h"
 #include "competitions/comp_stats.h"
 #include "competitions/cup_round.h"
@@ -42,86 +43,10 @@ constexpr int32_t non_league_pool = association_recipes::non_league_pool_id;
 
 // Austria, the stage names its competitions play and whichever of its competitions a test
 // makes, all held by the world as the game holds them.
-class AustriaRules : public testing::Test
+class AustriaRules : public NATION_RULES_WORLD
 {
 protected:
-    void SetUp() override
-    {
-        database.emplace();
-        europe = new CONTINENT;
-        europe->set_unique_id(3);
-        database->get_table(table_ids::continents)->add_record(europe);
-        austria = new NATION;
-        austria->set_unique_id(aut_ids::nation);
-        austria->three_letter_code = RAW_STRING("AUT");
-        austria->set_continent(europe);
-        database->get_table(table_ids::nations)->add_record(austria);
-        for (const int32_t id : {7, 8, 9, 17, 18, 20, 21})
-            database->get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
-        QV_DATE now;
-        now.assign_short_date(day(1, 6, 2002));
-        database->set_current_date(now);
-    }
-
-    void TearDown() override
-    {
-        DYNLIB::release_registrations();
-        database.reset();
-    }
-
-    // Kept in id order, as a loaded world keeps them, for the look-ups by id.
-    void hold(COMP *comp)
-    {
-        comp->set_nation(austria);
-        DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
-        comps->add_record(comp);
-        comps->sort(DATABASE_RECORD::compare_unique_ids, true);
-    }
-
-    // A plain record for each id the test does not make for real.
-    void hold_plain(std::initializer_list<int32_t> ids)
-    {
-        for (const int32_t id : ids) {
-            auto *record = new COMP;
-            record->set_unique_id(id);
-            hold(record);
-        }
-    }
-
-    template <class T> T *make()
-    {
-        auto *comp = new T;
-        comp->set_season_year_value(2002);
-        hold(comp);
-        return comp;
-    }
-
-    COMP *comp(int32_t id) { return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id)); }
-
-    TEAM *add_club(COMP *division, int16_t reputation = 100, COMP *last_division = nullptr, uint8_t last_place = 0)
-    {
-        auto *club = new CLUB;
-        club->set_nation(austria);
-        database->get_table(table_ids::clubs)->add_record(club);
-        club->set_unique_id(++next_id);
-        auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
-        team->set_unique_id(++next_id);
-        team->set_division(division);
-        team->set_last_division(last_division);
-        team->set_last_position(last_place);
-        team->set_reputation(reputation);
-        database->get_table(table_ids::teams)->add_record(team);
-        club->get_teams().add(team);
-        return team;
-    }
-
-    std::vector<TEAM *> add_clubs(COMP *division, int32_t count, int16_t first_reputation = 100)
-    {
-        std::vector<TEAM *> teams;
-        for (int32_t i = 0; i < count; ++i)
-            teams.push_back(add_club(division, static_cast<int16_t>(first_reputation + i)));
-        return teams;
-    }
+    void SetUp() override { austria = set_up_nation(aut_ids::nation, "AUT", {7, 8, 9, 17, 18, 20, 21}); }
 
     void record(int32_t comp_id, TEAM *winner, TEAM *runner_up)
     {
@@ -133,10 +58,7 @@ protected:
         comp(comp_id)->set_history(history);
     }
 
-    std::optional<DATABASE> database;
-    CONTINENT *europe = nullptr;
     NATION *austria = nullptr;
-    int32_t next_id = 10000;
 };
 
 template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)

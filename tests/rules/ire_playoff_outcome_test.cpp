@@ -113,7 +113,8 @@ TEST_F(IrelandPlayOffOutcomes, EveryOutcomeLeavesTenAndTwelveWithTheDecidedClubs
         for (TEAM *team : down)
             EXPECT_EQ(team->get_division(), first) << team->get_unique_id();
         for (TEAM *team : top)
-            if (std::find(down.begin(), down.end(), team) == down.end())
+            if (std::find(down.begin(), down.end(), team) == down.end()) {
                 EXPECT_EQ(team->get_division(), premier) << team->get_unique_id();
+            }
     }
 }

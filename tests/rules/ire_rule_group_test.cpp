@@ -178,15 +178,6 @@ template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stag
     return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
 }
 
-std::vector<uint32_t> sorted_dates(const LEAGUE_SETTINGS &settings)
-{
-    std::vector<uint32_t> values;
-    for (int32_t i = 0; i < settings.get_match_dates().get_count(); ++i)
-        values.push_back(settings.get_match_dates().get(i)->date.get_value());
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
 struct RESERVE_DATES
 {
     int first_day, first_month, last_day, last_month;

@@ -48,19 +48,6 @@ std::string stamp_text(const QV_DATE &date)
            two_digits(date.get_day_of_month()) + "_" + two_digits(time / 100) + two_digits(time % 100);
 }
 
-bool parse_date(const std::string &text, QV_SHORT_DATE &date)
-{
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &day, &month, &year, &tail) != 3 || month < 1 || month > 12 ||
-        year < 1900 || year > 2100 || day < 1 || day > QV_SHORT_DATE::get_days_in_month(month - 1, static_cast<uint16_t>(year)))
-        return false;
-    date.set_date(day, month - 1, static_cast<uint16_t>(year), 0);
-    return true;
-}
-
 std::string read_text(const fs::path &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -114,6 +101,20 @@ bool run_program(const std::string &program, const std::vector<std::string> &arg
 }
 
 } // namespace
+
+bool CHECKPOINTS::parse_date(const std::string &text, QV_SHORT_DATE &date)
+{
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &day, &month, &year, &tail) != 3 || month < 1 || month > 12 ||
+        year < 1900 || year > 2100 || day < 1 ||
+        day > QV_SHORT_DATE::get_days_in_month(month - 1, static_cast<uint16_t>(year)))
+        return false;
+    date.set_date(day, month - 1, static_cast<uint16_t>(year), 0);
+    return true;
+}
 
 bool CHECKPOINTS::parse(const std::string &list, std::string &error)
 {

@@ -22,6 +22,9 @@ public:
     // made or loaded) or a date DD/MM/YYYY. False with the reason for an entry that is
     // neither.
     bool parse(const std::string &list, std::string &error);
+    // A date DD/MM/YYYY from 1900 to 2100 that the calendar has (no 31/02); the command's
+    // start date is read the same way.
+    static bool parse_date(const std::string &text, QV_SHORT_DATE &date);
     // Adds days drawn from the seed between the first and the last checkpoint (both left
     // out), none twice and none a named checkpoint, as many as there are days to draw. The
     // days are drawn when the run begins, once the start's date is known.

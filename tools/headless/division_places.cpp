@@ -4,6 +4,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/cup_stage.h"
+#include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/rule_group.h"
@@ -25,37 +26,43 @@ namespace {
 
 constexpr uint16_t from_start = 0;
 constexpr uint16_t for_ever = 9999;
-constexpr DIVISION_MOVE none{0, 0, 0, 0, 0, false};
+constexpr DIVISION_MOVE none{0, 0, 0, 0, 0, false, 0};
 
 constexpr DIVISION_MOVE straight(int32_t to, int16_t count)
 {
-    return {to, count, 0, 0, 0, false};
+    return {to, count, 0, 0, 0, false, 0};
 }
 
 // `winners` of the clubs on the play-off places go, whatever the ties' results.
 constexpr DIVISION_MOVE through_play_off(int32_t to, int16_t count, int16_t places, int16_t winners)
 {
-    return {to, count, places, winners, winners, false};
+    return {to, count, places, winners, winners, false, 0};
 }
 
 // Up to `most` of the play-off clubs go: as many as the ties with the clubs of the
 // division they would go to decide.
 constexpr DIVISION_MOVE swapping(int32_t to, int16_t count, int16_t places, int16_t most)
 {
-    return {to, count, places, 0, most, true};
+    return {to, count, places, 0, most, true, 0};
 }
 
 // Up to `most` of the play-off clubs go, as the play-off against clubs of other divisions
 // (or of a division not played) decides.
 constexpr DIVISION_MOVE as_decided(int32_t to, int16_t count, int16_t places, int16_t most)
 {
-    return {to, count, places, 0, most, false};
+    return {to, count, places, 0, most, false, 0};
+}
+
+// Every club below the first `kept` goes down, and up to `most` of the `places` above them
+// as a play-off decides.
+constexpr DIVISION_MOVE beyond(int32_t to, int16_t kept, int16_t places, int16_t most)
+{
+    return {to, 0, places, 0, most, false, kept};
 }
 
 // The clubs the Low Countries' second and third divisions send into their play-offs
 // include the winners of the period tables, who may stand anywhere below the champion.
-constexpr int16_t anywhere_below_18 = 17;
-constexpr int16_t anywhere_below_16 = 15;
+constexpr int16_t anywhere_below = 127;
 
 const DIVISION_PLACES places[] = {
     // England: the play-off of four below the direct places sends up one club.
@@ -91,14 +98,15 @@ const DIVISION_PLACES places[] = {
     // that is not played) for a place in it. Each third-division group's fourteenth plays
     // fourth-division clubs to stay up.
     {"BEL", 1, from_start, for_ever, 18, none, straight(2, 2)},
-    {"BEL", 2, from_start, for_ever, 18, through_play_off(1, 1, anywhere_below_18, 1),
-     as_decided(8154824, 2, 1, 1)},
-    {"BEL", 3, from_start, for_ever, 16, as_decided(2, 1, anywhere_below_16, 1), as_decided(146961, 2, 1, 1)},
-    {"BEL", 4, from_start, for_ever, 16, as_decided(2, 1, anywhere_below_16, 1), as_decided(146961, 2, 1, 1)},
+    {"BEL", 2, from_start, for_ever, 18, through_play_off(1, 1, anywhere_below, 1), as_decided(8154824, 2, 1, 1)},
+    // The third division's groups hold 15 to 17 clubs (31 or 32 together): a group relegates
+    // every club below its fourteenth, and gains one while it holds fewer than 16.
+    {"BEL", 3, from_start, for_ever, 15, as_decided(2, 1, anywhere_below, 1), beyond(146961, 14, 1, 1), 17},
+    {"BEL", 4, from_start, for_ever, 15, as_decided(2, 1, anywhere_below, 1), beyond(146961, 14, 1, 1), 17},
     // The Netherlands: the first division's sixteenth and seventeenth each head a play-off
     // group of second-division clubs.
     {"NED", 29, from_start, for_ever, 18, none, swapping(30, 1, 2, 2)},
-    {"NED", 30, from_start, for_ever, 18, swapping(29, 1, anywhere_below_18, 2), none},
+    {"NED", 30, from_start, for_ever, 18, swapping(29, 1, anywhere_below, 2), none},
     // Italy: each regional division sends up its champion and its play-off's winner, and
     // down its last and the two losers of its play-out.
     {"ITA", 32, from_start, for_ever, 18, none, straight(33, 4)},
@@ -137,11 +145,40 @@ const DIVISION_PLACES places[] = {
     // which is not played, and moves nobody; its eighth stays.
     {"AUT", 136543, from_start, for_ever, 10, none, straight(136544, 1)},
     {"AUT", 136544, from_start, for_ever, 10, straight(136543, 1), straight(136546, 2)},
+    // Poland: the top division's two above the relegated play the second division's two
+    // below its promoted (or, when it is not played, two of its best-known clubs); both
+    // divisions shrink by two in 2003, the second taking two fewer from below to stay at 18.
+    // Its relegation play-off is never played: those clubs stay.
+    {"POL", 129558, from_start, 2002, 16, none, as_decided(129559, 3, 2, 2)},
+    {"POL", 129558, 2003, for_ever, 14, none, as_decided(129559, 2, 2, 2)},
+    {"POL", 129559, from_start, 2002, 18, through_play_off(129558, 1, 2, 1), straight(129560, 6)},
+    {"POL", 129559, 2003, for_ever, 18, through_play_off(129558, 2, 2, 1), straight(129560, 4)},
+    // Greece: the play-offs after the tables move nobody.
+    {"GRE", 129650, from_start, for_ever, 16, none, straight(129651, 2)},
+    {"GRE", 129651, from_start, for_ever, 16, straight(129650, 2), straight(129652, 2)},
 };
+
+// A division played in groups whose count may change, with the clubs its groups hold
+// together.
+struct LEVEL_COUNT
+{
+    const char *code;
+    int32_t id;
+    int16_t fewest;
+    int16_t most;
+};
+
+const LEVEL_COUNT level_counts[] = {{"BEL", 8154824, 31, 32}};
 
 // Divisions that fill their vacancies with clubs a play-off or their own list chose, not
 // the best-reputed of the division below.
-const int32_t filled_from_own_list[] = {130024, 2, 8154824};
+const int32_t filled_from_own_list[] = {
+    130024,
+    2,
+    8154824,
+    // Poland's top division, from the second division's stand-ins when that is not played.
+    129558,
+};
 
 LEAGUE_STAGE *table_of(int32_t id)
 {
@@ -200,12 +237,36 @@ std::vector<std::pair<TEAM *, int32_t>> final_table(int32_t id)
 
 bool goes(int32_t now, const DIVISION_MOVE &move)
 {
-    return move.straight + move.play_off > 0 && now == move.to;
+    return (move.straight + move.play_off > 0 || move.kept > 0) && now == move.to;
+}
+
+// The places that go straight in a table of that many clubs.
+int32_t straight_places(const DIVISION_MOVE &move, int32_t count)
+{
+    return move.kept > 0 ? std::max(count - move.kept, 0) : move.straight;
 }
 
 std::string text(int32_t number)
 {
     return std::to_string(number);
+}
+
+bool holds_its_count(const DIVISION_PLACES &row, int32_t count)
+{
+    return count >= row.clubs && count <= std::max(row.clubs, row.most_clubs);
+}
+
+std::string count_text(const DIVISION_PLACES &row)
+{
+    return row.most_clubs > row.clubs ? text(row.clubs) + " to " + text(row.most_clubs) : text(row.clubs);
+}
+
+// Whether the league's settings settle a tie on points for a place by a play-off.
+bool settles_ties_by_play_off(int32_t id)
+{
+    const LEAGUE_STAGE *table = table_of(id);
+    const LEAGUE_SETTINGS *settings = table ? table->get_league_settings() : nullptr;
+    return settings && settings->get_playoff_config();
 }
 
 // The clubs a table sent beyond its straight places, up and down.
@@ -215,17 +276,18 @@ struct EXTRAS
     int32_t down = 0;
 };
 
-// The table as its places were decided: a tie play-off settles a place between clubs level
-// on points, so among such clubs those that went up come first and those that went down
-// last.
-std::vector<TEAM *> decided_order(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM *, int32_t>> &rows)
+// The table as its places were decided. In a league whose ties on points a play-off
+// settles, among clubs level on points those that went up come first and those that went
+// down last; elsewhere the table's own order of goals and results stands.
+std::vector<TEAM *> decided_order(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM *, int32_t>> &rows,
+                                  bool tie_play_offs)
 {
     std::vector<std::pair<TEAM *, int32_t>> sorted = rows;
     const auto rank = [&](const TEAM *team) {
         const int32_t now = team ? division_of(team) : -1;
         return goes(now, row.up) ? 0 : goes(now, row.down) ? 2 : 1;
     };
-    for (size_t first = 0; first < sorted.size();) {
+    for (size_t first = 0; tie_play_offs && first < sorted.size();) {
         size_t last = first + 1;
         while (last < sorted.size() && sorted[last].second == sorted[first].second)
             ++last;
@@ -241,15 +303,17 @@ std::vector<TEAM *> decided_order(const DIVISION_PLACES &row, const std::vector<
 }
 
 EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM *, int32_t>> &rows,
-                   std::vector<std::string> &failures)
+                   bool tie_play_offs, std::vector<std::string> &failures)
 {
     EXTRAS extras;
-    const std::vector<TEAM *> table = decided_order(row, rows);
+    const std::vector<TEAM *> table = decided_order(row, rows, tie_play_offs);
     const int32_t count = static_cast<int32_t>(table.size());
     const int32_t own = division_or_parent(running(row.id));
     const std::string division = text(row.id) + " (the season's table)";
-    if (count != row.clubs)
-        failures.push_back(division + " held " + text(count) + " clubs, not " + text(row.clubs));
+    if (!holds_its_count(row, count))
+        failures.push_back(division + " held " + text(count) + " clubs, not " + count_text(row));
+    const int32_t up_straight = straight_places(row.up, count);
+    const int32_t down_straight = straight_places(row.down, count);
     for (int32_t p = 0; p < count; ++p) {
         const TEAM *team = table[p];
         const int32_t now = team ? division_of(team) : -1;
@@ -258,18 +322,18 @@ EXTRAS check_table(const DIVISION_PLACES &row, const std::vector<std::pair<TEAM 
         const auto where = [&] {
             return text(row.id) + " place " + text(p + 1) + " (team " + text(team_id(team)) + ") now in " + text(now);
         };
-        if (p < row.up.straight) {
+        if (p < up_straight) {
             if (!up)
                 failures.push_back(where() + ", not promoted");
-        } else if (p >= count - row.down.straight) {
+        } else if (p >= count - down_straight) {
             if (!down)
                 failures.push_back(where() + ", not relegated");
         } else if (up) {
-            if (p >= row.up.straight + row.up.play_off)
+            if (p >= up_straight + row.up.play_off)
                 failures.push_back(where() + ", promoted from no promotion place");
             ++extras.up;
         } else if (down) {
-            if (p < count - row.down.straight - row.down.play_off)
+            if (p < count - down_straight - row.down.play_off)
                 failures.push_back(where() + ", relegated from no relegation place");
             ++extras.down;
         } else if (now != own) {
@@ -399,8 +463,11 @@ bool ROLL_SNAPSHOT::take(const std::string &code, RULE_GROUP *group)
     if (before.season_year == 0)
         return false;
     for (const DIVISION_PLACES *row : association_places(code))
-        if (in_years(*row, before.season_year) && plays(*row))
+        if (in_years(*row, before.season_year) && plays(*row)) {
             before.tables[row->id] = final_table(row->id);
+            if (settles_ties_by_play_off(row->id))
+                before.tie_play_offs.insert(row->id);
+        }
     before.divisions = divisions_of_nation(group->get_nation());
     *this = std::move(before);
     return true;
@@ -427,20 +494,32 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
             failures.push_back(text(row->id) + " has no table in " + text(next));
             continue;
         }
-        if (table->get_team_count() != row->clubs)
+        if (!holds_its_count(*row, table->get_team_count()))
             failures.push_back(text(row->id) + " plays " + text(table->get_team_count()) + " clubs in " + text(next) +
-                               ", not " + text(row->clubs));
+                               ", not " + count_text(*row));
         const int32_t members = first_teams_in(row->id);
-        if (members != row->clubs)
+        if (!holds_its_count(*row, members))
             failures.push_back(text(row->id) + " holds " + text(members) + " clubs in " + text(next) + ", not " +
-                               text(row->clubs));
+                               count_text(*row));
+    }
+    for (const LEVEL_COUNT &level : level_counts) {
+        if (code != level.code || !played.count(level.id))
+            continue;
+        int32_t members = 0;
+        for (const DIVISION_PLACES *row : association_places(code))
+            if (in_years(*row, next) && plays(*row) && row->id != level.id &&
+                division_or_parent(running(row->id)) == level.id)
+                members += first_teams_in(row->id);
+        if (members < level.fewest || members > level.most)
+            failures.push_back(text(level.id) + " holds " + text(members) + " clubs in " + text(next) + ", not " +
+                               text(level.fewest) + " to " + text(level.most));
     }
 
     // Exactly the clubs each table sent up and down have moved, play-off winners included,
     // and a play-off between two divisions sent as many one way as the other.
     std::map<int32_t, EXTRAS> extras;
     for (const auto &[id, table] : tables)
-        extras[id] = check_table(*division_places(id, season_year), table, failures);
+        extras[id] = check_table(*division_places(id, season_year), table, tie_play_offs.count(id) > 0, failures);
     for (const auto &[id, moved] : extras) {
         const DIVISION_PLACES *row = division_places(id, season_year);
         if (row->up.swaps && extras.count(row->up.to) && moved.up != extras.at(row->up.to).down)

@@ -20,6 +20,8 @@ constexpr int32_t non_league_pool = 1301432;
 // and of the clubs on the `play_off` places next to them between `fewest` and `most` go
 // too. With `swaps` the play-off is a tie against the division the clubs go to, so as many
 // go one way as come the other.
+// With `kept` above 0 every club below the first `kept` places goes straight, however many
+// the table holds.
 struct DIVISION_MOVE
 {
     int32_t to;
@@ -28,10 +30,12 @@ struct DIVISION_MOVE
     int16_t fewest;
     int16_t most;
     bool swaps;
+    int16_t kept;
 };
 
 // A played division (a regional one by its own id) in the seasons from `first_year` to
-// `last_year`: the clubs it holds and where its table sends them.
+// `last_year`: the clubs it holds (from `clubs` to `most_clubs`, or exactly `clubs`) and
+// where its table sends them.
 struct DIVISION_PLACES
 {
     const char *code;
@@ -41,6 +45,7 @@ struct DIVISION_PLACES
     int16_t clubs;
     DIVISION_MOVE up;
     DIVISION_MOVE down;
+    int16_t most_clubs = 0;
 };
 
 // The row of a division for a season year, none when the table has none.
@@ -79,6 +84,8 @@ public:
 private:
     uint16_t season_year = 0;
     std::map<TEAM *, int32_t> divisions;
+    // The divisions whose ties on points for a place a play-off settles.
+    std::set<int32_t> tie_play_offs;
     // Team, division joined (its parent when it has one).
     std::vector<std::pair<TEAM *, int32_t>> moves;
     std::set<int32_t> leagues;

@@ -18,6 +18,7 @@
 #include "kernel/kernel.h"
 #include "platform/control.h"
 #include "platform/host/host.h"
+#include "platform/host/host_clipboard.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/season_report.h"
 
@@ -58,13 +59,19 @@ std::string date_text(const QV_DATE &date)
            two_digits(date.get_day_of_month()) + " " + two_digits(time / 100) + ":" + two_digits(time % 100);
 }
 
+// The game's texts are Windows-1252; what the command prints is UTF-8, as in its reports.
+std::string utf8(const char *text)
+{
+    return host::convert_1252_to_utf8(text ? text : "");
+}
+
 std::string team_name(TEAM *team)
 {
     if (!team)
         return "(none)";
     RAW_STRING name;
     team->get_text(name, "");
-    return name.is_empty() ? "team " + std::to_string(team->get_unique_id()) : std::string(name.get_text());
+    return name.is_empty() ? "team " + std::to_string(team->get_unique_id()) : utf8(name.get_text());
 }
 
 std::string stage_kind(STAGE *stage)
@@ -477,7 +484,7 @@ std::string HEADLESS_GAME::describe() const
         auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
         if (!comp || comp->get_stage_list_count() == 0)
             continue;
-        text += "competition " + std::string(comp->get_long_name().get_text()) + " season " +
+        text += "competition " + utf8(comp->get_long_name().get_text()) + " season " +
                 std::to_string(comp->get_season_year()) + (comp->is_complete_flag() ? " complete" : "") + "\n";
         for (int32_t s = 0; s < comp->get_stage_list_count(); ++s) {
             STAGE *stage = comp->get_stage(s);
@@ -500,6 +507,6 @@ std::string HEADLESS_GAME::describe() const
         }
     }
     for (const std::string &report : reports)
-        text += "report " + report + "\n";
+        text += "report " + utf8(report.c_str()) + "\n";
     return text;
 }

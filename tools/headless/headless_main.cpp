@@ -28,36 +28,50 @@ const char *const usage =
     "                [-ticks N] [-rule higher_id|draws|reputation|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-settled] [-divisions]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
-    "  -program   the program folder: its \"data\" folder, the preferences and the lock\n"
+    "       headless -help\n"
+    "Plays the game without a screen in a program folder of its own, one line per step; the\n"
+    "status is 0 only when every step succeeded.\n"
+    "  -program   the program folder: its \"data\" folder, the preferences and the lock; the\n"
+    "             world is the database folder found from it\n"
     "  -world     a world's files, copied to the database folder found from the program folder\n"
     "  -create    a new game as the new-game screen makes it; -groups CODES (comma separated)\n"
     "             models those nation groups, else every playable one, at every level\n"
-    "  -auto      a new game as the automatic set-up makes it, with that foreground list\n"
+    "  -auto      a new game as the \"auto_setup\" file makes it, with that foreground list and\n"
+    "             -background's list\n"
     "  -no-transfers  the automatic set-up's game is made with transfers off\n"
     "  -start     the date the new game begins\n"
     "  -days      the days the clock runs, to the first 6-hour mark on or after them\n"
     "  -save      the file saved to (a bare name goes into the data folder)\n"
     "  -load      the file loaded (a bare name is looked for in the data folder)\n"
-    "  -ticks     the tick count the run starts at (repeatable runs)\n"
-    "  -rule      how the stand-in match day settles fixtures: the higher unique id wins 1-0,\n"
-    "             every match 0-0, goals drawn by reputation from the game's seed, or none\n"
-    "  -report    writes each association's season report and the European one into the folder\n"
+    "  -ticks     the tick count the run starts at: one world and one tick start give the same\n"
+    "             saved game\n"
+    "  -rule      how the stand-in for the match day settles each fixture at its kick-off:\n"
+    "             higher_id (the side with the higher unique id wins 1-0, the default), draws\n"
+    "             (every match 0-0), reputation (goals drawn from the game's seed and the\n"
+    "             fixture, the better-reputed side winning more often, level ties decided as\n"
+    "             their match rules say) or none\n"
+    "  -report    writes a plain-text season report into the folder for each played association\n"
+    "             when its season rolls over (\"ENG_2002-03.txt\") and one for the European club\n"
+    "             competitions when they end (\"EUR_2002-03.txt\"), names in UTF-8\n"
     "  -describe  prints the date, the competitions and their tables at the end\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
     "  -settled   prints the fixtures the stand-in settled in this run at the end\n"
     "  -divisions checks every association's roll in the run against its divisions' places:\n"
     "             each division's count, the clubs its table sent up and down, the vacancies\n"
-    "             filled; one line per failed check, then the rolls checked\n"
+    "             filled, no roll waiting beyond 60 days; one line per failed check, then the\n"
+    "             rolls checked, and the run fails on any failed check\n"
     "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
     "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days,\n"
     "             with the season report's lines since the checkpoint before as NAME_....report;\n"
     "             the report goes into the program folder's \"reports\" unless -report is given\n"
     "  -checkpoint-seed  adds ten days drawn from N between the first and the last checkpoint\n"
     "  -check     loads each checkpoint in a fresh run, which must save the same bytes at once\n"
-    "             and, at the next checkpoint, the same bytes and report lines\n";
+    "             and, at the next checkpoint, the same bytes and report lines\n"
+    "  -help      prints this list\n";
 
 struct OPTIONS
 {
+    bool help = false;
     std::string program;
     std::string world;
     std::string load;
@@ -97,6 +111,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
+        if (name == "-help") {
+            options.help = true;
+            return true;
+        }
         if (name == "-create") {
             options.create = true;
             continue;
@@ -174,19 +192,6 @@ bool parse(int argc, char **argv, OPTIONS &options)
         std::fputs(usage, stderr);
         return false;
     }
-    return true;
-}
-
-bool parse_date(const std::string &text, QV_SHORT_DATE &date)
-{
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d%c", &day, &month, &year, &tail) != 3 || month < 1 || month > 12 ||
-        day < 1 || day > 31 || year < 1900 || year > 2100)
-        return false;
-    date.set_date(day, month - 1, static_cast<uint16_t>(year), 0);
     return true;
 }
 
@@ -280,6 +285,10 @@ int main(int argc, char **argv)
     OPTIONS options;
     if (!parse(argc, argv, options))
         return 2;
+    if (options.help) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     RESULT_RULE rule = nullptr;
     if (options.rule == "higher_id") {
         rule = STAND_IN_MATCH_DAY::higher_id_wins;
@@ -292,8 +301,8 @@ int main(int argc, char **argv)
         return 2;
     }
     QV_SHORT_DATE start;
-    if (!options.start.empty() && !parse_date(options.start, start)) {
-        std::fprintf(stderr, "headless: the start date \"%s\" is not DD/MM/YYYY\n", options.start.c_str());
+    if (!options.start.empty() && !CHECKPOINTS::parse_date(options.start, start)) {
+        std::fprintf(stderr, "headless: the start date \"%s\" is not a date DD/MM/YYYY\n", options.start.c_str());
         return 2;
     }
     if (!options.world.empty() && !place_world(options))

@@ -297,8 +297,9 @@ const DIVISION_ROW esp[] = {{67, 20, exactly}, {68, 22, exactly}, {69, 20, exact
 const DIVISION_ROW por[] = {{60, 18, exactly}, {61, 18, exactly}, {62, 20, exactly}, {63, 19, exactly},
                             {64, 20, exactly}, {65, 96, open}};
 const DIVISION_ROW aut[] = {{136543, 10, exactly}, {136544, 10, exactly}, {136546, 45, open}};
-// The top division holds 16 in the first season a new game plays.
-const DIVISION_ROW pol[] = {{129558, 16, exactly}, {129559, 18, exactly}};
+// The top division holds 16 in the first season a new game plays; the level below the
+// divisions gives the cup sixteen sides and the second division its new clubs.
+const DIVISION_ROW pol[] = {{129558, 16, exactly}, {129559, 18, exactly}, {129560, 30, open}};
 const DIVISION_ROW gre[] = {{129650, 16, exactly}, {129651, 16, exactly}, {129652, 90, open}};
 const DIVISION_ROW sui[] = {{137889, 12, exactly}, {137890, 12, exactly}, {137891, 20, open}};
 const DIVISION_ROW yug[] = {{132321, 18, exactly},  {5745011, 12, exactly}, {5745014, 12, exactly},

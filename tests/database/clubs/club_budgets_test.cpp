@@ -285,8 +285,9 @@ TEST(ClubBudgets, TheChairmansFactorsScaleTheTransferBudget)
         owner.nation.commercial_level = 20;
         owner.nation.club_wealth_level = 1;
         owner.club.average_attendance = 50000;
-        if (chairman)
+        if (chairman) {
             EXPECT_TRUE(owner.club.add_person(&chairman->person, job_codes::chairman, nullptr, nullptr, 255));
+        }
         return CLUB_FINANCE(&owner.club, 0).calculate_transfer_budget();
     };
     const double without = budget_with(nullptr, 6000);
@@ -325,8 +326,9 @@ TEST(ClubBudgets, TheChairmanDecidesHowManyWeeksTheProjectedIncomeLooksAhead)
         owner.first.set_division(nullptr);
         owner.club.average_attendance = 0;
         TEST_CHAIRMAN chairman(c.attribute_1, 10, c.personal_2);
-        if (c.chaired)
+        if (c.chaired) {
             ASSERT_TRUE(owner.club.add_person(&chairman.person, job_codes::chairman, nullptr, nullptr, 255));
+        }
         EXPECT_EQ(CLUB_FINANCE(&owner.club, 0).get_projected_income(), -10500 * c.weeks) << c.what;
     }
 }

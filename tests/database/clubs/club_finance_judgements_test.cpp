@@ -13,7 +13,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/job.h"
 #include "foundation/random.h"
-#include "managers/transfer_offer.h"
+#include "managers/transfers/transfer_offer.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ public:
     int32_t thresholds[5] = {0, 0, 0, 0, 0};
 };
 
-// The Part's professional club of reputation 6000.
+// A professional club of reputation 6000.
 class Judgements : public ::testing::Test
 {
 protected:
@@ -250,8 +250,9 @@ TEST_F(Judgements, RevenueShareByStateAndChairman)
         owner.get_teams().add(&side);
         CHAIRMAN chairman;
         chairman.p = 7;
-        if (c.chairman)
+        if (c.chairman) {
             ASSERT_TRUE(owner.add_person(&chairman, job_codes::chairman, nullptr, nullptr, 255));
+        }
         CLUB_FINANCE finance(&owner, c.balance);
         EXPECT_EQ(finance.update_revenue_share(), c.share) << c.balance << " " << c.chairman;
         EXPECT_EQ(finance.revenue_share, c.share);
@@ -322,10 +323,12 @@ TEST_F(Judgements, SaleFeesAndOfferJudgement)
     EXPECT_EQ(finance.judge_offer_for_player(nullptr), 0);
     EXPECT_EQ(finance.judge_offer_for_player(&offer), 0);
     offer.set_person(&player);
-    offer.set_holding_club(&club);
-    offer.set_offered_fee(-1);
+    offer.set_fee(-1);
+    // The club that employs him holds him.
+    ASSERT_NE(offer.get_holding_club(), nullptr);
+    EXPECT_EQ(offer.get_holding_club()->get_club(), &club);
     EXPECT_EQ(finance.judge_offer_for_player(&offer), 1);
-    offer.set_offered_fee(2000000000);
+    offer.set_fee(2000000000);
     EXPECT_EQ(finance.judge_offer_for_player(&offer), 0); // the chairman's figure is only 15
     chairman.p = 16;
     chairman.a7 = 5;

@@ -185,8 +185,9 @@ TEST(ClubFinanceMonth, TheChairmanSetsTheSpreadOfRunningCostsAndOtherIncome)
             const RANDOM_SEED chosen(seed, seed * 3);
             club_finance_rules::set_seed(&chosen);
             TEST_CHAIRMAN chairman(c.attribute_1, 10, 10);
-            if (c.chaired)
+            if (c.chaired) {
                 ASSERT_TRUE(owner.club.add_person(&chairman.person, job_codes::chairman, nullptr, nullptr, 255));
+            }
             CLUB_FINANCE finance(&owner.club, 0);
             finance.run_month();
 
@@ -199,8 +200,9 @@ TEST(ClubFinanceMonth, TheChairmanSetsTheSpreadOfRunningCostsAndOtherIncome)
             d = 1.5 + (replay.get_number(c.income) + 1) * 0.01;
             EXPECT_EQ(last.figures[other_received], static_cast<int32_t>((3000 * 3000 * 0.0002 + 50) * d))
                 << c.what << " " << seed;
-            if (c.chaired && c.attribute_1 == 0)
+            if (c.chaired && c.attribute_1 == 0) {
                 EXPECT_GE(last.figures[other_paid], 2 * 1.51 * 3125) << seed;
+            }
         }
     }
 }

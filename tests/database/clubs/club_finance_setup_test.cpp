@@ -203,8 +203,9 @@ TEST(ClubFinanceSetup, MerchandiseRateIsPickedByReputationAndTheChairmansAttribu
         STAFFED_CLUB owner(c.reputation, false);
         owner.club.average_attendance = 10000;
         TEST_CHAIRMAN chairman(c.attribute_1, 10, 10);
-        if (c.chaired)
+        if (c.chaired) {
             ASSERT_TRUE(owner.club.add_person(&chairman.person, job_codes::chairman, nullptr, nullptr, 255));
+        }
         EXPECT_EQ(CLUB_FINANCE(&owner.club, 0).compute_merchandise_base(), c.base) << c.what;
     }
 

@@ -29,12 +29,12 @@ struct CLUB_LAYOUT
     uint8_t directors = 1;
     uint8_t finance_kind = 2;
     // The finances' own stream form, written after their kind.
-    std::vector<uint8_t> finance;
+    std::vector<uint8_t> finance = {};
     bool deal = true;
     int16_t offers = 2;
     int16_t transfer_infos = 0;
     // Each transfer info's kind byte and own form.
-    std::vector<uint8_t> infos;
+    std::vector<uint8_t> infos = {};
     uint8_t links = 1;
     int16_t approached = 2;
     uint8_t duty_counts = 1;

@@ -266,9 +266,9 @@ TEST(ClubLinks, DraftPicksAndNumberedLinks)
     EXPECT_EQ(club.count_draft_picks(), 1);
     EXPECT_EQ(club.get_link(1)->kind, 29);
 
-    ASSERT_TRUE(club.add_registration_link(2));
-    ASSERT_TRUE(club.add_registration_link(4));
-    club.remove_registration_link(2);
+    ASSERT_TRUE(club.add_numbered_link(2));
+    ASSERT_TRUE(club.add_numbered_link(4));
+    club.remove_numbered_link(2);
     ASSERT_EQ(club.get_link_count(), 4);
     EXPECT_EQ(club.get_link(1)->kind, 29);
     EXPECT_EQ(club.get_link(3)->level, 4);

@@ -34,7 +34,8 @@ struct WORLD
 
     CLUB *club(NATION *nation, COMP *division)
     {
-        CLUB *club = put<CLUB>(database, table_ids::clubs, clubs++, 100 + clubs);
+        const int32_t index = clubs++;
+        CLUB *club = put<CLUB>(database, table_ids::clubs, index, 100 + index);
         club->set_nation(nation);
         TEAM *team = new TEAM(TEAM_BASE::first_team, club, 1);
         team->set_division(division);

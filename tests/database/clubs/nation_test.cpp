@@ -256,8 +256,9 @@ TEST(NationStream, OldFilesAndBadCounts)
             for (int32_t i = 0; i < c.layout.history; ++i)
                 EXPECT_EQ(nation->get_ranking_history().get(i), i) << c.what;
         }
-        if (c.layout.version == 89)
+        if (c.layout.version == 89) {
             EXPECT_EQ(nation->get_third_colour(0), nation->get_first_colour(0));
+        }
     }
 }
 

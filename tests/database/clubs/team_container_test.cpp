@@ -1,6 +1,7 @@
 #include "database/clubs/team_container.h"
 
 #include "../../foundation/byte_stream.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -365,5 +366,17 @@ TEST(TeamContainerSides, SquadSizeGuideByReputation)
         EXPECT_EQ(first, c.first) << c.reputation;
         EXPECT_EQ(second, c.second) << c.reputation;
         EXPECT_EQ(third, c.third) << c.reputation;
+    }
+}
+
+TEST(TeamContainerRules, WithoutTransferRulesTheSeasonMonthIsJuneAndTheFlagIsSet)
+{
+    CLUB club;
+    NATION nation;
+    club.set_nation(&nation);
+    for (const TEAM_CONTAINER *container : {static_cast<const TEAM_CONTAINER *>(&club),
+                                            static_cast<const TEAM_CONTAINER *>(&nation)}) {
+        EXPECT_EQ(container->get_rules_season_month(), 5);
+        EXPECT_EQ(container->get_rules_flag(), 1);
     }
 }

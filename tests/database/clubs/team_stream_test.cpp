@@ -219,8 +219,9 @@ TEST(SideFiles, CountsBeyondTheirLimitsOrTheStreamFailBeforeAnyListGrows)
         DATABASE database;
         TEAM side;
         EXPECT_EQ(side.load(s, false, database, table_ids::teams, 0, true), count <= 127) << count;
-        if (count <= 127)
+        if (count <= 127) {
             EXPECT_EQ(side.get_physio_staff().get_count(), count);
+        }
     }
 }
 

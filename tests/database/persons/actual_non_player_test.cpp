@@ -244,7 +244,7 @@ TEST(StaffMembers, ClearingAndCopyingCarryTheStaffFieldsOnlyBetweenStaffMembers)
     source.set_staff_data(&data);
 
     ACTUAL_NON_PLAYER copy;
-    copy.copy_from(source);
+    copy.copy_staff_fields(source);
     EXPECT_EQ(copy.get_unique_id(), 8);
     EXPECT_EQ(copy.get_staff_data(), &data);
     EXPECT_EQ(copy.get_current_reputation(), 700);
@@ -258,12 +258,13 @@ TEST(StaffMembers, ClearingAndCopyingCarryTheStaffFieldsOnlyBetweenStaffMembers)
     ACTUAL_PLAYER player;
     player.set_unique_id(9);
     ACTUAL_NON_PLAYER untouched;
-    untouched.copy_from(player);
+    untouched.copy_staff_fields(player);
     EXPECT_EQ(untouched.get_unique_id(), -1);
     EXPECT_EQ(untouched.get_current_reputation(), ACTUAL_NON_PLAYER::default_reputation);
 
     copy.set_club_job(job_codes::coach);
-    copy.clear();
+    // A real person's clear, asked of a staff member, clears his staff fields too.
+    static_cast<ACTUAL_PERSON &>(copy).clear();
     EXPECT_EQ(copy.get_staff_data(), nullptr);
     EXPECT_EQ(copy.get_current_reputation(), 0);
     EXPECT_EQ(copy.get_home_reputation(), 0);

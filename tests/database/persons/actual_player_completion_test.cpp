@@ -298,7 +298,8 @@ TEST(PlayerCompletion, AttributesBecomeRelativeToTheAbilityAndStayInBounds)
         int32_t sunk = 0;
         for (int32_t item = 23; item <= 28; ++item)
             sunk += data.get_item(item) == -120;
-        if (n % 4 != 0)
+        if (n % 4 != 0) {
             EXPECT_GE(sunk, 4);
+        }
     }
 }

@@ -44,6 +44,7 @@ public:
     uint8_t get_attribute_4() const override { return a4; }
     uint8_t get_attribute_5() const override { return a5; }
     uint8_t get_squad_status_at(const TEAM_BASE *team) const override { return status_at; }
+    uint8_t get_relation_level_kind3(const DATABASE_RECORD *record) const override { return kind3; }
     // A set figure stands for his transfer value, and the question asked is kept.
     int32_t get_transfer_value(const TEAM_CONTAINER *club, bool capped, int32_t hint) const override
     {
@@ -68,6 +69,7 @@ public:
     uint8_t a4 = 10;
     uint8_t a5 = 10;
     uint8_t status_at = 4;
+    uint8_t kind3 = 0;
     int32_t transfer_value = -1;
     mutable const TEAM_CONTAINER *valued_for = nullptr;
     mutable bool valued_capped = false;
@@ -535,6 +537,25 @@ TEST_F(ContractTerms, ReleaseFeesAsTheTransferLogicAsksThem)
         context.transfer_fee = c.fee;
         EXPECT_EQ(contract.get_release_clause_amount(context, true), c.amount) << c.value << " " << c.fee;
     }
+    // A tie to the club (relationship value k) keeps a player under 20 free of a clause,
+    // and raises an older player's by k per cent.
+    context.transfer_value = 1500000;
+    context.transfer_fee = -1;
+    player->kind3 = 10;
+    EXPECT_EQ(contract.get_release_clause_amount(context, true), 4105000 + 410500);
+    auto young = player_aged(19);
+    young->home_reputation = 2000;
+    young->current_ability = 100;
+    young->a2 = 20;
+    young->a3 = 0;
+    young->kind3 = 10;
+    CONTRACT_TERMS_CONTEXT youth = context;
+    youth.person = young.get();
+    youth.player = young.get();
+    EXPECT_EQ(contract.get_release_clause_amount(youth, true), 0);
+    young->kind3 = 0;
+    EXPECT_GT(contract.get_release_clause_amount(youth, true), 0);
+    player->kind3 = 0;
     // Neither test makes him eligible.
     player->home_reputation = 1000;
     context.transfer_value = 400000;

@@ -608,6 +608,9 @@ TEST_F(Contracts, AContractRunsOutSoonByThePersonsPatience)
         {QV_SHORT_DATE(), true},
         {date(1, 5, 2004).add_days(179), true},
         {date(1, 5, 2004).add_days(180), false},
+        // Far ahead: the days left (about 32,870 and 36,525) do not fit in 16 bits.
+        {date(1, 5, 2094), false},
+        {date(1, 5, 2104), false},
     };
     for (const auto &c : cases) {
         TRIAL_CONTRACT contract;

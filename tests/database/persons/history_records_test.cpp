@@ -229,7 +229,8 @@ TEST_F(Histories, ACareerIsReadAlongItsChainAndAnEndlessChainEnds)
         std::unique_ptr<PLAYING_HISTORY_LIST> list(
             read_playing_history_chain(files.index, files.data, c.id, database, persons[0]));
         EXPECT_EQ(years_of(list.get()), c.years);
-        if (list)
+        if (list) {
             EXPECT_EQ(list->get(0)->person, persons[0]);
+        }
     }
 }

@@ -259,8 +259,9 @@ TEST_F(ScoutSearch, StreamKeepsResultsOnlyWhereTheyAreNotRebuilt)
         EXPECT_EQ(back.list_setting_6, 9);
         EXPECT_EQ(back.end_date.get_day_of_year(), 40);
         ASSERT_EQ(back.results.get_count(), c.results) << int(c.kind);
-        if (c.results)
+        if (c.results) {
             EXPECT_EQ(back.results.get(0)->ability_estimate, 4321);
+        }
 
         // Another version is refused; so is every cut of the stream.
         std::vector<uint8_t> later = out.bytes;

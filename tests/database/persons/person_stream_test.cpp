@@ -50,8 +50,9 @@ TEST(PersonStreams, EachKindWritesItsCodeThenTheFlagByteAndTheCommonPartOnce)
         EXPECT_EQ(own.bytes.size(), own_size) << int(code);
 
         std::vector<uint8_t> expected = {uint8_t(code)};
-        if (code == person_kinds::actual_player_and_non_player)
+        if (code == person_kinds::actual_player_and_non_player) {
             EXPECT_TRUE(dynamic_cast<ACTUAL_PLAYER &>(*person).ACTUAL_PLAYER::save(own, false, false));
+        }
         if (code == person_kinds::actual_player_and_non_player || code == person_kinds::human_non_player) {
             EXPECT_TRUE(
                 dynamic_cast<ACTUAL_NON_PLAYER &>(*person).ACTUAL_NON_PLAYER::save(own, false, false));

@@ -272,11 +272,11 @@ TEST(SquadSelectionPlayerValues, ReplacementCostsAndBetterReplacements)
     SQUAD_SELECTION_PLAYER_VALUES totals;
     totals.add_value(8);
     totals.add_value(0);
-    EXPECT_EQ(totals.get_drop_score(1, 70, 0, rules, 0), 70);
-    EXPECT_EQ(totals.get_drop_score(2, 70, 0, rules, 4), 70);
-    EXPECT_EQ(totals.get_drop_score(0, 70, 0, rules, 4), SQUAD_SELECTION_PLAYER_VALUES::never_dropped);
-    EXPECT_EQ(totals.get_drop_score(1, 70, 1, rules, 4), SQUAD_SELECTION_PLAYER_VALUES::never_dropped);
-    EXPECT_EQ(totals.get_drop_score(1, 2000000000, 0, rules, 1), 2147483647) << "held, not wrapped";
+    EXPECT_EQ(totals.get_replacement_cost(1, 70, 0, rules, 0), 70);
+    EXPECT_EQ(totals.get_replacement_cost(2, 70, 0, rules, 4), 70);
+    EXPECT_EQ(totals.get_replacement_cost(0, 70, 0, rules, 4), SQUAD_SELECTION_PLAYER_VALUES::never_dropped);
+    EXPECT_EQ(totals.get_replacement_cost(1, 70, 1, rules, 4), SQUAD_SELECTION_PLAYER_VALUES::never_dropped);
+    EXPECT_EQ(totals.get_replacement_cost(1, 2000000000, 0, rules, 1), 2147483647) << "held, not wrapped";
 
     auto vector = [](std::initializer_list<int32_t> values) {
         SQUAD_SELECTION_PLAYER_VALUES v;

@@ -667,7 +667,7 @@ TEST_F(Players, SelectionScoreWeighsHisContractAndHowHeAndTheManagerGetOn)
         uint8_t manager_dislike, manager_favour, club_favour, favour_of_him;
         int32_t e, f;
         // The club's own view of him: a liking above 0, a dislike below.
-        int8_t club_view;
+        int8_t club_view = 0;
     } cases[] = {
         {"no contract with the side", 0, 100, 0, 0, 0, 0, 100, 75},
         {"a key player at 20", 20, 1, 0, 0, 0, 0, 100, 135},

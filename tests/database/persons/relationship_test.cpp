@@ -110,18 +110,18 @@ TEST(Relationships, NumberedClubLinksAreSetOncePerNumberAndEnded)
     CLUB first;
     CLUB second;
     RELATIONSHIP_LIST list;
-    list.set_registration_link(&first, 1, 25);
-    list.set_registration_link(&first, 2, 26);
-    list.set_registration_link(&second, 1, 28);
+    list.set_numbered_club_link(&first, 1, 25);
+    list.set_numbered_club_link(&first, 2, 26);
+    list.set_numbered_club_link(&second, 1, 28);
     ASSERT_EQ(list.get_count(), 2);
     EXPECT_EQ(list.get(0).kind, 28);
     EXPECT_EQ(list.get(0).target, &second);
 
-    list.remove_registration_links(&first, 1, 0); // not his club under that number
+    list.end_numbered_club_links(&first, 1, 0); // not his club under that number
     EXPECT_EQ(list.get(0).kind, 28);
-    list.remove_registration_links(nullptr, 1, 0);
+    list.end_numbered_club_links(nullptr, 1, 0);
     EXPECT_EQ(list.get(0).kind, 27);
-    list.remove_registration_links(&first, 2, -1);
+    list.end_numbered_club_links(&first, 2, -1);
     EXPECT_EQ(list.get_count(), 1);
 }
 

@@ -13,7 +13,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/scouted_person.h"
 #include "foundation/raw_string.h"
-#include "managers/transfer_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 #include <gtest/gtest.h>
 

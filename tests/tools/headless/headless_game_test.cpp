@@ -320,6 +320,19 @@ TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
     EXPECT_EQ(next->get_row(0)->overall.played, 0);
 }
 
+TEST_F(Headless, TheDescriptionPrintsNamesInUtf8)
+{
+    HEADLESS_GAME driver(program());
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+    ACTUAL_COMP *league = tst_league();
+    ASSERT_NE(league, nullptr);
+    // The game keeps its texts in Windows-1252.
+    league->set_long_name(RAW_STRING("Premi\xE8re Division"));
+    EXPECT_NE(driver.describe().find("competition Premi\xC3\xA8re Division season"), std::string::npos)
+        << driver.describe();
+}
+
 TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
 {
     std::vector<std::string> before;
@@ -612,3 +625,34 @@ TEST_F(Headless, LoadingAMissingFileFailsWithinItsBound)
     EXPECT_NE(output.find("Load Failed"), std::string::npos) << output;
 #endif
 }
+
+#ifdef BW4_HEADLESS_PROGRAM
+TEST_F(Headless, TheCommandListsItsOptionsOnAskingAndRefusesAStartDateTheCalendarHasNot)
+{
+    {
+        std::FILE *pipe = popen((std::string(BW4_HEADLESS_PROGRAM) + " -help").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), pipe))
+            output += buffer;
+        EXPECT_EQ(pclose(pipe), 0);
+        for (const char *option : {"-program", "-world", "-create", "-auto", "-start", "-days", "-save", "-load",
+                                   "-ticks", "-rule", "-report", "-describe", "-divisions", "-checkpoints", "-check"})
+            EXPECT_NE(output.find(std::string("  ") + option + " "), std::string::npos) << option;
+    }
+    for (const char *date : {"31/02/2003", "29/02/2003", "31/04/2004", "0/01/2003", "12/13/2003"}) {
+        const std::string command =
+            std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() + "' -create -start " + date + " 2>&1";
+        std::FILE *pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), pipe))
+            output += buffer;
+        EXPECT_NE(pclose(pipe), 0) << date;
+        EXPECT_NE(output.find(std::string("the start date \"") + date + "\" is not a date"), std::string::npos)
+            << date << ": " << output;
+    }
+}
+#endif

@@ -1,5 +1,6 @@
 #include "calendar_dates.h"
 #include "division_places.h"
+#include "tools/headless/comp_lookups.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -40,11 +41,13 @@ const char *const western_codes[] = {"ENG", "SCO", "WAL", "IRL", "NIR", "FRA",
 // season is still unfinished when Europe's season rolls.
 const int32_t unfinished_at_roll[] = {1301398};
 
-// The only warnings a season may report, each at most so many times (a part of its text).
+// The only warnings a season may report, each at most so many times (a part of its text;
+// with a competition, the text follows that competition's name).
 struct EXPECTED_WARNING
 {
     const char *text;
     int32_t most;
+    int32_t comp = 0;
 };
 
 const EXPECTED_WARNING expected_warnings[] = {
@@ -55,11 +58,20 @@ const EXPECTED_WARNING expected_warnings[] = {
     {"GROUP_STAGE::draw_seeded_halves - The groups and pots do not fit two halves", 1},
     // Cups short of entrants fill up from the pool: the Northern Irish cup once six clubs of
     // the division below the leagues have gone up (set up at the roll of 20 June).
-    {"entrants found.", 1},
-    // Austria's and Switzerland's groups are bound but not played, so their discipline sets
-    // (two and one) are never made.
-    {"Rule group has empty discipline rules", 3},
+    {" - only ", 1, 130026},
+    // Austria's, Poland's, Greece's and Switzerland's groups are bound but not played, so their
+    // discipline sets (two, one, one and one) are never made.
+    {"Rule group has empty discipline rules", 5},
 };
+
+bool is_expected(const std::string &report, const EXPECTED_WARNING &expected)
+{
+    if (!expected.comp)
+        return report.find(expected.text) != std::string::npos;
+    const ACTUAL_COMP *comp = running(expected.comp);
+    const std::string named = comp ? std::string(comp->get_long_name().get_text()) + expected.text : "";
+    return comp && report.find(named) != std::string::npos;
+}
 
 // Each warning the season reported, with its count, is one of the expected ones and no
 // more often than expected.
@@ -72,7 +84,7 @@ void check_warnings(const std::vector<std::string> &reports)
     for (const auto &[text, count] : counts) {
         const EXPECTED_WARNING *found = nullptr;
         for (const EXPECTED_WARNING &expected : expected_warnings)
-            if (!found && text.find(expected.text) != std::string::npos)
+            if (!found && is_expected(text, expected))
                 found = &expected;
         if (!found) {
             ADD_FAILURE() << "unexpected warning, " << count << " times: " << text;

@@ -55,8 +55,9 @@ void expect_tables_in_id_order(const DATABASE &database)
             const DATABASE_RECORD *record = table->get_record(i);
             ASSERT_NE(record, nullptr) << table->get_name() << " slot " << i;
             EXPECT_EQ(record->get_index(), i) << table->get_name();
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(table->get_record(i - 1)->get_unique_id(), record->get_unique_id()) << table->get_name();
+            }
         }
     }
 }
@@ -383,8 +384,9 @@ TEST(WorldBuilderTiny, UnionMembersCountAsEuPlayersAndSomePlayersHoldTwoNational
     const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
     for (int32_t i = 0; i < nations->get_count(); ++i) {
         const NATION *nation = dynamic_cast<const NATION *>(nations->get_record(i));
-        if (nation && nation->three_letter_code.equals(RAW_STRING(world_ids::test_nation_code)))
+        if (nation && nation->three_letter_code.equals(RAW_STRING(world_ids::test_nation_code))) {
             EXPECT_EQ(nation->domestic_status, 0);
+        }
     }
     EXPECT_GT(doubles, 0);
     EXPECT_LT(doubles * 6, players);

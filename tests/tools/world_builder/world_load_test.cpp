@@ -232,8 +232,9 @@ TEST(WorldBuilderLoad, WorldPresetLoadsWithEachAssociationsTeamCounts)
     }
     EXPECT_GT(kept[765], 500);
     for (const auto &[nation, count] : kept)
-        if (nation != 765)
+        if (nation != 765) {
             EXPECT_LT(count, kept[765]) << nation;
+        }
 }
 
 TEST(WorldBuilderLoad, WorldPresetCompetitionsAndClubsTakeTheirInventedNamesFromTheLanguageFile)

@@ -1,0 +1,34 @@
+// What a person's own lists say about the transfer market's offers for him.
+#include "database/persons/actual_person.h"
+#include "database/persons/contract_offer.h"
+#include "database/persons/person.h"
+#include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
+
+bool PERSON::has_future_transfer() const
+{
+    const TRANSFER_MANAGER *manager = get_transfer_manager();
+    const OFFER_LIST *numbers = get_transfer_offer_list();
+    if (!manager || !numbers)
+        return false;
+    for (int32_t i = 0; i < numbers->get_count(); ++i) {
+        const TRANSFER_OFFER *offer = manager->get_transfer_offer(numbers->get(i));
+        if (offer && offer->get_state() == offer_states::agreed_for_date)
+            return true;
+    }
+    return false;
+}
+
+void ACTUAL_PERSON::withdraw_pending_contract_offers()
+{
+    if (TRANSFER_MANAGER *manager = get_transfer_manager()) {
+        for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
+            const CONTRACT_OFFER *contract_offer = contract_offers.get(i);
+            TRANSFER_OFFER *offer =
+                contract_offer ? manager->get_transfer_offer(contract_offer->get_transfer_offer_number()) : nullptr;
+            if (offer)
+                manager->send_offer_rejected_news(offer, 0, true);
+        }
+    }
+    contract_offers.clear(true, true);
+}

@@ -1,0 +1,22 @@
+// Process 13: the computer clubs' shortlists, told of every transfer that fails.
+#pragma once
+
+#include "kernel/process.h"
+
+class TRANSFER_OFFER;
+
+class SHORTLIST_MAN : public PROCESS
+{
+public:
+    SHORTLIST_MAN() : PROCESS(process_ids::shortlist_man) {}
+
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+
+    // A move the shortlists were waiting on will not happen: rejected, withdrawn,
+    // collapsed or cancelled. No club keeps a shortlist yet, so there is nothing to undo.
+    virtual void process_failed_transfer(TRANSFER_OFFER *offer) {}
+};
+
+// The shortlist manager, or none while it does not exist.
+SHORTLIST_MAN *get_shortlist_man();

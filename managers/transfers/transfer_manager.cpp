@@ -1,0 +1,469 @@
+#include "managers/transfers/transfer_manager.h"
+
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
+#include "competitions/transfer_rules.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/contract.h"
+#include "database/persons/person.h"
+#include "database/persons/player.h"
+#include "foundation/error_reporter.h"
+#include "foundation/message.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Where the person stands in the ordered list, or would be put.
+int32_t position_of(const ARRAY<PERSON *, int32_t> &list, const PERSON *person)
+{
+    int32_t low = 0;
+    int32_t high = list.get_count();
+    while (low < high) {
+        const int32_t middle = low + (high - low) / 2;
+        if (std::less<const PERSON *>()(list.get(middle), person))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// The due order of today's offers: empty entries first, then by due year, day and
+// quarter-hour, earliest first. Offers due at the same moment go by number and serial, so
+// the order is the same on every run and after a load.
+bool comes_before(const TRANSFER_OFFER *a, const TRANSFER_OFFER *b)
+{
+    if (!a || !b)
+        return !a && b;
+    const QV_DATE &x = a->get_due_date();
+    const QV_DATE &y = b->get_due_date();
+    if (x.get_year() != y.get_year())
+        return x.get_year() < y.get_year();
+    if (x.get_day_of_year() != y.get_day_of_year())
+        return x.get_day_of_year() < y.get_day_of_year();
+    if (x.get_slot() != y.get_slot())
+        return int8_t(x.get_slot()) < int8_t(y.get_slot());
+    if (a->get_offer_id() != b->get_offer_id())
+        return a->get_offer_id() < b->get_offer_id();
+    return a->get_serial() < b->get_serial();
+}
+
+bool same_day(const QV_SHORT_DATE &a, const QV_SHORT_DATE &b)
+{
+    return a.get_year() == b.get_year() && a.get_day_of_year() == b.get_day_of_year();
+}
+
+// Due strictly before the clock's day and quarter-hour: an offer due at slot q of today is
+// taken at the first tick after it.
+bool is_due(const QV_DATE &due, const QV_DATE &now)
+{
+    if (due.get_year() != now.get_year())
+        return due.get_year() < now.get_year();
+    if (due.get_day_of_year() != now.get_day_of_year())
+        return due.get_day_of_year() < now.get_day_of_year();
+    return int8_t(due.get_slot()) < int8_t(now.get_slot());
+}
+
+constexpr uint16_t removal_year = 1900;
+
+} // namespace
+
+TRANSFER_MANAGER::TRANSFER_MANAGER() : PROCESS(process_ids::transfer_manager) {}
+
+TRANSFER_MANAGER::~TRANSFER_MANAGER()
+{
+    delete default_rules;
+}
+
+void TRANSFER_MANAGER::setup()
+{
+    if (const DATABASE *database = get_database())
+        last_day = database->get_current_date();
+    ring_position = 0;
+    delete default_rules;
+    default_rules = new TRANSFER_RULES;
+    default_rules->setup_default();
+}
+
+void TRANSFER_MANAGER::clear()
+{
+    delete default_rules;
+    default_rules = nullptr;
+    clear_transfer_data();
+}
+
+void TRANSFER_MANAGER::clear_transfer_data()
+{
+    offers.clear(true, true);
+    negotiation_offers.clear(true, true);
+    past_transfers.clear(true, true);
+    future_transfers.clear(true, true);
+    work_permit_decisions.clear(true, true);
+    todays_offers.clear(false, true);
+    for (OFFER_RING_SLOT &slot : pending_offer_ring)
+        slot.clear();
+    deadline_days.clear(true, true);
+    current_drafts.clear(true, true);
+    work_permits.clear(false, true);
+    instalments.clear();
+    history_queries.clear(true, true);
+}
+
+TRANSFER_OFFER *TRANSFER_MANAGER::get_transfer_offer(int32_t number) const
+{
+    return number >= 0 && number < offers.get_count() ? offers.get(number) : nullptr;
+}
+
+RANDOM &TRANSFER_MANAGER::get_random()
+{
+    if (!random_fresh) {
+        random = RANDOM();
+        random_fresh = true;
+    }
+    return random;
+}
+
+// ---- the ring
+
+void TRANSFER_MANAGER::schedule_offer(TRANSFER_OFFER *offer, const QV_DATE &due)
+{
+    if (!offer || offer->get_offer_id() < 0)
+        return;
+    offer->set_due_date(due);
+    // The day's slot: one current on the due day, or slot 0 for a day further back than
+    // the ring reaches. An offer due beyond the ring is collected early, passed over as not
+    // yet due, and collected again each time its slot comes round.
+    int32_t slot = due.get_days_since(last_day) + ring_position;
+    if (slot >= ring_size)
+        slot %= ring_size;
+    else if (slot < 0)
+        slot = 0;
+    // A slot keeps each number once: a second copy would only be passed over as the offer
+    // processed last, and copies would pile up over the seasons.
+    const int32_t number = offer->get_offer_id();
+    OFFER_RING_SLOT &list = pending_offer_ring[slot];
+    bool filed = false;
+    for (const OFFER_RING_SLOT::NODE *node = list.first; node && !filed; node = node->next)
+        filed = *node->value == number;
+    if (!filed) {
+        int32_t value = number;
+        linked_list_append(list, &value, true);
+    }
+    if (slot == ring_position) {
+        todays_offers.add(offer);
+        // An offer rescheduled while it is processed leaves its own entry where it is:
+        // sorted back with the rest, it would put a waiting offer in the place the pass is
+        // about to step past.
+        const int32_t from = processing_offer >= 0 ? processing_offer + 1 : std::max(next_todays_offer, 0);
+        sort_todays_offers(from);
+    }
+}
+
+void TRANSFER_MANAGER::schedule_offer_in_days(TRANSFER_OFFER *offer, int32_t days, int32_t minutes)
+{
+    const DATABASE *database = get_database();
+    if (!database)
+        return;
+    QV_DATE due = database->get_current_date().add_days(static_cast<int8_t>(days));
+    due.add_minutes(minutes);
+    schedule_offer(offer, due);
+}
+
+void TRANSFER_MANAGER::sort_todays_offers(int32_t from)
+{
+    const int32_t count = todays_offers.get_count();
+    if (from < 0 || count - from < 2)
+        return;
+    std::vector<TRANSFER_OFFER *> stretch;
+    stretch.reserve(static_cast<size_t>(count - from));
+    for (int32_t i = from; i < count; ++i)
+        stretch.push_back(todays_offers.get(i));
+    std::stable_sort(stretch.begin(), stretch.end(), comes_before);
+    for (int32_t i = from; i < count; ++i)
+        *todays_offers.get_element_address(i) = stretch[static_cast<size_t>(i - from)];
+}
+
+void TRANSFER_MANAGER::start_new_day(const QV_SHORT_DATE &today)
+{
+    // An offer due in the day's last quarter-hour has no later tick that day: it goes on
+    // to the new day rather than wait sixty days for its slot to come round.
+    std::vector<TRANSFER_OFFER *> left_over;
+    for (int32_t i = std::max(next_todays_offer, 0); i < todays_offers.get_count(); ++i) {
+        TRANSFER_OFFER *offer = todays_offers.get(i);
+        const QV_DATE &due = offer ? offer->get_due_date() : QV_DATE();
+        const bool undated = due.get_year() == removal_year && due.get_day_of_year() == 0;
+        if (offer && !undated && due.is_before(today) &&
+            std::find(left_over.begin(), left_over.end(), offer) == left_over.end())
+            left_over.push_back(offer);
+    }
+    ring_position = static_cast<uint8_t>((ring_position + 1) % ring_size);
+    last_day = today;
+    todays_offers.clear(false, true);
+    // The slot's numbers stay where they are: the slot comes round again in sixty days.
+    for (const OFFER_RING_SLOT::NODE *node = pending_offer_ring[ring_position].first; node; node = node->next)
+        if (TRANSFER_OFFER *offer = get_transfer_offer(*node->value))
+            todays_offers.add(offer);
+    for (TRANSFER_OFFER *offer : left_over) {
+        bool collected = false;
+        for (int32_t i = 0; i < todays_offers.get_count() && !collected; ++i)
+            collected = todays_offers.get(i) == offer;
+        if (!collected)
+            todays_offers.add(offer);
+    }
+    sort_todays_offers(0);
+    next_todays_offer = 0;
+}
+
+void TRANSFER_MANAGER::process_due_offers(const QV_DATE &now)
+{
+    if (next_todays_offer < 0)
+        next_todays_offer = 0;
+    const TRANSFER_OFFER *last = nullptr;
+    while (next_todays_offer < todays_offers.get_count()) {
+        TRANSFER_OFFER *offer = todays_offers.get(next_todays_offer);
+        const bool undated = offer && offer->get_due_date().get_year() == removal_year &&
+                             offer->get_due_date().get_day_of_year() == 0;
+        if (offer && offer != last && !undated) {
+            // The list is in due order, so the first offer not yet due ends the pass; the
+            // next tick looks at it again.
+            if (!is_due(offer->get_due_date(), now))
+                return;
+            processing_offer = next_todays_offer;
+            process_due_offer(offer);
+            processing_offer = -1;
+            // The saved form of today's offers relies on the first entry being emptied
+            // after each offer processed, whichever entry that was.
+            if (todays_offers.get_count() > 0)
+                *todays_offers.get_element_address(0) = nullptr;
+            last = offer;
+        }
+        ++next_todays_offer;
+    }
+}
+
+// ---- the clock
+
+void TRANSFER_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    DATABASE *database = get_database();
+    if (!database || !message)
+        return;
+    if (kind == process_events::person_removed) {
+        PERSON *person = nullptr;
+        if (database->read_person_reference(person, *message) && person)
+            remove_person_from_market(person);
+        return;
+    }
+    if (kind != process_events::clock_tick)
+        return;
+    int16_t time_code = 0;
+    if (!message->read_short(time_code))
+        return;
+    random_fresh = false;
+    const QV_DATE now = database->get_current_date();
+
+    if (time_code == 0 && !same_day(now, last_day))
+        start_new_day(now);
+    process_due_offers(now);
+    process_work_permit_decisions(time_code, now);
+    if (time_code == 900) {
+        complete_future_transfers();
+        process_draft_days();
+        if (now.get_day_of_month() == 1)
+            pay_instalments();
+    } else if (current_drafts.get_count() > 0) {
+        finish_drafts();
+    }
+    if (time_code == 600)
+        process_deadlines(nullptr);
+    if (time_code == 0 && now.get_day_of_year() == 0)
+        close_transfer_year();
+}
+
+void TRANSFER_MANAGER::process_work_permit_decisions(int16_t time_code, const QV_DATE &now)
+{
+    int32_t marked = 0;
+    for (int32_t i = work_permit_decisions.get_count() - 1; i >= 0; --i) {
+        WORK_PERMIT_DECISION_DATE *decision =
+            i < work_permit_decisions.get_count() ? work_permit_decisions.get(i) : nullptr;
+        if (!decision)
+            continue;
+        const QV_SHORT_DATE day(decision->day, decision->year);
+        const bool due = decision->time_code == time_code && same_day(day, now);
+        // A decision whose moment went by without its tick would wait for ever, its offer
+        // with it: it is taken now.
+        const bool missed = !due && (day.is_before(now) || (same_day(day, now) && decision->time_code < time_code));
+        if (!due && !missed)
+            continue;
+        if (missed)
+            report_error(true,
+                         "TRANSFER_MANAGER::receive_process_event() - A work permit decision is taken after its "
+                         "time has passed.",
+                         0);
+        decide_work_permit(decision);
+        decision->year = removal_year;
+        ++marked;
+    }
+    for (; marked > 0; --marked) {
+        int32_t i = work_permit_decisions.get_count() - 1;
+        while (i >= 0 && (!work_permit_decisions.get(i) || work_permit_decisions.get(i)->year != removal_year))
+            --i;
+        if (i < 0)
+            break;
+        work_permit_decisions.remove(i, true, true);
+    }
+}
+
+void TRANSFER_MANAGER::pay_instalments()
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    LINKED_LIST_NODE<PENDING_INSTALLMENT> *node = instalments.first;
+    while (node) {
+        LINKED_LIST_NODE<PENDING_INSTALLMENT> *next = node->next;
+        PENDING_INSTALLMENT &entry = *node->value;
+        PERSON *person = entry.person_index == -1 || !persons
+                             ? nullptr
+                             : dynamic_cast<PERSON *>(persons->get_record(entry.person_index));
+        pay_transfer_money(entry.amount, entry.payer, entry.payee, person, instalment_payment, nullptr,
+                           entry.months_left == 1, false);
+        // Counted as a signed number, so an entry that came with no months left is paid
+        // once and goes rather than running on for 255 more.
+        const int32_t left = int32_t(entry.months_left) - 1;
+        entry.months_left = static_cast<uint8_t>(std::max(left, 0));
+        if (left < 1)
+            linked_list_remove(instalments, entry);
+        node = next;
+    }
+}
+
+void TRANSFER_MANAGER::finish_drafts()
+{
+    for (int32_t i = 0; i < current_drafts.get_count(); ++i)
+        finish_draft(current_drafts.get(i));
+    current_drafts.clear(true, true);
+}
+
+// ---- persons leaving the world
+
+void TRANSFER_MANAGER::remove_person_from_market(PERSON *person)
+{
+    if (person->get_flags() & person_flags::held_by_transfer_manager) {
+        remove_person(person);
+        person->set_flags(person->get_flags() & ~person_flags::held_by_transfer_manager);
+    }
+    // His decisions would be taken later on a person no longer in the world.
+    for (int32_t i = work_permit_decisions.get_count() - 1; i >= 0; --i) {
+        const WORK_PERMIT_DECISION_DATE *decision = work_permit_decisions.get(i);
+        if (decision && decision->person == person)
+            work_permit_decisions.remove(i, true, true);
+    }
+}
+
+bool TRANSFER_MANAGER::add_person(PERSON *person)
+{
+    if (!person || holds_person(person))
+        return false;
+    work_permits.insert(person, position_of(work_permits, person));
+    person->set_flags(person->get_flags() | person_flags::held_by_transfer_manager);
+    return true;
+}
+
+void TRANSFER_MANAGER::remove_person(PERSON *person)
+{
+    if (!holds_person(person))
+        return;
+    work_permits.remove(position_of(work_permits, person), false, true);
+    person->set_flags(person->get_flags() & ~person_flags::held_by_transfer_manager);
+}
+
+bool TRANSFER_MANAGER::holds_person(const PERSON *person) const
+{
+    const int32_t at = position_of(work_permits, person);
+    return person && at < work_permits.get_count() && work_permits.get(at) == person;
+}
+
+// ---- answers the rest of the market gives
+
+void TRANSFER_MANAGER::send_offer_rejected_news(TRANSFER_OFFER *offer, uint8_t reason, bool with_news)
+{
+    if (!offer)
+        return;
+    offer->set_state(offer_states::withdrawn);
+    schedule_offer_in_days(offer, 10, 0);
+}
+
+bool TRANSFER_MANAGER::get_minimum_fee(const PERSON *person, const TEAM_BASE *buying_team, uint8_t &source,
+                                       int32_t &amount) const
+{
+    source = 255;
+    amount = -1;
+    return false;
+}
+
+// ---- work permits and rules
+
+const TRANSFER_RULES *TRANSFER_MANAGER::get_rules_for(const TEAM_BASE *side) const
+{
+    const NATION *nation = side ? side->get_nation() : nullptr;
+    const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;
+    const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+    const TRANSFER_RULES *rules = settings ? settings->get_transfer_rules() : nullptr;
+    return rules ? rules : default_rules;
+}
+
+bool TRANSFER_MANAGER::needs_work_permit(const PERSON *person, const TEAM_BASE *side) const
+{
+    const TRANSFER_RULES *rules = get_rules_for(side);
+    return rules && rules->needs_work_permit(person);
+}
+
+bool TRANSFER_MANAGER::would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const
+{
+    const TRANSFER_RULES *rules = get_rules_for(side);
+    return rules && rules->check_work_permit(person, nullptr, static_cast<uint8_t>(mode));
+}
+
+WORK_PERMIT_TERMS TRANSFER_MANAGER::get_work_permit_terms(const PERSON *person, const TEAM_BASE *side,
+                                                          int32_t mode) const
+{
+    WORK_PERMIT_TERMS terms;
+    // A rule that measures the contract offered makes the permit depend on the wage.
+    const TRANSFER_RULES *rules = get_rules_for(side);
+    const WORK_PERMIT_RULES *rule = rules ? rules->find_work_permit_rule(static_cast<uint8_t>(mode)) : nullptr;
+    terms.wage_dependent = rule && rule->measure == 1 ? 1 : 0;
+    return terms;
+}
+
+TRANSFER_MANAGER *get_transfer_manager()
+{
+    return dynamic_cast<TRANSFER_MANAGER *>(PROCESS_TABLE::find_process(process_ids::transfer_manager));
+}
+
+bool TRANSFER_MANAGER::release_player(PERSON *player, CLUB *club, uint8_t flag)
+{
+    if (!player || !club)
+        return false;
+    TEAM_BASE *own = player->get_club_team();
+    if (own && own->get_owner() == club)
+        club->remove_person(player, player->get_club_job(), own, true);
+    for (int32_t i = 0; i < club->get_team_count(); ++i) {
+        auto *side = dynamic_cast<TEAM *>(club->get_team(i));
+        if (!side)
+            continue;
+        auto &players = side->get_players();
+        for (int32_t j = players.get_count() - 1; j >= 0; --j)
+            if (static_cast<PERSON *>(players.get(j).get()) == player)
+                players.remove(j, false, true);
+    }
+    if (CONTRACT *contract = player->get_contract_with(club->get_team(0)))
+        player->remove_contract(contract);
+    return true;
+}

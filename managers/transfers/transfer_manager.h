@@ -1,0 +1,177 @@
+// Process 15, the transfer market: every registered offer by its number, the ring of sixty
+// day slots that wakes offers on the day they fall due, the money and decisions waiting for
+// their dates, and the work-permit questions other code asks of it.
+#pragma once
+
+#include "foundation/array.h"
+#include "foundation/del_array.h"
+#include "foundation/linked_list.h"
+#include "foundation/qv_date.h"
+#include "foundation/random.h"
+#include "kernel/process.h"
+#include "managers/transfers/current_transfer_draft.h"
+#include "managers/transfers/past_transfer.h"
+#include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_records.h"
+
+#include <cstdint>
+
+class CLUB;
+class PERSON;
+class TEAM_BASE;
+class TRANSFER_RULES;
+
+// The terms on which a permit would be granted.
+struct WORK_PERMIT_TERMS
+{
+    // 1 when the permit depends on the weekly wage offered.
+    uint8_t wage_dependent = 0;
+};
+
+class TRANSFER_MANAGER : public PROCESS
+{
+public:
+    using OFFER_TABLE = DEL_STEP_ARRAY<TRANSFER_OFFER *, int32_t, 50>;
+    using OFFER_RING_SLOT = LINKED_LIST<int32_t>;
+
+    // The number of day slots in the ring: a day up to 59 days ahead has a slot of its own.
+    static constexpr int32_t ring_size = 60;
+    // The payment kind of a monthly instalment.
+    static constexpr uint8_t instalment_payment = 2;
+
+    TRANSFER_MANAGER();
+    ~TRANSFER_MANAGER() override;
+
+    // Takes the game date and makes the market's own transfer rules.
+    void setup() override;
+    // Drops the market's own rules, then the game's transfer data.
+    void clear() override;
+    int32_t tick() override { return tick_results::go_on; }
+    // The clock's ticks (the due offers, decisions and the daily, monthly and yearly work)
+    // and the removal of a person from the world.
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
+
+    // Empties everything a game put in the market; the market's own rules stay.
+    void clear_transfer_data();
+    // Gives the offer its due date and files its number in the ring slot that is current on
+    // that day (slot 0 for a day further back than the ring reaches). A registered offer
+    // due in today's slot joins today's offers at once.
+    void schedule_offer(TRANSFER_OFFER *offer, const QV_DATE &due);
+    // The same, due so many days (a signed byte) and minutes from now.
+    void schedule_offer_in_days(TRANSFER_OFFER *offer, int32_t days, int32_t minutes);
+
+    // The offer of the number, or none when the number is negative or not below the
+    // table's size.
+    TRANSFER_OFFER *get_transfer_offer(int32_t number) const;
+
+    // What the clock hands on. The offer's own processing, the decision on a permit, the
+    // day's completions and drafts, the money between clubs, the deadline news and the
+    // year's close each belong to their part of the market; until it is there each does
+    // nothing.
+    virtual void process_due_offer(TRANSFER_OFFER *offer) {}
+    virtual void decide_work_permit(WORK_PERMIT_DECISION_DATE *decision) {}
+    virtual int32_t complete_future_transfers() { return 0; }
+    virtual void process_draft_days() {}
+    virtual void pay_transfer_money(int32_t amount, CLUB *payer, CLUB *payee, PERSON *person, uint8_t kind,
+                                    TRANSFER_OFFER *offer, bool last, bool no_money)
+    {
+    }
+    virtual void finish_draft(CURRENT_TRANSFER_DRAFT *draft) {}
+    virtual void process_deadlines(const QV_SHORT_DATE *date) {}
+    virtual void close_transfer_year() {}
+    // The buying side gives up the offer: it closes as withdrawn and is looked at again in
+    // ten days. The news of it, with the reason, and the setting aside of its contract
+    // offers come with the answers to offers.
+    virtual void send_offer_rejected_news(TRANSFER_OFFER *offer, uint8_t reason, bool with_news);
+    // The lowest fee that binds the holding club for the person and the buying team, with
+    // where it comes from; false when none does (amount -1, source 255).
+    virtual bool get_minimum_fee(const PERSON *person, const TEAM_BASE *buying_team, uint8_t &source,
+                                 int32_t &amount) const;
+
+    // Whether the person needs a work permit to play for the side under the rules of the
+    // side's nation.
+    virtual bool needs_work_permit(const PERSON *person, const TEAM_BASE *side) const;
+    // Whether he would be granted one for the side under the rule of the key (0 or 3).
+    virtual bool would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const;
+    virtual WORK_PERMIT_TERMS get_work_permit_terms(const PERSON *person, const TEAM_BASE *side,
+                                                    int32_t mode) const;
+
+    // The rules of the side's nation's rule group, else the market's own; none before the
+    // market is set up.
+    const TRANSFER_RULES *get_rules_for(const TEAM_BASE *side) const;
+    const TRANSFER_RULES *get_default_rules() const { return default_rules; }
+
+    // The persons holding a work permit, kept in order for bisection; each carries the
+    // person flag 0x04 while he is held. False when he is already held.
+    bool add_person(PERSON *person);
+    void remove_person(PERSON *person);
+    bool holds_person(const PERSON *person) const;
+
+    // The club lets the player go: his contract with it ends and he leaves its sides. The
+    // flag is 0 for a release with nothing paid. False without a player or club.
+    virtual bool release_player(PERSON *player, CLUB *club, uint8_t flag);
+    // Every open transfer offer for the player is withdrawn; the market holds none yet.
+    virtual void withdraw_offers_for_player(PERSON *player) {}
+
+    // The market's state, which the parts of the market read and change directly.
+    OFFER_TABLE &get_offers() { return offers; }
+    OFFER_TABLE &get_negotiation_offers() { return negotiation_offers; }
+    DEL_STEP_ARRAY<FUTURE_TRANSFER *, int32_t, 50> &get_future_transfers() { return future_transfers; }
+    DEL_STEP_ARRAY<TRANSFER_DEADLINE_DAY *, int16_t, 50> &get_deadline_days() { return deadline_days; }
+    LINKED_LIST<PENDING_INSTALLMENT> &get_instalments() { return instalments; }
+    DEL_STEP_ARRAY<WORK_PERMIT_DECISION_DATE *, int16_t, 30> &get_work_permit_decisions()
+    {
+        return work_permit_decisions;
+    }
+    DEL_ARRAY<CURRENT_TRANSFER_DRAFT *, int8_t> &get_current_drafts() { return current_drafts; }
+    const OFFER_RING_SLOT &get_ring_slot(int32_t slot) const { return pending_offer_ring[slot]; }
+    uint8_t get_ring_position() const { return ring_position; }
+    void set_ring_position(uint8_t value) { ring_position = static_cast<uint8_t>(value % ring_size); }
+    const QV_SHORT_DATE &get_last_day() const { return last_day; }
+    void set_last_day(const QV_SHORT_DATE &value) { last_day = value; }
+    const STEP_ARRAY<TRANSFER_OFFER *, int32_t, 100> &get_todays_offers() const { return todays_offers; }
+    int32_t get_next_todays_offer() const { return next_todays_offer; }
+    int32_t get_next_offer_serial() const { return next_offer_serial; }
+    // The market's generator, made afresh from the game's seed on the first draw of each
+    // tick, so that a loaded game draws what the unbroken game draws.
+    RANDOM &get_random();
+
+private:
+    void start_new_day(const QV_SHORT_DATE &today);
+    void process_due_offers(const QV_DATE &now);
+    void process_work_permit_decisions(int16_t time_code, const QV_DATE &now);
+    void pay_instalments();
+    void finish_drafts();
+    void remove_person_from_market(PERSON *person);
+    // Sorts today's offers from the entry given to the last by the due order.
+    void sort_todays_offers(int32_t from);
+
+    OFFER_TABLE offers;
+    OFFER_TABLE negotiation_offers;
+    DEL_STEP_ARRAY<PAST_TRANSFER *, int32_t, 50> past_transfers;
+    DEL_STEP_ARRAY<FUTURE_TRANSFER *, int32_t, 50> future_transfers;
+    uint8_t future_transfers_unsorted = 0;
+    DEL_STEP_ARRAY<TRANSFER_DEADLINE_DAY *, int16_t, 50> deadline_days;
+    LINKED_LIST<PENDING_INSTALLMENT> instalments;
+    int32_t next_offer_serial = 1;
+    OFFER_RING_SLOT pending_offer_ring[ring_size];
+    uint8_t ring_position = 0;
+    QV_SHORT_DATE last_day;
+    // Points into offers; emptied at each new day.
+    STEP_ARRAY<TRANSFER_OFFER *, int32_t, 100> todays_offers;
+    int32_t next_todays_offer = 0;
+    // The entry of today's offers being processed, -1 between offers.
+    int32_t processing_offer = -1;
+    TRANSFER_RULES *default_rules = nullptr;
+    DEL_STEP_ARRAY<WORK_PERMIT_DECISION_DATE *, int16_t, 30> work_permit_decisions;
+    DEL_ARRAY<CURRENT_TRANSFER_DRAFT *, int8_t> current_drafts;
+    // Stands for the work permits: the persons who hold one, in address order.
+    STEP_ARRAY<PERSON *, int32_t, 30> work_permits;
+    DEL_STEP_ARRAY<CLIENT_PAST_TRANSFERS *, int16_t, 50> history_queries;
+    RANDOM random;
+    // Whether random has been made afresh on this tick.
+    bool random_fresh = false;
+};
+
+// The transfer manager, or none while it does not exist.
+TRANSFER_MANAGER *get_transfer_manager();

@@ -1,0 +1,60 @@
+// The eight kinds of offer beside the plain approach. Each is made by the factory from its
+// stored kind byte and answers its kind; their own terms come with the full transfer, the
+// loan, trial and first-option offers and the co-ownership, enquiry, draft and league swap
+// offers.
+#pragma once
+
+#include "managers/transfers/transfer_offer.h"
+
+class FULL_TRANSFER_OFFER : public TRANSFER_OFFER
+{
+public:
+    uint8_t get_kind() const override { return offer_kinds::full_transfer; }
+};
+
+// A loan, a trial and a draft pick carry their own contract offer, which goes to the
+// person as soon as the offer is accepted.
+class LOAN_OFFER : public TRANSFER_OFFER
+{
+public:
+    bool completes_without_contract() const override { return true; }
+    uint8_t get_kind() const override { return offer_kinds::loan; }
+};
+
+class TRIAL_OFFER : public TRANSFER_OFFER
+{
+public:
+    bool completes_without_contract() const override { return true; }
+    uint8_t get_kind() const override { return offer_kinds::trial; }
+};
+
+class FIRST_OPTION_OFFER : public TRANSFER_OFFER
+{
+public:
+    uint8_t get_kind() const override { return offer_kinds::first_option; }
+};
+
+class COOWN_OFFER : public TRANSFER_OFFER
+{
+public:
+    uint8_t get_kind() const override { return offer_kinds::coown; }
+};
+
+class ENQUIRY_OFFER : public TRANSFER_OFFER
+{
+public:
+    uint8_t get_kind() const override { return offer_kinds::enquiry; }
+};
+
+class DRAFT_OFFER : public TRANSFER_OFFER
+{
+public:
+    bool completes_without_contract() const override { return true; }
+    uint8_t get_kind() const override { return offer_kinds::draft; }
+};
+
+class LEAGUE_SWAP_OFFER : public TRANSFER_OFFER
+{
+public:
+    uint8_t get_kind() const override { return offer_kinds::league_swap; }
+};

@@ -1,0 +1,23 @@
+// The 39 fonts every text is drawn in, one per font file, each loaded from the folder
+// "fonts" of the shared data folder the first time it is asked for.
+#pragma once
+
+#include <cstdint>
+
+class OUTLINE_FONT;
+
+class FONT_TABLE
+{
+public:
+    static constexpr int32_t font_count = 39;
+
+    // The font of an index 0-38, loaded on its first request (a font that failed to load
+    // then measures 0 for the rest of the run); null for any other index.
+    static OUTLINE_FONT *get_font(int32_t index);
+    // The file name of an index's font; null outside 0-38.
+    static const char *get_file_name(int32_t index);
+
+    // Tests put a font of their own at an index (it stays theirs); null puts the table's
+    // own back.
+    static void set_font(int32_t index, OUTLINE_FONT *font);
+};

@@ -1,0 +1,312 @@
+// The division check fed rolls that went wrong, one way each: it must name what went
+// wrong, so that a fault in a league's fates or in the moves cannot pass it.
+#include "tools/headless/division_places.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/league_settings.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
+#include "competitions/parent_comp.h"
+#include "competitions/rule_group.h"
+#include "competitions/team_division_change.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <algorithm>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A division (or a regional group of one) whose moves at the season's end the test sets.
+template <class BASE> class MOVING : public BASE
+{
+public:
+    using BASE::BASE;
+    void create_first_stages(bool start) override {}
+    int16_t list_moves(ARRAY<TEAM_DIVISION_CHANGE *, int16_t> &list) override
+    {
+        for (const auto &[team, to] : moves) {
+            auto *change = new TEAM_DIVISION_CHANGE;
+            change->team = team;
+            change->from = this;
+            change->to = to;
+            change->promoted = to->get_league_level() < this->get_league_level();
+            list.add(change);
+        }
+        return static_cast<int16_t>(moves.size());
+    }
+
+    std::vector<std::pair<TEAM *, COMP *>> moves;
+};
+
+using DIVISION = MOVING<ACTUAL_COMP>;
+using GROUP = MOVING<CHILD_COMP>;
+
+// An association of the division tables, its leagues in their 2003 season. A league's
+// table holds its clubs in order, three points apart unless a test makes two level, and
+// each club's reputation falls with its place.
+struct ASSOCIATION
+{
+    explicit ASSOCIATION(const char *code) : nation(new NATION)
+    {
+        nation->three_letter_code = RAW_STRING(code);
+        nation->set_unique_id(1);
+        database.get_table(table_ids::nations)->add_record(nation);
+    }
+    // Competitions are filed in the order of their unique ids, which their look-ups need.
+    template <class T> T *file(T *comp, int8_t level)
+    {
+        comp->set_nation(nation);
+        if constexpr (std::is_base_of_v<ACTUAL_COMP, T>) {
+            comp->set_league_level(level);
+            comp->set_season_year_value(2003);
+        } else {
+            comp->set_level(static_cast<uint8_t>(level));
+        }
+        database.get_table(table_ids::competitions)->add_record(comp);
+        return comp;
+    }
+    COMP *record(int32_t id, int8_t level)
+    {
+        auto *comp = new COMP;
+        comp->set_unique_id(id);
+        return file(comp, level);
+    }
+
+    // A played league of that many clubs; listed, the association runs it itself, not
+    // through a parent.
+    template <class T> T *play(T *division, int32_t clubs, bool tie_play_offs = false, bool listed = true)
+    {
+        if (listed)
+            group.get_comps().add(division);
+        ARRAY<TEAM *, int16_t> teams;
+        for (int32_t i = 0; i < clubs; ++i)
+            teams.add(club(division, static_cast<int16_t>(5000 - 10 * i)));
+        auto *table = new LEAGUE_STAGE(0, teams, nullptr);
+        EXPECT_TRUE(division->add_stage(table, true));
+        auto *settings = new LEAGUE_SETTINGS;
+        settings->fixtures_at_setup = 0;
+        settings->team_count = static_cast<int8_t>(clubs);
+        if (tie_play_offs)
+            settings->set_playoff_config(new PLAYOFF_CONFIG);
+        table->set_table_settings(settings);
+        for (int32_t r = 0; r < clubs; ++r)
+            table->get_row(r)->overall.points = static_cast<int16_t>(3 * (clubs - r));
+        return division;
+    }
+    DIVISION *league(int32_t id, uint8_t type, int8_t level, int32_t clubs, bool tie_play_offs = false)
+    {
+        return play(file(new DIVISION(id, type, level), level), clubs, tie_play_offs);
+    }
+
+    TEAM *club(COMP *division, int16_t reputation)
+    {
+        auto *owner = new CLUB;
+        owner->set_nation(nation);
+        database.get_table(table_ids::clubs)->add_record(owner);
+        auto *team = new TEAM(TEAM_BASE::first_team, owner, 1);
+        team->set_unique_id(next_team_id++);
+        team->set_reputation(reputation);
+        team->set_division(division);
+        database.get_table(table_ids::teams)->add_record(team);
+        owner->get_teams().add(team);
+        return team;
+    }
+
+    // The club on a place (from 1) of the division's table.
+    static TEAM *at(const ACTUAL_COMP *division, int32_t place)
+    {
+        auto *table = dynamic_cast<LEAGUE_STAGE *>(division->get_stage(0));
+        return dynamic_cast<TEAM *>(table->get_row(place - 1)->team);
+    }
+    // The club on the place takes as many points as the one above it.
+    static void level_with_the_one_above(const ACTUAL_COMP *division, int32_t place)
+    {
+        auto *table = dynamic_cast<LEAGUE_STAGE *>(division->get_stage(0));
+        table->get_row(place - 1)->overall.points = table->get_row(place - 2)->overall.points;
+    }
+
+    // Takes the season's tables and moves, lets the roll move the clubs, and answers the
+    // failed checks.
+    std::vector<std::string> check(const std::vector<std::pair<TEAM *, COMP *>> &rolled)
+    {
+        ROLL_SNAPSHOT before;
+        EXPECT_TRUE(before.take(nation->three_letter_code.get_text(), &group));
+        for (const auto &[team, division] : rolled)
+            team->set_division(division);
+        return before.check_after(nation->three_letter_code.get_text(), &group);
+    }
+
+    DATABASE database;
+    NATION *nation;
+    RULE_GROUP group{rule_group_kinds::nation, nation, nullptr};
+    int32_t next_team_id = 1000;
+};
+
+std::string id(const TEAM *team)
+{
+    return std::to_string(team->get_unique_id());
+}
+
+// The failures in an order of their own: the check walks its clubs in no fixed order.
+std::vector<std::string> sorted(std::vector<std::string> lines)
+{
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// Ireland: the premier division (10 clubs) sends its last down and its ninth into a
+// play-off against the first division's second to fourth; the first division (12) sends
+// its champion up.
+struct IRELAND : ASSOCIATION
+{
+    IRELAND(bool tie_play_offs = false) : ASSOCIATION("IRL")
+    {
+        premier = league(129372, comp_types::top_league, 0, 10);
+        first = league(129373, comp_types::lower_league, 1, 12, tie_play_offs);
+    }
+    // The moves and the roll of a season whose play-off the premier division's ninth won.
+    std::vector<std::pair<TEAM *, COMP *>> as_the_tables_say()
+    {
+        premier->moves = {{at(premier, 10), first}};
+        first->moves = {{at(first, 1), premier}};
+        return {{at(premier, 10), first}, {at(first, 1), premier}};
+    }
+
+    DIVISION *premier;
+    DIVISION *first;
+};
+
+} // namespace
+
+TEST(DivisionCheck, EachWayARollCanGoWrongIsNamed)
+{
+    {
+        IRELAND ireland;
+        EXPECT_EQ(ireland.check(ireland.as_the_tables_say()), std::vector<std::string>{});
+    }
+    {
+        // The first division's second, level on points with its champion but behind it,
+        // goes up instead: no play-off settles their tie.
+        IRELAND ireland;
+        TEAM *champion = ireland.at(ireland.first, 1);
+        TEAM *second = ireland.at(ireland.first, 2);
+        ireland.level_with_the_one_above(ireland.first, 2);
+        ireland.premier->moves = {{ireland.at(ireland.premier, 10), ireland.first}};
+        ireland.first->moves = {{second, ireland.premier}};
+        const std::vector<std::string> expected = {
+            "129373 place 1 (team " + id(champion) + ") now in 129373, not promoted",
+            "129373 sent 1 up by play-off against 129372, which sent 0 down"};
+        EXPECT_EQ(ireland.check({{ireland.at(ireland.premier, 10), ireland.first}, {second, ireland.premier}}),
+                  expected);
+    }
+    {
+        // Where a play-off settles such a tie, the club that went up won it.
+        IRELAND ireland(true);
+        TEAM *second = ireland.at(ireland.first, 2);
+        ireland.level_with_the_one_above(ireland.first, 2);
+        ireland.premier->moves = {{ireland.at(ireland.premier, 10), ireland.first}};
+        ireland.first->moves = {{second, ireland.premier}};
+        EXPECT_EQ(ireland.check({{ireland.at(ireland.premier, 10), ireland.first}, {second, ireland.premier}}),
+                  std::vector<std::string>{});
+    }
+    {
+        // The play-off's clubs changed places, but the moves never said so.
+        IRELAND ireland;
+        std::vector<std::pair<TEAM *, COMP *>> rolled = ireland.as_the_tables_say();
+        TEAM *ninth = ireland.at(ireland.premier, 9);
+        TEAM *third = ireland.at(ireland.first, 3);
+        rolled.emplace_back(ninth, ireland.first);
+        rolled.emplace_back(third, ireland.premier);
+        const std::vector<std::string> expected = {
+            "team " + id(ninth) + " moved undecided from 129372 to 129373",
+            "team " + id(third) + " moved undecided from 129373 to 129372"};
+        EXPECT_EQ(sorted(ireland.check(rolled)), sorted(expected));
+    }
+    {
+        // The first division's third won its play-off, yet the premier division's ninth
+        // stayed up.
+        IRELAND ireland;
+        std::vector<std::pair<TEAM *, COMP *>> rolled = ireland.as_the_tables_say();
+        TEAM *third = ireland.at(ireland.first, 3);
+        ireland.first->moves.emplace_back(third, ireland.premier);
+        rolled.emplace_back(third, ireland.premier);
+        const std::vector<std::string> expected = {
+            "129372 holds 11 clubs in 2004, not 10", "129373 holds 11 clubs in 2004, not 12",
+            "129373 sent 1 up by play-off against 129372, which sent 0 down"};
+        EXPECT_EQ(ireland.check(rolled), expected);
+    }
+    {
+        // Wales: the National League's last two go down into a division the game does not
+        // play, whose best-reputed two take their places. The second best was passed over.
+        ASSOCIATION wales("WAL");
+        DIVISION *national = wales.league(130672, comp_types::top_league, 0, 18);
+        DIVISION *below = wales.file(new DIVISION(130673, comp_types::lower_league, 1), 1);
+        below->set_start_day(ACTUAL_COMP::switched_off);
+        wales.group.get_comps().add(below);
+        TEAM *best = wales.club(below, 900);
+        TEAM *passed_over = wales.club(below, 800);
+        TEAM *third = wales.club(below, 700);
+        wales.club(below, 600);
+        national->moves = {{wales.at(national, 17), below}, {wales.at(national, 18), below}};
+        const std::vector<std::pair<TEAM *, COMP *>> relegated = {{wales.at(national, 17), below},
+                                                                  {wales.at(national, 18), below}};
+        std::vector<std::pair<TEAM *, COMP *>> rolled = relegated;
+        rolled.emplace_back(best, national);
+        rolled.emplace_back(third, national);
+        const std::vector<std::string> expected = {"team " + id(passed_over) +
+                                                   " of 130673 (reputation 800) was passed over for 130672 "
+                                                   "(lowest taken 700)"};
+        EXPECT_EQ(wales.check(rolled), expected);
+    }
+}
+
+TEST(DivisionCheck, BelgiumsThirdDivisionGroupsHoldFifteenToSeventeenClubs)
+{
+    // Each group relegates every club below its fourteenth and sends its champion up; the
+    // fourth division, not played, fills the groups again.
+    const struct
+    {
+        int32_t clubs[2];
+        int32_t refilled[2];
+        std::vector<std::string> failures;
+    } cases[] = {
+        {{16, 15}, {16, 15}, {}},
+        {{15, 17}, {17, 15}, {}},
+        {{16, 16}, {15, 15}, {"8154824 holds 30 clubs in 2004, not 31 to 32"}},
+        {{16, 15}, {18, 14},
+         {"3 holds 18 clubs in 2004, not 15 to 17", "4 holds 14 clubs in 2004, not 15 to 17"}},
+    };
+    for (const auto &c : cases) {
+        ASSOCIATION belgium("BEL");
+        COMP *second = belgium.record(2, 1);
+        GROUP *groups[2] = {belgium.file(new GROUP(3, comp_types::lower_league), 2),
+                            belgium.file(new GROUP(4, comp_types::lower_league), 2)};
+        COMP *fourth = belgium.record(146961, 3);
+        auto *third = belgium.file(new PARENT_COMP(8154824, comp_types::lower_league, 2), 2);
+        belgium.group.get_comps().add(third);
+        std::vector<std::pair<TEAM *, COMP *>> rolled;
+        for (int32_t g = 0; g < 2; ++g) {
+            GROUP *group = groups[g];
+            third->set_child(group, g);
+            belgium.play(group, c.clubs[g], false, false);
+            group->moves = {{ASSOCIATION::at(group, 1), second}};
+            for (int32_t place = 15; place <= c.clubs[g]; ++place)
+                group->moves.emplace_back(ASSOCIATION::at(group, place), fourth);
+            rolled.insert(rolled.end(), group->moves.begin(), group->moves.end());
+            const int32_t left = c.clubs[g] - static_cast<int32_t>(group->moves.size());
+            for (int32_t n = left; n < c.refilled[g]; ++n)
+                rolled.emplace_back(belgium.club(fourth, static_cast<int16_t>(900 - n)), group);
+        }
+        EXPECT_EQ(belgium.check(rolled), c.failures) << c.clubs[0] << " and " << c.clubs[1];
+    }
+}
