@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "nation_rules_world.h"
 #include "competitions/comp_records.h"
 #include "competitions/reserve_league_info.h"
 #include "competitions/cup_round.h"
@@ -37,88 +38,12 @@ namespace {
 
 // Switzerland, the stage names its competitions play and whichever of its competitions a
 // test makes, held by the world as the game holds them.
-class SwitzerlandRules : public testing::Test
+class SwitzerlandRules : public NATION_RULES_WORLD
 {
 protected:
-    void SetUp() override
-    {
-        database.emplace();
-        europe = new CONTINENT;
-        europe->set_unique_id(3);
-        database->get_table(table_ids::continents)->add_record(europe);
-        switzerland = new NATION;
-        switzerland->set_unique_id(swi_ids::nation);
-        switzerland->three_letter_code = RAW_STRING("SUI");
-        switzerland->set_continent(europe);
-        database->get_table(table_ids::nations)->add_record(switzerland);
-        for (const int32_t id : {9, 10, 11, 17, 18, 20, 108, 111})
-            database->get_table(table_ids::stage_names)->add_record(new STAGE_NAME(RAW_STRING("Round"), id));
-        set_today(day(1, 6, 2002));
-    }
+    void SetUp() override { switzerland = set_up_nation(swi_ids::nation, "SUI", {9, 10, 11, 17, 18, 20, 108, 111}); }
 
-    void TearDown() override
-    {
-        DYNLIB::release_registrations();
-        database.reset();
-    }
-
-    void set_today(const QV_SHORT_DATE &date)
-    {
-        QV_DATE now;
-        now.assign_short_date(date);
-        database->set_current_date(now);
-    }
-
-    void hold(COMP *comp)
-    {
-        comp->set_nation(switzerland);
-        DATABASE_TABLE *comps = database->get_table(table_ids::competitions);
-        comps->add_record(comp);
-        comps->sort(DATABASE_RECORD::compare_unique_ids, true);
-    }
-
-    void hold_plain(std::initializer_list<int32_t> ids)
-    {
-        for (const int32_t id : ids) {
-            auto *record = new COMP;
-            record->set_unique_id(id);
-            hold(record);
-        }
-    }
-
-    template <class T> T *make(uint16_t season = 2002)
-    {
-        auto *comp = new T;
-        comp->set_season_year_value(season);
-        hold(comp);
-        return comp;
-    }
-
-    COMP *comp(int32_t id) { return dynamic_cast<COMP *>(database->get_table(table_ids::competitions)->find_by_id(id)); }
-
-    std::vector<TEAM *> add_clubs(COMP *division, int32_t count, int16_t first_reputation = 100)
-    {
-        std::vector<TEAM *> teams;
-        for (int32_t i = 0; i < count; ++i) {
-            auto *club = new CLUB;
-            club->set_nation(switzerland);
-            database->get_table(table_ids::clubs)->add_record(club);
-            club->set_unique_id(++next_id);
-            auto *team = new TEAM(TEAM_BASE::first_team, club, 1);
-            team->set_unique_id(++next_id);
-            team->set_division(division);
-            team->set_reputation(static_cast<int16_t>(first_reputation + i));
-            database->get_table(table_ids::teams)->add_record(team);
-            club->get_teams().add(team);
-            teams.push_back(team);
-        }
-        return teams;
-    }
-
-    std::optional<DATABASE> database;
-    CONTINENT *europe = nullptr;
     NATION *switzerland = nullptr;
-    int32_t next_id = 10000;
 };
 
 template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
