@@ -264,6 +264,10 @@ TEST_F(SwitzerlandRules, SeasonTwoThousandTwoHasQualifyingLeaguesAndThreeRounds)
         const uint32_t first = day_value(dates.get(0)->date);
         if (s.index == 0) {
             EXPECT_EQ(first, day(6, 7, 2002).get_value()) << at();
+            // The last round by Sunday 8 December, or on a fixed day after Christmas.
+            const uint32_t last = day_value(dates.get(dates.get_count() - 1)->date);
+            EXPECT_GE(last, day(1, 12, 2002).get_value()) << at();
+            EXPECT_LE(last, day(28, 12, 2002).get_value()) << at();
             EXPECT_GE(dates.get_count(), 22) << at();
         } else {
             EXPECT_GE(first, day(22, 2, 2003).get_value()) << at();
