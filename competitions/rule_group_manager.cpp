@@ -43,8 +43,8 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &irl_rule_table,
     &pol_rule_table,
     &aut_rule_table,
-    &wal_rule_table,
     &sui_rule_table,
+    &wal_rule_table,
     nullptr,
 };
 // clang-format on
