@@ -19,6 +19,7 @@
 #include "rules/pol_rule_group.h"
 #include "rules/por_rule_group.h"
 #include "rules/sco_rule_group.h"
+#include "rules/swi_rule_group.h"
 #include "rules/wal_rule_group.h"
 
 namespace {
@@ -42,6 +43,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &irl_rule_table,
     &pol_rule_table,
     &aut_rule_table,
+    &sui_rule_table,
     &wal_rule_table,
     nullptr,
 };

@@ -53,6 +53,13 @@ constexpr DIVISION_MOVE as_decided(int32_t to, int16_t count, int16_t places, in
     return {to, count, places, 0, most, false, 0};
 }
 
+// Between `fewest` and `most` of the `places` go, as a play-off against clubs of the
+// division they would go to decides.
+constexpr DIVISION_MOVE between(int32_t to, int16_t places, int16_t fewest, int16_t most)
+{
+    return {to, 0, places, fewest, most, false, 0};
+}
+
 // Every club below the first `kept` goes down, and up to `most` of the `places` above them
 // as a play-off decides.
 constexpr DIVISION_MOVE beyond(int32_t to, int16_t kept, int16_t places, int16_t most)
@@ -156,6 +163,15 @@ const DIVISION_PLACES places[] = {
     // Greece: the play-offs after the tables move nobody.
     {"GRE", 129650, from_start, for_ever, 16, none, straight(129651, 2)},
     {"GRE", 129651, from_start, for_ever, 16, straight(129650, 2), straight(129652, 2)},
+    // Switzerland: in 2002 the qualifying leagues' tables decide. The top division's last
+    // four and the second division's first four play a round whose top two play in the top
+    // division next season, so two to four of the four go down and up to two come up; the
+    // second division sends nobody down and takes two from the level below to grow to 16.
+    // From 2003 one up and one down.
+    {"SUI", 137889, from_start, 2002, 12, none, between(137890, 4, 2, 4)},
+    {"SUI", 137889, 2003, for_ever, 10, none, straight(137890, 1)},
+    {"SUI", 137890, from_start, 2002, 12, as_decided(137889, 0, 4, 2), straight(137891, 0)},
+    {"SUI", 137890, 2003, for_ever, 16, straight(137889, 1), straight(137891, 1)},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold

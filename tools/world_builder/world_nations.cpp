@@ -301,7 +301,9 @@ const DIVISION_ROW aut[] = {{136543, 10, exactly}, {136544, 10, exactly}, {13654
 // divisions gives the cup sixteen sides and the second division its new clubs.
 const DIVISION_ROW pol[] = {{129558, 16, exactly}, {129559, 18, exactly}, {129560, 30, open}};
 const DIVISION_ROW gre[] = {{129650, 16, exactly}, {129651, 16, exactly}, {129652, 90, open}};
-const DIVISION_ROW sui[] = {{137889, 12, exactly}, {137890, 12, exactly}, {137891, 20, open}};
+// Twelve each in the first season a new game plays; the level below gives the cup 28 sides
+// that season and the second division the two clubs more it takes in the next.
+const DIVISION_ROW sui[] = {{137889, 12, exactly}, {137890, 12, exactly}, {137891, 30, open}};
 const DIVISION_ROW yug[] = {{132321, 18, exactly},  {5745011, 12, exactly}, {5745014, 12, exactly},
                             {5745017, 12, exactly}, {5745020, 12, exactly}, {5756180, 18, exactly},
                             {5756178, 18, exactly}, {5756176, 18, exactly}, {5756173, 18, exactly},
