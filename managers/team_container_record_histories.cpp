@@ -15,7 +15,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
 #include "managers/team_container_history.h"

@@ -14,7 +14,7 @@
 #include "database/persons/person.h"
 #include "database/persons/player.h"
 #include "foundation/error_reporter.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
 #include "managers/team_container_history.h"

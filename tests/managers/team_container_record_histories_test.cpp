@@ -9,7 +9,7 @@
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "database/persons/human_non_player.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "managers/team_container_history.h"
 
 #include "record_world.h"

@@ -4,7 +4,7 @@
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
 #include "database/persons/contract.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "managers/team_container_history.h"
 #include "managers/transfers/transfer_offer.h"
 #include "platform/dynlib.h"

@@ -10,7 +10,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/clubs/nation.h"
-#include "managers/history_file_desc.h"
+#include "managers/awards/history_file_desc.h"
 #include "managers/tcr_record_state.h"
 #include "managers/team_container_history.h"
 #include "managers/team_container_record_manager.h"
