@@ -156,6 +156,16 @@ const DIVISION_PLACES places[] = {
     // Greece: the play-offs after the tables move nobody.
     {"GRE", 129650, from_start, for_ever, 16, none, straight(129651, 2)},
     {"GRE", 129651, from_start, for_ever, 16, straight(129650, 2), straight(129652, 2)},
+    // Yugoslavia: the first division's 18 of 2002 relegate six, its 16 after relegate four,
+    // into the second level's parent, which shares them out among its regions at the
+    // season's end; each region sends its champion up and its last two down into the third
+    // level, which is not played.
+    {"YUG", 132321, from_start, 2002, 18, none, straight(132322, 6)},
+    {"YUG", 132321, 2003, for_ever, 16, none, straight(132322, 4)},
+    {"YUG", 5745011, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
+    {"YUG", 5745014, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
+    {"YUG", 5745017, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
+    {"YUG", 5745020, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold
