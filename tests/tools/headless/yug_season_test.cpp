@@ -121,6 +121,9 @@ TEST_F(YugoslaviaSeason, RegionalDivisionsAndTheFourStageCupPlayTwoSeasons)
     ASSERT_TRUE(driver.continue_days(days_until(day(15, 9, 2003)))) << driver.get_failure();
     expect_tables(2003, 16);
     EXPECT_EQ(teams_of(yug_ids::second_level).size(), 2u);
+    // The eight relegated from the regions stay in the third level itself: below the
+    // league depth it is never shared out.
+    EXPECT_EQ(teams_of(yug_ids::third_level).size(), 8u);
     expect_main_cup(2003, 8, 16);
 
     ASSERT_TRUE(driver.continue_days(days_until(day(12, 7, 2004)))) << driver.get_failure();
