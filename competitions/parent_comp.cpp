@@ -302,11 +302,24 @@ void PARENT_COMP::reallocate_teams()
         if (first)
             capacities[i] = static_cast<int16_t>(first->get_team_count() + child->get_team_count_change());
     }
-    allocate_teams(own, capacities.data(), nullptr);
+    ARRAY<TEAM *, int16_t> left_over;
+    allocate_teams(own, capacities.data(), nullptr, &left_over);
+    if (left_over.get_count() == 0)
+        return;
+    for (int32_t i = 0; i < left_over.get_count(); ++i)
+        left_over.get(i)->set_division(this);
+    RAW_STRING count;
+    count.assign_number(left_over.get_count());
+    RAW_STRING text("PARENT_COMP::reallocate_teams() - ");
+    text.append(get_long_name());
+    text.append_text(" has no room in its regions for ");
+    text.append(count);
+    text.append_text(" of its clubs; they stay in it until the next season's end.");
+    report_error_string(true, text, 0);
 }
 
 void PARENT_COMP::allocate_teams(ARRAY<TEAM *, int16_t> &teams, const int16_t *capacities,
-                                 ARRAY<CHILD_COMP *, int8_t> *given)
+                                 ARRAY<CHILD_COMP *, int8_t> *given, ARRAY<TEAM *, int16_t> *left_over)
 {
     const int32_t count = teams.get_count();
     if (count == 0)
@@ -400,6 +413,10 @@ void PARENT_COMP::allocate_teams(ARRAY<TEAM *, int16_t> &teams, const int16_t *c
         TEAM *team = teams.get(t);
         if (!team)
             continue;
+        if (placed[t] < 0 && left_over) {
+            left_over->add(team);
+            continue;
+        }
         team->set_division(placed[t] >= 0 ? kids[placed[t]] : nullptr);
         if (placed[t] >= 0)
             continue;

@@ -59,14 +59,18 @@ public:
     // The team plays in the parent or in a running child of it.
     bool is_own_team(const TEAM *team) const;
     // The season's end: the division's teams shared out anew over the children, each
-    // child taking its first stage's team count and its change.
+    // child taking its first stage's team count and its change. Teams no child has room
+    // for stay in the parent itself, with one warning naming it and their count, and are
+    // shared out again at the next season's end: no club leaves the leagues for want of
+    // a place.
     void reallocate_teams();
     // Each team's division becomes the child it is given; without capacities the teams
     // are shared evenly, the remainder to the later children, and without children the
-    // parent's own are used. A team no child has room for is left without a division,
-    // with a warning.
+    // parent's own are used. A team no child has room for goes to the left-over list when
+    // one is given, its division untouched; otherwise it is left without a division, with
+    // a warning.
     void allocate_teams(ARRAY<TEAM *, int16_t> &teams, const int16_t *capacities,
-                        ARRAY<CHILD_COMP *, int8_t> *children);
+                        ARRAY<CHILD_COMP *, int8_t> *children, ARRAY<TEAM *, int16_t> *left_over = nullptr);
 
     ARRAY<CHILD_COMP *, int8_t> &get_children() { return children; }
     const ARRAY<CHILD_COMP *, int8_t> &get_children() const { return children; }

@@ -21,6 +21,7 @@
 #include "rules/sco_rule_group.h"
 #include "rules/swi_rule_group.h"
 #include "rules/wal_rule_group.h"
+#include "rules/yug_rule_group.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &nir_rule_table,
     &irl_rule_table,
     &pol_rule_table,
+    &yug_rule_table,
     &aut_rule_table,
     &sui_rule_table,
     &wal_rule_table,

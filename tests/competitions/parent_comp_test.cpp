@@ -26,6 +26,7 @@ class TEST_CHILD : public CHILD_COMP
 public:
     explicit TEST_CHILD(int32_t unique_id) : CHILD_COMP(unique_id, comp_types::lower_league) {}
     void create_first_stages(bool start) override {}
+    int8_t get_team_count_change() const override { return change; }
     bool get_start_date(QV_SHORT_DATE &out, int8_t stage_index) override
     {
         out = start;
@@ -47,6 +48,7 @@ public:
     }
 
     QV_SHORT_DATE start;
+    int8_t change = 0;
 };
 
 class TEST_PARENT : public PARENT_COMP
@@ -256,10 +258,72 @@ TEST(ParentComp, ReallocationGivesAChildThatIsNotRunningNoRoom)
     TEAM *outsider = world.add_team(15, 50);
     world.children[0]->add_league({teams[0], teams[1], teams[2]});
     world.parent.reallocate_teams();
-    // The second strip has no stage: its teams go to the first, which holds three.
+    // The second strip has no stage: its teams go to the first, which holds three. The
+    // fourth waits in the parent; a team of no division was never the parent's.
     EXPECT_EQ(world.counts(), (std::vector<int32_t>{3, 0}));
     EXPECT_EQ(outsider->get_division(), nullptr);
-    EXPECT_EQ(teams[3]->get_division(), nullptr);
+    EXPECT_EQ(teams[3]->get_division(), &world.parent);
+}
+
+// The season's end: each child takes its table's count and its change, the clubs going to
+// the child whose bounds fit them (an unset bound is met with no room to spare, so a club
+// inside the others scores 50); a club more than the places waits in the parent.
+TEST(ParentComp, SeasonEndSharesTheDivisionOutByRegionAndKeepsTheSurplusInTheParent)
+{
+    clear_captured_reports();
+    REGION_WORLD world;
+    // The west below 10 on the first coordinate, the centre from 10 to 20, the east above.
+    for (int32_t i = 0; i < 3; ++i) {
+        world.children.push_back(std::make_unique<TEST_CHILD>(600 + i));
+        world.parent.set_child(world.children.back().get(), i);
+    }
+    world.parent.set_long_name("Division");
+    TEST_CHILD &west = *world.children[0];
+    TEST_CHILD &centre = *world.children[1];
+    TEST_CHILD &east = *world.children[2];
+    west.first_max = 10;
+    centre.first_min = 10;
+    centre.first_max = 20;
+    east.first_min = 20;
+    EXPECT_EQ(centre.get_region_score(world.add_team(15, 50)), 50);
+    world.list.clear(false, true);
+
+    // Last season's tables: the west three, the centre two, one short of the three it
+    // should hold, the east three. One club of the east has left the division and three came
+    // down into the parent: ten clubs for nine places.
+    TEAM *w1 = world.add_team(5, 50, &west);
+    TEAM *w2 = world.add_team(6, 50, &west);
+    TEAM *w3 = world.add_team(7, 50, &west);
+    TEAM *c1 = world.add_team(15, 50, &centre);
+    TEAM *c2 = world.add_team(16, 50, &centre);
+    TEAM *e1 = world.add_team(25, 50, &east);
+    TEAM *e2 = world.add_team(26, 50, &east);
+    TEAM *e3 = world.add_team(27, 50, &east);
+    west.add_league({w1, w2, w3});
+    centre.add_league({c1, c2});
+    east.add_league({e1, e2, e3});
+    centre.change = 1;
+    e3->set_division(nullptr);
+    TEAM *down_west = world.add_team(8, 50, &world.parent);
+    TEAM *down_centre = world.add_team(12, 50, &world.parent);
+    TEAM *down_east = world.add_team(28, 50, &world.parent);
+    world.parent.reallocate_teams();
+
+    EXPECT_EQ(world.counts(), (std::vector<int32_t>{3, 3, 3}));
+    for (TEAM *team : {w1, w2, w3})
+        EXPECT_EQ(team->get_division(), &west);
+    for (TEAM *team : {c1, c2, down_centre})
+        EXPECT_EQ(team->get_division(), &centre);
+    for (TEAM *team : {e1, e2, down_east})
+        EXPECT_EQ(team->get_division(), &east);
+    // The west was full and the other regions lie too far off: the newcomer from the west
+    // waits in the parent for the next season's end.
+    EXPECT_EQ(down_west->get_division(), &world.parent);
+    EXPECT_EQ(e3->get_division(), nullptr);
+    EXPECT_EQ(count_captured_reports(
+                  "PARENT_COMP::reallocate_teams() - Division has no room in its regions for 1 of its clubs;"),
+              1);
+    EXPECT_EQ(count_captured_reports("PARENT_COMP::allocate_teams()"), 0);
 }
 
 TEST(ParentComp, AFateThroughTheChildrenReachesTheChildHoldingTheTeam)

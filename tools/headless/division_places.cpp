@@ -172,6 +172,16 @@ const DIVISION_PLACES places[] = {
     {"SUI", 137889, 2003, for_ever, 10, none, straight(137890, 1)},
     {"SUI", 137890, from_start, 2002, 12, as_decided(137889, 0, 4, 2), straight(137891, 0)},
     {"SUI", 137890, 2003, for_ever, 16, straight(137889, 1), straight(137891, 1)},
+    // Yugoslavia: the first division's 18 of 2002 relegate six, its 16 after relegate four,
+    // into the second level's parent, which shares them out among its regions at the
+    // season's end; each region sends its champion up and its last two down into the third
+    // level, which is not played.
+    {"YUG", 132321, from_start, 2002, 18, none, straight(132322, 6)},
+    {"YUG", 132321, 2003, for_ever, 16, none, straight(132322, 4)},
+    {"YUG", 5745011, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
+    {"YUG", 5745014, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
+    {"YUG", 5745017, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
+    {"YUG", 5745020, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold
