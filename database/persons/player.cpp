@@ -4,6 +4,7 @@
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/playing_data.h"
 #include "database/persons/position_mask.h"
 #include "foundation/random.h"
@@ -81,6 +82,19 @@ int32_t PLAYER::get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BAS
                                   int64_t role_extra, int32_t role_flags, uint16_t second_position,
                                   int32_t strict) const
 {
+    return 0;
+}
+
+int16_t PLAYER::get_manager_eleven_value(const TEAM_BASE *team) const
+{
+    constexpr int32_t eleven = 11;
+    const auto *side = dynamic_cast<const TEAM *>(team);
+    const HUMAN_NON_PLAYER *human = side ? PERSON::as_human_non_player(side->get_manager()) : nullptr;
+    if (!human || get_index() < 0)
+        return 0;
+    for (int32_t i = 0; i < eleven && i < HUMAN_NON_PLAYER::kept_selection_size; ++i)
+        if (human->kept_selection[i].person == get_index())
+            return human->kept_selection[i].value;
     return 0;
 }
 
