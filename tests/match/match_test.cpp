@@ -430,6 +430,9 @@ TEST_F(MatchReturnFixture, TheAverageRatingComesFromTheRatingStore)
         MATCH match;
         match.setup_from_fixture(played, RANDOM_SEED(1, 2), c.quick, false);
         EXPECT_EQ(match.competition_figure, c.figure) << c.full_count << " " << c.quick_count << " " << c.quick;
+        // A team whose league asks for no squad numbers is not numbered.
+        EXPECT_FALSE(match.assign_squad_numbers(world->teams[2]));
+        EXPECT_FALSE(match.assign_squad_numbers(nullptr));
     }
 }
 
