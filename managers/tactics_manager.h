@@ -7,7 +7,10 @@
 
 class HUMAN_NON_PLAYER;
 class HUMAN_TACTICS_DATA;
+class PERSON;
 class PLAYER;
+class TACTICS;
+class TACTIC_ROLES;
 class TEAM_BASE;
 
 class TACTICS_MANAGER : public PROCESS
@@ -27,6 +30,12 @@ public:
     }
     // The tactics kept for the human manager; none while he keeps none.
     virtual HUMAN_TACTICS_DATA *get_human_tactics(const HUMAN_NON_PLAYER *human) const { return nullptr; }
+    // The team's tactic and the roles of its team tactics; none while the team keeps none
+    // (no team keeps them yet).
+    virtual const TACTICS *get_team_tactics(const TEAM_BASE *team) const { return nullptr; }
+    virtual const TACTIC_ROLES *get_team_roles(const TEAM_BASE *team) const { return nullptr; }
+    // The person picked for the team's squad slot, or none; nobody is picked yet.
+    virtual PERSON *get_squad_player(const TEAM_BASE *team, int32_t slot) const { return nullptr; }
 };
 
 // The tactics manager, or none while it does not exist.

@@ -5,6 +5,8 @@
 #include "competitions/comp_stats.h"
 #include "competitions/team_comp_stats.h"
 #include "competitions/fixture.h"
+#include "competitions/player_stats_manager.h"
+#include "competitions/squad_manager.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -21,6 +23,7 @@
 #include "match/match_stretcher_bearer.h"
 #include "match/match_team.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -380,13 +383,30 @@ bool MATCH::has_return_fixture() const
 
 void MATCH::set_up_weather()
 {
-    if (const WEATHER_MANAGER *weather_manager = get_weather_manager())
+    if (const WEATHER_MANAGER *weather_manager = get_weather_manager(); weather_manager && stats)
         weather_manager->get_match_weather(weather, stats->result);
 }
 
 int32_t MATCH::get_average_rating() const
 {
-    return unrated_average;
+    // The store answers 6.8 while neither pool holds enough rated games.
+    const PLAYER_STATS_MANAGER *ratings = get_player_stats_manager();
+    if (!ratings)
+        return unrated_average;
+    return static_cast<int32_t>(ratings->get_average_rating(quick_simulation != 0) * 100.0);
+}
+
+bool MATCH::assign_squad_numbers(TEAM_BASE *team_record)
+{
+    auto *side = dynamic_cast<TEAM *>(team_record);
+    if (!side || !side->needs_squad_numbers())
+        return false;
+    const COMP_MANAGER *manager = get_comp_manager();
+    SQUAD_MANAGER *squads = manager ? manager->get_squad_manager() : nullptr;
+    if (!squads)
+        return false;
+    squads->assign_squad_numbers(team_record, 1, 0, static_cast<int8_t>(std::min<uint8_t>(list_size, 23)));
+    return true;
 }
 
 bool MATCH::add_imposed_player(MATCH_PLAYER *player)

@@ -167,16 +167,19 @@ public:
     // The team's predicted place in the competition, counted from 1; -1 without the
     // competition, its statistics, the team's entry or a prediction.
     int32_t get_predicted_position(const TEAM_BASE *team_record, const ACTUAL_COMP *comp) const;
+    // The weather of the fixture's ground; left as it was without the weather process.
     void set_up_weather();
+    // The store's average match rating for this match's pool, times 100 rounded toward
+    // zero; 680 while too few games are rated or without the store.
     int32_t get_average_rating() const;
     // The kits of the two sides and the officials; every side keeps its first kit yet.
     void resolve_kit_clash() {}
     // The pre-match snapshot of a match played in full; nothing is written yet.
     void write_snapshot() {}
 
-    // The squad-number bookkeeping of a side's match squad in a competition; the match
-    // day keeps no such record yet.
-    void assign_squad_numbers(const TEAM_BASE *team_record, uint8_t squad_size) {}
+    // Numbers the club's squad for this match's squad size when the team still needs its
+    // numbers; false, nothing done, when it does not (or nothing can number it).
+    bool assign_squad_numbers(TEAM_BASE *team_record);
 
     // The list of players whose action was set from outside; false (the list unchanged)
     // when it holds fifty already.

@@ -21,6 +21,8 @@
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
+#include "managers/tactics_manager.h"
+#include "managers/virtual_manager.h"
 #include "match/match.h"
 #include "match/match_player.h"
 #include "match/match_stats.h"
@@ -333,12 +335,6 @@ int32_t MATCH_MANAGER::get_staff_attribute(int32_t index) const
 void MATCH_MANAGER::update_attacking_bias()
 {
     attacking_bias = 10;
-}
-
-void MATCH_MANAGER::set_up_picked_squad(PERSON **picked)
-{
-    for (int32_t slot = 0; slot < squad_slots; ++slot)
-        picked[slot] = nullptr;
 }
 
 int32_t MATCH_MANAGER::filter_available_players(PLAYER *const *candidates, int32_t count, PLAYER **kept,
@@ -721,10 +717,11 @@ int32_t MATCH_MANAGER::rest_players(const FIXTURE &next, int32_t weight, PLAYER 
     return left;
 }
 
-void MATCH_MANAGER::assign_bench_codes(uint32_t covered)
+void MATCH_MANAGER::assign_bench_codes(uint32_t covered, int32_t squad_size)
 {
-    const int32_t list_size = std::min<int32_t>(match ? match->list_size : formation_slots, squad_slots);
-    for (int32_t slot = formation_slots; slot < list_size; ++slot) {
+    const int32_t end = std::min<int32_t>(squad_size, squad_slots);
+    for (int32_t slot = formation_slots; slot < end; ++slot) {
+        // Drawn for every slot: the draws are part of the match's replayed sequence.
         const int32_t r = random(10);
         int32_t code = 0;
         if (!(covered & 1))
@@ -754,19 +751,75 @@ void MATCH_MANAGER::take_formation_codes()
     }
 }
 
-bool MATCH_MANAGER::set_up_positions()
+bool MATCH_MANAGER::copy_team_tactics(const TEAM_BASE *team_record)
 {
-    // The tactics manager keeps no club's tactic yet: there is nothing to copy, and the
-    // caller chooses a template instead.
-    const TACTICS *stored = nullptr;
-    const TACTIC_ROLES *stored_takers = nullptr;
-    if (!stored || !stored_takers)
+    const TACTICS_MANAGER *manager = get_tactics_manager();
+    const TACTICS *stored = manager ? manager->get_team_tactics(team_record) : nullptr;
+    const TACTIC_ROLES *stored_roles = manager ? manager->get_team_roles(team_record) : nullptr;
+    if (!stored || !stored_roles)
         return false;
     *tactics = *stored;
-    *set_piece_takers = *stored_takers;
-    take_formation_codes();
-    assign_bench_codes(0);
+    *set_piece_takers = *stored_roles;
     return true;
+}
+
+bool MATCH_MANAGER::set_up_positions(const TEAM_BASE *team_record)
+{
+    if (!copy_team_tactics(team_record))
+        return false;
+    const int32_t squad_size = std::min<int32_t>(match ? match->list_size : formation_slots, squad_slots);
+    take_formation_codes();
+    assign_bench_codes(0, squad_size);
+    return true;
+}
+
+int32_t MATCH_MANAGER::set_up_picked_squad(const TEAM_BASE *team_record, int32_t n, PERSON **players,
+                                           uint16_t *flags, uint16_t *roles)
+{
+    const bool copied = copy_team_tactics(team_record);
+    const TACTICS_MANAGER *manager = get_tactics_manager();
+    const int32_t end = std::clamp<int32_t>(n, 0, squad_slots);
+    uint32_t covered = 0;
+    int32_t found = 0;
+    for (int32_t slot = 0; slot < end; ++slot) {
+        if (slot < formation_slots && copied) {
+            PLAYER_TACTICS slot_tactics;
+            tactics->get_player_tactics(slot, slot_tactics);
+            slot_codes[slot] = static_cast<int16_t>(tactics->get_position_flags(slot));
+            second_codes[slot] = static_cast<int16_t>(slot_tactics.alt_position_flags);
+        }
+        PERSON *picked = manager ? manager->get_squad_player(team_record, slot) : nullptr;
+        if (!picked)
+            continue;
+        players[slot] = picked;
+        ++found;
+        if (slot < formation_slots) {
+            flags[slot] = static_cast<uint16_t>(slot_codes[slot]);
+            roles[slot] = static_cast<uint16_t>(second_codes[slot]);
+            continue;
+        }
+        // The bench already covers the line the player is rated for.
+        const PLAYER *player = PERSON::as_player(picked);
+        if (!player || !player->get_playing_data())
+            continue;
+        if (player->get_goalkeeper_rating() >= 16)
+            covered |= 1;
+        else if (player->get_defender_rating() == 20)
+            covered |= 4;
+        else if (player->get_midfielder_rating() == 20)
+            covered |= 16;
+        else if (player->get_attacker_rating() == 20)
+            covered |= 64;
+    }
+    if (end > formation_slots)
+        assign_bench_codes(covered, end);
+    return found;
+}
+
+void MATCH_MANAGER::pick_squad(TEAM_BASE *team_record)
+{
+    if (VIRTUAL_MANAGER *computer_managers = get_virtual_manager())
+        computer_managers->pick_squad(team_record, nullptr);
 }
 
 void MATCH_MANAGER::select_match_squad()
@@ -837,7 +890,9 @@ void MATCH_MANAGER::select_match_squad()
             selection_flags ^= 0x10000;
         }
         PERSON *picked[squad_slots] = {};
-        set_up_picked_squad(picked);
+        uint16_t picked_flags[squad_slots] = {};
+        uint16_t picked_roles[squad_slots] = {};
+        set_up_picked_squad(team_record, list_size, picked, picked_flags, picked_roles);
         std::vector<PLAYER *> picked_players;
         for (int32_t slot = 0; slot < list_size; ++slot)
             picked_players.push_back(PERSON::as_player(picked[slot]));
@@ -984,7 +1039,7 @@ void MATCH_MANAGER::select_match_squad()
         }
 
         // An away human may have his assistant field the club's stored tactic.
-        if ((away_options & 0x40) && set_up_positions())
+        if ((away_options & 0x40) && set_up_positions(team_record))
             control_flags |= manager_controls::stored_tactic;
         else
             load_tactics(true);
@@ -1020,7 +1075,7 @@ void MATCH_MANAGER::select_match_squad()
     }
 
     if (match->competition)
-        match->assign_squad_numbers(team_record, static_cast<uint8_t>(list_size));
+        match->assign_squad_numbers(team_record);
 
     RAW_STRING trace;
     trace.assign_text("<%team#1-short> <%number#1>");
@@ -1048,5 +1103,5 @@ void MATCH_MANAGER::select_match_squad()
             ++eleven;
     }
     if (!match->is_quick_simulation() && eleven < formation_slots)
-        pick_squad();
+        pick_squad(team_record);
 }

@@ -109,19 +109,26 @@ public:
     // Picks the team's players to keep fresh for the next fixture by the rotation mode and
     // takes them out of the candidates; answers how many candidates are left.
     int32_t rest_players(const FIXTURE &next, int32_t weight, PLAYER **candidates, int32_t count);
-    // The bench slots' codes: a goalkeeper, a defender (bias 17 or less), a midfielder and
-    // an attacker each once unless `covered` holds its code, the rest drawn by the bias.
-    // One draw for every bench slot.
-    void assign_bench_codes(uint32_t covered);
+    // The bench slots' codes from slot 11 up to the squad size (held to 23): a
+    // goalkeeper, a defender (bias 17 or less), a midfielder and an attacker each once
+    // unless `covered` holds its code, the rest drawn by the bias. One draw for every
+    // bench slot, taken before its code is chosen, whether the code uses it or not.
+    void assign_bench_codes(uint32_t covered, int32_t squad_size);
 
     // What the squad choice asks of the match day's bookkeeping.
-    // Copies the club's stored tactic and takers, then the slots' codes; false, and
-    // nothing changed, while the club keeps no stored tactic (none is kept yet).
-    bool set_up_positions();
-    // The human's picked persons per squad slot; none is kept yet, so every slot is empty.
-    void set_up_picked_squad(PERSON **picked);
-    // Hands a short eleven to the virtual manager's squad picking.
-    void pick_squad() {}
+    // Copies the team's tactic and roles from the tactics manager, then the slots' codes
+    // up to the match's squad size, the bench by the bench rule; false, and nothing
+    // changed, while the tactics manager keeps no tactic for the team.
+    bool set_up_positions(const TEAM_BASE *team_record);
+    // The players the tactics manager has picked for the team's first n squad slots (n
+    // held to 23), with the tactic's position flags and role of slots 0-10; a slot with no
+    // player leaves its outputs as they were. Bench players cover the positions they are
+    // rated for and the bench rule fills the bench slots' codes from there. Answers how
+    // many slots hold a player.
+    int32_t set_up_picked_squad(const TEAM_BASE *team_record, int32_t n, PERSON **players, uint16_t *flags,
+                                uint16_t *roles);
+    // Hands a short eleven to the computer managers' squad picking.
+    void pick_squad(TEAM_BASE *team_record);
 
     TACTICS *get_tactics() const { return tactics.get(); }
     TACTIC_ROLES *get_set_piece_takers() const { return set_piece_takers.get(); }
@@ -189,6 +196,9 @@ public:
 
 private:
     void take_stand_in_staff_data(const TEAM_BASE *team_record);
+    // The team's tactic and roles from the tactics manager; false, nothing changed, while
+    // it keeps none for the team.
+    bool copy_team_tactics(const TEAM_BASE *team_record);
     // Slots 0-10 take the codes of the tactic's formation.
     void take_formation_codes();
     // The goals this side trails by on aggregate (negative ahead), and whether it trails on

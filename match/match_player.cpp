@@ -1,6 +1,12 @@
 #include "match/match_player.h"
 
+#include "competitions/player_stats_info.h"
+#include "competitions/player_stats_manager.h"
+#include "database/clubs/team.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "database/persons/person.h"
+#include "database/persons/player.h"
 #include "foundation/error_reporter.h"
 #include "match/match.h"
 #include "match/match_stats.h"
@@ -241,4 +247,65 @@ void MATCH_PLAYER::schedule_decision(int32_t tick)
 {
     next_decision_tick = tick;
     decision_due = 1;
+}
+
+namespace {
+
+// Team codes whose sides keep no season figures for the match screen.
+constexpr int32_t codes_without_figures[] = {1, 3, 9, 10, 14, 15, 16};
+constexpr int32_t unknown_figure = -1000;
+constexpr int32_t season_category = 5;
+constexpr double default_rating = 6.5;
+
+} // namespace
+
+uint8_t MATCH_PLAYER::get_contract_kind(PERSON *person) const
+{
+    constexpr uint8_t no_kind = 255;
+    if (!PERSON::as_player(person) || !team || !team->team)
+        return no_kind;
+    const CONTRACT *contract = person->get_main_contract();
+    const TEAM_CONTAINER *club = team->team->get_owner();
+    if (!contract || !club || contract->get_employer() != club)
+        return no_kind;
+    return contract->get_contract_kind();
+}
+
+void MATCH_PLAYER::set_up_season_figures(PERSON *person)
+{
+    int32_t *const further[] = {&club_appearances, &club_total_1, &club_total_0, &club_total_5,
+                                &club_total_4,     &club_total_3, &statistic_2,  &statistic_29};
+    for (int32_t *figure : further)
+        *figure = unknown_figure;
+    const TEAM_BASE *team_record = team ? team->team : nullptr;
+    const int32_t code = team_record ? team_record->get_kind() : -1;
+    bool coded_out = false;
+    for (const int32_t without : codes_without_figures)
+        coded_out = coded_out || code == without;
+    const PLAYER *player = PERSON::as_player(person);
+    const bool friendly = match && match->competition_kind == competition_categories::friendly;
+    if (player && !coded_out && !friendly) {
+        if (team && team->national_side) {
+            club_total_1 = person->get_international_goals();
+            club_appearances = person->get_international_caps();
+        } else if (const PLAYER_STATS_INFO *stats = player->get_stats_info()) {
+            average_rating = static_cast<int32_t>(stats->get_stat(31, season_category, default_rating) * 10.0);
+            recent_form_rating = static_cast<int32_t>(stats->get_recent_form() * 10.0);
+            club_appearances = stats->get_club_appearances();
+            const ACTUAL_PLAYER *actual = PERSON::as_actual_player(person);
+            // Goals, then the further club totals; -1 where the player keeps none.
+            const int8_t indexes[] = {1, 0, 5, 4, 3};
+            int32_t *const totals[] = {&club_total_1, &club_total_0, &club_total_5, &club_total_4, &club_total_3};
+            for (int32_t i = 0; i < 5; ++i)
+                *totals[i] = actual ? actual->get_club_total(indexes[i]) : -1;
+            statistic_2 = static_cast<int32_t>(stats->get_stat(2, season_category, default_rating));
+            statistic_29 = static_cast<int32_t>(stats->get_stat(29, season_category, default_rating));
+            return;
+        }
+    }
+    const PLAYER_STATS_MANAGER *ratings = get_player_stats_manager();
+    const bool quick = match && match->quick_simulation != 0;
+    const int32_t v = ratings ? static_cast<int32_t>(ratings->get_average_rating(quick) * 100.0)
+                              : MATCH::unrated_average;
+    average_rating = recent_form_rating = v / 10;
 }

@@ -55,6 +55,14 @@ public:
     // Fills his squad place from the person the manager chose, or empties it.
     void setup_from_person(MATCH *new_match, uint8_t squad_place, PERSON *new_person, uint16_t flags,
                            uint16_t alt_flags, const TEAM_BASE *team_record);
+    // The kind byte of the person's current contract when it is with the club of this
+    // player's team; 255 otherwise.
+    uint8_t get_contract_kind(PERSON *person) const;
+    // The display figures of his season: average rating, recent form, appearances,
+    // goals, club totals 0, 5, 4 and 3, statistics 2 and 29 (-1000 where not known).
+    // Sides and matches that keep no season figures, and players without statistics,
+    // show the store's average rating as both ratings.
+    void set_up_season_figures(PERSON *person);
     // The per-match set-up of his squad place: places 0-10 start on the pitch, the rest on
     // the bench; his statistics record takes his person.
     void setup_for_match(MATCH *new_match, uint8_t squad_place, bool first_side);

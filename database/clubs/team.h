@@ -180,6 +180,10 @@ public:
     COMP *get_division() const { return division.get(); }
     // A first team whose running main competition's own rules use squad numbers.
     static bool uses_squad_numbers(const TEAM_BASE *team);
+    // A match squad of this team is to be numbered: its league is in season and asks for
+    // squad numbers. The team keeps no squad-number record of its own yet, so that is the
+    // whole test.
+    bool needs_squad_numbers() const { return uses_squad_numbers(this); }
     void set_division(COMP *value) { division.set(value); }
     COMP *get_last_division() const { return last_division.get(); }
     void set_last_division(COMP *value) { last_division.set(value); }

@@ -4,6 +4,7 @@
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/playing_data.h"
 #include "database/persons/position_mask.h"
 #include "foundation/random.h"
@@ -98,6 +99,19 @@ int32_t PLAYER::get_quick_value_to_club(uint16_t position, uint32_t criteria, TE
 int32_t PLAYER::adjust_value_for_language(const CLUB *club, int32_t &rating, uint32_t criteria) const
 {
     return adjust_player_value_for_language(*this, club, rating, criteria);
+}
+
+int16_t PLAYER::get_manager_eleven_value(const TEAM_BASE *team) const
+{
+    constexpr int32_t eleven = 11;
+    const auto *side = dynamic_cast<const TEAM *>(team);
+    const HUMAN_NON_PLAYER *human = side ? PERSON::as_human_non_player(side->get_manager()) : nullptr;
+    if (!human || get_index() < 0)
+        return 0;
+    for (int32_t i = 0; i < eleven && i < HUMAN_NON_PLAYER::kept_selection_size; ++i)
+        if (human->kept_selection[i].person == get_index())
+            return human->kept_selection[i].value;
+    return 0;
 }
 
 uint8_t PLAYER::get_attribute(int32_t attribute) const

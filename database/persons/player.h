@@ -285,6 +285,9 @@ public:
                             RANDOM &random) const;
     // Whether he may be called up to the national side.
     bool can_join_national_squad(const TEAM_BASE *squad) const;
+    // The value the human manager of the team gave him in his kept list of eleven, the
+    // first entry that names him; 0 when the team's manager is no human or leaves him out.
+    int16_t get_manager_eleven_value(const TEAM_BASE *team) const;
     // His statistics of the season; none while none are kept for him.
     virtual const PLAYER_STATS_INFO *get_stats_info() const { return nullptr; }
 

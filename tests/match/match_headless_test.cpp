@@ -169,7 +169,7 @@ TEST_F(MatchInAGame, AFixtureOfTheGameSetsUpAndIsDeletedCleanly)
 
 // Both sides of a fixture of the game take the pitch with eleven different players in the
 // slots of one of the nineteen formations, a captain among them, and the same seed gives
-// the same squads.
+// the same squads, with the same positions, roles and bench flags.
 TEST_F(MatchInAGame, BothSidesFieldElevenOfAFormationWithACaptainTheSameForTheSameSeed)
 {
     const std::vector<TEAM *> sides = sides_with_squads();
@@ -182,7 +182,9 @@ TEST_F(MatchInAGame, BothSidesFieldElevenOfAFormationWithACaptainTheSameForTheSa
     fixture.date = get_database()->get_current_date();
 
     std::vector<PERSON *> squads[2];
-    for (std::vector<PERSON *> &squad : squads) {
+    std::vector<int16_t> codes[2];
+    for (int32_t run = 0; run < 2; ++run) {
+        std::vector<PERSON *> &squad = squads[run];
         MATCH match;
         match.setup_from_fixture(fixture, RANDOM_SEED(31, 4), false, false);
         ASSERT_TRUE(match.is_usable());
@@ -208,9 +210,12 @@ TEST_F(MatchInAGame, BothSidesFieldElevenOfAFormationWithACaptainTheSameForTheSa
             EXPECT_NE(known, std::end(MATCH_MANAGER::templates)) << boss.formation_code;
             for (int32_t slot = 0; slot < match.list_size; ++slot)
                 squad.push_back(side->players[slot]->get_person());
+            codes[run].insert(codes[run].end(), std::begin(boss.slot_codes), std::end(boss.slot_codes));
+            codes[run].insert(codes[run].end(), std::begin(boss.second_codes), std::end(boss.second_codes));
         }
     }
     EXPECT_EQ(squads[0], squads[1]);
+    EXPECT_EQ(codes[0], codes[1]);
     EXPECT_TRUE(get_captured_reports().empty());
 }
 

@@ -4,11 +4,14 @@
 #include "match_world.h"
 
 #include "competitions/comp_stats.h"
+#include "competitions/player_stats_info.h"
 #include "competitions/team_comp_stats.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/player.h"
 #include "database/persons/playing_data.h"
+#include "managers/tactics_manager.h"
 #include "match/match.h"
 #include "match/match_player.h"
 #include "match/match_stats.h"
@@ -464,7 +467,7 @@ TEST_F(MatchManager, TheBenchRuleCoversEachLineOnceThenDrawsByTheBias)
         int32_t draws[7] = {};
         for (int32_t &r : draws)
             r = copy.get_number(10);
-        m.assign_bench_codes(c.covered);
+        m.assign_bench_codes(c.covered, match.list_size);
         const int32_t d = c.bias / -5;
         for (int32_t k = 0; k < 7; ++k) {
             const int32_t drawn = draws[k] < d + 5 ? 4 : draws[k] < d + 8 ? 16 : 64;
@@ -476,9 +479,200 @@ TEST_F(MatchManager, TheBenchRuleCoversEachLineOnceThenDrawsByTheBias)
     // Nothing is stored for the club yet: there is no tactic to copy and nothing changes.
     const int16_t before = boss(0).slot_codes[11];
     RANDOM copy = match.random;
-    EXPECT_FALSE(boss(0).set_up_positions());
+    EXPECT_FALSE(boss(0).set_up_positions(sides[0]));
     EXPECT_EQ(boss(0).slot_codes[11], before);
     EXPECT_EQ(match.random.get_number(1000), copy.get_number(1000));
+}
+
+// A tactics manager that keeps a tactic and a picked squad for one team.
+class PICKING_TACTICS : public TACTICS_MANAGER
+{
+public:
+    const TACTICS *get_team_tactics(const TEAM_BASE *team) const override { return team == side ? &tactic : nullptr; }
+    const TACTIC_ROLES *get_team_roles(const TEAM_BASE *team) const override { return team == side ? &roles : nullptr; }
+    PERSON *get_squad_player(const TEAM_BASE *team, int32_t slot) const override
+    {
+        return team == side && slot >= 0 && slot < MATCH_MANAGER::squad_slots ? picks[slot] : nullptr;
+    }
+
+    const TEAM_BASE *side = nullptr;
+    TACTICS tactic;
+    TACTIC_ROLES roles;
+    PERSON *picks[MATCH_MANAGER::squad_slots] = {};
+};
+
+// The picked squad: the players come out slot by slot, slots 0-10 with the tactic's
+// position flags; an empty slot keeps its outputs and is not counted; a bench goalkeeper
+// rated 16 covers the goalkeeper, so the bench rule starts at the defender. The bench takes
+// one draw per slot, and a squad size above 23 is held to 23.
+TEST_F(MatchManager, APickedSquadComesFromTheTacticsManagerAndItsBenchCoversPositions)
+{
+    set_up(0);
+    ASSERT_EQ(match.list_size, 18);
+    MATCH_MANAGER &m = boss(0);
+    m.attacking_bias = 10;
+    PERSON *players[MATCH_MANAGER::squad_slots] = {};
+    uint16_t flags[MATCH_MANAGER::squad_slots] = {};
+    uint16_t roles[MATCH_MANAGER::squad_slots] = {};
+    {
+        // Without a tactics manager nobody is picked and nothing is copied.
+        RANDOM copy = match.random;
+        EXPECT_EQ(m.set_up_picked_squad(sides[0], 18, players, flags, roles), 0);
+        for (int32_t k = 0; k < 7; ++k)
+            copy.get_number(10);
+        EXPECT_EQ(match.random.get_number(1000), copy.get_number(1000));
+        EXPECT_FALSE(m.set_up_positions(sides[0]));
+    }
+
+    PICKING_TACTICS tactics_manager;
+    tactics_manager.side = sides[0];
+    tactics_manager.tactic = TACTICS(3);
+    tactics_manager.tactic.update_positions();
+    ACTUAL_PLAYER *keeper = add_player(sides[0]);
+    keeper->get_playing_data()->set_item(0, 16);
+    auto &squad = sides[0]->get_players();
+    for (int32_t slot = 0; slot < 11; ++slot)
+        tactics_manager.picks[slot] = squad.get(slot).get();
+    tactics_manager.picks[3] = nullptr;
+    tactics_manager.picks[11] = keeper;
+    for (uint16_t &flag : flags)
+        flag = 0xBEEF;
+    const uint16_t untouched = 0xBEEF;
+
+    // Held to 23 slots: twelve bench slots, twelve draws.
+    RANDOM copy = match.random;
+    for (int32_t k = 0; k < 12; ++k)
+        copy.get_number(10);
+    EXPECT_EQ(m.set_up_picked_squad(sides[0], 40, players, flags, roles), 11);
+    EXPECT_EQ(match.random.get_number(1000), copy.get_number(1000));
+    for (int32_t slot = 0; slot < 11; ++slot) {
+        if (slot == 3) {
+            EXPECT_EQ(players[slot], nullptr);
+            EXPECT_EQ(flags[slot], untouched);
+            continue;
+        }
+        EXPECT_EQ(players[slot], tactics_manager.picks[slot]) << slot;
+        EXPECT_EQ(flags[slot], tactics_manager.tactic.get_position_flags(slot)) << slot;
+        EXPECT_EQ(m.slot_codes[slot], tactics_manager.tactic.get_position_flags(slot)) << slot;
+    }
+    EXPECT_EQ(players[11], keeper);
+    EXPECT_EQ(flags[11], untouched);
+    // Goalkeeper covered: defender, midfielder, attacker, then drawn to slot 22.
+    const int16_t fixed[3] = {4, 16, 64};
+    for (int32_t slot = 11; slot < MATCH_MANAGER::squad_slots; ++slot) {
+        const int32_t k = slot - 11;
+        if (k < 3) {
+            EXPECT_EQ(m.slot_codes[slot], fixed[k]) << slot;
+            continue;
+        }
+        EXPECT_TRUE(m.slot_codes[slot] == 4 || m.slot_codes[slot] == 16 || m.slot_codes[slot] == 64) << slot;
+    }
+
+    // The team's stored tactic: slots 0-10 from it, the bench by the rule from nothing
+    // covered, up to the match's squad size.
+    copy = match.random;
+    for (int32_t k = 0; k < 7; ++k)
+        copy.get_number(10);
+    ASSERT_TRUE(m.set_up_positions(sides[0]));
+    EXPECT_EQ(match.random.get_number(1000), copy.get_number(1000));
+    const int16_t bench[4] = {1, 4, 16, 64};
+    for (int32_t slot = 0; slot < 15; ++slot)
+        EXPECT_EQ(m.slot_codes[slot], slot < 11 ? tactics_manager.tactic.get_position_flags(slot) : bench[slot - 11])
+            << slot;
+}
+
+// The season figures a match player shows: from his statistics and club totals for a
+// club side; caps and international goals for a national side; and for the team codes and
+// the friendly that keep none, or without statistics, -1000 with both ratings the store's
+// average (680 here) over 10; a national side shows that average too.
+TEST_F(MatchManager, AMatchPlayerShowsTheFiguresOfHisSeason)
+{
+    set_up();
+    ACTUAL_PLAYER *player = add_player(sides[0]);
+    player->set_international_caps(17);
+    player->set_international_goals(4);
+    PLAYER_CLUB_TOTALS *totals = player->get_club_totals(true);
+    for (int8_t i = 0; i < PLAYER_CLUB_TOTALS::count; ++i)
+        totals->counters[i] = static_cast<int16_t>(10 + i);
+    auto stats = std::make_unique<PLAYER_STATS_INFO>(player);
+    stats->add_rating(7);
+    stats->add_rating(9);
+    MATCH_PLAYER &shown = *match.teams[0]->players[0];
+    shown.team = match.teams[0];
+    const int32_t average = static_cast<int32_t>(stats->get_stat(31, 5, 6.5) * 10.0);
+    const int32_t form = static_cast<int32_t>(stats->get_recent_form() * 10.0);
+    const int32_t second = static_cast<int32_t>(stats->get_stat(2, 5, 6.5));
+    const int32_t twenty_ninth = static_cast<int32_t>(stats->get_stat(29, 5, 6.5));
+    constexpr int32_t u = -1000;
+    enum { club, national, coded, friendly, no_stats };
+    const struct
+    {
+        int situation;
+        int32_t team_code;
+        int32_t figures[10];
+    } cases[] = {
+        {club, 0, {average, form, stats->get_club_appearances(), 11, 10, 15, 14, 13, second, twenty_ninth}},
+        {national, 0, {68, 68, 17, 4, u, u, u, u, u, u}},
+        {coded, 1, {68, 68, u, u, u, u, u, u, u, u}},
+        {coded, 16, {68, 68, u, u, u, u, u, u, u, u}},
+        {friendly, 0, {68, 68, u, u, u, u, u, u, u, u}},
+        {no_stats, 0, {68, 68, u, u, u, u, u, u, u, u}},
+    };
+    for (const auto &c : cases) {
+        auto *coded_side = new TEAM(c.team_code, sides[0]->get_owner(), 0);
+        world.database.get_table(table_ids::teams)->add_record(coded_side);
+        match.teams[0]->team = c.situation == coded ? coded_side : sides[0];
+        match.teams[0]->national_side = c.situation == national ? 1 : 0;
+        match.competition_kind = c.situation == friendly ? competition_categories::friendly : 0;
+        player->statistics_entry = c.situation == no_stats ? nullptr : stats.get();
+        shown.average_rating = shown.recent_form_rating = u;
+        shown.set_up_season_figures(player);
+        const int32_t got[10] = {shown.average_rating, shown.recent_form_rating, shown.club_appearances,
+                                 shown.club_total_1,   shown.club_total_0,       shown.club_total_5,
+                                 shown.club_total_4,   shown.club_total_3,       shown.statistic_2,
+                                 shown.statistic_29};
+        for (int32_t i = 0; i < 10; ++i)
+            EXPECT_EQ(got[i], c.figures[i]) << c.situation << " " << c.team_code << " figure " << i;
+    }
+    player->statistics_entry = nullptr;
+    match.teams[0]->team = sides[0];
+    match.teams[0]->national_side = 0;
+}
+
+// The contract kind of a player whose contract is with the club of the match player's
+// team, 255 for anyone else; the value a human manager kept for the player in his eleven.
+TEST_F(MatchManager, AMatchPlayerTakesHisContractKindAndTheManagersElevenValue)
+{
+    set_up();
+    ACTUAL_PLAYER *player = add_player(sides[0]);
+    MATCH_PLAYER &shown = *match.teams[0]->players[0];
+    shown.team = match.teams[0];
+    match.teams[1]->players[0]->team = match.teams[1];
+    EXPECT_EQ(shown.get_contract_kind(player), 255);
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(sides[0]->get_owner());
+    player->add_contract(contract);
+    ASSERT_EQ(player->get_main_contract(), contract);
+    EXPECT_EQ(shown.get_contract_kind(player), contract->get_contract_kind());
+    EXPECT_EQ(match.teams[1]->players[0]->get_contract_kind(player), 255);
+    EXPECT_EQ(shown.get_contract_kind(nullptr), 255);
+
+    EXPECT_EQ(player->get_manager_eleven_value(sides[0]), 0);
+    auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(world.add_person(person_kinds::human_non_player));
+    ASSERT_NE(human, nullptr);
+    sides[0]->set_manager(human);
+    ACTUAL_PLAYER *other = add_player(sides[0]);
+    human->set_kept_selection_entry(2, other, 5);
+    human->set_kept_selection_entry(4, player, 9);
+    human->set_kept_selection_entry(6, player, 3);
+    EXPECT_EQ(player->get_manager_eleven_value(sides[0]), 9);
+    EXPECT_EQ(other->get_manager_eleven_value(sides[0]), 5);
+    // Past the eleven, or a team whose manager is no human: nothing.
+    human->set_kept_selection_entry(4, nullptr, 0);
+    human->set_kept_selection_entry(6, nullptr, 0);
+    human->set_kept_selection_entry(12, player, 7);
+    EXPECT_EQ(player->get_manager_eleven_value(sides[0]), 0);
+    EXPECT_EQ(other->get_manager_eleven_value(sides[1]), 0);
 }
 
 // Against another club, a first team short of players takes those of its reserves, who

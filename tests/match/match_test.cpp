@@ -2,6 +2,7 @@
 
 #include "../competitions/schedule_world.h"
 #include "../foundation/file_fixture.h"
+#include "competitions/player_stats_manager.h"
 #include "match_world.h"
 
 #include "match/match_manager.h"
@@ -11,6 +12,8 @@
 #include "match/match_stats.h"
 #include "match/match_team.h"
 #include "report_capture.h"
+
+#include "competitions/player_stats_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -110,16 +113,32 @@ TEST_F(MatchSetUp, KindsAHomeLeagueAHomeNationAndOtherCompetitions)
     cup->set_nation(world.nations[0]);
     TEST_COMP *abroad = world.add_comp(5002);
     abroad->set_nation(world.nations[1]);
+    // Without a nation the last step compares nothing.
+    TEST_COMP *stateless = world.add_comp(5003);
+    // The listed competitions go by their unique ids alone, whatever their nation.
+    const int32_t listed[] = {1301394, 1301385, 1301389, 1301390, 1301388, 104551};
+    TEST_COMP *by_id[6] = {};
+    for (int32_t i = 0; i < 6; ++i) {
+        by_id[i] = world.add_comp(listed[i]);
+        by_id[i]->set_nation(world.nations[0]);
+    }
     const struct
     {
         int home;
         ACTUAL_COMP *comp;
         int32_t kind;
-    } cases[] = {{0, world.league, 4}, {1, world.league, 5}, {0, cup, 5}, {0, abroad, 0}};
+    } cases[] = {
+        {0, world.league, 4}, {1, world.league, 5}, {0, cup, 5},      {0, abroad, 0},   {0, stateless, 0},
+        {0, nullptr, 0},      {0, by_id[0], 2},     {0, by_id[1], 1}, {0, by_id[2], 1}, {0, by_id[3], 1},
+        {0, by_id[4], 1},     {0, by_id[5], 3},
+    };
     for (const auto &c : cases) {
         MATCH match;
-        match.setup_from_fixture(fixture_of(c.home, 2, c.comp), RANDOM_SEED(1, 2), false, false);
-        EXPECT_EQ(match.competition_kind, c.kind) << c.home << " " << c.comp->get_unique_id();
+        const FIXTURE fixture = c.comp ? fixture_of(c.home, 2, c.comp)
+                                       : MATCH_WORLD::make_fixture(nullptr, sides[c.home], sides[2], grounds[c.home]);
+        match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), false, false);
+        EXPECT_EQ(match.competition_kind, c.kind) << c.home << " " << (c.comp ? c.comp->get_unique_id() : -1);
+        EXPECT_EQ(match.get_competition_category(), c.kind);
     }
 }
 
@@ -381,6 +400,39 @@ TEST_F(MatchReturnFixture, FindsTheFurtherFixtureOfThePairInTheWindow)
         const std::unique_ptr<FIXTURE> probe(make(world->comps[c.comp], world->teams[c.home], world->teams[c.away],
                                                   QV_SHORT_DATE(world->database.get_current_date()).add_days(c.days)));
         manager->remove_fixture(*probe);
+    }
+}
+
+// The competition figure is the store's average match rating times 100, cut toward zero:
+// the match's own pool first, 680 while neither pool holds more than 500 rated games.
+TEST_F(MatchReturnFixture, TheAverageRatingComesFromTheRatingStore)
+{
+    PLAYER_STATS_MANAGER *ratings = manager->get_player_stats_manager();
+    ASSERT_NE(ratings, nullptr);
+    const struct
+    {
+        int32_t full_sum, full_count, quick_sum, quick_count;
+        bool quick;
+        int32_t figure;
+    } cases[] = {
+        {3400, 500, 3000, 500, false, 680}, {3400, 500, 3000, 500, true, 680}, {4000, 600, 4321, 600, false, 666},
+        {4000, 600, 4321, 600, true, 720},  {4000, 600, 0, 0, true, 666},      {4000, 500, 4321, 600, false, 720},
+    };
+    for (const auto &c : cases) {
+        ratings->full_rating_sum = c.full_sum;
+        ratings->full_rating_count = c.full_count;
+        ratings->quick_rating_sum = c.quick_sum;
+        ratings->quick_rating_count = c.quick_count;
+        FIXTURE played;
+        played.competition = world->comps[0];
+        played.home_team = world->teams[2];
+        played.away_team = world->teams[3];
+        MATCH match;
+        match.setup_from_fixture(played, RANDOM_SEED(1, 2), c.quick, false);
+        EXPECT_EQ(match.competition_figure, c.figure) << c.full_count << " " << c.quick_count << " " << c.quick;
+        // A team whose league asks for no squad numbers is not numbered.
+        EXPECT_FALSE(match.assign_squad_numbers(world->teams[2]));
+        EXPECT_FALSE(match.assign_squad_numbers(nullptr));
     }
 }
 
