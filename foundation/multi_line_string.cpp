@@ -77,8 +77,11 @@ void MULTI_LINE_STRING::wrap(const RECTANGLE &box)
         const RAW_STRING &word = parser.get_chunk();
         const int32_t blanks = parser.get_blank_count();
         int32_t breaks = parser.get_line_break_count();
+        // Only multi-line wrapping looks at widths; -1 while the word is not measured.
+        int64_t word_width = -1;
         if (breaks == 0) {
-            const int64_t word_width = get_text_width(word, font, false);
+            if (multi_line)
+                word_width = get_text_width(word, font, false);
             if (!multi_line || box.width >= word_width + blanks * blank_width + line_width) {
                 if (!line->is_empty())
                     for (int32_t i = 0; i < blanks; ++i)
@@ -92,8 +95,11 @@ void MULTI_LINE_STRING::wrap(const RECTANGLE &box)
             append_line(*lines, line);
             line = new STRING;
         }
+        // A line that holds only the word measures what the word did.
+        const bool word_alone = line->is_empty();
         line->append(word);
-        line_width = get_text_width(*line, font, false);
+        if (multi_line)
+            line_width = word_alone && word_width >= 0 ? word_width : get_text_width(*line, font, false);
     }
     append_line(*lines, line);
 }
