@@ -18,7 +18,6 @@
 #include "kernel/kernel.h"
 #include "platform/control.h"
 #include "platform/host/host.h"
-#include "platform/host/host_clipboard.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/season_report.h"
 
@@ -57,21 +56,6 @@ std::string date_text(const QV_DATE &date)
     const int32_t time = date.get_time_code();
     return std::to_string(date.get_year()) + "-" + two_digits(date.get_month() + 1) + "-" +
            two_digits(date.get_day_of_month()) + " " + two_digits(time / 100) + ":" + two_digits(time % 100);
-}
-
-// The game's texts are Windows-1252; what the command prints is UTF-8, as in its reports.
-std::string utf8(const char *text)
-{
-    return host::convert_1252_to_utf8(text ? text : "");
-}
-
-std::string team_name(TEAM *team)
-{
-    if (!team)
-        return "(none)";
-    RAW_STRING name;
-    team->get_text(name, "");
-    return name.is_empty() ? "team " + std::to_string(team->get_unique_id()) : utf8(name.get_text());
 }
 
 std::string stage_kind(STAGE *stage)

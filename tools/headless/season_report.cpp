@@ -34,6 +34,20 @@
 #include <memory>
 #include <tuple>
 
+std::string utf8(const char *text)
+{
+    return host::convert_1252_to_utf8(text ? text : "");
+}
+
+std::string team_name(const TEAM_BASE *team)
+{
+    if (!team)
+        return "(none)";
+    RAW_STRING name;
+    team->get_text(name, "");
+    return name.is_empty() ? "team " + std::to_string(team->get_unique_id()) : utf8(name.get_text());
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,16 +58,7 @@ const char *const european_code = "EUR";
 
 std::string utf8(const RAW_STRING &text)
 {
-    return host::convert_1252_to_utf8(text.get_text() ? text.get_text() : "");
-}
-
-std::string team_name(const TEAM_BASE *team)
-{
-    if (!team)
-        return "(none)";
-    RAW_STRING name;
-    team->get_text(name, "");
-    return name.is_empty() ? "team " + std::to_string(team->get_unique_id()) : utf8(name);
+    return ::utf8(text.get_text());
 }
 
 std::string comp_name(const COMP *comp)

@@ -23,6 +23,14 @@
 class ACTUAL_COMP;
 class QV_DATE;
 class RULE_GROUP;
+class TEAM_BASE;
+
+// A game text (Windows-1252) as the driver prints it, in UTF-8; none gives an empty text.
+std::string utf8(const char *text);
+
+// A team's name as the driver prints it: "(none)" for no team, "team <id>" for a
+// team without a name.
+std::string team_name(const TEAM_BASE *team);
 
 class SEASON_REPORT
 {
