@@ -14,6 +14,7 @@
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
+#include "database/database.h"
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
@@ -24,12 +25,6 @@
 namespace association_recipes {
 
 namespace {
-
-// Dates from July on lie in the template year, earlier ones in the year after.
-uint16_t template_year_of(int32_t month)
-{
-    return static_cast<uint16_t>(month >= 6 ? template_year : template_year + 1);
-}
 
 void add_playoff_action(LEAGUE_SETTINGS &settings, const LEAGUE_RECIPE &recipe)
 {
@@ -42,6 +37,32 @@ uint16_t recipe_year_of(const LEAGUE_RECIPE &recipe, int32_t month)
 }
 
 } // namespace
+
+uint16_t template_year_of(int32_t month)
+{
+    return static_cast<uint16_t>(month >= 6 ? template_year : template_year + 1);
+}
+
+uint16_t current_year()
+{
+    const DATABASE *database = get_database();
+    return database ? database->get_current_date().get_year() : 0;
+}
+
+void add_league_table(ACTUAL_COMP &comp)
+{
+    ARRAY<TEAM *, int16_t> teams;
+    comp.pick_random_comp_teams(comp.get_unique_id(), &teams, -1, false);
+    auto *table = new (std::nothrow) LEAGUE_STAGE(0, teams, nullptr);
+    if (table && !comp.add_stage(table, true))
+        delete table;
+}
+
+LEAGUE_STAGE *find_finished_table(const ACTUAL_COMP &comp)
+{
+    auto *table = comp.get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(0)) : nullptr;
+    return table && table->get_state(false) == 2 ? table : nullptr;
+}
 
 LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &recipe, int16_t &team_count)
 {

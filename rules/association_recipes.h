@@ -13,6 +13,7 @@ class ACTUAL_COMP;
 class CUP_ROUND;
 class CUP_SETTINGS;
 class LEAGUE_SETTINGS;
+class LEAGUE_STAGE;
 class STAGE;
 class TEAM;
 
@@ -118,6 +119,19 @@ struct LEAGUE_RECIPE
     // fate actions.
     bool with_playout = false;
 };
+
+// The year of a template-season date in that month (0 January): July on lies in the
+// template year, earlier months in the year after.
+uint16_t template_year_of(int32_t month);
+
+// The year of the game's current date; 0 without a database.
+uint16_t current_year();
+
+// The league table, stage 0, of every club the competition holds, in list order.
+void add_league_table(ACTUAL_COMP &comp);
+
+// The competition's stage 0 as a finished league table; none otherwise.
+LEAGUE_STAGE *find_finished_table(const ACTUAL_COMP &comp);
 
 // The league stage's settings with its places, fate actions and match dates laid out for
 // the competition's season. A count of -1 takes the league's own, written back.

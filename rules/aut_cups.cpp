@@ -16,6 +16,7 @@
 
 using association_recipes::ROUND_DATE;
 using association_recipes::template_year;
+using association_recipes::template_year_of;
 
 namespace {
 
@@ -64,11 +65,6 @@ const ROUND_DATE cup_dates[] = {
 
 // Played in the summer of the template year itself.
 const ROUND_DATE super_cup_dates[] = {{2000, friday, 30, june, final_round, -1, 1, 255, -1}};
-
-uint16_t year_of(int32_t month)
-{
-    return static_cast<uint16_t>(month >= 6 ? template_year : template_year + 1);
-}
 
 TEAM *recorded_team(int32_t comp_id, int32_t place)
 {
@@ -155,7 +151,7 @@ STAGE_SETTINGS *AUT_CUP::create_stage_settings(int8_t stage_index, int16_t &team
     round.set_prize_money(0, 0, 0);
     for (const CUP_ROW &row : cup_rows) {
         round.set_stage_name(row.stage_name_id);
-        round.set_draw_date(1200, row.draw_day, row.draw_month, year_of(row.draw_month), row.draw_weekday);
+        round.set_draw_date(1200, row.draw_day, row.draw_month, template_year_of(row.draw_month), row.draw_weekday);
         round.team_count = row.teams;
         round.tie_count = row.ties;
         round.new_entrants = row.new_entrants;

@@ -15,6 +15,8 @@ using association_recipes::KICK_OFF_SLOT;
 using association_recipes::LEAGUE_RECIPE;
 using association_recipes::TV_SLOT;
 using association_recipes::template_year;
+using association_recipes::add_league_table;
+using association_recipes::find_finished_table;
 
 namespace {
 
@@ -68,21 +70,6 @@ const LEAGUE_RECIPE second_division = {10, {goal_difference, goals_scored, 255},
                                        second_fixed, 2, second_tv, 1, 1, {saturday, 18, november},
                                        {thursday, 1, march}, -1, 3};
 
-void make_league_stage(ACTUAL_COMP &comp)
-{
-    ARRAY<TEAM *, int16_t> teams;
-    comp.pick_random_comp_teams(comp.get_unique_id(), &teams, -1, false);
-    auto *table = new (std::nothrow) LEAGUE_STAGE(0, teams, nullptr);
-    if (table && !comp.add_stage(table, true))
-        delete table;
-}
-
-bool table_finished(ACTUAL_COMP &comp)
-{
-    auto *table = comp.get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(0)) : nullptr;
-    return table && table->get_state(false) == 2;
-}
-
 } // namespace
 
 AUT_PREM::AUT_PREM() : ACTUAL_COMP(aut_ids::top_division, comp_types::top_league, 0)
@@ -97,7 +84,7 @@ AUT_PREM::AUT_PREM() : ACTUAL_COMP(aut_ids::top_division, comp_types::top_league
 
 void AUT_PREM::create_first_stages(bool)
 {
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *AUT_PREM::create_stage_settings(int8_t stage_index, int16_t &team_count)
@@ -121,7 +108,7 @@ void AUT_FIRST::create_first_stages(bool)
 {
     // A season played without its play-off counted one stage; every season starts with two.
     set_stage_count(2);
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *AUT_FIRST::create_stage_settings(int8_t stage_index, int16_t &team_count)
@@ -177,7 +164,7 @@ void AUT_FIRST::on_stage_finished(STAGE *stage)
     auto *top = dynamic_cast<ACTUAL_COMP *>(LEAGUE_FATE_ACTION::find_comp(aut_ids::top_division));
     const bool top_running = top && top->is_active(true);
     ARRAY<TEAM *, int16_t> teams;
-    if (!top_running || table_finished(*top)) {
+    if (!top_running || find_finished_table(*top)) {
         // The table sends nobody on: the play-off is two clubs of the regional level.
         if (top_running) {
             table->get_teams_for_next_stage(NEXT_STAGE_INFO(association_recipes::playoff_stage_name_id), teams,

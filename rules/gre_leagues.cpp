@@ -15,6 +15,8 @@ using association_recipes::KICK_OFF_SLOT;
 using association_recipes::LEAGUE_RECIPE;
 using association_recipes::TV_SLOT;
 using association_recipes::template_year;
+using association_recipes::add_league_table;
+using association_recipes::find_finished_table;
 
 namespace {
 
@@ -62,21 +64,6 @@ const LEAGUE_RECIPE second_division = {16, {tie_rules::head_to_head, 255, 255},
                                        2, 1, 2, gre_ids::top_division, gre_ids::regional_pool, false, false,
                                        {sunday, 27, august}, {sunday, 20, may}, kick_offs, 1, nullptr, 0, nullptr,
                                        0, 0, {0, 0, -1}, {0, 0, -1}, 0, 0, breaks, 6, 2, 1, 2, 0, false, true};
-
-void make_league_stage(ACTUAL_COMP &comp)
-{
-    ARRAY<TEAM *, int16_t> teams;
-    comp.pick_random_comp_teams(comp.get_unique_id(), &teams, -1, false);
-    auto *table = new (std::nothrow) LEAGUE_STAGE(0, teams, nullptr);
-    if (table && !comp.add_stage(table, true))
-        delete table;
-}
-
-LEAGUE_STAGE *finished_table(const ACTUAL_COMP &comp)
-{
-    auto *table = comp.get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(0)) : nullptr;
-    return table && table->get_state(false) == 2 ? table : nullptr;
-}
 
 // Both divisions' play-off: one two-legged tie at the end of May. A stage made of no clubs
 // has no round, so that it is over at once instead of waiting for a draw of nobody.
@@ -126,7 +113,7 @@ void GRE_PREM::create_first_stages(bool)
 {
     // A season played without its play-off counted one stage; every season starts with two.
     set_stage_count(2);
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *GRE_PREM::create_stage_settings(int8_t stage_index, int16_t &team_count)
@@ -140,11 +127,11 @@ void GRE_PREM::on_stage_finished(STAGE *stage)
 {
     if (!stage || stage->get_index() != 0 || get_stage_list_count() != 1)
         return;
-    LEAGUE_STAGE *table = finished_table(*this);
+    LEAGUE_STAGE *table = find_finished_table(*this);
     if (!table)
         return;
     auto *second = dynamic_cast<ACTUAL_COMP *>(LEAGUE_FATE_ACTION::find_comp(gre_ids::second_division));
-    if (second && second->is_active(true) && !finished_table(*second)) {
+    if (second && second->is_active(true) && !find_finished_table(*second)) {
         // Nothing would build the play-off later: the season completes with the table.
         set_stage_count(1);
         return;
@@ -172,7 +159,7 @@ GRE_SEC::GRE_SEC() : ACTUAL_COMP(gre_ids::second_division, comp_types::lower_lea
 void GRE_SEC::create_first_stages(bool)
 {
     set_stage_count(2);
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *GRE_SEC::create_stage_settings(int8_t stage_index, int16_t &team_count)
@@ -187,6 +174,6 @@ void GRE_SEC::on_stage_finished(STAGE *stage)
     // The play-off would be built only while the division had no stage at all, which a
     // finished table rules out: the season completes with the table, its third and its
     // fourteenth staying.
-    if (stage && stage->get_index() == 0 && get_stage_list_count() == 1 && finished_table(*this))
+    if (stage && stage->get_index() == 0 && get_stage_list_count() == 1 && find_finished_table(*this))
         set_stage_count(1);
 }

@@ -11,6 +11,7 @@
 
 using association_recipes::ROUND_DATE;
 using association_recipes::template_year;
+using association_recipes::template_year_of;
 
 namespace {
 
@@ -44,11 +45,6 @@ struct CUP_ROW
     int8_t draw_month;
     uint8_t legs;
 };
-
-uint16_t year_of(int32_t month)
-{
-    return static_cast<uint16_t>(month >= 6 ? template_year : template_year + 1);
-}
 
 // Every season's dates; the semi-finals' second legs and the final follow the cycles below.
 const ROUND_DATE cup_dates[] = {
@@ -132,7 +128,7 @@ STAGE_SETTINGS *POL_FA_CUP::create_stage_settings(int8_t stage_index, int16_t &t
         if (row.stage_name_id == final_round)
             round.set_draw_date_after_round(1200, semi_finals, 1);
         else
-            round.set_draw_date(1200, row.draw_day, row.draw_month, year_of(row.draw_month), tuesday);
+            round.set_draw_date(1200, row.draw_day, row.draw_month, template_year_of(row.draw_month), tuesday);
         round.team_count = row.teams;
         round.tie_count = row.ties;
         round.new_entrants = row.new_entrants;

@@ -7,7 +7,6 @@
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/stage_fate_action.h"
-#include "database/database.h"
 #include "rules/association_recipes.h"
 
 #include <new>
@@ -15,6 +14,9 @@
 using association_recipes::KICK_OFF_SLOT;
 using association_recipes::LEAGUE_RECIPE;
 using association_recipes::template_year;
+using association_recipes::add_league_table;
+using association_recipes::current_year;
+using association_recipes::find_finished_table;
 
 namespace {
 
@@ -56,21 +58,6 @@ bool is_smaller_season(uint16_t season_year)
     return season_year >= pol_ids::smaller_from;
 }
 
-void make_league_stage(ACTUAL_COMP &comp)
-{
-    ARRAY<TEAM *, int16_t> teams;
-    comp.pick_random_comp_teams(comp.get_unique_id(), &teams, -1, false);
-    auto *table = new (std::nothrow) LEAGUE_STAGE(0, teams, nullptr);
-    if (table && !comp.add_stage(table, true))
-        delete table;
-}
-
-LEAGUE_STAGE *finished_table(const ACTUAL_COMP &comp)
-{
-    auto *table = comp.get_stage_list_count() > 0 ? dynamic_cast<LEAGUE_STAGE *>(comp.get_stage(0)) : nullptr;
-    return table && table->get_state(false) == 2 ? table : nullptr;
-}
-
 // The one round of a play-off of four, two legs a week apart in June: the pairs are
 // taken in list order.
 void set_playoff_round(CUP_ROUND &round, int32_t stage_name_id)
@@ -98,10 +85,7 @@ void set_playoff_round(CUP_ROUND &round, int32_t stage_name_id)
 
 int8_t pol_team_count_change()
 {
-    const DATABASE *database = get_database();
-    const bool shrinking =
-        database && QV_SHORT_DATE(database->get_current_date()).get_year() == pol_ids::smaller_from;
-    return shrinking ? -2 : 0;
+    return current_year() == pol_ids::smaller_from ? -2 : 0;
 }
 
 POL_FIRST::POL_FIRST() : ACTUAL_COMP(pol_ids::top_division, comp_types::top_league, 0)
@@ -117,7 +101,7 @@ POL_FIRST::POL_FIRST() : ACTUAL_COMP(pol_ids::top_division, comp_types::top_leag
 void POL_FIRST::create_first_stages(bool)
 {
     set_stage_count(2);
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *POL_FIRST::create_stage_settings(int8_t stage_index, int16_t &team_count)
@@ -170,14 +154,14 @@ int8_t POL_FIRST::get_team_count_change() const
 
 void POL_FIRST::build_playoff()
 {
-    LEAGUE_STAGE *table = finished_table(*this);
+    LEAGUE_STAGE *table = find_finished_table(*this);
     if (!table || get_stage_list_count() != 1)
         return;
     auto *second = dynamic_cast<ACTUAL_COMP *>(LEAGUE_FATE_ACTION::find_comp(pol_ids::second_division));
     const bool second_running = second && second->is_active(true);
     ARRAY<TEAM *, int16_t> teams;
     if (second_running) {
-        LEAGUE_STAGE *second_table = finished_table(*second);
+        LEAGUE_STAGE *second_table = find_finished_table(*second);
         if (!second_table)
             return;
         // Pairs in list order: the second division's two, then this division's two.
@@ -221,7 +205,7 @@ POL_SECOND::POL_SECOND() : ACTUAL_COMP(pol_ids::second_division, comp_types::low
 void POL_SECOND::create_first_stages(bool)
 {
     set_stage_count(2);
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *POL_SECOND::create_stage_settings(int8_t stage_index, int16_t &team_count)

@@ -10,6 +10,7 @@
 #include "database/clubs/nation.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "rules/association_recipes.h"
 #include "rules/group_binding.h"
 #include "rules/pol_cups.h"
 #include "rules/pol_leagues.h"
@@ -143,7 +144,7 @@ void pol_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *counts)
     const DATABASE *database = get_database();
     const DATABASE_TABLE *nations = database ? database->get_table(table_ids::nations) : nullptr;
     const auto *poland = nations ? dynamic_cast<const NATION *>(nations->find_by_id(pol_ids::nation)) : nullptr;
-    const bool smaller = database && QV_SHORT_DATE(database->get_current_date()).get_year() >= pol_ids::smaller_from;
+    const bool smaller = association_recipes::current_year() >= pol_ids::smaller_from;
     counts->set_division_limits(pol_ids::top_division, poland, smaller ? 14 : 16,
                                 DIVISION_MIN_COUNTS::maximum_is_minimum);
     counts->set_division_limits(pol_ids::second_division, poland, 18, DIVISION_MIN_COUNTS::maximum_is_minimum);

@@ -4,8 +4,6 @@
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/stage_fate_action.h"
-#include "database/database.h"
-#include "foundation/qv_date.h"
 #include "rules/association_recipes.h"
 
 #include <algorithm>
@@ -16,6 +14,8 @@ using association_recipes::FIXED_ROUND;
 using association_recipes::KICK_OFF_SLOT;
 using association_recipes::LEAGUE_RECIPE;
 using association_recipes::TV_SLOT;
+using association_recipes::add_league_table;
+using association_recipes::current_year;
 
 namespace {
 
@@ -138,21 +138,6 @@ bool is_split_season(const ACTUAL_COMP &comp)
     return comp.get_season_year() == swi_ids::split_season;
 }
 
-uint16_t current_game_year()
-{
-    const DATABASE *database = get_database();
-    return database ? database->get_current_date().get_year() : 0;
-}
-
-void make_league_stage(ACTUAL_COMP &comp)
-{
-    ARRAY<TEAM *, int16_t> teams;
-    comp.pick_random_comp_teams(comp.get_unique_id(), &teams, -1, false);
-    auto *table = new (std::nothrow) LEAGUE_STAGE(0, teams, nullptr);
-    if (table && !comp.add_stage(table, true))
-        delete table;
-}
-
 bool has_stage(const ACTUAL_COMP &comp, int8_t index)
 {
     for (int32_t i = 0; i < comp.get_stage_list_count(); ++i) {
@@ -214,7 +199,7 @@ SWI_FIRST::SWI_FIRST() : ACTUAL_COMP(swi_ids::top_division, comp_types::top_leag
 void SWI_FIRST::create_first_stages(bool)
 {
     set_stage_count(static_cast<int8_t>(is_split_season(*this) ? 3 : 1));
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *SWI_FIRST::create_stage_settings(int8_t stage_index, int16_t &team_count)
@@ -318,7 +303,7 @@ void SWI_FIRST::build_next_stages(bool with_championship)
 
 int8_t SWI_FIRST::get_team_count_change() const
 {
-    return current_game_year() == 2003 ? -2 : 0;
+    return current_year() == 2003 ? -2 : 0;
 }
 
 SWI_SECOND::SWI_SECOND() : ACTUAL_COMP(swi_ids::second_division, comp_types::lower_league, 0)
@@ -334,7 +319,7 @@ SWI_SECOND::SWI_SECOND() : ACTUAL_COMP(swi_ids::second_division, comp_types::low
 void SWI_SECOND::create_first_stages(bool)
 {
     set_stage_count(static_cast<int8_t>(is_split_season(*this) ? 2 : 1));
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *SWI_SECOND::create_stage_settings(int8_t stage_index, int16_t &team_count)
@@ -391,5 +376,5 @@ void SWI_SECOND::on_stage_finished(STAGE *stage)
 
 int8_t SWI_SECOND::get_team_count_change() const
 {
-    return current_game_year() == 2003 ? 2 : 0;
+    return current_year() == 2003 ? 2 : 0;
 }

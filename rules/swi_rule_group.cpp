@@ -10,11 +10,14 @@
 #include "database/clubs/nation.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "rules/association_recipes.h"
 #include "rules/group_binding.h"
 #include "rules/swi_cups.h"
 #include "rules/swi_leagues.h"
 
 #include <new>
+
+using association_recipes::current_year;
 
 namespace {
 
@@ -46,12 +49,6 @@ const DYNLIB::ENTRY_POINT sui_entry_points[] = {
     {"sui_setup_discipline_rules", entry(swi_setup_discipline_rules)},
     {"sui_get_minimum_division_teams", entry(swi_get_minimum_division_teams)},
 };
-
-uint16_t current_game_year()
-{
-    const DATABASE *database = get_database();
-    return database ? database->get_current_date().get_year() : 0;
-}
 
 } // namespace
 
@@ -144,7 +141,7 @@ void swi_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *counts)
     const auto *switzerland = nations ? dynamic_cast<const NATION *>(nations->find_by_id(swi_ids::nation)) : nullptr;
     // Twelve each for the season of qualifying leagues; the team-count changes of 2003 then
     // leave ten and sixteen, which a fixed twelve would undo every season.
-    const bool split_season = current_game_year() <= swi_ids::split_season;
+    const bool split_season = current_year() <= swi_ids::split_season;
     counts->set_division_limits(swi_ids::top_division, switzerland, split_season ? 12 : 10,
                                 DIVISION_MIN_COUNTS::maximum_is_minimum);
     counts->set_division_limits(swi_ids::second_division, switzerland, split_season ? 12 : 16,

@@ -13,6 +13,7 @@
 
 using association_recipes::ROUND_DATE;
 using association_recipes::template_year;
+using association_recipes::template_year_of;
 
 namespace {
 
@@ -100,11 +101,6 @@ const ROUND_DATE main_dates[] = {
     {1500, wednesday, 11, april, semi_finals, -1, 1, 255, -1},
     {2000, wednesday, 16, may, final_round, -1, 1, 255, -1},
 };
-
-uint16_t year_of(int32_t month)
-{
-    return static_cast<uint16_t>(month >= 6 ? template_year : template_year + 1);
-}
 
 bool is_larger_season(const ACTUAL_COMP &comp)
 {
@@ -213,7 +209,7 @@ STAGE_SETTINGS *YUG_CUP::create_stage_settings(int8_t stage_index, int16_t &team
         round.new_entrants = row.new_entrants;
         round.first_match_rules = last ? golden_goal_and_penalties : penalties;
         if (row.draw_day > 0)
-            round.set_draw_date(row.draw_hhmm, row.draw_day, row.draw_month, year_of(row.draw_month),
+            round.set_draw_date(row.draw_hhmm, row.draw_day, row.draw_month, template_year_of(row.draw_month),
                                 row.draw_weekday);
         else
             round.set_draw_date_after_round(row.draw_hhmm, previous, 1);

@@ -9,6 +9,7 @@
 using association_recipes::KICK_OFF_SLOT;
 using association_recipes::LEAGUE_RECIPE;
 using association_recipes::TV_SLOT;
+using association_recipes::add_league_table;
 
 namespace {
 
@@ -93,15 +94,6 @@ void set_league_window(uint8_t &start_month, int8_t &start_offset, uint8_t &end_
     end_offset = 1;
 }
 
-void make_league_stage(ACTUAL_COMP &comp)
-{
-    ARRAY<TEAM *, int16_t> teams;
-    comp.pick_random_comp_teams(comp.get_unique_id(), &teams, -1, false);
-    auto *table = new (std::nothrow) LEAGUE_STAGE(0, teams, nullptr);
-    if (table && !comp.add_stage(table, true))
-        delete table;
-}
-
 // The regions by their child's place: the west, the centre's south and north (split by
 // the second coordinate), the east. Kinds: 0 the largest first coordinate, 1 the
 // smallest, 2 the largest second coordinate, 3 the smallest.
@@ -133,7 +125,7 @@ YUG_FIRST::YUG_FIRST() : ACTUAL_COMP(yug_ids::first_division, comp_types::top_le
 
 void YUG_FIRST::create_first_stages(bool)
 {
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *YUG_FIRST::create_stage_settings(int8_t stage_index, int16_t &team_count)
@@ -161,7 +153,7 @@ YUG_SECOND_DIVISION::YUG_SECOND_DIVISION(int32_t unique_id) : CHILD_COMP(unique_
 
 void YUG_SECOND_DIVISION::create_first_stages(bool)
 {
-    make_league_stage(*this);
+    add_league_table(*this);
 }
 
 STAGE_SETTINGS *YUG_SECOND_DIVISION::create_stage_settings(int8_t stage_index, int16_t &team_count)

@@ -1,16 +1,8 @@
 // What Austria's rules expect of the world beyond its divisions: the records of its cup
 // and super cup, the stage names they play, last season's places of every club of the
 // two divisions and the regional level, and last season's champion and cup winner.
-#include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
-#include "database/clubs/team.h"
-#include "database/clubs/team_container.h"
 #include "tools/world_builder/world_build_state.h"
-#include "tools/world_builder/world_european_pasts.h"
-#include "tools/world_builder/world_manifest.h"
-
-#include <map>
-#include <vector>
 
 namespace {
 
@@ -38,25 +30,8 @@ bool WORLD_BUILD_STATE::build_austria(PLANNED_NATION &planned)
         !file_named_comps(planned.record, austrian_comps, std::size(austrian_comps)))
         return false;
 
-    // Last season every club finished its league by reputation, the best-known first.
-    std::map<COMP *, std::vector<TEAM *>> leagues;
-    for (CLUB *club : planned.clubs) {
-        COMP *played = club->get_league_comp();
-        auto *team = dynamic_cast<TEAM *>(club->get_first_team());
-        if (team && played && played->get_unique_id() != world_ids::non_league_pool)
-            leagues[played].push_back(team);
-    }
-    for (auto &[league, members] : leagues)
-        world_european_pasts::place_by_reputation(league, members);
-
-    // The champion was the best-known club of the top division, and the next won the cup:
-    // the super cup opens the season between the two.
-    COMP *league = comps.count(top_division) ? comps[top_division] : nullptr;
-    const auto found = leagues.find(league);
-    if (!league || found == leagues.end() || found->second.size() < 2)
-        return true;
-    const std::vector<TEAM *> &top = found->second;
-    COMP *cup_record = comps.count(cup) ? comps[cup] : nullptr;
-    return (league->get_history() || record_last_season(league, top[0], top[1])) &&
-           (!cup_record || cup_record->get_history() || record_last_season(cup_record, top[1], top[0]));
+    // Last season every club finished its league by reputation, the best-known first. The
+    // champion was the best-known club of the top division, and the next won the cup: the
+    // super cup opens the season between the two.
+    return record_places_by_reputation(planned, top_division, cup);
 }

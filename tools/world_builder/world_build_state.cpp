@@ -9,9 +9,11 @@
 #include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "foundation/raw_string.h"
+#include "tools/world_builder/world_european_pasts.h"
 #include "tools/world_builder/world_manifest.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -100,6 +102,29 @@ void WORLD_BUILD_STATE::record_last_places(const PLANNED_NATION &planned)
             team->set_last_position(++places[league]);
         }
     }
+}
+
+bool WORLD_BUILD_STATE::record_places_by_reputation(const PLANNED_NATION &planned, int32_t top_division,
+                                                    int32_t cup_id)
+{
+    std::map<COMP *, std::vector<TEAM *>> leagues;
+    for (CLUB *club : planned.clubs) {
+        COMP *played = club->get_league_comp();
+        auto *team = dynamic_cast<TEAM *>(club->get_first_team());
+        if (team && played && played->get_unique_id() != world_ids::non_league_pool)
+            leagues[played].push_back(team);
+    }
+    for (auto &[league, members] : leagues)
+        world_european_pasts::place_by_reputation(league, members);
+
+    COMP *league = comps.count(top_division) ? comps[top_division] : nullptr;
+    const auto found = leagues.find(league);
+    if (!league || found == leagues.end() || found->second.size() < 2)
+        return true;
+    const std::vector<TEAM *> &top = found->second;
+    COMP *cup_record = comps.count(cup_id) ? comps[cup_id] : nullptr;
+    return (league->get_history() || record_last_season(league, top[0], top[1])) &&
+           (!cup_record || cup_record->get_history() || record_last_season(cup_record, top[1], top[0]));
 }
 
 CITY *WORLD_BUILD_STATE::first_club_city(const PLANNED_NATION &planned) const

@@ -146,6 +146,10 @@ public:
     void give_club_ids(const std::vector<CLUB *> &clubs, const int32_t *ids, size_t count);
     // Last season every first team of a played league finished where its league lists it.
     void record_last_places(const PLANNED_NATION &nation);
+    // Last season every first team of a played league finished it by reputation, the
+    // best-known first; the top division's best-known club was champion ahead of the next,
+    // who won the cup. A history already there stays.
+    bool record_places_by_reputation(const PLANNED_NATION &nation, int32_t top_division, int32_t cup_id);
     // The city of the nation's first club's ground, where the grounds of its finals stand;
     // none when that club has no ground.
     CITY *first_club_city(const PLANNED_NATION &nation) const;

@@ -2,17 +2,9 @@
 // of their cups, the stage names they play, last season's places of every club of the
 // divisions and the level below them, last season's champion and cup winner, and for the
 // Greek cup's final the city that divides the nation and a ground on either side of it.
-#include "competitions/comp.h"
 #include "database/clubs/reference_records.h"
-#include "database/clubs/team.h"
-#include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "tools/world_builder/world_build_state.h"
-#include "tools/world_builder/world_european_pasts.h"
-#include "tools/world_builder/world_manifest.h"
-
-#include <map>
-#include <vector>
 
 namespace {
 
@@ -56,17 +48,6 @@ bool WORLD_BUILD_STATE::build_poland_and_greece(PLANNED_NATION &planned)
         !file_named_comps(planned.record, polish ? polish_comps : greek_comps, 1))
         return false;
 
-    // Last season every club finished its league by reputation, the best-known first.
-    std::map<COMP *, std::vector<TEAM *>> leagues;
-    for (CLUB *club : planned.clubs) {
-        COMP *played = club->get_league_comp();
-        auto *team = dynamic_cast<TEAM *>(club->get_first_team());
-        if (team && played && played->get_unique_id() != world_ids::non_league_pool)
-            leagues[played].push_back(team);
-    }
-    for (auto &[league, members] : leagues)
-        world_european_pasts::place_by_reputation(league, members);
-
     if (!polish) {
         // The dividing city in the middle of the nation's patch of the map, where the clubs'
         // cities lie on either side of it, and a ground on each side.
@@ -86,15 +67,8 @@ bool WORLD_BUILD_STATE::build_poland_and_greece(PLANNED_NATION &planned)
         }
     }
 
-    // The champion was the best-known club of the top division, and the next won the cup.
-    const int32_t top_id = polish ? polish_top_division : greek_top_division;
-    const int32_t cup_id = polish ? polish_cup : greek_cup;
-    COMP *league = comps.count(top_id) ? comps[top_id] : nullptr;
-    const auto found = leagues.find(league);
-    if (!league || found == leagues.end() || found->second.size() < 2)
-        return true;
-    const std::vector<TEAM *> &top = found->second;
-    COMP *cup_record = comps.count(cup_id) ? comps[cup_id] : nullptr;
-    return (league->get_history() || record_last_season(league, top[0], top[1])) &&
-           (!cup_record || cup_record->get_history() || record_last_season(cup_record, top[1], top[0]));
+    // Last season every club finished its league by reputation, the best-known first. The
+    // champion was the best-known club of the top division, and the next won the cup.
+    return record_places_by_reputation(planned, polish ? polish_top_division : greek_top_division,
+                                       polish ? polish_cup : greek_cup);
 }
