@@ -8,7 +8,9 @@ namespace {
 
 // Reputations and the judge's estimates of ability and potential, as a screen compares
 // players.
-constexpr uint32_t plain_comparison = 0x1F0;
+constexpr uint32_t plain_comparison = value_criteria::world_reputation | value_criteria::local_reputation |
+                                      value_criteria::national_reputation | value_criteria::judged_ability |
+                                      value_criteria::judged_potential;
 
 } // namespace
 

@@ -400,16 +400,16 @@ struct RATING_STATE
 {
     int32_t v = 0;
     int32_t n = 0;
-    bool armed = false;
-    int32_t floor = 0;
+    // Negative when no floor is armed.
+    int32_t floor = -1;
 
     // The running ability falls below the floor.
-    bool below_floor() const { return armed && n > 0 && int64_t(v) * 200 / n < floor; }
+    bool below_floor() const { return floor >= 0 && n > 0 && int64_t(v) * 200 / n < floor; }
 };
 
 // The ability components: reputations, statistics, the judge's estimates and form. False
 // when the running figure falls below an armed floor.
-bool add_ability_components(const PLAYER &p, const VALUE_REQUEST &r, RATING_STATE &s, int32_t &reference,
+bool add_ability_components(const PLAYER &p, const VALUE_REQUEST &r, RATING_STATE &s, int32_t reference,
                             int32_t age, bool own_club, bool current_team, int32_t days)
 {
     const uint32_t criteria = r.criteria;
@@ -758,7 +758,6 @@ int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
         fitness_percent = fitness / 100;
     }
     RATING_STATE s;
-    s.armed = r.strict != 0 || r.min_value >= 0;
     s.floor = r.strict != 0 ? 0 : r.min_value;
 
     int32_t reference = 0;
@@ -798,7 +797,7 @@ int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
         q += role_terms(p, r.role_bits, r.role_flags);
     if (valuing_club && valuing_club->get_nation() && p.get_nationality() &&
         valuing_club->get_nation()->get_first_language() != p.get_nationality()->get_first_language())
-        p.adjust_value_for_language(valuing_club, q, criteria);
+        adjust_player_value_for_language(p, valuing_club, q, criteria);
 
     if (!(criteria & vc::no_fitness)) {
         int32_t u = fitness_after_fatigue(p, criteria, fitness, age);
