@@ -52,10 +52,7 @@ public:
     }
     bool fixture(const SHORT_FIXTURE &value) { return value.pack_fixed(stream); }
     bool date(const QV_SHORT_DATE &value) { return value.pack(stream); }
-    bool run(const RUN_RECORD &value)
-    {
-        return number(value.count) && date(value.start_date) && date(value.end_date);
-    }
+    bool run(const RUN_RECORD &value) { return value.pack(stream); }
 
 private:
     DATA_STREAM &stream;
@@ -94,7 +91,7 @@ public:
     }
     bool fixture(SHORT_FIXTURE &value) { return value.unpack_fixed(stream); }
     bool date(QV_SHORT_DATE &value) { return value.unpack(stream); }
-    bool run(RUN_RECORD &value) { return number(value.count) && date(value.start_date) && date(value.end_date); }
+    bool run(RUN_RECORD &value) { return value.unpack(stream); }
 
 private:
     DATA_STREAM &stream;
@@ -273,6 +270,16 @@ void set_total_text(RAW_STRING &text, int32_t amount, int16_t year)
 }
 
 } // namespace
+
+bool RUN_RECORD::pack(DATA_STREAM &stream) const
+{
+    return stream.write_long(count) && start_date.pack(stream) && end_date.pack(stream);
+}
+
+bool RUN_RECORD::unpack(DATA_STREAM &stream)
+{
+    return stream.read_long(count) && start_date.unpack(stream) && end_date.unpack(stream);
+}
 
 void TCR_RECORDS::reset()
 {

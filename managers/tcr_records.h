@@ -23,6 +23,10 @@ struct RUN_RECORD
     int32_t count = -1;
     QV_SHORT_DATE start_date;
     QV_SHORT_DATE end_date;
+
+    // The count, then the two dates.
+    bool pack(DATA_STREAM &stream) const;
+    bool unpack(DATA_STREAM &stream);
 };
 
 class TCR_RECORDS

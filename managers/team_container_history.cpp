@@ -6,57 +6,25 @@
 #include "database/database.h"
 #include "database/persons/person.h"
 #include "foundation/raw_string.h"
+#include "managers/awards/history_file_desc.h"
 
 namespace {
-
-// Counts what is written to it, as a file would take it: local, so that every reference
-// takes its file form.
-class SIZE_STREAM : public DATA_STREAM
-{
-public:
-    SIZE_STREAM() : DATA_STREAM(1, true) {}
-
-    bool at_end() const override { return true; }
-    void seek(int32_t to) override {}
-    int32_t tell() const override { return written; }
-    bool read(void *buffer, int32_t length, int32_t &count_read) override
-    {
-        count_read = 0;
-        return false;
-    }
-    bool write(const void *buffer, int32_t length, int32_t &count_written) override
-    {
-        count_written = 0;
-        if (length < 0 || written > INT32_MAX - length)
-            return false;
-        written += length;
-        count_written = length;
-        return true;
-    }
-
-private:
-    int32_t written = 0;
-};
 
 // The size of a new entry of the kind, kept for the rest of the run once it is known. The
 // references need the world's tables: before a world is loaded nothing is kept and the
 // answer is 0.
 template <class ENTRY> int32_t measure(int32_t &kept)
 {
-    if (kept > 0)
-        return kept;
-    SIZE_STREAM stream;
-    const ENTRY entry;
-    if (!get_database() || !entry.pack(stream) || stream.tell() <= 0)
+    if (kept < 0 && !get_database())
         return 0;
-    kept = stream.tell();
-    return kept;
+    return HISTORY_FILE_DESC::measure_record_size(ENTRY(), kept);
 }
 
-int32_t team_history_size = 0;
-int32_t league_history_size = 0;
-int32_t cup_history_size = 0;
-int32_t records_history_size = 0;
+// -1 until measured.
+int32_t team_history_size = -1;
+int32_t league_history_size = -1;
+int32_t cup_history_size = -1;
+int32_t records_history_size = -1;
 
 } // namespace
 

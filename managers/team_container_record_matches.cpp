@@ -49,12 +49,6 @@ uint8_t stat_byte(const PLAYER_STATS_INFO &info, int32_t statistic, int32_t cate
     return static_cast<uint8_t>(static_cast<int32_t>(info.get_stat(statistic, category, default_rating)));
 }
 
-bool is_league(const ACTUAL_COMP &comp)
-{
-    const uint8_t type = comp.get_type_code();
-    return comp.get_nation() && (type == comp_types::top_league || type == comp_types::lower_league);
-}
-
 } // namespace
 
 // One side of a match as its records see it.
@@ -109,6 +103,7 @@ bool TEAM_CONTAINER_RECORD_MANAGER::process_match(const MATCH_STATS &stats)
         type == comp_types::under_21_and_friendly || type == comp_types::friendly_tournament)
         return false;
     const bool early = is_early_game();
+    const bool league = result.is_domestic_league();
     const RULE_GROUP *group = comp->get_rule_group();
     const uint16_t season_year = group ? group->get_season_year() : comp->get_season_year();
     for (int32_t s = 0; s < 2; ++s) {
@@ -123,7 +118,7 @@ bool TEAM_CONTAINER_RECORD_MANAGER::process_match(const MATCH_STATS &stats)
         side.season = owner->season_records;
         side.all_time = owner->all_time_records;
         side.state = owner->record_state;
-        side.league = is_league(*comp);
+        side.league = league;
         side.early = early;
         side.season_year = season_year;
         side.today = database->get_current_date();
