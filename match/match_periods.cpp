@@ -404,7 +404,7 @@ void MATCH::arm_extra_time()
 
 void MATCH::finish_golden_goal()
 {
-    place_ball_on_centre_spot();
+    // The ball is on the centre spot already: both callers reset the in-play state first.
     state_flags = over_state;
     for (MATCH_TEAM *side : teams) {
         if (!side)
@@ -443,8 +443,6 @@ void MATCH::end_extra_time_first_half()
     for (MATCH_TEAM *side : teams)
         if (side)
             side->recover_condition_all(2, false);
-    pending_goal_side = nullptr;
-    place_ball_on_centre_spot();
     kick_off_number = 4;
 
     clock = short_extra ? short_extra_time_second_half_clock : extra_time_second_half_clock;
@@ -474,7 +472,6 @@ void MATCH::end_extra_time()
             finish_golden_goal();
             return;
         }
-        place_ball_on_centre_spot();
     }
 
     int32_t favoured = -1;

@@ -254,7 +254,6 @@ namespace {
 // Team codes whose sides keep no season figures for the match screen.
 constexpr int32_t codes_without_figures[] = {1, 3, 9, 10, 14, 15, 16};
 constexpr int32_t unknown_figure = -1000;
-constexpr int32_t season_category = 5;
 constexpr double default_rating = 6.5;
 
 } // namespace
@@ -289,7 +288,10 @@ void MATCH_PLAYER::set_up_season_figures(PERSON *person)
             club_total_1 = person->get_international_goals();
             club_appearances = person->get_international_caps();
         } else if (const PLAYER_STATS_INFO *stats = player->get_stats_info()) {
-            average_rating = static_cast<int32_t>(stats->get_stat(31, season_category, default_rating) * 10.0);
+            const auto season_figure = [stats](int32_t statistic) {
+                return stats->get_stat(statistic, stat_categories::overall, default_rating);
+            };
+            average_rating = static_cast<int32_t>(season_figure(player_stat_ids::average_rating) * 10.0);
             recent_form_rating = static_cast<int32_t>(stats->get_recent_form() * 10.0);
             club_appearances = stats->get_club_appearances();
             const ACTUAL_PLAYER *actual = PERSON::as_actual_player(person);
@@ -298,8 +300,8 @@ void MATCH_PLAYER::set_up_season_figures(PERSON *person)
             int32_t *const totals[] = {&club_total_1, &club_total_0, &club_total_5, &club_total_4, &club_total_3};
             for (int32_t i = 0; i < 5; ++i)
                 *totals[i] = actual ? actual->get_club_total(indexes[i]) : -1;
-            statistic_2 = static_cast<int32_t>(stats->get_stat(2, season_category, default_rating));
-            statistic_29 = static_cast<int32_t>(stats->get_stat(29, season_category, default_rating));
+            statistic_2 = static_cast<int32_t>(season_figure(player_stat_ids::goals));
+            statistic_29 = static_cast<int32_t>(season_figure(player_stat_ids::total_appearances));
             return;
         }
     }

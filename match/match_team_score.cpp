@@ -38,42 +38,37 @@ int32_t distance_between(const MATCH_PERSON &a, const MATCH_PERSON &b)
     return static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
 }
 
+// One goal into (by 1) or out of (by -1) the side's score, both sides' statistics and
+// the result record, under the conditions as they stand now.
+void book_goal(MATCH_TEAM &side, int32_t by)
+{
+    side.goals = static_cast<int8_t>(side.goals + by);
+    if (side.team_stats)
+        step(side.team_stats->goals_for, by);
+    if (side.other_side && side.other_side->team_stats)
+        step(side.other_side->team_stats->goals_against, by);
+    MATCH *match = side.match;
+    if (!match || !match->stats)
+        return;
+    RESULT &result = match->stats->result;
+    SIDE_RESULT &own = side.is_away ? result.away : result.home;
+    step(own.goals, by);
+    if (match->state_flags & match_states::extra_time)
+        step(own.extra_time_goals, by);
+    if (match->tie_kind == tie_kinds::second_leg)
+        step(side.is_away ? result.away_carried : result.home_carried, by);
+}
+
 } // namespace
 
 void MATCH_TEAM::add_goal()
 {
-    ++goals;
-    if (team_stats)
-        step(team_stats->goals_for, 1);
-    if (other_side && other_side->team_stats)
-        step(other_side->team_stats->goals_against, 1);
-    if (!match || !match->stats)
-        return;
-    RESULT &result = match->stats->result;
-    SIDE_RESULT &own = is_away ? result.away : result.home;
-    step(own.goals, 1);
-    if (match->state_flags & match_states::extra_time)
-        step(own.extra_time_goals, 1);
-    if (match->tie_kind == tie_kinds::second_leg)
-        step(is_away ? result.away_carried : result.home_carried, 1);
+    book_goal(*this, 1);
 }
 
 void MATCH_TEAM::remove_goal()
 {
-    --goals;
-    if (team_stats)
-        step(team_stats->goals_for, -1);
-    if (other_side && other_side->team_stats)
-        step(other_side->team_stats->goals_against, -1);
-    if (!match || !match->stats)
-        return;
-    RESULT &result = match->stats->result;
-    SIDE_RESULT &own = is_away ? result.away : result.home;
-    step(own.goals, -1);
-    if (match->state_flags & match_states::extra_time)
-        step(own.extra_time_goals, -1);
-    if (match->tie_kind == tie_kinds::second_leg)
-        step(is_away ? result.away_carried : result.home_carried, -1);
+    book_goal(*this, -1);
 }
 
 void MATCH_TEAM::log_goal(int32_t clock_value, int32_t scorer, uint8_t kind)

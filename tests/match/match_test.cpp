@@ -13,8 +13,6 @@
 #include "match/match_team.h"
 #include "report_capture.h"
 
-#include "competitions/player_stats_manager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
