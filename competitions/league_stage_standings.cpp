@@ -397,10 +397,10 @@ void LEAGUE_STAGE::run_fate_actions(LEAGUE_TEAM &row, int32_t position, bool ski
                     add_to_cup(row.team, cup->target, cup->stage_index);
             } else if ((kind == fate_action_types::promotion && fate == row_fates::promoted) ||
                        (kind == fate_action_types::relegation && fate == row_fates::relegated)) {
-                // Only the competition's first stage moves a club between divisions; a
-                // group counts by the stage it belongs to. The club's honours list takes
-                // the move; its news and the people's records come with the news kind
-                // and the career-record process.
+                // Only the moves of the competition's first stage are the club's to keep
+                // (a group's stage is the one it belongs to). The club's honours list
+                // takes the move; its news and the people's records come with the news
+                // kind and the career-record process.
                 const STAGE *own = get_parent_stage() ? get_parent_stage() : this;
                 TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager();
                 if (own->get_index() == 0 && records) {
