@@ -14,6 +14,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "foundation/error_reporter.h"
+#include "managers/team_container_record_manager.h"
 #include "news/kinds/comp_prize_money_news.h"
 #include "news/kinds/cup_qualification_news.h"
 #include "news/news.h"
@@ -535,6 +536,18 @@ void CUP_STAGE::settle_team(CUP_TEAM_ENTRY &entry, int32_t side, int32_t r, cons
         default:
             break;
         }
+    }
+    // The cup's first three places enter the club's honours list; the people's records
+    // of them come with the career-record process. Friendlies give no honours.
+    TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager();
+    if (records && comp && comp->get_type_code() != comp_types::under_21_and_friendly &&
+        comp->get_type_code() != comp_types::friendly_tournament) {
+        if (entry.final_place == 0)
+            records->process_cup_win(team, &result);
+        else if (entry.final_place == 1)
+            records->process_cup_runner_up(team, &result);
+        else if (entry.final_place == 2)
+            records->process_cup_third_placed(team, &result);
     }
     if (news_pending) {
         const CUP_ROUND *round = settings->get_round(r);

@@ -350,9 +350,14 @@ void LEAGUE_STAGE::tell_place_secured(LEAGUE_TEAM &row)
 
 void LEAGUE_STAGE::apply_decided_fate(LEAGUE_TEAM &row, int32_t position, bool decided_news, bool skip_actions)
 {
-    // The champion's news and the league-win records go through the news and career-record
-    // processes, which the game does not have yet.
-    (void)decided_news;
+    // The champion's news and the people's league-win records come with the news kind and
+    // the career-record process; the club's honours list takes the title now. The news
+    // flag alone does not make a champion: the extra places of a group stage are decided
+    // with their news too.
+    const bool champion = (row.flags & (row_flags::champion | row_flags::minor_champion)) != 0;
+    if (decided_news && champion && row.team && row.team->get_club())
+        if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
+            records->process_league_win(row.team, get_comp());
     run_fate_actions(row, position, skip_actions);
 }
 
@@ -390,10 +395,23 @@ void LEAGUE_STAGE::run_fate_actions(LEAGUE_TEAM &row, int32_t position, bool ski
                 const auto *cup = static_cast<const LEAGUE_FATE_ACTION_ADD_CUP_TEAM *>(action);
                 if (cup->position == -1 && fate == cup->fate_code)
                     add_to_cup(row.team, cup->target, cup->stage_index);
+            } else if ((kind == fate_action_types::promotion && fate == row_fates::promoted) ||
+                       (kind == fate_action_types::relegation && fate == row_fates::relegated)) {
+                // Only the moves of the competition's first stage are the club's to keep
+                // (a group's stage is the one it belongs to). The club's honours list
+                // takes the move; its news and the people's records come with the news
+                // kind and the career-record process.
+                const STAGE *own = get_parent_stage() ? get_parent_stage() : this;
+                TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager();
+                if (own->get_index() == 0 && records) {
+                    if (kind == fate_action_types::promotion)
+                        records->process_promotion(row.team, comp);
+                    else
+                        records->process_relegation(row.team, comp);
+                }
             }
-            // The qualification news of kinds 3 and 4, and the news and records of a
-            // promotion or relegation in a first stage (kinds 1 and 2), go through the news
-            // and record processes, which the game does not have yet.
+            // The qualification news of kinds 3 and 4 goes through the news kind, which
+            // the game does not have yet.
             continue;
         }
         if (kind == fate_action_types::set_continental_cup) {

@@ -8,6 +8,7 @@
 #include "foundation/message.h"
 #include "game/client_window.h"
 #include "managers/human_non_players.h"
+#include "managers/team_container_record_manager.h"
 #include "match/match_server.h"
 #include "match/matchday_manager.h"
 
@@ -292,8 +293,14 @@ void GAME::set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUM
 void GAME::resign_current_human(const SELECT_SCREEN_INFO &key)
 {
     const CLIENT_WINDOW *window = find_window(key);
-    if (window && window->current_human)
-        remove_human(window->current_human);
+    HUMAN_NON_PLAYER *human = window ? window->current_human : nullptr;
+    if (!human)
+        return;
+    // He leaves his jobs with the game: each team's club or nation has him resign.
+    if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
+        for (TEAM_BASE *team : {human->get_club_team(), human->get_national_team()})
+            records->process_manager_movement(human, team, 0);
+    remove_human(human);
 }
 
 HUMAN_NON_PLAYER *GAME::add_new_manager(const SELECT_SCREEN_INFO &key)

@@ -6,6 +6,7 @@
 #include "database/persons/human_non_player.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
+#include "managers/team_container_record_manager.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ void HUMAN_NON_PLAYERS::remove_human(HUMAN_NON_PLAYER *human)
 
 void HUMAN_NON_PLAYERS::record_new_job(HUMAN_NON_PLAYER *human, TEAM_BASE *team)
 {
-    (void)human;
-    (void)team;
+    if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
+        records->process_manager_movement(human, team, 1);
 }
 
 int16_t HUMAN_NON_PLAYERS::count_active() const

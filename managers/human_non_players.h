@@ -30,7 +30,8 @@ public:
     void remove_human(HUMAN_NON_PLAYER *human);
 
     // The human now manages the team. The appointment itself puts him in charge; the
-    // registry keeps nothing more of a job.
+    // registry keeps nothing more of a job, and the team's club or nation has him hired
+    // in its history.
     void record_new_job(HUMAN_NON_PLAYER *human, TEAM_BASE *team);
 
     // Present and not on holiday.

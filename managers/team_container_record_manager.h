@@ -12,6 +12,11 @@
 
 class ACTUAL_COMP;
 class COMP;
+class TC_CUP_HISTORY;
+class TC_LEAGUE_HISTORY;
+class TCR_RECORDS_HISTORY;
+class TEAM;
+class TEAM_CONTAINER_HISTORY;
 class FIXTURE;
 class FOLDER;
 class HISTORY_FILE_DESC;
@@ -44,6 +49,15 @@ struct TCR_RECORDS_NEWS
 };
 
 using TCR_RECORDS_NEWS_LIST = DEL_STEP_ARRAY<TCR_RECORDS_NEWS *, int16_t, 10>;
+
+// The history lists the team-records screens show; each owns its entries and is the
+// caller's to delete.
+using TEAM_HISTORY_LIST = DEL_ARRAY<TEAM_CONTAINER_HISTORY *, int32_t>;
+using LEAGUE_HISTORY_LIST = DEL_ARRAY<TC_LEAGUE_HISTORY *, int32_t>;
+using CUP_HISTORY_LIST = DEL_ARRAY<TC_CUP_HISTORY *, int32_t>;
+using RECORDS_HISTORY_LIST = DEL_ARRAY<TCR_RECORDS_HISTORY *, int32_t>;
+// The competitions of a club's or nation's history, in the order they are listed.
+using HISTORY_COMP_LIST = ARRAY<COMP *, int8_t>;
 
 class TEAM_CONTAINER_RECORD_MANAGER : public PROCESS
 {
@@ -136,6 +150,43 @@ public:
     // always, the all-time records (with their news) only with all_time set. Answers true.
     bool update_league_positions(LEAGUE_STAGE *stage, bool all_time);
 
+    // The lists of the team-records screens. Each joins what the history files hold with
+    // the current season's live tables and ties, which reach the files only when the
+    // competition's season closes: a closed competition is listed from the files alone.
+    // None for a club or nation without records. The queries write nothing; a live table
+    // is only sorted.
+    //
+    // The honours and manager changes, oldest first.
+    TEAM_HISTORY_LIST *get_team_history_list(const TEAM_CONTAINER *container) const;
+    // The stored league places, then the first team's live place in its division and in
+    // the other competition it is entered in this season.
+    LEAGUE_HISTORY_LIST *get_league_history_list(const TEAM_CONTAINER *container);
+    // The stored cup runs, then the first team's live ones.
+    CUP_HISTORY_LIST *get_cup_history_list(const TEAM_CONTAINER *container);
+    // The competitions of the league (cup) history list that the array does not hold yet
+    // are appended, and those appended are sorted by compare_history_comps.
+    void get_league_history_comps(const TEAM_CONTAINER *container, HISTORY_COMP_LIST &comps);
+    void get_cup_history_comps(const TEAM_CONTAINER *container, HISTORY_COMP_LIST &comps);
+    // The list is emptied, then takes this season's records and every stored season's,
+    // newest first. A club's season is its nation's rule group's season year, a nation's
+    // the calendar year.
+    void get_records_history_list(const TEAM_CONTAINER *container, RECORDS_HISTORY_LIST &records) const;
+    // The team's live places in the counted tables of a nation's league that is running
+    // and not closed; the list is made when none is given and there is one to add.
+    void add_current_league_entries(TEAM *team, ACTUAL_COMP *competition, LEAGUE_HISTORY_LIST *&list);
+    // The first team's live cup runs in every running competition of its nation and
+    // continent that is no league, no reserve, under-21, friendly or excluded competition,
+    // and that keeps statistics for it.
+    void add_current_cup_entries(const TEAM_CONTAINER *container, CUP_HISTORY_LIST *&list);
+    // The team's furthest live stage of the competition: its group or table row, or its
+    // latest cup round with the tie won (0), lost (1) or still to be decided (2).
+    void add_current_cup_entry(TEAM *team, ACTUAL_COMP *competition, CUP_HISTORY_LIST *&list);
+    // The order competitions are listed in: by continent (none first, then by unique id),
+    // then a competition above nations before a nation's, nations by ranking (higher
+    // first), then by standing (higher first), and last by unique id, so that no two
+    // competitions are ever equal.
+    static int compare_history_comps(const COMP *first, const COMP *second);
+
     TCR_RECORDS_NEWS_LIST &get_pending_record_news() { return pending_record_news; }
     // None until a new game or a load, and after a clear.
     const HISTORY_FILE_DESC *get_history_desc() const { return history_desc; }
@@ -165,6 +216,8 @@ private:
                                 const COMP &competition, int16_t year, bool all_time);
     // The cup histories of a competition that is not a nation's league.
     void record_cup_histories(ACTUAL_COMP &competition);
+    // The competitions of the list's entries that the array lacks, sorted among themselves.
+    template <class LIST> static void add_history_comps(LIST *list, HISTORY_COMP_LIST &comps);
 
     void create_history_descs();
     void delete_history_descs();

@@ -12,7 +12,7 @@
 #include "managers/awards/history_file_desc.h"
 #include "managers/team_container_history.h"
 
-#include "record_world.h"
+#include "record_stages.h"
 
 #include "foundation/raw_string.h"
 
@@ -24,56 +24,9 @@ namespace {
 
 using namespace record_world;
 
-class CompetitionHistories : public RECORD_WORLD
+class CompetitionHistories : public RECORD_STAGES
 {
 protected:
-    void SetUp() override
-    {
-        RECORD_WORLD::SetUp();
-        for (int32_t i = 0; i < 4; ++i) {
-            auto *team = dynamic_cast<TEAM *>(club_at(i)->get_team(0));
-            ASSERT_NE(team, nullptr);
-            teams.push_back(team);
-        }
-    }
-
-    // A table of the teams, without fixtures, that has the match dates and the closing
-    // byte; the teams finish in the order given, every one having played.
-    LEAGUE_STAGE *add_table(ACTUAL_COMP *comp, const std::vector<TEAM *> &order, int32_t dates, uint8_t closing)
-    {
-        ARRAY<TEAM *, int16_t> list;
-        for (TEAM *team : order)
-            list.add(team);
-        auto *stage = new LEAGUE_STAGE(0, list, nullptr);
-        auto *settings = new LEAGUE_SETTINGS;
-        settings->team_count = static_cast<int8_t>(order.size());
-        settings->fixtures_at_setup = 0;
-        settings->table_record_mode = closing;
-        for (int32_t i = 0; i < dates; ++i)
-            settings->add_match_date(
-                new LEAGUE_DATE(make_slot_date(QV_SHORT_DATE(static_cast<int16_t>(100 + 7 * i), 2004), 37), nullptr, 1, -1));
-        stage->set_table_settings(settings);
-        EXPECT_TRUE(comp->add_stage(stage, true));
-        for (int32_t i = 0; i < stage->get_team_count(); ++i) {
-            LEAGUE_TEAM *row = stage->get_row(i);
-            row->overall.played = 6;
-            row->overall.results = 6;
-            row->overall.points = static_cast<int16_t>(30 - 3 * i);
-        }
-        return stage;
-    }
-
-    // A lower league of the first nation, held by the world.
-    RUNNING_COMP *new_league(int32_t unique_id, uint16_t season_year, int16_t standing)
-    {
-        auto *comp = new RUNNING_COMP(unique_id, comp_types::lower_league, 1);
-        comp->set_nation(nation_at(0));
-        comp->set_season_year_value(season_year);
-        comp->set_reputation(standing);
-        world_fixture::put(database, table_ids::competitions, comp, unique_id);
-        return comp;
-    }
-
     std::vector<int32_t> league_places(int32_t club) const
     {
         std::vector<int32_t> places;
@@ -85,7 +38,11 @@ protected:
         return places;
     }
 
-    std::vector<TEAM *> teams;
+    std::unique_ptr<HISTORY_ENTRY_LIST<TC_CUP_HISTORY>> cup_runs(int32_t club) const
+    {
+        return std::unique_ptr<HISTORY_ENTRY_LIST<TC_CUP_HISTORY>>(
+            manager.get_cup_history_desc()->read_cup_history(club_at(club)->record_state->cup_history_slot));
+    }
 };
 
 // A nation's top league at its end: each club its final place in table order, its
@@ -212,6 +169,38 @@ TEST_F(CompetitionHistories, CupRoundsAndTableStages)
         EXPECT_EQ(entry.group_fate, e.fate) << e.club;
         EXPECT_EQ(entry.round_name != nullptr, e.round_named) << e.club;
         EXPECT_EQ(entry.season_year, 2004);
+    }
+}
+
+// Groups before a final: the teams that went on are recorded with the final alone, those
+// left in their group with the group's name and their row's fate.
+TEST_F(CompetitionHistories, GroupLeaversAndFinalists)
+{
+    GROUP_STAGE *groups = add_groups(cup, {teams[0], teams[1], teams[2], teams[3]}, 6, 0);
+    group_row(*groups, teams[1])->fate = 6;
+    group_row(*groups, teams[3])->fate = 4;
+    for (TEAM *team : {teams[0], teams[2]})
+        group_row(*groups, team)->fate = 5;
+    CUP_STAGE *final = add_round(cup, 1, {teams[0], teams[2]}, 20, "Final");
+    final->find_team_entry(teams[0])->final_place = 1;
+    final->find_team_entry(teams[2])->final_place = 2;
+
+    EXPECT_TRUE(manager.record_competition_history(cup));
+    const struct
+    {
+        int32_t club;
+        uint8_t result;
+        uint8_t fate;
+        const char *round;
+    } expected[] = {{0, 0, 255, "Final"}, {1, 255, 6, "Group A"}, {2, 1, 255, "Final"}, {3, 255, 4, "Group B"}};
+    for (const auto &e : expected) {
+        const auto list = cup_runs(e.club);
+        ASSERT_TRUE(list && list->get_count() == 1) << e.club;
+        const TC_CUP_HISTORY &entry = *list->get(0);
+        EXPECT_EQ(entry.round_result, e.result) << e.club;
+        EXPECT_EQ(entry.group_fate, e.fate) << e.club;
+        ASSERT_NE(entry.round_name, nullptr) << e.club;
+        EXPECT_EQ(std::string(entry.round_name->long_name.get_text()), e.round) << e.club;
     }
 }
 
