@@ -216,6 +216,12 @@ TEST_F(InjuryManager, APlayersHistoryIsHisChain)
     EXPECT_EQ(first->injury_date.get_value(), QV_SHORT_DATE(100, 2003).get_value());
     EXPECT_EQ(first->days_out, 12);
     EXPECT_EQ(static_cast<const INJURY_HISTORY *>(history->get(1))->days_out, 40);
+    // The person asks the process at its id for the same chain.
+    std::unique_ptr<HISTORY_RECORD_LIST> asked(players[0]->get_injury_history());
+    ASSERT_NE(asked, nullptr);
+    ASSERT_EQ(asked->get_count(), 2);
+    EXPECT_EQ(static_cast<const INJURY_HISTORY *>(asked->get(1))->days_out, 40);
+    EXPECT_EQ(players[1]->get_injury_history(), nullptr);
 
     manager.get_history_desc()->clear_chain(status->history_slot);
     EXPECT_EQ(manager.get_injury_history(players[0]), nullptr);
