@@ -18,6 +18,7 @@
 #include "game/startup.h"
 #include "kernel/kernel.h"
 #include "managers/human_non_players.h"
+#include "managers/people/injury_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "platform/control.h"
 #include "platform/host/host_files.h"
@@ -55,6 +56,12 @@ bool load_team_records(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_injuries(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<INJURY_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, nullptr},
@@ -68,7 +75,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::regeneration_manager, nullptr},
     {process_ids::weather_manager, nullptr},
     {process_ids::fog_of_war, nullptr},
-    {process_ids::injury_manager, nullptr},
+    {process_ids::injury_manager, load_injuries},
     {process_ids::scout_manager, nullptr},
     {process_ids::training_manager, nullptr},
     {process_ids::awol_manager, nullptr},

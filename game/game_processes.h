@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "game/game.h"
 #include "managers/morale/morale_manager.h"
+#include "managers/people/injury_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
 #include "screen_framework/screen_client_manager.h"
@@ -22,4 +23,5 @@ struct GAME_PROCESSES
     MORALE_MANAGER morale_manager;
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
+    INJURY_MANAGER injury_manager;
 };

@@ -12,6 +12,7 @@
 #include "game/deferred_command.h"
 #include "game/saved_game_folder.h"
 #include "managers/human_non_players.h"
+#include "managers/people/injury_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
@@ -63,6 +64,12 @@ bool save_team_records(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_injuries(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<INJURY_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -80,7 +87,7 @@ const SAVE_STEP save_steps[] = {
     // The weather has nothing to keep.
     {process_ids::weather_manager, nullptr},
     {process_ids::fog_of_war, nullptr},
-    {process_ids::injury_manager, nullptr},
+    {process_ids::injury_manager, save_injuries},
     {process_ids::training_manager, nullptr},
     {process_ids::scout_manager, nullptr},
     {process_ids::awol_manager, nullptr},

@@ -19,6 +19,7 @@
 #include "game/startup.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
+#include "managers/people/injury_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/matchday_manager.h"
 #include "platform/host/host.h"
@@ -108,6 +109,12 @@ void classify_awards(PROCESS &process, NEW_GAME_CONTEXT &)
         database->classify_awards();
 }
 
+void setup_injuries(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<INJURY_MANAGER *>(&process))
+        manager->setup_new_game();
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -129,7 +136,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::manager_manager, nullptr},
     {process_ids::weather_manager, nullptr},
     {process_ids::fog_of_war, nullptr},
-    {process_ids::injury_manager, nullptr},
+    {process_ids::injury_manager, setup_injuries},
     {process_ids::training_manager, nullptr},
     {process_ids::awol_manager, nullptr},
     {process_ids::scout_manager, nullptr},

@@ -11,6 +11,7 @@
 #include "foundation/property_list.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "managers/people/injury_manager.h"
 
 #include <new>
 
@@ -127,4 +128,10 @@ TEAM_BASE *PERSON::get_contract_first_team() const
     const CONTRACT *contract = get_main_contract();
     const TEAM_CONTAINER *employer = contract ? contract->get_employer() : nullptr;
     return employer ? employer->get_first_team() : nullptr;
+}
+
+DEL_ARRAY<DATA_STREAM_CLIENT *, int32_t> *PERSON::get_injury_history() const
+{
+    const INJURY_MANAGER *manager = get_injury_manager();
+    return manager ? manager->get_injury_history(this) : nullptr;
 }

@@ -20,6 +20,7 @@ class CLIENT_PERSON;
 class COMP;
 class CONTRACT;
 class CONTRACT_OFFER;
+class DATA_STREAM_CLIENT;
 class HUMAN_NON_PLAYER;
 class LANGUAGE;
 class NATION;
@@ -35,6 +36,7 @@ class TEAM_BASE;
 class TEAM_CONTAINER;
 class VIRTUAL_PLAYER;
 template <class T, class I> class ARRAY;
+template <class T, class I> class DEL_ARRAY;
 
 // The person kinds' record type codes.
 namespace person_kinds {
@@ -169,6 +171,11 @@ public:
     uint8_t get_transfer_tier() const { return get_player_band(); }
     virtual void add_transfer_offer(int32_t offer_index) {}
     virtual void remove_transfer_offer(int32_t offer_index) {}
+
+    // His healed injuries as the injury process keeps them (INJURY_HISTORY records, oldest
+    // first), a new list the caller deletes with its records; none without the process, for
+    // anyone but a real player and for a player who has healed from nothing.
+    DEL_ARRAY<DATA_STREAM_CLIENT *, int32_t> *get_injury_history() const;
 
     virtual void set_international_caps(uint8_t caps) {}
     virtual void set_international_goals(uint8_t goals) {}

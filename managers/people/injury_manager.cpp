@@ -8,6 +8,8 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
+#include "foundation/message.h"
+#include "game/game.h"
 #include "managers/people/injury_records.h"
 
 #include <memory>
@@ -65,7 +67,9 @@ template <class RECORD> bool load_list(FILE_STREAM &file, int32_t length, DEL_ST
 
 } // namespace
 
-INJURY_MANAGER::INJURY_MANAGER() : PROCESS(process_ids::injury_manager) {}
+// The generator starts from a fixed pair, not the clock: a game seeds it before its first
+// draw.
+INJURY_MANAGER::INJURY_MANAGER() : PROCESS(process_ids::injury_manager), random(RANDOM_SEED()) {}
 
 INJURY_MANAGER::~INJURY_MANAGER()
 {
@@ -89,6 +93,36 @@ void INJURY_MANAGER::setup()
 void INJURY_MANAGER::clear()
 {
     drop_game_data();
+}
+
+void INJURY_MANAGER::seed_random()
+{
+    GAME *game = get_game();
+    RANDOM_SEED pair;
+    if (game && !game->take_fresh_random_seed(pair)) {
+        const DATABASE *database = get_database();
+        const uint32_t today = database ? QV_SHORT_DATE(database->get_current_date()).get_value() : 0;
+        pair = mix_random_seed(game->get_random_seed(), today, process_ids::injury_manager);
+    }
+    random.set_seed(pair);
+}
+
+void INJURY_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    const GAME *game = get_game();
+    if (kind != process_events::clock_tick || !message || !game || !game->is_game_in_progress())
+        return;
+    int16_t time_code = -1;
+    if (!message->read_short(time_code) || time_code != 0)
+        return;
+    seed_random();
+}
+
+void INJURY_MANAGER::setup_new_game()
+{
+    drop_game_data();
+    make_history_desc();
+    seed_random();
 }
 
 void INJURY_MANAGER::make_history_desc()
@@ -119,6 +153,7 @@ bool INJURY_MANAGER::load(const FOLDER &folder)
     drop_game_data();
     // The histories came with the saved game whatever becomes of its own file.
     make_history_desc();
+    seed_random();
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0)) {
         report_error(true, "INJURY_MANAGER::load() - Could not load data from file.", 0);

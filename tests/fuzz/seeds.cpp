@@ -2478,6 +2478,55 @@ SEEDS transfer_offer_seeds()
     return seeds;
 }
 
+// ---- award_records: one award record's stream form, read as each kind.
+
+SEEDS award_records_seeds()
+{
+    // The person, his three names (each a table index, -1 none) and his team (mode 0,
+    // table index).
+    const auto names = [](BYTE_STREAM &out, int32_t person, int32_t name, int32_t team) {
+        out.write_long(person);
+        for (int32_t i = 0; i < 3; ++i)
+            out.write_long(name);
+        out.write_char(0);
+        out.write_long(team);
+    };
+    const auto candidate = [&](int32_t person, int32_t award, int16_t sum) {
+        BYTE_STREAM out;
+        names(out, person, person == -1 ? -1 : 0, person == -1 ? -1 : 2);
+        out.write_short(int16_t(award));
+        out.write_char(uint8_t(person == -1 ? 0 : 7));
+        out.write_char(uint8_t(person == -1 ? 0 : 24));
+        for (int32_t i = 0; i < 9; ++i)
+            out.write_short(sum);
+        out.write_double(0.0);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const auto base = [](int16_t award, uint8_t kind, int32_t slot) {
+        BYTE_STREAM out;
+        out.write_short(award);
+        out.write_char(kind);
+        out.write_long(slot);
+        for (const int16_t day : {180, 150}) {
+            out.write_short(day);
+            out.write_unsigned_short(2003);
+        }
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const auto year = [&](int16_t award) {
+        BYTE_STREAM out;
+        out.write_short(2003);
+        out.write_short(award);
+        for (int32_t place = 0; place < 3; ++place) {
+            names(out, place < 2 ? place : -1, place == 1 ? 0 : -1, place);
+            out.write_long(12 - place);
+        }
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const std::string filled = candidate(1, 1, 5);
+    return {candidate(-1, -1, 0), filled, filled.substr(0, 30), base(-1, 255, -1), base(0, 1, 3), year(1), year(-1)};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2544,6 +2593,7 @@ int main(int argc, char **argv)
         {"transfer_offer", transfer_offer_seeds},
         {"tc_record_man", tc_record_man_seeds},
         {"injury_manager", injury_manager_seeds},
+        {"award_records", award_records_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

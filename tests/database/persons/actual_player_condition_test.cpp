@@ -1,8 +1,11 @@
 // A real player's condition, match fitness and fatigue caught up with the days passed
-// whenever they are read. The player has no club, so every day he is not injured is a
-// day of full training.
+// whenever they are read. The player has no club unless a test gives him one, so every
+// day he is not injured is a day of full training.
 #include "database/persons/actual_persons.h"
 
+#include "competitions/actual_comp.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/person_data.h"
 #include "database/persons/player_injury.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -206,6 +210,76 @@ TEST_F(PlayerCondition, AnInjuryPastItsReturnDateEndsAtTheFirstRead)
     // Five days in light training, then ten of full training, from 7000: more than
     // five days of rest would leave.
     EXPECT_GT(player.get_fitness(false), 7000);
+}
+
+// A continental competition whose first stage starts on a given day.
+class CONTINENTAL_CUP : public ACTUAL_COMP
+{
+public:
+    explicit CONTINENTAL_CUP(const QV_SHORT_DATE &start)
+        : ACTUAL_COMP(1, comp_types::continental_finals, 0), start(start)
+    {
+    }
+    void create_first_stages(bool) override {}
+    bool get_start_date(QV_SHORT_DATE &out, int8_t) override
+    {
+        out = start;
+        return true;
+    }
+    QV_SHORT_DATE start;
+};
+
+// In 2005 a club without a season of its own ended its last on 21 June and starts the
+// next on 1 July. Between the two its players rest until they report back halfway, then train
+// lightly for a week; the days before the season's end were full training. A first team
+// in a continental competition that starts before the season trains from four weeks
+// after the competition's start instead, when that comes earlier.
+TEST_F(PlayerCondition, AClubsOffSeasonRestsThenTrainsLightly)
+{
+    CLUB club;
+    TEAM team(TEAM_BASE::first_team, &club, 0);
+    club.get_teams().add(&team);
+    player.set_club_team(&team);
+    QV_SHORT_DATE first_of_june;
+    first_of_june.set_date(1, 5, 2005, 0);
+    QV_SHORT_DATE twentieth_of_june;
+    twentieth_of_june.set_date(20, 5, 2005, 0);
+
+    // From 3000, with rest 130 a day down to 2700, light training 300 a day and full
+    // training 1500 a day.
+    const struct {
+        const char *what;
+        int16_t today;
+        int16_t days;
+        const QV_SHORT_DATE *cup_start;
+        int32_t condition;
+    } cases[] = {
+        // 27 June: back on 26 June; five days of rest, one of light training.
+        {"27 June", 1092, 6, nullptr, 3000},
+        // The season moves to 29 June: back on 25 June; four of rest, two of light.
+        {"27 June, a cup from 1 June", 1092, 6, &first_of_june, 3300},
+        // 30 June: a day of the old season, five of rest, four of light training.
+        {"30 June", 1095, 10, nullptr, 3000 + 1500 - 5 * 130 + 4 * 300},
+        // The season began on 29 June: ten days of full training.
+        {"30 June, a cup from 1 June", 1095, 10, &first_of_june, 10000},
+        // Four weeks after 20 June is after 1 July: the season's own start holds.
+        {"30 June, a cup from 20 June", 1095, 10, &twentieth_of_june, 3000 + 1500 - 5 * 130 + 4 * 300},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CONTINENTAL_CUP> cup(c.cup_start ? new CONTINENTAL_CUP(*c.cup_start) : nullptr);
+        team.set_continental_cup(cup.get());
+        // The same club on the same day is otherwise answered from the last case.
+        forget_condition_seasons();
+        set_today(c.today);
+        // The days since the last case pass first.
+        player.get_fitness(false);
+        updated_days_ago(c.days, 3000, 10000, -1500);
+        EXPECT_EQ(player.get_fitness(false), c.condition);
+        team.set_continental_cup(nullptr);
+    }
+    player.set_club_team(nullptr);
+    forget_condition_seasons();
 }
 
 } // namespace

@@ -175,6 +175,25 @@ TEST_F(InjuryManager, ADamagedFileFailsTheLoad)
     EXPECT_TRUE(loaded.load(folder));
 }
 
+// A new game forgets the last game's injuries and keeps its players' healed injuries in
+// "injury_histories" of the temporary folder, 11 bytes each.
+TEST_F(InjuryManager, ANewGameStartsEmptyWithItsHistoryFiles)
+{
+    manager.get_danger_dates().add(new INJURY_DANGER_DATE);
+    manager.get_light_training().add(recovery(10, 20, 0, 0));
+    manager.get_full_training().add(recovery(10, 20, 1, 0));
+    manager.setup_new_game();
+    EXPECT_EQ(manager.get_danger_dates().get_count(), 0);
+    EXPECT_EQ(manager.get_light_training().get_count(), 0);
+    EXPECT_EQ(manager.get_full_training().get_count(), 0);
+    const HISTORY_FILE_DESC *desc = manager.get_history_desc();
+    ASSERT_NE(desc, nullptr);
+    EXPECT_TRUE(desc->get_index_name().equals("injury_histories_id"));
+    EXPECT_TRUE(desc->get_data_name().equals("injury_histories_dt"));
+    EXPECT_EQ(desc->get_record_size(), 11);
+    EXPECT_TRUE(desc->get_folder().equals(FOLDER(FOLDER::temporary_folder)));
+}
+
 // Without its file a game neither saves nor loads as if it had no injuries.
 TEST_F(InjuryManager, AFileThatCannotBeOpenedFailsSaveAndLoad)
 {
@@ -216,6 +235,12 @@ TEST_F(InjuryManager, APlayersHistoryIsHisChain)
     EXPECT_EQ(first->injury_date.get_value(), QV_SHORT_DATE(100, 2003).get_value());
     EXPECT_EQ(first->days_out, 12);
     EXPECT_EQ(static_cast<const INJURY_HISTORY *>(history->get(1))->days_out, 40);
+    // The person asks the process at its id for the same chain.
+    std::unique_ptr<HISTORY_RECORD_LIST> asked(players[0]->get_injury_history());
+    ASSERT_NE(asked, nullptr);
+    ASSERT_EQ(asked->get_count(), 2);
+    EXPECT_EQ(static_cast<const INJURY_HISTORY *>(asked->get(1))->days_out, 40);
+    EXPECT_EQ(players[1]->get_injury_history(), nullptr);
 
     manager.get_history_desc()->clear_chain(status->history_slot);
     EXPECT_EQ(manager.get_injury_history(players[0]), nullptr);

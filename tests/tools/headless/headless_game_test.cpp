@@ -24,6 +24,7 @@
 #include "database/persons/scout_data.h"
 #include "foundation/random.h"
 #include "game/game.h"
+#include "managers/people/injury_manager.h"
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
@@ -224,10 +225,14 @@ protected:
         ASSERT_TRUE(driver.continue_days(days)) << driver.get_failure();
         ASSERT_TRUE(driver.save(name)) << driver.get_failure();
         seeds.push_back(driver.get_game().get_random_seed());
+        const RANDOM_SEED &injuries = get_injury_manager()->get_random().get_seed();
+        injury_seeds.emplace_back(injuries.first, injuries.second);
     }
 
     TINY_WORLD world;
     std::vector<uint32_t> seeds;
+    // The injury process's generator on the last day of each game.
+    std::vector<std::pair<uint32_t, uint32_t>> injury_seeds;
 };
 
 } // namespace
@@ -243,6 +248,9 @@ TEST_F(Headless, ATstGameRunsTenDaysAndSavesTheSameBytesAfterALoad)
         // The game began at 09:00 on 1 January: the first mark from 11 January 09:00.
         EXPECT_EQ(get_database()->get_current_date().get_value(), at(day(11, 1, 2002), 1200).get_value());
         EXPECT_FALSE(driver.get_game().is_running());
+        // The injury process made its history files' descriptor with the new game.
+        ASSERT_NE(get_injury_manager(), nullptr);
+        EXPECT_NE(get_injury_manager()->get_history_desc(), nullptr);
         ASSERT_TRUE(driver.save("first")) << driver.get_failure();
         // The first round was played on 8 January.
         EXPECT_GT(driver.get_settled_count(), 0);
@@ -253,6 +261,7 @@ TEST_F(Headless, ATstGameRunsTenDaysAndSavesTheSameBytesAfterALoad)
     HEADLESS_GAME again(program());
     ASSERT_TRUE(again.load("first")) << again.get_failure();
     EXPECT_EQ(get_database()->get_current_date().get_value(), at(day(11, 1, 2002), 1200).get_value());
+    EXPECT_NE(get_injury_manager()->get_history_desc(), nullptr);
     ASSERT_TRUE(again.save("second")) << again.get_failure();
     const BYTES first = file_bytes(saved("first"));
     ASSERT_FALSE(first.empty());
@@ -273,6 +282,11 @@ TEST_F(Headless, OneWorldAndOneTickStartGiveTheSameSavedGame)
     EXPECT_TRUE(a == file_bytes(saved("b")));
     EXPECT_EQ(seeds[0], seeds[1]);
     EXPECT_NE(seeds[0], seeds[2]);
+    // The injury process draws from the game's seed, day by day.
+    ASSERT_EQ(injury_seeds.size(), 3u);
+    EXPECT_EQ(injury_seeds[0], injury_seeds[1]);
+    EXPECT_NE(injury_seeds[0], injury_seeds[2]);
+    EXPECT_NE(injury_seeds[0], std::make_pair(0u, 0u));
 }
 
 TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
