@@ -68,7 +68,8 @@ bool NEWS_ITEM::handle_action(CONTAINER &container, const EVENT &event)
     return true;
 }
 
-bool NEWS_ITEM::part_matches(int32_t part, const RAW_STRING &pattern, const PERSON *viewer, int32_t mode) const
+bool NEWS_ITEM::part_matches(int32_t part, const RAW_STRING &pattern, const PERSON *viewer,
+                             int32_t mode) const
 {
     // A kind without a text for the part is matched as an empty text.
     RAW_STRING text;

@@ -22,8 +22,14 @@ public:
 
     uint16_t type_id() const override { return kind; }
     uint8_t category() const override { return category_messages; }
-    bool write_kind_data(DATA_STREAM &stream) const override { return stream.write_char(level) && stream.write_long(amount); }
-    bool read_kind_data(DATA_STREAM &stream) override { return stream.read_char(level) && stream.read_long(amount); }
+    bool write_kind_data(DATA_STREAM &stream) const override
+    {
+        return stream.write_char(level) && stream.write_long(amount);
+    }
+    bool read_kind_data(DATA_STREAM &stream) override
+    {
+        return stream.read_char(level) && stream.read_long(amount);
+    }
 
     uint8_t level = 0;
     int32_t amount = 0;

@@ -2490,7 +2490,10 @@ class SEED_NEWS_KIND : public NEWS_ITEM
 public:
     uint16_t type_id() const override { return 17; }
     uint8_t category() const override { return category_messages; }
-    bool write_kind_data(DATA_STREAM &stream) const override { return stream.write_char(level) && stream.write_long(amount); }
+    bool write_kind_data(DATA_STREAM &stream) const override
+    {
+        return stream.write_char(level) && stream.write_long(amount);
+    }
 
     uint8_t level = 0;
     int32_t amount = 0;
@@ -2512,7 +2515,8 @@ SEEDS news_item_seeds()
     answered.set_flags(NEWS_ITEM::read_flag);
     answered.level = 7;
     answered.amount = -250000;
-    for (const NEWS_ITEM *item : {static_cast<const NEWS_ITEM *>(&fresh), static_cast<const NEWS_ITEM *>(&answered)}) {
+    const NEWS_ITEM *items[] = {&fresh, &answered};
+    for (const NEWS_ITEM *item : items) {
         BYTE_STREAM out;
         out.write_unsigned_short(item->type_id());
         item->write(out);

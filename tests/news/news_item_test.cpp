@@ -33,7 +33,10 @@ public:
         return true;
     }
     bool write_kind_data(DATA_STREAM &stream) const override { return stream.write_char(value); }
-    bool read_kind_data(DATA_STREAM &stream) override { return fails_to_read ? false : stream.read_char(value); }
+    bool read_kind_data(DATA_STREAM &stream) override
+    {
+        return fails_to_read ? false : stream.read_char(value);
+    }
     SCREEN *screen_to_open() override { return opens_screen ? new SCREEN : nullptr; }
 
     uint8_t value = 0xAB;
@@ -256,7 +259,8 @@ TEST_F(NewsItem, HandlesOnlyItsOwnRespondAction)
 TEST_F(NewsItem, MatchesTheHeadlineOrElseTheBodyWithoutLinkMarkup)
 {
     TEST_KIND item;
-    item.headline = "Draw made for the \x01<record><integer id=\"id  \" value=\"5\"/></record>\x02" "Cup\x01";
+    item.headline = "Draw made for the \x01<record><integer id=\"id  \" value=\"5\"/></record>\x02"
+                    "Cup\x01";
     item.body = "Ashford will play Thornes.";
     const struct
     {
@@ -267,9 +271,9 @@ TEST_F(NewsItem, MatchesTheHeadlineOrElseTheBodyWithoutLinkMarkup)
         bool either;
     } cases[] = {
         {"Draw", 0, true, false, true},
-        {"the Cup", 1, true, false, true},     // the markup is gone before matching
-        {"record", 2, false, false, false},    // and never matched itself
-        {"THORNES", 2, false, true, true},     // contains ignores case
+        {"the Cup", 1, true, false, true},  // the markup is gone before matching
+        {"record", 2, false, false, false}, // and never matched itself
+        {"THORNES", 2, false, true, true},  // contains ignores case
         {"Ashford will play Thornes.", 3, false, true, true},
         {"Draw", 4, true, true, true},
         // Does not contain: the headline lacks it, so true whatever the body holds.

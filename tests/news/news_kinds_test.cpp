@@ -23,7 +23,10 @@ public:
     {
         return stream.write_char(level) && stream.write_short(amount);
     }
-    bool read_kind_data(DATA_STREAM &stream) override { return stream.read_char(level) && stream.read_short(amount); }
+    bool read_kind_data(DATA_STREAM &stream) override
+    {
+        return stream.read_char(level) && stream.read_short(amount);
+    }
 
     uint8_t level = 0;
     int16_t amount = 0;
