@@ -1,5 +1,6 @@
 #include "game/widget_classes.h"
 
+#include "game_panels/action_button.h"
 #include "game_panels/nation_filter.h"
 #include "game_panels/simple_news_filter.h"
 #include "game_panels/squad_filter.h"
@@ -7,8 +8,8 @@
 
 void register_widget_classes()
 {
-    // Each game widget class adds its record here as the widget classes arrive; there
-    // is none to register before the widget toolkit exists.
+    // Each game widget class adds its record here as the widget classes arrive.
+    ACTION_BUTTON::get_static_class_info();
 }
 
 void register_filter_classes()

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "competitions/comp_stats.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
 class ACTUAL_COMP;
 class TEAM;
 
-class COMP_ODDS_NEWS : public NEWS_ITEM
+class COMP_ODDS_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint16_t kind = 13;
@@ -18,8 +18,6 @@ public:
     COMP_ODDS_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
-    // Competition news.
-    uint8_t category() const override { return 0; }
 
     // Copies the list; the prediction and the team's price are worked out when there is a
     // competition with statistics, a team and at least one price.

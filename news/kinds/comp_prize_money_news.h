@@ -3,7 +3,7 @@
 #pragma once
 
 #include "competitions/fixture_name.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ class ACTUAL_COMP;
 class STAGE;
 class TEAM_BASE;
 
-class COMP_PRIZE_MONEY_NEWS : public NEWS_ITEM
+class COMP_PRIZE_MONEY_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint16_t kind = 14;
@@ -32,8 +32,6 @@ public:
     COMP_PRIZE_MONEY_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
-    // Competition news.
-    uint8_t category() const override { return 0; }
 
     // The fixture name is the competition's with the stage's name when a stage is given.
     void setup(TEAM_BASE *for_team, int32_t paid, const ACTUAL_COMP *comp, const STAGE *stage,

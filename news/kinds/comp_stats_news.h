@@ -2,11 +2,11 @@
 // holder. Its fields are filled by reading.
 #pragma once
 
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
-class COMP_STATS_NEWS : public NEWS_ITEM
+class COMP_STATS_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint16_t kind = 6;
@@ -14,6 +14,4 @@ public:
     COMP_STATS_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
-    // Competition news.
-    uint8_t category() const override { return 0; }
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "competitions/fixture_name.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ class STADIUM;
 class STAGE_NAME;
 class TEAM_BASE;
 
-class CUP_QUALIFICATION_NEWS : public NEWS_ITEM
+class CUP_QUALIFICATION_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint8_t kind = 5;
@@ -21,8 +21,6 @@ public:
     CUP_QUALIFICATION_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
-    // Competition news.
-    uint8_t category() const override { return 0; }
 
     // The deciding match of the team's tie in the round, and the place code the team
     // finishes the cup with.

@@ -4,7 +4,7 @@
 
 #include "competitions/fixture_name.h"
 #include "foundation/qv_date.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ class FIXTURE;
 class STADIUM;
 class TEAM_BASE;
 
-class CUP_ROUND_DRAW_NEWS : public NEWS_ITEM
+class CUP_ROUND_DRAW_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint8_t kind = 1;
@@ -21,8 +21,6 @@ public:
     CUP_ROUND_DRAW_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
-    // Competition news.
-    uint8_t category() const override { return 0; }
 
     // The first match of the team's tie in the round.
     void set(const FIXTURE &first_match, TEAM_BASE *team, const CUP_ROUND &round);

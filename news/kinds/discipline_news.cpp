@@ -40,19 +40,19 @@ bool RED_CARD_BAN_NEWS::setup(PERSON *person, const PLAYER_BAN *ban, uint8_t may
     const int32_t position = actual->get_ban_index(ban);
     ban_index = position < 0 ? 255 : uint8_t(position);
     if (may_appeal) {
-        set_flags(get_flags() | changed_flag);
-        status = no_appeal_response;
-        response_window = window;
+        mark_changed();
+        set_status(no_appeal_response);
+        set_response_window(window);
     }
     return true;
 }
 
 void RED_CARD_BAN_NEWS::respond(uint8_t response, bool for_real)
 {
-    set_flags(get_flags() | changed_flag);
-    status = response;
-    response_window = 2;
-    if (!for_real || status != appeal_response)
+    mark_changed();
+    set_status(response);
+    set_response_window(closed_window);
+    if (!for_real || response != appeal_response)
         return;
     ACTUAL_PLAYER *actual = PERSON::as_actual_player(player);
     if (!actual) {

@@ -5,7 +5,7 @@
 
 #include "competitions/fixture_reference.h"
 #include "foundation/qv_date.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
@@ -21,16 +21,6 @@ struct BAN_SCOPE
 
     int32_t index = -1;
     uint8_t kind = 255;
-};
-
-// The ban kinds fix their category; both keep a note part.
-class DISCIPLINE_NEWS_ITEM : public NEWS_ITEM
-{
-public:
-    uint8_t category() const override { return 6; }
-
-    // The code of the note the item attaches to its player; 0 none.
-    uint32_t note_code = 0;
 };
 
 class ACCUMULATIVE_BAN_NEWS : public DISCIPLINE_NEWS_ITEM
@@ -58,9 +48,8 @@ public:
     // The answers: the manager appeals, or he lets the ban stand.
     static constexpr uint8_t appeal_response = 1;
     static constexpr uint8_t no_appeal_response = 253;
-    static constexpr uint8_t closed_status = 2;
-    static constexpr uint8_t no_question = 255;
-    static constexpr uint32_t changed_flag = 0x08;
+    // The response window once answered.
+    static constexpr uint8_t closed_window = 2;
 
     uint16_t type_id() const override { return kind; }
 
@@ -78,8 +67,6 @@ public:
     uint8_t may_appeal = 0;
     // The ban's place among the player's bans; 255 when he does not hold it.
     uint8_t ban_index = 255;
-    uint8_t status = no_question;
-    uint8_t response_window = 0;
 };
 
 class BAN_APPEAL_NEWS : public NEWS_ITEM
@@ -88,7 +75,7 @@ public:
     static constexpr uint16_t kind = 802;
 
     uint16_t type_id() const override { return kind; }
-    uint8_t category() const override { return 6; }
+    uint8_t category() const override { return category_discipline; }
 
     // From the ban and the decided appeal; false, with a warning, when one is missing.
     bool setup(PERSON *person, const PLAYER_BAN *ban, const BAN_APPEAL *appeal, uint8_t marker_value);

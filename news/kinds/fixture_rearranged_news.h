@@ -5,7 +5,7 @@
 
 #include "competitions/fixture_name.h"
 #include "foundation/qv_date.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ class ACTUAL_COMP;
 class FIXTURE;
 class TEAM_BASE;
 
-class FIXTURE_REARRANGED_NEWS : public NEWS_ITEM
+class FIXTURE_REARRANGED_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint8_t kind = 16;
@@ -21,8 +21,6 @@ public:
     FIXTURE_REARRANGED_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
-    // Competition news.
-    uint8_t category() const override { return 0; }
 
     void set_fixtures(const FIXTURE &moved, const FIXTURE *other, const QV_SHORT_DATE &date);
 

@@ -5,7 +5,7 @@
 
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
@@ -18,19 +18,16 @@ class TEAM;
 class TEAM_BASE;
 
 // What every friendly item shares: the side it goes to.
-class FRIENDLY_NEWS : public NEWS_ITEM
+class FRIENDLY_NEWS : public COMP_NEWS_ITEM
 {
 public:
-    // Competition news.
-    uint8_t category() const override { return 0; }
-
     TEAM_BASE *recipient = nullptr;
 };
 
 class FRIENDLY_CANCELLATION_NEWS : public FRIENDLY_NEWS
 {
 public:
-    static constexpr uint16_t kind_id = 10;
+    static constexpr uint16_t kind_id = 12;
 
     uint16_t type_id() const override { return kind_id; }
 
@@ -48,7 +45,7 @@ public:
 class FRIENDLY_INVITATION_NEWS : public FRIENDLY_NEWS
 {
 public:
-    static constexpr uint16_t kind_id = 11;
+    static constexpr uint16_t kind_id = 10;
 
     uint16_t type_id() const override { return kind_id; }
 
@@ -69,7 +66,7 @@ public:
 class FRIENDLY_INVITATION_DECISION_NEWS : public FRIENDLY_NEWS
 {
 public:
-    static constexpr uint16_t kind_id = 12;
+    static constexpr uint16_t kind_id = 11;
 
     uint16_t type_id() const override { return kind_id; }
 

@@ -4,7 +4,7 @@
 
 #include "foundation/array.h"
 #include "foundation/qv_date.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ class LEAGUE_STAGE;
 class STAGE_NAME;
 class TEAM;
 
-class GROUP_DRAW_NEWS : public NEWS_ITEM
+class GROUP_DRAW_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint8_t kind = 4;
@@ -22,8 +22,6 @@ public:
     GROUP_DRAW_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
-    // Competition news.
-    uint8_t category() const override { return 0; }
 
     // The team's group of the stage.
     void set(TEAM *for_team, const LEAGUE_STAGE &group, const GROUP_STAGE &stage);

@@ -3,21 +3,19 @@
 #pragma once
 
 #include "competitions/fixture.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
 class ACTUAL_COMP;
 class NATIONAL_TEAM;
 
-class NATIONAL_TEAM_SQUAD_SELECTION_NEWS : public NEWS_ITEM
+class NATIONAL_TEAM_SQUAD_SELECTION_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint16_t kind = 9;
 
     uint16_t type_id() const override { return kind; }
-    // Competition news.
-    uint8_t category() const override { return 0; }
 
     // False without a side.
     bool setup(NATIONAL_TEAM *team, const FIXTURE *match, ACTUAL_COMP *comp);

@@ -5,7 +5,7 @@
 
 #include "database/persons/scouted_club_tag.h"
 #include "database/persons/scouted_person_tag.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
@@ -23,10 +23,11 @@ class SCOUT_SEARCH_START_NEWS : public NEWS_ITEM
 public:
     static constexpr uint16_t kind = 1000;
 
+    SCOUT_SEARCH_START_NEWS() = default;
     explicit SCOUT_SEARCH_START_NEWS(const PERSON_SEARCH &search);
 
     uint16_t type_id() const override { return kind; }
-    uint8_t category() const override { return 1; }
+    uint8_t category() const override { return category_messages; }
 
     PERSON *scout = nullptr;
     CLUB *club = nullptr;
@@ -42,6 +43,7 @@ class SCOUT_SEARCH_END_NEWS : public SCOUT_SEARCH_START_NEWS
 public:
     static constexpr uint16_t kind = 1002;
 
+    SCOUT_SEARCH_END_NEWS() = default;
     explicit SCOUT_SEARCH_END_NEWS(const PERSON_SEARCH &search);
 
     uint16_t type_id() const override { return kind; }
@@ -50,15 +52,16 @@ public:
     int32_t players_found = 0;
 };
 
-class SCOUT_PLAYER_REPORT_NEWS : public NEWS_ITEM
+class SCOUT_PLAYER_REPORT_NEWS : public NEWS_ITEM_WITH_NOTE
 {
 public:
     static constexpr uint16_t kind = 1003;
 
+    SCOUT_PLAYER_REPORT_NEWS() = default;
     explicit SCOUT_PLAYER_REPORT_NEWS(const SCOUTED_PERSON_TAG &report);
 
     uint16_t type_id() const override { return kind; }
-    uint8_t category() const override { return 1; }
+    uint8_t category() const override { return category_messages; }
 
     SCOUTED_PERSON_TAG report;
 };
@@ -68,10 +71,11 @@ class SCOUT_CLUB_REPORT_NEWS : public NEWS_ITEM
 public:
     static constexpr uint16_t kind = 1004;
 
+    SCOUT_CLUB_REPORT_NEWS() = default;
     explicit SCOUT_CLUB_REPORT_NEWS(const SCOUTED_CLUB_TAG &report);
 
     uint16_t type_id() const override { return kind; }
-    uint8_t category() const override { return 1; }
+    uint8_t category() const override { return category_messages; }
 
     SCOUTED_CLUB_TAG report;
 };

@@ -2,7 +2,7 @@
 // news that asks him to give out his first team's squad numbers.
 #pragma once
 
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,7 @@ class SQUAD_SELECTION_RULES;
 class TEAM_BASE;
 struct SQUAD_SELECTION_TEAM;
 
-class SQUAD_SELECTION_NEWS : public NEWS_ITEM
+class SQUAD_SELECTION_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint16_t kind_id = 8;
@@ -22,7 +22,6 @@ public:
     ~SQUAD_SELECTION_NEWS() override;
 
     uint16_t type_id() const override { return kind_id; }
-    uint8_t category() const override { return 0; }
 
     // The entry's team, the date's places, changes, flags and rules, and the set's
     // registration index. False without a team or a registration index.
@@ -39,13 +38,12 @@ public:
     std::unique_ptr<SQUAD_SELECTION_RULES> rule_list;
 };
 
-class SQUAD_NUMBERS_NEWS : public NEWS_ITEM
+class SQUAD_NUMBERS_NEWS : public COMP_NEWS_ITEM
 {
 public:
     static constexpr uint16_t kind_id = 15;
 
     uint16_t type_id() const override { return kind_id; }
-    uint8_t category() const override { return 0; }
 
     void setup(TEAM_BASE *numbered) { team = numbered; }
     // Left unanswered, the numbers are given out and made final.

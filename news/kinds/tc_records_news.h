@@ -4,7 +4,7 @@
 
 #include "competitions/fixture_reference.h"
 #include "foundation/qv_date.h"
-#include "news/news_item.h"
+#include "news/news_item_bases.h"
 
 #include <cstdint>
 
@@ -13,15 +13,11 @@ class PERSON;
 class TEAM_BASE;
 class TEAM_CONTAINER;
 
-class TC_RECORDS_NEWS : public NEWS_ITEM
+class TC_RECORDS_NEWS : public RECORDS_NEWS_ITEM
 {
 public:
     static constexpr uint16_t kind = 7;
-    // The "Records" category.
-    static constexpr uint8_t records_category = 5;
-
     uint16_t type_id() const override { return kind; }
-    uint8_t category() const override { return records_category; }
 
     // Fills the item from the container's all-time record of the kind (1 to 32). A kind
     // outside 1-32 is reported and answers false.

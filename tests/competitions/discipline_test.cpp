@@ -523,7 +523,7 @@ TEST_F(Discipline, BansReachAHumansTeamAsNews)
     // Answering the red-card news with an appeal lodges it against that ban.
     RED_CARD_BAN_NEWS item;
     ASSERT_TRUE(item.setup(player, last_ban(player), 1, 2));
-    EXPECT_EQ(item.status, RED_CARD_BAN_NEWS::no_appeal_response);
+    EXPECT_EQ(item.status(), RED_CARD_BAN_NEWS::no_appeal_response);
     item.respond(RED_CARD_BAN_NEWS::appeal_response, false);
     EXPECT_EQ(discipline->get_pending_appeals().get_count(), 0);
     item.respond(RED_CARD_BAN_NEWS::appeal_response, true);

@@ -64,6 +64,7 @@
 #include "match/tactics.h"
 #include "match/tactics_info.h"
 #include "news/news_filter.h"
+#include "news/news_item.h"
 #include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
@@ -2527,6 +2528,63 @@ SEEDS award_records_seeds()
     return {candidate(-1, -1, 0), filled, filled.substr(0, 30), base(-1, 255, -1), base(0, 1, 3), year(1), year(-1)};
 }
 
+// ---- news_item: a news item behind its 16-bit type id, as saved news and the news
+// messages carry it: the common fields written by the item itself, then the kind's data.
+// The id 17 stands for the target's own kind (a byte and a 32-bit value).
+
+namespace {
+
+class SEED_NEWS_KIND : public NEWS_ITEM
+{
+public:
+    uint16_t type_id() const override { return 17; }
+    uint8_t category() const override { return category_messages; }
+    bool write_kind_data(DATA_STREAM &stream) const override
+    {
+        return stream.write_char(level) && stream.write_long(amount);
+    }
+
+    uint8_t level = 0;
+    int32_t amount = 0;
+};
+
+} // namespace
+
+SEEDS news_item_seeds()
+{
+    SEEDS seeds;
+    SEED_NEWS_KIND fresh;
+    SEED_NEWS_KIND answered;
+    QV_DATE date;
+    date.set_date_and_time(2345, 31, 11, 2003, 0);
+    answered.set_date(date);
+    answered.set_serial_id(4711);
+    answered.set_status(NEWS_ITEM::needs_response);
+    answered.set_response_window(2);
+    answered.set_flags(NEWS_ITEM::read_flag);
+    answered.level = 7;
+    answered.amount = -250000;
+    const NEWS_ITEM *items[] = {&fresh, &answered};
+    for (const NEWS_ITEM *item : items) {
+        BYTE_STREAM out;
+        out.write_unsigned_short(item->type_id());
+        item->write(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
+    // The same common fields behind the ids of built kinds, an id no kind has, and a
+    // time slot past 23:45.
+    for (const uint16_t id : {uint16_t(1), uint16_t(801), uint16_t(1003), uint16_t(0)}) {
+        std::string bytes = seeds[1];
+        bytes[0] = char(id & 0xFF);
+        bytes[1] = char(id >> 8);
+        seeds.push_back(bytes);
+    }
+    std::string late = seeds[1];
+    late[3] = char(73);
+    seeds.push_back(late);
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2594,6 +2652,7 @@ int main(int argc, char **argv)
         {"tc_record_man", tc_record_man_seeds},
         {"injury_manager", injury_manager_seeds},
         {"award_records", award_records_seeds},
+        {"news_item", news_item_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,0 +1,122 @@
+#include "news/news_item.h"
+
+#include "foundation/raw_string.h"
+#include "foundation/typed_value.h"
+#include "widgets/container.h"
+#include "widgets/event.h"
+
+namespace {
+
+constexpr uint32_t action_button_code = 0x6162746Eu; // 'abtn'
+constexpr uint32_t text_key = 0x74657874u;           // 'text'
+constexpr uint32_t click_event_key = 0x636C6B65u;    // 'clke'
+constexpr uint32_t auto_size_key = 0x6173697Au;      // 'asiz'
+// Sized to the label both ways.
+constexpr int32_t auto_size_both = 3;
+
+} // namespace
+
+uint16_t news_stream_version = current_news_stream_version;
+
+NEWS_ITEM::NEWS_ITEM() = default;
+
+NEWS_ITEM::~NEWS_ITEM() = default;
+
+bool NEWS_ITEM::write(DATA_STREAM &stream) const
+{
+    return stream.write_char(reserved) && date.pack(stream) && stream.write_long(serial_id) &&
+           stream.write_unsigned_short(flags) && stream.write_char(status_code) &&
+           stream.write_char(response_window) && write_kind_data(stream);
+}
+
+bool NEWS_ITEM::read(DATA_STREAM &stream)
+{
+    return stream.read_char(reserved) && date.unpack(stream) && stream.read_long(serial_id) &&
+           stream.read_short(flags) && stream.read_char(status_code) && stream.read_char(response_window) &&
+           read_kind_data(stream);
+}
+
+void NEWS_ITEM::add_action_buttons(CONTAINER &container)
+{
+    if (status_code != needs_response && status_code != response_optional)
+        return;
+    WIDGET *button = container.create_child_by_code(action_button_code);
+    if (!button)
+        return;
+    RAW_STRING label;
+    button_text(label);
+    button->set_property(text_key, TYPED_VALUE::construct_string(label));
+    button->set_property(click_event_key, TYPED_VALUE::construct_property_list(ACTION_EVENT(respond_action)));
+    button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
+}
+
+void NEWS_ITEM::button_text(RAW_STRING &output) const
+{
+    output.translate("Respond", 0);
+}
+
+bool NEWS_ITEM::handle_action(CONTAINER &container, const EVENT &event)
+{
+    if (event.get_type() != ACTION_EVENT::action_type)
+        return false;
+    if (event.get_value(ACTION_EVENT::action_key).get_unsigned_long() != respond_action)
+        return false;
+    // Without a screen the button does nothing visible, but the news screen still
+    // refreshes the item.
+    if (SCREEN *screen = screen_to_open())
+        container.goto_screen(screen);
+    return true;
+}
+
+bool NEWS_ITEM::part_matches(int32_t part, const RAW_STRING &pattern, const PERSON *viewer,
+                             int32_t mode) const
+{
+    // A kind without a text for the part is matched as an empty text.
+    RAW_STRING text;
+    build_text(viewer, text, part);
+    text.strip_link_markup();
+    return text.matches(pattern, mode);
+}
+
+bool NEWS_ITEM::headline_matches(const RAW_STRING &pattern, const PERSON *viewer, int32_t mode) const
+{
+    return part_matches(0, pattern, viewer, mode);
+}
+
+bool NEWS_ITEM::body_matches(const RAW_STRING &pattern, const PERSON *viewer, int32_t mode) const
+{
+    return part_matches(1, pattern, viewer, mode);
+}
+
+bool NEWS_ITEM::text_matches(const RAW_STRING &pattern, const PERSON *viewer, int32_t mode) const
+{
+    return headline_matches(pattern, viewer, mode) || body_matches(pattern, viewer, mode);
+}
+
+QV_DATE NEWS_ITEM::response_deadline() const
+{
+    switch (response_window) {
+    case 0: {
+        // Two quarter-hour slots; past 23:45 the half hour runs into the next morning.
+        QV_DATE deadline = date;
+        deadline.add_minutes(30);
+        return deadline;
+    }
+    case 1:
+        return date.add_days(1);
+    case 2:
+        return date.add_days(2);
+    default:
+        return date;
+    }
+}
+
+NEWS_ITEM_LOOP_ARRAY::~NEWS_ITEM_LOOP_ARRAY()
+{
+    clear(true, true);
+}
+
+void NEWS_ITEM_LOOP_ARRAY::delete_item(NEWS_ITEM **slot)
+{
+    delete_owned_item(slot);
+}
