@@ -495,7 +495,7 @@ bool MATCH::play_quick_chance(MATCH_TEAM &attacker, MATCH_TEAM &defender)
         if (keeper)
             keeper->add_rating(keeper_spared_rating);
     }
-    if (((R->position_flags | R->alt_position_flags) & 0x60) != 0)
+    if (R->is_attacking())
         R->add_rating(attacking_scorer_rating);
     book_goal(attacker.is_away, false);
     return true;

@@ -21,7 +21,6 @@ constexpr uint16_t midfield_bits = 0x30;
 constexpr uint16_t midfield_line_bits = 0x38;
 constexpr uint16_t defensive_bits = 0xF;
 constexpr uint16_t attacker_bit = 0x40;
-constexpr uint16_t attacking_bits = 0x60;
 constexpr uint16_t central_bits = 0x700;
 constexpr uint16_t wing_bits = 0x880;
 
@@ -91,7 +90,7 @@ bool has_central_bit(const MATCH_PLAYER &player)
 
 bool is_attacking(const MATCH_PLAYER &player)
 {
-    return ((player.position_flags | player.alt_position_flags) & attacking_bits) != 0;
+    return player.is_attacking();
 }
 
 bool is_central_forward(const MATCH_PLAYER &player)
