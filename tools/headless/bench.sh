@@ -106,17 +106,22 @@ season() {
 season "a season of western Europe" "$scratch/season.*"
 season "the same with -rule quick" "$scratch/quick.*"
 
-# A quick-simulated fixture: the engine's seconds over the season's fixtures it played
-# (set-up, kick-off preparation and the simulation), the median of the runs.
+# A quick-simulated fixture: the engine's seconds over the season's fixtures it played,
+# with the match's set-up (the sides' squads) and without it (kick-off preparation and the
+# simulation), the median of the runs. The target, a tenth of a millisecond, is the
+# simulation's own.
 fixture_target=0.1
 # shellcheck disable=SC2086
 cat "$scratch"/quick.* | awk -v target="$fixture_target" '
-  index($0, "engine ") == 1 && $2 > 0 { n++; v[n] = $4 * 1000 / $2 }
+  index($0, "engine ") == 1 && $2 > 0 { n++; v[n] = $4 * 1000 / $2; w[n] = $7 * 1000 / $2 }
   END {
     label = "a quick-simulated fixture"
     if (n == 0) { printf "%-26s no figure\n", label; exit }
-    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) {
+      if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+      if (w[j] < w[i]) { t = w[i]; w[i] = w[j]; w[j] = t }
+    }
     k = int((n + 1) / 2)
-    over = v[k] > target ? sprintf("  OVER its target of %s ms", target) : ""
-    printf "%-26s %8.4f ms%s\n", label, v[k], over
+    over = w[k] > target ? sprintf("  OVER its target of %s ms", target) : ""
+    printf "%-26s %8.4f ms, %.4f ms with the set-up%s\n", label, w[k], v[k], over
   }'

@@ -57,7 +57,8 @@ const char *const usage =
     "  -describe  prints the date, the competitions and their tables at the end\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
     "  -settled   prints the fixtures the stand-in settled in this run at the end, and with\n"
-    "             -rule quick the fixtures the engine played and its seconds\n"
+    "             -rule quick the fixtures the engine played, its seconds with the matches'\n"
+    "             set-up and those of the simulation alone\n"
     "  -divisions checks every association's roll in the run against its divisions' places:\n"
     "             each division's count, the clubs its table sent up and down, the vacancies\n"
     "             filled, no roll waiting beyond 60 days; one line per failed check, then the\n"
@@ -390,8 +391,8 @@ int main(int argc, char **argv)
     if (options.settled) {
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
         if (const STAND_IN_MATCH_DAY *match_day = driver.get_match_day(); match_day && match_day->get_engine_count() > 0)
-            std::printf("engine %d fixtures %.6f s\n", static_cast<int>(match_day->get_engine_count()),
-                        match_day->get_engine_seconds());
+            std::printf("engine %d fixtures %.6f s, simulation %.6f s\n", static_cast<int>(match_day->get_engine_count()),
+                        match_day->get_engine_seconds(), match_day->get_simulation_seconds());
     }
     if (ok && options.check) {
         std::vector<std::string> lines;

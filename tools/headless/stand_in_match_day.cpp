@@ -465,15 +465,18 @@ RANDOM_SEED STAND_IN_MATCH_DAY::get_match_seed(const RESULT &result, uint32_t se
     return RANDOM_SEED(first, second);
 }
 
-bool STAND_IN_MATCH_DAY::play_quick(RESULT &result, uint32_t seed, MATCH_STATS &stats)
+bool STAND_IN_MATCH_DAY::play_quick(RESULT &result, uint32_t seed, MATCH_STATS &stats, double *simulation_seconds)
 {
     const FIXTURE fixture(result);
     MATCH match;
     match.setup_from_fixture(fixture, get_match_seed(result, seed), true, false);
     if (!match.is_usable())
         return false;
+    const auto began = std::chrono::steady_clock::now();
     match.prepare_kick_off(0, false);
     match.run(5, 0, 0, 0, -1);
+    if (simulation_seconds)
+        *simulation_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const RESULT &played = match.stats->result;
     const int8_t home_first_leg = result.home.aggregate_goals;
     const int8_t away_first_leg = result.away.aggregate_goals;
@@ -546,7 +549,7 @@ void STAND_IN_MATCH_DAY::settle_current_slot()
         MATCH_STATS stats;
         if (rule == quick_simulation) {
             const auto began = std::chrono::steady_clock::now();
-            const bool played = play_quick(result, current_game_seed(), stats);
+            const bool played = play_quick(result, current_game_seed(), stats, &simulation_seconds);
             engine_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             ++engine_count;
             if (played) {

@@ -66,8 +66,9 @@ public:
     // the match's own statistics.
     static void quick_simulation(RESULT &result);
     // The same with the game's seed given; false, the result untouched, when the match
-    // cannot be set up. The statistics are the match's.
-    static bool play_quick(RESULT &result, uint32_t seed, MATCH_STATS &stats);
+    // cannot be set up. The statistics are the match's; the seconds from kick-off
+    // preparation to the end of the match are added to simulation_seconds when given.
+    static bool play_quick(RESULT &result, uint32_t seed, MATCH_STATS &stats, double *simulation_seconds = nullptr);
     // The two numbers a fixture's match is seeded from.
     static RANDOM_SEED get_match_seed(const RESULT &result, uint32_t seed);
 
@@ -79,9 +80,11 @@ public:
     // Settles every unplayed fixture that kicks off at the current slot.
     void settle_current_slot();
     int32_t get_settled_count() const { return settled; }
-    // The fixtures played through the match engine and the seconds the engine took.
+    // The fixtures played through the match engine, the seconds the engine took with the
+    // set-up of the matches, and those of kick-off preparation and play alone.
     int32_t get_engine_count() const { return engine_count; }
     double get_engine_seconds() const { return engine_seconds; }
+    double get_simulation_seconds() const { return simulation_seconds; }
 
 private:
     RESULT_RULE rule;
@@ -89,4 +92,5 @@ private:
     int32_t settled = 0;
     int32_t engine_count = 0;
     double engine_seconds = 0;
+    double simulation_seconds = 0;
 };
