@@ -63,9 +63,11 @@ bench: build-release
 	tools/headless/bench.sh build/release $(BENCH_RUNS)
 
 # Three seasons of western Europe in the release build, saved and checked at every
-# checkpoint; ends non-zero on any failure.
+# checkpoint; ends non-zero on any failure. RULE names how the stand-in for the match day
+# settles the fixtures (reputation; quick plays each through the quick simulation).
+RULE ?= reputation
 season: build-release
-	tools/headless/season.sh build/release
+	tools/headless/season.sh build/release 2005 $(RULE)
 
 build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW4_TESTS=ON -DBW4_SANITIZE=ON

@@ -295,13 +295,119 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
     }
     events_on = events_wanted && !quick_simulation ? 1 : 0;
     random.set_seed(seed);
-    kick_off_argument = argument;
-    // The break before the first kick-off, the first half of normal time ending at tick
-    // 14,400.
-    state_flags = 0x220251;
+
+    now = 0;
+    refreshed_tick = -1;
     clock = 0;
+    stoppage_announced = 0;
+    break_end_tick = 0;
+    kick_off_argument = argument;
+    period_end_minute = 0;
+    forget_period_links();
+    ball_player = nullptr;
+    set_piece_taker = nullptr;
+    goal_flag = 0;
+    goal_scored_flag = 0;
+    golden_goal_scored = 0;
+    sent_off_flags[0] = sent_off_flags[1] = 0;
+    stats->clear(false);
+    stats->squad_size = static_cast<int8_t>(list_size);
+    stats->result.home.goals = 0;
+    stats->result.away.goals = 0;
+    kick_off_number = 1;
+    if (tie_kind == tie_kinds::second_leg) {
+        const uint8_t carried[2] = {stats->result.home_carried, stats->result.away_carried};
+        for (int32_t side = 0; side < 2; ++side)
+            if (carried[side] <= highest_first_leg_score)
+                teams[side]->carried_goals = static_cast<int8_t>(carried[side]);
+    }
+    injury_count = 0;
+    for (MATCH_INJURY &injury : injuries)
+        injury = MATCH_INJURY();
+    if (!quick_simulation && tick_marks)
+        std::fill(tick_marks.get(), tick_marks.get() + tick_mark_count, 0);
+    if (events_on)
+        event_handler->random.set_seed(seed);
+
+    state_flags = 0x220251;
     period_end_tick = 14400;
+    possession_share = 5000;
+
+    // The draws of the kick-off, in this order: a replay depends on it.
+    first_kick_off_side = kick_off_side = random.get_number(2) == 0 ? teams[1] : teams[0];
+    attacking_high_team = random.get_number(2) == 0 ? teams[1] : teams[0];
+    stoppage_ticks = first_half_stoppage = random.get_number(320);
+    first_kicker_side = random.get_number(2);
+    debug_trace("Done Basics");
+
+    stats->attendance = stadium->attendance;
+    for (int32_t i = 0; i < 4; ++i)
+        stats->weather[i] = weather[i];
+    stats->playing_conditions = static_cast<int16_t>(stadium->conditions);
+    set_weather_modifiers();
+    teams[1]->goals = 0;
+    teams[0]->goals = 0;
+
+    debug_trace("Setup Ball");
+    referee->figure_kind = figure_kinds::referee;
+    debug_trace("Setup Referee");
+    teams[0]->prepare_kick_off(this);
+    debug_trace("Setup Home Team");
+    teams[1]->prepare_kick_off(this);
+    debug_trace("Setup Away Team");
+
     started = 1;
+    for (int32_t side = 0; side < 2; ++side) {
+        const MATCH_TEAM &team_side = *teams[side];
+        MATCH_TEAM_STATS &colours = stats->sides[side];
+        colours.colour_1 = team_side.kit_background;
+        colours.colour_3 = team_side.kit_trim;
+        const bool first_kit = team_side.team && team_side.kit_background.get_value() ==
+                                                     COLOUR(team_side.team->get_background_colour(0)).get_value();
+        colours.colour_2 = first_kit ? COLOUR(team_side.team->get_foreground_colour(0)) : team_side.kit_foreground;
+    }
+    quick_minute = 0;
+    quick_period_end_minute = 45;
+    quick_momentum = 0;
+    wind_direction = static_cast<int16_t>(random.get_number(360));
+    second_direction = static_cast<int16_t>(random.get_number(360));
+    stats->wind_direction = wind_direction;
+    stats->full_match = quick_simulation ? 0 : 1;
+    debug_trace("Setup Complete");
+}
+
+void MATCH::set_weather_modifiers()
+{
+    exertion_modifier = 0;
+    conditions_modifier = 0;
+    const int32_t temperature = static_cast<int8_t>(weather[2]);
+    if (temperature > 25)
+        exertion_modifier += temperature - 25;
+    // Only a code of one flag counts; a mixture of flags adds and sets nothing.
+    switch (stadium ? stadium->conditions : 0) {
+    case 1:
+    case 8:
+        exertion_modifier += 8;
+        conditions_modifier = 5;
+        break;
+    case 2:
+        exertion_modifier += 7;
+        break;
+    case 4:
+        conditions_modifier = 2;
+        break;
+    case 16:
+        conditions_modifier = 7;
+        break;
+    case 32:
+        exertion_modifier += 4;
+        break;
+    case 64:
+        exertion_modifier += 3;
+        break;
+    default:
+        break;
+    }
 }
 
 int32_t MATCH::run(int32_t mode, int8_t period, int8_t first, int8_t second, int32_t stop_tick)
@@ -310,7 +416,25 @@ int32_t MATCH::run(int32_t mode, int8_t period, int8_t first, int8_t second, int
         report_error(true, "MATCH::run() - The match is not set up", 0);
         return 0;
     }
+    // A decided match is not simulated again: its end steps would draw its closing figures
+    // a second time.
+    if (state_flags & (match_states::finished | match_states::abandoned))
+        return 0;
+    if (quick_simulation) {
+        quick_simulate();
+        return 0;
+    }
     return 0;
+}
+
+void MATCH::record_injury(int32_t person_index, uint8_t injury_code, uint8_t severity)
+{
+    if (injury_count < 0 || injury_count >= injury_slots)
+        return;
+    MATCH_INJURY &slot = injuries[injury_count++];
+    slot.player = person_index;
+    slot.injury = injury_code;
+    slot.severity = severity;
 }
 
 void MATCH::refresh_players_once_per_tick()

@@ -284,6 +284,26 @@ public:
     int32_t get_total(int32_t side) const;
     int32_t get_away_goals(int32_t side) const;
 
+    // ---- Goals, injuries and the quick simulation ----
+
+    // Books a goal for the scoring side (0 home, 1 away): the score, the conceding
+    // goalkeeper and the players' ratings, and in the quick simulation the scorer (the
+    // shooter), a penalty one time in thirty, the goal log, the incident and the assist.
+    // Answers whether the scoring side leads on aggregate.
+    bool book_goal(int32_t scoring_side, bool disallowed);
+    // Logs an injury in the next of the hundred slots; later ones are not kept.
+    void record_injury(int32_t person_index, uint8_t injury_code, uint8_t severity);
+    // Decides the match minute by minute from the quick-simulation minute to its end, then
+    // rates it; a finished match only runs the end steps.
+    void quick_simulate();
+    // One chunk of up to nine minutes, the period end it reaches and the managers' review;
+    // false once the match is decided.
+    bool play_quick_chunk();
+    // An attack of the side (0 home, 1 away): its count, and the momentum, which grows by 5
+    // with each home attack in a row, falls by 5 with each away one, and turns back to 0
+    // when the other side attacks.
+    void record_quick_attack(int32_t side);
+
     // The state word (match_states bits).
     uint32_t state_flags = 0;
     // The match time in ticks: it stands still in breaks while the absolute tick runs on.
@@ -314,8 +334,27 @@ public:
     // Shared by both sides: a momentum comment comes at most once in 960 ticks.
     int32_t last_momentum_comment_tick = -1;
     MATCH_PLAYER *man_of_the_match = nullptr;
+    int32_t injury_count = 0;
+    // The quick simulation's swing between the sides: positive while the home side has had
+    // the last attacks, negative for the away side.
+    int16_t quick_momentum = 0;
+    uint8_t sent_off_flags[2] = {};
+    // The shooter of the last shot and the maker of the goal's pass.
+    MATCH_PLAYER *shooter = nullptr;
+    MATCH_PLAYER *assist_maker = nullptr;
+    // The side that takes the first kick of a shoot-out: 0 home, 1 away.
+    int32_t first_kicker_side = 0;
+    int32_t first_half_stoppage = 0;
 
 private:
+    // The parts of the quick simulation: one chunk of minutes, one minute, the shoot-out
+    // and the end steps.
+    bool play_quick_minute();
+    bool play_quick_chance(MATCH_TEAM &attacker, MATCH_TEAM &defender);
+    void play_quick_shoot_out();
+    void end_quick_golden_goal(int32_t winner);
+    void run_quick_end_steps();
+    void ask_managers_for_changes(int32_t reason);
     // The sides and players the period state names, when they go with the sides.
     void forget_period_links();
     // What every transition and the abandonment share.
@@ -346,6 +385,8 @@ private:
     void take_side(int32_t side, const TEAM_BASE *team_record, uint8_t first_leg_score, uint8_t rank);
     void set_rivalry(const FIXTURE &fixture);
     bool allocate_play_memory();
+    // The exertion and conditions modifiers from the temperature and the playing conditions.
+    void set_weather_modifiers();
 
     uint8_t usable = 0;
     std::unique_ptr<MATCH_EVENT_HANDLER> event_handler;

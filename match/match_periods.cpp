@@ -162,6 +162,8 @@ void MATCH::forget_period_links()
     pending_goal_side = nullptr;
     last_toucher = nullptr;
     man_of_the_match = nullptr;
+    shooter = nullptr;
+    assist_maker = nullptr;
 }
 
 void MATCH::store_period_end_minute()

@@ -12,7 +12,17 @@
 #include "match/match_stats.h"
 #include "match/match_team.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr uint8_t sent_off_incident = 5;
+constexpr uint8_t injured_incident = 6;
+// The injury a quick match gives has no kind of its own.
+constexpr uint8_t quick_injury_code = 0;
+
+} // namespace
 
 void MATCH_PLAYER::repair_ratings() const
 {
@@ -132,6 +142,10 @@ void MATCH_PLAYER::setup_for_match(MATCH *new_match, uint8_t squad_place, bool f
     goal_side = 0;
     rating_points = 0;
     rating_tally = 0;
+    shoot_out_flag = 0;
+    injury_severity = -1;
+    form_figures[0] = form_figures[1] = 0;
+    compute_match_values(0);
     match_stats = nullptr;
     team_stats = nullptr;
     if (MATCH_STATS *stats = new_match->stats) {
@@ -198,11 +212,87 @@ void MATCH_PLAYER::add_rating(int32_t points)
 
 void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t minute)
 {
-    if (reason == pitch_statuses::sent_off || reason == pitch_statuses::off_injured ||
-        reason == pitch_statuses::substituted || reason == pitch_statuses::substituted_injured) {
-        pitch_status = reason == pitch_statuses::substituted_injured ? pitch_statuses::substituted : reason;
-        formation_slot = -1;
+    if (reason != pitch_statuses::sent_off && reason != pitch_statuses::off_injured &&
+        reason != pitch_statuses::substituted && reason != pitch_statuses::substituted_injured)
+        return;
+    const bool was_playing = pitch_status == pitch_statuses::on_pitch || pitch_status == pitch_statuses::injured_on_pitch;
+    pitch_status = reason == pitch_statuses::substituted_injured ? pitch_statuses::substituted : reason;
+    formation_slot = -1;
+    if (was_playing && team && (reason == pitch_statuses::sent_off || reason == pitch_statuses::off_injured))
+        --team->players_on_pitch;
+    if (reason == pitch_statuses::sent_off) {
+        if (match_stats) {
+            ++match_stats->red_cards;
+            match_stats->minute_sent_off = minute;
+        }
+        if (team_stats)
+            ++team_stats->red_cards;
+    } else if (reason == pitch_statuses::off_injured) {
+        if (match_stats)
+            match_stats->minute_injured = minute;
+    } else if (match_stats) {
+        match_stats->minute_taken_off = minute;
     }
+    // Only the two exits the incident list names are recorded there.
+    const uint8_t kind = reason == pitch_statuses::sent_off      ? sent_off_incident
+                         : reason == pitch_statuses::off_injured ? injured_incident
+                                                                 : 0;
+    if (kind && match && match->stats)
+        match->stats->add_incident(side, team_list_index, kind, minute, match->now, -1, -1);
+}
+
+// ---- The quick simulation's side of the player
+
+void MATCH_PLAYER::compute_match_values(uint8_t flag)
+{
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+        effective_attributes[item] = static_cast<int8_t>(std::clamp<int32_t>(playing_data.get_item(item), 1, 20));
+    shooting = current_ability;
+    penalty_value = current_ability / 10;
+    penalty_saving = current_ability / 10;
+    injury_risk = 5;
+    discipline_risk = 5;
+    steadiness[0] = steadiness[1] = 10;
+    spirit = 0;
+}
+
+int32_t MATCH_PLAYER::get_effective_attribute(int32_t index) const
+{
+    if (index < 0 || index >= PLAYING_DATA::item_count)
+        return 0;
+    return effective_attributes[index];
+}
+
+int32_t MATCH_PLAYER::get_match_form() const
+{
+    return current_ability * match_fitness / 10000;
+}
+
+bool MATCH_PLAYER::is_front_line() const
+{
+    return (position_flags & 0x40) && (position_flags & 0x700);
+}
+
+bool MATCH_PLAYER::is_attacking() const
+{
+    return ((position_flags | alt_position_flags) & 0x60) != 0;
+}
+
+void MATCH_PLAYER::injure(int32_t severity)
+{
+    pitch_status = pitch_statuses::injured_on_pitch;
+    injury_severity = severity;
+    if (match)
+        match->record_injury(person ? person->get_index() : -1, quick_injury_code,
+                             static_cast<uint8_t>(std::clamp(severity, 0, 255)));
+}
+
+void MATCH_PLAYER::book()
+{
+    if (match_stats)
+        ++match_stats->yellow_cards;
+    if (team_stats)
+        ++team_stats->yellow_cards;
 }
 
 void MATCH_PLAYER::assess_pressure()

@@ -17,9 +17,9 @@ class TEAM_BASE;
 namespace pitch_statuses {
 constexpr uint8_t on_pitch = 1;
 constexpr uint8_t sent_off = 2;
-constexpr uint8_t off_injured = 3;
+constexpr uint8_t substituted = 3;
 constexpr uint8_t injured_on_pitch = 4;
-constexpr uint8_t substituted = 5;
+constexpr uint8_t off_injured = 5;
 constexpr uint8_t substituted_injured = 6;
 constexpr uint8_t on_bench = 8;
 } // namespace pitch_statuses
@@ -199,6 +199,61 @@ public:
     uint8_t rating_byte = 0;
     int32_t next_decision_tick = 0;
     uint8_t decision_due = 0;
+
+    // ---- What the quick simulation asks of a player ----
+
+    // Recomputes his per-match values; the quick simulation's refresh every minute. Until
+    // his own attribute computation is built, each effective attribute is his stored item
+    // (held to 1-20), shooting his current ability, penalty taking and saving a tenth of
+    // it, both risks 5, both steadiness figures 10 and his spirit 0.
+    void compute_match_values(uint8_t flag);
+    // His effective attribute by playing-data index; 0 outside the items.
+    int32_t get_effective_attribute(int32_t index) const;
+    // His movement value for a playing-data index (47, 51, 55, 58).
+    int32_t get_movement_value(int32_t index) const { return get_effective_attribute(index); }
+    // His match form: his current ability with his match fitness.
+    int32_t get_match_form() const;
+    // The upper bound of his resolve roll, his balance (beyond +-875 it weighs on him), the
+    // fitness his fatigue is measured by and his exertion so far.
+    int32_t get_resolve() const { return quick_resolve; }
+    int32_t get_balance() const { return 0; }
+    int32_t get_fatigue_fitness() const { return quick_fitness; }
+    int32_t get_exertion() const { return 0; }
+    // The fatigue step of a simulated minute: a condition change; it changes nothing yet.
+    void take_quick_fatigue(int32_t change) {}
+    // The seven rating steps of the end of a quick match; they change nothing yet.
+    void run_quick_rating_steps() {}
+    // An injury of the severity: he is injured on the pitch and the match logs it.
+    void injure(int32_t severity);
+    // A booking: his card and his side's count.
+    void book();
+    // Front-line (0x40 with a central side bit in the first word) or attacking (0x20 or
+    // 0x40 in either word) as the quick simulation classes him.
+    bool is_front_line() const;
+    bool is_attacking() const;
+    // He takes part in a quick match: on the pitch, with a person in his place.
+    bool takes_part() const { return is_on_pitch() && person != nullptr; }
+
+    int16_t shooting = 0;
+    int32_t penalty_value = 0;
+    int32_t penalty_saving = 0;
+    int32_t injury_risk = 5;
+    int32_t discipline_risk = 5;
+    // Set by the match day before the match; 0 and 0 leave the form rules neutral.
+    int32_t form_figures[2] = {0, 0};
+    int32_t steadiness[2] = {10, 10};
+    int16_t spirit = 0;
+    int32_t quick_resolve = 20;
+    int32_t quick_fitness = 10;
+    int8_t effective_attributes[PLAYING_DATA::item_count] = {};
+    // His share of his side's strengths this minute: defence against chance kinds 1-5,
+    // goalkeeping, attack for kinds 1-5 and his overall value.
+    int32_t quick_defence[5] = {};
+    int32_t quick_keeping = 0;
+    int32_t quick_attack[5] = {};
+    int32_t quick_value = 0;
+    uint8_t shoot_out_flag = 0;
+    int32_t injury_severity = -1;
 
 private:
     void repair_ratings() const;

@@ -329,6 +329,9 @@ void MATCH_TEAM_STATS::copy_fields(const MATCH_TEAM_STATS &other)
     headers_attempted = other.headers_attempted;
     headers_won = other.headers_won;
     players_count = other.players_count;
+    attacks = other.attacks;
+    for (int32_t k = 0; k < match_periods::count; ++k)
+        kick_off_attacks[k] = other.kick_off_attacks[k];
     for (int32_t p = 0; p < match_periods::count; ++p) {
         possession[p] = other.possession[p];
         possession_defending[p] = other.possession_defending[p];

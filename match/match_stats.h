@@ -172,6 +172,9 @@ public:
     int16_t headers_attempted = 0;
     int16_t headers_won = 0;
     int16_t players_count = 0;
+    // The quick simulation's attacks, in all and by kick-off number; kept in memory only.
+    int16_t attacks = 0;
+    int16_t kick_off_attacks[match_periods::count] = {};
     int32_t possession[match_periods::count] = {};
     int32_t possession_defending[match_periods::count] = {};
     int32_t possession_middle[match_periods::count] = {};

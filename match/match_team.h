@@ -206,7 +206,41 @@ public:
     void send_to_kick_off() {}
     void walk_off() {}
 
+    // ---- The quick simulation's side operations ----
+
+    // The side's strengths for the minute: defence against chance kinds 1-5 (zones 0-4),
+    // goalkeeping (zone 5), attack for kinds 1-5 (zones 6-10) and the overall strength.
+    void compute_quick_strengths();
+    // Every player on the pitch tires by a minute's play.
+    void drain_quick_condition();
+    // The player who gets a chance of the kind (mode 0), the team-mate who made it (mode
+    // 1) or the defender to blame (mode 2); none when nobody fits.
+    MATCH_PLAYER *choose_quick_player(int32_t kind, int32_t mode, const MATCH_PLAYER *excluded);
+    // The end-of-match figures: every squad entry's rating, the corners and the throw-ins.
+    void rate_players_quick();
+    void roll_quick_corners();
+    void roll_quick_throw_ins();
+    // Fills the shoot-out taker list, up to eleven of the players on the pitch.
+    void line_up_shoot_out();
+    // The side's goalkeeper link of the match, or failing it the first goalkeeper on the
+    // pitch, who then becomes the link.
+    MATCH_PLAYER *get_goalkeeper();
+    // The manager's term: his ability above 120 counts a tenth plus 6, below it a twentieth.
+    static int32_t get_quick_manager_term(int32_t manager_ability);
+    // What a player's condition scales his figures by: his own condition above 9,000, else
+    // 8,000 plus half of what he has above 7,000, never below 5,000.
+    static int32_t get_quick_condition_scale(int32_t condition);
+    // Ahead on aggregate, or level with more goals at its own ground where away goals count.
+    bool is_ahead_for_ratings() const;
+
 private:
+    MATCH_PLAYER *choose_chance_taker(int32_t kind);
+    MATCH_PLAYER *choose_team_mate(int32_t kind, const MATCH_PLAYER *excluded);
+    MATCH_PLAYER *choose_defender_to_blame(int32_t kind, const MATCH_PLAYER *excluded);
+    MATCH_PLAYER *choose_shoot_out_taker();
+    // roll(n): 0 to n - 1 from the match's generator, 0 for n of 0 or less; always one draw.
+    int32_t roll(int32_t n) const;
+
     bool create_persons();
     void take_kit(const TEAM_BASE &team_record);
     void copy_links(const TEAM_BASE &team_record);

@@ -1,6 +1,7 @@
 #include "match/match.h"
 
 #include "tiny_world.h"
+#include "../foundation/byte_stream.h"
 #include "tools/headless/headless_game.h"
 
 #include "calendar_dates.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -217,6 +219,274 @@ TEST_F(MatchInAGame, BothSidesFieldElevenOfAFormationWithACaptainTheSameForTheSa
     EXPECT_EQ(squads[0], squads[1]);
     EXPECT_EQ(codes[0], codes[1]);
     EXPECT_TRUE(get_captured_reports().empty());
+}
+
+
+// ---- The quick simulation
+
+// A fixture of the game between its first two sides with a squad, under the match rules.
+FIXTURE quick_fixture(const std::vector<TEAM *> &sides, uint16_t rules)
+{
+    FIXTURE fixture;
+    fixture.home_team = sides[0];
+    fixture.away_team = sides[1];
+    fixture.venue = sides[0]->get_stadium();
+    fixture.substitution_rule = 0;
+    fixture.match_rules = rules;
+    fixture.date = get_database()->get_current_date();
+    return fixture;
+}
+
+// A quick match set up and prepared for kick-off, not yet played.
+std::unique_ptr<MATCH> prepared_quick_match(const FIXTURE &fixture, const RANDOM_SEED &seed)
+{
+    auto match = std::make_unique<MATCH>();
+    match->setup_from_fixture(fixture, seed, true, false);
+    if (match->is_usable())
+        match->prepare_kick_off(0, false);
+    return match;
+}
+
+std::unique_ptr<MATCH> played_quick_match(const FIXTURE &fixture, const RANDOM_SEED &seed)
+{
+    std::unique_ptr<MATCH> match = prepared_quick_match(fixture, seed);
+    if (match->is_usable()) {
+        EXPECT_EQ(match->run(5, 0, 0, 0, -1), 0);
+    }
+    return match;
+}
+
+std::vector<uint8_t> stats_bytes(const MATCH &match)
+{
+    BYTE_STREAM stream;
+    EXPECT_TRUE(match.stats->pack(stream));
+    return stream.bytes;
+}
+
+int32_t count_incidents(const MATCH_STATS &stats, uint8_t side, uint8_t kind)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < stats.incident_count; ++i)
+        n += stats.incidents[i].side == side && stats.incidents[i].kind == kind ? 1 : 0;
+    return n;
+}
+
+// What every decided quick match has: it is finished, each side has its closing figures,
+// every player who took part has a mark and the match has its man of the match.
+void expect_decided_and_rated(const MATCH &match)
+{
+    EXPECT_TRUE(match.state_flags & match_states::finished) << std::hex << match.state_flags;
+    EXPECT_EQ(match.stats->final_minute, 90);
+    EXPECT_EQ(match.stats->full_match, 0);
+    EXPECT_NE(match.stats->result.home.outcome, outcomes::undecided);
+    EXPECT_NE(match.stats->result.away.outcome, outcomes::undecided);
+    EXPECT_NE(match.stats->man_of_the_match, -1);
+    for (int32_t side = 0; side < 2; ++side) {
+        const MATCH_TEAM_STATS &figures = match.stats->sides[side];
+        EXPECT_GE(figures.throw_ins, 25) << side;
+        EXPECT_LT(figures.throw_ins, 50) << side;
+        EXPECT_GT(figures.attacks, 0) << side;
+        EXPECT_EQ(figures.goals_for, match.teams[side]->goals) << side;
+        EXPECT_LE(figures.shots_on_target, figures.shots) << side;
+        for (int32_t slot = 0; slot < 11; ++slot) {
+            EXPECT_GE(figures.players[slot].rating, 1) << side << " " << slot;
+            EXPECT_LE(figures.players[slot].rating, 10) << side << " " << slot;
+        }
+    }
+}
+
+// One seed pair gives the same statistics byte for byte, whichever match object plays it;
+// another seed pair gives others. A second run of a decided match changes nothing.
+TEST_F(MatchInAGame, AQuickMatchReplaysFromItsSeedPairAndIsDecidedOnce)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    const FIXTURE fixture = quick_fixture(sides, 0);
+    std::unique_ptr<MATCH> first = played_quick_match(fixture, RANDOM_SEED(11, 22));
+    ASSERT_TRUE(first->is_usable());
+    const std::vector<uint8_t> bytes = stats_bytes(*first);
+    expect_decided_and_rated(*first);
+    EXPECT_EQ(first->state_flags, 0x220208u);
+    EXPECT_EQ(first->quick_minute, 90);
+    const uint8_t home = first->stats->result.home.outcome;
+    const int32_t home_goals = first->teams[0]->goals;
+    const int32_t away_goals = first->teams[1]->goals;
+    EXPECT_EQ(home, home_goals > away_goals ? outcomes::won : home_goals < away_goals ? outcomes::lost : outcomes::drawn);
+    EXPECT_EQ(first->stats->result.home.goals, home_goals);
+    EXPECT_EQ(count_incidents(*first->stats, 0, 1) + count_incidents(*first->stats, 0, 3), home_goals);
+
+    // Played again, the decided match does no work and draws nothing.
+    RANDOM after = first->random;
+    EXPECT_EQ(first->run(5, 0, 0, 0, -1), 0);
+    EXPECT_EQ(stats_bytes(*first), bytes);
+    EXPECT_EQ(first->random.get_number(100000), after.get_number(100000));
+
+    EXPECT_EQ(stats_bytes(*played_quick_match(fixture, RANDOM_SEED(11, 22))), bytes);
+    EXPECT_NE(stats_bytes(*played_quick_match(fixture, RANDOM_SEED(11, 23))), bytes);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// Under a golden goal, the first goal of extra time ends the match at once with result
+// codes 6 and 10; the match still ends finished, rated and with its closing figures.
+TEST_F(MatchInAGame, AGoldenGoalEndsAQuickMatchFinishedAndRated)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    const FIXTURE fixture = quick_fixture(sides, match_rules::extra_time_when_level | match_rules::golden_goal);
+    bool found = false;
+    for (uint32_t seed = 1; seed < 400 && !found; ++seed) {
+        std::unique_ptr<MATCH> match = played_quick_match(fixture, RANDOM_SEED(7, seed));
+        ASSERT_TRUE(match->is_usable());
+        const SIDE_RESULT &home = match->stats->result.home;
+        const SIDE_RESULT &away = match->stats->result.away;
+        if (home.outcome != outcomes::won_on_golden_goal && away.outcome != outcomes::won_on_golden_goal)
+            continue;
+        found = true;
+        const bool home_won = home.outcome == outcomes::won_on_golden_goal;
+        EXPECT_EQ(home_won ? away.outcome : home.outcome, outcomes::lost) << seed;
+        EXPECT_EQ(match->state_flags, 0x1220208u) << seed;
+        EXPECT_GT(match->quick_minute, 90) << seed;
+        EXPECT_EQ(home.extra_time_goals, match->teams[0]->goals) << seed;
+        EXPECT_EQ(away.extra_time_goals, match->teams[1]->goals) << seed;
+        EXPECT_EQ(std::abs(match->teams[0]->goals - match->teams[1]->goals), 1) << seed;
+        expect_decided_and_rated(*match);
+        const std::vector<uint8_t> bytes = stats_bytes(*match);
+        EXPECT_EQ(match->run(5, 0, 0, 0, -1), 0);
+        EXPECT_EQ(stats_bytes(*match), bytes) << seed;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// A shoot-out level after five kicks each goes on one kick a side until one side leads
+// after as many kicks as the other.
+TEST_F(MatchInAGame, ALevelQuickShootOutGoesOnOneKickASideUntilOneLeads)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    const FIXTURE fixture = quick_fixture(sides, match_rules::shoot_out_when_level);
+    int32_t shoot_outs = 0;
+    bool sudden_death = false;
+    for (uint32_t seed = 1; seed < 600 && !sudden_death; ++seed) {
+        std::unique_ptr<MATCH> match = played_quick_match(fixture, RANDOM_SEED(3, seed));
+        ASSERT_TRUE(match->is_usable());
+        const MATCH_STATS &stats = *match->stats;
+        if (stats.result.home.shootout_goals < 0 && stats.result.away.shootout_goals < 0)
+            continue;
+        ++shoot_outs;
+        expect_decided_and_rated(*match);
+        EXPECT_EQ(match->state_flags, 0x2200208u);
+        int32_t kicks[2] = {};
+        int32_t scored[2] = {};
+        for (int32_t side = 0; side < 2; ++side) {
+            scored[side] = count_incidents(stats, static_cast<uint8_t>(side), 7);
+            kicks[side] = scored[side] + count_incidents(stats, static_cast<uint8_t>(side), 8);
+            EXPECT_EQ(stats.sides[side].shoot_out_goals, scored[side]) << seed;
+        }
+        ASSERT_NE(scored[0], scored[1]) << seed;
+        const int32_t winner = scored[0] > scored[1] ? 0 : 1;
+        EXPECT_EQ((winner == 0 ? stats.result.home : stats.result.away).outcome, outcomes::won_on_penalties);
+        EXPECT_EQ(count_incidents(stats, static_cast<uint8_t>(winner), 16), 1) << seed;
+        if (kicks[0] > 5 || kicks[1] > 5) {
+            sudden_death = true;
+            EXPECT_EQ(kicks[0], kicks[1]) << seed;
+            EXPECT_EQ(std::abs(scored[0] - scored[1]), 1) << seed;
+        }
+    }
+    EXPECT_GT(shoot_outs, 0);
+    EXPECT_TRUE(sudden_death);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// A chunk that starts at the period's end minute plays no minute but still ends the period
+// and asks for the managers' review (two draws); substitution rule 19 skips the review.
+TEST_F(MatchInAGame, AChunkOfNoMinutesEndsThePeriodAndRule19SkipsTheReview)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    for (const uint8_t rule : {uint8_t{0}, uint8_t{19}}) {
+        FIXTURE fixture = quick_fixture(sides, 0);
+        fixture.substitution_rule = rule;
+        std::unique_ptr<MATCH> match = prepared_quick_match(fixture, RANDOM_SEED(5, 6));
+        ASSERT_TRUE(match->is_usable());
+        match->quick_minute = 45;
+        RANDOM draws = match->random;
+        EXPECT_TRUE(match->play_quick_chunk());
+        EXPECT_EQ(match->quick_minute, 45);
+        EXPECT_EQ(match->state_flags, 0x220291u);
+        EXPECT_EQ(match->quick_period_end_minute, 90);
+        const int32_t made = rule == 19 ? 1 : 3;
+        for (int32_t i = 0; i < made; ++i)
+            draws.get_number(10);
+        EXPECT_EQ(match->random.get_number(1000000), draws.get_number(1000000)) << int(rule);
+    }
+}
+
+// Each home attack in a row adds 5 to the momentum and the first away attack takes it back
+// to 0; away attacks count it down the same way.
+TEST_F(MatchInAGame, QuickMomentumSwingsWithTheAttacks)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    std::unique_ptr<MATCH> match = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(1, 1));
+    ASSERT_TRUE(match->is_usable());
+    const struct { int32_t side; int16_t momentum; } attacks[] = {{0, 5}, {0, 10}, {0, 15}, {1, 0}, {1, -5},
+                                                                  {1, -10}, {0, 0}, {0, 5}};
+    for (const auto &attack : attacks) {
+        match->record_quick_attack(attack.side);
+        EXPECT_EQ(match->quick_momentum, attack.momentum);
+    }
+    EXPECT_EQ(match->stats->sides[0].attacks, 5);
+    EXPECT_EQ(match->stats->sides[1].attacks, 3);
+    EXPECT_EQ(match->stats->sides[0].kick_off_attacks[1], 5);
+}
+
+// The side operations' rules: the manager's term, the condition a player's figures are
+// scaled by, the defender to blame four times in five none, and the rating every player
+// starts his end-of-match rating from.
+TEST_F(MatchInAGame, QuickSideOperationsFollowTheirRules)
+{
+    const struct { int32_t ability; int32_t term; } managers[] = {{0, 0}, {19, 0}, {20, 1}, {119, 5},
+                                                                  {120, 6}, {130, 7}, {200, 14}};
+    for (const auto &manager : managers)
+        EXPECT_EQ(MATCH_TEAM::get_quick_manager_term(manager.ability), manager.term) << manager.ability;
+    const struct { int32_t condition; int32_t scale; } conditions[] = {
+        {10000, 10000}, {9001, 9001}, {9000, 9000}, {7000, 8000}, {5000, 7000}, {1000, 5000}, {0, 5000}};
+    for (const auto &c : conditions)
+        EXPECT_EQ(MATCH_TEAM::get_quick_condition_scale(c.condition), c.scale) << c.condition;
+
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    std::unique_ptr<MATCH> match = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(9, 9));
+    ASSERT_TRUE(match->is_usable());
+    MATCH_TEAM &home = *match->teams[0];
+    home.compute_quick_strengths();
+    int32_t none = 0;
+    constexpr int32_t tries = 2000;
+    for (int32_t i = 0; i < tries; ++i)
+        none += home.choose_quick_player(1, 2, nullptr) ? 0 : 1;
+    EXPECT_GT(none, tries * 4 / 5 - 100);
+    EXPECT_LT(none, tries * 4 / 5 + 100);
+    // Kinds 4 and 5 have no team-mate who made the chance.
+    EXPECT_EQ(home.choose_quick_player(4, 1, nullptr), nullptr);
+    EXPECT_EQ(home.choose_quick_player(5, 1, nullptr), nullptr);
+    MATCH_PLAYER *taker = home.choose_quick_player(2, 0, nullptr);
+    ASSERT_NE(taker, nullptr);
+    EXPECT_FALSE(taker->is_goalkeeper());
+    EXPECT_NE(home.choose_quick_player(2, 1, taker), taker);
+
+    // Without goals, assists or a clean sheet a player keeps 5,750, or falls below it by
+    // his inconsistency; a low match form adds nothing.
+    home.rate_players_quick();
+    int32_t checked = 0;
+    for (MATCH_PLAYER *player : home.squad) {
+        if (!player || (player->position_flags & 0xF) || player->get_match_form() > 120)
+            continue;
+        ++checked;
+        const int32_t rating = player->rating_points;
+        EXPECT_TRUE(rating == 5750 || (rating <= 5750 - 350 && rating > 5750 - 350 - 750)) << rating;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

@@ -262,9 +262,29 @@ TEST_F(MatchSetUp, AMatchNotSetUpIsNeitherPreparedNorRun)
     EXPECT_EQ(match.started, 1);
     EXPECT_EQ(match.events_on, 1);
     EXPECT_EQ(match.kick_off_argument, 0);
-    // Kick-off starts the generator again from the stored pair.
+    EXPECT_EQ(match.state_flags, 0x220251u);
+    EXPECT_EQ(match.stats->full_match, 1);
+    // Kick-off starts the generator again from the stored pair and draws, in this order,
+    // who kicks off, the ends, the first half's stoppage and the first kicker of a
+    // shoot-out; the sides draw nothing here; then the two wind directions.
     RANDOM fresh(RANDOM_SEED(8, 9));
+    EXPECT_EQ(match.first_kick_off_side, fresh.get_number(2) == 0 ? match.teams[1] : match.teams[0]);
+    EXPECT_EQ(match.attacking_high_team, fresh.get_number(2) == 0 ? match.teams[1] : match.teams[0]);
+    EXPECT_EQ(match.stoppage_ticks, fresh.get_number(320));
+    EXPECT_EQ(match.first_kicker_side, fresh.get_number(2));
+    EXPECT_EQ(match.wind_direction, fresh.get_number(360));
+    EXPECT_EQ(match.second_direction, fresh.get_number(360));
+    EXPECT_EQ(match.stats->wind_direction, match.wind_direction);
     EXPECT_EQ(match.random.get_number(100000), fresh.get_number(100000));
+
+    // Prepared again, the match makes the same draws.
+    const int16_t wind = match.wind_direction;
+    const int32_t stoppage = match.stoppage_ticks;
+    match.random.get_number(7);
+    match.prepare_kick_off(0, false);
+    EXPECT_EQ(match.wind_direction, wind);
+    EXPECT_EQ(match.stoppage_ticks, stoppage);
+    EXPECT_EQ(match.events_on, 0);
     EXPECT_TRUE(get_captured_reports().empty());
 }
 

@@ -2,12 +2,13 @@
 # Measures the game without a screen on the "world" preset at its default size: loading
 # the world, making a new game with every playable group, a year of the clock (no matches
 # are played) with the time the morale process takes a game day of it, saving and
-# loading; then a season of western Europe: the automatic set-up
-# with the twelve associations in the foreground (no match engine, transfers or automatic
-# saves) and 365 days from the game's start, every fixture settled by reputation, the
-# set-up not counted. Each figure is the median of RUNS runs, with the median peak
-# resident memory after the step; a figure over its target says so, and so does a season
-# settling fewer fixtures a second than its target. The season runs on one core.
+# loading; then a season of western Europe: the automatic set-up with the twelve
+# associations in the foreground (transfers and automatic saves off) and 365 days from
+# the game's start, every fixture settled by reputation, the set-up not counted; the same
+# season with every fixture played through the quick simulation, and the engine's time a
+# fixture in it. Each figure is the median of RUNS runs, with the median peak resident
+# memory after the step; a figure over its target says so, and so does a season settling
+# fewer fixtures a second than its target. The seasons run on one core.
 #
 # Usage: bench.sh <release build folder> [runs]
 set -eu
@@ -39,6 +40,9 @@ while [ "$i" -lt "$runs" ]; do
   # shellcheck disable=SC2086
   $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
     -rule reputation -timings -settled >"$scratch/season.$i" 2>"$scratch/season_err.$i" || true
+  # shellcheck disable=SC2086
+  $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
+    -rule quick -timings -settled >"$scratch/quick.$i" 2>"$scratch/quick_err.$i" || true
   i=$((i + 1))
 done
 
@@ -68,32 +72,56 @@ report "the morale process a day" "morale a game day" "$scratch/make.*" 0.025
 report "saving" "save bench" "$scratch/make.*" 1
 report "loading" "load bench" "$scratch/load.*" 1
 
-# The season: the median of the days' seconds, of the peak memory and of the fixtures
+# A season: the median of the days' seconds, of the peak memory and of the fixtures
 # settled a second, each run's own count over its own seconds.
 season_target=10000
+season() {
+  label=$1 files=$2
+  # shellcheck disable=SC2086
+  cat $files | awk -v target="$season_target" -v runs="$runs" -v label="$label" '
+    index($0, "time continue 365 days ") == 1 { n++; s[n] = $(NF - 4); m[n] = $(NF - 1) }
+    index($0, "settled ") == 1 { c[n] = $2 }
+    index($0, "continue 365 days: FAILED") == 1 { failed++; if (reason == "") reason = $0 }
+    index($0, "auto setup: FAILED") == 1 { failed++; if (reason == "") reason = $0 }
+    END {
+      if (n == 0) {
+        printf "%-26s no figure%s\n", label, reason == "" ? "" : ": " reason
+        exit
+      }
+      for (i = 1; i <= n; i++) r[i] = s[i] > 0 ? c[i] / s[i] : 0
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) {
+        if (s[j] < s[i]) { t = s[i]; s[i] = s[j]; s[j] = t }
+        if (m[j] < m[i]) { t = m[i]; m[i] = m[j]; m[j] = t }
+        if (r[j] < r[i]) { t = r[i]; r[i] = r[j]; r[j] = t }
+        if (c[j] < c[i]) { t = c[i]; c[i] = c[j]; c[j] = t }
+      }
+      k = int((n + 1) / 2)
+      printf "%-26s %8.3f s  peak %7.1f MB  %d fixtures, %.0f a second\n", label, s[k], m[k] / 1024, c[k], r[k]
+      if (r[k] < target)
+        printf "%-26s SHORT of its target of %d fixtures a second\n", "", target
+      if (failed > 0)
+        printf "%-26s %d of %d runs did not finish the season: %s\n", "", failed, runs, reason
+    }'
+}
+season "a season of western Europe" "$scratch/season.*"
+season "the same with -rule quick" "$scratch/quick.*"
+
+# A quick-simulated fixture: the engine's seconds over the season's fixtures it played,
+# with the match's set-up (the sides' squads) and without it (kick-off preparation and the
+# simulation), the median of the runs. The target, a tenth of a millisecond, is the
+# simulation's own.
+fixture_target=0.1
 # shellcheck disable=SC2086
-cat "$scratch"/season.* | awk -v target="$season_target" -v runs="$runs" '
-  index($0, "time continue 365 days ") == 1 { n++; s[n] = $(NF - 4); m[n] = $(NF - 1) }
-  index($0, "settled ") == 1 { c[n] = $2 }
-  index($0, "continue 365 days: FAILED") == 1 { failed++; if (reason == "") reason = $0 }
-  index($0, "auto setup: FAILED") == 1 { failed++; if (reason == "") reason = $0 }
+cat "$scratch"/quick.* | awk -v target="$fixture_target" '
+  index($0, "engine ") == 1 && $2 > 0 { n++; v[n] = $4 * 1000 / $2; w[n] = $7 * 1000 / $2 }
   END {
-    label = "a season of western Europe"
-    if (n == 0) {
-      printf "%-26s no figure%s\n", label, reason == "" ? "" : ": " reason
-      exit
-    }
-    for (i = 1; i <= n; i++) r[i] = s[i] > 0 ? c[i] / s[i] : 0
+    label = "a quick-simulated fixture"
+    if (n == 0) { printf "%-26s no figure\n", label; exit }
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) {
-      if (s[j] < s[i]) { t = s[i]; s[i] = s[j]; s[j] = t }
-      if (m[j] < m[i]) { t = m[i]; m[i] = m[j]; m[j] = t }
-      if (r[j] < r[i]) { t = r[i]; r[i] = r[j]; r[j] = t }
-      if (c[j] < c[i]) { t = c[i]; c[i] = c[j]; c[j] = t }
+      if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+      if (w[j] < w[i]) { t = w[i]; w[i] = w[j]; w[j] = t }
     }
     k = int((n + 1) / 2)
-    printf "%-26s %8.3f s  peak %7.1f MB  %d fixtures, %.0f a second\n", label, s[k], m[k] / 1024, c[k], r[k]
-    if (r[k] < target)
-      printf "%-26s SHORT of its target of %d fixtures a second\n", "", target
-    if (failed > 0)
-      printf "%-26s %d of %d runs did not finish the season: %s\n", "", failed, runs, reason
+    over = w[k] > target ? sprintf("  OVER its target of %s ms", target) : ""
+    printf "%-26s %8.4f ms, %.4f ms with the set-up%s\n", label, w[k], v[k], over
   }'

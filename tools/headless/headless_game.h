@@ -101,6 +101,8 @@ public:
     const std::vector<std::string> &get_reports() const { return reports; }
     int64_t get_passes() const { return passes; }
     int32_t get_settled_count() const;
+    // The stand-in for the match day; none under the rule none.
+    const STAND_IN_MATCH_DAY *get_match_day() const { return match_day.get(); }
     GAME &get_game() const;
     // The writer shown the game before every pass, none by default; the caller keeps it.
     void set_season_report(SEASON_REPORT *report) { season_report = report; }

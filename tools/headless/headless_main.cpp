@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
-    "                [-ticks N] [-rule higher_id|draws|reputation|none] [-report FOLDER] [-describe]\n"
+    "                [-ticks N] [-rule higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-settled] [-divisions]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -help\n"
@@ -49,13 +49,16 @@ const char *const usage =
     "             higher_id (the side with the higher unique id wins 1-0, the default), draws\n"
     "             (every match 0-0), reputation (goals drawn from the game's seed and the\n"
     "             fixture, the better-reputed side winning more often, level ties decided as\n"
-    "             their match rules say) or none\n"
+    "             their match rules say), quick (each fixture played through the match\n"
+    "             engine's quick simulation, seeded from the game's seed and the fixture) or none\n"
     "  -report    writes a plain-text season report into the folder for each played association\n"
     "             when its season rolls over (\"ENG_2002-03.txt\") and one for the European club\n"
     "             competitions when they end (\"EUR_2002-03.txt\"), names in UTF-8\n"
     "  -describe  prints the date, the competitions and their tables at the end\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
-    "  -settled   prints the fixtures the stand-in settled in this run at the end\n"
+    "  -settled   prints the fixtures the stand-in settled in this run at the end, and with\n"
+    "             -rule quick the fixtures the engine played, its seconds with the matches'\n"
+    "             set-up and those of the simulation alone\n"
     "  -divisions checks every association's roll in the run against its divisions' places:\n"
     "             each division's count, the clubs its table sent up and down, the vacancies\n"
     "             filled, no roll waiting beyond 60 days; one line per failed check, then the\n"
@@ -296,6 +299,8 @@ int main(int argc, char **argv)
         rule = STAND_IN_MATCH_DAY::goalless_draws;
     } else if (options.rule == "reputation") {
         rule = STAND_IN_MATCH_DAY::reputation_wins;
+    } else if (options.rule == "quick") {
+        rule = STAND_IN_MATCH_DAY::quick_simulation;
     } else if (options.rule != "none") {
         std::fprintf(stderr, "headless: no result rule \"%s\"\n", options.rule.c_str());
         return 2;
@@ -383,8 +388,12 @@ int main(int argc, char **argv)
         std::printf("divisions: %d rolls checked (%s), %d failed checks\n", static_cast<int>(division_watch.get_checked()),
                     division_watch.describe_checked().c_str(), static_cast<int>(division_watch.get_failures().size()));
     }
-    if (options.settled)
+    if (options.settled) {
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
+        if (const STAND_IN_MATCH_DAY *match_day = driver.get_match_day(); match_day && match_day->get_engine_count() > 0)
+            std::printf("engine %d fixtures %.6f s, simulation %.6f s\n", static_cast<int>(match_day->get_engine_count()),
+                        match_day->get_engine_seconds(), match_day->get_simulation_seconds());
+    }
     if (ok && options.check) {
         std::vector<std::string> lines;
         // Each check runs this program afresh.

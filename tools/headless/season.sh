@@ -1,6 +1,6 @@
 #!/bin/sh
 # Plays the twelve western European associations through three seasons without a screen
-# (the match engine, transfers and auto save off),
+# (transfers and auto save off, the fixtures settled by a result rule),
 # from the "world" preset at its default size to 1 August 2005, saving at every checkpoint
 # and checking each in a fresh run: a save loaded and saved again at once gives the same
 # bytes, and played on to the next checkpoint it saves what the run saved there, with the
@@ -9,10 +9,14 @@
 # run's lines and the reports' count by text; ends non-zero when any step or check failed,
 # leaving the run's folder behind for a look.
 #
-# Usage: season.sh <release build folder> [seed of the ten drawn days]
+# The fixtures are settled by the reputation rule unless a rule is given: "quick" plays
+# each through the match engine's quick simulation.
+#
+# Usage: season.sh <release build folder> [seed of the ten drawn days] [result rule]
 set -u
 build=$1
 seed=${2:-2005}
+rule=${3:-reputation}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bw4_season_XXXXXX")
 keep=0
 cleanup() { [ "$keep" = 1 ] || rm -rf "$scratch"; }
@@ -34,8 +38,8 @@ if ! "$build/world_builder" --preset world --seed 1 --out "$scratch/database/dat
   exit 1
 fi
 
-echo "western Europe, three seasons to 1 August 2005, checkpoints from seed $seed"
-"$build/headless" -program "$scratch/program" -auto "$foreground" -rule reputation \
+echo "western Europe, three seasons to 1 August 2005, checkpoints from seed $seed, fixtures by rule $rule"
+"$build/headless" -program "$scratch/program" -auto "$foreground" -rule "$rule" \
   -no-transfers -checkpoints "$checkpoints" -checkpoint-seed "$seed" -check -divisions -timings \
   >"$scratch/season.log" 2>"$scratch/reports.log"
 status=$?

@@ -8,6 +8,7 @@
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/persons/player.h"
+#include "foundation/error_reporter.h"
 #include "foundation/message.h"
 #include "game/game.h"
 #include "managers/team_container_record_manager.h"
@@ -16,6 +17,7 @@
 #include "match/match_stats.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -362,6 +364,21 @@ void store_match_stats(RESULT &result, COMP_MANAGER &manager, MATCH_STATS &stats
     result.stats_key = stats.get_match_number();
 }
 
+// Files the statistics of a match played through the engine and gives the result their
+// number.
+void file_played_match(RESULT &result, COMP_MANAGER &manager, MATCH_STATS &stats)
+{
+    MATCH_STATS_MANAGER *store = manager.get_match_stats_manager();
+    if (!store)
+        return;
+    MATCH played;
+    played.quick_simulation = 1;
+    played.home_team_index = result.home_team->get_index();
+    played.away_team_index = result.away_team->get_index();
+    store->store_match_stats(played, stats, nullptr);
+    result.stats_key = stats.get_match_number();
+}
+
 } // namespace
 
 STAND_IN_MATCH_DAY::STAND_IN_MATCH_DAY(RESULT_RULE rule, TIE_PLAY_RULE tie_play)
@@ -440,6 +457,50 @@ void STAND_IN_MATCH_DAY::higher_id_tie_play(const RESULT &result, bool, TIE_PLAY
     play.away_shootout_goals = home_higher ? 4 : 5;
 }
 
+RANDOM_SEED STAND_IN_MATCH_DAY::get_match_seed(const RESULT &result, uint32_t seed)
+{
+    FIXTURE_DRAWS draws = draws_for(result, seed, 3);
+    const uint32_t first = static_cast<uint32_t>(draws.next() * 4294967296.0);
+    const uint32_t second = static_cast<uint32_t>(draws.next() * 4294967296.0);
+    return RANDOM_SEED(first, second);
+}
+
+bool STAND_IN_MATCH_DAY::play_quick(RESULT &result, uint32_t seed, MATCH_STATS &stats, double *simulation_seconds)
+{
+    const FIXTURE fixture(result);
+    MATCH match;
+    match.setup_from_fixture(fixture, get_match_seed(result, seed), true, false);
+    if (!match.is_usable())
+        return false;
+    const auto began = std::chrono::steady_clock::now();
+    match.prepare_kick_off(0, false);
+    match.run(5, 0, 0, 0, -1);
+    if (simulation_seconds)
+        *simulation_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const RESULT &played = match.stats->result;
+    const int8_t home_first_leg = result.home.aggregate_goals;
+    const int8_t away_first_leg = result.away.aggregate_goals;
+    result.home = played.home;
+    result.away = played.away;
+    // The match counts a second leg's tie in its own bytes; the result keeps it as the
+    // aggregate.
+    if (is_set(home_first_leg) && is_set(away_first_leg)) {
+        result.home.aggregate_goals = static_cast<int8_t>(home_first_leg + played.home.goals);
+        result.away.aggregate_goals = static_cast<int8_t>(away_first_leg + played.away.goals);
+    } else {
+        result.home.aggregate_goals = result.away.aggregate_goals = -1;
+    }
+    stats = *match.stats;
+    stats.result = result;
+    return true;
+}
+
+void STAND_IN_MATCH_DAY::quick_simulation(RESULT &result)
+{
+    MATCH_STATS stats;
+    play_quick(result, current_game_seed(), stats);
+}
+
 void STAND_IN_MATCH_DAY::settle(RESULT &result) const
 {
     rule(result);
@@ -485,9 +546,23 @@ void STAND_IN_MATCH_DAY::settle_current_slot()
         }
         RESULT result;
         result.init_from_fixture(*fixture);
-        settle(result);
         MATCH_STATS stats;
-        store_match_stats(result, *manager, stats);
+        if (rule == quick_simulation) {
+            const auto began = std::chrono::steady_clock::now();
+            const bool played = play_quick(result, current_game_seed(), stats, &simulation_seconds);
+            engine_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            ++engine_count;
+            if (played) {
+                file_played_match(result, *manager, stats);
+            } else {
+                report_error(false, "STAND_IN_MATCH_DAY::settle_current_slot() - The match could not be set up", 0);
+                STAND_IN_MATCH_DAY(higher_id_wins).settle(result);
+                store_match_stats(result, *manager, stats);
+            }
+        } else {
+            settle(result);
+            store_match_stats(result, *manager, stats);
+        }
         manager->process_result(result);
         // The club and nation records follow the competitions' own bookings, as the match
         // day hands a played match on.

@@ -11,7 +11,9 @@
 
 #include <cstdint>
 
+class MATCH_STATS;
 class RESULT;
+class RANDOM_SEED;
 
 // Sets the goals of normal time of a result made from its fixture; the stand-in settles a
 // level tie that needs a winner by the fixture's match rules afterwards.
@@ -58,6 +60,17 @@ public:
                                            TIE_PLAY &play);
     // Extra time without goals and a shoot-out won 5-4 by the side of the higher unique id.
     static void higher_id_tie_play(const RESULT &result, bool golden_goal, TIE_PLAY &play);
+    // The fixture played through the match engine's quick simulation from a seed pair made
+    // of the game's random seed and the fixture's facts: the result is the match's own,
+    // extra time, golden goal and shoot-out included. With this rule the stand-in files
+    // the match's own statistics.
+    static void quick_simulation(RESULT &result);
+    // The same with the game's seed given; false, the result untouched, when the match
+    // cannot be set up. The statistics are the match's; the seconds from kick-off
+    // preparation to the end of the match are added to simulation_seconds when given.
+    static bool play_quick(RESULT &result, uint32_t seed, MATCH_STATS &stats, double *simulation_seconds = nullptr);
+    // The two numbers a fixture's match is seeded from.
+    static RANDOM_SEED get_match_seed(const RESULT &result, uint32_t seed);
 
     // Settles a result made from its fixture: the rule's normal time, the aggregate of a
     // second leg, and for a level tie that must have a winner what its match rules call
@@ -67,9 +80,17 @@ public:
     // Settles every unplayed fixture that kicks off at the current slot.
     void settle_current_slot();
     int32_t get_settled_count() const { return settled; }
+    // The fixtures played through the match engine, the seconds the engine took with the
+    // set-up of the matches, and those of kick-off preparation and play alone.
+    int32_t get_engine_count() const { return engine_count; }
+    double get_engine_seconds() const { return engine_seconds; }
+    double get_simulation_seconds() const { return simulation_seconds; }
 
 private:
     RESULT_RULE rule;
     TIE_PLAY_RULE tie_play;
     int32_t settled = 0;
+    int32_t engine_count = 0;
+    double engine_seconds = 0;
+    double simulation_seconds = 0;
 };

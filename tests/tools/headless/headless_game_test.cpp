@@ -334,6 +334,75 @@ TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
     EXPECT_EQ(next->get_row(0)->overall.played, 0);
 }
 
+// Under the quick rule every fixture is played through the match engine's quick
+// simulation: each result carries the match's own statistics, the league completes and
+// rolls, and one world and one tick start give the same matches again.
+TEST_F(Headless, ATestSeasonPlayedThroughTheQuickSimulationCompletesRollsAndReplays)
+{
+    constexpr int32_t first_weeks = 36;
+    std::vector<std::string> early;
+    {
+        HEADLESS_GAME driver(program(), HEADLESS_GAME::default_start_ticks, STAND_IN_MATCH_DAY::quick_simulation);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ACTUAL_COMP *league = tst_league();
+        ASSERT_NE(league, nullptr);
+        auto *stage = dynamic_cast<LEAGUE_STAGE *>(league->get_stage(0));
+        ASSERT_NE(stage, nullptr);
+        const int32_t teams = stage->get_team_count();
+        ASSERT_TRUE(driver.continue_days(first_weeks)) << driver.get_failure();
+        early = stored_matches();
+        ASSERT_TRUE(driver.continue_days(7 * tst_rounds(teams) + 2 - first_weeks)) << driver.get_failure();
+        EXPECT_EQ(driver.get_settled_count(), teams * (teams - 1));
+        ASSERT_NE(driver.get_match_day(), nullptr);
+        EXPECT_EQ(driver.get_match_day()->get_engine_count(), teams * (teams - 1));
+        EXPECT_EQ(league->is_complete_flag(), 1);
+
+        std::unique_ptr<FIXTURE_LIST> results(get_comp_manager()->collect_fixtures(
+            at(day(1, 1, 2002), 0), get_database()->get_current_date(), true, nullptr, nullptr, false, -1, -1));
+        ASSERT_TRUE(results);
+        int32_t goals = 0;
+        int32_t counted = 0;
+        for (int32_t i = 0; i < results->get_count(); ++i) {
+            const auto *result = dynamic_cast<const RESULT *>(results->get(i));
+            if (!result)
+                continue;
+            ++counted;
+            const std::unique_ptr<MATCH_STATS> stats = read_result_match_stats(*result);
+            ASSERT_TRUE(stats) << result->stats_key;
+            EXPECT_EQ(stats->full_match, 0);
+            EXPECT_NE(stats->man_of_the_match, -1);
+            EXPECT_NE(result->home.outcome, outcomes::undecided);
+            EXPECT_EQ(stats->sides[0].goals_for, result->home.goals);
+            EXPECT_EQ(stats->sides[1].goals_for, result->away.goals);
+            EXPECT_GE(stats->sides[0].throw_ins, 25);
+            goals += result->home.goals + result->away.goals;
+        }
+        EXPECT_EQ(counted, teams * (teams - 1));
+        int32_t table_goals = 0;
+        for (int32_t r = 0; r < teams; ++r) {
+            EXPECT_EQ(stage->get_row(r)->overall.played, 2 * (teams - 1)) << r;
+            table_goals += stage->get_row(r)->overall.goals_for;
+        }
+        EXPECT_EQ(table_goals, goals);
+
+        // The league starts its next season on 1 March 2003.
+        ASSERT_TRUE(driver.continue_days(
+            QV_SHORT_DATE(day(2, 3, 2003)).get_days_since(get_database()->get_current_date())))
+            << driver.get_failure();
+        EXPECT_EQ(league->is_complete_flag(), 0);
+        EXPECT_EQ(league->get_season_year(), 2003);
+    }
+    DYNLIB::release_registrations();
+    register_tst();
+    HEADLESS_GAME again(program(), HEADLESS_GAME::default_start_ticks, STAND_IN_MATCH_DAY::quick_simulation);
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(again.create_new_game(tst_only, &start)) << again.get_failure();
+    ASSERT_TRUE(again.continue_days(first_weeks)) << again.get_failure();
+    EXPECT_GT(early.size(), 2u);
+    EXPECT_EQ(stored_matches(), early);
+}
+
 TEST_F(Headless, TheDescriptionPrintsNamesInUtf8)
 {
     HEADLESS_GAME driver(program());

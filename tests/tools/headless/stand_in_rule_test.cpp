@@ -363,7 +363,7 @@ std::pair<std::string, int> run_command(const std::string &arguments)
 
 } // namespace
 
-TEST(HeadlessCommand, TakesTheReputationRuleAndSaysHowManyFixturesItSettled)
+TEST(HeadlessCommand, TakesTheReputationAndQuickRulesAndSaysHowManyFixturesItSettled)
 {
     TEMP_FOLDER folder;
     ASSERT_FALSE(folder.path.empty());
@@ -373,6 +373,11 @@ TEST(HeadlessCommand, TakesTheReputationRuleAndSaysHowManyFixturesItSettled)
     EXPECT_NE(status, 0);
     EXPECT_EQ(output.find("no result rule"), std::string::npos) << output;
     EXPECT_NE(output.find("settled 0 fixtures"), std::string::npos) << output;
+
+    const auto [quick, quick_status] = run_command(program + " -rule quick -settled -load missing");
+    EXPECT_NE(quick_status, 0);
+    EXPECT_EQ(quick.find("no result rule"), std::string::npos) << quick;
+    EXPECT_NE(quick.find("settled 0 fixtures"), std::string::npos) << quick;
 
     const auto [refused, refused_status] = run_command(program + " -rule strongest -load missing");
     EXPECT_NE(refused_status, 0);
