@@ -127,8 +127,8 @@ void CZE_CUP::create_first_stages(bool)
     ARRAY<TEAM *, int16_t> teams;
     select_comp_teams(cze_ids::third_level, teams, lower_level_entrants, cze_ids::nation, true, -1, false);
     if (teams.get_count() < lower_level_entrants)
-        select_comp_teams(cze_ids::fourth_level, teams, lower_level_entrants - teams.get_count(), cze_ids::nation,
-                          true, -1, false);
+        select_comp_teams(cze_ids::fourth_level, teams, lower_level_entrants - teams.get_count(),
+                          cze_ids::nation, true, -1, false);
     pick_random_comp_teams(cze_ids::second_league, &teams, -1, false);
     pick_random_comp_teams(cze_ids::first_league, &teams, -1, false);
     // The stage orders its entrants by pot: the unseeded 96 stand first and enter in the
@@ -163,7 +163,8 @@ STAGE_SETTINGS *CZE_CUP::create_stage_settings(int8_t stage_index, int16_t &team
         round.first_match_rules = late ? golden_goal_and_penalties : penalties;
         round.fixture_kind = late ? 5 : 3;
         round.set_prize_money(row.winner_prize, row.loser_prize, 0);
-        round.set_draw_date(1200, row.draw_day, row.draw_month, template_year_of(row.draw_month), row.draw_weekday);
+        round.set_draw_date(1200, row.draw_day, row.draw_month, template_year_of(row.draw_month),
+                            row.draw_weekday);
         association_recipes::add_round_on_template_dates(round, row.stage_name_id, final_round);
     }
     return settings;
@@ -171,5 +172,6 @@ STAGE_SETTINGS *CZE_CUP::create_stage_settings(int8_t stage_index, int16_t &team
 
 void CZE_CUP::add_round_dates()
 {
-    association_recipes::add_round_date_template(*this, cup_dates, static_cast<int32_t>(std::size(cup_dates)));
+    association_recipes::add_round_date_template(*this, cup_dates,
+                                                 static_cast<int32_t>(std::size(cup_dates)));
 }

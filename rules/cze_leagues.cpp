@@ -7,10 +7,10 @@
 #include <iterator>
 #include <new>
 
+using association_recipes::add_league_table;
 using association_recipes::KICK_OFF_SLOT;
 using association_recipes::LEAGUE_RECIPE;
 using association_recipes::TV_SLOT;
-using association_recipes::add_league_table;
 
 namespace {
 
@@ -76,7 +76,8 @@ LEAGUE_RECIPE second_league()
 }
 
 // The leagues run from July to June of the next year, the unplayed levels to May.
-void set_window(uint8_t &start_month, int8_t &start_offset, uint8_t &end_month, int8_t &end_offset, bool league)
+void set_window(uint8_t &start_month, int8_t &start_offset, uint8_t &end_month, int8_t &end_offset,
+                bool league)
 {
     start_month = july;
     start_offset = 0;

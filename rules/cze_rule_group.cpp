@@ -141,13 +141,20 @@ void cze_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *counts)
         return;
     const DATABASE *database = get_database();
     const DATABASE_TABLE *nations = database ? database->get_table(table_ids::nations) : nullptr;
-    const auto *czech = nations ? dynamic_cast<const NATION *>(nations->find_by_id(cze_ids::nation)) : nullptr;
+    const auto *czech =
+        nations ? dynamic_cast<const NATION *>(nations->find_by_id(cze_ids::nation)) : nullptr;
     const struct
     {
         int32_t id;
         int16_t clubs;
-    } sizes[] = {{cze_ids::first_league, 16}, {cze_ids::second_league, 16}, {136041, 18}, {136042, 16},
-                 {136043, 17},                {136044, 16},                 {136045, 16}, {136046, 16},
+    } sizes[] = {{cze_ids::first_league, 16},
+                 {cze_ids::second_league, 16},
+                 {136041, 18},
+                 {136042, 16},
+                 {136043, 17},
+                 {136044, 16},
+                 {136045, 16},
+                 {136046, 16},
                  {136047, 16}};
     for (const auto &size : sizes)
         counts->set_division_limits(size.id, czech, size.clubs, DIVISION_MIN_COUNTS::maximum_is_minimum);

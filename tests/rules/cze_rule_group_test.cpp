@@ -91,7 +91,8 @@ TEST_F(CzechRules, BindingGivesTheSettingsRuleSetsTransferRulesAndExactDivisions
     EXPECT_EQ(settings->get_league_comp(1), comp(cze_ids::second_league));
     EXPECT_EQ(std::vector<int>({settings->first_depth, settings->default_depth, settings->depth}),
               (std::vector<int>{1, 1, 1}));
-    EXPECT_EQ(std::vector<int>({settings->weekday_kick_off, settings->saturday_kick_off, settings->sunday_kick_off}),
+    EXPECT_EQ(std::vector<int>(
+                  {settings->weekday_kick_off, settings->saturday_kick_off, settings->sunday_kick_off}),
               (std::vector<int>{2000, 1500, -1}));
     EXPECT_EQ(settings->get_reserve_leagues().flags, 33);
     const auto &reserves = settings->get_reserve_leagues().definitions;
@@ -155,8 +156,9 @@ TEST_F(CzechRules, BindingGivesTheSettingsRuleSetsTransferRulesAndExactDivisions
     DIVISION_MIN_COUNTS counts;
     counts.count_division_teams(*database);
     cze_get_minimum_division_teams(1, &counts);
-    const std::pair<int32_t, int16_t> exact[] = {{131287, 16}, {131288, 16}, {136041, 18}, {136042, 16}, {136043, 17},
-                                                 {136044, 16}, {136045, 16}, {136046, 16}, {136047, 16}};
+    const std::pair<int32_t, int16_t> exact[] = {{131287, 16}, {131288, 16}, {136041, 18},
+                                                 {136042, 16}, {136043, 17}, {136044, 16},
+                                                 {136045, 16}, {136046, 16}, {136047, 16}};
     for (const auto &[id, clubs] : exact) {
         const auto &entry = counts.by_comp.get(comp(id)->get_index());
         EXPECT_EQ(std::make_pair(entry.minimum, entry.maximum), std::make_pair(clubs, clubs)) << id;
@@ -218,10 +220,22 @@ TEST_F(CzechRules, LeaguesPlacesDatesAndMeritMoney)
         int32_t tv_dates;
         QV_SHORT_DATE last_round, break_from, break_to;
     } cases[] = {
-        {first, 1, 0, {{fate_action_types::relegation, 131288}}, 2, day(1, 6, 2003), day(18, 11, 2002),
+        {first,
+         1,
+         0,
+         {{fate_action_types::relegation, 131288}},
+         2,
+         day(1, 6, 2003),
+         day(18, 11, 2002),
          day(15, 2, 2003)},
-        {second, 3, 2, {{fate_action_types::promotion, 131287}, {fate_action_types::relegation, 145433}}, 0,
-         day(8, 6, 2003), day(11, 11, 2002), day(1, 2, 2003)},
+        {second,
+         3,
+         2,
+         {{fate_action_types::promotion, 131287}, {fate_action_types::relegation, 145433}},
+         0,
+         day(8, 6, 2003),
+         day(11, 11, 2002),
+         day(1, 2, 2003)},
     };
     for (const auto &c : cases) {
         const std::string name = std::to_string(c.league->get_unique_id());
@@ -229,16 +243,18 @@ TEST_F(CzechRules, LeaguesPlacesDatesAndMeritMoney)
         auto settings = settings_of<LEAGUE_SETTINGS>(*c.league, 0, count);
         ASSERT_NE(settings, nullptr) << name;
         EXPECT_EQ(count, 16) << name;
-        EXPECT_EQ(std::vector<int>({settings->flags, settings->promotion_places, settings->upper_playoff_places,
-                                    settings->lower_playoff_places, settings->relegation_places,
-                                    settings->substitution_rule, settings->meetings, settings->win_points,
-                                    settings->fixture_kind, settings->tv_final_dates_left_out}),
-                  (std::vector<int>{c.flags, c.promotion, 0, 0, 2, 4, 2, 3, 2, 0}))
+        EXPECT_EQ(
+            std::vector<int>({settings->flags, settings->promotion_places, settings->upper_playoff_places,
+                              settings->lower_playoff_places, settings->relegation_places,
+                              settings->substitution_rule, settings->meetings, settings->win_points,
+                              settings->fixture_kind, settings->tv_final_dates_left_out}),
+            (std::vector<int>{c.flags, c.promotion, 0, 0, 2, 4, 2, 3, 2, 0}))
             << name;
         ASSERT_EQ(settings->get_tie_rules().get_count(), 3) << name;
-        EXPECT_EQ(std::vector<int>({settings->get_tie_rules().get(0), settings->get_tie_rules().get(1),
-                                    settings->get_tie_rules().get(2)}),
-                  (std::vector<int>{tie_rules::goal_difference, tie_rules::goals_scored, tie_rules::head_to_head}))
+        EXPECT_EQ(
+            std::vector<int>({settings->get_tie_rules().get(0), settings->get_tie_rules().get(1),
+                              settings->get_tie_rules().get(2)}),
+            (std::vector<int>{tie_rules::goal_difference, tie_rules::goals_scored, tie_rules::head_to_head}))
             << name;
         EXPECT_EQ(fates_of(*settings), c.fates) << name;
         EXPECT_EQ(settings->get_tv_dates().get_count(), c.tv_dates) << name;
@@ -250,7 +266,8 @@ TEST_F(CzechRules, LeaguesPlacesDatesAndMeritMoney)
         EXPECT_LE(QV_SHORT_DATE(dates.get(29)->date).get_value(), c.last_round.get_value()) << name;
         for (int32_t i = 0; i < dates.get_count(); ++i) {
             const uint32_t value = QV_SHORT_DATE(dates.get(i)->date).get_value();
-            EXPECT_TRUE(value <= c.break_from.get_value() || value >= c.break_to.get_value()) << name << " " << i;
+            EXPECT_TRUE(value <= c.break_from.get_value() || value >= c.break_to.get_value())
+                << name << " " << i;
             const int32_t weekday = dates.get(i)->date.get_day_of_week();
             EXPECT_TRUE(weekday == 1 || weekday == 4) << name << " " << i;
         }
@@ -268,8 +285,9 @@ TEST_F(CzechRules, LeaguesPlacesDatesAndMeritMoney)
             << i;
     }
 
-    const std::pair<uint8_t, int32_t> merit[] = {{0, 300000}, {1, 260000}, {2, 240000}, {3, 180000}, {4, 120000},
-                                                 {5, 85000},  {6, 83000},  {15, 65000}, {16, 0}};
+    const std::pair<uint8_t, int32_t> merit[] = {{0, 300000}, {1, 260000}, {2, 240000},
+                                                 {3, 180000}, {4, 120000}, {5, 85000},
+                                                 {6, 83000},  {15, 65000}, {16, 0}};
     for (const auto &[place, money] : merit) {
         EXPECT_EQ(first->get_merit_money(place, 16), money) << int(place);
         EXPECT_EQ(second->get_merit_money(place, 16), place < 16 ? 20000 : 0) << int(place);
@@ -331,7 +349,8 @@ TEST_F(CzechRules, CupListsTheLevelsAndSeedsTheFirstLeague)
     for (const int32_t place : bracket) {
         if (place == 14)
             continue;
-        TEAM *expected = place <= 13 ? top[static_cast<size_t>(place - 1)] : top[static_cast<size_t>(place - 2)];
+        TEAM *expected =
+            place <= 13 ? top[static_cast<size_t>(place - 1)] : top[static_cast<size_t>(place - 2)];
         const CUP_TEAM_ENTRY *entry = stage->get_entry(97 + pot);
         EXPECT_EQ(entry->team, expected) << place;
         EXPECT_EQ(entry->level, 1) << place;
@@ -408,10 +427,10 @@ TEST_F(CzechRules, CupRoundsAndDates)
         const CUP_ROUND *round = settings->get_round(r);
         const auto &row = rounds[r];
         EXPECT_EQ(round->stage_name->get_unique_id(), row.name) << r;
-        EXPECT_EQ(std::vector<int>({round->team_count, round->tie_count, round->new_entrants, round->draw_flags,
-                                    round->first_match_rules, round->fixture_kind, round->venue_code, round->legs,
-                                    round->replays, round->substitution_rule, round->winner_prize,
-                                    round->loser_prize}),
+        EXPECT_EQ(std::vector<int>({round->team_count, round->tie_count, round->new_entrants,
+                                    round->draw_flags, round->first_match_rules, round->fixture_kind,
+                                    round->venue_code, round->legs, round->replays, round->substitution_rule,
+                                    round->winner_prize, round->loser_prize}),
                   (std::vector<int>{row.teams, row.ties, row.entering, row.flags, row.rules, row.fixture_kind,
                                     row.venue, 1, 0, 0, row.winner, row.loser}))
             << r;

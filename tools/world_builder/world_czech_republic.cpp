@@ -24,8 +24,8 @@ const NAMED_STAGE stage_names[] = {
 
 bool WORLD_BUILD_STATE::build_czech_republic(PLANNED_NATION &planned)
 {
-    if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != czech_republic || !planned.association ||
-        planned.clubs.empty())
+    if (options.preset != WORLD_BUILDER::PRESET::world || planned.id != czech_republic ||
+        !planned.association || planned.clubs.empty())
         return true;
     if (!file_stage_names(stage_names, std::size(stage_names)) ||
         !file_named_comps(planned.record, czech_comps, std::size(czech_comps)))

@@ -55,7 +55,8 @@ void expect_cup_list(uint16_t season)
         const CUP_TEAM_ENTRY *entry = stage->get_entry(i);
         ASSERT_NE(entry->team, nullptr) << season << " " << i;
         if (i < 80) {
-            EXPECT_TRUE(in_level(entry->team, cze_ids::third_level) || in_level(entry->team, cze_ids::fourth_level))
+            EXPECT_TRUE(in_level(entry->team, cze_ids::third_level) ||
+                        in_level(entry->team, cze_ids::fourth_level))
                 << season << " " << i;
             EXPECT_EQ(entry->order_key, -1) << season << " " << i;
         } else if (i < 96) {
