@@ -19,6 +19,7 @@
 #include "rules/nir_rule_group.h"
 #include "rules/pol_rule_group.h"
 #include "rules/por_rule_group.h"
+#include "rules/rus_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/swi_rule_group.h"
 #include "rules/wal_rule_group.h"
@@ -44,6 +45,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &nir_rule_table,
     &irl_rule_table,
     &pol_rule_table,
+    &rus_rule_table,
     &cze_rule_table,
     &yug_rule_table,
     &aut_rule_table,

@@ -44,8 +44,8 @@ protected:
         const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
         for (int32_t i = 0; i < teams->get_count(); ++i) {
             const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
-            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() && team->get_nation() &&
-                team->get_nation()->get_unique_id() == nation_id)
+            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
+                team->get_nation() && team->get_nation()->get_unique_id() == nation_id)
                 leagues[team->get_division()->get_unique_id()].push_back(team);
         }
         return leagues;
@@ -98,9 +98,9 @@ bool WorldBuilderCzechRussia::built = false;
 TEST_F(WorldBuilderCzechRussia, CzechDivisionsLevelsCupAndPast)
 {
     auto leagues = leagues_of(763);
-    const std::pair<int32_t, size_t> exactly[] = {{131287, 16}, {131288, 16}, {136041, 18}, {136042, 16},
-                                                  {136043, 17}, {136044, 16}, {136045, 16}, {136046, 16},
-                                                  {136047, 16}};
+    const std::pair<int32_t, size_t> exactly[] = {{131287, 16}, {131288, 16}, {136041, 18},
+                                                  {136042, 16}, {136043, 17}, {136044, 16},
+                                                  {136045, 16}, {136046, 16}, {136047, 16}};
     size_t held = 0;
     for (const auto &[id, count] : exactly) {
         EXPECT_EQ(leagues[id].size(), count) << id;
@@ -108,4 +108,16 @@ TEST_F(WorldBuilderCzechRussia, CzechDivisionsLevelsCupAndPast)
     }
     EXPECT_GE(held, 80u);
     expect_records(763, leagues, {145433, 145434, 136040}, 131287, 136040, {6, 7, 8, 9, 17, 18, 20});
+}
+
+// The top division of 16, the first division of 22, six regions of at least ten for the
+// cup's picks, and the division below the first that the rules do not make.
+TEST_F(WorldBuilderCzechRussia, RussianDivisionsRegionsCupAndPast)
+{
+    auto leagues = leagues_of(791);
+    EXPECT_EQ(leagues[130486].size(), 16u);
+    EXPECT_EQ(leagues[130487].size(), 22u);
+    for (int32_t id = 130488; id <= 130493; ++id)
+        EXPECT_GE(leagues[id].size(), 10u) << id;
+    expect_records(791, leagues, {145435, 130694, 130494}, 130486, 130694, {6, 7, 8, 9, 17, 18, 20, 21});
 }
