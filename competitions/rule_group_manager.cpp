@@ -6,6 +6,7 @@
 #include "database/clubs/team_container.h"
 #include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
+#include "rules/cze_rule_group.h"
 #include "rules/eng_rule_group.h"
 #include "rules/esp_rule_group.h"
 #include "rules/eur_rule_group.h"
@@ -18,6 +19,7 @@
 #include "rules/nir_rule_group.h"
 #include "rules/pol_rule_group.h"
 #include "rules/por_rule_group.h"
+#include "rules/rus_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/swi_rule_group.h"
 #include "rules/wal_rule_group.h"
@@ -43,6 +45,8 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &nir_rule_table,
     &irl_rule_table,
     &pol_rule_table,
+    &rus_rule_table,
+    &cze_rule_table,
     &yug_rule_table,
     &aut_rule_table,
     &sui_rule_table,

@@ -111,12 +111,14 @@ LEAGUE_SETTINGS *build_league_settings(ACTUAL_COMP &comp, const LEAGUE_RECIPE &r
     period.reserved_date_mode = recipe.reserved_date_mode;
     if (recipe.break_first.month != -1 && recipe.break_last.month != -1)
         period.add_break(recipe.break_first.weekday, recipe.break_first.day, recipe.break_first.month,
-                         template_year_of(recipe.break_first.month), recipe.break_last.weekday,
-                         recipe.break_last.day, recipe.break_last.month, template_year_of(recipe.break_last.month));
+                         recipe_year_of(recipe, recipe.break_first.month), recipe.break_last.weekday,
+                         recipe.break_last.day, recipe.break_last.month,
+                         recipe_year_of(recipe, recipe.break_last.month));
     for (int32_t i = 0; i < recipe.further_break_count; ++i) {
         const BREAK_SPELL &spell = recipe.further_breaks[i];
-        period.add_break(spell.first.weekday, spell.first.day, spell.first.month, template_year_of(spell.first.month),
-                         spell.last.weekday, spell.last.day, spell.last.month, template_year_of(spell.last.month));
+        period.add_break(spell.first.weekday, spell.first.day, spell.first.month,
+                         recipe_year_of(recipe, spell.first.month), spell.last.weekday, spell.last.day,
+                         spell.last.month, recipe_year_of(recipe, spell.last.month));
     }
     for (int32_t i = 0; i < recipe.kick_off_count; ++i)
         period.add_kick_off_time(recipe.kick_offs[i].weekday, recipe.kick_offs[i].hhmm);

@@ -182,6 +182,14 @@ const DIVISION_PLACES places[] = {
     {"YUG", 5745014, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
     {"YUG", 5745017, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
     {"YUG", 5745020, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
+    // The Czech Republic: the second league sends two down into the third level, which is
+    // not played and sends nobody up, so it is refilled from below best-reputed first.
+    {"CZE", 131287, from_start, for_ever, 16, none, straight(131288, 2)},
+    {"CZE", 131288, from_start, for_ever, 16, straight(131287, 2), straight(145433, 2)},
+    // Russia: the top division's two go down into the first division, which at the usual
+    // depth is not played; when it is, five go down into the division below it.
+    {"RUS", 130486, from_start, for_ever, 16, none, straight(130487, 2)},
+    {"RUS", 130487, from_start, for_ever, 22, straight(130486, 2), straight(130494, 5)},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold
