@@ -6,6 +6,7 @@
 #include "database/clubs/team_container.h"
 #include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
+#include "rules/cro_rule_group.h"
 #include "rules/eng_rule_group.h"
 #include "rules/esp_rule_group.h"
 #include "rules/eur_rule_group.h"
@@ -42,6 +43,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &gre_rule_table,
     &nir_rule_table,
     &irl_rule_table,
+    &cro_rule_table,
     &pol_rule_table,
     &yug_rule_table,
     &aut_rule_table,

@@ -182,6 +182,13 @@ const DIVISION_PLACES places[] = {
     {"YUG", 5745014, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
     {"YUG", 5745017, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
     {"YUG", 5745020, from_start, for_ever, 12, straight(132321, 1), straight(147006, 2)},
+    // Croatia: the first division's last goes down into the second level's parent, and its
+    // eleventh plays the loser of the two regional champions' tie, whose winner goes up: a
+    // regional champion goes up or stays, each region's last goes into the third level,
+    // which is not played.
+    {"CRO", 129645, from_start, for_ever, 12, none, as_decided(129646, 1, 1, 1)},
+    {"CRO", 129987, from_start, for_ever, 12, as_decided(129645, 0, 1, 1), straight(145436, 1)},
+    {"CRO", 129988, from_start, for_ever, 12, as_decided(129645, 0, 1, 1), straight(145436, 1)},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold
