@@ -21,6 +21,7 @@
 #include "rules/por_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/swi_rule_group.h"
+#include "rules/tur_rule_group.h"
 #include "rules/wal_rule_group.h"
 #include "rules/yug_rule_group.h"
 
@@ -43,6 +44,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &gre_rule_table,
     &nir_rule_table,
     &irl_rule_table,
+    &tur_rule_table,
     &cro_rule_table,
     &pol_rule_table,
     &yug_rule_table,

@@ -394,7 +394,8 @@ bool WORLD_BUILD_STATE::build()
     for (PLANNED_NATION &nation : nations)
         if (!build_northern_ireland(nation) || !build_ireland(nation) || !build_italy(nation) ||
             !build_iberia(nation) || !build_austria(nation) || !build_poland_and_greece(nation) ||
-            !build_switzerland(nation) || !build_yugoslavia(nation) || !build_croatia(nation))
+            !build_switzerland(nation) || !build_yugoslavia(nation) || !build_croatia(nation) ||
+            !build_turkey(nation))
             return false;
     if (!build_europe())
         return false;
