@@ -341,12 +341,6 @@ void CRO_A2_REGION::on_stage_finished(STAGE *stage)
     split_league(*this, stage);
 }
 
-int8_t CRO_A2_REGION::get_team_count_change() const
-{
-    const LEAGUE_STAGE *table = table_stage(*this);
-    return table ? static_cast<int8_t>(division_teams - table->get_team_count()) : 0;
-}
-
 CRO_A2::CRO_A2() : PARENT_COMP(cro_ids::second_level, comp_types::lower_league, 1)
 {
     set_window(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);

@@ -58,8 +58,6 @@ public:
     STAGE_SETTINGS *create_stage_settings(int8_t stage_index, int16_t &team_count) override;
     // After the 22nd round the two groups.
     void on_stage_finished(STAGE *stage) override;
-    // Its twelve less the clubs its league holds, made good at the season's end.
-    int8_t get_team_count_change() const override;
 };
 
 // The second level: the two regional divisions. Once both have ended it asks the first
