@@ -6,6 +6,7 @@
 #include "database/clubs/team_container.h"
 #include "rules/aut_rule_group.h"
 #include "rules/bel_rule_group.h"
+#include "rules/cro_rule_group.h"
 #include "rules/cze_rule_group.h"
 #include "rules/eng_rule_group.h"
 #include "rules/esp_rule_group.h"
@@ -22,6 +23,7 @@
 #include "rules/rus_rule_group.h"
 #include "rules/sco_rule_group.h"
 #include "rules/swi_rule_group.h"
+#include "rules/tur_rule_group.h"
 #include "rules/wal_rule_group.h"
 #include "rules/yug_rule_group.h"
 
@@ -43,6 +45,8 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &fre_rule_table,
     &gre_rule_table,
     &nir_rule_table,
+    &tur_rule_table,
+    &cro_rule_table,
     &irl_rule_table,
     &pol_rule_table,
     &rus_rule_table,

@@ -190,6 +190,21 @@ const DIVISION_PLACES places[] = {
     // depth is not played; when it is, five go down into the division below it.
     {"RUS", 130486, from_start, for_ever, 16, none, straight(130487, 2)},
     {"RUS", 130487, from_start, for_ever, 22, straight(130486, 2), straight(130494, 5)},
+    // Croatia: the first division's last goes down into the second level's parent, and its
+    // eleventh plays the loser of the two regional champions' tie, whose winner goes up: a
+    // regional champion goes up or stays, each region's last goes into the third level,
+    // which is not played.
+    {"CRO", 129645, from_start, for_ever, 12, none, as_decided(129646, 1, 1, 1)},
+    {"CRO", 129987, from_start, for_ever, 12, as_decided(129645, 0, 1, 1), straight(145436, 1)},
+    {"CRO", 129988, from_start, for_ever, 12, as_decided(129645, 0, 1, 1), straight(145436, 1)},
+    // Turkey: three up and three down between the two upper divisions; the second division's
+    // last three go into the third level's parent, whose groups each send their champion up
+    // and their last two into the division below when they are played.
+    {"TUR", 130286, from_start, for_ever, 18, none, straight(463479, 3)},
+    {"TUR", 463479, from_start, for_ever, 18, straight(130286, 3), straight(463481, 3)},
+    {"TUR", 466327, from_start, for_ever, 18, straight(463479, 1), straight(130277, 2)},
+    {"TUR", 466328, from_start, for_ever, 17, straight(463479, 1), straight(130277, 2)},
+    {"TUR", 466329, from_start, for_ever, 17, straight(463479, 1), straight(130277, 2)},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold

@@ -59,10 +59,10 @@ const EXPECTED_WARNING expected_warnings[] = {
     // Cups short of entrants fill up from the pool: the Northern Irish cup once six clubs of
     // the division below the leagues have gone up (set up at the roll of 20 June).
     {" - only ", 1, 130026},
-    // Austria's, Poland's, Greece's, Switzerland's, Yugoslavia's, the Czech Republic's and
-    // Russia's groups are bound but not played, so their discipline sets (two, one, one, one,
-    // two, one and one) are never made.
-    {"Rule group has empty discipline rules", 9},
+    // Austria's, Poland's, Greece's, Switzerland's, Yugoslavia's, the Czech Republic's,
+    // Russia's, Croatia's and Turkey's groups are bound but not played, so their discipline
+    // sets (two, one, one, one, two, one, one, one and one) are never made.
+    {"Rule group has empty discipline rules", 11},
 };
 
 bool is_expected(const std::string &report, const EXPECTED_WARNING &expected)
