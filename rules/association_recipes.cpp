@@ -43,6 +43,15 @@ uint16_t template_year_of(int32_t month)
     return static_cast<uint16_t>(month >= 6 ? template_year : template_year + 1);
 }
 
+void set_window_to_june(uint8_t first_month, uint8_t &start_month, int8_t &start_offset, uint8_t &end_month,
+                        int8_t &end_offset)
+{
+    start_month = first_month;
+    start_offset = 0;
+    end_month = 5; // June
+    end_offset = 1;
+}
+
 uint16_t current_year()
 {
     const DATABASE *database = get_database();

@@ -124,6 +124,11 @@ struct LEAGUE_RECIPE
 // template year, earlier months in the year after.
 uint16_t template_year_of(int32_t month);
 
+// A competition's season window from the first month (0 January) of its year to June of
+// the next.
+void set_window_to_june(uint8_t first_month, uint8_t &start_month, int8_t &start_offset, uint8_t &end_month,
+                        int8_t &end_offset);
+
 // The year of the game's current date; 0 without a database.
 uint16_t current_year();
 

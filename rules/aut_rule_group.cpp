@@ -21,7 +21,6 @@ namespace {
 constexpr uint8_t any_level = 255;
 constexpr int8_t sunday = 1;
 constexpr int8_t friday = 6;
-constexpr int8_t saturday = 7;
 
 constexpr int8_t january = 0;
 constexpr int8_t may = 4;
@@ -38,21 +37,9 @@ constexpr uint8_t foreign_in_match_squad = 4;
 constexpr uint8_t every_fifth_booking = 3;
 constexpr uint8_t every_third_booking = 2;
 
-// From 20 August to 10 May, on Saturday at noon.
-void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
-{
-    if (!info)
-        return;
-    info->weekday = saturday;
-    info->kick_off = 1200;
-    info->first_date[0] = 20;
-    info->first_date[1] = august;
-    info->last_date[0] = 10;
-    info->last_date[1] = may;
-}
-
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 const DYNLIB::ENTRY_POINT aut_entry_points[] = {
     {"aut_get_settings", entry(aut_get_settings)},
@@ -95,8 +82,8 @@ RULE_GROUP_SETTINGS *aut_get_settings()
     settings->set_discipline_rules_count(2);
     settings->add_fixture_rule_sets(2);
     settings->get_reserve_leagues().flags = 33;
-    set_reserve_dates(settings->add_reserve_league(0, 0, 18, 10, 0));
-    set_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1));
+    set_saturday_reserve_dates(settings->add_reserve_league(0, 0, 18, 10, 0), 20, august, 10, may);
+    set_saturday_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1), 20, august, 10, may);
     return settings;
 }
 

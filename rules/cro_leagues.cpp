@@ -16,6 +16,7 @@ using association_recipes::KICK_OFF_SLOT;
 using association_recipes::LEAGUE_RECIPE;
 using association_recipes::add_league_table;
 using association_recipes::find_finished_table;
+using association_recipes::set_window_to_june;
 using association_recipes::template_year;
 
 namespace {
@@ -89,17 +90,6 @@ LEAGUE_RECIPE group_recipe(bool championship)
     recipe.break_first = {0, 0, -1};
     recipe.break_last = {0, 0, -1};
     return recipe;
-}
-
-// Every league's season runs from August to June of the next year, the first division's
-// from July.
-void set_window(uint8_t first_month, uint8_t &start_month, int8_t &start_offset, uint8_t &end_month,
-                int8_t &end_offset)
-{
-    start_month = first_month;
-    start_offset = 0;
-    end_month = june;
-    end_offset = 1;
 }
 
 LEAGUE_STAGE *table_stage(const ACTUAL_COMP &comp)
@@ -221,7 +211,7 @@ CUP_SETTINGS *build_playoff_settings(ACTUAL_COMP &comp, int16_t &team_count)
 
 CRO_A1::CRO_A1() : ACTUAL_COMP(cro_ids::first_division, comp_types::top_league, 0)
 {
-    set_window(july, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(july, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     fixture_rules_index = 0;
     set_stage_count(4);
 }
@@ -303,7 +293,7 @@ void CRO_A1::build_playoff()
 
 CRO_A2_REGION::CRO_A2_REGION(int32_t unique_id) : CHILD_COMP(unique_id, comp_types::lower_league)
 {
-    set_window(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     fixture_rules_index = 1;
     set_stage_count(3);
 }
@@ -343,7 +333,7 @@ void CRO_A2_REGION::on_stage_finished(STAGE *stage)
 
 CRO_A2::CRO_A2() : PARENT_COMP(cro_ids::second_level, comp_types::lower_league, 1)
 {
-    set_window(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     fixture_rules_index = 1;
     set_stage_count(0);
     int32_t position = 0;
@@ -361,13 +351,13 @@ void CRO_A2::child_season_complete(CHILD_COMP *)
 
 CRO_THIRD_REGION::CRO_THIRD_REGION(int32_t unique_id) : CHILD_COMP(unique_id, comp_types::lower_league)
 {
-    set_window(july, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(july, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     set_stage_count(0);
 }
 
 CRO_THIRD::CRO_THIRD() : PARENT_COMP(cro_ids::third_level, comp_types::lower_league, 2)
 {
-    set_window(july, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(july, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     set_stage_count(0);
     int32_t position = 0;
     for (const int32_t id : cro_ids::third_divisions)

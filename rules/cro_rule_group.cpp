@@ -39,6 +39,7 @@ constexpr uint8_t loan_signings = 1;
 
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 const DYNLIB::ENTRY_POINT cro_entry_points[] = {
     {"cro_get_settings", entry(cro_get_settings)},
@@ -83,14 +84,7 @@ RULE_GROUP_SETTINGS *cro_get_settings()
     settings->add_fixture_rule_sets(2);
     settings->get_reserve_leagues().flags = 33;
     // The youth sides of every level, from 29 July to 24 March on Saturday at noon.
-    if (RESERVE_LEAGUE_INFO *info = settings->add_reserve_league_range(3, 24, 13, 0, -1, -1)) {
-        info->weekday = saturday;
-        info->kick_off = 1200;
-        info->first_date[0] = 29;
-        info->first_date[1] = july;
-        info->last_date[0] = 24;
-        info->last_date[1] = march;
-    }
+    set_saturday_reserve_dates(settings->add_reserve_league_range(3, 24, 13, 0, -1, -1), 29, july, 24, march);
     return settings;
 }
 

@@ -21,7 +21,6 @@ namespace {
 constexpr uint8_t any_level = 255;
 constexpr int8_t sunday = 1;
 constexpr int8_t friday = 6;
-constexpr int8_t saturday = 7;
 
 constexpr int8_t january = 0;
 constexpr int8_t may = 4;
@@ -36,21 +35,9 @@ constexpr uint8_t fourth_eighth_eleventh_then_fourteenth = 11;
 // The loan lengths every player may be loaned for.
 constexpr uint16_t loan_lengths = 8160;
 
-// From 20 August to 10 May, on Saturday at noon.
-void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
-{
-    if (!info)
-        return;
-    info->weekday = saturday;
-    info->kick_off = 1200;
-    info->first_date[0] = 20;
-    info->first_date[1] = august;
-    info->last_date[0] = 10;
-    info->last_date[1] = may;
-}
-
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 const DYNLIB::ENTRY_POINT cze_entry_points[] = {
     {"cze_get_settings", entry(cze_get_settings)},
@@ -91,8 +78,8 @@ RULE_GROUP_SETTINGS *cze_get_settings()
     settings->sunday_kick_off = -1;
     settings->set_discipline_rules_count(1);
     settings->get_reserve_leagues().flags = 33;
-    set_reserve_dates(settings->add_reserve_league(0, 0, 24, 13, 0));
-    set_reserve_dates(settings->add_reserve_league(3, 0, 24, 13, 0));
+    set_saturday_reserve_dates(settings->add_reserve_league(0, 0, 24, 13, 0), 20, august, 10, may);
+    set_saturday_reserve_dates(settings->add_reserve_league(3, 0, 24, 13, 0), 20, august, 10, may);
     return settings;
 }
 

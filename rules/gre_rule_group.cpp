@@ -21,7 +21,6 @@ namespace {
 constexpr uint8_t any_level = 255;
 constexpr int8_t monday = 2;
 constexpr int8_t friday = 6;
-constexpr int8_t saturday = 7;
 
 constexpr int8_t january = 0;
 constexpr int8_t may = 4;
@@ -31,21 +30,9 @@ constexpr int8_t august = 7;
 // Non-EU players in the match squad (one of the three ways of counting them).
 constexpr uint8_t non_eu_in_match_squad = 7;
 
-// The youth sides' league: from 27 August to 20 May, on Saturday at noon.
-void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
-{
-    if (!info)
-        return;
-    info->weekday = saturday;
-    info->kick_off = 1200;
-    info->first_date[0] = 27;
-    info->first_date[1] = august;
-    info->last_date[0] = 20;
-    info->last_date[1] = may;
-}
-
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 const DYNLIB::ENTRY_POINT gre_entry_points[] = {
     {"gre_get_settings", entry(gre_get_settings)},
@@ -86,7 +73,7 @@ RULE_GROUP_SETTINGS *gre_get_settings()
     settings->sunday_kick_off = -1;
     settings->add_fixture_rule_sets(1);
     settings->get_reserve_leagues().flags = 32;
-    set_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1));
+    set_saturday_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1), 27, august, 20, may);
     return settings;
 }
 

@@ -18,23 +18,10 @@ namespace {
 constexpr uint8_t any_level = 255;
 constexpr int8_t sunday = 1;
 constexpr int8_t friday = 6;
-constexpr int8_t saturday = 7;
-
-// Saturdays at 1200 from 20 August to 10 May.
-void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
-{
-    if (!info)
-        return;
-    info->weekday = saturday;
-    info->kick_off = 1200;
-    info->first_date[0] = 20;
-    info->first_date[1] = 7;
-    info->last_date[0] = 10;
-    info->last_date[1] = 4;
-}
 
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 const DYNLIB::ENTRY_POINT nir_entry_points[] = {
     {"nir_get_settings", entry(nir_get_settings)},
@@ -80,8 +67,8 @@ RULE_GROUP_SETTINGS *nir_get_settings()
     // No fixture on a Sunday.
     settings->add_invalid_fixture_day(-1, 255, sunday);
     settings->get_reserve_leagues().flags = 33;
-    set_reserve_dates(settings->add_reserve_league(0, 0, 38, 20, 0));
-    set_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1));
+    set_saturday_reserve_dates(settings->add_reserve_league(0, 0, 38, 20, 0), 20, 7, 10, 4);
+    set_saturday_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1), 20, 7, 10, 4);
     // Neither a discipline nor a fixture rule set of its own.
     settings->set_discipline_rules_count(0);
     return settings;

@@ -37,21 +37,9 @@ constexpr uint8_t foreign_in_match_squad_alt = 4;
 // A ban at the 4th, 8th and 11th booking and at every booking from the 14th on.
 constexpr uint8_t fourth_eighth_eleventh_booking = 11;
 
-// From 5 August to 26 May, on Saturday at noon.
-void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
-{
-    if (!info)
-        return;
-    info->weekday = saturday;
-    info->kick_off = 1200;
-    info->first_date[0] = 5;
-    info->first_date[1] = august;
-    info->last_date[0] = 26;
-    info->last_date[1] = may;
-}
-
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 const DYNLIB::ENTRY_POINT pol_entry_points[] = {
     {"pol_get_settings", entry(pol_get_settings)},
@@ -93,8 +81,8 @@ RULE_GROUP_SETTINGS *pol_get_settings()
     settings->sunday_kick_off = -1;
     settings->add_fixture_rule_sets(3);
     settings->get_reserve_leagues().flags = 33;
-    set_reserve_dates(settings->add_reserve_league_range(0, 18, 10, 0, -1, -1));
-    set_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1));
+    set_saturday_reserve_dates(settings->add_reserve_league_range(0, 18, 10, 0, -1, -1), 5, august, 26, may);
+    set_saturday_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1), 5, august, 26, may);
     return settings;
 }
 

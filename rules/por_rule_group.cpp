@@ -22,7 +22,6 @@ namespace {
 constexpr uint8_t any_level = 255;
 constexpr int8_t sunday = 1;
 constexpr int8_t friday = 6;
-constexpr int8_t saturday = 7;
 
 constexpr int8_t january = 0;
 constexpr int8_t march = 2;
@@ -33,21 +32,9 @@ constexpr int8_t august = 7;
 
 constexpr uint8_t registration_value = 30;
 
-// From 20 August to 10 May, on Saturday at noon.
-void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
-{
-    if (!info)
-        return;
-    info->weekday = saturday;
-    info->kick_off = 1200;
-    info->first_date[0] = 20;
-    info->first_date[1] = august;
-    info->last_date[0] = 10;
-    info->last_date[1] = may;
-}
-
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 const DYNLIB::ENTRY_POINT por_entry_points[] = {
     {"por_get_settings", entry(por_get_settings)},
@@ -99,8 +86,8 @@ RULE_GROUP_SETTINGS *por_get_settings()
     settings->add_fixture_rule_sets(4);
     settings->set_discipline_rules_count(2);
     settings->get_reserve_leagues().flags = 8;
-    set_reserve_dates(settings->add_reserve_league(1, 0, 24, 13, 0));
-    set_reserve_dates(settings->add_reserve_league_range(1, 24, 13, 0, 0, 4));
+    set_saturday_reserve_dates(settings->add_reserve_league(1, 0, 24, 13, 0), 20, august, 10, may);
+    set_saturday_reserve_dates(settings->add_reserve_league_range(1, 24, 13, 0, 0, 4), 20, august, 10, may);
     return settings;
 }
 

@@ -21,7 +21,6 @@ namespace {
 constexpr uint8_t any_level = 255;
 constexpr int8_t sunday = 1;
 constexpr int8_t friday = 6;
-constexpr int8_t saturday = 7;
 
 constexpr int8_t january = 0;
 constexpr int8_t march = 2;
@@ -35,21 +34,9 @@ constexpr uint8_t foreign_in_match_squad = 4;
 // The loan lengths every player may be loaned for.
 constexpr uint16_t loan_lengths = 8188;
 
-// From 11 March to 4 November, on Saturday at noon.
-void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
-{
-    if (!info)
-        return;
-    info->weekday = saturday;
-    info->kick_off = 1200;
-    info->first_date[0] = 11;
-    info->first_date[1] = march;
-    info->last_date[0] = 4;
-    info->last_date[1] = november;
-}
-
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 // Russia bans as Switzerland does: one body under both names.
 const DYNLIB::ENTRY_POINT rus_entry_points[] = {
@@ -91,8 +78,8 @@ RULE_GROUP_SETTINGS *rus_get_settings()
     settings->sunday_kick_off = -1;
     settings->set_discipline_rules_count(1);
     settings->get_reserve_leagues().flags = 33;
-    set_reserve_dates(settings->add_reserve_league(0, 0, 30, 16, 0));
-    set_reserve_dates(settings->add_reserve_league(3, 0, 30, 16, 0));
+    set_saturday_reserve_dates(settings->add_reserve_league(0, 0, 30, 16, 0), 11, march, 4, november);
+    set_saturday_reserve_dates(settings->add_reserve_league(3, 0, 30, 16, 0), 11, march, 4, november);
     return settings;
 }
 

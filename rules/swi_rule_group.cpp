@@ -22,7 +22,6 @@ using association_recipes::current_year;
 namespace {
 
 constexpr uint8_t any_level = 255;
-constexpr int8_t saturday = 7;
 
 constexpr int8_t march = 2;
 constexpr int8_t may = 4;
@@ -39,6 +38,7 @@ constexpr uint16_t every_loan_length = 8191;
 
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 // The registry asks under the association's code; the functions keep the older prefix.
 const DYNLIB::ENTRY_POINT sui_entry_points[] = {
@@ -81,14 +81,7 @@ RULE_GROUP_SETTINGS *swi_get_settings()
     settings->add_fixture_rule_sets(1);
     settings->get_reserve_leagues().flags = 32;
     // The youth sides of every level, from 5 August to 26 May on Saturday at noon.
-    if (RESERVE_LEAGUE_INFO *info = settings->add_reserve_league_range(3, 22, 12, 0, -1, -1)) {
-        info->weekday = saturday;
-        info->kick_off = 1200;
-        info->first_date[0] = 5;
-        info->first_date[1] = august;
-        info->last_date[0] = 26;
-        info->last_date[1] = may;
-    }
+    set_saturday_reserve_dates(settings->add_reserve_league_range(3, 22, 12, 0, -1, -1), 5, august, 26, may);
     return settings;
 }
 

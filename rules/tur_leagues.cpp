@@ -11,6 +11,7 @@ using association_recipes::KICK_OFF_SLOT;
 using association_recipes::LEAGUE_RECIPE;
 using association_recipes::TV_SLOT;
 using association_recipes::add_league_table;
+using association_recipes::set_window_to_june;
 
 namespace {
 
@@ -93,15 +94,6 @@ const LEAGUE_RECIPE second_division = {18,
                                        1,
                                        five_substitutes};
 
-// Every league's season runs from August to June of the next year.
-void set_league_window(uint8_t &start_month, int8_t &start_offset, uint8_t &end_month, int8_t &end_offset)
-{
-    start_month = august;
-    start_offset = 0;
-    end_month = june;
-    end_offset = 1;
-}
-
 // The groups by their place: kinds 2 the largest second coordinate, 3 the smallest.
 const struct REGION_BOUND
 {
@@ -119,7 +111,7 @@ const struct REGION_BOUND
 
 TUR_PRM::TUR_PRM() : ACTUAL_COMP(tur_ids::top_division, comp_types::top_league, 0)
 {
-    set_league_window(window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     fixture_rules_index = 0;
     set_stage_count(1);
 }
@@ -138,7 +130,7 @@ STAGE_SETTINGS *TUR_PRM::create_stage_settings(int8_t stage_index, int16_t &team
 
 TUR_CAT_A::TUR_CAT_A() : ACTUAL_COMP(tur_ids::second_division, comp_types::lower_league, 1)
 {
-    set_league_window(window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     fixture_rules_index = 1;
     set_stage_count(1);
 }
@@ -157,7 +149,7 @@ STAGE_SETTINGS *TUR_CAT_A::create_stage_settings(int8_t stage_index, int16_t &te
 
 TUR_CAT_B_GROUP::TUR_CAT_B_GROUP(int32_t unique_id) : CHILD_COMP(unique_id, comp_types::lower_league)
 {
-    set_league_window(window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     fixture_rules_index = 1;
     set_stage_count(1);
 }
@@ -183,7 +175,7 @@ STAGE_SETTINGS *TUR_CAT_B_GROUP::create_stage_settings(int8_t stage_index, int16
 
 TUR_CAT_B::TUR_CAT_B() : PARENT_COMP(tur_ids::third_level, comp_types::lower_league, 2)
 {
-    set_league_window(window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     fixture_rules_index = 1;
     set_stage_count(0);
     int32_t position = 0;

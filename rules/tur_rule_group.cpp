@@ -21,7 +21,6 @@ namespace {
 constexpr uint8_t any_level = 255;
 constexpr int8_t monday = 2;
 constexpr int8_t friday = 6;
-constexpr int8_t saturday = 7;
 
 constexpr int8_t january = 0;
 constexpr int8_t may = 4;
@@ -40,6 +39,7 @@ constexpr int32_t austrian_league = 136543;
 
 using group_binding::add_comp;
 using group_binding::entry;
+using group_binding::set_saturday_reserve_dates;
 
 const DYNLIB::ENTRY_POINT tur_entry_points[] = {
     {"tur_get_settings", entry(tur_get_settings)},
@@ -49,19 +49,6 @@ const DYNLIB::ENTRY_POINT tur_entry_points[] = {
     {"tur_setup_discipline_rules", entry(tur_setup_discipline_rules)},
     {"tur_get_minimum_division_teams", entry(tur_get_minimum_division_teams)},
 };
-
-// From 20 August to 10 May, on Saturday at noon.
-void set_reserve_dates(RESERVE_LEAGUE_INFO *info)
-{
-    if (!info)
-        return;
-    info->weekday = saturday;
-    info->kick_off = 1200;
-    info->first_date[0] = 20;
-    info->first_date[1] = august;
-    info->last_date[0] = 10;
-    info->last_date[1] = may;
-}
 
 } // namespace
 
@@ -103,8 +90,8 @@ RULE_GROUP_SETTINGS *tur_get_settings()
     settings->add_fixture_rule_sets(2);
     settings->get_reserve_leagues().flags = 33;
     // The top division's reserve sides and the youth sides of every level.
-    set_reserve_dates(settings->add_reserve_league(0, 0, 24, 13, 0));
-    set_reserve_dates(settings->add_reserve_league_range(3, 24, 13, 0, -1, -1));
+    set_saturday_reserve_dates(settings->add_reserve_league(0, 0, 24, 13, 0), 20, august, 10, may);
+    set_saturday_reserve_dates(settings->add_reserve_league_range(3, 24, 13, 0, -1, -1), 20, august, 10, may);
     return settings;
 }
 

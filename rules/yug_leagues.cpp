@@ -10,6 +10,7 @@ using association_recipes::KICK_OFF_SLOT;
 using association_recipes::LEAGUE_RECIPE;
 using association_recipes::TV_SLOT;
 using association_recipes::add_league_table;
+using association_recipes::set_window_to_june;
 
 namespace {
 
@@ -85,15 +86,6 @@ const LEAGUE_RECIPE regional_division = {
     3,
     seven_substitutes};
 
-// Every league's season runs from August to June of the next year.
-void set_league_window(uint8_t &start_month, int8_t &start_offset, uint8_t &end_month, int8_t &end_offset)
-{
-    start_month = august;
-    start_offset = 0;
-    end_month = june;
-    end_offset = 1;
-}
-
 // The regions by their child's place: the west, the centre's south and north (split by
 // the second coordinate), the east. Kinds: 0 the largest first coordinate, 1 the
 // smallest, 2 the largest second coordinate, 3 the smallest.
@@ -118,7 +110,7 @@ bool is_larger_season(const ACTUAL_COMP &comp)
 
 YUG_FIRST::YUG_FIRST() : ACTUAL_COMP(yug_ids::first_division, comp_types::top_league, 0)
 {
-    set_league_window(window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     discipline_rules_index = 0;
     set_stage_count(1);
 }
@@ -147,7 +139,7 @@ int8_t YUG_FIRST::get_team_count_change() const
 
 YUG_SECOND_DIVISION::YUG_SECOND_DIVISION(int32_t unique_id) : CHILD_COMP(unique_id, comp_types::lower_league)
 {
-    set_league_window(window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     set_stage_count(1);
 }
 
@@ -172,7 +164,7 @@ int8_t YUG_SECOND_DIVISION::get_team_count_change() const
 
 YUG_SECOND::YUG_SECOND() : PARENT_COMP(yug_ids::second_level, comp_types::lower_league, 1)
 {
-    set_league_window(window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     set_stage_count(0);
     for (int32_t i = 0; i < 4; ++i) {
         auto *child = new (std::nothrow) YUG_SECOND_DIVISION(yug_ids::second_divisions[i]);
@@ -185,13 +177,13 @@ YUG_SECOND::YUG_SECOND() : PARENT_COMP(yug_ids::second_level, comp_types::lower_
 
 YUG_THIRD_DIVISION::YUG_THIRD_DIVISION(int32_t unique_id) : CHILD_COMP(unique_id, comp_types::lower_league)
 {
-    set_league_window(window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     set_stage_count(0);
 }
 
 YUG_THIRD::YUG_THIRD() : PARENT_COMP(yug_ids::third_level, comp_types::lower_league, 2)
 {
-    set_league_window(window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
+    set_window_to_june(august, window_start_month, window_start_year_offset, window_end_month, window_end_year_offset);
     set_stage_count(0);
     int32_t position = 0;
     for (const int32_t id : yug_ids::third_divisions)
