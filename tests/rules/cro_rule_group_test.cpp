@@ -166,10 +166,7 @@ TEST_F(CroatiaRules, BindingGivesCroatiasSettingsRuleSetsAndTransferRules)
     const auto &reserves = settings->get_reserve_leagues().definitions;
     ASSERT_EQ(reserves.get_count(), 1);
     const RESERVE_LEAGUE_INFO *info = reserves.get(0);
-    EXPECT_EQ(std::vector<int>({info->reserve_kind, info->matches_per_team, info->teams_per_league, info->weekday,
-                                info->kick_off, info->first_date[0], info->first_date[1], info->last_date[0],
-                                info->last_date[1]}),
-              (std::vector<int>{3, 24, 13, 7, 1200, 29, 6, 24, 2}));
+    EXPECT_EQ(reserve_row(*info), (std::vector<int>{3, 24, 13, 7, 1200, 29, 6, 24, 2}));
 
     // Both sets: at most four foreign players; the regional divisions' set at least two under 22.
     group.create_fixture_rules();

@@ -6,6 +6,7 @@
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/reserve_league_info.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -19,6 +20,14 @@
 #include <initializer_list>
 #include <optional>
 #include <vector>
+
+// A reserve-league definition as the tests compare it: reserve kind, matches a club,
+// clubs a league, weekday, kick-off, first day and month, last day and month.
+inline std::vector<int> reserve_row(const RESERVE_LEAGUE_INFO &info)
+{
+    return {info.reserve_kind, info.matches_per_team, info.teams_per_league, info.weekday, info.kick_off,
+            info.first_date[0], info.first_date[1], info.last_date[0], info.last_date[1]};
+}
 
 class NATION_RULES_WORLD : public testing::Test
 {

@@ -119,11 +119,7 @@ TEST_F(RussiaRules, BindingGivesTheSettingsRuleSetsTransferRulesAndDivisionSizes
     ASSERT_EQ(reserves.get_count(), 2);
     for (int32_t i = 0; i < 2; ++i) {
         const RESERVE_LEAGUE_INFO *info = reserves.get(i);
-        EXPECT_EQ(std::vector<int>({info->reserve_kind, info->matches_per_team, info->teams_per_league,
-                                    info->weekday, info->kick_off, info->first_date[0], info->first_date[1],
-                                    info->last_date[0], info->last_date[1]}),
-                  (std::vector<int>{i == 0 ? 0 : 3, 30, 16, 7, 1200, 11, 2, 4, 10}))
-            << i;
+        EXPECT_EQ(reserve_row(*info), (std::vector<int>{i == 0 ? 0 : 3, 30, 16, 7, 1200, 11, 2, 4, 10})) << i;
     }
 
     // No fixture-rule set is declared; asked all the same, set 0 allows three foreign

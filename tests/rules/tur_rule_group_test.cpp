@@ -126,11 +126,7 @@ TEST_F(TurkeyRules, BindingGivesTurkeysSettingsRuleSetsAndTransferRules)
     ASSERT_EQ(reserves.get_count(), 2);
     for (int32_t i = 0; i < 2; ++i) {
         const RESERVE_LEAGUE_INFO *info = reserves.get(i);
-        EXPECT_EQ(std::vector<int>({info->reserve_kind, info->matches_per_team, info->teams_per_league,
-                                    info->weekday, info->kick_off, info->first_date[0], info->first_date[1],
-                                    info->last_date[0], info->last_date[1]}),
-                  (std::vector<int>{i == 0 ? 0 : 3, 24, 13, 7, 1200, 20, 7, 10, 4}))
-            << i;
+        EXPECT_EQ(reserve_row(*info), (std::vector<int>{i == 0 ? 0 : 3, 24, 13, 7, 1200, 20, 7, 10, 4})) << i;
     }
 
     // At most five foreign players in the top division's match squads, none below.
