@@ -22,6 +22,7 @@
 #include "rules/por_rule_group.h"
 #include "rules/rus_rule_group.h"
 #include "rules/sco_rule_group.h"
+#include "rules/swe_rule_group.h"
 #include "rules/swi_rule_group.h"
 #include "rules/tur_rule_group.h"
 #include "rules/wal_rule_group.h"
@@ -42,6 +43,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &por_rule_table,
     &esp_rule_table,
     &hol_rule_table,
+    &swe_rule_table,
     &fre_rule_table,
     &gre_rule_table,
     &nir_rule_table,
