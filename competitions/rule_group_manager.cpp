@@ -11,6 +11,7 @@
 #include "rules/eng_rule_group.h"
 #include "rules/esp_rule_group.h"
 #include "rules/eur_rule_group.h"
+#include "rules/fin_rule_group.h"
 #include "rules/fre_rule_group.h"
 #include "rules/ger_rule_group.h"
 #include "rules/gre_rule_group.h"
@@ -38,6 +39,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &eng_rule_table,
     &ita_rule_table,
     &bel_rule_table,
+    &fin_rule_table,
     &sco_rule_table,
     &ger_rule_table,
     &por_rule_table,

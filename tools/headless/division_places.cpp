@@ -205,6 +205,11 @@ const DIVISION_PLACES places[] = {
     {"TUR", 466327, from_start, for_ever, 18, straight(463479, 1), straight(130277, 2)},
     {"TUR", 466328, from_start, for_ever, 17, straight(463479, 1), straight(130277, 2)},
     {"TUR", 466329, from_start, for_ever, 17, straight(463479, 1), straight(130277, 2)},
+    // Finland: the top division's thirteenth plays the first division's second; the first
+    // division's last two go down into the second level's parent, which is not played, and
+    // its eleventh and twelfth each play a club of that level.
+    {"FIN", 129120, from_start, for_ever, 14, none, swapping(129131, 1, 1, 1)},
+    {"FIN", 129131, from_start, for_ever, 14, swapping(129120, 1, 1, 1), as_decided(145450, 2, 2, 2)},
     // Sweden: the top division's twelfth plays the first division's third, whose top two go
     // up; the first division's last three go into the second level's parent. Each regional
     // division of the second level sends its second into a play-off among the regions for
@@ -258,6 +263,8 @@ const int32_t filled_from_own_list[] = {
     50,
     126966,
     145431,
+    // Finland's first division, from the second level's stand-ins.
+    129131,
 };
 
 LEAGUE_STAGE *table_of(int32_t id)
