@@ -5,6 +5,8 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/cup_round.h"
+#include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/league_stage.h"
 #include "rules/swe_leagues.h"
@@ -15,6 +17,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,19 @@ void expect_cup_list(uint16_t season)
     for (int32_t i = 68; i < 98; ++i)
         EXPECT_EQ(league_of(stage->get_entry(i)->team), i < 82 ? swe_ids::top_division : swe_ids::first_division)
             << season << " " << i;
+    // The quarter-finals are drawn the day after the third round, before the fourth is
+    // played; the final on the Saturday nearest 11 November.
+    const CUP_SETTINGS *settings = stage->get_cup_settings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->get_rounds().get_count(), 7);
+    const CUP_ROUND *third = settings->get_round(2);
+    const CUP_ROUND *fourth = settings->get_round(3);
+    const CUP_ROUND *quarter = settings->get_round(4);
+    const CUP_ROUND *final = settings->get_round(6);
+    EXPECT_EQ(QV_SHORT_DATE(quarter->draw_date).get_value(), QV_SHORT_DATE(third->match_date).add_days(1).get_value());
+    EXPECT_LT(quarter->draw_date.get_value(), fourth->match_date.get_value());
+    EXPECT_EQ(QV_SHORT_DATE(final->match_date).get_value(), QV_SHORT_DATE(11, 10, season, 7).get_value());
+    EXPECT_EQ(std::vector<int>({final->winner_prize, final->loser_prize}), (std::vector<int>{450000, 150000}));
 }
 
 class SwedenSeason : public SEASON_FIXTURE
