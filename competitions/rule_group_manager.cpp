@@ -11,6 +11,7 @@
 #include "rules/eng_rule_group.h"
 #include "rules/esp_rule_group.h"
 #include "rules/eur_rule_group.h"
+#include "rules/fin_rule_group.h"
 #include "rules/fre_rule_group.h"
 #include "rules/ger_rule_group.h"
 #include "rules/gre_rule_group.h"
@@ -22,6 +23,7 @@
 #include "rules/por_rule_group.h"
 #include "rules/rus_rule_group.h"
 #include "rules/sco_rule_group.h"
+#include "rules/swe_rule_group.h"
 #include "rules/swi_rule_group.h"
 #include "rules/tur_rule_group.h"
 #include "rules/wal_rule_group.h"
@@ -37,11 +39,13 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &eng_rule_table,
     &ita_rule_table,
     &bel_rule_table,
+    &fin_rule_table,
     &sco_rule_table,
     &ger_rule_table,
     &por_rule_table,
     &esp_rule_table,
     &hol_rule_table,
+    &swe_rule_table,
     &fre_rule_table,
     &gre_rule_table,
     &nir_rule_table,

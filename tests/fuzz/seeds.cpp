@@ -2653,6 +2653,8 @@ int main(int argc, char **argv)
         {"injury_manager", injury_manager_seeds},
         {"award_records", award_records_seeds},
         {"news_item", news_item_seeds},
+        // The Swedish cup's own team list is stored as the Welsh Cup's list is.
+        {"swedish_cup_list", welsh_cup_losers_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

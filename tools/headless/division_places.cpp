@@ -205,6 +205,37 @@ const DIVISION_PLACES places[] = {
     {"TUR", 466327, from_start, for_ever, 18, straight(463479, 1), straight(130277, 2)},
     {"TUR", 466328, from_start, for_ever, 17, straight(463479, 1), straight(130277, 2)},
     {"TUR", 466329, from_start, for_ever, 17, straight(463479, 1), straight(130277, 2)},
+    // Finland: the top division's thirteenth plays the first division's second; the first
+    // division's last two go down into the second level's parent, which is not played, and
+    // its eleventh and twelfth each play a club of that level.
+    {"FIN", 129120, from_start, for_ever, 14, none, swapping(129131, 1, 1, 1)},
+    {"FIN", 129131, from_start, for_ever, 14, swapping(129120, 1, 1, 1), as_decided(145450, 2, 2, 2)},
+    // Sweden: the top division's twelfth plays the first division's third, whose top two go
+    // up; the first division's last three go into the second level's parent. Each regional
+    // division of the second level sends its second into a play-off among the regions for
+    // the first division and its eleventh into one against the third level's qualifiers;
+    // each third-level division sends its champion up, its second into that play-off, its
+    // eleventh into one against clubs of the level below and its last two down into it.
+    {"SWE", 50, from_start, for_ever, 14, none, swapping(52, 2, 1, 1)},
+    {"SWE", 52, from_start, for_ever, 16, swapping(50, 2, 1, 1), straight(126966, 3)},
+    {"SWE", 53, from_start, for_ever, 12, as_decided(52, 0, 1, 1), as_decided(145431, 2, 1, 1)},
+    {"SWE", 54, from_start, for_ever, 12, as_decided(52, 0, 1, 1), as_decided(145431, 2, 1, 1)},
+    {"SWE", 55, from_start, for_ever, 12, as_decided(52, 0, 1, 1), as_decided(145431, 2, 1, 1)},
+    {"SWE", 56, from_start, for_ever, 12, as_decided(52, 0, 1, 1), as_decided(145431, 2, 1, 1)},
+    {"SWE", 57, from_start, for_ever, 12, as_decided(52, 0, 1, 1), as_decided(145431, 2, 1, 1)},
+    {"SWE", 58, from_start, for_ever, 12, as_decided(52, 0, 1, 1), as_decided(145431, 2, 1, 1)},
+    {"SWE", 6400089, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400090, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400091, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400092, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400093, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400094, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400095, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400096, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400097, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400098, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400099, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    {"SWE", 6400100, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold
@@ -227,6 +258,13 @@ const int32_t filled_from_own_list[] = {
     8154824,
     // Poland's top division, from the second division's stand-ins when that is not played.
     129558,
+    // Sweden's divisions above a level not played take its best-known clubs, a little
+    // shuffled, as the play-offs listed them.
+    50,
+    126966,
+    145431,
+    // Finland's first division, from the second level's stand-ins.
+    129131,
 };
 
 LEAGUE_STAGE *table_of(int32_t id)

@@ -395,7 +395,8 @@ bool WORLD_BUILD_STATE::build()
         if (!build_northern_ireland(nation) || !build_ireland(nation) || !build_italy(nation) ||
             !build_iberia(nation) || !build_austria(nation) || !build_poland_and_greece(nation) ||
             !build_switzerland(nation) || !build_yugoslavia(nation) || !build_czech_republic(nation) ||
-            !build_russia(nation) || !build_croatia(nation) || !build_turkey(nation))
+            !build_russia(nation) || !build_croatia(nation) || !build_turkey(nation) ||
+            !build_sweden_and_finland(nation))
             return false;
     if (!build_europe())
         return false;

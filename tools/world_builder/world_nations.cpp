@@ -325,8 +325,10 @@ const DIVISION_ROW swe[] = {{50, 14, exactly},      {52, 16, exactly},      {53,
                             {6400090, 12, exactly}, {6400091, 12, exactly}, {6400092, 12, exactly},
                             {6400093, 12, exactly}, {6400094, 12, exactly}, {6400095, 12, exactly},
                             {6400096, 12, exactly}, {6400097, 12, exactly}, {6400098, 12, exactly},
-                            {6400099, 12, exactly}, {6400100, 12, exactly}};
-const DIVISION_ROW fin[] = {{129120, 14, exactly}, {129131, 14, exactly}, {129123, 100, open}};
+                            {6400099, 12, exactly}, {6400100, 12, exactly}, {114506, 36, open}};
+// The second level's four regions are never played and hold clubs for the play-off's picks.
+const DIVISION_ROW fin[] = {{129120, 14, exactly}, {129131, 14, exactly}, {515844, 8, open}, {515847, 8, open},
+                            {515845, 8, open},     {515846, 8, open},     {129123, 100, open}};
 const DIVISION_ROW nor[] = {{1300397, 14, exactly}, {1300398, 16, exactly}, {1300603, 14, exactly},
                             {1300604, 14, exactly}, {1300605, 14, exactly}, {1300606, 14, exactly},
                             {1301420, 80, open}};
