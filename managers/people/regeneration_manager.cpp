@@ -33,7 +33,8 @@ bool save_list(FILE_STREAM &file, const DEL_STEP_ARRAY<RECORD *, int16_t, STEP> 
 
 // A negative count is a damaged file, refused like one that ends early; the records read
 // before a failure stay in the list.
-template <class RECORD, int32_t STEP> bool load_list(FILE_STREAM &file, DEL_STEP_ARRAY<RECORD *, int16_t, STEP> &list)
+template <class RECORD, int32_t STEP>
+bool load_list(FILE_STREAM &file, DEL_STEP_ARRAY<RECORD *, int16_t, STEP> &list)
 {
     int16_t count = 0;
     if (!file.read_short(count) || count < 0)
@@ -68,7 +69,8 @@ bool read_value(FILE_STREAM &file, int16_t &value)
     return file.read_short(value);
 }
 
-template <class VALUE, int32_t STEP> bool save_values(FILE_STREAM &file, const STEP_ARRAY<VALUE, int16_t, STEP> &list)
+template <class VALUE, int32_t STEP>
+bool save_values(FILE_STREAM &file, const STEP_ARRAY<VALUE, int16_t, STEP> &list)
 {
     if (!file.write_short(list.get_count()))
         return false;
@@ -78,7 +80,8 @@ template <class VALUE, int32_t STEP> bool save_values(FILE_STREAM &file, const S
     return true;
 }
 
-template <class VALUE, int32_t STEP> bool load_values(FILE_STREAM &file, STEP_ARRAY<VALUE, int16_t, STEP> &list)
+template <class VALUE, int32_t STEP>
+bool load_values(FILE_STREAM &file, STEP_ARRAY<VALUE, int16_t, STEP> &list)
 {
     int16_t count = 0;
     if (!file.read_short(count) || count < 0)
@@ -96,14 +99,16 @@ bool save_census_row(FILE_STREAM &file, const PERSON_CENSUS_ROW &row)
 {
     return file.write_long(row.persons) && file.write_long(row.not_retired) && file.write_long(row.age_sum) &&
            file.write_long(row.age_sum_not_retired) && file.write_float(row.mean_age) &&
-           file.write_float(row.mean_age_not_retired) && file.write_long(row.spare_6) && file.write_long(row.spare_7);
+           file.write_float(row.mean_age_not_retired) && file.write_long(row.spare_6) &&
+           file.write_long(row.spare_7);
 }
 
 bool load_census_row(FILE_STREAM &file, PERSON_CENSUS_ROW &row)
 {
     return file.read_long(row.persons) && file.read_long(row.not_retired) && file.read_long(row.age_sum) &&
            file.read_long(row.age_sum_not_retired) && file.read_float(row.mean_age) &&
-           file.read_float(row.mean_age_not_retired) && file.read_long(row.spare_6) && file.read_long(row.spare_7);
+           file.read_float(row.mean_age_not_retired) && file.read_long(row.spare_6) &&
+           file.read_long(row.spare_7);
 }
 
 // The mean of an empty group is 0/0: one fixed not-a-number, so that a census saves the
@@ -139,7 +144,10 @@ int32_t job_row(uint8_t job)
 
 // The generator starts from a fixed pair, not the clock: every call that draws seeds it
 // from the game first.
-REGENERATION_MANAGER::REGENERATION_MANAGER() : PROCESS(process_ids::regeneration_manager), random(RANDOM_SEED()) {}
+REGENERATION_MANAGER::REGENERATION_MANAGER()
+    : PROCESS(process_ids::regeneration_manager), random(RANDOM_SEED())
+{
+}
 
 REGENERATION_MANAGER::~REGENERATION_MANAGER()
 {
@@ -244,7 +252,8 @@ bool REGENERATION_MANAGER::save(const FOLDER &folder) const
 {
     FILE_STREAM file;
     // A game saved without this file would fail to load: the save fails instead.
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version, 0)) {
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version,
+                   0)) {
         report_error(true, "REGENERATION_MANAGER::save() - Could not save data to file.", 0);
         return false;
     }
@@ -253,8 +262,9 @@ bool REGENERATION_MANAGER::save(const FOLDER &folder) const
         written = written && save_census_row(file, row);
     written = written && save_list(file, reconsiderations) && save_list(file, second_reconsiderations) &&
               save_list(file, retirements) && save_list(file, second_retirements) &&
-              save_list(file, regenerations) && save_values(file, first_values) && save_values(file, second_values) &&
-              file.write_short(next_season_start) && save_values(file, season_start_days);
+              save_list(file, regenerations) && save_values(file, first_values) &&
+              save_values(file, second_values) && file.write_short(next_season_start) &&
+              save_values(file, season_start_days);
     if (!written) {
         file.close();
         return false;
@@ -266,7 +276,8 @@ bool REGENERATION_MANAGER::load(const FOLDER &folder)
 {
     drop_game_data();
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0)) {
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version,
+                   0)) {
         report_error(true, "REGENERATION_MANAGER::load() - Could not load saved data.", 0);
         return false;
     }
@@ -274,8 +285,9 @@ bool REGENERATION_MANAGER::load(const FOLDER &folder)
     for (PERSON_CENSUS_ROW &row : census)
         read = read && load_census_row(file, row);
     read = read && load_list(file, reconsiderations) && load_list(file, second_reconsiderations) &&
-           load_list(file, retirements) && load_list(file, second_retirements) && load_list(file, regenerations) &&
-           load_values(file, first_values) && load_values(file, second_values) && file.read_short(next_season_start) &&
+           load_list(file, retirements) && load_list(file, second_retirements) &&
+           load_list(file, regenerations) && load_values(file, first_values) &&
+           load_values(file, second_values) && file.read_short(next_season_start) &&
            load_values(file, season_start_days);
     file.close();
     if (!read)
@@ -287,5 +299,6 @@ bool REGENERATION_MANAGER::load(const FOLDER &folder)
 
 REGENERATION_MANAGER *get_regeneration_manager()
 {
-    return dynamic_cast<REGENERATION_MANAGER *>(PROCESS_TABLE::find_process(process_ids::regeneration_manager));
+    return dynamic_cast<REGENERATION_MANAGER *>(
+        PROCESS_TABLE::find_process(process_ids::regeneration_manager));
 }

@@ -83,7 +83,10 @@ public:
     DEL_STEP_ARRAY<RETIREMENT *, int16_t, 100> &get_retirements() { return retirements; }
     DEL_STEP_ARRAY<RETIREMENT *, int16_t, 100> &get_second_retirements() { return second_retirements; }
     DEL_STEP_ARRAY<REGENERATION *, int16_t, 100> &get_regenerations() { return regenerations; }
-    DEL_STEP_ARRAY<RETIREMENT_CONSIDERATION *, int16_t, 50> &get_reconsiderations() { return reconsiderations; }
+    DEL_STEP_ARRAY<RETIREMENT_CONSIDERATION *, int16_t, 50> &get_reconsiderations()
+    {
+        return reconsiderations;
+    }
     DEL_STEP_ARRAY<RETIREMENT_CONSIDERATION *, int16_t, 50> &get_second_reconsiderations()
     {
         return second_reconsiderations;

@@ -39,7 +39,8 @@ RECORD *find_first(const DEL_STEP_ARRAY<RECORD *, int16_t, STEP> &list, int32_t 
     return nullptr;
 }
 
-template <class RECORD, int32_t STEP> void remove_first(DEL_STEP_ARRAY<RECORD *, int16_t, STEP> &list, int32_t person)
+template <class RECORD, int32_t STEP>
+void remove_first(DEL_STEP_ARRAY<RECORD *, int16_t, STEP> &list, int32_t person)
 {
     for (int32_t i = 0; i < list.get_count(); ++i)
         if (list.get(i)->person == person) {

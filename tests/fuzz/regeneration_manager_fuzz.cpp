@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const FOLDER folder(FOLDER::temporary_folder);
     {
         FILE_STREAM file;
-        fuzz::check(file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
-                    "the file opens");
+        fuzz::check(
+            file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
+            "the file opens");
         fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
         fuzz::check(file.close(), "the file closes");
     }
@@ -39,15 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     REGENERATION_MANAGER manager;
     if (!manager.load(folder))
         return 0;
-    const size_t held = 192 + 8 * 2 + 2 +
-                        size_t(manager.get_reconsiderations().get_count() +
-                               manager.get_second_reconsiderations().get_count()) *
-                            RETIREMENT_CONSIDERATION::stream_size +
-                        size_t(manager.get_retirements().get_count() + manager.get_second_retirements().get_count()) *
-                            RETIREMENT::stream_size +
-                        size_t(manager.get_regenerations().get_count()) * REGENERATION::stream_size +
-                        size_t(manager.get_first_values().get_count() + manager.get_second_values().get_count()) * 4 +
-                        size_t(manager.get_season_start_days().get_count()) * 2;
+    const size_t held =
+        192 + 8 * 2 + 2 +
+        size_t(manager.get_reconsiderations().get_count() +
+               manager.get_second_reconsiderations().get_count()) *
+            RETIREMENT_CONSIDERATION::stream_size +
+        size_t(manager.get_retirements().get_count() + manager.get_second_retirements().get_count()) *
+            RETIREMENT::stream_size +
+        size_t(manager.get_regenerations().get_count()) * REGENERATION::stream_size +
+        size_t(manager.get_first_values().get_count() + manager.get_second_values().get_count()) * 4 +
+        size_t(manager.get_season_start_days().get_count()) * 2;
     fuzz::check(held <= size, "no more than the file holds");
 
     fuzz::check(manager.save(folder), "a loaded file saves");

@@ -116,8 +116,8 @@ protected:
 
     // A player of the team with every personality value, playing value and his home
     // reputation as given, his contract with the club at the squad status.
-    ACTUAL_PLAYER *add_player(TEAM *team, int8_t personality = 20, int16_t reputation = 10000, uint8_t status = 2,
-                              uint16_t born = 1978)
+    ACTUAL_PLAYER *add_player(TEAM *team, int8_t personality = 20, int16_t reputation = 10000,
+                              uint8_t status = 2, uint16_t born = 1978)
     {
         auto *player = new ACTUAL_PLAYER;
         data.push_back(std::make_unique<PERSON_DATA>());
@@ -177,9 +177,10 @@ protected:
     {
         const FOLDER folder(FOLDER::temporary_folder);
         FILE_STREAM file;
-        ASSERT_TRUE(
-            file.open(folder, FILE_NAME("regeneration_manager"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0));
-        ASSERT_TRUE(bytes.size() <= header || file.write_bytes(bytes.data() + header, int32_t(bytes.size()) - header));
+        ASSERT_TRUE(file.open(folder, FILE_NAME("regeneration_manager"), FILE_TYPE(".dat"),
+                              FILE_STREAM::write_binary, 1, 0));
+        ASSERT_TRUE(bytes.size() <= header ||
+                    file.write_bytes(bytes.data() + header, int32_t(bytes.size()) - header));
         ASSERT_TRUE(file.close());
     }
 
@@ -221,7 +222,7 @@ TEST_F(RegenerationManager, ANewGameWithoutRegenerationCountsNothing)
 // those not retired, age sums and their means; an empty group's mean is not a number.
 TEST_F(RegenerationManager, TheCensusCountsEachGroup)
 {
-    add_player(first, 10, 5000, 2, 1978); // 25 today
+    add_player(first, 10, 5000, 2, 1978);   // 25 today
     add_player(nullptr, 10, 5000, 2, 1980); // 23
     auto *manager_person = new ACTUAL_NON_PLAYER;
     manager_person->set_date_of_birth(QV_SHORT_DATE(1, 2, 1960, 0)); // 43
@@ -252,7 +253,8 @@ TEST_F(RegenerationManager, TheCensusCountsEachGroup)
         EXPECT_EQ(std::isnan(row.mean_age_not_retired), c.mean_not_retired_is_nan) << c.row;
         EXPECT_EQ(row.spare_6 + row.spare_7, 0) << c.row;
     }
-    EXPECT_FLOAT_EQ(manager.get_census_row(REGENERATION_MANAGER::census_everyone).mean_age_not_retired, 91.0f / 3);
+    EXPECT_FLOAT_EQ(manager.get_census_row(REGENERATION_MANAGER::census_everyone).mean_age_not_retired,
+                    91.0f / 3);
 }
 
 // One day for each modelled nation, 21 June without a rule group; the index points at the
@@ -328,7 +330,8 @@ TEST_F(RegenerationManager, SavedListsLoadAsTheyWere)
     ASSERT_EQ(manager.get_second_reconsiderations().get_count(), 1);
     ASSERT_EQ(manager.get_retirements().get_count(), 2);
     EXPECT_EQ(manager.get_retirements().get(0)->person, 21);
-    EXPECT_EQ(manager.get_retirements().get(0)->retirement_date.get_value(), QV_SHORT_DATE(81, 2004).get_value());
+    EXPECT_EQ(manager.get_retirements().get(0)->retirement_date.get_value(),
+              QV_SHORT_DATE(81, 2004).get_value());
     EXPECT_EQ(manager.get_second_retirements().get(0)->team, -1);
     ASSERT_EQ(manager.get_regenerations().get_count(), 1);
     EXPECT_EQ(manager.get_regenerations().get(0)->kind, 3);
@@ -464,17 +467,20 @@ TEST_F(RegenerationManager, TheOddsOfCarryingOnFollowTheSquadStatus)
         bool first_team;
         uint8_t status;
         int32_t odds;
-    } cases[] = {{false, 1, 10}, {true, 1, 2}, {true, 2, 3}, {true, 3, 4}, {true, 4, 10}, {true, 5, 100}, {true, 7, 100}};
+    } cases[] = {{false, 1, 10}, {true, 1, 2},   {true, 2, 3},  {true, 3, 4},
+                 {true, 4, 10},  {true, 5, 100}, {true, 7, 100}};
     for (const auto &c : cases)
         for (int8_t loyalty = 15; loyalty <= 20; ++loyalty) {
             ACTUAL_PLAYER *player = retiring_player(c.first_team ? first : second, 20, 10000, c.status);
             player->get_person_data()->set_attribute(3, loyalty);
             const EXPECTED e = expected(20, uint32_t(loyalty), c.odds);
-            EXPECT_EQ(manager.ask_to_reconsider_retirement(player), e.answer) << int(c.status) << " " << int(loyalty);
+            EXPECT_EQ(manager.ask_to_reconsider_retirement(player), e.answer)
+                << int(c.status) << " " << int(loyalty);
             const RETIREMENT_CONSIDERATION *kept = manager.find_reconsideration(player);
             ASSERT_NE(kept, nullptr);
             EXPECT_EQ(kept->answer, e.answer);
-            EXPECT_EQ(kept->answer_date.get_days_since(today), e.delay) << int(c.status) << " " << int(loyalty);
+            EXPECT_EQ(kept->answer_date.get_days_since(today), e.delay)
+                << int(c.status) << " " << int(loyalty);
             EXPECT_TRUE(has_reconsideration(player));
             EXPECT_FALSE(is_reconsideration_due(player));
         }
