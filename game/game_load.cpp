@@ -19,6 +19,7 @@
 #include "kernel/kernel.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/regeneration_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "platform/control.h"
 #include "platform/host/host_files.h"
@@ -62,6 +63,12 @@ bool load_injuries(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_regeneration(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<REGENERATION_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, nullptr},
@@ -72,7 +79,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::team_container_record_manager, load_team_records},
     {process_ids::tactics_manager, nullptr},
     {process_ids::edit_session_manager, nullptr},
-    {process_ids::regeneration_manager, nullptr},
+    {process_ids::regeneration_manager, load_regeneration},
     {process_ids::weather_manager, nullptr},
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, load_injuries},

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/regeneration_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
 #include "screen_framework/screen_client_manager.h"
@@ -24,4 +25,5 @@ struct GAME_PROCESSES
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
     INJURY_MANAGER injury_manager;
+    REGENERATION_MANAGER regeneration_manager;
 };

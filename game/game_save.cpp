@@ -13,6 +13,7 @@
 #include "game/saved_game_folder.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/regeneration_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
@@ -70,6 +71,12 @@ bool save_injuries(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_regeneration(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<REGENERATION_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -81,7 +88,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::manager_manager, nullptr},
     {process_ids::team_container_record_manager, save_team_records},
     {process_ids::tactics_manager, nullptr},
-    {process_ids::regeneration_manager, nullptr},
+    {process_ids::regeneration_manager, save_regeneration},
     {process_ids::edit_session_manager, nullptr},
     {no_process, nullptr},
     // The weather has nothing to keep.

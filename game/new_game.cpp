@@ -20,6 +20,7 @@
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/regeneration_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/matchday_manager.h"
 #include "platform/host/host.h"
@@ -115,6 +116,13 @@ void setup_injuries(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->setup_new_game();
 }
 
+// The census and the season start days only when the game regenerates its people.
+void setup_regeneration(PROCESS &process, NEW_GAME_CONTEXT &context)
+{
+    if (auto *manager = dynamic_cast<REGENERATION_MANAGER *>(&process))
+        manager->setup_new_game(context.game.get_enable_regeneration());
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -132,7 +140,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::team_container_record_manager, setup_team_records},
     {process_ids::person_record_manager, nullptr},
     {process_ids::tactics_manager, nullptr},
-    {process_ids::regeneration_manager, nullptr},
+    {process_ids::regeneration_manager, setup_regeneration},
     {process_ids::manager_manager, nullptr},
     {process_ids::weather_manager, nullptr},
     {process_ids::fog_of_war, nullptr},

@@ -21,6 +21,11 @@ bool NEWS::send_news_to_human(const NEWS_ITEM &item, PERSON *human)
     return false;
 }
 
+bool NEWS::send_news_to_interested_humans(const NEWS_ITEM &item, PERSON *person, int32_t importance, int32_t flags)
+{
+    return false;
+}
+
 NEWS *get_news()
 {
     return dynamic_cast<NEWS *>(PROCESS_TABLE::find_process(process_ids::news));

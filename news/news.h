@@ -25,6 +25,10 @@ public:
     virtual bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team);
     // For the human manager himself; as above, the caller keeps the item.
     virtual bool send_news_to_human(const NEWS_ITEM &item, PERSON *human);
+    // For every human manager whose interest in the person, plus the importance, is above
+    // 10; as above, the caller keeps the item. True when a manager received it.
+    virtual bool send_news_to_interested_humans(const NEWS_ITEM &item, PERSON *person, int32_t importance,
+                                                int32_t flags);
 };
 
 // The news process, or none while it does not exist.

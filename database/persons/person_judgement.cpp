@@ -14,7 +14,7 @@
 #include "foundation/cash.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
-#include "managers/retirement_checks.h"
+#include "managers/people/retirement_checks.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -95,6 +95,8 @@
 #include "managers/tcr_records.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/injury_records.h"
+#include "managers/people/regeneration_manager.h"
+#include "managers/people/regeneration_records.h"
 #include "foundation/rectangle_base.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_list.h"
@@ -2585,6 +2587,45 @@ SEEDS news_item_seeds()
     return seeds;
 }
 
+// ---- regeneration_manager: the file after its header.
+
+SEEDS regeneration_manager_seeds()
+{
+    DATABASE database;
+    const FOLDER folder(FOLDER::temporary_folder);
+    REGENERATION_MANAGER manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes =
+            fuzz::read_file(folder.build_path(FILE_NAME("regeneration_manager"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    // An empty census: every mean is not a number.
+    manager.setup_new_game(1);
+    const std::string empty = saved();
+    auto *answer = new RETIREMENT_CONSIDERATION;
+    answer->person = 2;
+    answer->answer_date = QV_SHORT_DATE(70, 2003);
+    answer->answer = RETIREMENT_CONSIDERATION::carries_on;
+    manager.get_reconsiderations().add(answer);
+    manager.get_second_reconsiderations().add(new RETIREMENT_CONSIDERATION);
+    for (int32_t i = 0; i < 2; ++i) {
+        auto *plan = new RETIREMENT;
+        plan->person = i;
+        plan->team = 1;
+        plan->plan_date = plan->retirement_date = QV_SHORT_DATE(int16_t(80 + i), 2003);
+        plan->reason = RETIREMENT::after_serious_injury;
+        (i == 0 ? manager.get_retirements() : manager.get_second_retirements()).add(plan);
+    }
+    manager.get_regenerations().add(new REGENERATION);
+    manager.get_first_values().add(-1);
+    manager.get_second_values().add(7);
+    manager.get_season_start_days().add(171);
+    const std::string full = saved();
+    manager.clear();
+    return {empty, full, full.substr(0, full.size() - 3), full.substr(0, 200)};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2655,6 +2696,7 @@ int main(int argc, char **argv)
         {"news_item", news_item_seeds},
         // The Swedish cup's own team list is stored as the Welsh Cup's list is.
         {"swedish_cup_list", welsh_cup_losers_seeds},
+        {"regeneration_manager", regeneration_manager_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -25,6 +25,8 @@
 #include "foundation/random.h"
 #include "game/game.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/regeneration_manager.h"
+#include "managers/people/regeneration_records.h"
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
@@ -287,6 +289,57 @@ TEST_F(Headless, OneWorldAndOneTickStartGiveTheSameSavedGame)
     EXPECT_EQ(injury_seeds[0], injury_seeds[1]);
     EXPECT_NE(injury_seeds[0], injury_seeds[2]);
     EXPECT_NE(injury_seeds[0], std::make_pair(0u, 0u));
+}
+
+// A player forced out by an injury and asked to reconsider keeps his plan, his answer and
+// his retiring flag through a save and a load; the new game listed its season start days.
+TEST_F(Headless, ARetirementPlanAndItsAnswerSurviveASavedGame)
+{
+    int32_t index = -1;
+    uint32_t plan_date = 0;
+    uint32_t answer_date = 0;
+    uint8_t answer = 0;
+    {
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        REGENERATION_MANAGER *manager = get_regeneration_manager();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(manager->get_enabled(), 1);
+        EXPECT_GT(manager->get_season_start_days().get_count(), 0);
+        EXPECT_GE(manager->get_next_season_start(), 0);
+        EXPECT_GT(manager->get_census_row(REGENERATION_MANAGER::census_players).persons, 0);
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        PERSON *player = nullptr;
+        for (int32_t i = 0; i < persons->get_count() && !player; ++i) {
+            auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+            if (PERSON::as_actual_player(person) && person->get_club_team())
+                player = person;
+        }
+        ASSERT_NE(player, nullptr);
+        index = player->get_index();
+        manager->plan_injury_retirement(player, 60);
+        answer = manager->ask_to_reconsider_retirement(player);
+        ASSERT_LE(answer, 1);
+        plan_date = manager->find_retirement_plan(player)->plan_date.get_value();
+        answer_date = manager->find_reconsideration(player)->answer_date.get_value();
+        ASSERT_TRUE(driver.save("retiring")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("retiring")) << again.get_failure();
+    auto *player = dynamic_cast<PERSON *>(get_database()->get_table(table_ids::persons)->get_record(index));
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->get_flags() & person_flags::retirement_announced);
+    REGENERATION_MANAGER *manager = get_regeneration_manager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->get_retirements().get_count(), 1);
+    ASSERT_EQ(manager->get_reconsiderations().get_count(), 1);
+    EXPECT_EQ(manager->find_retirement_plan(player)->plan_date.get_value(), plan_date);
+    EXPECT_EQ(manager->find_reconsideration(player)->answer_date.get_value(), answer_date);
+    EXPECT_EQ(manager->find_reconsideration(player)->answer, answer);
+    EXPECT_GT(manager->get_season_start_days().get_count(), 0);
 }
 
 TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
