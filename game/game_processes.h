@@ -10,6 +10,7 @@
 #include "managers/people/injury_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
+#include "match/matchday_manager.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 
@@ -24,4 +25,5 @@ struct GAME_PROCESSES
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
     INJURY_MANAGER injury_manager;
+    MATCHDAY_MANAGER matchday_manager;
 };
