@@ -211,5 +211,5 @@ void MATCHDAY_MANAGER::finish_batch()
     if (game && game->is_game_in_progress())
         game->end_progress();
     if (game)
-        game->end_match_day(window_end.get_year() == 0 && window_end.get_day_of_year() == 0 ? nullptr : &window_end);
+        game->end_match_day(window_end.get_value() == QV_DATE().get_value() ? nullptr : &window_end);
 }
