@@ -28,6 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -99,12 +102,6 @@ protected:
         made = world->written && driver->create_new_game({{"TST", true, -1}}, &start);
         // The human managers' registry is the game program's; the driver plays without.
         registry = std::make_unique<HUMAN_NON_PLAYERS>();
-        const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
-        for (int32_t i = 0; i < comps->get_count() && !comp; ++i) {
-            auto *running = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
-            if (running && running->is_active(false))
-                comp = running;
-        }
     }
 
     static void TearDownTestSuite()
@@ -120,6 +117,14 @@ protected:
         ASSERT_TRUE(made) << driver->get_failure();
         matchday = get_matchday_manager();
         ASSERT_NE(matchday, nullptr);
+        // Found again for every test: a loaded game has records of its own.
+        comp = nullptr;
+        const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);
+        for (int32_t i = 0; i < comps->get_count() && !comp; ++i) {
+            auto *running = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
+            if (running && running->is_active(false))
+                comp = running;
+        }
         ASSERT_NE(comp, nullptr);
         sides = sides_with_squads();
         ASSERT_GE(sides.size(), 2u);
@@ -132,6 +137,7 @@ protected:
     {
         if (matchday->is_batch_open())
             matchday->finish_batch();
+        driver->get_game().clear_match_day_hold();
         for (auto &[side, human] : managed) {
             side->set_manager(nullptr);
             get_human_registry()->remove_human(human);
@@ -160,7 +166,7 @@ protected:
     }
 
     // A fixture filed in the calendar at the date and time.
-    static void file_fixture(TEAM *home, TEAM *away, const QV_DATE &date)
+    void file_fixture(TEAM *home, TEAM *away, const QV_DATE &date)
     {
         auto *fixture = new FIXTURE;
         fixture->home_team = home;
@@ -199,7 +205,7 @@ protected:
     static std::unique_ptr<HEADLESS_GAME> driver;
     static std::unique_ptr<HUMAN_NON_PLAYERS> registry;
     // The competition the test's fixtures are filed under.
-    static ACTUAL_COMP *comp;
+    ACTUAL_COMP *comp = nullptr;
     static bool made;
     MATCHDAY_MANAGER *matchday = nullptr;
     std::vector<TEAM *> sides;
@@ -209,7 +215,6 @@ protected:
 std::unique_ptr<TINY_WORLD> MatchDay::world;
 std::unique_ptr<HEADLESS_GAME> MatchDay::driver;
 std::unique_ptr<HUMAN_NON_PLAYERS> MatchDay::registry;
-ACTUAL_COMP *MatchDay::comp = nullptr;
 bool MatchDay::made = false;
 
 TEST(MatchDayInterests, CompareByManagerThenReputationThenId)
@@ -533,6 +538,59 @@ TEST_F(MatchDay, ALoadedGameWithAnOpenBatchHandsEachFixtureOnOnce)
     matchday = get_matchday_manager();
     // The loaded game's slot has nothing left to play.
     EXPECT_FALSE(matchday->is_batch_open());
+}
+
+TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixtureIsPlayedOnceAtTheEnd)
+{
+    GAME &game = driver->get_game();
+    game.set_enable_match_screen(1);
+    HUMAN_NON_PLAYER *first = human_for(sides[0]);
+    HUMAN_NON_PLAYER *second = human_for(sides[1]);
+    const QV_DATE now = at(day(17, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    ASSERT_EQ(matchday->get_viewed_fixtures().get_count(), 1);
+    const VIEWED_FIXTURE *viewed = matchday->get_viewed_fixtures().get(0);
+    ASSERT_EQ(viewed->watchers.get_count(), 1);
+    EXPECT_EQ(viewed->watchers.get(0)->manager_id, first->get_unique_id());
+    EXPECT_EQ(matchday->get_viewed_fixture(second, nullptr), nullptr);
+    EXPECT_EQ(matchday->get_comp_fixtures_form(), 16745);
+
+    // Taken from the batch, the watched fixture is an unplayed result standing for the
+    // live match; without a session, result processing plays it, once.
+    RECORDING_MEDIA media;
+    const int32_t played = matchday->get_played_count();
+    matchday->finish_batch();
+    EXPECT_EQ(matchday->get_played_count(), played + 1);
+    EXPECT_EQ(media.seen.size(), 1u);
+    EXPECT_EQ(matchday->get_comp_fixtures_form(), 16747);
+    game.set_enable_match_screen(0);
+}
+
+TEST_F(MatchDay, ACheckpointPlayedOnSavesWhatTheUnbrokenRunSaves)
+{
+    // Two days of fixtures after a checkpoint at a 6-hour mark.
+    set_now(at(day(20, 1, 2002), 1200));
+    file_fixture(sides[0], sides[1], at(day(20, 1, 2002), 1500));
+    file_fixture(sides[1], sides[0], at(day(21, 1, 2002), 1930));
+    ASSERT_TRUE(driver->save("md_checkpoint")) << driver->get_failure();
+    const int32_t played = matchday->get_played_count();
+    ASSERT_TRUE(driver->continue_days(2)) << driver->get_failure();
+    EXPECT_EQ(matchday->get_played_count(), played + 2);
+    ASSERT_TRUE(driver->save("md_unbroken")) << driver->get_failure();
+
+    ASSERT_TRUE(driver->load("md_checkpoint")) << driver->get_failure();
+    ASSERT_TRUE(driver->continue_days(2)) << driver->get_failure();
+    ASSERT_TRUE(driver->save("md_resumed")) << driver->get_failure();
+    const auto bytes = [](const std::filesystem::path &path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::filesystem::path data = world->program / "data";
+    const std::vector<char> unbroken = bytes(data / "md_unbroken.bw4");
+    EXPECT_FALSE(unbroken.empty());
+    EXPECT_TRUE(unbroken == bytes(data / "md_resumed.bw4"));
 }
 
 } // namespace
