@@ -530,7 +530,9 @@ bool MATCHDAY_MANAGER::are_watchers_clear() const
 {
     for (int32_t i = 0; i < viewed_fixtures.get_count(); ++i) {
         const VIEWED_FIXTURE *viewed = viewed_fixtures.get(i);
-        if (viewed->finished)
+        // A fixture whose live session never opened holds no one: result processing
+        // plays it.
+        if (viewed->finished || !viewed->session_started)
             continue;
         for (int32_t w = 0; w < viewed->watchers.get_count(); ++w) {
             const HUMAN_NON_PLAYER *human = find_human(viewed->watchers.get(w)->manager_id);

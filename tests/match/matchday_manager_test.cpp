@@ -558,10 +558,15 @@ TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixtureIsPlayedOnceA
     EXPECT_EQ(matchday->get_comp_fixtures_form(), 16745);
 
     // Taken from the batch, the watched fixture is an unplayed result standing for the
-    // live match; without a session, result processing plays it, once.
+    // live match. No session opens for it: the sessions are asked for once, the day goes
+    // on, and result processing plays the fixture, once.
     RECORDING_MEDIA media;
     const int32_t played = matchday->get_played_count();
-    matchday->finish_batch();
+    for (int32_t call = 0; call < 100 && matchday->is_batch_open(); ++call) {
+        game.set_running(true);
+        matchday->process();
+    }
+    EXPECT_FALSE(matchday->is_batch_open());
     EXPECT_EQ(matchday->get_played_count(), played + 1);
     EXPECT_EQ(media.seen.size(), 1u);
     EXPECT_EQ(matchday->get_comp_fixtures_form(), 16747);
