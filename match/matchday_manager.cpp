@@ -15,6 +15,7 @@
 #include "database/persons/human_non_player.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
+#include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
 #include "game/client_window.h"
@@ -752,7 +753,7 @@ RESULT *MATCHDAY_MANAGER::finish_match(MATCH *played)
     // are built.
     COMP_MANAGER *manager = get_comp_manager();
     if (MATCH_STATS_MANAGER *store = manager ? manager->get_match_stats_manager() : nullptr)
-        store->store_match_stats(*match, *match->stats, match->is_quick_simulation() ? nullptr : match.get());
+        store->store_match_stats(*match, *match->stats, nullptr);
     auto *result = new RESULT(match->stats->result);
     result->stats_key = match->stats->get_match_number();
     results.add(result);
@@ -762,9 +763,19 @@ RESULT *MATCHDAY_MANAGER::finish_match(MATCH *played)
 
 void MATCHDAY_MANAGER::write_match_file(MATCH &match, bool snapshot_only) const
 {
-    // The match's packed file is kept by the statistics store when the match is stored;
-    // the snapshot of its start is the engine's.
-    (void)snapshot_only;
+    // The match at kick-off, "<home id><away id>-<home kind><away kind>" in the temporary
+    // folder: the statistics store files it under the match's number once it is played.
+    // A later match of the same two sides and kinds overwrites it.
+    FILE_NAME name;
+    if (!snapshot_only && match.stats && MATCH_STATS_MANAGER::get_snapshot_name(*match.stats, name)) {
+        FILE_STREAM file;
+        if (file.open(FOLDER(FOLDER::temporary_folder), name, FILE_TYPE(".pkm"), FILE_STREAM::write_binary,
+                      MATCH::file_version, 0)) {
+            const bool packed = match.pack(file);
+            if (!file.close() || !packed)
+                report_error(true, "MATCHDAY_MANAGER::write_match_file() - The match file could not be written", 0);
+        }
+    }
     match.write_snapshot();
 }
 
