@@ -18,6 +18,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/person_data.h"
 #include "game/game.h"
 #include "managers/human_non_players.h"
 #include "managers/media_manager.h"
@@ -515,6 +516,57 @@ TEST_F(MatchDay, MatchEffectsMoveReputationsAndHappiness)
         EXPECT_EQ(contract->happiness, std::max(-100, happiness - 3));
         contract->happiness = happiness;
     }
+}
+
+TEST_F(MatchDay, APlayersHappinessTakesHisNewStandingByBands)
+{
+    // A player of the world with personal data, under a contract with a club for the test.
+    ACTUAL_PLAYER *player = nullptr;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count() && !player; ++i) {
+        ACTUAL_PLAYER *candidate = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (candidate && !candidate->get_main_contract() && candidate->get_person_data())
+            player = candidate;
+    }
+    ASSERT_NE(player, nullptr);
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(sides[0]->get_owner());
+    player->add_contract(contract);
+    ASSERT_EQ(player->get_main_contract(), contract);
+    PERSON_DATA *data = player->get_person_data();
+    const int16_t reputation = player->get_home_reputation();
+    const uint8_t extra = data->get_extra();
+    // What he expects of himself: twice his personal value, 200 here.
+    data->set_extra(100);
+    const struct {
+        int16_t current;
+        int16_t next;
+        int8_t before;
+        int8_t after;
+    } cases[] = {
+        {500, 400, 0, 1},     // a fall to above 225
+        {500, 200, 0, 3},     // a fall to 225 or below
+        {100, 300, 0, -3},    // a rise to above 175
+        {100, 150, 0, -1},    // a rise to above 125
+        {50, 120, 0, 0},      // a rise to 125 or below
+        {500, 500, 0, 0},     // no change
+        {500, 400, 100, 100}, // kept at 100
+        {100, 300, -99, -100},
+    };
+    MATCH_STATS stats;
+    stats.result.home_team = sides[0];
+    stats.sides[0].players[0].person = player->get_index();
+    for (const auto &c : cases) {
+        player->set_home_reputation(c.current);
+        contract->happiness = c.before;
+        stats.sides[0].players[0].new_reputations[0] = c.next;
+        matchday->apply_match_effects(stats);
+        EXPECT_EQ(contract->happiness, c.after) << c.current << " to " << c.next;
+        EXPECT_EQ(player->get_home_reputation(), c.next);
+    }
+    data->set_extra(extra);
+    player->remove_contract(contract);
+    player->set_home_reputation(reputation);
 }
 
 TEST_F(MatchDay, ALoadedGameWithAnOpenBatchHandsEachFixtureOnOnce)
