@@ -63,9 +63,9 @@ bench: build-release
 	tools/headless/bench.sh build/release $(BENCH_RUNS)
 
 # Three seasons of western Europe in the release build, saved and checked at every
-# checkpoint; ends non-zero on any failure. RULE names how the stand-in for the match day
-# settles the fixtures (reputation; quick plays each through the quick simulation).
-RULE ?= reputation
+# checkpoint; ends non-zero on any failure. The game's own match day plays the fixtures;
+# RULE names a stand-in instead (reputation; quick plays each through the quick simulation).
+RULE ?= matchday
 season: build-release
 	tools/headless/season.sh build/release 2005 $(RULE)
 

@@ -514,3 +514,14 @@ COMP_STATS *ACTUAL_COMP::setup_comp_stats()
         stats = new COMP_STATS(this);
     return stats;
 }
+
+uint8_t ACTUAL_COMP::get_scores_category() const
+{
+    const RULE_GROUP *group = get_rule_group();
+    if (!group)
+        return type_code == comp_types::under_21_and_friendly || type_code == comp_types::friendly_tournament ? 3 : 0;
+    if (group->get_kind() == rule_group_kinds::nation)
+        return !get_nation() || (type_code != comp_types::top_league && type_code != comp_types::lower_league) ? 1
+                                                                                                               : 0;
+    return group->get_kind() >= rule_group_kinds::worldwide_club ? 2 : 0;
+}

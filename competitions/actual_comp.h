@@ -141,6 +141,12 @@ public:
     virtual bool save(const FOLDER &folder) const;
     virtual RULE_GROUP *get_rule_group() const { return rule_group; }
     virtual ACTUAL_COMP *get_parent() const { return nullptr; }
+    // Which latest-scores list shows the competition: 1 a nation's competition that is not
+    // a league, 2 a club international one, 3 a friendly or under-21 match without a rule
+    // group, else 0.
+    uint8_t get_scores_category() const;
+    // Played in regional groups: a child of a competition that shares its teams out.
+    bool is_regional() const { return get_parent() != nullptr; }
     virtual int16_t count_unlisted_entrants(uint8_t &list_empty) const;
     virtual uint8_t get_squad_limit() const;
     virtual COMP_STATS *get_comp_stats_for(TEAM *team) const { return stats; }

@@ -24,6 +24,7 @@
 #include "foundation/folder.h"
 #include "game/game.h"
 #include "managers/awards/history_file_desc.h"
+#include "match/match_stats.h"
 
 namespace {
 
@@ -143,6 +144,11 @@ void COMP_MANAGER::process_result(RESULT &result)
     const RULE_GROUP *group = result.competition ? result.competition->get_rule_group() : nullptr;
     if (CONTINENTAL_CUP_SEEDING *seeding = group ? group->get_continental_seeding() : nullptr)
         seeding->record_result(result);
+}
+
+void COMP_MANAGER::process_match(MATCH_STATS &stats)
+{
+    process_result(stats.result);
 }
 
 void COMP_MANAGER::link_proxy_stages()

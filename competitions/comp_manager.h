@@ -26,6 +26,7 @@ class FILE_LLIST_OFFSETS;
 class FOLDER;
 class FRIENDLY_MANAGER;
 class HISTORY_FILE_DESC;
+class MATCH_STATS;
 class MATCH_STATS_MANAGER;
 class NATIONAL_TEAMS;
 class PLAYER_STATS_MANAGER;
@@ -51,6 +52,9 @@ public:
     void setup_new_game();
     void process_clock_tick();
     void process_result(RESULT &result);
+    // The competition side of a played match: its result booked as process_result books
+    // it.
+    void process_match(MATCH_STATS &stats);
     // Every proxy stage of an active competition is made known to the real stage it
     // stands for.
     void link_proxy_stages();

@@ -174,6 +174,9 @@ public:
     // 1 home, 2 away, 3 neutral, as the team saw the match.
     uint8_t get_venue_code(const TEAM_BASE *team) const;
     void get_short_fixture(const TEAM_BASE *team, SHORT_FIXTURE &short_fixture) const;
+    // The statistics stored under the match number; false when none are stored or the
+    // stored ones are of another date or kick-off.
+    bool load_match_stats(MATCH_STATS &stats) const;
 
     int32_t stats_key = -1;
     SIDE_RESULT home;

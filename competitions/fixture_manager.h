@@ -96,6 +96,12 @@ public:
     FIXTURE_LIST *collect_fixtures(const QV_DATE &from, const QV_DATE &to, bool by_kick_off, const ACTUAL_COMP *comp,
                                    const TEAM_BASE *team, bool unplayed_only, int32_t stage_index,
                                    int32_t group_index);
+    // Copies of every unplayed fixture of every competition and team whose kick-off lies
+    // from `from` through `to`, date and slot, both ends included; none when none does.
+    FIXTURE_LIST *get_unplayed_fixtures(const QV_DATE &from, const QV_DATE &to)
+    {
+        return collect_fixtures(from, to, true, nullptr, nullptr, true, -1, -1);
+    }
     FIXTURE_LIST *create_next_fixtures_list(QV_SHORT_DATE &date, int32_t year_span, const ACTUAL_COMP *comp,
                                             const TEAM_BASE *team, bool forwards, bool played, int32_t maximum);
     FIXTURE_LIST *get_team_fixtures(const TEAM_BASE *team, uint16_t season_year, QV_DATE &from, QV_DATE &to);

@@ -533,3 +533,12 @@ std::unique_ptr<MATCH_STATS> read_result_match_stats(const RESULT &result)
     const MATCH_STATS *found = store->find_match_stats(result.stats_key);
     return found ? std::make_unique<MATCH_STATS>(*found) : nullptr;
 }
+
+bool RESULT::load_match_stats(MATCH_STATS &stats) const
+{
+    const std::unique_ptr<MATCH_STATS> stored = read_result_match_stats(*this);
+    if (!stored || stored->result.date.get_value() != date.get_value())
+        return false;
+    stats = *stored;
+    return true;
+}

@@ -264,16 +264,16 @@ int32_t GAME::get_continue_code(const CLIENT_WINDOW *window) const
     const MATCHDAY_MANAGER *matchday = get_matchday_manager();
     if (matchday && matchday->holds_human(human))
         return continue_code_none;
-    MATCH_PARTICIPATION participation;
-    const MATCHDAY_MATCH *match = matchday ? matchday->find_human_match(human, participation) : nullptr;
-    if (!match) {
+    VIEWED_FIXTURE_HUMAN *watcher = nullptr;
+    const VIEWED_FIXTURE *match = matchday ? matchday->get_viewed_fixture(human, &watcher) : nullptr;
+    if (!match || !watcher) {
         const MATCH_SERVER *server = get_match_server();
         return server && server->is_serving_match() && paused ? continue_code_watching_match
                                                               : continue_code_none;
     }
-    if (match->has_started())
-        return match->has_ended() ? continue_code_none : continue_code_match_playing;
-    return participation.kind == 1 ? continue_code_prepare_match : continue_code_none;
+    if (match->session_started)
+        return match->finished ? continue_code_none : continue_code_match_playing;
+    return watcher->interest == interest_kinds::manages_side ? continue_code_prepare_match : continue_code_none;
 }
 
 void GAME::send_continue_state(CLIENT_WINDOW *window)

@@ -211,6 +211,27 @@ public:
     void run_to_date(const QV_DATE *date);
     // Something needs a human's attention: the clock stops after the slot under way.
     void stop_at_next_slot();
+    // The match day (see game/match_day_hold.cpp).
+    // A batch of fixtures opens: the clock waits for it; with interests the humans must
+    // continue again first.
+    void begin_match_day(bool has_interests);
+    // The batch is done. With a window end (while a game is in progress) the clock runs on
+    // to it without collecting fixtures meanwhile; without one the humans concerned must
+    // continue again, or every window is brought up to date.
+    void end_match_day(const QV_DATE *window_end);
+    bool is_holding_for_match_day() const { return match_day_hold != 0; }
+    bool is_finishing_match_window() const { return finishing_match_window != 0; }
+    // A human withdrew his continue while game time ran, and the ready flags have not
+    // been reset since.
+    bool was_interrupted() const { return stop_request != 0; }
+    // A save never holds an open batch: its fixtures are played and handed on first, so
+    // that a loaded game neither plays nor counts any of them twice.
+    void settle_match_day_before_save();
+    // A loaded game collects the fixtures of its slot again.
+    void resume_match_day_after_load();
+    void clear_match_day_hold();
+    // Every window its match-day state (-987).
+    void send_match_states() { send_continue_state_to_all(); }
     // Re-chooses the current human of every window.
     void refresh_all_windows();
     void send_client_state_to_all(uint8_t flag);
@@ -415,6 +436,11 @@ private:
     uint8_t countdown = 0;
     uint8_t auto_setup = 1;
     uint8_t stop_request = 0;
+    // The match day holds the clock while its batch is open.
+    uint8_t match_day_hold = 0;
+    // The clock runs on to the match window's end; no fixtures are collected meanwhile.
+    uint8_t finishing_match_window = 0;
+    QV_DATE match_window_end;
     uint8_t run_to_date_flag = 0;
     uint8_t enable_transfers = 1;
     uint8_t enable_extended_stats = 0;

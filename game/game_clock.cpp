@@ -27,7 +27,7 @@ bool is_six_hour_mark(const QV_DATE &date)
 bool has_matches_pending()
 {
     const MATCHDAY_MANAGER *matchday = get_matchday_manager();
-    return matchday && matchday->get_pending_count() > 0;
+    return matchday && matchday->is_batch_open();
 }
 
 QV_DATE one_slot_on(const QV_DATE &date)
@@ -77,7 +77,7 @@ int32_t GAME::tick()
         return tick_results::go_on;
     pacing_counter = 0;
 
-    if (paused)
+    if (paused || match_day_hold)
         return tick_results::go_on;
     // A window has not yet confirmed the last 6-hour mark.
     if (!running_through_dates && acknowledged_windows < windows.get_count())
@@ -106,6 +106,9 @@ void GAME::advance_clock()
         QVOS_MSG event;
         event.write_short(static_cast<int16_t>(now.get_time_code()));
         broadcast_event(process_events::clock_tick, &event);
+        // The slot that reaches the match window's end was played with the window's batch.
+        if (finishing_match_window && now.get_value() >= match_window_end.get_value())
+            finishing_match_window = 0;
 
         if (now.get_value() == target.get_value()) {
             if (run_to_date_flag) {
@@ -122,7 +125,7 @@ void GAME::advance_clock()
             today.get_value() == next_autosave_date.get_value())
             save_game(nullptr, nullptr, true, false);
 
-        if (is_six_hour_mark(database->get_current_date()) || paused || !running) {
+        if (is_six_hour_mark(database->get_current_date()) || paused || !running || match_day_hold) {
             send_game_state();
             return;
         }

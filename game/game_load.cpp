@@ -320,8 +320,7 @@ bool GAME::run_load()
     time_mark = seconds_now();
     last_save_date = get_current_date();
     autosave = 0;
-    // The match day has no day of its own to reset yet; the pause it would end with is
-    // left out too, as nothing would lift it.
+    resume_match_day_after_load();
     scratch.empty_tree();
     KERNEL *kernel = find_kernel();
     if (kernel)
@@ -357,6 +356,7 @@ bool GAME::fail_load()
 bool GAME::close_game()
 {
     seeded_draws = 0;
+    clear_match_day_hold();
     for (const uint8_t id : closed_processes)
         if (PROCESS *process = PROCESS_TABLE::find_process(id))
             process->clear();

@@ -11,6 +11,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
+#include "match/matchday_manager.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 
@@ -26,4 +27,5 @@ struct GAME_PROCESSES
     VIRTUAL_MANAGER virtual_manager;
     INJURY_MANAGER injury_manager;
     REGENERATION_MANAGER regeneration_manager;
+    MATCHDAY_MANAGER matchday_manager;
 };

@@ -187,6 +187,7 @@ bool GAME::save_game(const FOLDER *folder, const FILE_NAME *name, bool start, bo
 {
     deferred_command = deferred_commands::none;
     if (start) {
+        settle_match_day_before_save();
         quick_start_save = quick_start ? 1 : 0;
         save_step = 0;
         autosave = 1;

@@ -94,23 +94,23 @@ void GAME::update_continue_state(HUMAN_NON_PLAYER *human, bool strict)
 
     bool match_found = false;
     if (human->is_active()) {
-        MATCH_PARTICIPATION participation;
-        const MATCHDAY_MATCH *match = matchday ? matchday->find_human_match(human, participation) : nullptr;
-        if (match) {
+        VIEWED_FIXTURE_HUMAN *watcher = nullptr;
+        const VIEWED_FIXTURE *match = matchday ? matchday->get_viewed_fixture(human, &watcher) : nullptr;
+        if (match && watcher) {
             match_found = true;
-            if (match->has_started() && !match->has_ended()) {
+            if (match->session_started && !match->finished) {
                 human->continue_state =
-                    participation.kind == match_followed ? state_playing_followed_match : state_playing_match;
+                    watcher->interest == match_followed ? state_playing_followed_match : state_playing_match;
                 human->continue_argument = 0;
                 return;
             }
-            if (participation.kind == match_to_prepare && !match->has_started()) {
+            if (watcher->interest == match_to_prepare && !match->session_started) {
                 // His team selection is held with the human managers' edit sessions;
                 // until they exist every match he must prepare waits for one.
                 (void)strict;
                 human->continue_state = state_prepare_match;
                 human->continue_argument = 0;
-                human->continue_team = participation.team;
+                human->continue_team = watcher->team;
                 return;
             }
         } else {
@@ -151,8 +151,7 @@ void GAME::remove_human(HUMAN_NON_PLAYER *human)
         set_window_ready(window, window->are_all_humans_ready() ? 1 : 0);
         send_client_state(window, 0);
     }
-    if (MATCHDAY_MANAGER *matchday = get_matchday_manager())
-        matchday->release_human(human);
+    // His watcher entries name a manager no longer in play, and no longer hold the day.
     if (HUMAN_NON_PLAYERS *registry = get_human_registry())
         registry->remove_human(human);
     // Counted again rather than taken down by one: a human who leaves from holiday or
@@ -187,7 +186,7 @@ void GAME::attach_human(HUMAN_NON_PLAYER *human, const SELECT_SCREEN_INFO &key, 
     set_manager_ready(key, 0, human, 0, 0, known ? returning_known : returning_unknown, password);
 
     if (MATCHDAY_MANAGER *matchday = get_matchday_manager())
-        matchday->human_back(human);
+        matchday->attach_human(human);
     update_continue_state(human, false);
     if (human->continue_state != state_none)
         send_client_state(window, 0);
@@ -264,7 +263,7 @@ void GAME::set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUM
         if (changed)
             ++active_humans;
         if (matchday)
-            matchday->human_back(human);
+            matchday->attach_human(human);
     } else {
         if (changed)
             --active_humans;
@@ -273,7 +272,7 @@ void GAME::set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUM
         if (options >= 0)
             human->set_away_options(options, date);
         if (matchday)
-            matchday->human_away(human);
+            matchday->detach_human(human);
     }
 
     const bool came_back = going == 0;

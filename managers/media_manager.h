@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class MATCH_STATS;
 class PERSON;
 class SHORT_FIXTURE;
 class TEAM;
@@ -33,6 +34,10 @@ public:
     // the story itself with the fixture that made it. No story is written yet.
     virtual bool wants_run_story(TEAM *team, uint8_t kind, int32_t length) { return false; }
     virtual void add_run_story(TEAM *team, uint8_t kind, int32_t length, const SHORT_FIXTURE &fixture) {}
+
+    // A played match of the day, eighth of the match day's receivers: the match summary
+    // and report stories. No story is written yet.
+    virtual void process_match(MATCH_STATS &stats) {}
 
     // A story marker on the person about the team: the entry (kind, sub-kind, value). The
     // person's first complaint story also leaves the memory that keeps the press on it.

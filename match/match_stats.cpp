@@ -350,6 +350,7 @@ void MATCH_TEAM_STATS::copy_fields(const MATCH_TEAM_STATS &other)
     for (int32_t i = 0; i < 3; ++i)
         manager_reputations[i] = other.manager_reputations[i];
     team_rating = other.team_rating;
+    new_team_reputation = other.new_team_reputation;
     for (int32_t i = 0; i < player_count; ++i)
         players[i] = other.players[i];
 }

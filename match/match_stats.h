@@ -122,6 +122,11 @@ public:
     uint8_t interceptions = 0;
     // Set by the display-name pass; never streamed.
     uint8_t display_name_form = 0;
+    // What the match day applies after the match (never streamed): a substitute counts
+    // only when named, and his reputations after the match in the order second, third,
+    // first (0 leaves one as it was).
+    uint8_t named = 0;
+    int16_t new_reputations[3] = {};
 };
 
 class MATCH_TEAM_STATS : public DATA_STREAM_CLIENT
@@ -190,6 +195,9 @@ public:
     int32_t manager = -1;
     int16_t manager_reputations[3] = {};
     int16_t team_rating = 0;
+    // The team's reputation after the match, 0 for unchanged; applied by the match day
+    // and never streamed.
+    int16_t new_team_reputation = 0;
     MATCH_PLAYER_STATS players[player_count];
 
 private:

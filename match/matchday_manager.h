@@ -1,69 +1,227 @@
-// Process 14, the match day: plays the current day's fixtures one at a time across idle
-// calls and holds the clock while they are due. The game asks it whether matches are
-// pending and which of today's matches a human manager takes part in.
+// Process 14, the match day: at every clock tick it collects the fixtures that kick off,
+// holds the game clock while the batch is open, plays the fixtures one at a time from its
+// idle step (quick or in full), decides which human managers watch which fixture live,
+// and when the batch is exhausted hands every result to the other managers in one fixed
+// order. It keeps no file of its own: every list is rebuilt from the calendar on each
+// clock tick and after a game is loaded.
 #pragma once
 
 #include "foundation/array.h"
+#include "foundation/del_array.h"
+#include "foundation/qv_date.h"
+#include "foundation/random.h"
 #include "kernel/process.h"
 
 #include <cstdint>
 
+class ACTUAL_COMP;
+class FIXTURE;
+class FIXTURE_ID;
 class HUMAN_NON_PLAYER;
+class MATCH;
+class MATCH_STATS;
+class MATCH_TEAM_STATS;
+class MESSAGE;
+class RESULT;
 class TEAM_BASE;
+struct SELECT_SCREEN_INFO;
 
-// One of today's matches, as far as the game asks about it.
-class MATCHDAY_MATCH
+// How a human manager stands to a fixture or competition of the day.
+namespace interest_kinds {
+constexpr uint8_t none = 0;
+constexpr uint8_t manages_side = 1;
+constexpr uint8_t follows_fixture = 2;
+constexpr uint8_t other_human_plays = 3;
+constexpr uint8_t comp_of_interest = 4;
+} // namespace interest_kinds
+
+// A competition of the day that concerns a human manager.
+class HUMAN_IMPORTANT_COMP
 {
 public:
-    bool has_started() const { return started != 0; }
-    bool has_ended() const { return ended != 0; }
-
-    uint8_t started = 0;
-    uint8_t ended = 0;
+    int32_t manager_id = -1;
+    ACTUAL_COMP *comp = nullptr;
+    // 1 once he has asked for this competition's fixtures.
+    uint8_t seen = 0;
+    uint8_t interest = interest_kinds::none;
 };
 
-// How a human manager takes part in a match: kind 1 a match he must prepare, kind 2 one
-// he follows; the team is the one whose match it is.
-struct MATCH_PARTICIPATION
+// Manager id ascending; for one manager, when both entries have a competition, its
+// reputation descending and then its unique id ascending. An entry without a competition
+// equals every entry of its manager, so it finds any of them.
+int compare_interests(const HUMAN_IMPORTANT_COMP &a, const HUMAN_IMPORTANT_COMP &b);
+
+// A human manager watching a fixture: kind 1 for a side he runs (the team), 2 for a
+// fixture he follows (no team).
+class VIEWED_FIXTURE_HUMAN
 {
-    uint8_t kind = 0;
+public:
+    int32_t manager_id = -1;
+    uint8_t interest = interest_kinds::none;
     TEAM_BASE *team = nullptr;
+};
+
+// A fixture of the batch that human managers watch live.
+class VIEWED_FIXTURE
+{
+public:
+    // The copy in the day's fixtures.
+    FIXTURE *fixture = nullptr;
+    DEL_STEP_ARRAY<VIEWED_FIXTURE_HUMAN *, int16_t, 1> watchers;
+    uint8_t session_started = 0;
+    int32_t reserved = 0;
+    // The live match's final state has been stored.
+    uint8_t finished = 0;
+    // The match built for the live session; its session owns it.
+    MATCH *match = nullptr;
+    RANDOM_SEED seed;
+
+    // His entry of that kind, or none.
+    VIEWED_FIXTURE_HUMAN *find_watcher(int32_t manager_id, uint8_t kind) const;
 };
 
 class MATCHDAY_MANAGER : public PROCESS
 {
 public:
+    // Where the two numbers of every played match come from: the program reads the host's
+    // millisecond tick count twice; the headless driver derives them from saved facts, so
+    // that a loaded game replays the same matches. The fixture is none for the shared
+    // seed of the live sessions.
+    using SEED_SOURCE = RANDOM_SEED (*)(const FIXTURE *fixture);
+
+    // Pacing of the idle step: one fixture every this many calls while game time runs,
+    // and while it is stopped; a held match runs this many ticks a step.
+    static constexpr int32_t running_pace = 10;
+    static constexpr int32_t stopped_pace = 200;
+    static constexpr int32_t held_match_ticks = 50;
+    // The window a human's kick-off opens for the fixtures that follow it.
+    static constexpr int32_t match_window_minutes = 105;
+
     MATCHDAY_MANAGER();
-    ~MATCHDAY_MANAGER() override = default;
+    ~MATCHDAY_MANAGER() override;
 
     void clear() override;
-    int32_t tick() override { return tick_results::go_on; }
+    // The idle step: always goes on.
+    int32_t tick() override;
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
+    void receive_message(MESSAGE &message, uint8_t source, int16_t connection) override;
+    bool has_work() const override;
 
-    // Above 0 while matches of the day remain to be played.
-    int16_t get_pending_count() const { return pending_count; }
-    void set_pending_count(int16_t count) { pending_count = count; }
+    // A clock tick or a loaded game: the fixtures that kick off now become the batch.
+    // False when none kicks off (no batch is open).
+    bool prepare_match_day();
+    // The idle step's work; always 0.
+    int32_t process();
+    // While a batch is open and game time stands, the manager's fixtures of the batch are
+    // entered for him to watch.
+    virtual void attach_human(HUMAN_NON_PLAYER *human);
+    // The manager goes on holiday: his entries in his watched fixture go.
+    virtual void detach_human(HUMAN_NON_PLAYER *human);
+    // The fixture the manager watches, an entry of kind 1 before the first of kind 2; his
+    // watcher entry through watcher. None when he watches none.
+    VIEWED_FIXTURE *get_viewed_fixture(const HUMAN_NON_PLAYER *human, VIEWED_FIXTURE_HUMAN **watcher) const;
+    bool get_viewed_fixture_id(const HUMAN_NON_PLAYER *human, FIXTURE_ID &id) const;
+    bool has_unseen_interest(const HUMAN_NON_PLAYER *human) const;
+    ACTUAL_COMP *get_first_comp_of_interest() const;
+    void set_live_match_watched(bool flag) { live_match_watched = flag ? 1 : 0; }
+    // The live match of a watched fixture, for a new session; none when no viewed fixture
+    // has that home side.
+    MATCH *create_live_match(const FIXTURE_ID &id);
 
-    // The humans the match day holds (watching or preparing a match under way).
-    bool holds_human(const HUMAN_NON_PLAYER *human) const;
-    void hold_human(HUMAN_NON_PLAYER *human);
-    void release_human(HUMAN_NON_PLAYER *human);
+    // A batch is open: matches of the day are pending and the clock is held.
+    virtual bool is_batch_open() const { return day_fixtures != nullptr; }
+    // He watches an unfinished viewed fixture whose session has started.
+    virtual bool holds_human(const HUMAN_NON_PLAYER *human) const;
+    bool are_results_processed() const { return results_processed != 0; }
+    // The fixtures this match day has played since it was made.
+    int32_t get_played_count() const { return played_count; }
 
-    // The human is back (from holiday, at a window, or a client reported one of today's
-    // fixtures): while the clock stands, today's fixtures of his teams are registered
-    // for him.
-    virtual void human_back(HUMAN_NON_PLAYER *human);
-    // The human goes on holiday: his entry in the first of today's matches he must
-    // prepare, else the first he follows, is dropped.
-    virtual void human_away(HUMAN_NON_PLAYER *human);
+    // Quick simulation (true) or the full match engine for the fixture.
+    static bool use_quick_simulation(const FIXTURE &fixture);
+    // The interest of the manager in the fixture, and the side he runs in it.
+    static uint8_t get_human_interest(const FIXTURE &fixture, const HUMAN_NON_PLAYER &human, TEAM_BASE *&team);
+    static bool is_comp_of_interest(const ACTUAL_COMP &comp, const HUMAN_NON_PLAYER &human);
+    static void set_seed_source(SEED_SOURCE source);
+    static RANDOM_SEED draw_seed(const FIXTURE *fixture);
+    // The idle counter shared by both pacing modes; tests start it again from 0.
+    static void reset_idle_counter();
 
-    // Today's match the human takes part in, a match he must prepare first; null when
-    // he has none today.
-    const MATCHDAY_MATCH *find_human_match(const HUMAN_NON_PLAYER *human,
-                                           MATCH_PARTICIPATION &participation) const;
+    // Hands every result of the batch on in order (see matchday_results.cpp).
+    void process_results();
+    // A save never holds an open batch: the pending fixtures are played at once, the
+    // results handed on and the clock released.
+    void finish_batch();
+    // The match day's own share of a result: reputations and players' happiness.
+    void apply_match_effects(MATCH_STATS &stats);
+
+    // Plays the fixture: a new result appended to the results, or none (already played,
+    // watched, held or not set up).
+    RESULT *play_fixture(const FIXTURE &fixture, bool from_batch, bool held);
+
+    // Request 2's form flags: score known once the results are processed.
+    int32_t get_comp_fixtures_form() const;
+    // The fixtures request 2 sends for the competition, from the results once they are
+    // processed, else from the batch; their count.
+    int32_t select_comp_fixtures(const ACTUAL_COMP &comp, ARRAY<const FIXTURE *, int16_t> &selected) const;
+    // Every interest entry of the competition held by a manager playing on the client.
+    void mark_comp_seen(const ACTUAL_COMP &comp, int16_t client_id);
+
+    // Read by the match server and the tests.
+    const DEL_STEP_ARRAY<FIXTURE *, int16_t, 100> *get_day_fixtures() const { return day_fixtures; }
+    const DEL_STEP_ARRAY<RESULT *, int16_t, 50> &get_results() const { return results; }
+    const ARRAY<ACTUAL_COMP *, int16_t> &get_day_comps() const { return day_comps; }
+    const DEL_STEP_ARRAY<HUMAN_IMPORTANT_COMP *, int16_t, 20> &get_interests() const { return interests; }
+    const DEL_STEP_ARRAY<VIEWED_FIXTURE *, int16_t, 10> &get_viewed_fixtures() const { return viewed_fixtures; }
+    const QV_DATE &get_window_end() const { return window_end; }
+    const QV_DATE &get_latest_kick_off() const { return latest_kick_off; }
+    int16_t get_next_fixture() const { return next_fixture; }
+    uint8_t get_background_play() const { return background_play; }
+
+protected:
+    // The stand-in of the headless tests hands its settled results to result processing
+    // through these.
+    void add_result(RESULT *result) { results.add(result); }
+    void add_day_comp(ACTUAL_COMP *comp);
+    // Empties the day's lists for a slot the stand-in settles.
+    void start_stand_in_day();
 
 private:
-    int16_t pending_count = 0;
-    ARRAY<HUMAN_NON_PLAYER *, int16_t> held_humans;
+    using FIXTURE_BATCH = DEL_STEP_ARRAY<FIXTURE *, int16_t, 100>;
+
+    FIXTURE_BATCH *collect_fixtures(const QV_DATE &from, const QV_DATE &to, FIXTURE_BATCH *target);
+    void insert_interest(int32_t manager_id, ACTUAL_COMP *comp, uint8_t interest);
+    void add_viewed_fixture(FIXTURE *fixture, HUMAN_NON_PLAYER &human, TEAM_BASE *team, uint8_t kind);
+    void order_fixtures();
+    VIEWED_FIXTURE *find_viewed(const FIXTURE &fixture) const;
+    VIEWED_FIXTURE *find_watched_by(int32_t manager_id, VIEWED_FIXTURE_HUMAN **watcher) const;
+    bool are_watchers_clear() const;
+    void start_live_matches();
+    void show_progress(const RESULT *result, int32_t step, int32_t count) const;
+    void write_match_file(MATCH &match, bool snapshot_only) const;
+    RESULT *finish_match(MATCH *match);
+    void process_running();
+    void process_stopped();
+    void empty_lists();
+    void send_day_comps(const SELECT_SCREEN_INFO &request);
+    void send_comp_to_show(MESSAGE &request, const SELECT_SCREEN_INFO &info);
+    void send_comp_fixtures(MESSAGE &request, const SELECT_SCREEN_INFO &info);
+    void send_reply(MESSAGE &reply, const SELECT_SCREEN_INFO &info);
+
+    FIXTURE_BATCH *day_fixtures = nullptr;
+    QV_DATE latest_kick_off;
+    QV_DATE window_end;
+    DEL_STEP_ARRAY<RESULT *, int16_t, 50> results;
+    STEP_ARRAY<ACTUAL_COMP *, int16_t, 20> day_comps;
+    int16_t next_fixture = 0;
+    DEL_STEP_ARRAY<HUMAN_IMPORTANT_COMP *, int16_t, 20> interests;
+    uint8_t results_processed = 1;
+    DEL_STEP_ARRAY<VIEWED_FIXTURE *, int16_t, 10> viewed_fixtures;
+    uint8_t background_play = 0;
+    uint8_t live_match_watched = 0;
+    // The live sessions of this batch were asked for (once per batch: a session that
+    // cannot be opened must not start them again on every idle call).
+    uint8_t live_matches_started = 0;
+    int32_t played_count = 0;
 };
 
 // The match day, or null while it does not exist.

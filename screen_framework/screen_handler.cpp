@@ -49,7 +49,7 @@ void follow_fixture(GAME &game, MESSAGE &message, const SELECT_SCREEN_INFO &requ
         return;
     const QV_SHORT_DATE today = database->get_current_date();
     if (fixture.get_date().get_value() == today.get_value())
-        matchday->human_back(human);
+        matchday->attach_human(human);
 }
 
 void handle_human_request(GAME &game, MESSAGE &message, const SELECT_SCREEN_INFO &request)

@@ -1072,6 +1072,28 @@ SEEDS human_requests_seeds()
     };
 }
 
+// ---- matchday_requests: a run of the match day's requests, each a selector byte (the
+// code 0-2; bit 4 from an unknown window), a length byte and the body: a competition
+// reference (16-bit index) for codes 1 and 2.
+
+SEEDS matchday_requests_seeds()
+{
+    const auto request = [](uint8_t selector, const BYTE_STREAM &body) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(body.bytes.size())) +
+               std::string(body.bytes.begin(), body.bytes.end());
+    };
+    BYTE_STREAM first;
+    first.write_short(0);
+    BYTE_STREAM none;
+    none.write_short(-1);
+    const BYTE_STREAM empty;
+    return {
+        request(0, empty) + request(1, first) + request(2, first),
+        request(1, none) + request(2, none) + request(0x10, empty) + request(0x12, first),
+        request(2, empty) + request(1, empty),
+    };
+}
+
 // ---- fixtures: a reader's choice byte, then a year file's body or a stream form.
 
 SEEDS fixtures_seeds()
@@ -2697,6 +2719,7 @@ int main(int argc, char **argv)
         // The Swedish cup's own team list is stored as the Welsh Cup's list is.
         {"swedish_cup_list", welsh_cup_losers_seeds},
         {"regeneration_manager", regeneration_manager_seeds},
+        {"matchday_requests", matchday_requests_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

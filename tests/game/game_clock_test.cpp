@@ -238,12 +238,15 @@ TEST_F(GameClock, RunningToADateIgnoresResetsAndCarriesOnAtTheTarget)
 
 TEST_F(GameClock, MatchesPendingAtTheTargetHoldTheClock)
 {
-    MATCHDAY_MANAGER matchday;
+    // A match day whose batch stays open.
+    struct OPEN_MATCHDAY : MATCHDAY_MANAGER
+    {
+        bool is_batch_open() const override { return true; }
+    } matchday;
     start_running(date_at(1, 6, 2003, 1));
     GAME_TEST_ACCESS::set_in_progress(game);
     const QV_DATE target = date_at(1, 6, 2003, 3);
     game.run_to_date(&target);
-    matchday.set_pending_count(2);
     acknowledge_all();
     ASSERT_NE(ticks_until_clock_moves(), 0);
     EXPECT_EQ(now().get_slot(), 3);

@@ -29,10 +29,14 @@ namespace {
 class RECORDING_MATCHDAY : public MATCHDAY_MANAGER
 {
 public:
-    void human_back(HUMAN_NON_PLAYER *human) override { told.push_back({'b', human}); }
-    void human_away(HUMAN_NON_PLAYER *human) override { told.push_back({'a', human}); }
+    void attach_human(HUMAN_NON_PLAYER *human) override { told.push_back({'b', human}); }
+    void detach_human(HUMAN_NON_PLAYER *human) override { told.push_back({'a', human}); }
+    bool is_batch_open() const override { return batch_open; }
+    bool holds_human(const HUMAN_NON_PLAYER *human) const override { return human && human == held; }
 
     std::vector<std::pair<char, HUMAN_NON_PLAYER *>> told;
+    bool batch_open = false;
+    const HUMAN_NON_PLAYER *held = nullptr;
 };
 
 class SERVING_MATCH_SERVER : public MATCH_SERVER
@@ -182,9 +186,7 @@ TEST_F(HumanManagers, ContinueStateSaysWhatHoldsTheHuman)
         human->news_pending = c.news_pending;
         human->continue_state = 0;
         human->continue_argument = 7;
-        matchday.release_human(human);
-        if (c.held)
-            matchday.hold_human(human);
+        matchday.held = c.held ? human : nullptr;
         match_server.serving = c.serving;
         if (c.paused)
             game.pause();
@@ -450,7 +452,7 @@ TEST_F(HumanManagers, ComingBackFromHolidayStopsTheRunningClockOneSlotLater)
     // A run to a date, which a stop does not end, with matches waiting for the humans.
     const QV_DATE far = date_at(20, 6, 2003, 0);
     game.run_to_date(&far);
-    matchday.set_pending_count(1);
+    matchday.batch_open = true;
     const int16_t active = game.get_active_humans();
 
     game.set_manager_holiday(window_key(-1, 1), 0, away, 0, nullptr, 1, nullptr);

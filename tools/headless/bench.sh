@@ -4,9 +4,10 @@
 # are played) with the time the morale process takes a game day of it, saving and
 # loading; then a season of western Europe: the automatic set-up with the twelve
 # associations in the foreground (transfers and automatic saves off) and 365 days from
-# the game's start, every fixture settled by reputation, the set-up not counted; the same
-# season with every fixture played through the quick simulation, and the engine's time a
-# fixture in it. Each figure is the median of RUNS runs, with the median peak resident
+# the game's start, every fixture played by the game's own match day (the match engine
+# preference off, so each through the quick simulation), the set-up not counted; the same
+# season with the stand-in playing every fixture through the quick simulation, and the
+# engine's time a fixture in it. Each figure is the median of RUNS runs, with the median peak resident
 # memory after the step; a figure over its target says so, and so does a season settling
 # fewer fixtures a second than its target. The seasons run on one core.
 #
@@ -39,7 +40,7 @@ while [ "$i" -lt "$runs" ]; do
   # A season that fails part way still gives its figures up to the failure.
   # shellcheck disable=SC2086
   $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
-    -rule reputation -timings -settled >"$scratch/season.$i" 2>"$scratch/season_err.$i" || true
+    -rule matchday -timings -settled >"$scratch/season.$i" 2>"$scratch/season_err.$i" || true
   # shellcheck disable=SC2086
   $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
     -rule quick -timings -settled >"$scratch/quick.$i" 2>"$scratch/quick_err.$i" || true

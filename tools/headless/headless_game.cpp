@@ -1,6 +1,7 @@
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/fixture.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/rule_group.h"
@@ -16,6 +17,7 @@
 #include "game/game_processes.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
+#include "match/matchday_manager.h"
 #include "platform/control.h"
 #include "platform/host/host.h"
 #include "tools/headless/division_places.h"
@@ -99,6 +101,21 @@ HEADLESS_GAME::HEADLESS_GAME(const std::string &program_folder, uint32_t start_t
     processes = std::make_unique<GAME_PROCESSES>();
     if (rule)
         match_day = std::make_unique<STAND_IN_MATCH_DAY>(rule);
+    // The match day's matches are seeded from saved facts, so that a loaded game replays
+    // the matches the unbroken run played; its pacing starts afresh with every driver.
+    MATCHDAY_MANAGER::set_seed_source(seed_from_saved_facts);
+    MATCHDAY_MANAGER::reset_idle_counter();
+}
+
+RANDOM_SEED HEADLESS_GAME::seed_from_saved_facts(const FIXTURE *fixture)
+{
+    const GAME *game = ::get_game();
+    const uint32_t seed = game ? game->get_random_seed() : 0;
+    if (!fixture)
+        return RANDOM_SEED(seed % 270u, seed % 569u);
+    RESULT facts;
+    facts.init_from_fixture(*fixture);
+    return STAND_IN_MATCH_DAY::get_match_seed(facts, seed);
 }
 
 HEADLESS_GAME::~HEADLESS_GAME()
@@ -108,6 +125,8 @@ HEADLESS_GAME::~HEADLESS_GAME()
     close_single_instance_mutex();
     set_console_server(false);
     match_day.reset();
+    MATCHDAY_MANAGER::set_seed_source(nullptr);
+    MATCHDAY_MANAGER::reset_idle_counter();
     processes.reset();
     FOLDER::remove_run_folder();
     host::clear_manual_ticks();
@@ -151,7 +170,7 @@ GAME &HEADLESS_GAME::get_game() const
 
 int32_t HEADLESS_GAME::get_settled_count() const
 {
-    return match_day ? match_day->get_settled_count() : 0;
+    return match_day ? match_day->get_settled_count() : processes->matchday_manager.get_played_count();
 }
 
 SELECT_SCREEN_INFO HEADLESS_GAME::window_key() const
@@ -175,6 +194,8 @@ bool HEADLESS_GAME::start()
     geometry.design_height = 768;
     // A console server's kernel: no window, no discovery port, no listener.
     kernel = new KERNEL(application_name, 1, geometry, nullptr, GAME_DISCOVERY::no_discovery_port);
+    // No one watches a match live: the match day plays every fixture itself.
+    get_game().set_enable_match_screen(0);
     return true;
 }
 
@@ -356,12 +377,22 @@ bool HEADLESS_GAME::continue_days(int32_t days)
         game.add_window(key);
     const DATABASE *database = get_database();
     const QV_DATE target = first_mark_from(database->get_current_date().add_days(static_cast<int16_t>(days)));
-    const int64_t bound = (static_cast<int64_t>(days) + 1) * limits.passes_per_day;
+    const MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    const int32_t played_before = match_day || !matchday ? 0 : matchday->get_played_count();
+    const int64_t days_bound = (static_cast<int64_t>(days) + 1) * limits.passes_per_day;
 
     for (int64_t n = 0;; ++n) {
+        // Every fixture the match day plays is allowed its own passes.
+        const int64_t bound = days_bound + (match_day || !matchday ? 0
+                                                                   : static_cast<int64_t>(matchday->get_played_count() -
+                                                                                          played_before) *
+                                                                         limits.passes_per_fixture);
         const QV_DATE &now = database->get_current_date();
         const bool at_mark = now.get_time_code() % 600 == 0;
-        if (at_mark && now.get_value() >= target.get_value() && game.get_deferred_command() == deferred_commands::none) {
+        // An open batch of fixtures is played and handed on before the clock is stopped.
+        const bool batch_open = !match_day && matchday && matchday->is_batch_open();
+        if (at_mark && now.get_value() >= target.get_value() && game.get_deferred_command() == deferred_commands::none &&
+            !batch_open) {
             // A continue runs until something stops it: the driver stops it itself.
             if (game.is_running())
                 game.set_manager_ready(key, 0, nullptr, 0, 0, 0, nullptr);

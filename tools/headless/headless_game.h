@@ -18,7 +18,9 @@ class KERNEL;
 class DIVISION_WATCH;
 class SEASON_REPORT;
 class QV_SHORT_DATE;
+class FIXTURE;
 class GAME;
+class RANDOM_SEED;
 struct GAME_PROCESSES;
 struct SELECT_SCREEN_INFO;
 
@@ -53,6 +55,7 @@ public:
     {
         int64_t passes_per_command = 2000;
         int64_t passes_per_day = 2000;
+        int64_t passes_per_fixture = 200;
     };
 
     // Tick count the host layer starts at and how far each pass moves it.
@@ -60,8 +63,9 @@ public:
     static constexpr uint32_t ticks_per_pass = 10;
 
     // The program folder holds the data folder, the preferences and the single-copy lock;
-    // the world is the database folder found from it. The stand-in match day settles the
-    // fixtures by the rule (none: no fixture is settled).
+    // the world is the database folder found from it. With a rule the stand-in match day
+    // settles the fixtures by it (the tests that pin its outcomes); with none the game's
+    // own match day plays them.
     HEADLESS_GAME(const std::string &program_folder, uint32_t start_ticks = default_start_ticks,
                   RESULT_RULE rule = STAND_IN_MATCH_DAY::higher_id_wins);
     ~HEADLESS_GAME();
@@ -120,6 +124,8 @@ private:
     };
 
     static void capture_report(const char *caption, const char *body, void *context);
+    // The two numbers of a match from the game's random seed and the fixture's facts.
+    static RANDOM_SEED seed_from_saved_facts(const FIXTURE *fixture);
     void set_variable(const char *name, const std::string &value);
     bool fail(const std::string &text);
     // One pass of the system; the tick count moves on by its step.

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
-    "                [-ticks N] [-rule higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
+    "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-settled] [-divisions]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -help\n"
@@ -45,18 +45,22 @@ const char *const usage =
     "  -load      the file loaded (a bare name is looked for in the data folder)\n"
     "  -ticks     the tick count the run starts at: one world and one tick start give the same\n"
     "             saved game\n"
-    "  -rule      how the stand-in for the match day settles each fixture at its kick-off:\n"
-    "             higher_id (the side with the higher unique id wins 1-0, the default), draws\n"
+    "  -rule      matchday (the default): the game's own match day plays every fixture at its\n"
+    "             kick-off; any other rule puts a stand-in for the match day in its place, which\n"
+    "             settles each fixture at its kick-off and hands its results on as the match day\n"
+    "             does: higher_id (the side with the higher unique id wins 1-0), draws\n"
     "             (every match 0-0), reputation (goals drawn from the game's seed and the\n"
     "             fixture, the better-reputed side winning more often, level ties decided as\n"
     "             their match rules say), quick (each fixture played through the match\n"
     "             engine's quick simulation, seeded from the game's seed and the fixture) or none\n"
+    "             (no fixture is settled)\n"
     "  -report    writes a plain-text season report into the folder for each played association\n"
     "             when its season rolls over (\"ENG_2002-03.txt\") and one for the European club\n"
     "             competitions when they end (\"EUR_2002-03.txt\"), names in UTF-8\n"
     "  -describe  prints the date, the competitions and their tables at the end\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
-    "  -settled   prints the fixtures the stand-in settled in this run at the end, and with\n"
+    "  -settled   prints the fixtures the match day (or its stand-in) played in this run at the\n"
+    "             end, and with\n"
     "             -rule quick the fixtures the engine played, its seconds with the matches'\n"
     "             set-up and those of the simulation alone\n"
     "  -divisions checks every association's roll in the run against its divisions' places:\n"
@@ -87,7 +91,7 @@ struct OPTIONS
     std::string start;
     long days = -1;
     unsigned long ticks = HEADLESS_GAME::default_start_ticks;
-    std::string rule = "higher_id";
+    std::string rule = "matchday";
     std::string report;
     bool describe = false;
     bool timings = false;
@@ -293,7 +297,9 @@ int main(int argc, char **argv)
         return 0;
     }
     RESULT_RULE rule = nullptr;
-    if (options.rule == "higher_id") {
+    if (options.rule == "none") {
+        rule = STAND_IN_MATCH_DAY::settle_nothing;
+    } else if (options.rule == "higher_id") {
         rule = STAND_IN_MATCH_DAY::higher_id_wins;
     } else if (options.rule == "draws") {
         rule = STAND_IN_MATCH_DAY::goalless_draws;
@@ -301,7 +307,7 @@ int main(int argc, char **argv)
         rule = STAND_IN_MATCH_DAY::reputation_wins;
     } else if (options.rule == "quick") {
         rule = STAND_IN_MATCH_DAY::quick_simulation;
-    } else if (options.rule != "none") {
+    } else if (options.rule != "matchday") {
         std::fprintf(stderr, "headless: no result rule \"%s\"\n", options.rule.c_str());
         return 2;
     }

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Plays the twelve western European associations through three seasons without a screen
-# (transfers and auto save off, the fixtures settled by a result rule),
+# (transfers and auto save off, the fixtures played by the game's own match day, the match
+# engine preference off so each is quick-simulated, or settled by a stand-in's rule),
 # from the "world" preset at its default size to 1 August 2005, saving at every checkpoint
 # and checking each in a fresh run: a save loaded and saved again at once gives the same
 # bytes, and played on to the next checkpoint it saves what the run saved there, with the
@@ -9,14 +10,14 @@
 # run's lines and the reports' count by text; ends non-zero when any step or check failed,
 # leaving the run's folder behind for a look.
 #
-# The fixtures are settled by the reputation rule unless a rule is given: "quick" plays
-# each through the match engine's quick simulation.
+# The match day plays the fixtures unless a stand-in's rule is given: "reputation" settles
+# them by the reputation rule, "quick" plays each through the stand-in's quick simulation.
 #
 # Usage: season.sh <release build folder> [seed of the ten drawn days] [result rule]
 set -u
 build=$1
 seed=${2:-2005}
-rule=${3:-reputation}
+rule=${3:-matchday}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bw4_season_XXXXXX")
 keep=0
 cleanup() { [ "$keep" = 1 ] || rm -rf "$scratch"; }

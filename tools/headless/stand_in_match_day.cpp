@@ -407,6 +407,8 @@ void STAND_IN_MATCH_DAY::goalless_draws(RESULT &result)
     result.away.goals = 0;
 }
 
+void STAND_IN_MATCH_DAY::settle_nothing(RESULT &) {}
+
 void STAND_IN_MATCH_DAY::reputation_wins(RESULT &result)
 {
     score_by_reputation(result, current_game_seed());
@@ -524,14 +526,16 @@ void STAND_IN_MATCH_DAY::settle_current_slot()
 {
     COMP_MANAGER *manager = get_comp_manager();
     const DATABASE *database = get_database();
-    if (!manager || !database)
+    if (!manager || !database || rule == settle_nothing)
         return;
     const QV_DATE now = database->get_current_date();
     std::unique_ptr<FIXTURE_LIST> due(
         manager->collect_fixtures(now, now, true, nullptr, nullptr, true, -1, -1));
     if (!due)
         return;
-    ARRAY<ACTUAL_COMP *, int32_t> touched;
+    // The settled results go to the match day's own result processing, in the order the
+    // match day hands results on.
+    start_stand_in_day();
     for (int32_t i = 0; i < due->get_count(); ++i) {
         const FIXTURE *fixture = due->get(i);
         // A slot's list may reach past the slot on either side: only kick-offs now count.
@@ -563,20 +567,15 @@ void STAND_IN_MATCH_DAY::settle_current_slot()
             settle(result);
             store_match_stats(result, *manager, stats);
         }
-        manager->process_result(result);
-        // The club and nation records follow the competitions' own bookings, as the match
-        // day hands a played match on.
-        if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager()) {
-            stats.result = result;
-            records->process_match(stats);
+        if (result.stats_key < 0) {
+            // Statistics the store could not keep: the competitions book the result as
+            // it stands.
+            manager->process_result(result);
+        } else {
+            add_result(new RESULT(result));
         }
+        add_day_comp(result.competition);
         ++settled;
-        bool known = false;
-        for (int32_t t = 0; t < touched.get_count(); ++t)
-            known = known || touched.get(t) == result.competition;
-        if (result.competition && !known)
-            touched.add(result.competition);
     }
-    for (int32_t t = 0; t < touched.get_count(); ++t)
-        touched.get(t)->end_stages();
+    process_results();
 }

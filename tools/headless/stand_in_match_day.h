@@ -48,6 +48,8 @@ public:
     static void higher_id_wins(RESULT &result);
     // Every match ends 0-0.
     static void goalless_draws(RESULT &result);
+    // No fixture is settled: the clock runs through the days alone.
+    static void settle_nothing(RESULT &result);
     // Goals drawn for each side from the facts the game saves: the game's random seed, the
     // competition, stage and round, the kick-off, the two sides and the leg. The side with
     // more reputation scores more and concedes less, the home side a little more.

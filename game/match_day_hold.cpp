@@ -1,0 +1,52 @@
+// The game clock's share of the match day: the hold while a batch of fixtures is open,
+// and the run-on to the end of a human's match window.
+
+#include "game/game.h"
+
+#include "match/matchday_manager.h"
+
+void GAME::begin_match_day(bool has_interests)
+{
+    if (has_interests)
+        reset_ready_flags(false, 0);
+    match_day_hold = 1;
+}
+
+void GAME::end_match_day(const QV_DATE *window_end)
+{
+    match_day_hold = 0;
+    if (window_end && in_progress) {
+        // The fixtures up to the window's end were played with this batch: the clock runs
+        // on to it without collecting them again.
+        finishing_match_window = 1;
+        match_window_end = *window_end;
+        return;
+    }
+    finishing_match_window = 0;
+    const MATCHDAY_MANAGER *matchday = get_matchday_manager();
+    if (matchday && matchday->get_interests().get_count() > 0) {
+        reset_ready_flags(false, 0);
+    } else {
+        refresh_all_windows();
+        send_client_state_to_all(1);
+    }
+}
+
+void GAME::settle_match_day_before_save()
+{
+    if (MATCHDAY_MANAGER *matchday = get_matchday_manager(); matchday && matchday->is_batch_open())
+        matchday->finish_batch();
+}
+
+void GAME::resume_match_day_after_load()
+{
+    clear_match_day_hold();
+    if (MATCHDAY_MANAGER *matchday = get_matchday_manager())
+        matchday->prepare_match_day();
+}
+
+void GAME::clear_match_day_hold()
+{
+    match_day_hold = 0;
+    finishing_match_window = 0;
+}

@@ -1,0 +1,215 @@
+// The match day's results: every played match of the batch handed to the other managers
+// in one fixed order, so that each sees the day's results in the same sequence and later
+// ones can rely on what earlier ones did (the competitions' tables before the finances,
+// the finances before the media), and the match day's own share of a result.
+
+#include "match/matchday_manager.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_non_player.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
+#include "database/persons/person_data.h"
+#include "game/game.h"
+#include "managers/media_manager.h"
+#include "managers/team_container_record_manager.h"
+#include "match/match_stats.h"
+
+#include <algorithm>
+
+namespace {
+
+// A staff member's reputations are kept between these.
+constexpr int32_t lowest_staff_reputation = 1;
+constexpr int32_t highest_staff_reputation = 10000;
+// How a player's happiness takes his new standing: a fall above this margin over his
+// own expectations costs little, a rise near them is resented most.
+constexpr int32_t happiness_margin = 25;
+constexpr int32_t wide_happiness_margin = 75;
+
+PERSON *person_at(int32_t index)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    if (index < 0 || !persons || index >= persons->get_count())
+        return nullptr;
+    return dynamic_cast<PERSON *>(persons->get_record(index));
+}
+
+// A staff member's three values by reader number 1 to 3.
+int16_t staff_value(const ACTUAL_NON_PLAYER &staff, int32_t reader)
+{
+    return reader == 1 ? staff.get_world_reputation() : reader == 2 ? staff.get_home_reputation()
+                                                                   : staff.get_current_reputation();
+}
+
+void set_staff_value(ACTUAL_NON_PLAYER &staff, int32_t reader, int32_t value)
+{
+    const auto kept = static_cast<int16_t>(std::clamp(value, lowest_staff_reputation, highest_staff_reputation));
+    if (reader == 1)
+        staff.set_world_reputation(kept);
+    else if (reader == 2)
+        staff.set_home_reputation(kept);
+    else
+        staff.set_current_reputation(kept);
+}
+
+// The block's values come in the order second, third, first.
+constexpr int32_t reader_of_slot[3] = {2, 3, 1};
+
+void move_staff(PERSON *person, const int32_t change[3], int32_t divisor)
+{
+    ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(person);
+    if (!staff)
+        return;
+    for (int32_t slot = 0; slot < 3; ++slot) {
+        const int32_t reader = reader_of_slot[slot];
+        set_staff_value(*staff, reader, staff_value(*staff, reader) + change[slot] / divisor);
+    }
+}
+
+// A signed byte of the player's personal data: what he expects of himself.
+int32_t personal_value_of(const PERSON &person)
+{
+    const PERSON_DATA *data = person.get_person_data();
+    return data ? static_cast<int8_t>(data->get_extra()) : 0;
+}
+
+void react_to_standing(ACTUAL_PLAYER &player, int16_t new_value)
+{
+    CONTRACT *contract = player.get_main_contract();
+    const int32_t current = player.get_home_reputation();
+    if (!contract || new_value == current)
+        return;
+    const int32_t expected = 2 * personal_value_of(player);
+    int32_t happiness = contract->happiness;
+    if (current > new_value) {
+        happiness += new_value > expected + happiness_margin ? 1 : 3;
+    } else if (new_value > expected - happiness_margin) {
+        happiness -= 3;
+    } else if (new_value > expected - wide_happiness_margin) {
+        happiness -= 1;
+    }
+    contract->happiness = static_cast<int8_t>(std::clamp(happiness, -100, 100));
+}
+
+void apply_side(MATCH_TEAM_STATS &side, TEAM_BASE *team_base)
+{
+    TEAM *team = dynamic_cast<TEAM *>(team_base);
+    if (!team)
+        return;
+    if (side.new_team_reputation != 0)
+        team->set_reputation(side.new_team_reputation);
+
+    if (ACTUAL_NON_PLAYER *manager = PERSON::as_actual_non_player(person_at(side.manager))) {
+        int32_t change[3] = {};
+        for (int32_t slot = 0; slot < 3; ++slot) {
+            if (side.manager_reputations[slot] == 0)
+                continue;
+            const int32_t reader = reader_of_slot[slot];
+            change[slot] = side.manager_reputations[slot] - staff_value(*manager, reader);
+            set_staff_value(*manager, reader, staff_value(*manager, reader) + change[slot]);
+        }
+        move_staff(team->get_assistant_manager(), change, 3);
+        ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &staff = team->get_coaching_staff();
+        for (int32_t i = 0; i < staff.get_count(); ++i)
+            move_staff(staff.get(i).get(), change, 6);
+    }
+
+    for (int32_t i = 0; i < MATCH_TEAM_STATS::player_count; ++i) {
+        const MATCH_PLAYER_STATS &entry = side.players[i];
+        if (i >= 11 && !entry.named)
+            continue;
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(person_at(entry.person));
+        if (!player)
+            continue;
+        // A value of 0 is one the match did not set: the player keeps his.
+        if (entry.new_reputations[0] != 0)
+            react_to_standing(*player, entry.new_reputations[0]);
+        if (entry.new_reputations[0] != 0)
+            player->set_home_reputation(entry.new_reputations[0]);
+        if (entry.new_reputations[1] != 0)
+            player->set_current_reputation(entry.new_reputations[1]);
+        if (entry.new_reputations[2] != 0)
+            player->set_world_reputation(entry.new_reputations[2]);
+    }
+}
+
+} // namespace
+
+void MATCHDAY_MANAGER::apply_match_effects(MATCH_STATS &stats)
+{
+    apply_side(stats.sides[0], stats.result.home_team);
+    apply_side(stats.sides[1], stats.result.away_team);
+}
+
+void MATCHDAY_MANAGER::process_results()
+{
+    results_processed = 1;
+    for (int32_t i = 0; i < interests.get_count(); ++i)
+        interests.get(i)->seen = 0;
+
+    COMP_MANAGER *comps = get_comp_manager();
+    // The count is read again at every step: a watched fixture played here appends its
+    // result, which is processed in this same loop.
+    for (int32_t i = 0; i < results.get_count(); ++i) {
+        RESULT *entry = results.get(i);
+        // A live session of the fixture is finished from its session once the match
+        // server keeps sessions; without one the fixture is played here.
+        if (entry->stats_key < 0) {
+            play_fixture(*entry, false, false);
+            continue;
+        }
+        MATCH_STATS stats;
+        if (!entry->load_match_stats(stats))
+            continue;
+        const QV_SHORT_DATE day = entry->date;
+        if (TEAM *home = dynamic_cast<TEAM *>(entry->home_team))
+            home->set_match_date(day);
+        if (TEAM *away = dynamic_cast<TEAM *>(entry->away_team))
+            away->set_match_date(day);
+
+        if (comps)
+            comps->process_match(stats);
+        // Transfers, contracts, scouting, awards and finances take the match here, in
+        // that order, once they have their match hooks.
+        apply_match_effects(stats);
+        if (MEDIA_MANAGER *media = get_media_manager())
+            media->process_match(stats);
+        // Morale takes it here.
+        if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
+            records->process_match(stats);
+        // Then the manager jobs and the person records.
+    }
+
+    for (int32_t i = 0; i < day_comps.get_count(); ++i)
+        day_comps.get(i)->end_stages();
+    viewed_fixtures.clear(true, false);
+}
+
+void MATCHDAY_MANAGER::finish_batch()
+{
+    if (!day_fixtures)
+        return;
+    // Every fixture still pending is played now, without pacing; a watched one becomes
+    // an unplayed result that result processing plays.
+    while (next_fixture < day_fixtures->get_count()) {
+        const FIXTURE *fixture = day_fixtures->get(next_fixture);
+        ++next_fixture;
+        if (fixture)
+            play_fixture(*fixture, true, false);
+    }
+    process_results();
+    delete day_fixtures;
+    day_fixtures = nullptr;
+    GAME *game = get_game();
+    if (game && game->is_game_in_progress())
+        game->end_progress();
+    if (game)
+        game->end_match_day(window_end.get_value() == QV_DATE().get_value() ? nullptr : &window_end);
+}

@@ -1,0 +1,73 @@
+// The match day's three client requests (day's competitions, competition to show,
+// competition fixtures), as peers send them. The input is a run of requests, each a
+// selector byte, a length byte and that many bytes of body (fewer at the input's end).
+// The selector's low two bits pick the code (modulo 3), bit 4 sends it from a window the
+// game never saw, whose client has no human manager. Every input starts from the same
+// small game: the local window with one human.
+//
+// Beyond not crashing: a request never opens a batch or plays a fixture.
+#include "fuzz_support.h"
+
+#include "database/database.h"
+#include "database/persons/human_non_player.h"
+#include "foundation/message.h"
+#include "foundation/select_screen_info.h"
+#include "game/client_window.h"
+#include "game/game.h"
+#include "managers/human_non_players.h"
+#include "match/matchday_manager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t most_requests = 32;
+constexpr uint32_t game_status_screen = game_status_screen_id;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const std::string run = fuzz::prepare();
+    static DATABASE database;
+    {
+        HUMAN_NON_PLAYERS registry;
+        MATCHDAY_MANAGER matchday;
+        GAME game;
+        HUMAN_NON_PLAYER *local = registry.create_human();
+        local->client_id = HUMAN_NON_PLAYER::local_client;
+        local->in_game = 1;
+        SELECT_SCREEN_INFO key;
+        key.connection = -1;
+        key.client_key = 1;
+        key.screen_serial = 1;
+        key.screen_id = game_status_screen;
+        game.add_window(key);
+        if (CLIENT_WINDOW *window = game.find_window(key)) {
+            window->add_human(local);
+            window->current_human = local;
+        }
+
+        size_t at = 0;
+        for (int32_t n = 0; n < most_requests && at + 2 <= size; ++n) {
+            const uint8_t selector = data[at];
+            const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
+            at += 2;
+            const bool unknown = (selector & 0x10) != 0;
+            QVOS_MSG message;
+            message.write_unsigned_long(unknown ? 9 : 1);
+            message.write_unsigned_long(1);
+            message.write_unsigned_long(game_status_screen);
+            message.write_long((selector & 0x03) % 3);
+            if (length > 0)
+                message.write_bytes(data + at, static_cast<int32_t>(length));
+            message.seek(0);
+            at += length;
+            matchday.receive_message(message, process_ids::screen_client_manager, -1);
+            fuzz::check(!matchday.is_batch_open() && matchday.get_results().get_count() == 0,
+                        "a request plays nothing");
+        }
+    }
+    database.clear_tables();
+    return 0;
+}
