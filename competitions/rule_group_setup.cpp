@@ -397,15 +397,20 @@ bool RULE_GROUP_MANAGER::load_rule_groups(const FOLDER &folder)
             return false;
     records.close();
     // Links keep only registration indices, so the sets are made again in the order a
-    // new game made them.
+    // new game made them; the discipline sets are kept nowhere else.
     FIXTURE_RULES::clear_registry();
     for (int32_t i = 0; i < groups.get_count(); ++i) {
         RULE_GROUP *group = groups.get(i);
         if (!group->active)
             continue;
         RULE_GROUP::set_current_season_year(group->get_season_year());
+        group->create_discipline_rules();
         group->create_fixture_rules();
     }
     comp_manager->link_proxy_stages();
+    // Bans and booking counts name their rule set by its place in the discipline's list:
+    // without the sets made again and listed in the new game's order, a loaded game would
+    // book no card and let every banned player play.
+    comp_manager->get_discipline()->collect_rules();
     return true;
 }

@@ -23,6 +23,7 @@
 
 #include <climits>
 #include <new>
+#include <typeinfo>
 
 namespace {
 
@@ -543,5 +544,11 @@ ACTUAL_PLAYER *get_full_player(const VIRTUAL_PLAYER &person)
 
 VIRTUAL_MANAGER *get_virtual_manager()
 {
-    return dynamic_cast<VIRTUAL_MANAGER *>(PROCESS_TABLE::find_process(process_ids::virtual_manager));
+    // Every attribute of a generated player comes through here, hundreds of times for each
+    // squad a match picks: the exact type is told at once, and only another answers the
+    // full cast.
+    PROCESS *process = PROCESS_TABLE::find_process(process_ids::virtual_manager);
+    if (process && typeid(*process) == typeid(VIRTUAL_MANAGER))
+        return static_cast<VIRTUAL_MANAGER *>(process);
+    return dynamic_cast<VIRTUAL_MANAGER *>(process);
 }

@@ -1077,11 +1077,15 @@ void MATCH_MANAGER::select_match_squad()
     if (match->competition)
         match->assign_squad_numbers(team_record);
 
+    // The trace is composed only when it is kept: each line names a record.
+    const bool tracing = is_debug_trace_on();
     RAW_STRING trace;
-    trace.assign_text("<%team#1-short> <%number#1>");
-    trace.insert_client(1, team_record);
-    trace.insert_number(1, formation_code);
-    debug_trace(trace);
+    if (tracing) {
+        trace.assign_text("<%team#1-short> <%number#1>");
+        trace.insert_client(1, team_record);
+        trace.insert_number(1, formation_code);
+        debug_trace(trace);
+    }
 
     player_count = 0;
     int32_t eleven = 0;
@@ -1093,10 +1097,12 @@ void MATCH_MANAGER::select_match_squad()
                                   team_record);
         if (!person_in_slot)
             continue;
-        trace.assign_text("<%number#1> <%person#1 - long>");
-        trace.insert_number(1, player->shirt_number);
-        trace.insert_client(1, person_in_slot);
-        debug_trace(trace);
+        if (tracing) {
+            trace.assign_text("<%number#1> <%person#1 - long>");
+            trace.insert_number(1, player->shirt_number);
+            trace.insert_client(1, person_in_slot);
+            debug_trace(trace);
+        }
         if (PERSON::as_player(person_in_slot))
             ++player_count;
         if (slot < formation_slots)

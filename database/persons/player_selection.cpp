@@ -18,6 +18,18 @@ constexpr uint16_t goalkeeper_slot = 0x0001;
 constexpr uint8_t keeper_needed = 10;
 constexpr uint8_t natural_keeper = 20;
 
+// A player's value at a slot, kept once worked out: the placing and swapping passes ask
+// for the same pairs again and again, and a value is worth several hundred lookups. Nothing
+// a selection does changes what a player is worth to it, so a kept value is the one that
+// would be worked out again.
+struct VALUE_CACHE
+{
+    int32_t slots = 0;
+    // Candidate by candidate, slot by slot.
+    std::vector<int32_t> values;
+    std::vector<uint8_t> known;
+};
+
 // One call's view of the caller's arrays and how a player is valued at a slot.
 struct SELECTION
 {
@@ -32,8 +44,33 @@ struct SELECTION
     const int32_t *match_context = nullptr;
     NON_PLAYER *judge = nullptr;
     bool by_fit = false;
+    VALUE_CACHE *cache = nullptr;
 
+    // The candidate's value at the slot, worked out once per call.
+    int32_t candidate_value(int32_t candidate, int32_t slot) const
+    {
+        if (!cache || slot >= cache->slots)
+            return work_out(candidates[candidate], slot);
+        const size_t at = size_t(candidate) * size_t(cache->slots) + size_t(slot);
+        if (!cache->known[at]) {
+            cache->values[at] = work_out(candidates[candidate], slot);
+            cache->known[at] = 1;
+        }
+        return cache->values[at];
+    }
+
+    // A player held in a slot is one of the candidates: his value is kept under the first
+    // place he has in the list.
     int32_t value(const PLAYER *player, int32_t slot) const
+    {
+        for (int32_t c = 0; cache && c < candidate_count; ++c) {
+            if (candidates[c] == player)
+                return candidate_value(c, slot);
+        }
+        return work_out(player, slot);
+    }
+
+    int32_t work_out(const PLAYER *player, int32_t slot) const
     {
         if (by_fit)
             return player->get_fit_for_position(masks[slot], 0, team, judge, match_context, -1);
@@ -56,7 +93,7 @@ int32_t place_few_candidates(const SELECTION &s, int32_t starting, std::vector<i
             int32_t best_slot = -1;
             int32_t best_value = 0;
             for (int32_t k = 0; k < starting; ++k) {
-                const int32_t v = s.value(player, k);
+                const int32_t v = s.candidate_value(c, k);
                 if (s.result[k] && s.value(s.result[k], k) >= v)
                     continue;
                 if (best_slot < 0 || v > best_value) {
@@ -119,7 +156,7 @@ void place_many_candidates(const SELECTION &s, int32_t starting, std::vector<int
         for (int32_t c = 0; c < s.candidate_count; ++c) {
             if (!s.candidates[c])
                 continue;
-            const int32_t v = s.value(s.candidates[c], k);
+            const int32_t v = s.candidate_value(c, k);
             if (best < 0 || v > best_value) {
                 best = c;
                 best_value = v;
@@ -146,13 +183,13 @@ void place_many_candidates(const SELECTION &s, int32_t starting, std::vector<int
             for (int32_t k = 0; k < starting; ++k) {
                 if (holders[k] != c)
                     continue;
-                const int32_t v = s.value(s.candidates[c], k);
+                const int32_t v = s.candidate_value(c, k);
                 int32_t replacement = -1;
                 int32_t replacement_value = 0;
                 for (int32_t r = 0; r < s.candidate_count; ++r) {
                     if (r == c || !s.candidates[r])
                         continue;
-                    const int32_t rv = s.value(s.candidates[r], k);
+                    const int32_t rv = s.candidate_value(r, k);
                     if (rv >= v && counts[r] > 0)
                         continue;
                     if (replacement < 0 || rv > replacement_value) {
@@ -281,7 +318,7 @@ void enforce_squad_rules_on_selection(const SELECTION &s, int32_t total, const S
                 }
                 if (!candidate_values[c]->is_better_replacement(*slot_values[h], rules, r + 1))
                     continue;
-                const int32_t v = s.value(candidate, h);
+                const int32_t v = s.candidate_value(c, h);
                 if (v > 0 && (best < 0 || v > best_value)) {
                     best = c;
                     best_value = v;
@@ -333,6 +370,12 @@ uint16_t select(SELECTION s, int32_t starting, int32_t bench, uint8_t widen, con
     }
     if (starting == 0 && bench == 0)
         return 0;
+    // Each call keeps its own values: the bench's are worked out with its own marks.
+    VALUE_CACHE cache;
+    cache.slots = most;
+    cache.values.assign(size_t(s.candidate_count) * size_t(most), 0);
+    cache.known.assign(size_t(s.candidate_count) * size_t(most), 0);
+    s.cache = &cache;
     for (int32_t k = 0; k < starting + bench; ++k) {
         s.result[k] = nullptr;
         s.scores[k] = 0;

@@ -261,11 +261,6 @@ int32_t PLAYING_DATA::count_natural_ratings() const
     return count;
 }
 
-int8_t PLAYING_DATA::get_item(int32_t item) const
-{
-    return item >= 0 && item < item_count ? items[item] : 0;
-}
-
 void PLAYING_DATA::set_item(int32_t item, int8_t value)
 {
     if (item >= 0 && item < item_count)

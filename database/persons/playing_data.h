@@ -68,8 +68,9 @@ public:
     // The natural ratings among the positions and sides, wing back and free role aside.
     int32_t count_natural_ratings() const;
 
-    // 0 for an item outside 0-64, and a set there does nothing.
-    int8_t get_item(int32_t item) const;
+    // 0 for an item outside 0-64, and a set there does nothing. Read for every attribute
+    // of every valuation and every minute of a quick match: kept inline.
+    int8_t get_item(int32_t item) const { return item >= 0 && item < item_count ? items[item] : 0; }
     void set_item(int32_t item, int8_t value);
     // Set only by the completion at a new game; the world files do not hold it.
     bool is_central_defender() const { return central_defender != 0; }

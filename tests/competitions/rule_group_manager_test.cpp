@@ -1,9 +1,12 @@
 #include "season_world.h"
 
+#include "competitions/discipline.h"
+#include "competitions/discipline_rules.h"
 #include "competitions/fixture.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
+#include "platform/dynlib.h"
 
 #include <gtest/gtest.h>
 
@@ -371,4 +374,39 @@ TEST_F(RuleGroupGame, ARegionTakenWithoutItsDivisionKeepsNoLinkToIt)
     EXPECT_EQ(database->get_table(table_ids::competitions)->find_by_id(200003), nullptr);
     ASSERT_EQ(database->get_table(table_ids::competitions)->find_by_id(200004), tst.regions[0]);
     EXPECT_EQ(tst.regions[0]->get_parent_comp(), nullptr);
+}
+
+namespace {
+
+// Set i bans for i + 3 matches at the first step of its booking count.
+void tst_setup_discipline_rules(uint8_t index, DISCIPLINE_RULES *rules)
+{
+    rules->set_booking_rule(0, 0, {index + 3});
+}
+
+} // namespace
+
+// Bans and booking counts name their rule set by its place in the discipline's list, and
+// nothing keeps the sets in the saved game: a load must make them again and list them as
+// the new game did, or no card is counted and no ban applies after it.
+TEST_F(RuleGroupGame, ALoadMakesTheDisciplineSetsAgainAndListsThemInTheNewGamesOrder)
+{
+    DYNLIB::register_function("tst_setup_discipline_rules", season_world::entry(tst_setup_discipline_rules));
+    start_game(1);
+    const DISCIPLINE *discipline = manager->get_comp_manager()->get_discipline();
+    ASSERT_EQ(discipline->get_rules().get_count(), 1);
+    ASSERT_TRUE(manager->save(save_folder()));
+
+    tst = season_world::TST_COMPS();
+    ASSERT_TRUE(manager->load(save_folder()));
+    const DISCIPLINE *loaded = manager->get_comp_manager()->get_discipline();
+    ASSERT_NE(loaded, discipline);
+    ASSERT_EQ(loaded->get_rules().get_count(), 1);
+    const DISCIPLINE_RULES *set = loaded->get_rules().get(0);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set, tst_group()->get_settings()->get_discipline_rules(0));
+    EXPECT_EQ(set->get_index(), 0);
+    EXPECT_EQ(set->get_rule_group(), tst_group());
+    ASSERT_EQ(set->get_ban_lengths().get_count(), 1);
+    EXPECT_EQ(set->get_ban_lengths().get(0), 3);
 }
