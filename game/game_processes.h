@@ -10,6 +10,8 @@
 #include "managers/people/injury_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
+#include "managers/human_non_players.h"
+#include "news/news.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 
@@ -24,4 +26,6 @@ struct GAME_PROCESSES
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
     INJURY_MANAGER injury_manager;
+    HUMAN_NON_PLAYERS human_non_players;
+    NEWS news;
 };
