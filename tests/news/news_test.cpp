@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 using game_fixture::date_at;
@@ -376,7 +377,6 @@ TEST_F(NewsProcess, NewsThatArrivedWhileTimeRanStopsTheClockAtSixInTheEvening)
     EXPECT_FALSE(news.has_attention());
     EXPECT_EQ(a->continue_ready, 0);
 
-    // Without the game the tick reports its error.
     game.set_running(false);
     GAME_TEST_ACCESS::clear_in_progress(game);
 }
@@ -547,4 +547,43 @@ TEST_F(NewsProcess, AnOlderOrDamagedNewsFileIsReadAsFarAsItCanBe)
     std::filesystem::remove(program_folder / "news.dat");
     EXPECT_FALSE(news.load(folder));
     EXPECT_EQ(count_captured_reports("NEWS::load() - cannot load save file"), 1);
+}
+
+TEST_F(NewsProcess, LosingTheJobClosesTheQuestionsAboutTheClub)
+{
+    // About his club's reserves, his club, another club; one allows an answer only.
+    const struct
+    {
+        uint8_t status;
+        TEAM *about;
+        uint8_t status_after;
+    } cases[] = {
+        {NEWS_ITEM::needs_response, reserve, WAITING_NEWS::default_answer},
+        {NEWS_ITEM::response_optional, team(0), NEWS_ITEM::no_response},
+        {NEWS_ITEM::needs_response, team(1), NEWS_ITEM::needs_response},
+        {NEWS_ITEM::needs_response, nullptr, NEWS_ITEM::needs_response},
+    };
+    for (const auto &c : cases) {
+        WAITING_NEWS item(c.status, 1);
+        news.send_news_to_human(item, a, NEWS::ordinary_importance);
+        item_at(a, a->get_news_count() - 1)->related = c.about;
+    }
+    news.close_news_about(a, team(0));
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(item_at(a, i)->status(), cases[i].status_after) << i;
+    EXPECT_EQ(item_at(a, 1)->get_response_window(), 2);
+}
+
+TEST_F(NewsProcess, NewsToFileTracesEachItemFiled)
+{
+    game.set_news_to_file(1);
+    WAITING_NEWS first;
+    news.send_news_to_human(first, a, NEWS::ordinary_importance);
+    WAITING_NEWS second;
+    news.send_news_to_human(second, b, NEWS::ordinary_importance);
+    std::ifstream in(program_folder / "news.out", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string one = "Headline Town\nThe body\n\n*********************************\n";
+    EXPECT_EQ(text, one + one);
+    game.set_news_to_file(0);
 }

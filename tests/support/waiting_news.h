@@ -38,10 +38,12 @@ public:
     }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override
     {
-        output = RAW_STRING(part == 0 ? "Headline <%link#1>" : "The body");
+        // The headline carries a link to strip.
+        output = RAW_STRING(part == 0 ? "Headline \x01t7\x02Town\x01" : "The body");
         return true;
     }
     void recheck(HUMAN_NON_PLAYER *human) override { ++rechecks; }
+    DATABASE_RECORD *related_record() const override { return related; }
     bool mark_handled(HUMAN_NON_PLAYER *human) override
     {
         set_status(default_answer);
@@ -62,4 +64,6 @@ public:
     int32_t rechecks = 0;
     int32_t handled = 0;
     uint16_t version_read = 0;
+    // What the question is about; not stored.
+    DATABASE_RECORD *related = nullptr;
 };
