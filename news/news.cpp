@@ -297,8 +297,8 @@ void NEWS::write_trace(const NEWS_ITEM &item) const
     body.strip_link_markup();
     FILE_STREAM file;
     const int32_t mode = trace_opened ? FILE_STREAM::append_text : FILE_STREAM::write_text;
-    if (!file.open_without_header(FOLDER(FOLDER::program_folder), FILE_NAME(news_file_name), FILE_TYPE(".out"), 0,
-                                  mode))
+    if (!file.open_without_header(FOLDER(FOLDER::program_folder), FILE_NAME(news_file_name),
+                                  FILE_TYPE(".out"), 0, mode))
         return;
     trace_opened = true;
     file.print_format("%s\n", headline.get_text());
@@ -313,7 +313,8 @@ bool NEWS::notify_windows(NEWS_ITEM &item, HUMAN_NON_PLAYER *human)
     if (!game || !database)
         return true;
     bool accepted = true;
-    if (const FILTER *filter = dynamic_cast<const FILTER *>(human->get_news_filter(human->news_filter_in_force))) {
+    if (const FILTER *filter =
+            dynamic_cast<const FILTER *>(human->get_news_filter(human->news_filter_in_force))) {
         const NEWS_FILTER_CONTEXT context(PERSON::as_person(human));
         accepted = filter->matches(item, context);
     }
@@ -321,7 +322,8 @@ bool NEWS::notify_windows(NEWS_ITEM &item, HUMAN_NON_PLAYER *human)
     if (!database->write_person_reference(human, message, 0) || !message.write_short(human->unread_count))
         return false;
     if (!accepted)
-        return message.write_short(-1) && (game->send_to_human_windows(news_notice_code, &message, human), true);
+        return message.write_short(-1) &&
+               (game->send_to_human_windows(news_notice_code, &message, human), true);
     if (!message.write_unsigned_short(item.type_id()) || !item.write(message))
         return false;
     if (game->send_to_human_windows(news_notice_code, &message, human))
@@ -437,7 +439,8 @@ void NEWS::close_due_questions()
         NEWS_ITEM *item = find_entry_item(entry);
         if (item && now <= entry.deadline && item->status() == NEWS_ITEM::needs_response)
             break;
-        if (item && (item->status() == NEWS_ITEM::needs_response || item->status() == NEWS_ITEM::response_optional)) {
+        if (item &&
+            (item->status() == NEWS_ITEM::needs_response || item->status() == NEWS_ITEM::response_optional)) {
             item->recheck(entry.human);
             if (item->status() == NEWS_ITEM::response_optional) {
                 item->set_status(NEWS_ITEM::no_response);
@@ -479,7 +482,8 @@ bool NEWS::load(const FOLDER &folder)
 {
     clear();
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(news_file_name), FILE_TYPE(news_file_type), FILE_STREAM::read_binary, 0, 0)) {
+    if (!file.open(folder, FILE_NAME(news_file_name), FILE_TYPE(news_file_type), FILE_STREAM::read_binary, 0,
+                   0)) {
         report_error(true, "NEWS::load() - cannot load save file", 0);
         return false;
     }
@@ -506,8 +510,8 @@ bool NEWS::read_inbox(DATA_STREAM &file, HUMAN_NON_PLAYER *human, bool &stop)
         return false;
     if (count < 0 || count > HUMAN_NON_PLAYER::inbox_size) {
         char text[200];
-        std::snprintf(text, sizeof(text), "NEWS::load() - %d news items for %s, more than an inbox holds", count,
-                      name.get_text());
+        std::snprintf(text, sizeof(text), "NEWS::load() - %d news items for %s, more than an inbox holds",
+                      count, name.get_text());
         report_error(true, text, 0);
         return false;
     }
@@ -520,7 +524,8 @@ bool NEWS::read_inbox(DATA_STREAM &file, HUMAN_NON_PLAYER *human, bool &stop)
             // Its bytes cannot be passed over without knowing the kind, so nothing after
             // it can be read; what was read stands.
             char text[200];
-            std::snprintf(text, sizeof(text), "NEWS::load() - unknown news type %u for %s; the rest of the news is not read",
+            std::snprintf(text, sizeof(text),
+                          "NEWS::load() - unknown news type %u for %s; the rest of the news is not read",
                           unsigned(type_id), name.get_text());
             report_error(true, text, 0);
             stop = true;

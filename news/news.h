@@ -77,7 +77,8 @@ public:
     virtual bool send_news_to_unemployed_humans(NEWS_ITEM &item);
     // The humans whose team's nation is the nation and, when the team has a division,
     // whose division's level lies within the bounds (-1 leaves a bound open).
-    virtual bool send_news_to_nation_humans(NEWS_ITEM &item, const NATION *nation, int32_t lowest, int32_t highest);
+    virtual bool send_news_to_nation_humans(NEWS_ITEM &item, const NATION *nation, int32_t lowest,
+                                            int32_t highest);
     // The humans whose shortlist holds the person.
     virtual bool send_news_to_shortlisting_humans(NEWS_ITEM &item, const PERSON *person);
     // The humans for whom interest + importance - 10 lies in 1..127.
@@ -85,7 +86,8 @@ public:
     // The team's manager, then the interested humans; the answer counts only the second
     // group. The team's manager is interested in his own team, and his inbox refuses the
     // second copy.
-    virtual bool send_news_to_team_and_interested_humans(NEWS_ITEM &item, TEAM_BASE *team, uint8_t importance);
+    virtual bool send_news_to_team_and_interested_humans(NEWS_ITEM &item, TEAM_BASE *team,
+                                                         uint8_t importance);
     // The same with the club's first team; false when the club is null or has no team.
     virtual bool send_news_to_club_and_interested_humans(NEWS_ITEM &item, TEAM_CONTAINER *club,
                                                          uint8_t importance);

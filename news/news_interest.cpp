@@ -75,7 +75,8 @@ uint8_t NEWS::interest_in_person(const HUMAN_NON_PLAYER *human, PERSON *person)
     const ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
     int32_t value = 0;
     if (!foreign && player && player->get_home_reputation() > talent_local_reputation &&
-        player->get_current_ability() > talent_current_ability && person->get_age(nullptr) < talent_age_limit) {
+        player->get_current_ability() > talent_current_ability &&
+        person->get_age(nullptr) < talent_age_limit) {
         const int32_t seen = person->get_reputation_seen_by(human, true);
         int32_t measure = seen;
         const int32_t promise = 50 * int32_t(player->get_potential_ability());
@@ -89,11 +90,11 @@ uint8_t NEWS::interest_in_person(const HUMAN_NON_PLAYER *human, PERSON *person)
     }
 
     const COMP *own_division = news_team_division(own_team);
-    if (contract_team && own_team && own_division && news_team_division(contract_team) == own_division && player &&
-        player->get_current_reputation() > rival_national_reputation) {
+    if (contract_team && own_team && own_division && news_team_division(contract_team) == own_division &&
+        player && player->get_current_reputation() > rival_national_reputation) {
         const uint8_t squad_status = player->get_squad_status(contract_team->get_owner());
-        if (person->get_player_contract_figure() > rival_contract_rating || squad_status == 1 || squad_status == 2 ||
-            player->get_current_reputation() > rival_star_national_reputation ||
+        if (person->get_player_contract_figure() > rival_contract_rating || squad_status == 1 ||
+            squad_status == 2 || player->get_current_reputation() > rival_star_national_reputation ||
             player->get_home_reputation() > rival_star_local_reputation) {
             const int32_t weighed = value * 5 / 4;
             return weighed > 9000 ? 9 : weighed > 7500 ? 5 : 4;
@@ -111,7 +112,8 @@ uint8_t NEWS::interest_in_team(const HUMAN_NON_PLAYER *human, const TEAM_BASE *t
     if (!human || !team)
         return 0;
     const TEAM_BASE *own_team = news_person_team(human);
-    if (news_teams_share_owner(own_team, team) || news_teams_share_owner(news_person_second_team(human), team))
+    if (news_teams_share_owner(own_team, team) ||
+        news_teams_share_owner(news_person_second_team(human), team))
         return 10;
     const COMP *division = news_team_division(team);
     if (division && own_team && news_team_division(own_team) == division)

@@ -41,15 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const FOLDER folder(FOLDER::temporary_folder);
     {
         FILE_STREAM file;
-        fuzz::check(file.open(folder, FILE_NAME("news"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, version, 0),
-                    "the file opens");
-        fuzz::check(size == 2 || file.write_bytes(data + 2, static_cast<int32_t>(size - 2)), "the file writes");
+        fuzz::check(
+            file.open(folder, FILE_NAME("news"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, version, 0),
+            "the file opens");
+        fuzz::check(size == 2 || file.write_bytes(data + 2, static_cast<int32_t>(size - 2)),
+                    "the file writes");
         fuzz::check(file.close(), "the file closes");
     }
 
     fuzz::empty_inboxes(registry);
     const bool loaded = news.load(folder);
-    fuzz::check(news_stream_version == current_news_stream_version, "the news version is the current one again");
+    fuzz::check(news_stream_version == current_news_stream_version,
+                "the news version is the current one again");
     int32_t items = 0;
     for (int32_t h = 0; h < registry.get_count(); ++h) {
         const int32_t count = registry.get_human(h)->get_news_count();

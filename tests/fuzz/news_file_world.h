@@ -25,7 +25,10 @@ public:
     {
         return stream.write_char(level) && stream.write_long(amount);
     }
-    bool read_kind_data(DATA_STREAM &stream) override { return stream.read_char(level) && stream.read_long(amount); }
+    bool read_kind_data(DATA_STREAM &stream) override
+    {
+        return stream.read_char(level) && stream.read_long(amount);
+    }
 
     static NEWS_ITEM *make(uint16_t type_id) { return type_id == kind ? new NEWS_FILE_KIND : nullptr; }
 

@@ -11,8 +11,8 @@
 #include "news/news_filter.h"
 
 #include "database/world_fixture.h"
-#include "game/game_fixture.h"
 #include "foundation/byte_stream.h"
+#include "game/game_fixture.h"
 #include "report_capture.h"
 #include "waiting_news.h"
 

@@ -16,7 +16,8 @@ public:
     static constexpr uint16_t type = 990;
     static constexpr uint8_t default_answer = 1;
 
-    explicit WAITING_NEWS(uint8_t status = no_response, uint8_t window = 0, uint8_t subject = 0) : subject(subject)
+    explicit WAITING_NEWS(uint8_t status = no_response, uint8_t window = 0, uint8_t subject = 0)
+        : subject(subject)
     {
         set_status(status);
         set_response_window(window);

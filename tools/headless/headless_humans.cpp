@@ -140,7 +140,8 @@ void HEADLESS_GAME::close_human_questions()
                 item->mark_changed();
             }
             news_lines.push_back("question closed for " + human_name(human) + ": " +
-                                 std::to_string(item->get_serial_id()) + " type " + std::to_string(item->type_id()) +
+                                 std::to_string(item->get_serial_id()) + " type " +
+                                 std::to_string(item->type_id()) +
                                  (lapsed ? " lapsed" : " answered " + std::to_string(item->status())) + ": " +
                                  item_text(*item, human, 0));
         }
@@ -166,8 +167,9 @@ bool HEADLESS_GAME::write_inboxes(const std::string &path)
             << human->unread_count << " unread\n";
         for (int32_t i = 0; i < human->get_news_count(); ++i) {
             const NEWS_ITEM *item = human->get_news_item(i);
-            out << item->get_serial_id() << " type " << item->type_id() << " " << item_date_text(item->get_date())
-                << " " << category_text(item->category()) << " " << status_text(*item) << "\n"
+            out << item->get_serial_id() << " type " << item->type_id() << " "
+                << item_date_text(item->get_date()) << " " << category_text(item->category()) << " "
+                << status_text(*item) << "\n"
                 << "  " << item_text(*item, human, 0) << "\n"
                 << "  " << item_text(*item, human, 1) << "\n";
         }

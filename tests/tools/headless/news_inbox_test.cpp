@@ -49,7 +49,8 @@ TEST_F(NewsInbox, AHumanManagerPlaysAnEnglishWeekAndHisInboxIsSavedAndReadBackUn
     {
         HEADLESS_GAME driver(world.program.string());
         ASSERT_TRUE(driver.load_world()) << driver.get_failure();
-        auto *england = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
+        auto *england =
+            dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
         ASSERT_NE(england, nullptr);
         england->set_playable(true);
         QV_SHORT_DATE start;
