@@ -243,7 +243,9 @@ bool NEWS::receive_news(uint16_t type_id, QVOS_MSG &message, HUMAN_NON_PLAYER *h
     if (!item)
         return false;
     message.seek(0);
-    if (!item->read(message) || item->get_serial_id() == human->suppressed_news_serial_id) {
+    // He is sent his own version of a suppressed item.
+    const int32_t suppressed = human->suppressed_news_serial_id;
+    if (!item->read(message) || (suppressed != 0 && item->get_serial_id() == suppressed)) {
         delete item;
         return false;
     }
@@ -321,9 +323,13 @@ bool NEWS::notify_windows(NEWS_ITEM &item, HUMAN_NON_PLAYER *human)
     QVOS_MSG message;
     if (!database->write_person_reference(human, message, 0) || !message.write_short(human->unread_count))
         return false;
-    if (!accepted)
-        return message.write_short(-1) &&
-               (game->send_to_human_windows(news_notice_code, &message, human), true);
+    if (!accepted) {
+        // The window learns only of the count: his filter hides the item.
+        if (!message.write_short(-1))
+            return false;
+        game->send_to_human_windows(news_notice_code, &message, human);
+        return true;
+    }
     if (!message.write_unsigned_short(item.type_id()) || !item.write(message))
         return false;
     if (game->send_to_human_windows(news_notice_code, &message, human))
