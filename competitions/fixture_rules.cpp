@@ -272,12 +272,11 @@ void FIXTURE_RULES::apply_deadline_date(int32_t position, const SQUAD_SELECTION_
             continue;
         if (entry.selection_code == 0)
             continue;
-        PERSON *manager = club->get_manager();
-        if (manager && manager->is_human()) {
+        if (HUMAN_NON_PLAYER *manager = PERSON::as_human_non_player(club->get_manager())) {
             SQUAD_SELECTION_NEWS news;
             if (news.setup(entry, date, *this))
                 if (NEWS *process = get_news())
-                    process->send_news_to_human(news, manager);
+                    process->send_news_to_human(news, manager, NEWS::ordinary_importance);
             continue;
         }
         if (!squads)

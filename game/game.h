@@ -206,6 +206,9 @@ public:
     void set_window_ready(CLIENT_WINDOW *window, uint8_t flag);
     // The match day holds the clock.
     void pause();
+    // News stops the clock for the humans: every ready flag is cleared, unless the game
+    // runs on to a date, which news does not interrupt.
+    void pause_for_news();
     // The clock runs on until it reaches the date; null (or no game in progress) ends
     // a run to a date.
     void run_to_date(const QV_DATE *date);

@@ -341,6 +341,14 @@ void GAME::run_to_date(const QV_DATE *date)
     }
 }
 
+void GAME::pause_for_news()
+{
+    // A run to a date keeps its target: the humans see their news when it ends.
+    if (run_to_date_flag)
+        return;
+    reset_ready_flags(false, 0);
+}
+
 void GAME::stop_at_next_slot()
 {
     if (paused)

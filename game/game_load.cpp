@@ -21,6 +21,7 @@
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/team_container_record_manager.h"
+#include "news/news.h"
 #include "platform/control.h"
 #include "platform/host/host_files.h"
 #include "platform/preferences.h"
@@ -51,6 +52,12 @@ bool load_humans(PROCESS &process, const FOLDER &scratch)
     return !registry || registry->load(scratch);
 }
 
+bool load_news(PROCESS &process, const FOLDER &scratch)
+{
+    auto *news = dynamic_cast<NEWS *>(&process);
+    return !news || news->load(scratch);
+}
+
 bool load_team_records(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<TEAM_CONTAINER_RECORD_MANAGER *>(&process);
@@ -71,7 +78,7 @@ bool load_regeneration(PROCESS &process, const FOLDER &scratch)
 
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
-    {process_ids::news, nullptr},
+    {process_ids::news, load_news},
     {process_ids::transfer_manager, nullptr},
     {process_ids::shortlist_man, nullptr},
     {process_ids::contract_manager, nullptr},

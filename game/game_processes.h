@@ -6,12 +6,14 @@
 #include "competitions/rule_group_manager.h"
 #include "database/database.h"
 #include "game/game.h"
+#include "managers/human_non_players.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
 #include "match/matchday_manager.h"
+#include "news/news.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 
@@ -28,4 +30,6 @@ struct GAME_PROCESSES
     INJURY_MANAGER injury_manager;
     REGENERATION_MANAGER regeneration_manager;
     MATCHDAY_MANAGER matchday_manager;
+    HUMAN_NON_PLAYERS human_non_players;
+    NEWS news;
 };

@@ -15,6 +15,7 @@
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/team_container_record_manager.h"
+#include "news/news.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
 
@@ -59,6 +60,12 @@ bool save_humans(PROCESS &process, const FOLDER &scratch)
     return !registry || registry->save(scratch);
 }
 
+bool save_news(PROCESS &process, const FOLDER &scratch)
+{
+    auto *news = dynamic_cast<NEWS *>(&process);
+    return !news || news->save(scratch);
+}
+
 bool save_team_records(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<TEAM_CONTAINER_RECORD_MANAGER *>(&process);
@@ -82,7 +89,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
     {process_ids::rule_group_manager, save_rule_groups},
     {process_ids::human_non_players, save_humans},
-    {process_ids::news, nullptr},
+    {process_ids::news, save_news},
     {process_ids::transfer_manager, nullptr},
     {process_ids::shortlist_man, nullptr},
     {process_ids::manager_manager, nullptr},

@@ -11,6 +11,7 @@
 #include "managers/team_container_record_manager.h"
 #include "match/match_server.h"
 #include "match/matchday_manager.h"
+#include "news/news.h"
 
 namespace {
 
@@ -123,7 +124,9 @@ void GAME::update_continue_state(HUMAN_NON_PLAYER *human, bool strict)
         }
     }
 
-    if (!match_found && (human->has_news_needing_answer() || human->news_pending)) {
+    const NEWS *news = get_news();
+    const bool needs_answer = news && news->has_news_needing_response(human);
+    if (!match_found && (needs_answer || human->news_pending)) {
         human->continue_state = state_news;
         human->news_pending = 0;
     } else {

@@ -122,7 +122,7 @@ void HUMAN_NON_PLAYER::clear_for_reuse()
     continue_argument = 0;
     continue_team = nullptr;
     news_pending = 0;
-    news_needing_answer = 0;
+    suppressed_news_serial_id = 0;
     password.clear();
     set_club_team(nullptr);
     set_national_team(nullptr);

@@ -120,8 +120,6 @@ public:
     bool is_away() const { return away != 0; }
     // Present and not away: the humans the clock waits for.
     bool is_active() const { return is_present() && !is_away(); }
-    // A news item of his waits for an answer.
-    bool has_news_needing_answer() const { return news_needing_answer != 0; }
     // The team is his club team or his national team.
     bool manages_team(const TEAM_BASE *team) const;
     // Back to the state of a new record, for a record the registry reuses.
@@ -164,8 +162,11 @@ public:
     int32_t continue_argument = 0;
     // The team whose match the continue state is about (states 4, 7 and 13).
     TEAM_BASE *continue_team = nullptr;
+    // The news-arrived flag: news came while game time ran.
     uint8_t news_pending = 0;
-    uint8_t news_needing_answer = 0;
+    // An item of this serial id is not filed for him: he is sent his own version. Not
+    // kept with the game.
+    int32_t suppressed_news_serial_id = 0;
 
 private:
     bool load_own(DATA_STREAM &stream, DATABASE &database);

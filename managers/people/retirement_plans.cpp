@@ -162,7 +162,7 @@ uint8_t REGENERATION_MANAGER::ask_to_reconsider_retirement(PERSON *person)
     if (news && team->get_club() && plan && !plan->retirement_date.is_after(now) && g.get_number(10) != 0) {
         REGENERATION_DESPERATE_NEWS item;
         item.setup(kept, random);
-        news->send_news_to_interested_humans(item, person, 3, 0);
+        news->send_news_to_interested_humans(item, person, 3);
     }
     return answer;
 }

@@ -25,7 +25,7 @@ namespace {
 class RECORDING_NEWS : public NEWS
 {
 public:
-    bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team) override
+    bool send_news_to_team(NEWS_ITEM &item, TEAM_BASE *team) override
     {
         const auto *odds = dynamic_cast<const COMP_ODDS_NEWS *>(&item);
         if (!odds)

@@ -35,7 +35,7 @@ public:
         uint8_t won_cup;
     };
 
-    bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team) override
+    bool send_news_to_team(NEWS_ITEM &item, TEAM_BASE *team) override
     {
         SENT entry{item.type_id(), team, 0, 0, nullptr, 0};
         if (const auto *prize = dynamic_cast<const COMP_PRIZE_MONEY_NEWS *>(&item)) {

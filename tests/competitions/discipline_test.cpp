@@ -37,7 +37,7 @@ public:
         int32_t trigger;
     };
 
-    bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team) override
+    bool send_news_to_team(NEWS_ITEM &item, TEAM_BASE *team) override
     {
         SENT entry{item.type_id(), team, -1, -1};
         if (const auto *accumulated = dynamic_cast<const ACCUMULATIVE_BAN_NEWS *>(&item)) {

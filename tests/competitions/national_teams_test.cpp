@@ -42,7 +42,7 @@ public:
 class SENT_NEWS : public NEWS
 {
 public:
-    bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team) override
+    bool send_news_to_team(NEWS_ITEM &item, TEAM_BASE *team) override
     {
         kinds.push_back(item.type_id());
         return true;

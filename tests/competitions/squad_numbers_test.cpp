@@ -30,7 +30,7 @@ void tsk_get_squad_selection_teams(uint8_t set_index, uint8_t position, ARRAY<SQ
 class RECORDING_NEWS : public NEWS
 {
 public:
-    bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team) override
+    bool send_news_to_team(NEWS_ITEM &item, TEAM_BASE *team) override
     {
         sent.push_back({item.type_id(), team});
         return true;

@@ -65,6 +65,7 @@
 #include "match/tactics_info.h"
 #include "news/news_filter.h"
 #include "news/news_item.h"
+#include "news_file_world.h"
 #include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
@@ -2646,6 +2647,49 @@ SEEDS regeneration_manager_seeds()
     const std::string full = saved();
     manager.clear();
     return {empty, full, full.substr(0, full.size() - 3), full.substr(0, 200)};
+// ---- news_file: the file's 16-bit version, then the file after its header.
+
+SEEDS news_file_seeds()
+{
+    DATABASE database;
+    HUMAN_NON_PLAYERS registry;
+    fuzz::build_news_world(database, registry);
+    const auto body = [](int16_t version, const std::vector<std::vector<fuzz::NEWS_FILE_KIND *>> &inboxes) {
+        BYTE_STREAM out;
+        out.write_short(version);
+        out.write_long(9);
+        for (const auto &inbox : inboxes) {
+            out.write_short(static_cast<int16_t>(inbox.size()));
+            for (const fuzz::NEWS_FILE_KIND *item : inbox) {
+                out.write_unsigned_short(item->type_id());
+                item->write(out);
+            }
+        }
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    fuzz::NEWS_FILE_KIND plain;
+    plain.set_serial_id(3);
+    plain.level = 2;
+    plain.amount = 1500;
+    fuzz::NEWS_FILE_KIND question;
+    question.set_serial_id(4);
+    question.set_status(NEWS_ITEM::needs_response);
+    question.set_response_window(1);
+    fuzz::NEWS_FILE_KIND optional;
+    optional.set_serial_id(5);
+    optional.set_status(NEWS_ITEM::response_optional);
+    const std::string full = body(27, {{&plain, &question}, {&plain, &optional}});
+    std::string unknown = full;
+    // The second item's type id (after the version, the counter, the count, the first
+    // type id and its 19 bytes) becomes one no kind has.
+    unknown[29] = char(0xFF);
+    unknown[30] = char(0x7F);
+    std::string over = body(27, {{}, {}});
+    over[6] = char(51);
+    SEEDS seeds = {body(27, {{}, {}}), full, body(20, {{&plain}, {}}), unknown, over, full.substr(0, full.size() - 4)};
+    set_test_news_kind_maker(nullptr);
+    registry.clear();
+    return seeds;
 }
 
 int main(int argc, char **argv)
@@ -2720,6 +2764,7 @@ int main(int argc, char **argv)
         {"swedish_cup_list", welsh_cup_losers_seeds},
         {"regeneration_manager", regeneration_manager_seeds},
         {"matchday_requests", matchday_requests_seeds},
+        {"news_file", news_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -10,8 +10,10 @@
 #include "match/match_server.h"
 #include "match/matchday_manager.h"
 #include "message_bytes.h"
+#include "news/news.h"
 #include "screen_framework/screen_server.h"
 #include "screen_framework/shared_screen_state.h"
+#include "waiting_news.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,8 @@ protected:
     }
 
     HUMAN_NON_PLAYERS registry;
+    NEWS news;
+    WAITING_NEWS::MAKER_SCOPE news_kinds;
     RECORDING_MATCHDAY matchday;
     SERVING_MATCH_SERVER match_server;
     SCREEN_SERVER screen_server;
@@ -182,7 +186,13 @@ TEST_F(HumanManagers, ContinueStateSaysWhatHoldsTheHuman)
     for (const auto &c : cases) {
         human->in_game = c.in_game;
         human->away = c.away;
-        human->news_needing_answer = c.news_answer;
+        while (human->get_news_count() > 0)
+            human->remove_news_item(0);
+        news.clear();
+        if (c.news_answer) {
+            WAITING_NEWS question(NEWS_ITEM::needs_response, 1);
+            news.send_news_to_human(question, human, NEWS::ordinary_importance);
+        }
         human->news_pending = c.news_pending;
         human->continue_state = 0;
         human->continue_argument = 7;

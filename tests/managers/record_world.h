@@ -47,7 +47,7 @@ class RECORDING_NEWS : public NEWS
 {
 public:
     bool is_human_team(const TEAM_BASE *team) const override { return human_teams.count(team) != 0; }
-    bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team) override
+    bool send_news_to_team(NEWS_ITEM &item, TEAM_BASE *team) override
     {
         const auto *records = dynamic_cast<const TC_RECORDS_NEWS *>(&item);
         sent.emplace_back(records ? records->record_type : 0, team);

@@ -409,8 +409,10 @@ bool HEADLESS_GAME::continue_days(int32_t days)
             game.acknowledge_mark(key, static_cast<int16_t>(now.get_time_code()));
         // A hold that stopped the clock before the target is continued at once; a pause
         // of the match day goes by itself.
-        if (!game.is_running() && !game.is_paused())
+        if (!game.is_running() && !game.is_paused()) {
+            close_human_questions();
             game.set_manager_ready(key, 1, nullptr, 0, 0, 0, nullptr);
+        }
         if (!pass())
             return false;
     }

@@ -116,6 +116,18 @@ public:
     void set_division_watch(DIVISION_WATCH *watch) { division_watch = watch; }
     LIMITS limits;
 
+    // Human managers (headless_humans.cpp).
+    // A new human manager in the driver's window, named FIRST SURNAME (the first word and
+    // the rest), who takes the job of the team with the unique id.
+    bool add_human(const std::string &name, int32_t team_id);
+    // Before each continue: every question of the driver's humans that needs an answer is
+    // closed as its deadline would close it, so that no continue is refused for ever.
+    void close_human_questions();
+    // A line for each question closed since the last call.
+    std::vector<std::string> take_news_lines();
+    // Each human's inbox, oldest item first, into the file.
+    bool write_inboxes(const std::string &path);
+
 private:
     struct SAVED_VARIABLE
     {
@@ -153,4 +165,5 @@ private:
     DIVISION_WATCH *division_watch = nullptr;
     std::string failure;
     std::vector<std::string> reports;
+    std::vector<std::string> news_lines;
 };

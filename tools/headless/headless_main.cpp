@@ -3,6 +3,7 @@
 // ends with status 0 only when every step succeeded. Reports go to stderr.
 
 #include "foundation/qv_date.h"
+#include "game/game.h"
 #include "managers/morale/morale_manager.h"
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/division_places.h"
@@ -27,6 +28,7 @@ const char *const usage =
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-settled] [-divisions]\n"
+    "                [-human \"FIRST SURNAME\" -team ID] [-inbox FILE] [-news-to-file]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -help\n"
     "Plays the game without a screen in a program folder of its own, one line per step; the\n"
@@ -74,6 +76,14 @@ const char *const usage =
     "  -checkpoint-seed  adds ten days drawn from N between the first and the last checkpoint\n"
     "  -check     loads each checkpoint in a fresh run, which must save the same bytes at once\n"
     "             and, at the next checkpoint, the same bytes and report lines\n"
+    "  -human     a human manager of that name joins the game in the driver's window and takes\n"
+    "             the job of the team with the unique id -team ID; before each continue his\n"
+    "             questions that need an answer are closed as their deadline would close them,\n"
+    "             one line each\n"
+    "  -inbox     writes each human manager's inbox after the last step, oldest item first:\n"
+    "             serial id, type id, date, category, status, headline and body\n"
+    "  -news-to-file  turns \"News to File\" on: every item filed is traced in \"news.out\" in\n"
+    "             the program folder\n"
     "  -help      prints this list\n";
 
 struct OPTIONS
@@ -102,6 +112,10 @@ struct OPTIONS
     std::string checkpoint_name = "checkpoint";
     bool check = false;
     bool transfers = true;
+    std::string human;
+    long team = -1;
+    std::string inbox;
+    bool news_to_file = false;
 };
 
 bool parse_number(const char *text, long low, long high, long &value)
@@ -146,6 +160,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.check = true;
             continue;
         }
+        if (name == "-news-to-file") {
+            options.news_to_file = true;
+            continue;
+        }
         if (name == "-no-transfers") {
             options.transfers = false;
             continue;
@@ -185,6 +203,12 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.checkpoints = value;
         } else if (name == "-checkpoint-seed" && parse_number(value, 0, 2000000000L, number)) {
             options.checkpoint_seed = number;
+        } else if (name == "-human") {
+            options.human = value;
+        } else if (name == "-team" && parse_number(value, 0, 2000000000L, number)) {
+            options.team = number;
+        } else if (name == "-inbox" && *value) {
+            options.inbox = value;
         } else if (name == "-checkpoint-name" && *value) {
             options.checkpoint_name = value;
         } else {
@@ -195,7 +219,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
     const int ways = (options.create ? 1 : 0) + (options.automatic ? 1 : 0) + (!options.load.empty() ? 1 : 0);
     if (options.program.empty() || ways > 1 ||
         (ways == 0 && options.days < 0 && options.save.empty() && options.checkpoints.empty()) ||
-        ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty())) {
+        ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty()) ||
+        options.human.empty() != (options.team < 0)) {
         std::fputs(usage, stderr);
         return false;
     }
@@ -357,6 +382,10 @@ int main(int argc, char **argv)
         setup.transfers = options.transfers;
         ok = step(driver.create_by_auto_setup(setup), "auto setup", driver);
     }
+    if (ok && options.news_to_file)
+        driver.get_game().set_news_to_file(1);
+    if (ok && !options.human.empty())
+        ok = step(driver.add_human(options.human, static_cast<int32_t>(options.team)), "human " + options.human, driver);
     if (ok && checkpoints.get_count() > 0) {
         std::vector<std::string> lines;
         ok = checkpoints.play(driver, fs::absolute(options.program).string(), options.checkpoint_name, lines);
@@ -370,8 +399,10 @@ int main(int argc, char **argv)
         morale->set_work_meter(&morale_meter);
     if (ok && options.days >= 0) {
         morale_meter.seconds = 0;
-        ok = step(driver.continue_days(static_cast<int32_t>(options.days)),
-                  "continue " + std::to_string(options.days) + " days", driver);
+        const bool continued = driver.continue_days(static_cast<int32_t>(options.days));
+        for (const std::string &line : driver.take_news_lines())
+            std::printf("%s\n", line.c_str());
+        ok = step(continued, "continue " + std::to_string(options.days) + " days", driver);
         if (ok && morale && options.days > 0)
             std::printf("time morale a game day %.6f s, peak %ld kB\n", morale_meter.seconds / options.days,
                         peak_resident_kb());
@@ -380,6 +411,8 @@ int main(int argc, char **argv)
         morale->set_work_meter(nullptr);
     if (ok && !options.save.empty())
         ok = step(driver.save(options.save), "save " + options.save, driver);
+    if (ok && !options.inbox.empty())
+        ok = step(driver.write_inboxes(options.inbox), "inbox " + options.inbox, driver);
     if (options.describe)
         std::fputs(driver.describe().c_str(), stdout);
     for (const std::string &file : report.get_written())

@@ -40,17 +40,16 @@ class RECORDING_NEWS : public NEWS
 {
 public:
     bool is_human_team(const TEAM_BASE *team) const override { return team == human_team; }
-    bool send_news_to_team(const NEWS_ITEM &item, TEAM_BASE *team) override
+    bool send_news_to_team(NEWS_ITEM &item, TEAM_BASE *team) override
     {
         if (const auto *news = dynamic_cast<const REGENERATION_CONSIDERING_NEWS *>(&item))
             considering.push_back({news->person, news->days_to_decision, team});
         return true;
     }
-    bool send_news_to_interested_humans(const NEWS_ITEM &item, PERSON *person, int32_t importance,
-                                        int32_t flags) override
+    bool send_news_to_interested_humans(NEWS_ITEM &item, PERSON *person, uint8_t importance) override
     {
         if (const auto *news = dynamic_cast<const REGENERATION_DESPERATE_NEWS *>(&item))
-            desperate.push_back({news->person, importance, flags});
+            desperate.push_back({news->person, importance});
         return true;
     }
 
@@ -64,7 +63,6 @@ public:
     {
         PERSON *person;
         int32_t importance;
-        int32_t flags;
     };
     const TEAM_BASE *human_team = nullptr;
     std::vector<CONSIDERING> considering;

@@ -1,0 +1,181 @@
+// The driver's human managers: one joins the game in the driver's window and takes a job,
+// his open questions are answered by default before each continue, and every human's
+// inbox can be written out as text.
+
+#include "tools/headless/headless_game.h"
+
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/person_name.h"
+#include "foundation/raw_string.h"
+#include "foundation/select_screen_info.h"
+#include "game/client_window.h"
+#include "game/game.h"
+#include "managers/human_non_players.h"
+#include "news/news_item.h"
+#include "tools/headless/season_report.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+const char *const category_names[] = {"Competitions", "Messages", "Transfers", "Contracts",
+                                      "Media",        "Records",  "Discipline"};
+
+std::string two_digits(int32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%02d", value);
+    return text;
+}
+
+std::string item_date_text(const QV_DATE &date)
+{
+    const int32_t time = date.get_time_code();
+    return std::to_string(date.get_year()) + "-" + two_digits(date.get_month() + 1) + "-" +
+           two_digits(date.get_day_of_month()) + " " + two_digits(time / 100) + ":" + two_digits(time % 100);
+}
+
+std::string status_text(const NEWS_ITEM &item)
+{
+    switch (item.status()) {
+    case NEWS_ITEM::needs_response:
+        return "Needs Response";
+    case NEWS_ITEM::response_optional:
+        return "Response Optional";
+    case NEWS_ITEM::no_response:
+        return item.is_read() ? "Read" : "Unread";
+    default:
+        return "Read & Responded";
+    }
+}
+
+std::string category_text(uint8_t category)
+{
+    return category < std::size(category_names) ? category_names[category] : std::to_string(category);
+}
+
+// The item's headline or body as the human sees it, without link markup.
+std::string item_text(const NEWS_ITEM &item, const HUMAN_NON_PLAYER *human, int32_t part)
+{
+    RAW_STRING text;
+    item.build_text(human, text, part);
+    text.strip_link_markup();
+    // A body of several lines keeps the item's indent on each.
+    std::string lines = utf8(text.get_text());
+    for (size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at + 3))
+        lines.replace(at, 1, "\n  ");
+    return lines;
+}
+
+std::string human_name(const HUMAN_NON_PLAYER *human)
+{
+    RAW_STRING name;
+    human->get_text(name, "full");
+    return utf8(name.get_text());
+}
+
+PERSON_NAME *new_name(const std::string &text)
+{
+    auto *name = new PERSON_NAME;
+    name->set_text(RAW_STRING(text.c_str()));
+    return name;
+}
+
+} // namespace
+
+bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id)
+{
+    GAME &game = get_game();
+    DATABASE *database = get_database();
+    if (!kernel || !game.is_game_in_progress() || !database)
+        return fail("no game for a human manager");
+    const size_t space = name.find(' ');
+    if (name.empty() || space == 0 || space == std::string::npos || space + 1 >= name.size())
+        return fail("the human manager's name \"" + name + "\" is not FIRST SURNAME");
+    const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
+    TEAM_BASE *team = teams ? dynamic_cast<TEAM_BASE *>(teams->find_by_id(team_id)) : nullptr;
+    if (!team || !team->get_owner())
+        return fail("the world has no team " + std::to_string(team_id));
+
+    const SELECT_SCREEN_INFO key = window_key();
+    if (!game.find_window(key))
+        game.add_window(key);
+    HUMAN_NON_PLAYER *human = game.add_new_manager(key);
+    if (!human)
+        return fail("no human manager could join the game");
+    human->set_first_name(new_name(name.substr(0, space)));
+    human->set_second_name(new_name(name.substr(space + 1)));
+    // Filing him with his names makes him the manager of the team's club or nation; the
+    // game's own appointment then records the new job.
+    if (!database->add_human_manager(human, team->get_owner()))
+        return fail("the human manager could not be filed");
+    // His details are entered: he is in play, as the add-manager session leaves him.
+    human->in_game = 1;
+    game.take_job(key, team);
+    return true;
+}
+
+void HEADLESS_GAME::close_human_questions()
+{
+    const CLIENT_WINDOW *window = kernel ? get_game().find_window(window_key()) : nullptr;
+    for (int32_t h = 0; window && h < window->get_human_count(); ++h) {
+        HUMAN_NON_PLAYER *human = window->get_human(h);
+        for (int32_t i = 0; i < human->get_news_count(); ++i) {
+            NEWS_ITEM *item = human->get_news_item(i);
+            if (item->status() != NEWS_ITEM::needs_response)
+                continue;
+            item->recheck(human);
+            if (item->status() == NEWS_ITEM::needs_response)
+                item->mark_handled(human);
+            // A kind that keeps no default answer would hold his continue for ever: the
+            // question lapses instead.
+            const bool lapsed = item->status() == NEWS_ITEM::needs_response;
+            if (lapsed) {
+                item->set_status(NEWS_ITEM::no_response);
+                item->mark_changed();
+            }
+            news_lines.push_back("question closed for " + human_name(human) + ": " +
+                                 std::to_string(item->get_serial_id()) + " type " +
+                                 std::to_string(item->type_id()) +
+                                 (lapsed ? " lapsed" : " answered " + std::to_string(item->status())) + ": " +
+                                 item_text(*item, human, 0));
+        }
+    }
+}
+
+std::vector<std::string> HEADLESS_GAME::take_news_lines()
+{
+    std::vector<std::string> taken;
+    taken.swap(news_lines);
+    return taken;
+}
+
+bool HEADLESS_GAME::write_inboxes(const std::string &path)
+{
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    if (!kernel || !registry)
+        return fail("no game whose inboxes could be written");
+    std::ofstream out(path, std::ios::binary);
+    for (int32_t h = 0; h < registry->get_count(); ++h) {
+        const HUMAN_NON_PLAYER *human = registry->get_human(h);
+        out << "human " << human_name(human) << ": " << human->get_news_count() << " items, "
+            << human->unread_count << " unread\n";
+        for (int32_t i = 0; i < human->get_news_count(); ++i) {
+            const NEWS_ITEM *item = human->get_news_item(i);
+            out << item->get_serial_id() << " type " << item->type_id() << " "
+                << item_date_text(item->get_date()) << " " << category_text(item->category()) << " "
+                << status_text(*item) << "\n"
+                << "  " << item_text(*item, human, 0) << "\n"
+                << "  " << item_text(*item, human, 1) << "\n";
+        }
+    }
+    out.flush();
+    if (!out)
+        return fail("the inboxes could not be written to " + path);
+    return true;
+}
