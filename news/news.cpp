@@ -563,11 +563,6 @@ bool NEWS::read_inbox(DATA_STREAM &file, HUMAN_NON_PLAYER *human, bool &stop)
     return true;
 }
 
-bool NEWS::send_news_to_interested_humans(const NEWS_ITEM &item, PERSON *person, int32_t importance, int32_t flags)
-{
-    return false;
-}
-
 NEWS *get_news()
 {
     return dynamic_cast<NEWS *>(PROCESS_TABLE::find_process(process_ids::news));

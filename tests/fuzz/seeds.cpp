@@ -2647,6 +2647,8 @@ SEEDS regeneration_manager_seeds()
     const std::string full = saved();
     manager.clear();
     return {empty, full, full.substr(0, full.size() - 3), full.substr(0, 200)};
+}
+
 // ---- news_file: the file's 16-bit version, then the file after its header.
 
 SEEDS news_file_seeds()
