@@ -8,8 +8,10 @@
 #include "game/game.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
+#include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
+#include "managers/weather_manager.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 
@@ -24,4 +26,6 @@ struct GAME_PROCESSES
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
     INJURY_MANAGER injury_manager;
+    WEATHER_MANAGER weather_manager;
+    SIMULATED_STATS simulated_stats;
 };

@@ -13,6 +13,7 @@
 #include "game/saved_game_folder.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
+#include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
@@ -70,6 +71,12 @@ bool save_injuries(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_simulated_leagues(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<SIMULATED_STATS *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -100,7 +107,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::official_manager, nullptr},
     {process_ids::dispute, nullptr},
     {process_ids::finance_manager, nullptr},
-    {process_ids::simulated_stats, nullptr},
+    {process_ids::simulated_stats, save_simulated_leagues},
     // Its own file, outside the saved game.
     {process_ids::hall_of_fame_manager, nullptr},
 };
