@@ -221,9 +221,10 @@ void SIMULATED_STATS::create()
             if (!second)
                 continue;
             const COMP *second_division = second->get_division();
-            const bool plays = second_division &&
-                               (second_division->is_playable_level() || second_division->is_active(true));
-            if (!plays && !second->is_national() && second->get_nation() && second->get_players().get_count() > 0)
+            const bool plays =
+                second_division && (second_division->is_playable_level() || second_division->is_active(true));
+            if (!plays && !second->is_national() && second->get_nation() &&
+                second->get_players().get_count() > 0)
                 candidates.add(second);
         }
     }
@@ -238,7 +239,8 @@ bool SIMULATED_STATS::save(const FOLDER &folder) const
     if (!winter_leagues)
         return false;
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(file_type), FILE_STREAM::write_binary, file_version, 0))
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(file_type), FILE_STREAM::write_binary,
+                   file_version, 0))
         return false;
     for (const SIMULATED_LEAGUE_TABLE *table : {winter_leagues, summer_leagues}) {
         if (!table)
@@ -261,7 +263,8 @@ bool SIMULATED_STATS::load_leagues(FILE_STREAM &file, SIMULATED_LEAGUE_TABLE &ta
     const DATABASE *database = get_database();
     const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
     const int32_t team_count = teams ? teams->get_count() : 0;
-    if (count < 0 || count > team_count || count > (file.get_length() - file.tell()) / 2 || count > INT16_MAX) {
+    if (count < 0 || count > team_count || count > (file.get_length() - file.tell()) / 2 ||
+        count > INT16_MAX) {
         report_error(true, "SIMULATED_STATS::load() - number of leagues is out of range", 0);
         return false;
     }
@@ -306,12 +309,14 @@ void SIMULATED_STATS::receive_process_event(int32_t kind, MESSAGE *)
 {
     const GAME *game = dynamic_cast<const GAME *>(PROCESS_TABLE::find_process(process_ids::game));
     if (!game) {
-        report_error(false, "SIMULATED_STATS::receive_process_event() - Unable to get pointer to game process", 0);
+        report_error(false,
+                     "SIMULATED_STATS::receive_process_event() - Unable to get pointer to game process", 0);
         return;
     }
     // Only the clock's own tick: any other broadcast within the slot would play the day's
     // leagues a second time.
-    if (kind != process_events::clock_tick || !game->get_simulate_player_stats() || !game->is_game_in_progress())
+    if (kind != process_events::clock_tick || !game->get_simulate_player_stats() ||
+        !game->is_game_in_progress())
         return;
     const DATABASE *database = get_database();
     const uint8_t slot = database ? database->get_current_date().get_slot() : 0;
@@ -345,7 +350,8 @@ int32_t SIMULATED_STATS::pair_teams(TEAM **teams, int32_t *values, int32_t count
             }
     // Of the sides that can play, two meet each other whatever the draws: only three or more
     // are mixed.
-    const int32_t playing = static_cast<int32_t>(std::count_if(values, values + count, [](int32_t v) { return v > 0; }));
+    const int32_t playing =
+        static_cast<int32_t>(std::count_if(values, values + count, [](int32_t v) { return v > 0; }));
     if (playing >= 3)
         for (int32_t n = 0; n < playing; ++n) {
             const int32_t a = random.get_number(playing);

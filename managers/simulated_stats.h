@@ -75,7 +75,8 @@ public:
     // The candidates sorted by reputation, lowest first, mixed by as many swaps as there
     // are candidates and dealt round count = ceil(candidates / 16) new leagues of the
     // table; answers the count.
-    static int32_t deal_leagues(ARRAY<TEAM *, int32_t> &candidates, SIMULATED_LEAGUE_TABLE &table, RANDOM &random);
+    static int32_t deal_leagues(ARRAY<TEAM *, int32_t> &candidates, SIMULATED_LEAGUE_TABLE &table,
+                                RANDOM &random);
 
     // Sorts the teams by their values (-1: a fixture of their own within the fortnight,
     // else their full players), most first, mixes those with players when three or more

@@ -188,7 +188,8 @@ const CITY_WEATHER *WEATHER_MANAGER::get_city_values(int32_t city_index) const
     return &city_weather[city_index];
 }
 
-void WEATHER_MANAGER::compute_weather(WEATHER_CONDITIONS &conditions, const CITY *city, int16_t day_of_year) const
+void WEATHER_MANAGER::compute_weather(WEATHER_CONDITIONS &conditions, const CITY *city,
+                                      int16_t day_of_year) const
 {
     if (!weather_table || weather_table->get_count() == 0)
         return;
