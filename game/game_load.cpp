@@ -20,7 +20,9 @@
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
+#include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
+#include "managers/weather_manager.h"
 #include "news/news.h"
 #include "platform/control.h"
 #include "platform/host/host_files.h"
@@ -76,6 +78,18 @@ bool load_regeneration(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_weather(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<WEATHER_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
+bool load_simulated_leagues(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<SIMULATED_STATS *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
@@ -87,7 +101,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::tactics_manager, nullptr},
     {process_ids::edit_session_manager, nullptr},
     {process_ids::regeneration_manager, load_regeneration},
-    {process_ids::weather_manager, nullptr},
+    {process_ids::weather_manager, load_weather},
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, load_injuries},
     {process_ids::scout_manager, nullptr},
@@ -97,7 +111,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::notes_manager, nullptr},
     {process_ids::fine_manager, nullptr},
     {process_ids::person_record_manager, nullptr},
-    {process_ids::simulated_stats, nullptr},
+    {process_ids::simulated_stats, load_simulated_leagues},
     {process_ids::official_manager, nullptr},
     {process_ids::dispute, nullptr},
     {process_ids::finance_manager, nullptr},

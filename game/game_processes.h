@@ -10,8 +10,10 @@
 #include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
+#include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
+#include "managers/weather_manager.h"
 #include "match/matchday_manager.h"
 #include "news/news.h"
 #include "screen_framework/screen_client_manager.h"
@@ -32,4 +34,6 @@ struct GAME_PROCESSES
     MATCHDAY_MANAGER matchday_manager;
     HUMAN_NON_PLAYERS human_non_players;
     NEWS news;
+    WEATHER_MANAGER weather_manager;
+    SIMULATED_STATS simulated_stats;
 };

@@ -14,6 +14,7 @@
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
+#include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
 #include "news/news.h"
 #include "platform/preferences.h"
@@ -84,6 +85,12 @@ bool save_regeneration(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_simulated_leagues(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<SIMULATED_STATS *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -114,7 +121,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::official_manager, nullptr},
     {process_ids::dispute, nullptr},
     {process_ids::finance_manager, nullptr},
-    {process_ids::simulated_stats, nullptr},
+    {process_ids::simulated_stats, save_simulated_leagues},
     // Its own file, outside the saved game.
     {process_ids::hall_of_fame_manager, nullptr},
 };

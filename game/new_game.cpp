@@ -21,7 +21,9 @@
 #include "kernel/kernel.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
+#include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
+#include "managers/weather_manager.h"
 #include "match/matchday_manager.h"
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
@@ -123,6 +125,18 @@ void setup_regeneration(PROCESS &process, NEW_GAME_CONTEXT &context)
         manager->setup_new_game(context.game.get_enable_regeneration());
 }
 
+void create_weather(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<WEATHER_MANAGER *>(&process))
+        manager->create();
+}
+
+void create_simulated_leagues(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<SIMULATED_STATS *>(&process))
+        manager->create();
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -142,7 +156,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::tactics_manager, nullptr},
     {process_ids::regeneration_manager, setup_regeneration},
     {process_ids::manager_manager, nullptr},
-    {process_ids::weather_manager, nullptr},
+    {process_ids::weather_manager, create_weather},
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, setup_injuries},
     {process_ids::training_manager, nullptr},
@@ -151,7 +165,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::notes_manager, nullptr},
     {process_ids::fine_manager, nullptr},
     {process_ids::award_manager, nullptr},
-    {process_ids::simulated_stats, nullptr},
+    {process_ids::simulated_stats, create_simulated_leagues},
     {process_ids::official_manager, nullptr},
     {process_ids::dispute, nullptr},
 };

@@ -507,8 +507,19 @@ bool MATCH::has_return_fixture() const
 
 void MATCH::set_up_weather()
 {
-    if (const WEATHER_MANAGER *weather_manager = get_weather_manager(); weather_manager && stats)
-        weather_manager->get_match_weather(weather, stats->result);
+    const WEATHER_MANAGER *weather_manager = get_weather_manager();
+    if (!weather_manager || !stats)
+        return;
+    WEATHER_CONDITIONS conditions;
+    conditions.wind = weather[0];
+    conditions.precipitation = weather[1];
+    conditions.temperature = static_cast<int8_t>(weather[2]);
+    conditions.snow_kind = weather[3];
+    weather_manager->get_fixture_weather(conditions, stats->result);
+    weather[0] = conditions.wind;
+    weather[1] = conditions.precipitation;
+    weather[2] = static_cast<uint8_t>(conditions.temperature);
+    weather[3] = conditions.snow_kind;
 }
 
 int32_t MATCH::get_average_rating() const

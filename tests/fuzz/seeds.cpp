@@ -98,6 +98,7 @@
 #include "managers/people/injury_records.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
+#include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_list.h"
@@ -1719,6 +1720,31 @@ SEEDS injury_manager_seeds()
     return {empty, full, full.substr(0, full.size() - 5), full.substr(0, 9)};
 }
 
+// ---- sim_stats: the file after its header.
+
+SEEDS sim_stats_seeds()
+{
+    const auto bytes = [](std::initializer_list<int32_t> longs_and_shorts, std::initializer_list<bool> is_long) {
+        std::string out;
+        auto value = longs_and_shorts.begin();
+        for (const bool wide : is_long) {
+            const int32_t v = *value++;
+            out.push_back(static_cast<char>(v & 0xFF));
+            out.push_back(static_cast<char>((v >> 8) & 0xFF));
+            if (wide) {
+                out.push_back(static_cast<char>((v >> 16) & 0xFF));
+                out.push_back(static_cast<char>((v >> 24) & 0xFF));
+            }
+        }
+        return out;
+    };
+    // Two winter leagues of two and one teams, one summer league of three.
+    const std::string full = bytes({2, 2, 0, 5, 1, 7, 1, 3, 2, 4, 19},
+                                   {true, false, true, true, false, true, true, false, true, true, true});
+    const std::string empty = bytes({0, 0}, {true, true});
+    return {empty, full, full.substr(0, full.size() - 3), full.substr(0, 5)};
+}
+
 // ---- match_stats: one statistics record's stream form.
 
 SEEDS match_stats_seeds()
@@ -2767,6 +2793,7 @@ int main(int argc, char **argv)
         {"regeneration_manager", regeneration_manager_seeds},
         {"matchday_requests", matchday_requests_seeds},
         {"news_file", news_file_seeds},
+        {"sim_stats", sim_stats_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -169,6 +169,9 @@ private:
     bool plan_nations();
     bool build_reference_records();
     bool build_competitions(PLANNED_NATION &nation);
+    // A few invented climate records, and every city given one: the cities of a nation
+    // share their nation's.
+    bool build_climates();
     bool finish();
     // Once the tables stand: every competition's invented names.
     void name_competitions();

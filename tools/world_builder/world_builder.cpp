@@ -322,6 +322,67 @@ bool WORLD_BUILD_STATE::build_competitions(PLANNED_NATION &planned)
     return true;
 }
 
+bool WORLD_BUILD_STATE::build_climates()
+{
+    // Per period (from 24 February, 25 May, 18 August, 27 October) the thresholds that a
+    // city's values 0-99 are read against: five of wind, five of rain and seven of
+    // temperature. Between them the climates reach every wind, rain and temperature band.
+    struct CLIMATE_ROW
+    {
+        const char *name;
+        uint8_t wind[5];
+        uint8_t rain[5];
+        uint8_t temperature[4][7];
+    };
+    static const CLIMATE_ROW rows[] = {
+        {"Maritime",
+         {35, 60, 80, 93, 99},
+         {25, 50, 68, 85, 97},
+         {{8, 20, 60, 90, 99, 100, 100}, {2, 4, 30, 80, 96, 99, 100}, {4, 8, 40, 85, 98, 100, 100},
+          {15, 30, 70, 95, 100, 100, 100}}},
+        {"Continental",
+         {45, 70, 85, 95, 99},
+         {40, 60, 75, 88, 96},
+         {{35, 50, 80, 95, 100, 100, 100}, {3, 6, 20, 60, 85, 97, 100}, {10, 20, 50, 85, 97, 100, 100},
+          {55, 70, 90, 98, 100, 100, 100}}},
+        {"Mediterranean",
+         {50, 75, 88, 96, 99},
+         {55, 72, 84, 93, 98},
+         {{2, 4, 40, 80, 95, 99, 100}, {1, 2, 6, 30, 65, 90, 97}, {1, 2, 15, 55, 85, 97, 100},
+          {3, 6, 55, 90, 99, 100, 100}}},
+        {"Northern",
+         {30, 55, 75, 90, 97},
+         {35, 55, 72, 87, 95},
+         {{60, 75, 92, 99, 100, 100, 100}, {10, 20, 55, 90, 99, 100, 100}, {25, 40, 75, 96, 100, 100, 100},
+          {75, 88, 97, 100, 100, 100, 100}}},
+    };
+    const int16_t start_days[WEATHER::period_count] = {54, 144, 229, 299};
+    std::vector<WEATHER *> climates;
+    for (const CLIMATE_ROW &row : rows) {
+        WEATHER *climate = new WEATHER;
+        climate->name = row.name;
+        for (int32_t p = 0; p < WEATHER::period_count; ++p) {
+            WEATHER_PERIOD &period = climate->periods[p];
+            period.start_day = start_days[p];
+            std::copy(std::begin(row.wind), std::end(row.wind), period.wind_bands);
+            std::copy(std::begin(row.rain), std::end(row.rain), period.precipitation_bands);
+            std::copy(std::begin(row.temperature[p]), std::end(row.temperature[p]), period.temperature_bands);
+        }
+        if (!file(table_ids::weather, climate, next_id(table_ids::weather)))
+            return false;
+        climates.push_back(climate);
+    }
+    for (DATABASE_RECORD *record : pending[table_ids::cities]) {
+        auto *city = dynamic_cast<CITY *>(record);
+        const NATION *nation = city ? city->get_nation() : nullptr;
+        if (!city)
+            continue;
+        const uint32_t key = nation ? static_cast<uint32_t>(nation->get_unique_id()) : 0;
+        city->set_weather(climates[key % climates.size()]);
+    }
+    return true;
+}
+
 bool WORLD_BUILD_STATE::finish()
 {
     // Each table sorted once, by unique id, then filled at its final size.
@@ -398,7 +459,7 @@ bool WORLD_BUILD_STATE::build()
             !build_russia(nation) || !build_croatia(nation) || !build_turkey(nation) ||
             !build_sweden_and_finland(nation))
             return false;
-    if (!build_europe())
+    if (!build_europe() || !build_climates())
         return false;
     if (!finish())
         return false;

@@ -9,6 +9,8 @@
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/match_stats_manager.h"
+#include "competitions/player_stats.h"
+#include "competitions/player_stats_info.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
@@ -27,6 +29,8 @@
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
+#include "managers/simulated_stats.h"
+#include "managers/weather_manager.h"
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
@@ -792,3 +796,109 @@ TEST_F(Headless, TheCommandListsItsOptionsOnAskingAndRefusesAStartDateTheCalenda
     }
 }
 #endif
+
+namespace {
+
+// The league appearances of the players of every side that plays in no running
+// competition.
+int32_t appearances_outside_running_leagues()
+{
+    int32_t total = 0;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (!team || (team->get_division() && team->get_division()->is_active(true)))
+            continue;
+        ARRAY<STORED_REFERENCE<PLAYER>, int16_t> &players = team->get_players();
+        for (int32_t p = 0; p < players.get_count(); ++p) {
+            ACTUAL_PLAYER *player = PERSON::as_actual_player(players.get(p).get());
+            if (player && player->statistics_entry)
+                total += player->statistics_entry->get_value(0, stat_categories::league);
+        }
+    }
+    return total;
+}
+
+} // namespace
+
+// Without the test league every side plays in no running competition: the sides are dealt
+// into simulated leagues at the new game and play among themselves at 11:30, their players
+// gather appearances, and a game saved on the way and played on from its load ends as the
+// run did.
+TEST_F(Headless, SimulatedLeaguesGiveAppearancesAndALoadedGamePlaysThemOnAsTheRunDid)
+{
+    with_league = false;
+    {
+        HEADLESS_GAME driver(program(), 4000);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_NE(get_simulated_stats(), nullptr);
+        EXPECT_GT(get_simulated_stats()->get_winter_league_count(), 0);
+        EXPECT_EQ(appearances_outside_running_leagues(), 0);
+        ASSERT_TRUE(driver.continue_days(7)) << driver.get_failure();
+        EXPECT_GT(appearances_outside_running_leagues(), 0);
+        ASSERT_TRUE(driver.save("week")) << driver.get_failure();
+        fs::copy_file(saved("week"), saved("checkpoint"));
+        ASSERT_TRUE(driver.continue_days(7)) << driver.get_failure();
+        ASSERT_TRUE(driver.save("run")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program(), 88000);
+    ASSERT_TRUE(again.load("checkpoint")) << again.get_failure();
+    EXPECT_GT(appearances_outside_running_leagues(), 0);
+    ASSERT_TRUE(again.continue_days(7)) << again.get_failure();
+    ASSERT_TRUE(again.save("replay")) << again.get_failure();
+    const BYTES run = file_bytes(saved("run"));
+    ASSERT_FALSE(run.empty());
+    EXPECT_TRUE(run == file_bytes(saved("replay")));
+}
+
+namespace {
+
+// The weather of a fixture at every side's ground on a winter and a summer day.
+std::vector<std::string> weather_at_every_ground()
+{
+    std::vector<std::string> lines;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (!team)
+            continue;
+        for (const int16_t day_of_year : {10, 200}) {
+            FIXTURE fixture;
+            fixture.home_team = team;
+            fixture.venue = team->get_stadium();
+            fixture.date.assign_short_date(QV_SHORT_DATE(day_of_year, 2002));
+            WEATHER_CONDITIONS conditions;
+            get_weather_manager()->get_fixture_weather(conditions, fixture);
+            lines.push_back(std::to_string(conditions.wind) + " " + std::to_string(conditions.precipitation) + " " +
+                            std::to_string(conditions.temperature) + " " + std::to_string(conditions.snow_kind));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+// The weather is not saved: the new game and every load of it draw the same city values.
+TEST_F(Headless, EveryLoadOfAGameGivesAFixtureTheWeatherOfItsNewGame)
+{
+    std::vector<std::string> made;
+    {
+        HEADLESS_GAME driver(program(), 6000);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        made = weather_at_every_ground();
+        ASSERT_TRUE(driver.continue_days(2)) << driver.get_failure();
+        ASSERT_TRUE(driver.save("weather")) << driver.get_failure();
+    }
+    ASSERT_FALSE(made.empty());
+    // Not every ground has the same weather.
+    EXPECT_NE(std::count(made.begin(), made.end(), made.front()), static_cast<long>(made.size()));
+    for (const uint32_t ticks : {7000u, 99000u}) {
+        register_tst();
+        HEADLESS_GAME again(program(), ticks);
+        ASSERT_TRUE(again.load("weather")) << again.get_failure();
+        EXPECT_EQ(weather_at_every_ground(), made) << ticks;
+    }
+}

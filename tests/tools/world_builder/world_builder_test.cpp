@@ -147,6 +147,8 @@ TEST(WorldBuilderTiny, EveryClubPlaysAtAGroundInACityOnTheMap)
         const CITY *city = dynamic_cast<const CITY *>(cities->get_record(i));
         EXPECT_NE(city->location_x, 0.0f) << i;
         EXPECT_NE(city->location_y, 0.0f) << i;
+        // Every city has a climate, for the weather of its fixtures.
+        EXPECT_NE(city->get_weather(), nullptr) << i;
     }
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     for (int32_t i = 0; i < clubs->get_count(); ++i) {
