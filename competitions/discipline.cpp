@@ -100,7 +100,8 @@ void DISCIPLINE::collect_rules()
     const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
     for (int32_t g = 0; manager && g < manager->get_group_count(); ++g) {
         RULE_GROUP *group = manager->get_group(g);
-        const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+        // A group bound but not played never makes its sets.
+        const RULE_GROUP_SETTINGS *settings = group && group->active ? group->get_settings() : nullptr;
         for (int32_t i = 0; settings && i < settings->get_discipline_rules_count(); ++i) {
             DISCIPLINE_RULES *set = settings->get_discipline_rules(i);
             if (!set) {

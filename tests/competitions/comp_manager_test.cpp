@@ -454,7 +454,7 @@ TEST_F(CompManager, VenueCodesGiveTheHomeGroundTheHostStadiumOrTheCompetitionsCh
     }
 }
 
-TEST_F(CompManager, DisciplineCollectsEveryGroupsRuleSetsInOrder)
+TEST_F(CompManager, DisciplineCollectsEveryPlayedGroupsRuleSetsInOrder)
 {
     RULE_GROUP_SETTINGS *settings = group->get_settings();
     settings->set_discipline_rules_count(3);
@@ -464,6 +464,7 @@ TEST_F(CompManager, DisciplineCollectsEveryGroupsRuleSetsInOrder)
     settings->set_discipline_rules(third, 2);
     DISCIPLINE *discipline = manager->get_discipline();
     EXPECT_EQ(get_discipline(), discipline);
+    group->active = 1;
     discipline->setup();
     discipline->setup();
     ASSERT_EQ(discipline->get_rules().get_count(), 2);
@@ -471,6 +472,12 @@ TEST_F(CompManager, DisciplineCollectsEveryGroupsRuleSetsInOrder)
     EXPECT_EQ(discipline->get_rules().get(1), third);
     EXPECT_EQ(third->get_index(), 1);
     EXPECT_EQ(third->get_rule_group(), group);
+    EXPECT_EQ(count_captured_reports("Rule group has empty discipline rules"), 2);
+
+    // A group bound but not played lends no sets and is not reported.
+    group->active = 0;
+    discipline->setup();
+    EXPECT_EQ(discipline->get_rules().get_count(), 0);
     EXPECT_EQ(count_captured_reports("Rule group has empty discipline rules"), 2);
 }
 
