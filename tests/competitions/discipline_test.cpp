@@ -771,6 +771,7 @@ TEST_F(Discipline, TheRuleListHoldsAtMost127Sets)
     DYNLIB::register_table({"TSE_C", tse_entry_points, 1});
     auto *europe = new RULE_GROUP(rule_group_kinds::europe, nullptr, continent);
     europe->bind_entry_points();
+    europe->active = 1;
     rule_groups->add_group(europe);
     ASSERT_NE(europe->get_settings(), nullptr);
     discipline->setup();

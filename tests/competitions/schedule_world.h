@@ -75,6 +75,8 @@ protected:
         rule_groups->add_group(international);
         group = new RULE_GROUP(rule_group_kinds::nation, nation, nullptr);
         group->bind_entry_points();
+        // The nation's group is played: the discipline collects the sets of played groups.
+        group->active = 1;
         group->set_fixture_group(find_or_add_fixture_group(rule_group_kinds::nation, nation, nullptr));
         rule_groups->add_group(group);
 
