@@ -60,10 +60,10 @@ const EXPECTED_WARNING expected_warnings[] = {
     // the division below the leagues have gone up (set up at the roll of 20 June).
     {" - only ", 1, 130026},
     // Austria's, Poland's, Greece's, Switzerland's, Yugoslavia's, the Czech Republic's,
-    // Russia's, Croatia's, Turkey's, Sweden's and Finland's groups are bound but not played,
-    // so their discipline sets (two, one, one, one, two, one, one, one, one, two and one) are
-    // never made.
-    {"Rule group has empty discipline rules", 14},
+    // Russia's, Croatia's, Turkey's, Sweden's, Finland's, Norway's and Denmark's groups are
+    // bound but not played, so their discipline sets (two, one, one, one, two, one, one, one,
+    // one, two, one, two and one) are never made.
+    {"Rule group has empty discipline rules", 17},
 };
 
 bool is_expected(const std::string &report, const EXPECTED_WARNING &expected)
