@@ -8,6 +8,7 @@
 #include "rules/bel_rule_group.h"
 #include "rules/cro_rule_group.h"
 #include "rules/cze_rule_group.h"
+#include "rules/dan_rule_group.h"
 #include "rules/eng_rule_group.h"
 #include "rules/esp_rule_group.h"
 #include "rules/eur_rule_group.h"
@@ -19,6 +20,7 @@
 #include "rules/ire_rule_group.h"
 #include "rules/ita_rule_group.h"
 #include "rules/nir_rule_group.h"
+#include "rules/nor_rule_group.h"
 #include "rules/pol_rule_group.h"
 #include "rules/por_rule_group.h"
 #include "rules/rus_rule_group.h"
@@ -38,6 +40,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &eur_c_rule_table,
     &eng_rule_table,
     &ita_rule_table,
+    &nor_rule_table,
     &bel_rule_table,
     &fin_rule_table,
     &sco_rule_table,
@@ -46,6 +49,7 @@ const DYNLIB::TABLE *const built_in_tables[] = {
     &esp_rule_table,
     &hol_rule_table,
     &swe_rule_table,
+    &den_rule_table,
     &fre_rule_table,
     &gre_rule_table,
     &nir_rule_table,

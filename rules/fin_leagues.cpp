@@ -9,6 +9,7 @@
 #include "competitions/league_team.h"
 #include "competitions/stage_fate_action.h"
 #include "rules/association_recipes.h"
+#include "rules/top_flight_playoff.h"
 
 #include <iterator>
 #include <new>
@@ -109,33 +110,11 @@ void set_playoff_round(CUP_ROUND &round, int32_t stage_name_id, int16_t teams)
     round.replays = 0;
 }
 
-// The top division's thirteenth against the first division's second: the winner plays in
-// the top division next season.
-CUP_SETTINGS *top_playoff_settings(ACTUAL_COMP &comp, int16_t &team_count)
-{
-    CUP_SETTINGS *settings = association_recipes::start_cup_settings(-1, 2, team_count);
-    if (!settings)
-        return nullptr;
-    CUP_ROUND round(template_year, comp, *settings);
-    set_playoff_round(round, fin_ids::top_playoff, 2);
-    round.second_match_rules = 7;
-    round.draw_flags = 0;
-    round.set_fate_codes(cup_sides::winner, 10, 10, 10);
-    round.set_fate_codes(cup_sides::loser, 12, 12, 12);
-    round.add_fate_override(cup_sides::winner, 1, 1, 1);
-    round.add_fate_override(cup_sides::loser, 3, 3, 3);
-    round.add_to_settings();
-    // A fate reaches a club only in the table it stands in.
-    settings->add_round_set_league_fate(fin_ids::top_playoff, cup_sides::winner, fin_ids::top_division, 0, 0,
-                                        row_fates::safe);
-    settings->add_round_set_league_fate(fin_ids::top_playoff, cup_sides::loser, fin_ids::top_division, 0, 0,
-                                        row_fates::relegated);
-    settings->add_round_set_league_fate(fin_ids::top_playoff, cup_sides::winner, fin_ids::first_division, 1, 0,
-                                        row_fates::promoted);
-    settings->add_round_set_league_fate(fin_ids::top_playoff, cup_sides::loser, fin_ids::first_division, 1, 0,
-                                        row_fates::safe);
-    return settings;
-}
+// The top division's thirteenth against the first division's second: drawn at noon on the
+// Monday nearest 31 October, the first leg at 15:00 on the Sunday after two days from the day
+// the stage is set up, the second four days on at 18:30.
+const top_flight_playoff::ROUND_TIMES top_playoff_times = {{monday, 31, october}, {sunday, 5, november}, 1500, true,
+                                                           1830, 1};
 
 // The first division's two relegation play-off clubs, each against a club of the second
 // level: two ties of two legs, paired in list order. A first-division club that wins stays
@@ -190,7 +169,8 @@ void FIN_PREM::create_first_stages(bool)
 STAGE_SETTINGS *FIN_PREM::create_stage_settings(int8_t stage_index, int16_t &team_count)
 {
     if (stage_index == fin_ids::playoff_stage)
-        return top_playoff_settings(*this, team_count);
+        return top_flight_playoff::create_settings(*this, fin_ids::top_division, fin_ids::first_division,
+                                                   top_playoff_times, team_count);
     if (stage_index != 0)
         return nullptr;
     LEAGUE_RECIPE recipe = base_recipe();
@@ -222,24 +202,8 @@ void FIN_PREM::on_stage_finished(STAGE *stage)
 
 void FIN_PREM::create_play_off()
 {
-    if (!find_finished_table(*this) || has_own_stage(*this, fin_ids::playoff_stage))
-        return;
-    auto *first = dynamic_cast<ACTUAL_COMP *>(find_comp_by_id(fin_ids::first_division));
-    const bool first_running = first && first->is_active(true);
-    if (first_running && !find_finished_table(*first))
-        return;
-    ARRAY<TEAM *, int16_t> teams;
-    if (first_running) {
-        teams_for(*first, fin_ids::promotion_playoff, teams);
-        teams_for(*this, fin_ids::top_playoff, teams);
-    } else {
-        teams_for(*this, fin_ids::top_playoff, teams);
-        // The first division's two best-known clubs come up; the third plays off.
-        pick_strongest_teams(fin_ids::first_division, 1, 2, teams);
-    }
-    CUP_STAGE *stage = add_play_off_stage(*this, teams);
-    if (stage && first_running)
-        first->add_virtual_stage(stage, -1);
+    top_flight_playoff::create_play_off(
+        *this, {fin_ids::first_division, fin_ids::top_playoff, fin_ids::promotion_playoff, true});
 }
 
 FIN_FIRST::FIN_FIRST() : ACTUAL_COMP(fin_ids::first_division, comp_types::lower_league, 1)

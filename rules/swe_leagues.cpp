@@ -10,6 +10,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/stage_fate_action.h"
 #include "rules/association_recipes.h"
+#include "rules/top_flight_playoff.h"
 
 #include <iterator>
 #include <new>
@@ -89,20 +90,6 @@ bool finals_summer(const ACTUAL_COMP &comp)
 {
     const RULE_GROUP *group = comp.get_rule_group();
     return group && group->is_international_finals_year(false);
-}
-
-bool has_stage(const ACTUAL_COMP &comp, int8_t index)
-{
-    for (int32_t i = 0; i < comp.get_stage_list_count(); ++i)
-        if (const STAGE *stage = comp.get_stage(i); stage && stage->get_index() == index)
-            return true;
-    return false;
-}
-
-// The league's own stage 0 has just finished and it has no stage besides.
-bool table_just_finished(const ACTUAL_COMP &comp, const STAGE *stage)
-{
-    return stage && stage->get_index() == 0 && comp.get_stage_list_count() == 1 && find_finished_table(comp) == stage;
 }
 
 void teams_for(const ACTUAL_COMP &comp, int32_t stage_name_id, ARRAY<TEAM *, int16_t> &teams)
@@ -331,29 +318,14 @@ STAGE_SETTINGS *SWE_PREM::create_stage_settings(int8_t stage_index, int16_t &tea
 
 void SWE_PREM::on_stage_finished(STAGE *stage)
 {
-    if (table_just_finished(*this, stage))
+    if (top_flight_playoff::is_table_just_finished(*this, stage))
         create_play_off();
 }
 
 void SWE_PREM::create_play_off()
 {
-    if (!find_finished_table(*this) || has_stage(*this, playoff_stage))
-        return;
-    auto *first = dynamic_cast<ACTUAL_COMP *>(find_comp_by_id(swe_ids::first_division));
-    const bool first_running = first && first->is_active(true);
-    ARRAY<TEAM *, int16_t> teams;
-    if (first_running && !find_finished_table(*first))
-        return;
-    teams_for(*this, swe_ids::top_playout, teams);
-    if (first_running)
-        teams_for(*first, swe_ids::top_playoff, teams);
-    else
-        // The first division's two best-known clubs come up; the third plays off.
-        pick_strongest_teams(swe_ids::first_division, 1, 2, teams);
-    CUP_STAGE *stage = nullptr;
-    make_play_off_stage(*this, playoff_stage, teams, stage);
-    if (stage && first_running)
-        first->add_virtual_stage(stage, -1);
+    top_flight_playoff::create_play_off(
+        *this, {swe_ids::first_division, swe_ids::top_playout, swe_ids::top_playoff, false});
 }
 
 SWE_FIRST::SWE_FIRST() : ACTUAL_COMP(swe_ids::first_division, comp_types::lower_league, 1)
@@ -394,7 +366,7 @@ STAGE_SETTINGS *SWE_FIRST::create_stage_settings(int8_t stage_index, int16_t &te
 
 void SWE_FIRST::on_stage_finished(STAGE *stage)
 {
-    if (!table_just_finished(*this, stage))
+    if (!top_flight_playoff::is_table_just_finished(*this, stage))
         return;
     if (auto *top = dynamic_cast<SWE_PREM *>(find_comp_by_id(swe_ids::top_division)))
         top->create_play_off();

@@ -236,6 +236,20 @@ const DIVISION_PLACES places[] = {
     {"SWE", 6400098, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
     {"SWE", 6400099, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
     {"SWE", 6400100, from_start, for_ever, 12, as_decided(126966, 1, 1, 1), as_decided(114506, 2, 1, 1)},
+    // Norway: the top division's twelfth plays the first division's third, whose top two go
+    // up; the first division's last four go into the second level's parent. Each regional
+    // division sends its champion up and its last three into the division below.
+    {"NOR", 1300397, from_start, for_ever, 14, none, swapping(1300398, 2, 1, 1)},
+    {"NOR", 1300398, from_start, for_ever, 16, swapping(1300397, 2, 1, 1), straight(145428, 4)},
+    {"NOR", 1300603, from_start, for_ever, 14, straight(1300398, 1), straight(1301420, 3)},
+    {"NOR", 1300604, from_start, for_ever, 14, straight(1300398, 1), straight(1301420, 3)},
+    {"NOR", 1300605, from_start, for_ever, 14, straight(1300398, 1), straight(1301420, 3)},
+    {"NOR", 1300606, from_start, for_ever, 14, straight(1300398, 1), straight(1301420, 3)},
+    // Denmark: two up and down between each pair of divisions but three between the lower
+    // two; the second division's last three go among the non-league clubs.
+    {"DEN", 6, from_start, for_ever, 12, none, straight(7, 2)},
+    {"DEN", 7, from_start, for_ever, 16, straight(6, 2), straight(8, 3)},
+    {"DEN", 8, from_start, for_ever, 16, straight(7, 3), straight(non_league_pool, 3)},
 };
 
 // A division played in groups whose count may change, with the clubs its groups hold

@@ -127,6 +127,7 @@ public:
     bool build_croatia(PLANNED_NATION &nation);
     bool build_turkey(PLANNED_NATION &nation);
     bool build_sweden_and_finland(PLANNED_NATION &nation);
+    bool build_norway_and_denmark(PLANNED_NATION &nation);
     // A city of the nation at that id and place; another record holding the id is given
     // a new one.
     bool file_named_city(PLANNED_NATION &nation, int32_t id, const char *name, float x, float y);

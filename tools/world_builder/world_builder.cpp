@@ -457,7 +457,7 @@ bool WORLD_BUILD_STATE::build()
             !build_iberia(nation) || !build_austria(nation) || !build_poland_and_greece(nation) ||
             !build_switzerland(nation) || !build_yugoslavia(nation) || !build_czech_republic(nation) ||
             !build_russia(nation) || !build_croatia(nation) || !build_turkey(nation) ||
-            !build_sweden_and_finland(nation))
+            !build_sweden_and_finland(nation) || !build_norway_and_denmark(nation))
             return false;
     if (!build_europe() || !build_climates())
         return false;

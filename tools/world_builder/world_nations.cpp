@@ -364,7 +364,7 @@ const ASSOCIATION_ROW associations[] = {
     {"BEL", ROWS(bel), 0},  {"FIN", ROWS(fin), 0}, {"SCO", ROWS(sco), 16}, {"KOR", ROWS(kor), 0},
     {"RSA", ROWS(rsa), 0},  {"GER", ROWS(ger), 16}, {"ARG", ROWS(arg), 0},  {"POR", ROWS(por), 60},
     {"CHN", ROWS(chn), 0},  {"ESP", ROWS(esp), 0}, {"NED", ROWS(ned), 140}, {"SWE", ROWS(swe), 0},
-    {"DEN", ROWS(den), 0},  {"FRA", ROWS(fra), 0}, {"GRE", ROWS(gre), 0},  {"NIR", ROWS(nir), 10},
+    {"DEN", ROWS(den), 8},  {"FRA", ROWS(fra), 0}, {"GRE", ROWS(gre), 0},  {"NIR", ROWS(nir), 10},
     {"AUS", ROWS(aus), 0},  {"JPN", ROWS(jpn), 0}, {"TUR", ROWS(tur), 0},  {"CRO", ROWS(cro), 0},
     {"BRA", ROWS(bra), 0},  {"IRL", ROWS(irl), 0}, {"POL", ROWS(pol), 0},  {"RUS", ROWS(rus), 0},
     {"CZE", ROWS(cze), 0},  {"YUG", ROWS(yug), 0}, {"AUT", ROWS(aut), 0},  {"SUI", ROWS(sui), 0},
