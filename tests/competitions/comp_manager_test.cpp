@@ -347,6 +347,8 @@ TEST_F(CompManager, TheLeagueDateBuilderAsksTheCurrentCompetitionManager)
 
 TEST_F(CompManager, EachSideManagerSavesItsHeaderAndLoadsOnlyWhatItFinds)
 {
+    // Before a new game no group is played, so the reserves have no leagues to write.
+    group->active = 0;
     const struct {
         const char *name;
         const char *type;
