@@ -100,7 +100,7 @@ public:
     DATABASE_TABLE *get_table_at(int32_t position) const;
 
     // Every record loaded raises it above its own unique id; records made during a game
-    // take their ids from it.
+    // take their ids from it. A saved game's load starts it again from its own records.
     int32_t get_next_unique_id() const { return next_unique_id; }
     void set_next_unique_id(int32_t id) { next_unique_id = id; }
 

@@ -64,6 +64,10 @@ bool DATABASE::load_game_database(const FOLDER &folder, bool counting, int32_t &
         };
         renew_default_staff_member();
         clear_tables();
+        // The saved game's own records set the counter again: a game loaded in a process
+        // that has played on past it must make its records with the ids the unbroken game
+        // made them with, not go on from where the other game had got to.
+        next_unique_id = 0;
         host_flag = 1;
         FILE_STREAM file;
         bool opened = false;

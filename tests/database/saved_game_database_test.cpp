@@ -126,6 +126,24 @@ TEST_F(SavedGameDatabase, ReadsBackWhatWasSaved)
     EXPECT_EQ(read_bytes(root / "again" / "game_db.dat"), read_bytes(root / "save" / "game_db.dat"));
 }
 
+TEST_F(SavedGameDatabase, ALoadTakesTheNextUniqueIdFromTheSavedRecordsAlone)
+{
+    // A game that played on past its save had made records the save does not hold: loaded
+    // again in the same process, it makes its new records with the ids the saved game would.
+    DATABASE source;
+    fill(source);
+    ASSERT_TRUE(source.save_game_database(save_folder()));
+    DATABASE fresh;
+    int32_t count = 0;
+    ASSERT_TRUE(fresh.load_game_database(save_folder(), false, count, nullptr));
+    const int32_t saved_next = fresh.get_next_unique_id();
+    ASSERT_GT(saved_next, 0);
+
+    source.set_next_unique_id(saved_next + 20);
+    ASSERT_TRUE(source.load_game_database(save_folder(), false, count, nullptr));
+    EXPECT_EQ(source.get_next_unique_id(), saved_next);
+}
+
 TEST_F(SavedGameDatabase, WithoutACurrentLanguageLanguageEightIsWritten)
 {
     // The bytes after the 12-byte header: the current language's index.
