@@ -16,6 +16,7 @@
 #include "rules/cze_cups.h"
 #include "rules/cze_leagues.h"
 #include "rules/cze_rule_group.h"
+#include "stage_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -45,29 +46,9 @@ protected:
     NATION *czech = nullptr;
 };
 
-template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
-{
-    return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
-}
-
 int32_t division_id(const TEAM *team)
 {
     return team && team->get_division() ? team->get_division()->get_unique_id() : -1;
-}
-
-std::vector<std::pair<uint8_t, int32_t>> fates_of(const LEAGUE_SETTINGS &settings)
-{
-    std::vector<std::pair<uint8_t, int32_t>> fates;
-    for (int32_t i = 0; i < settings.get_fate_actions().get_count(); ++i) {
-        const STAGE_FATE_ACTION *action = settings.get_fate_actions().get(i);
-        const COMP *to = nullptr;
-        if (const auto *up = dynamic_cast<const LEAGUE_FATE_ACTION_PROMOTION *>(action))
-            to = up->destination;
-        if (const auto *down = dynamic_cast<const LEAGUE_FATE_ACTION_RELEGATION *>(action))
-            to = down->destination;
-        fates.emplace_back(action->get_type(), to ? to->get_unique_id() : -1);
-    }
-    return fates;
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "rules/association_recipes.h"
 #include "rules/eng_leagues.h"
 #include "rules/eng_rule_group.h"
+#include "stage_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -107,11 +108,6 @@ protected:
     NATION *england = nullptr;
     std::vector<ACTUAL_COMP *> made;
 };
-
-template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
-{
-    return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
-}
 
 int32_t destination_of(const LEAGUE_FATE_ACTION *action)
 {

@@ -23,6 +23,7 @@
 #include "rules/nir_cups.h"
 #include "rules/nir_leagues.h"
 #include "rules/nir_rule_group.h"
+#include "stage_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -66,11 +67,6 @@ std::vector<QV_DATE> sorted_dates(const LEAGUE_SETTINGS &settings)
     std::sort(dates.begin(), dates.end(),
               [](const QV_DATE &a, const QV_DATE &b) { return a.get_value() < b.get_value(); });
     return dates;
-}
-
-template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
-{
-    return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
 }
 
 constexpr int32_t saturday = 7;

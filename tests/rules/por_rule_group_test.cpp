@@ -26,6 +26,7 @@
 #include "rules/por_cups.h"
 #include "rules/por_leagues.h"
 #include "rules/por_rule_group.h"
+#include "stage_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -132,11 +133,6 @@ protected:
     NATION *portugal = nullptr;
     std::vector<ACTUAL_COMP *> made;
 };
-
-template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
-{
-    return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
-}
 
 std::vector<uint32_t> sorted_dates(const LEAGUE_SETTINGS &settings)
 {

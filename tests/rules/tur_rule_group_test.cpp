@@ -16,6 +16,7 @@
 #include "rules/tur_cups.h"
 #include "rules/tur_leagues.h"
 #include "rules/tur_rule_group.h"
+#include "stage_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -76,11 +77,6 @@ protected:
 
     NATION *turkey = nullptr;
 };
-
-template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
-{
-    return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
-}
 
 int32_t division_id(const TEAM *team)
 {

@@ -23,6 +23,7 @@
 #include "rules/wal_cups.h"
 #include "rules/wal_leagues.h"
 #include "rules/wal_rule_group.h"
+#include "stage_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -107,11 +108,6 @@ protected:
     NATION *wales = nullptr;
     std::vector<ACTUAL_COMP *> made;
 };
-
-template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
-{
-    return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
-}
 
 std::vector<TEAM *> entrants_of(ACTUAL_COMP &comp)
 {

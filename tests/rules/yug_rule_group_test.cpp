@@ -18,6 +18,7 @@
 #include "rules/yug_cups.h"
 #include "rules/yug_leagues.h"
 #include "rules/yug_rule_group.h"
+#include "stage_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +70,6 @@ protected:
 
     NATION *yugoslavia = nullptr;
 };
-
-template <class T> std::unique_ptr<T> settings_of(ACTUAL_COMP &comp, int8_t stage, int16_t &count)
-{
-    return std::unique_ptr<T>(dynamic_cast<T *>(comp.create_stage_settings(stage, count)));
-}
 
 int32_t division_id(const TEAM *team)
 {
