@@ -245,6 +245,8 @@ TEST_F(PersonHistory, EachKindReadsAsItsTemplateWithItsValues)
         {kinds::chairman_view_of_move, 0, 0, 0, false, " resigned as manager"},
         {kinds::released, 0, 0, 0, true, "Released on free transfer"},
         {kinds::went_on_loan, 0, 0, 0, true, "Loaned from Harwick"},
+        {kinds::took_on_loan, 0, 0, 0, true, "Loaned  from Harwick"},
+        {kinds::first_cap, 0x115, 0, 0, true, "First international cap against Harwick aged 21"},
         // A competition that is none leaves its place empty, never the raw placeholder.
         {kinds::league_champions, 0, 0, 0, false, " champions"},
         {kinds::promotion, 0, 0, 0, false, "Promotion from "},
