@@ -283,6 +283,13 @@ bool FIXTURE::involves_club(const CLUB *club) const
     return club && ((home_team && home_team->get_club() == club) || (away_team && away_team->get_club() == club));
 }
 
+void FIXTURE::get_side_factors(const TEAM_BASE *, const TEAM_BASE *, double &home_factor, double &away_factor) const
+{
+    // Every match weighs the same for both sides until the sides' standing weighs it.
+    home_factor = 1.0;
+    away_factor = 1.0;
+}
+
 int16_t FIXTURE::get_block_id()
 {
     if (block_id == comp_block_id)

@@ -82,6 +82,9 @@ public:
     bool is_competitive_for_team(const TEAM_BASE *team) const;
     bool involves_team(const TEAM_BASE *team) const;
     bool involves_club(const CLUB *club) const;
+    // How much the match weighs for each side in its managers' points.
+    void get_side_factors(const TEAM_BASE *home, const TEAM_BASE *away, double &home_factor,
+                          double &away_factor) const;
     // -2 stands for the competition's block id until first asked.
     int16_t get_block_id();
     RULE_GROUP *get_rule_group() const;

@@ -16,6 +16,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/person_data.h"
 #include "game/game.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/media_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/match_stats.h"
@@ -184,7 +185,9 @@ void MATCHDAY_MANAGER::process_results()
         // Morale takes it here.
         if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
             records->process_match(stats);
-        // Then the manager jobs and the person records.
+        // The manager jobs take it here.
+        if (PERSON_RECORD_MANAGER *person_records = get_person_record_manager())
+            person_records->process_match(&stats);
     }
 
     for (int32_t i = 0; i < day_comps.get_count(); ++i)

@@ -13,9 +13,11 @@
 #include "foundation/data_stream.h"
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
+#include "managers/awards/staff_records.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -92,6 +94,24 @@ bool ACTUAL_NON_PLAYER::resolve(bool whole, DATABASE &database, bool host)
     if (!whole)
         return true;
     return ACTUAL_PERSON::resolve(whole, database, host);
+}
+
+ACTUAL_NON_PLAYER::~ACTUAL_NON_PLAYER()
+{
+    delete_staff_records();
+}
+
+STAFF_RECORDS *ACTUAL_NON_PLAYER::get_staff_records()
+{
+    if (!staff_records)
+        staff_records = new (std::nothrow) STAFF_RECORDS;
+    return staff_records;
+}
+
+void ACTUAL_NON_PLAYER::delete_staff_records()
+{
+    delete staff_records;
+    staff_records = nullptr;
 }
 
 void ACTUAL_NON_PLAYER::clear_staff_fields()

@@ -10,6 +10,7 @@
 class NON_PLAYING_DATA;
 class QV_SHORT_DATE;
 class RANDOM;
+class STAFF_RECORDS;
 
 class ACTUAL_NON_PLAYER : public NON_PLAYER, public virtual ACTUAL_PERSON
 {
@@ -23,7 +24,17 @@ public:
     static constexpr int32_t people_file_reputation_scale = 50;
 
     ACTUAL_NON_PLAYER() = default;
+    // His staff records go with him.
+    ~ACTUAL_NON_PLAYER() override;
+    ACTUAL_NON_PLAYER(const ACTUAL_NON_PLAYER &) = delete;
+    ACTUAL_NON_PLAYER &operator=(const ACTUAL_NON_PLAYER &) = delete;
     ACTUAL_NON_PLAYER *get_actual_non_player() override { return this; }
+
+    // His career figures, made on first use (so a read may make them); null only when
+    // they cannot be made.
+    STAFF_RECORDS *get_staff_records();
+    // Deletes them; the next get_staff_records makes a fresh set.
+    void delete_staff_records();
 
     // His own fields always; with whole set, the real person and the person after them,
     // the type code before. False at the first failed read or write.
@@ -125,4 +136,5 @@ private:
     int16_t potential_ability = default_potential_ability;
     uint8_t preferred_formation = default_formation;
     STORED_REFERENCE<NON_PLAYING_DATA> staff_data;
+    STAFF_RECORDS *staff_records = nullptr;
 };

@@ -14,6 +14,8 @@
 #include "foundation/data_stream.h"
 #include "foundation/file_stream.h"
 #include "managers/awards/history_file_desc.h"
+#include "managers/awards/person_history.h"
+#include "managers/awards/person_record_manager.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
 
@@ -992,6 +994,13 @@ PLAYING_HISTORY_LIST *ACTUAL_PERSON::get_playing_history() const
         return nullptr;
     return read_playing_history_chain(index, data, playing_history_id, *database,
                                       const_cast<ACTUAL_PERSON *>(this));
+}
+
+DEL_ARRAY<PERSON_HISTORY *, int32_t> *ACTUAL_PERSON::get_history_list() const
+{
+    const PERSON_RECORD_MANAGER *manager = get_person_record_manager();
+    const HISTORY_FILE_DESC *history = manager ? manager->get_history() : nullptr;
+    return history ? history->read_person_history(person_record_id) : nullptr;
 }
 
 NEXT_SALE_PERCENTAGE_INFO *ACTUAL_PERSON::get_club_transfer_info() const

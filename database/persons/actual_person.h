@@ -13,6 +13,7 @@
 class CLUB;
 class NEXT_SALE_PERCENTAGE_INFO;
 class DATABASE;
+class PERSON_HISTORY;
 class PLAYING_HISTORY_LIST;
 class RANDOM;
 class RELATIONSHIP_LIST;
@@ -288,8 +289,14 @@ public:
     // His career lines from the history files, first to last; none without any. A chain
     // that leaves the file or comes back on itself ends with the lines read so far.
     PLAYING_HISTORY_LIST *get_playing_history() const;
+    // The chain slot of his career history in the person records' history pair; -1
+    // until his first line.
     int32_t get_person_record_id() const { return person_record_id; }
     void set_person_record_id(int32_t id) { person_record_id = id; }
+    // His career history lines, first to last, the caller's to delete with the list; none
+    // without any, and none while the person records' process or its history pair is
+    // missing.
+    DEL_ARRAY<PERSON_HISTORY *, int32_t> *get_history_list() const;
     DATABASE_RECORD *get_birth_city() const { return birth_city; }
     void set_birth_city(DATABASE_RECORD *city)
     {

@@ -2,6 +2,7 @@
 
 #include "foundation/error_reporter.h"
 #include "foundation/file_stream.h"
+#include "managers/awards/person_history.h"
 #include "managers/team_container_history.h"
 #include "platform/host/host_files.h"
 
@@ -494,4 +495,9 @@ HISTORY_ENTRY_LIST<TC_CUP_HISTORY> *HISTORY_FILE_DESC::read_cup_history(int32_t 
 HISTORY_ENTRY_LIST<TCR_RECORDS_HISTORY> *HISTORY_FILE_DESC::read_records_history(int32_t slot) const
 {
     return read_entries<TCR_RECORDS_HISTORY>(*this, slot);
+}
+
+HISTORY_ENTRY_LIST<PERSON_HISTORY> *HISTORY_FILE_DESC::read_person_history(int32_t slot) const
+{
+    return read_entries<PERSON_HISTORY>(*this, slot);
 }

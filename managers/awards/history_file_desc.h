@@ -16,6 +16,7 @@
 #include <cstdint>
 
 class FILE_STREAM;
+class PERSON_HISTORY;
 class TC_CUP_HISTORY;
 class TC_LEAGUE_HISTORY;
 class TCR_RECORDS_HISTORY;
@@ -104,6 +105,8 @@ public:
     HISTORY_ENTRY_LIST<TC_LEAGUE_HISTORY> *read_league_history(int32_t slot) const;
     HISTORY_ENTRY_LIST<TC_CUP_HISTORY> *read_cup_history(int32_t slot) const;
     HISTORY_ENTRY_LIST<TCR_RECORDS_HISTORY> *read_records_history(int32_t slot) const;
+    // A person's career history, as the club histories.
+    HISTORY_ENTRY_LIST<PERSON_HISTORY> *read_person_history(int32_t slot) const;
 
     const FOLDER &get_folder() const { return folder; }
     const FILE_NAME &get_index_name() const { return index_name; }

@@ -1,8 +1,9 @@
 // A history file pair ("<base>_id" and "<base>_dt", the bytes after each file's header)
 // as a damaged or hostile saved game may hold it. The input is a 16-bit length, that
 // many bytes of index file, then the data file; the records are 4 bytes, and then each
-// of the club and nation histories' four entry kinds, of their own sizes, reads the same
-// pair against the small world.
+// of the club and nation histories' four entry kinds and the persons' career lines, of
+// their own sizes, reads the same pair against the small world, each career line then
+// put in words.
 //
 // Beyond not crashing: every chain read holds no more records than the data file has
 // room for, and a chain that could be appended to and is read again ends with the new
@@ -13,7 +14,9 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
+#include "foundation/raw_string.h"
 #include "managers/awards/history_file_desc.h"
+#include "managers/awards/person_history.h"
 #include "managers/team_container_history.h"
 
 #include <algorithm>
@@ -55,6 +58,23 @@ void read_entries(const FOLDER &folder, int32_t slots, size_t data_size, READ re
     int32_t fresh = -1;
     desc.append_entry(fresh, ENTRY());
     std::unique_ptr<HISTORY_ENTRY_LIST<ENTRY>> list((desc.*read)(fresh));
+}
+
+// Every slot read as a person's career, each line put in words.
+void read_careers(const FOLDER &folder, int32_t slots, size_t data_size)
+{
+    HISTORY_FILE_DESC desc;
+    desc.setup(folder, "fuzz_hist", PERSON_HISTORY::get_size());
+    const int32_t capacity = static_cast<int32_t>(data_size / static_cast<size_t>(desc.get_record_size() + 4));
+    for (int32_t slot = -1; slot <= slots; ++slot) {
+        std::unique_ptr<HISTORY_ENTRY_LIST<PERSON_HISTORY>> list(desc.read_person_history(slot));
+        fuzz::check(!list || (list->get_count() > 0 && list->get_count() <= capacity),
+                    "a career holds lines, no more than the file");
+        for (int32_t i = 0; list && i < list->get_count(); ++i) {
+            RAW_STRING text;
+            list->get(i)->get_text(text);
+        }
+    }
 }
 
 } // namespace
@@ -109,5 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     read_entries<TC_CUP_HISTORY>(folder, slots, data_size, &HISTORY_FILE_DESC::read_cup_history);
     restore();
     read_entries<TCR_RECORDS_HISTORY>(folder, slots, data_size, &HISTORY_FILE_DESC::read_records_history);
+    restore();
+    read_careers(folder, slots, data_size);
     return 0;
 }

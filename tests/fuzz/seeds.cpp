@@ -82,6 +82,7 @@
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/team_container.h"
 #include "foundation/cash.h"
+#include "managers/awards/person_history.h"
 #include "managers/transfers/transfer_offer.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
@@ -1636,7 +1637,16 @@ SEEDS history_file_seeds()
     TCR_RECORDS_HISTORY season;
     season.season_year = 2002;
     season.records.average_attendance = 15000;
-    for (const DATA_STREAM_CLIENT *entry : std::initializer_list<const DATA_STREAM_CLIENT *>{&event, &place, &round, &season}) {
+    // A manager's signing as his career history keeps it.
+    PERSON_HISTORY career;
+    career.kind = person_history_kinds::signed_someone;
+    career.team_a = dynamic_cast<TEAM_BASE *>(database.get_table(table_ids::teams)->get_record(0));
+    career.team_b = dynamic_cast<TEAM_BASE *>(database.get_table(table_ids::teams)->get_record(1));
+    career.person = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    career.value0 = 250000;
+    career.value2 = 1;
+    for (const DATA_STREAM_CLIENT *entry :
+         std::initializer_list<const DATA_STREAM_CLIENT *>{&event, &place, &round, &season, &career}) {
         BYTE_STREAM packed;
         entry->pack(packed);
         const int32_t size = static_cast<int32_t>(packed.bytes.size());
