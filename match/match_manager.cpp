@@ -1092,6 +1092,7 @@ void MATCH_MANAGER::select_match_squad()
     for (int32_t slot = 0; slot < list_size; ++slot) {
         PERSON *person_in_slot = chosen[slot];
         MATCH_PLAYER *player = team->players[slot];
+        player->team = team;
         player->setup_from_person(match, static_cast<uint8_t>(slot), person_in_slot,
                                   static_cast<uint16_t>(slot_codes[slot]), static_cast<uint16_t>(second_codes[slot]),
                                   team_record);

@@ -9,6 +9,7 @@
 #include "database/persons/player.h"
 #include "foundation/error_reporter.h"
 #include "match/match.h"
+#include "match/match_manager.h"
 #include "match/match_stats.h"
 #include "match/match_team.h"
 
@@ -21,6 +22,13 @@ constexpr uint8_t sent_off_incident = 5;
 constexpr uint8_t injured_incident = 6;
 // The injury a quick match gives has no kind of its own.
 constexpr uint8_t quick_injury_code = 0;
+
+// Team codes whose sides keep no season figures for the match screen.
+constexpr int32_t codes_without_figures[] = {1, 3, 9, 10, 14, 15, 16};
+constexpr int32_t unknown_figure = -1000;
+constexpr int32_t first_technical_item = 12;
+constexpr int32_t last_technical_item = 36;
+constexpr double default_rating = 6.5;
 
 } // namespace
 
@@ -111,11 +119,153 @@ void MATCH_PLAYER::setup_from_person(MATCH *new_match, uint8_t squad_place, PERS
 {
     set_person(new_match, new_person);
     team_list_index = squad_place;
-    is_real_player = new_person ? 1 : 0;
-    // Number 13 is never given.
-    shirt_number = !new_person ? -1 : squad_place < 12 ? squad_place + 1 : squad_place + 2;
     position_flags = flags;
     alt_position_flags = alt_flags;
+    listed_value = 0;
+    unhappiness_reasons = 0;
+    if (!new_person) {
+        shirt_number = -1;
+        copy_playing_data(nullptr);
+        condition = match_fitness = 10000;
+        third_fitness_value = 0;
+        recent_form_rating = average_rating = 68;
+        world_reputation = national_reputation = local_reputation = 0;
+        current_ability = potential_ability = 0;
+        int32_t *const totals[] = {&club_total_1,     &club_total_0, &club_total_3, &club_total_4,
+                                   &club_appearances, &club_total_5, &statistic_2,  &statistic_29};
+        for (int32_t *total : totals)
+            *total = unknown_figure;
+        confidence = 0;
+        captaincy_score = 0;
+        match_influence = 0;
+        judged_potential = judged_ability = 0;
+        is_real_player = 0;
+        squad_status = -1;
+        contract_happiness = 0;
+        contract_days = days_since_joined = -1;
+        contract_extra_byte = -50;
+        spare_flag_a = spare_flag_b = spare_flag_c = person_flag_byte = 0;
+        spare_value_a = spare_value_b = -1;
+        return;
+    }
+
+    const bool national = team && team->national_side;
+    const CONTRACT *contract = new_person->get_contract_with(team_record);
+    if (contract) {
+        contract_happiness = contract->happiness;
+        unhappiness_reasons = contract->happiness_reasons;
+        const QV_SHORT_DATE *match_date = new_match ? &new_match->date : nullptr;
+        contract_days = static_cast<int16_t>(std::clamp<int32_t>(contract->days_since_start(match_date),
+                                                                  INT16_MIN, INT16_MAX));
+        days_since_joined = new_person->get_days_at_club(true);
+        contract_extra_byte = static_cast<int8_t>(contract->extra_flag);
+        const CONTRACT *main = new_person->get_main_contract();
+        squad_status = main && main == contract ? main->get_squad_status() : -1;
+    } else {
+        contract_happiness = 0;
+        contract_days = days_since_joined = -1;
+        // No national side keeps a value of its players in place of the contract's byte yet.
+        contract_extra_byte = national ? 0 : -50;
+        squad_status = -1;
+    }
+
+    spare_flag_a = spare_flag_b = spare_flag_c = 0;
+    spare_value_a = spare_value_b = -1;
+    person_flag_byte = 0;
+    const MATCH_MANAGER *manager = team ? team->manager : nullptr;
+    const PLAYER *player = PERSON::as_player(new_person);
+    if (player && manager && (manager->selection_flags & 0x400000))
+        listed_value = player->get_manager_eleven_value(team_record);
+
+    shirt_number = squad_place < 12 ? squad_place + 1 : squad_place + 2;
+    if (player && team_record && TEAM::uses_squad_numbers(team_record)) {
+        const CONTRACT *full = contract && contract->get_contract_kind() == contract_kinds::full ? contract : nullptr;
+        int32_t number = full ? full->get_squad_number(true) : 0;
+        if (number < -1)
+            number = -number - 2;
+        shirt_number = number < 1 ? squad_place + 50 : number;
+    }
+
+    copy_playing_data(player ? player->get_playing_data() : nullptr);
+
+    const ACTUAL_PLAYER *actual = PERSON::as_actual_player(new_person);
+    condition = actual ? actual->get_fitness(false) : 10000;
+    match_fitness = actual ? actual->get_match_fitness(false) : 10000;
+    third_fitness_value = actual ? actual->get_average_fitness(false) : 0;
+
+    world_reputation = player ? player->get_world_reputation() : 0;
+    national_reputation = player ? player->get_home_reputation() : 0;
+    local_reputation = player ? player->get_current_reputation() : 0;
+    current_ability = player ? player->get_current_ability() : 0;
+    if (actual && actual->get_ability_modifier() != 0)
+        current_ability = static_cast<int16_t>(current_ability + actual->get_ability_modifier());
+    potential_ability = player ? player->get_potential_ability() : 0;
+    // Confidence and the captaincy value have no keeper in the person record yet.
+    confidence = 0;
+    captaincy_score = 0;
+    match_influence = player ? static_cast<int8_t>(player->get_leadership()) : 0;
+
+    NON_PLAYER *judge = nullptr;
+    if (manager)
+        judge = manager->manager_person;
+    if (judge) {
+        judged_potential = judge->judge_player_ability(new_person, 2, national_reputation);
+        judged_ability = judge->judge_player_ability(new_person, 1, national_reputation);
+    } else {
+        judged_potential = judged_ability = national_reputation / 50;
+    }
+
+    is_real_player = 1;
+    copy_person_statistics(new_person);
+}
+
+void MATCH_PLAYER::copy_person_statistics(PERSON *person)
+{
+    int32_t *const totals[] = {&club_total_1,     &club_total_0, &club_total_3, &club_total_4,
+                               &club_appearances, &club_total_5, &statistic_2,  &statistic_29};
+    for (int32_t *total : totals)
+        *total = unknown_figure;
+    const PLAYER *player = PERSON::as_player(person);
+    if (team && team->national_side) {
+        if (player) {
+            club_total_1 = person->get_international_goals();
+            club_appearances = person->get_international_caps();
+        }
+    } else if (const PLAYER_STATS_INFO *stats = player && !is_friendly_match() ? player->get_stats_info() : nullptr) {
+        if (const ACTUAL_PLAYER *actual = PERSON::as_actual_player(person)) {
+            const int8_t indexes[] = {1, 0, 3, 4, 2, 5};
+            int32_t *const club_totals[] = {&club_total_1, &club_total_0,     &club_total_3,
+                                            &club_total_4, &club_appearances, &club_total_5};
+            for (int32_t i = 0; i < 6; ++i)
+                *club_totals[i] = actual->get_club_total(indexes[i]);
+        }
+        statistic_2 = static_cast<int32_t>(stats->get_stat(player_stat_ids::goals, stat_categories::overall,
+                                                           default_rating));
+        statistic_29 = static_cast<int32_t>(
+            stats->get_stat(player_stat_ids::total_appearances, stat_categories::overall, default_rating));
+        average_rating = static_cast<int32_t>(
+            10.0 * stats->get_stat(player_stat_ids::average_rating, stat_categories::overall, default_rating));
+        recent_form_rating = static_cast<int32_t>(10.0 * stats->get_recent_form());
+        return;
+    }
+    // Where no rating can be had, both are the competition's default.
+    const PLAYER_STATS_MANAGER *ratings = get_player_stats_manager();
+    const bool quick = match && match->quick_simulation != 0;
+    const int32_t v = ratings ? static_cast<int32_t>(ratings->get_average_rating(quick) * 100.0)
+                              : MATCH::unrated_average;
+    average_rating = recent_form_rating = v / 10;
+}
+
+void MATCH_PLAYER::copy_playing_data(const PLAYING_DATA *data)
+{
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+        playing_data.set_item(item, data ? data->get_item(item) : 0);
+    playing_data.set_central_defender(data && data->is_central_defender());
+}
+
+bool MATCH_PLAYER::is_friendly_match() const
+{
+    return match && match->competition_kind == competition_categories::friendly;
 }
 
 void MATCH_PLAYER::setup_for_match(MATCH *new_match, uint8_t squad_place, bool first_side)
@@ -245,8 +395,13 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t minute)
 
 void MATCH_PLAYER::compute_match_values(uint8_t flag)
 {
-    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-        effective_attributes[item] = static_cast<int8_t>(std::clamp<int32_t>(playing_data.get_item(item), 1, 20));
+    // The technical items are kept relative to his ability: the match blends them with it.
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item) {
+        int32_t value = playing_data.get_item(item);
+        if (item >= first_technical_item && item <= last_technical_item)
+            value = (2 * value + current_ability) / 10;
+        effective_attributes[item] = static_cast<int8_t>(std::clamp<int32_t>(value, 1, 20));
+    }
     shooting = current_ability;
     penalty_value = current_ability / 10;
     penalty_saving = current_ability / 10;
@@ -339,14 +494,6 @@ void MATCH_PLAYER::schedule_decision(int32_t tick)
     decision_due = 1;
 }
 
-namespace {
-
-// Team codes whose sides keep no season figures for the match screen.
-constexpr int32_t codes_without_figures[] = {1, 3, 9, 10, 14, 15, 16};
-constexpr int32_t unknown_figure = -1000;
-constexpr double default_rating = 6.5;
-
-} // namespace
 
 uint8_t MATCH_PLAYER::get_contract_kind(PERSON *person) const
 {

@@ -58,6 +58,10 @@ public:
     // The kind byte of the person's current contract when it is with the club of this
     // player's team; 255 otherwise.
     uint8_t get_contract_kind(PERSON *person) const;
+    // His club totals, season statistics and two ratings for his side; for a national
+    // side his international goals and caps. A friendly, or a player without statistics,
+    // leaves the totals unknown and takes the default rating for both ratings.
+    void copy_person_statistics(PERSON *person);
     // The display figures of his season: average rating, recent form, appearances,
     // goals, club totals 0, 5, 4 and 3, statistics 2 and 29 (-1000 where not known).
     // Sides and matches that keep no season figures, and players without statistics,
@@ -257,4 +261,7 @@ public:
 
 private:
     void repair_ratings() const;
+    bool is_friendly_match() const;
+    // None empties every item.
+    void copy_playing_data(const PLAYING_DATA *data);
 };

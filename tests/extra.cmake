@@ -40,6 +40,9 @@ if(TARGET test_tools_headless)
   target_compile_definitions(test_tools_headless PRIVATE BW4_HEADLESS_PROGRAM="$<TARGET_FILE:headless>")
   # What the season tests share.
   target_sources(test_tools_headless PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tools/headless/season_support.cpp)
+  # The script that reads the season reports' figures for `make season`.
+  target_compile_definitions(test_tools_headless PRIVATE
+                             BW4_SEASON_FIGURES_SCRIPT="${CMAKE_SOURCE_DIR}/tools/headless/season_figures.sh")
 endif()
 add_executable(bw4_server_game_smoke ${CMAKE_CURRENT_SOURCE_DIR}/tools/headless/helpers/server_game_smoke.cpp ${BW4_OBJECTS})
 target_include_directories(bw4_server_game_smoke PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})

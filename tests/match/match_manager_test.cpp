@@ -26,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -637,6 +638,73 @@ TEST_F(MatchManager, AMatchPlayerShowsTheFiguresOfHisSeason)
     player->statistics_entry = nullptr;
     match.teams[0]->team = sides[0];
     match.teams[0]->national_side = 0;
+}
+
+// A squad place takes the person's playing data, fitness, reputations and ability (with
+// his temporary modifier), his contract's happiness and reasons, and shirts that skip 13;
+// an empty place takes the empty values. The technical items enter the match blended
+// with his ability.
+TEST_F(MatchManager, ASquadPlaceTakesThePersonsDataAndAnEmptyPlaceTheEmptyValues)
+{
+    set_up();
+    ACTUAL_PLAYER *player = add_player(sides[0], 8000);
+    player->set_current_ability(140);
+    player->set_potential_ability(170);
+    player->set_ability_modifier(-5);
+    player->set_home_reputation(3000);
+    player->set_world_reputation(1000);
+    player->set_fitness(9000);
+    PLAYING_DATA *data = player->get_playing_data();
+    data->set_item(playing_items::attacker, 20);
+    data->set_item(14, 10);   // finishing, relative to his ability
+    data->set_item(53, 15);   // influence
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(sides[0]->get_owner());
+    contract->happiness = -20;
+    contract->happiness_reasons = 0x1234;
+    player->add_contract(contract);
+
+    MATCH_PLAYER &place = *match.teams[0]->players[3];
+    place.team = match.teams[0];
+    place.setup_from_person(&match, 3, player, 0x40, 0x20, sides[0]);
+    EXPECT_EQ(place.shirt_number, 4);
+    EXPECT_EQ(place.is_real_player, 1);
+    EXPECT_EQ(place.current_ability, 135);
+    EXPECT_EQ(place.potential_ability, 170);
+    EXPECT_EQ(place.national_reputation, 3000);
+    EXPECT_EQ(place.world_reputation, 1000);
+    EXPECT_EQ(place.condition, 9000);
+    EXPECT_EQ(place.match_fitness, 8000);
+    EXPECT_EQ(place.playing_data.get_item(playing_items::attacker), 20);
+    EXPECT_EQ(place.playing_data.get_item(57), 10);
+    EXPECT_EQ(place.match_influence, 15);
+    EXPECT_EQ(place.contract_happiness, -20);
+    EXPECT_EQ(place.unhappiness_reasons, 0x1234u);
+    EXPECT_EQ(place.contract_extra_byte, 0);
+    EXPECT_EQ(place.position_flags, 0x40);
+    EXPECT_EQ(place.alt_position_flags, 0x20);
+    place.compute_match_values(0);
+    EXPECT_EQ(place.get_effective_attribute(14), (2 * 10 + 135) / 10);
+    EXPECT_EQ(place.get_effective_attribute(playing_items::attacker), 20);
+    EXPECT_EQ(place.shooting, 135);
+
+    for (const auto &[squad_place, shirt] : {std::pair{0, 1}, {11, 12}, {12, 14}, {22, 24}}) {
+        place.setup_from_person(&match, static_cast<uint8_t>(squad_place), player, 0x40, 0, sides[0]);
+        EXPECT_EQ(place.shirt_number, shirt) << squad_place;
+    }
+
+    place.setup_from_person(&match, 5, nullptr, 0x4, 0x8, sides[0]);
+    EXPECT_EQ(place.shirt_number, -1);
+    EXPECT_EQ(place.is_real_player, 0);
+    EXPECT_EQ(place.current_ability, 0);
+    EXPECT_EQ(place.condition, 10000);
+    EXPECT_EQ(place.average_rating, 68);
+    EXPECT_EQ(place.club_total_1, -1000);
+    EXPECT_EQ(place.contract_extra_byte, -50);
+    EXPECT_EQ(place.contract_days, -1);
+    EXPECT_EQ(place.unhappiness_reasons, 0u);
+    EXPECT_EQ(place.playing_data.get_item(playing_items::attacker), 0);
+    EXPECT_EQ(place.position_flags, 0x4);
 }
 
 // The contract kind of a player whose contract is with the club of the match player's

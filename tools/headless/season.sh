@@ -7,7 +7,9 @@
 # bytes, and played on to the next checkpoint it saves what the run saved there, with the
 # same season report lines (the reports go into the run's program folder). Every roll of
 # every association is checked against its divisions' places. Prints the
-# run's lines and the reports' count by text; ends non-zero when any step or check failed,
+# run's lines, the reports' count by text and the leagues' figures (season_figures.sh);
+# ends non-zero when any step or check failed or a top or second division's figures
+# fall outside football's ranges,
 # leaving the run's folder behind for a look.
 #
 # The match day plays the fixtures unless a stand-in's rule is given: "reputation" settles
@@ -51,7 +53,15 @@ echo "reports by text:"
 sed 's/[0-9][0-9]*/N/g' "$scratch/reports.log" | sort | uniq -c | sort -rn | head -40
 grep '^time ' "$scratch/season.log"
 
-if [ "$status" -ne 0 ] || grep -q 'FAILED' "$scratch/season.log"; then
+# The leagues' figures from the season reports: books that do not add up fail the run,
+# and so does a top or second division out of football's ranges when the match
+# simulation played the fixtures.
+case "$rule" in matchday | quick) ranges=ranges ;; *) ranges=books ;; esac
+"$(dirname "$0")/season_figures.sh" "$scratch/program/reports" "$ranges" >"$scratch/figures.log" 2>&1
+figures=$?
+cat "$scratch/figures.log"
+
+if [ "$status" -ne 0 ] || [ "$figures" -ne 0 ] || grep -q 'FAILED' "$scratch/season.log"; then
   keep=1
   echo "season: FAILED (status $status); the run is kept in $scratch"
   exit 1

@@ -3,6 +3,7 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
+#include "competitions/comp_stats.h"
 #include "competitions/cup_round.h"
 #include "competitions/cup_stage.h"
 #include "competitions/eur_seeding.h"
@@ -17,6 +18,7 @@
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/stage_fate_action.h"
+#include "competitions/team_comp_stats.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -317,6 +319,205 @@ void write_league(ACTUAL_COMP *comp, std::string &out)
     }
 }
 
+// The league tables of a competition's season proper: its first stage, or each group of
+// it. Later stages (period tables, splits, play-off groups) count the same matches again
+// or only a few.
+std::vector<const LEAGUE_STAGE *> league_tables(ACTUAL_COMP *comp)
+{
+    std::vector<const LEAGUE_STAGE *> tables;
+    for (int32_t s = 0; s < comp->get_stage_list_count() && tables.empty(); ++s) {
+        STAGE *stage = comp->get_stage(s);
+        if (!stage || stage->is_virtual())
+            continue;
+        if (auto *group_stage = dynamic_cast<GROUP_STAGE *>(stage)) {
+            for (int32_t g = 0; g < group_stage->get_group_count(); ++g)
+                if (const LEAGUE_STAGE *group = group_stage->get_group(g))
+                    tables.push_back(group);
+        } else if (auto *league = dynamic_cast<LEAGUE_STAGE *>(stage)) {
+            tables.push_back(league);
+        }
+    }
+    return tables;
+}
+
+// What does not add up in a finished table: a side whose played is not won + drawn +
+// lost, or whose points are not what the league's rules give (less any deduction); goals
+// for and against that differ over the table; sides that played different numbers.
+std::vector<std::string> table_faults(const LEAGUE_STAGE &table)
+{
+    std::vector<std::string> faults;
+    const LEAGUE_SETTINGS *settings = table.get_league_settings();
+    // Extra time and shoot-outs give points of their own that the record does not split.
+    const bool plain_points =
+        settings && settings->extra_time_win_points == 0 && settings->penalty_win_points == 0;
+    int32_t goals_for = 0;
+    int32_t goals_against = 0;
+    int32_t played = -1;
+    for (int32_t r = 0; r < table.get_team_count(); ++r) {
+        const LEAGUE_TEAM *row = table.get_row(r);
+        if (!row)
+            continue;
+        const LEAGUE_TEAM_RECORD &record = row->overall;
+        const std::string club = team_name(row->team);
+        if (record.played != record.won + record.drawn + record.lost)
+            faults.push_back(club + " played " + std::to_string(record.played) + " but won, drew and lost " +
+                             std::to_string(record.won + record.drawn + record.lost));
+        if (plain_points) {
+            const int32_t points = record.won * settings->win_points + record.drawn * settings->draw_points +
+                                   record.lost * settings->loss_points - deduction_of(table, row->team);
+            if (record.points != points)
+                faults.push_back(club + " has " + std::to_string(record.points) + " points, the rules give " +
+                                 std::to_string(points));
+        }
+        if (played >= 0 && record.played != played)
+            faults.push_back(club + " played " + std::to_string(record.played) + ", the side above " +
+                             std::to_string(played));
+        played = record.played;
+        goals_for += record.goals_for;
+        goals_against += record.goals_against;
+    }
+    if (goals_for != goals_against)
+        faults.push_back("goals for " + std::to_string(goals_for) + " and against " + std::to_string(goals_against));
+    return faults;
+}
+
+// Spearman's rank correlation between two orders of the same sides, each a list of
+// distinct places 0..n-1; 0 for fewer than two sides.
+double rank_correlation(const std::vector<int32_t> &first, const std::vector<int32_t> &second)
+{
+    const double n = static_cast<double>(first.size());
+    if (first.size() < 2 || first.size() != second.size())
+        return 0.0;
+    double squares = 0.0;
+    for (size_t i = 0; i < first.size(); ++i) {
+        const double d = first[i] - second[i];
+        squares += d * d;
+    }
+    return 1.0 - 6.0 * squares / (n * (n * n - 1.0));
+}
+
+// The sides of the table in the order the competition predicted them at the season's
+// start (by their reputation then), against the final order; false when a side has no
+// predicted place.
+bool predicted_and_final(const ACTUAL_COMP *comp, const LEAGUE_STAGE &table, std::vector<int32_t> &predicted,
+                         std::vector<int32_t> &final)
+{
+    COMP_STATS *stats = comp->get_comp_stats();
+    std::vector<std::pair<int32_t, int32_t>> places;
+    for (int32_t r = 0; r < table.get_team_count(); ++r) {
+        const LEAGUE_TEAM *row = table.get_row(r);
+        const TEAM_COMP_STATS *entry = row && row->team && stats ? stats->get_team_stats(row->team, false) : nullptr;
+        const uint8_t place = entry ? entry->positions[position_kinds::predicted] : TEAM_COMP_STATS::no_position;
+        if (place == TEAM_COMP_STATS::no_position)
+            return false;
+        places.push_back({place, r});
+    }
+    // Ranked among the table's own sides, ties by the final order.
+    std::sort(places.begin(), places.end());
+    predicted.assign(places.size(), 0);
+    final.assign(places.size(), 0);
+    for (size_t i = 0; i < places.size(); ++i) {
+        predicted[i] = static_cast<int32_t>(i);
+        final[i] = places[i].second;
+    }
+    return true;
+}
+
+std::string share_text(int32_t part, int32_t whole)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.1f%%", whole > 0 ? 100.0 * part / whole : 0.0);
+    return text;
+}
+
+std::string rate_text(int32_t count, int32_t matches)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.2f", matches > 0 ? static_cast<double>(count) / matches : 0.0);
+    return text;
+}
+
+// A league's season in figures, from its tables and its competition statistics (which
+// the match statistics of every match fill): results by venue and goals from the tables,
+// cards from the players' entries over the matches the statistics counted, and how
+// closely the final table followed the reputation order of the season's start.
+void write_league_figures(ACTUAL_COMP *comp, std::string &out)
+{
+    const std::vector<const LEAGUE_STAGE *> tables = league_tables(comp);
+    if (tables.empty())
+        return;
+    int32_t matches = 0;
+    int32_t home_wins = 0;
+    int32_t draws = 0;
+    int32_t away_wins = 0;
+    int32_t goals = 0;
+    std::vector<std::string> faults;
+    for (const LEAGUE_STAGE *table : tables) {
+        for (int32_t r = 0; r < table->get_team_count(); ++r)
+            if (const LEAGUE_TEAM *row = table->get_row(r)) {
+                matches += row->home.played;
+                home_wins += row->home.won;
+                draws += row->home.drawn;
+                away_wins += row->home.lost;
+                goals += row->home.goals_for + row->home.goals_against;
+            }
+        for (const std::string &fault : table_faults(*table))
+            faults.push_back(fault);
+    }
+
+    int32_t stats_games = 0;
+    int32_t stats_goals = 0;
+    bool goals_capped = false;
+    int32_t yellow = 0;
+    int32_t red = 0;
+    if (const COMP_STATS *stats = comp->get_comp_stats()) {
+        for (int32_t i = 0; i < stats->get_count(); ++i)
+            if (const TEAM_COMP_STATS *entry = stats->get_entry(i); entry && entry->team) {
+                stats_games += entry->games;
+                stats_goals += entry->goals_for;
+                goals_capped = goals_capped || entry->goals_for == INT8_MAX || entry->games == INT8_MAX;
+            }
+        for (int32_t i = 0; i < stats->get_person_count(); ++i)
+            if (const PERSON_COMP_STATS *entry = stats->get_person_entry(i)) {
+                yellow += entry->yellow_cards;
+                red += entry->red_cards;
+            }
+    }
+    const int32_t stats_matches = stats_games / 2;
+    // The statistics count the league's play-offs too; with none, both count the same.
+    if (stats_matches == matches && !goals_capped && stats_goals != goals)
+        faults.push_back("goals " + std::to_string(goals) + " in the tables, " + std::to_string(stats_goals) +
+                         " in the statistics");
+    // A competition that keeps no statistics has no cards to count.
+    if (stats_matches > 0 && stats_matches < matches)
+        faults.push_back(std::to_string(matches) + " matches in the tables, " + std::to_string(stats_matches) +
+                         " in the statistics");
+
+    std::string correlation = "none";
+    std::vector<int32_t> predicted;
+    std::vector<int32_t> final;
+    if (predicted_and_final(comp, *tables.front(), predicted, final)) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.2f", rank_correlation(predicted, final));
+        correlation = text;
+    }
+
+    out += "  " + comp_name(comp) + " (level " + std::to_string(comp->get_league_level() + 1) + ")\n";
+    out += "    matches " + std::to_string(matches) + ", home wins " + std::to_string(home_wins) + " (" +
+           share_text(home_wins, matches) + "), draws " + std::to_string(draws) + " (" +
+           share_text(draws, matches) + "), away wins " + std::to_string(away_wins) + " (" +
+           share_text(away_wins, matches) + ")\n";
+    out += "    goals " + std::to_string(goals) + " (" + rate_text(goals, matches) + " a match), yellow cards " +
+           std::to_string(yellow) + " (" + rate_text(yellow, stats_matches) + " a match), red cards " +
+           std::to_string(red) + " (" + rate_text(red, stats_matches) + " a match) over " +
+           std::to_string(stats_matches) + " matches\n";
+    out += "    rank correlation " + correlation + " between the reputation order at the start and the final table\n";
+    if (faults.empty())
+        out += "    bookkeeping ok\n";
+    for (const std::string &fault : faults)
+        out += "    bookkeeping fault: " + fault + "\n";
+}
+
 // A cup's final: the last round of its last cup stage.
 void write_cup_final(ACTUAL_COMP *comp, std::string &out)
 {
@@ -566,8 +767,10 @@ void SEASON_REPORT::take_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const
     uint16_t year = group->get_season_year();
     for (ACTUAL_COMP *league : leagues) {
         snapshot.league_years[league->get_unique_id()] = league->get_season_year();
-        if (league->get_stage_list_count() > 0)
+        if (league->get_stage_list_count() > 0) {
             write_league(league, snapshot.tables);
+            write_league_figures(league, snapshot.figures);
+        }
     }
     // The season played is the top league's.
     for (ACTUAL_COMP *league : leagues)
@@ -610,7 +813,8 @@ void SEASON_REPORT::write_association(RULE_GROUP *group, ASSOCIATION &associatio
     const SNAPSHOT &snapshot = association.snapshot;
     NATION *nation = group->get_nation();
     std::string out = "Season report: " + nation_name(nation) + " " + snapshot.season + "\n\nLeagues\n" +
-                      snapshot.tables + "\nCups\n" + (snapshot.cups.empty() ? "  none\n" : snapshot.cups);
+                      snapshot.tables + "\nFigures\n" + (snapshot.figures.empty() ? "  none\n" : snapshot.figures) +
+                      "\nCups\n" + (snapshot.cups.empty() ? "  none\n" : snapshot.cups);
 
     // The moves the roll made, read from each club's division before and after it.
     const DATABASE_TABLE *comps = get_database()->get_table(table_ids::competitions);

@@ -71,6 +71,9 @@ private:
     {
         std::string season;
         std::string tables;
+        // Each league's season in figures: results, goals, cards, the rank correlation of
+        // its final table with the reputation order, and whether its books add up.
+        std::string figures;
         std::string cups;
         // The season year of each league (of each competition, for Europe) by unique id:
         // a roll moves them on.

@@ -18,6 +18,7 @@
 #include "foundation/random.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_names.h"
+#include "tools/world_builder/world_squads.h"
 
 #include <set>
 #include <string>
@@ -84,6 +85,8 @@ namespace {
 
 // Of so many players one has a second nationality.
 constexpr int32_t second_nationality_share = 12;
+// Mixed into the world's seed for the squads' own generator.
+constexpr uint32_t squad_seed_mix = 0x51A4D5u;
 
 struct PERSON_MAKER
 {
@@ -257,6 +260,9 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
 {
     RANDOM &random = *planned.random;
     PERSON_MAKER maker{*this, planned};
+    // The squads' abilities and positions draw from a generator of their own, so that
+    // every other draw of the nation stays as it was.
+    RANDOM squad_random(nation_seed(options.seed ^ squad_seed_mix, planned.id));
     const uint8_t roles[] = {job_codes::coach, job_codes::physiotherapist, job_codes::scout};
     for (CLUB *club : planned.clubs) {
         TEAM *team = dynamic_cast<TEAM *>(club->get_first_team());
@@ -264,7 +270,8 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
         const int32_t squad = in_league ? 22 + random.get_number(7) : 16 + random.get_number(5);
         for (int32_t i = 0; i < squad; ++i) {
             ACTUAL_PLAYER *player = maker.make_player(team);
-            if (!player || !maker.add_career(player, team))
+            if (!player || !maker.add_career(player, team) ||
+                !world_squads::give_playing_profile(*this, *player, *team, i, squad, squad_random))
                 return false;
         }
         if (!maker.make_staff(team, job_codes::manager))

@@ -1,0 +1,27 @@
+// How a generated club squad plays: the shape of the squad (its goalkeepers, defenders,
+// midfielders and attackers) and each player's ability, which follows his club's
+// reputation, so that the better-known sides field the better players and a top
+// division plays above a second one. Everything else of the player's game (his other
+// positions, his attributes, his reputations) the new game completes from these.
+#pragma once
+
+#include <cstdint>
+
+class ACTUAL_PLAYER;
+class RANDOM;
+class TEAM;
+class WORLD_BUILD_STATE;
+
+namespace world_squads {
+
+// The natural position (a playing-data item) of the squad's place: two goalkeepers (three
+// in a squad of 25 or more), then defenders, midfielders and attackers.
+int32_t natural_position(int32_t place, int32_t squad);
+
+// The player's ability, potential and playing data for his place in the club's squad,
+// from the generator, which no other record draws from. False when the playing data
+// cannot be filed.
+bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const TEAM &team, int32_t place,
+                          int32_t squad, RANDOM &random);
+
+} // namespace world_squads
