@@ -245,8 +245,14 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t minute)
 
 void MATCH_PLAYER::compute_match_values(uint8_t flag)
 {
-    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-        effective_attributes[item] = static_cast<int8_t>(std::clamp<int32_t>(playing_data.get_item(item), 1, 20));
+    // Asked for every player every simulated minute: the items go in whole blocks of
+    // sixteen, which the compiler clamps a block at a time, then the rest one by one.
+    constexpr int32_t block = 16;
+    constexpr int32_t in_blocks = PLAYING_DATA::item_count / block * block;
+    for (int32_t item = 0; item < in_blocks; ++item)
+        effective_attributes[item] = std::clamp<int8_t>(playing_data.get_item(item), 1, 20);
+    for (int32_t item = in_blocks; item < PLAYING_DATA::item_count; ++item)
+        effective_attributes[item] = std::clamp<int8_t>(playing_data.get_item(item), 1, 20);
     shooting = current_ability;
     penalty_value = current_ability / 10;
     penalty_saving = current_ability / 10;
@@ -254,13 +260,6 @@ void MATCH_PLAYER::compute_match_values(uint8_t flag)
     discipline_risk = 5;
     steadiness[0] = steadiness[1] = 10;
     spirit = 0;
-}
-
-int32_t MATCH_PLAYER::get_effective_attribute(int32_t index) const
-{
-    if (index < 0 || index >= PLAYING_DATA::item_count)
-        return 0;
-    return effective_attributes[index];
 }
 
 int32_t MATCH_PLAYER::get_match_form() const
