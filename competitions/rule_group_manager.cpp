@@ -31,6 +31,8 @@
 #include "rules/wal_rule_group.h"
 #include "rules/yug_rule_group.h"
 
+#include <typeinfo>
+
 namespace {
 
 // The associations' rules in registry order; the list ends at its null.
@@ -124,7 +126,10 @@ void RULE_GROUP_MANAGER::register_entry_points()
 
 RULE_GROUP *RULE_GROUP_MANAGER::get_rule_group(const TEAM_CONTAINER *container) const
 {
-    const auto *club = dynamic_cast<const CLUB *>(container);
+    // A plain club is told by its exact type at once: every generated player a squad pick
+    // weighs asks for his club's group.
+    const CLUB *club = container && typeid(*container) == typeid(CLUB) ? static_cast<const CLUB *>(container)
+                                                                          : dynamic_cast<const CLUB *>(container);
     if (!club)
         return container ? find_by_kind(rule_group_kinds::international) : nullptr;
     const NATION *nation = club->get_nation();
@@ -160,5 +165,8 @@ void RULE_GROUP_MANAGER::add_group(RULE_GROUP *group)
 
 RULE_GROUP_MANAGER *get_rule_group_manager()
 {
-    return dynamic_cast<RULE_GROUP_MANAGER *>(PROCESS_TABLE::find_process(process_ids::rule_group_manager));
+    PROCESS *process = PROCESS_TABLE::find_process(process_ids::rule_group_manager);
+    if (process && typeid(*process) == typeid(RULE_GROUP_MANAGER))
+        return static_cast<RULE_GROUP_MANAGER *>(process);
+    return dynamic_cast<RULE_GROUP_MANAGER *>(process);
 }

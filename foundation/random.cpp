@@ -94,10 +94,19 @@ void RANDOM::seed_state(uint32_t value)
 
 void RANDOM::regenerate()
 {
-    for (int32_t k = 0; k < state_size; ++k) {
-        const uint32_t y = (state[k] & 0x80000000u) | (state[(k + 1) % state_size] & 0x7FFFFFFFu);
-        state[k] = state[(k + 397) % state_size] ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
-    }
+    // Each word in turn from itself, the next word and the word 397 on, wrapping round to
+    // the words already made; the three ranges spare the wrap's division on every word.
+    constexpr int32_t shift = 397;
+    const auto next = [](uint32_t word, uint32_t following, uint32_t far) {
+        const uint32_t y = (word & 0x80000000u) | (following & 0x7FFFFFFFu);
+        return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+    };
+    int32_t k = 0;
+    for (; k < state_size - shift; ++k)
+        state[k] = next(state[k], state[k + 1], state[k + shift]);
+    for (; k < state_size - 1; ++k)
+        state[k] = next(state[k], state[k + 1], state[k + shift - state_size]);
+    state[k] = next(state[k], state[0], state[k + shift - state_size]);
     remaining = state_size;
 }
 

@@ -395,13 +395,17 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t minute)
 
 void MATCH_PLAYER::compute_match_values(uint8_t flag)
 {
-    // The technical items are kept relative to his ability: the match blends them with it.
-    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item) {
-        int32_t value = playing_data.get_item(item);
-        if (item >= first_technical_item && item <= last_technical_item)
-            value = (2 * value + current_ability) / 10;
+    // Asked for every player every simulated minute: three plain runs the compiler can
+    // clamp a block at a time. The technical items are kept relative to his ability: the
+    // match blends them with it.
+    for (int32_t item = 0; item < first_technical_item; ++item)
+        effective_attributes[item] = std::clamp<int8_t>(playing_data.get_item(item), 1, 20);
+    for (int32_t item = first_technical_item; item <= last_technical_item; ++item) {
+        const int32_t value = (2 * playing_data.get_item(item) + current_ability) / 10;
         effective_attributes[item] = static_cast<int8_t>(std::clamp<int32_t>(value, 1, 20));
     }
+    for (int32_t item = last_technical_item + 1; item < PLAYING_DATA::item_count; ++item)
+        effective_attributes[item] = std::clamp<int8_t>(playing_data.get_item(item), 1, 20);
     shooting = current_ability;
     penalty_value = current_ability / 10;
     penalty_saving = current_ability / 10;
@@ -409,13 +413,6 @@ void MATCH_PLAYER::compute_match_values(uint8_t flag)
     discipline_risk = 5;
     steadiness[0] = steadiness[1] = 10;
     spirit = 0;
-}
-
-int32_t MATCH_PLAYER::get_effective_attribute(int32_t index) const
-{
-    if (index < 0 || index >= PLAYING_DATA::item_count)
-        return 0;
-    return effective_attributes[index];
 }
 
 int32_t MATCH_PLAYER::get_match_form() const

@@ -211,8 +211,12 @@ public:
     // (held to 1-20), shooting his current ability, penalty taking and saving a tenth of
     // it, both risks 5, both steadiness figures 10 and his spirit 0.
     void compute_match_values(uint8_t flag);
-    // His effective attribute by playing-data index; 0 outside the items.
-    int32_t get_effective_attribute(int32_t index) const;
+    // His effective attribute by playing-data index; 0 outside the items. Read a few dozen
+    // times for every player every simulated minute: kept inline.
+    int32_t get_effective_attribute(int32_t index) const
+    {
+        return index >= 0 && index < PLAYING_DATA::item_count ? effective_attributes[index] : 0;
+    }
     // His movement value for a playing-data index (47, 51, 55, 58).
     int32_t get_movement_value(int32_t index) const { return get_effective_attribute(index); }
     // His match form: his current ability with his match fitness.

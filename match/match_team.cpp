@@ -35,6 +35,9 @@ constexpr uint8_t unranked = 100;
 
 void trace_player_setup(const MATCH_PLAYER &player)
 {
+    // Every player of every match passes here: the text is made only for a kept trace.
+    if (!is_debug_trace_on())
+        return;
     RAW_STRING text("Setup ");
     text.append(player.name);
     debug_trace(text);

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -1515,7 +1516,10 @@ const RULE_GROUP *find_season_group(const TEAM_CONTAINER &container)
 
 RULE_GROUP *TEAM_CONTAINER::get_container_rule_group() const
 {
-    // By the record's class: the nation byte comes from the file.
+    // By the record's class: the nation byte comes from the file. Asked for every generated
+    // player a squad pick weighs, so a plain club is told by its exact type at once.
+    if (typeid(*this) == typeid(CLUB))
+        return static_cast<const CLUB *>(this)->get_rule_group();
     if (const NATION *nation = dynamic_cast<const NATION *>(this))
         return nation->get_rule_group();
     const CLUB *club = dynamic_cast<const CLUB *>(this);

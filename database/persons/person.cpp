@@ -59,11 +59,19 @@ ACTUAL_NON_PLAYER *PERSON::as_actual_non_player(PERSON *person)
 
 PLAYER *PERSON::as_player(PERSON *person)
 {
+    // Asked for every player of every squad a match weighs: a player of the world answers
+    // through his own getter, sparing the cast across the persons' shared base.
+    if (ACTUAL_PLAYER *actual = person ? person->get_actual_player() : nullptr)
+        return actual;
     return dynamic_cast<PLAYER *>(person);
 }
 
 NON_PLAYER *PERSON::as_non_player(PERSON *person)
 {
+    // The judge of every player a squad pick weighs: staff of the world answer through
+    // their own getter.
+    if (ACTUAL_NON_PLAYER *actual = person ? person->get_actual_non_player() : nullptr)
+        return actual;
     return dynamic_cast<NON_PLAYER *>(person);
 }
 
