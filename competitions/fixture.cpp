@@ -439,7 +439,7 @@ void RESULT::get_winner(TEAM_BASE *&winner, TEAM_BASE *&loser, uint8_t &outcome)
     }
 }
 
-uint8_t RESULT::get_venue_code(const TEAM_BASE *team) const
+uint8_t FIXTURE::get_venue_code(const TEAM_BASE *team) const
 {
     const bool at_home = team && team == home_team;
     if (!venue)

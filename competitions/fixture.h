@@ -85,6 +85,8 @@ public:
     // How much the match weighs for each side in its managers' points.
     void get_side_factors(const TEAM_BASE *home, const TEAM_BASE *away, double &home_factor,
                           double &away_factor) const;
+    // 1 home, 2 away, 3 neutral, as the team sees the match.
+    uint8_t get_venue_code(const TEAM_BASE *team) const;
     // -2 stands for the competition's block id until first asked.
     int16_t get_block_id();
     RULE_GROUP *get_rule_group() const;
@@ -174,8 +176,6 @@ public:
     // side 0 home, 1 away; 255 when that part was not played.
     uint8_t get_goals(int32_t side, bool after_extra_time, bool on_aggregate) const;
     void get_winner(TEAM_BASE *&winner, TEAM_BASE *&loser, uint8_t &outcome) const;
-    // 1 home, 2 away, 3 neutral, as the team saw the match.
-    uint8_t get_venue_code(const TEAM_BASE *team) const;
     void get_short_fixture(const TEAM_BASE *team, SHORT_FIXTURE &short_fixture) const;
     // The statistics stored under the match number; false when none are stored or the
     // stored ones are of another date or kick-off.

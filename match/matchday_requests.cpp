@@ -13,6 +13,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
+#include "managers/client_records/client_fixture.h"
 #include "managers/human_non_players.h"
 #include "screen_framework/screen_server.h"
 
@@ -162,12 +163,19 @@ void MATCHDAY_MANAGER::send_comp_fixtures(MESSAGE &request, const SELECT_SCREEN_
     const ACTUAL_COMP *comp = read_running_comp(request);
     if (!comp)
         return;
-    const HUMAN_NON_PLAYER *human = get_game()->get_human_for_client(info);
+    HUMAN_NON_PLAYER *human = get_game()->get_human_for_client(info);
     mark_comp_seen(*comp, human->client_id);
     if (!results_processed && !day_fixtures)
         return;
     ARRAY<const FIXTURE *, int16_t> selected;
-    select_comp_fixtures(*comp, selected);
-    // The fixtures go to the screen in the client fixture form, which the human managers'
-    // client records write; until that writer exists the request is answered with nothing.
+    const int32_t count = select_comp_fixtures(*comp, selected);
+    QVOS_MSG reply;
+    if (!SCREEN_SERVER::start_reply(reply, matchday_replies::comp_fixtures, info) ||
+        !reply.write_short(static_cast<int16_t>(count)))
+        return;
+    const auto flags = static_cast<uint32_t>(get_comp_fixtures_form());
+    for (int32_t i = 0; i < count; ++i)
+        if (!write_client_fixture(reply, human, *selected.get(i), flags, nullptr))
+            return;
+    send_reply(reply, info);
 }

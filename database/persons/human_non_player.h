@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class CLUB;
+class FIXTURE;
 class TEAM_BASE;
 class TEAM_CONTAINER;
 
@@ -82,6 +83,9 @@ public:
     void follow_fixture(const FIXTURE_ID &fixture);
     int32_t get_followed_count() const { return followed_fixtures.get_count(); }
     const FIXTURE_ID *get_followed_fixture(int32_t position) const { return followed_fixtures.get(position); }
+    // The fixture is on his watch list and he manages neither side. A fixture of his own
+    // side is no longer one he watches as an onlooker: its entry is dropped.
+    bool is_watching_fixture(const FIXTURE &fixture);
 
     // A null date leaves the date as it was.
     void set_away_options(int16_t options, const QV_SHORT_DATE *date);

@@ -5,10 +5,16 @@
 // game never saw, whose client has no human manager. Every input starts from the same
 // small game: the local window with one human.
 //
+// The game's competition table holds one running competition (index 0) and the match day
+// one played result of it, so that a request for that competition's fixtures is answered.
+//
 // Beyond not crashing: a request never opens a batch or plays a fixture.
 #include "fuzz_support.h"
 
+#include "competitions/actual_comp.h"
+#include "competitions/fixture.h"
 #include "database/database.h"
+#include "database/database_table.h"
 #include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
@@ -24,6 +30,21 @@ namespace {
 constexpr int32_t most_requests = 32;
 constexpr uint32_t game_status_screen = game_status_screen_id;
 
+// A running competition that is never built: requests only name it.
+class PAPER_COMP : public ACTUAL_COMP
+{
+public:
+    PAPER_COMP() : ACTUAL_COMP(40, comp_types::top_league, 0) {}
+    void create_first_stages(bool) override {}
+};
+
+// The match day with a day's result handed on, as the stand-in's results are.
+class PLAYED_MATCHDAY : public MATCHDAY_MANAGER
+{
+public:
+    void hold_result(RESULT *result) { add_result(result); }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -31,8 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const std::string run = fuzz::prepare();
     static DATABASE database;
     {
+        auto *comp = new PAPER_COMP;
+        comp->set_unique_id(40);
+        database.get_table(table_ids::competitions)->add_record(comp);
         HUMAN_NON_PLAYERS registry;
-        MATCHDAY_MANAGER matchday;
+        PLAYED_MATCHDAY matchday;
+        auto *result = new RESULT;
+        result->competition = comp;
+        result->home_carried = 1;
+        result->away_carried = 0;
+        matchday.hold_result(result);
         GAME game;
         HUMAN_NON_PLAYER *local = registry.create_human();
         local->client_id = HUMAN_NON_PLAYER::local_client;
@@ -64,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             message.seek(0);
             at += length;
             matchday.receive_message(message, process_ids::screen_client_manager, -1);
-            fuzz::check(!matchday.is_batch_open() && matchday.get_results().get_count() == 0,
+            fuzz::check(!matchday.is_batch_open() && matchday.get_results().get_count() == 1,
                         "a request plays nothing");
         }
     }

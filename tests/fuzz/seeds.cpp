@@ -1077,7 +1077,8 @@ SEEDS human_requests_seeds()
 
 // ---- matchday_requests: a run of the match day's requests, each a selector byte (the
 // code 0-2; bit 4 from an unknown window), a length byte and the body: a competition
-// reference (16-bit index) for codes 1 and 2.
+// reference for codes 1 and 2 (a message's form: 16-bit index, kind byte, sender's host
+// byte; a bare index is cut short).
 
 SEEDS matchday_requests_seeds()
 {
@@ -1090,10 +1091,15 @@ SEEDS matchday_requests_seeds()
     BYTE_STREAM none;
     none.write_short(-1);
     const BYTE_STREAM empty;
+    BYTE_STREAM running;
+    running.write_short(0);
+    running.write_char(0);
+    running.write_char(0);
     return {
         request(0, empty) + request(1, first) + request(2, first),
         request(1, none) + request(2, none) + request(0x10, empty) + request(0x12, first),
         request(2, empty) + request(1, empty),
+        request(2, running) + request(1, running) + request(0x12, running) + request(2, running),
     };
 }
 

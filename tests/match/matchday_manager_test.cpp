@@ -7,10 +7,13 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/fixture.h"
+#include "competitions/fixture_name.h"
+#include "competitions/fixture_reference.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -19,7 +22,11 @@
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_data.h"
+#include "foundation/message.h"
+#include "game/client_window.h"
 #include "game/game.h"
+#include "kernel/kernel.h"
+#include "managers/client_records/client_fixture.h"
 #include "managers/human_non_players.h"
 #include "managers/media_manager.h"
 #include "match/match_stats.h"
@@ -31,6 +38,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -71,6 +79,14 @@ const DYNLIB::ENTRY_POINT tst_entry_points[] = {
     {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
 };
 
+// A league of the sides' nation that never runs: only its kind and its nation count.
+class PAPER_LEAGUE : public ACTUAL_COMP
+{
+public:
+    explicit PAPER_LEAGUE(NATION *nation) : ACTUAL_COMP(1, comp_types::top_league, 0) { set_nation(nation); }
+    void create_first_stages(bool) override {}
+};
+
 // The media's call, which comes eighth: what the earlier receivers have done by then.
 class RECORDING_MEDIA : public MEDIA_MANAGER
 {
@@ -90,6 +106,97 @@ public:
     std::vector<CALL> seen;
 };
 
+// The screens' side of the local connection: the replies as the windows get them.
+class REPLY_RECORDER : public PROCESS
+{
+public:
+    struct REPLY
+    {
+        uint32_t window = 0;
+        int32_t code = 0;
+        std::vector<uint8_t> body;
+    };
+
+    REPLY_RECORDER() : PROCESS(process_ids::screen_client_manager) {}
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+    void receive_message(MESSAGE &message, uint8_t, int16_t) override
+    {
+        REPLY reply;
+        uint32_t serial = 0;
+        uint32_t screen = 0;
+        message.seek(0);
+        if (!message.read_unsigned_long(reply.window) || !message.read_unsigned_long(serial) ||
+            !message.read_unsigned_long(screen) || !message.read_long(reply.code))
+            return;
+        for (uint8_t byte = 0; message.read_char(byte);)
+            reply.body.push_back(byte);
+        replies.push_back(reply);
+    }
+
+    std::vector<REPLY> replies;
+};
+
+// A reply's body to read back.
+std::unique_ptr<QVOS_MSG> body_of(const REPLY_RECORDER::REPLY &reply)
+{
+    auto message = std::make_unique<QVOS_MSG>();
+    if (!reply.body.empty())
+        message->write_bytes(reply.body.data(), static_cast<int32_t>(reply.body.size()));
+    message->seek(0);
+    return message;
+}
+
+std::vector<uint8_t> comp_bytes(const COMP *comp)
+{
+    QVOS_MSG message;
+    EXPECT_TRUE(get_database()->write_comp_reference(comp, message));
+    message.seek(0);
+    std::vector<uint8_t> bytes;
+    for (uint8_t byte = 0; message.read_char(byte);)
+        bytes.push_back(byte);
+    return bytes;
+}
+
+// One fixture of the client form as the screens read it, for the flags the match day sends.
+struct CLIENT_FORM
+{
+    uint32_t flags = 0;
+    QV_DATE date;
+    TEAM_BASE *home = nullptr;
+    TEAM_BASE *away = nullptr;
+    uint8_t positions[2] = {0, 0};
+    COMP *leagues[2] = {nullptr, nullptr};
+    FIXTURE_NAME name;
+    int16_t order = 0;
+    uint8_t outcomes[2] = {0, 0};
+    int8_t goals[2] = {-1, -1};
+    uint8_t aggregates[4] = {0, 0, 0, 0};
+
+    bool read(MESSAGE &message)
+    {
+        namespace bits = client_fixture_flags;
+        DATABASE &database = *get_database();
+        if (!message.read_unsigned_long(flags) || !(flags & bits::date) || !date.unpack(message) ||
+            !(flags & bits::home_team) || !database.read_team_reference(home, message) ||
+            !(flags & bits::away_team) || !database.read_team_reference(away, message) ||
+            !(flags & bits::positions) || !message.read_char(positions[0]) ||
+            !message.read_char(positions[1]) || !(flags & bits::leagues) ||
+            !database.read_comp_reference(leagues[0], message) ||
+            !database.read_comp_reference(leagues[1], message) || !name.unpack(message) ||
+            !message.read_short(order))
+            return false;
+        if ((flags & bits::played) && (!message.read_char(outcomes[0]) || !message.read_char(outcomes[1]) ||
+                                       !message.read_char(goals[0]) || !message.read_char(goals[1])))
+            return false;
+        if (flags & bits::aggregate)
+            for (uint8_t &value : aggregates)
+                if (!message.read_char(value))
+                    return false;
+        return true;
+    }
+};
+
 // One tiny world and one game made from it, played by the game's own match day.
 class MatchDay : public testing::Test
 {
@@ -103,10 +210,13 @@ protected:
         made = world->written && driver->create_new_game({{"TST", true, -1}}, &start);
         // The human managers' registry is the game program's; the driver plays without.
         registry = std::make_unique<HUMAN_NON_PLAYERS>();
+        // The driver's screens' side ignores replies; this one keeps them.
+        screens = std::make_unique<REPLY_RECORDER>();
     }
 
     static void TearDownTestSuite()
     {
+        screens.reset();
         registry.reset();
         driver.reset();
         DYNLIB::release_registrations();
@@ -166,10 +276,13 @@ protected:
         return found;
     }
 
-    // A fixture filed in the calendar at the date and time.
-    void file_fixture(TEAM *home, TEAM *away, const QV_DATE &date)
+    // A fixture filed in the calendar at the date and time, each side bringing the carried
+    // value into it.
+    void file_fixture(TEAM *home, TEAM *away, const QV_DATE &date, uint8_t carried = carried_values::none)
     {
         auto *fixture = new FIXTURE;
+        fixture->home_carried = carried;
+        fixture->away_carried = carried;
         fixture->home_team = home;
         fixture->away_team = away;
         fixture->venue = home->get_stadium();
@@ -202,9 +315,46 @@ protected:
 
     static void set_now(const QV_DATE &date) { get_database()->set_current_date(date); }
 
+    // The window the driver plays through, made here when the driver has not yet
+    // continued; the test's human asks from it.
+    static CLIENT_WINDOW *driver_window()
+    {
+        SELECT_SCREEN_INFO key;
+        key.connection = -1;
+        key.client_key = 1;
+        key.screen_serial = 1;
+        key.screen_id = game_status_screen_id;
+        if (!driver->get_game().find_window(key))
+            driver->get_game().add_window(key);
+        return driver->get_game().find_window(key);
+    }
+
+    // A request of the window (or of one the game never saw), and the replies it was sent.
+    std::vector<REPLY_RECORDER::REPLY> ask(int32_t code, const std::vector<uint8_t> &body,
+                                           uint32_t window = 1)
+    {
+        auto *kernel = dynamic_cast<KERNEL *>(PROCESS_TABLE::find_process(process_ids::kernel));
+        EXPECT_NE(kernel, nullptr);
+        kernel->tick();
+        screens->replies.clear();
+        QVOS_MSG message;
+        message.write_unsigned_long(window);
+        message.write_unsigned_long(1);
+        message.write_unsigned_long(game_status_screen_id);
+        message.write_long(code);
+        if (!body.empty())
+            message.write_bytes(body.data(), static_cast<int32_t>(body.size()));
+        message.seek(0);
+        matchday->receive_message(message, process_ids::screen_client_manager, -1);
+        if (kernel)
+            kernel->tick();
+        return screens->replies;
+    }
+
     static std::unique_ptr<TINY_WORLD> world;
     static std::unique_ptr<HEADLESS_GAME> driver;
     static std::unique_ptr<HUMAN_NON_PLAYERS> registry;
+    static std::unique_ptr<REPLY_RECORDER> screens;
     // The competition the test's fixtures are filed under.
     ACTUAL_COMP *comp = nullptr;
     static bool made;
@@ -216,6 +366,7 @@ protected:
 std::unique_ptr<TINY_WORLD> MatchDay::world;
 std::unique_ptr<HEADLESS_GAME> MatchDay::driver;
 std::unique_ptr<HUMAN_NON_PLAYERS> MatchDay::registry;
+std::unique_ptr<REPLY_RECORDER> MatchDay::screens;
 bool MatchDay::made = false;
 
 TEST(MatchDayInterests, CompareByManagerThenReputationThenId)
@@ -374,37 +525,115 @@ TEST_F(MatchDay, QuickOrFullFollowsItsRulesInOrder)
     GAME &game = driver->get_game();
     const QV_DATE now = at(day(11, 1, 2002), 1500);
     set_now(now);
-    FIXTURE fixture;
-    fixture.home_team = sides[0];
-    fixture.away_team = sides[1];
-    fixture.date = now;
     const int16_t home_reputation = sides[0]->get_reputation();
     const int16_t away_reputation = sides[1]->get_reputation();
+
+    // The senior sides of two nations, a league of the sides' nation and its rule group.
+    std::vector<TEAM *> nations;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count() && nations.size() < 2; ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (team && team->is_national() && team->get_kind() == TEAM_BASE::first_team)
+            nations.push_back(team);
+    }
+    ASSERT_EQ(nations.size(), 2u);
+    PAPER_LEAGUE paper_league(sides[0]->get_nation());
+    ACTUAL_COMP *league = &paper_league;
+    NATION *nation = league->get_nation();
+    RULE_GROUP *group = nation->get_rule_group();
+    ASSERT_NE(group, nullptr);
+    const uint8_t play_in_full = group->active;
+    CONTINENT *continent = nation->get_continent();
+    ASSERT_NE(continent, nullptr);
+    RULE_GROUP *continent_group = continent->rule_group;
+    CONTINENT *league_continent = league->get_continent();
+    HUMAN_NON_PLAYER *club_human = nullptr;
+
+    // Each row changes the fixture or the world from the plain one (the sides of one nation
+    // with low reputations, no competition) and says what the rule answers.
     const struct {
         const char *name;
         uint8_t engine;
         int16_t home;
         int16_t away;
-        bool human;
+        std::function<void(FIXTURE &)> change;
+        std::function<void()> undo;
         bool quick;
     } cases[] = {
-        {"engine off", 0, 9000, 9000, true, true},
-        {"low reputations", 1, 3000, 3000, false, true},
-        {"reputations summing 10000", 1, 5000, 5000, false, false},
-        {"reputations summing 9999", 1, 5000, 4999, false, true},
-        {"away 7000", 1, 100, 7000, false, false},
-        {"a human's side", 1, 100, 100, true, false},
+        {"engine off", 0, 9000, 9000, [&](FIXTURE &) { human_for(sides[1]); }, [&] { release_humans(); },
+         true},
+        {"low reputations", 1, 3000, 3000, nullptr, nullptr, true},
+        {"reputations summing 10000", 1, 5000, 5000, nullptr, nullptr, false},
+        {"reputations summing 9999", 1, 5000, 4999, nullptr, nullptr, true},
+        {"away 7000", 1, 100, 7000, nullptr, nullptr, false},
+        {"a human's side", 1, 100, 100, [&](FIXTURE &) { human_for(sides[1]); }, [&] { release_humans(); },
+         false},
+        {"a human's club, not his side", 1, 100, 100,
+         [&](FIXTURE &) {
+             club_human = get_human_registry()->create_human();
+             club_human->client_id = HUMAN_NON_PLAYER::local_client;
+             club_human->set_club_team(sides[1]);
+         },
+         [&] { get_human_registry()->remove_human(club_human); }, false},
+        {"a full international", 1, 100, 100,
+         [&](FIXTURE &fixture) {
+             fixture.home_team = nations[0];
+             fixture.away_team = nations[1];
+         },
+         nullptr, false},
+        {"a continental competition", 1, 100, 100,
+         [&](FIXTURE &fixture) {
+             fixture.competition = league;
+             league->set_nation(nullptr);
+             league->set_continent(continent);
+         },
+         [&] {
+             league->set_nation(nation);
+             league->set_continent(league_continent);
+         },
+         false},
+        {"a league played in full", 1, 100, 100,
+         [&](FIXTURE &fixture) {
+             fixture.competition = league;
+             group->active = 1;
+         },
+         [&] { group->active = play_in_full; }, false},
+        {"a league with play-in-full 0", 1, 9000, 9000,
+         [&](FIXTURE &fixture) {
+             fixture.competition = league;
+             group->active = 0;
+         },
+         [&] { group->active = play_in_full; }, true},
+        {"a league without a rule group", 1, 9000, 9000,
+         [&](FIXTURE &fixture) {
+             fixture.competition = league;
+             nation->set_rule_group(nullptr);
+             continent->rule_group = nullptr;
+         },
+         [&] {
+             nation->set_rule_group(group);
+             continent->rule_group = continent_group;
+         },
+         true},
     };
     for (const auto &c : cases) {
+        FIXTURE fixture;
+        fixture.home_team = sides[0];
+        fixture.away_team = sides[1];
+        fixture.date = now;
         game.set_enable_match_engine(c.engine);
         sides[0]->set_reputation(c.home);
         sides[1]->set_reputation(c.away);
-        HUMAN_NON_PLAYER *human = c.human ? human_for(sides[1]) : nullptr;
+        if (c.change)
+            c.change(fixture);
         EXPECT_EQ(MATCHDAY_MANAGER::use_quick_simulation(fixture), c.quick) << c.name;
-        if (human)
-            release_humans();
+        if (c.undo)
+            c.undo();
     }
     // The days before the game's start are run through quick.
+    FIXTURE fixture;
+    fixture.home_team = sides[0];
+    fixture.away_team = sides[1];
     set_now(at(day(1, 1, 2001), 1500));
     sides[0]->set_reputation(9000);
     EXPECT_TRUE(MATCHDAY_MANAGER::use_quick_simulation(fixture));
@@ -648,6 +877,199 @@ TEST_F(MatchDay, ACheckpointPlayedOnSavesWhatTheUnbrokenRunSaves)
     const std::vector<char> unbroken = bytes(data / "md_unbroken.bw4");
     EXPECT_FALSE(unbroken.empty());
     EXPECT_TRUE(unbroken == bytes(data / "md_resumed.bw4"));
+}
+
+TEST_F(MatchDay, TheCompetitionToShowIsTheFirstUnseenOneElseTheOneAsked)
+{
+    HUMAN_NON_PLAYER *human = human_for(sides[0]);
+    CLIENT_WINDOW *window = driver_window();
+    ASSERT_NE(window, nullptr);
+    HUMAN_NON_PLAYER *shown_before = window->current_human;
+    window->add_human(human);
+    window->current_human = human;
+    const auto shown_for = [&](const COMP *asked) {
+        const std::vector<REPLY_RECORDER::REPLY> replies = ask(1, comp_bytes(asked));
+        COMP *shown = nullptr;
+        EXPECT_EQ(replies.size(), 1u);
+        if (replies.size() != 1)
+            return shown;
+        EXPECT_EQ(replies[0].code, 4);
+        auto body = body_of(replies[0]);
+        EXPECT_TRUE(get_database()->read_comp_reference(shown, *body));
+        // A running competition is followed by its scores category.
+        uint8_t category = 0;
+        const auto *running = dynamic_cast<const ACTUAL_COMP *>(shown);
+        EXPECT_TRUE(running && body->read_char(category) && category == running->get_scores_category());
+        EXPECT_TRUE(body->at_end());
+        return shown;
+    };
+
+    // No match day, no interest: the competition asked for comes back.
+    EXPECT_EQ(shown_for(comp), comp);
+
+    const QV_DATE now = at(day(24, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    const HUMAN_IMPORTANT_COMP *unseen = nullptr;
+    for (int32_t i = 0; i < matchday->get_interests().get_count() && !unseen; ++i)
+        if (matchday->get_interests().get(i)->manager_id == human->get_unique_id())
+            unseen = matchday->get_interests().get(i);
+    ASSERT_NE(unseen, nullptr);
+    EXPECT_EQ(shown_for(nullptr), unseen->comp);
+
+    // Asking for the competition's fixtures marks his entries of it seen.
+    EXPECT_EQ(ask(2, comp_bytes(comp)).size(), 1u);
+    for (int32_t i = 0; i < matchday->get_interests().get_count(); ++i) {
+        const HUMAN_IMPORTANT_COMP *entry = matchday->get_interests().get(i);
+        EXPECT_TRUE(entry->comp != comp || entry->seen == 1);
+    }
+    window->remove_human(human);
+    window->current_human = shown_before;
+}
+
+TEST_F(MatchDay, TheCompetitionsFixturesGoInTheClientFormScoredOnceProcessed)
+{
+    HUMAN_NON_PLAYER *human = human_for(sides[0]);
+    CLIENT_WINDOW *window = driver_window();
+    ASSERT_NE(window, nullptr);
+    HUMAN_NON_PLAYER *shown_before = window->current_human;
+    window->add_human(human);
+    window->current_human = human;
+    const QV_DATE now = at(day(25, 1, 2002), 1500);
+    set_now(now);
+    // First legs: each side brings 1 into them.
+    file_fixture(sides[0], sides[1], now, 1);
+    file_fixture(sides[1], sides[0], now, 1);
+    ASSERT_TRUE(matchday->prepare_match_day());
+
+    const auto fixtures_sent = [&](uint32_t window_id, const std::vector<uint8_t> &body) {
+        std::vector<CLIENT_FORM> sent;
+        const std::vector<REPLY_RECORDER::REPLY> replies = ask(2, body, window_id);
+        if (replies.empty())
+            return sent;
+        EXPECT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].code, 5);
+        auto message = body_of(replies[0]);
+        int16_t count = -1;
+        EXPECT_TRUE(message->read_short(count));
+        for (int16_t i = 0; i < count; ++i) {
+            sent.emplace_back();
+            EXPECT_TRUE(sent.back().read(*message)) << i;
+        }
+        EXPECT_TRUE(message->at_end());
+        return sent;
+    };
+
+    std::vector<CLIENT_FORM> before = fixtures_sent(1, comp_bytes(comp));
+    ASSERT_EQ(before.size(), 2u);
+    for (const CLIENT_FORM &form : before) {
+        EXPECT_EQ(form.flags, 16745u);
+        EXPECT_EQ(form.date.get_value(), now.get_value());
+        EXPECT_TRUE((form.home == sides[0] && form.away == sides[1]) ||
+                    (form.home == sides[1] && form.away == sides[0]));
+        EXPECT_EQ(form.name.get_comp(), comp);
+        // Not yet played: what the sides have now is what they brought.
+        EXPECT_EQ(std::vector<uint8_t>(form.aggregates, form.aggregates + 4),
+                  std::vector<uint8_t>({1, 1, 1, 1}));
+    }
+
+    // Nothing for a window without a human manager, a reference that names no running
+    // competition, or one that cannot be read.
+    EXPECT_TRUE(ask(2, comp_bytes(comp), 9).empty());
+    EXPECT_TRUE(ask(2, comp_bytes(nullptr)).empty());
+    EXPECT_TRUE(ask(2, {}).empty());
+
+    matchday->finish_batch();
+    ASSERT_TRUE(matchday->are_results_processed());
+    std::vector<CLIENT_FORM> after = fixtures_sent(1, comp_bytes(comp));
+    ASSERT_EQ(after.size(), 2u);
+    for (const CLIENT_FORM &form : after) {
+        EXPECT_EQ(form.flags, 16747u);
+        const RESULT *result = nullptr;
+        for (int32_t i = 0; i < matchday->get_results().get_count(); ++i)
+            if (matchday->get_results().get(i)->home_team == form.home)
+                result = matchday->get_results().get(i);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(form.outcomes[0], result->home.outcome);
+        EXPECT_EQ(form.outcomes[1], result->away.outcome);
+        EXPECT_EQ(static_cast<uint8_t>(form.goals[0]), result->get_goals(0, true, false));
+        EXPECT_EQ(static_cast<uint8_t>(form.goals[1]), result->get_goals(1, true, false));
+        EXPECT_EQ(form.aggregates[0], static_cast<uint8_t>(result->home.aggregate_goals));
+        EXPECT_EQ(form.aggregates[1], static_cast<uint8_t>(result->away.aggregate_goals));
+        // Then what the competition has left in the result's own carried values.
+        EXPECT_EQ(form.aggregates[2], result->home_carried);
+        EXPECT_EQ(form.aggregates[3], result->away_carried);
+    }
+    window->remove_human(human);
+    window->current_human = shown_before;
+}
+
+TEST_F(MatchDay, TheClientFormMarksAWatchedFixtureAndSendsOnlyWhatItHas)
+{
+    namespace bits = client_fixture_flags;
+    const QV_DATE now = at(day(26, 1, 2002), 1500);
+    FIXTURE fixture;
+    fixture.home_team = sides[0];
+    fixture.away_team = sides[1];
+    fixture.venue = sides[0]->get_stadium();
+    fixture.competition = comp;
+    fixture.date = now;
+    HUMAN_NON_PLAYER *onlooker = get_human_registry()->create_human();
+    FIXTURE_ID id;
+    fixture.get_id(id);
+    onlooker->follow_fixture(id);
+    const auto flags_written = [&](HUMAN_NON_PLAYER *human, uint32_t flags, const TEAM_BASE *omitted) {
+        QVOS_MSG message;
+        EXPECT_TRUE(write_client_fixture(message, human, fixture, flags, omitted));
+        message.seek(0);
+        uint32_t written = 0;
+        EXPECT_TRUE(message.read_unsigned_long(written));
+        return written;
+    };
+
+    // A fixture is no result: no score; nothing carried: no aggregate; the sections the
+    // form has no data for are left out; the onlooker's followed fixture is marked.
+    const uint32_t asked = 16747 | bits::weather | bits::details | bits::scouting | bits::squad_rules |
+                           bits::line_ups | bits::planned_friendly;
+    EXPECT_EQ(flags_written(onlooker, asked, nullptr), 0x169u | bits::watched);
+    EXPECT_EQ(flags_written(nullptr, asked, nullptr), 0x169u);
+    // Once he runs a side of it, he no longer watches it as an onlooker, and it is no
+    // longer on his list.
+    sides[0]->set_manager(onlooker);
+    EXPECT_EQ(flags_written(onlooker, asked, nullptr), 0x169u);
+    EXPECT_EQ(onlooker->get_followed_count(), 0);
+    sides[0]->set_manager(nullptr);
+    get_human_registry()->remove_human(onlooker);
+
+    // One side left out: only the other is sent, and the reader knows the omitted one.
+    QVOS_MSG message;
+    ASSERT_TRUE(write_client_fixture(message, nullptr, fixture, bits::date, sides[0]));
+    message.seek(0);
+    uint32_t flags = 0;
+    QV_DATE date;
+    TEAM_BASE *away = nullptr;
+    FIXTURE_NAME name;
+    int16_t order = 0;
+    ASSERT_TRUE(message.read_unsigned_long(flags) && date.unpack(message) &&
+                get_database()->read_team_reference(away, message) && name.unpack(message) &&
+                message.read_short(order));
+    EXPECT_EQ(flags, bits::date | bits::away_team);
+    EXPECT_EQ(away, sides[1]);
+    EXPECT_EQ(name.get_comp(), comp);
+    EXPECT_TRUE(message.at_end());
+
+    // A ground that is neither side's home is neutral.
+    STADIUM *elsewhere = nullptr;
+    const DATABASE_TABLE *stadiums = get_database()->get_table(table_ids::stadiums);
+    for (int32_t i = 0; i < stadiums->get_count() && !elsewhere; ++i) {
+        auto *stadium = dynamic_cast<STADIUM *>(stadiums->get_record(i));
+        if (stadium && stadium != sides[0]->get_stadium() && stadium != sides[1]->get_stadium())
+            elsewhere = stadium;
+    }
+    ASSERT_NE(elsewhere, nullptr);
+    fixture.venue = elsewhere;
+    EXPECT_EQ(flags_written(nullptr, bits::date, nullptr), bits::date | bits::neutral);
 }
 
 } // namespace

@@ -267,10 +267,8 @@ TEST_F(CheckpointSeason, TheCommandChecksEachCheckpointInAFreshRunAndFailsOnABad
     ASSERT_TRUE(world.written);
     const std::string program = "-program '" + world.program.string() + "'";
     std::string output;
-    // The check's own workings, under the stand-in's rule that the other checkpoint tests
-    // pin.
-    EXPECT_EQ(run_command(program + " -auto ENG -rule higher_id -checkpoints start,20/07/2002 -check", output), 0)
-        << output;
+    // The check's own workings, with the game's own match day playing the fixtures.
+    EXPECT_EQ(run_command(program + " -auto ENG -checkpoints start,20/07/2002 -check", output), 0) << output;
     EXPECT_NE(output.find("checkpoint start: saved checkpoint_2002-07-14_0900"), std::string::npos) << output;
     EXPECT_NE(output.find("check checkpoint_2002-07-14_0900 to checkpoint_2002-07-20_1200: same"), std::string::npos)
         << output;

@@ -32,6 +32,7 @@
 #include "managers/simulated_stats.h"
 #include "managers/weather_manager.h"
 #include "match/match_stats.h"
+#include "match/matchday_manager.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
 #include "tools/world_builder/world_manifest.h"
@@ -221,22 +222,27 @@ protected:
         return nullptr;
     }
 
-    // A TST game from 1 January 2002, run for the days and saved under the name.
-    void make_game(uint32_t ticks, int32_t days, const char *name)
+    // A TST game from 1 January 2002, run for the days and saved under the name; the
+    // stand-in settles its fixtures by the rule, or with none the game's match day plays them.
+    void make_game(uint32_t ticks, int32_t days, const char *name,
+                   RESULT_RULE rule = STAND_IN_MATCH_DAY::higher_id_wins)
     {
         register_tst();
-        HEADLESS_GAME driver(program(), ticks);
+        HEADLESS_GAME driver(program(), ticks, rule);
         const QV_SHORT_DATE start = day(1, 1, 2002);
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
         ASSERT_TRUE(driver.continue_days(days)) << driver.get_failure();
         ASSERT_TRUE(driver.save(name)) << driver.get_failure();
         seeds.push_back(driver.get_game().get_random_seed());
+        played.push_back(get_matchday_manager()->get_played_count());
         const RANDOM_SEED &injuries = get_injury_manager()->get_random().get_seed();
         injury_seeds.emplace_back(injuries.first, injuries.second);
     }
 
     TINY_WORLD world;
     std::vector<uint32_t> seeds;
+    // The fixtures the match day played in each game.
+    std::vector<int32_t> played;
     // The injury process's generator on the last day of each game.
     std::vector<std::pair<uint32_t, uint32_t>> injury_seeds;
 };
@@ -293,6 +299,19 @@ TEST_F(Headless, OneWorldAndOneTickStartGiveTheSameSavedGame)
     EXPECT_EQ(injury_seeds[0], injury_seeds[1]);
     EXPECT_NE(injury_seeds[0], injury_seeds[2]);
     EXPECT_NE(injury_seeds[0], std::make_pair(0u, 0u));
+}
+
+TEST_F(Headless, TwoRunsOfTheMatchDayFromOneTickStartSaveTheSameBytes)
+{
+    // Ten days take in the first round, on 8 January.
+    make_game(5000, 10, "matchday_a", nullptr);
+    make_game(5000, 10, "matchday_b", nullptr);
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_GT(played[0], 0);
+    EXPECT_EQ(played[0], played[1]);
+    const BYTES a = file_bytes(saved("matchday_a"));
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == file_bytes(saved("matchday_b")));
 }
 
 // A player forced out by an injury and asked to reconsider keeps his plan, his answer and
