@@ -18,6 +18,7 @@
 #include "news/news.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
+#include "managers/notes_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -36,4 +37,5 @@ struct GAME_PROCESSES
     NEWS news;
     WEATHER_MANAGER weather_manager;
     SIMULATED_STATS simulated_stats;
+    NOTES_MANAGER notes_manager;
 };

@@ -13,6 +13,9 @@
 #include "news/kinds/scout_news.h"
 #include "news/kinds/squad_selection_news.h"
 #include "news/kinds/tc_records_news.h"
+#include "news/kinds/transfer_contract_news.h"
+#include "news/kinds/transfer_offer_answer_news.h"
+#include "news/kinds/transfer_offer_news.h"
 
 #include <new>
 
@@ -45,17 +48,18 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {16, "FIXTURE_REARRANGED_NEWS", NEWS_ITEM::category_competitions, make<FIXTURE_REARRANGED_NEWS>},
     {100, "HUMAN_MESSAGE_NEWS", NEWS_ITEM::category_messages, nullptr},
     {101, "MANAGER_APPOINTMENT_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {200, "TRANSFER_OFFER_NEWS", NEWS_ITEM::category_transfers, nullptr},
-    {201, "TRANSFER_OFFER_ACCEPTED_NEWS", NEWS_ITEM::category_transfers, nullptr},
-    {202, "TRANSFER_OFFER_CONTRACT_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {200, "TRANSFER_OFFER_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_NEWS>},
+    {201, "TRANSFER_OFFER_ACCEPTED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_ACCEPTED_NEWS>},
+    {202, "TRANSFER_OFFER_CONTRACT_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_CONTRACT_NEWS>},
     {203, "TRANSFER_COMPLETED_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {204, "TRANSFER_OFFER_CONFIRMATION_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {205, "TRANSFER_OFFER_REJECTED_NEWS", NEWS_ITEM::category_transfers, nullptr},
-    {206, "TRANSFER_NEGOTIATION_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {206, "TRANSFER_NEGOTIATION_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_NEGOTIATION_NEWS>},
     {207, "FUTURE_TRANSFER_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {208, "AWAITING_WORK_PERMIT_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {209, "WORK_PERMIT_DECISION_NEWS", NEWS_ITEM::category_transfers, nullptr},
-    {210, "TRANSFER_CONTRACT_DECISION_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {210, "TRANSFER_CONTRACT_DECISION_NEWS", NEWS_ITEM::category_transfers,
+     make<TRANSFER_CONTRACT_DECISION_NEWS>},
     {211, "TRANSFER_DEADLINE_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {212, "TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {213, "TRANSFER_DRAFT_DAY_NEWS", NEWS_ITEM::category_transfers, nullptr},

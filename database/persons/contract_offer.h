@@ -2,10 +2,32 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+class CLUB;
 class CONTRACT;
 class DATA_STREAM;
 class DATABASE;
+class TEAM_BASE;
+
+// Whom a contract offer is from and what the person's talks on it decided.
+struct CONTRACT_OFFER_DATA
+{
+    // The code under which the offer is made for a team other than the club's first team.
+    static constexpr uint8_t team_code = 5;
+
+    CLUB *club = nullptr;
+    uint8_t code = 0;
+    // With code 5, the team the contract is with.
+    TEAM_BASE *code_team = nullptr;
+    // 2 agreed, 3 rejected, 4 rejected but open to better terms; 0 undecided.
+    uint8_t outcome = 0;
+    // One bit per term he wants improved.
+    uint32_t demands = 0;
+    uint8_t squad_status = 0;
+    // 0 for a transfer, else a loan.
+    uint8_t transfer_or_loan = 0;
+};
 
 class CONTRACT_OFFER
 {
@@ -44,6 +66,8 @@ public:
     int32_t get_transfer_offer_number() const { return transfer_offer_number; }
     void set_transfer_offer_number(int32_t number) { transfer_offer_number = number; }
 
+    // Not kept with the offer yet; none while the offer has no data.
+    std::unique_ptr<CONTRACT_OFFER_DATA> offer_data;
     // The negotiation's own values, never stored.
     int32_t work_value = 0;
     int32_t negotiation_a = negotiation_unset;

@@ -217,6 +217,11 @@ public:
     virtual uint8_t get_attribute_5() const { return 0; }
     virtual uint8_t get_attribute_6() const { return 0; }
     virtual uint8_t get_attribute_7() const { return 0; }
+    // How he speaks of a move: the player's own manner byte (0 unset), his temperament and
+    // professionalism (1-20). Not kept yet: no manner, both middling.
+    virtual uint8_t get_manner() const { return 0; }
+    virtual uint8_t get_temperament() const { return 10; }
+    virtual uint8_t get_professionalism() const { return 10; }
     virtual void set_attribute_1(uint8_t value) {}
     virtual void set_attribute_2(uint8_t value) {}
     virtual void set_kind_attribute(uint8_t value) {}

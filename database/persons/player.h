@@ -124,6 +124,15 @@ public:
     }
     // How well he would fit the club's squad at the status; 0 until squads are judged.
     virtual int32_t get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const { return 0; }
+    // How well he would fit the club's squad at the squad status, for a transfer (0) or a
+    // loan, with the reasons for joining and for staying that the news words; no reason yet.
+    float get_squad_fit(CLUB *club, uint8_t squad_status, uint8_t transfer_or_loan, uint32_t &join_flags,
+                        uint32_t &stay_flags) const
+    {
+        join_flags = 0;
+        stay_flags = 0;
+        return 0.0f;
+    }
     virtual bool is_loan_listed() const { return false; }
     // His newest numbered link to the club at that level, into out; true when it lets
     // him play there.

@@ -3,6 +3,8 @@
 
 #include "kernel/process.h"
 
+class PERSON;
+class TEAM_BASE;
 class TRANSFER_OFFER;
 
 class SHORTLIST_MAN : public PROCESS
@@ -16,6 +18,8 @@ public:
     // A move the shortlists were waiting on will not happen: rejected, withdrawn,
     // collapsed or cancelled. No club keeps a shortlist yet, so there is nothing to undo.
     virtual void process_failed_transfer(TRANSFER_OFFER *offer) {}
+    // Whether the team's club wants the person; no club wants anyone yet.
+    bool is_team_interested_in_person(const TEAM_BASE *team, const PERSON *person) const { return false; }
 };
 
 // The shortlist manager, or none while it does not exist.

@@ -110,6 +110,14 @@ public:
     // The club lets the player go: his contract with it ends and he leaves its sides. The
     // flag is 0 for a release with nothing paid. False without a player or club.
     virtual bool release_player(PERSON *player, CLUB *club, uint8_t flag);
+    // The computer answers the offer for the holding club; the offer's state then tells
+    // the answer. The answers to offers are not made yet.
+    virtual void answer_offer_for_club(TRANSFER_OFFER *offer) {}
+    // The person's contract talks in the deal end: the main player's refusal withdraws the
+    // offer, an exchanged player leaves the deal.
+    virtual void end_contract_talks(TRANSFER_OFFER *offer, PERSON *person) {}
+    // The computer makes the buying club's contract offer to the person.
+    virtual void offer_contract_for_club(TRANSFER_OFFER *offer, PERSON *person) {}
     // Every open transfer offer for the player is withdrawn; the market holds none yet.
     virtual void withdraw_offers_for_player(PERSON *player) {}
 

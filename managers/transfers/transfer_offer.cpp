@@ -137,6 +137,14 @@ int32_t TRANSFER_OFFER::get_total_value() const
     return clamp_to_int32(double(total));
 }
 
+int32_t TRANSFER_OFFER::get_total_value(uint8_t &has_clauses) const
+{
+    const bool conditional = get_league_games_fee() > 0 || get_international_games_fee() > 0 ||
+                             get_fee_per_league_game() > 0 || get_league_goals_fee() > 0 || get_promotion_fee() > 0;
+    has_clauses = conditional ? 1 : 0;
+    return get_total_value();
+}
+
 int32_t TRANSFER_OFFER::get_wage_at(const PERSON *someone) const
 {
     if (!someone)

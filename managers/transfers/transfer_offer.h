@@ -116,6 +116,9 @@ public:
     // The amount the news shows; has_add_ons (when given) tells whether more is paid later.
     virtual int32_t get_fee_for_news(bool *has_add_ons) const;
     virtual int32_t get_total_value() const;
+    // The same, with has_clauses 1 when part of it is paid only on conditions (games,
+    // goals, promotion), else 0.
+    int32_t get_total_value(uint8_t &has_clauses) const;
     virtual uint8_t get_exchange_count() const { return 0; }
     virtual EXCHANGED_PERSON *get_exchange(int32_t index) const { return nullptr; }
     virtual ARRAY<EXCHANGED_PERSON, int8_t> *get_exchanges() { return nullptr; }
@@ -158,6 +161,11 @@ public:
     bool meets_release_fee() const;
     bool matches_release_fee(int32_t release_fee) const;
     static bool is_closed_state(uint8_t code);
+    // Whether the news of the offer is done with it: rejected, withdrawn, ended, cancelled
+    // or completed.
+    bool is_active() const { return is_closed_state(state); }
+    // A direct approach to the person, with no fee between clubs.
+    bool is_contract_approach() const { return approach == direct_approach; }
     bool is_closed() const { return is_closed_state(state); }
     // Every change of state goes through here, so the shortlists hear of each failed move
     // once.

@@ -19,6 +19,9 @@ class LOAN_OFFER : public TRANSFER_OFFER
 public:
     bool completes_without_contract() const override { return true; }
     uint8_t get_kind() const override { return offer_kinds::loan; }
+
+    // The loan's length code: bit n-1 for n months, 4096 to the end of the season.
+    int16_t loan_length = 4;
 };
 
 class TRIAL_OFFER : public TRANSFER_OFFER
@@ -44,6 +47,9 @@ class ENQUIRY_OFFER : public TRANSFER_OFFER
 {
 public:
     uint8_t get_kind() const override { return offer_kinds::enquiry; }
+
+    // 1 when the player's own club offers him to other clubs.
+    uint8_t offered_to_clubs = 0;
 };
 
 class DRAFT_OFFER : public TRANSFER_OFFER

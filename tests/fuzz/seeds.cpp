@@ -99,6 +99,10 @@
 #include "managers/people/injury_records.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
+#include "news/kinds/transfer_contract_news.h"
+#include "news/kinds/transfer_offer_answer_news.h"
+#include "news/kinds/transfer_offer_news.h"
+#include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
 #include "foundation/select_screen_info.h"
@@ -2731,9 +2735,74 @@ SEEDS news_file_seeds()
     std::string over = body(27, {{}, {}});
     over[6] = char(51);
     SEEDS seeds = {body(27, {{}, {}}), full, body(20, {{&plain}, {}}), unknown, over, full.substr(0, full.size() - 4)};
+    // The transfer kinds, naming the world's first competition, with four players given in
+    // exchange of whom three are stored.
+    COMP *comp = dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->get_record(0));
+    TRANSFER_OFFER_NEWS offer;
+    offer.set_serial_id(6);
+    offer.set_status(NEWS_ITEM::needs_response);
+    offer.league_body = comp;
+    offer.exchange_count = 4;
+    offer.loan_length = 4096;
+    TRANSFER_NEGOTIATION_NEWS negotiation;
+    negotiation.set_serial_id(7);
+    negotiation.exchange_count = 2;
+    TRANSFER_OFFER_ACCEPTED_NEWS accepted;
+    accepted.set_serial_id(8);
+    accepted.league_body = comp;
+    TRANSFER_OFFER_CONTRACT_NEWS contract;
+    contract.set_serial_id(9);
+    contract.demands = 0x1FFF;
+    TRANSFER_CONTRACT_DECISION_NEWS decision;
+    decision.set_serial_id(10);
+    decision.continental_comp = comp;
+    decision.rejected_count = 5;
+    decision.rejected_team_count = 3;
+    BYTE_STREAM transfers;
+    transfers.write_short(27);
+    transfers.write_long(11);
+    const NEWS_ITEM *transfer_items[] = {&offer, &negotiation, &accepted, &contract, &decision};
+    transfers.write_short(5);
+    for (const NEWS_ITEM *item : transfer_items) {
+        transfers.write_unsigned_short(item->type_id());
+        item->write(transfers);
+    }
+    transfers.write_short(0);
+    seeds.emplace_back(transfers.bytes.begin(), transfers.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;
+}
+
+// ---- notes_requests: a run of the notes manager's requests, each a selector byte (bit 0
+// another code, bit 4 an unknown window), a length byte and the body: a person reference
+// (32-bit index and kind byte), the news item's serial id and a note.
+
+SEEDS notes_requests_seeds()
+{
+    const auto request = [](uint8_t selector, const BYTE_STREAM &body) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(body.bytes.size())) +
+               std::string(body.bytes.begin(), body.bytes.end());
+    };
+    const auto filing = [&](uint8_t selector, int32_t person, int32_t id, const char *text) {
+        BYTE_STREAM body;
+        body.write_long(person);
+        body.write_char(0);
+        body.write_long(612);
+        NOTE note;
+        note.id = id;
+        note.text = text;
+        note.trigger = 0x61656F63u;
+        note.reminder_date = QV_SHORT_DATE(200, 2004);
+        note.write(body);
+        return request(selector, body);
+    };
+    const BYTE_STREAM empty;
+    return {
+        filing(0, 0, -1, "Hurt his ankle.") + filing(0, 0, 0, "Back in training.") + filing(0, 0, 0, ""),
+        filing(1, 0, -1, "Other code.") + filing(0x10, 0, -1, "Unknown window.") + filing(0, 5, -1, "No such person.") +
+            request(0, empty),
+    };
 }
 
 int main(int argc, char **argv)
@@ -2810,6 +2879,7 @@ int main(int argc, char **argv)
         {"matchday_requests", matchday_requests_seeds},
         {"news_file", news_file_seeds},
         {"sim_stats", sim_stats_seeds},
+        {"notes_requests", notes_requests_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

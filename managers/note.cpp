@@ -1,0 +1,117 @@
+#include "managers/note.h"
+
+#include "database/database.h"
+#include "foundation/data_stream.h"
+#include "foundation/message.h"
+#include "game_screens/notes_screen.h"
+#include "kernel/process.h"
+#include "news/news_item.h"
+#include "widgets/container.h"
+
+#include <new>
+
+void NOTE::copy(const NOTE &other)
+{
+    id = other.id;
+    text = other.text;
+    first_date = other.first_date;
+    reminder_date = other.reminder_date;
+    trigger = other.trigger;
+    note_category = other.note_category;
+    repetition = other.repetition;
+    changed = other.changed;
+    second_flag = other.second_flag;
+    reminder = other.reminder;
+}
+
+bool NOTE::write(DATA_STREAM &stream) const
+{
+    return stream.write_long(id) && text.pack(stream) && first_date.pack(stream) &&
+           reminder_date.pack(stream) && stream.write_unsigned_long(trigger) &&
+           stream.write_unsigned_long(note_category) && stream.write_unsigned_long(repetition) &&
+           stream.write_char(reminder);
+}
+
+bool NOTE::read(DATA_STREAM &stream)
+{
+    changed = false;
+    second_flag = false;
+    return stream.read_long(id) && text.unpack(stream) && first_date.unpack(stream) &&
+           reminder_date.unpack(stream) && stream.read_unsigned_long(trigger) &&
+           stream.read_unsigned_long(note_category) && stream.read_unsigned_long(repetition) &&
+           stream.read_char(reminder);
+}
+
+void NOTE_ATTACHMENT::attach(PERSON *someone, uint32_t category_code)
+{
+    if (!someone)
+        return;
+    person = someone;
+    note.note_category = category_code;
+    note.changed = true;
+    status = attached_status;
+}
+
+void NOTE_ATTACHMENT::fill_note(const NEWS_ITEM &item)
+{
+    if (item.is_read())
+        status = plain_status;
+    if (text_filled)
+        return;
+    // Taken once: what the item says later never changes the note.
+    text_filled = 1;
+    RAW_STRING body;
+    item.build_text(person, body, 1);
+    body.strip_link_markup();
+    note.text = body;
+    note.changed = true;
+    note.first_date = QV_SHORT_DATE(item.get_date().get_day_of_year(), item.get_date().get_year());
+}
+
+void NOTE_ATTACHMENT::add_to_notes(const NEWS_ITEM *item, SCREEN *screen)
+{
+    if (item)
+        fill_note(*item);
+    if (!person || !item || !screen)
+        return;
+    const DATABASE *database = get_database();
+    QVOS_MSG message;
+    if (!database || !screen->begin_message(message, add_note_request) ||
+        !database->write_person_reference(person, message, 0) || !message.write_long(item->get_serial_id()) ||
+        !note.write(message))
+        return;
+    screen->send_message(message, process_ids::notes_manager);
+    noted = 1;
+}
+
+void NOTE_ATTACHMENT::view_notes(const NEWS_ITEM *item, CONTAINER &container)
+{
+    if (item)
+        fill_note(*item);
+    if (!noted)
+        return;
+    if (SCREEN *screen = new (std::nothrow) NOTES_SCREEN(person))
+        container.goto_screen(screen);
+}
+
+bool NOTE_ATTACHMENT::write(DATA_STREAM &stream) const
+{
+    const DATABASE *database = get_database();
+    bool ok = database && database->write_person_reference(person, stream, 0);
+    ok = note.write(stream) && ok;
+    ok = stream.write_char(noted) && ok;
+    ok = stream.write_char(text_filled) && ok;
+    ok = stream.write_char(status) && ok;
+    return ok;
+}
+
+bool NOTE_ATTACHMENT::read(DATA_STREAM &stream)
+{
+    DATABASE *database = get_database();
+    bool ok = database && database->read_person_reference(person, stream);
+    ok = note.read(stream) && ok;
+    ok = stream.read_char(noted) && ok;
+    ok = stream.read_char(text_filled) && ok;
+    ok = stream.read_char(status) && ok;
+    return ok;
+}

@@ -1,0 +1,255 @@
+// The catalogue of the transfer family's texts: every row, filled by its kind from the text
+// world, leaves no placeholder; every kind of the family is set up, streamed through the
+// registry and back to the same bytes, and its texts built with nothing left unfilled.
+#include "../../foundation/byte_stream.h"
+#include "../news_text_fixture.h"
+
+#include "managers/transfers/transfer_offer_kinds.h"
+#include "news/kinds/transfer_contract_news.h"
+#include "news/kinds/transfer_offer_answer_news.h"
+#include "news/kinds/transfer_offer_news.h"
+#include "news/kinds/transfer_phrases.h"
+#include "news/kinds/transfer_texts.h"
+#include "news/news_kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using news_text_fixture::has_placeholder;
+using news_text_fixture::NEWS_TEXT_WORLD;
+using news_text_fixture::plain;
+using namespace transfer_texts;
+
+namespace {
+
+class TransferTexts : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { world = new NEWS_TEXT_WORLD; }
+    static void TearDownTestSuite()
+    {
+        delete world;
+        world = nullptr;
+    }
+
+    // Every record each kind can name.
+    static void fill(TRANSFER_OFFER_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.holding_team = world->teams[0];
+        item.league_body = world->comp;
+        item.nation = world->nations[0];
+        item.offer_kind = offer_kinds::full_transfer;
+        item.exchange_count = 3;
+        for (int32_t i = 0; i < 3; ++i)
+            item.exchanged[i] = world->persons[i + 1];
+        item.fee = 900000;
+        item.value = 1200000;
+        item.loan_length = 8;
+    }
+    static void fill(TRANSFER_NEGOTIATION_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.player_team = world->teams[0];
+        item.exchange_count = 2;
+        item.exchanged[0] = world->persons[1];
+        item.exchanged[1] = world->persons[2];
+        item.asked_fee = 400000;
+        item.asked_value = 650000;
+    }
+    static void fill(TRANSFER_OFFER_ACCEPTED_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.accepting_team = world->teams[0];
+        item.league_body = world->comp;
+        item.reason = 81;
+    }
+    static void fill(TRANSFER_OFFER_CONTRACT_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.buying_team = world->teams[1];
+        item.selling_team = world->teams[0];
+        item.contract_offered = 1;
+        item.demands = 0x3;
+        item.manner = 2;
+        item.progress = 7;
+    }
+    static void fill(TRANSFER_CONTRACT_DECISION_NEWS &item)
+    {
+        item.player = world->persons[1];
+        item.selling_team = world->teams[1];
+        item.buying_team = world->teams[0];
+        item.main_player = world->persons[0];
+        item.selling_manager = world->persons[5];
+        item.buying_manager = world->persons[4];
+        item.decision = 2;
+        item.offer_kind = offer_kinds::full_transfer;
+        item.fee = 800000;
+        item.fee_again = 800000;
+        item.join_flags = 1u << 16;
+        item.squad_fit = 16000.0f;
+        item.continental_comp = world->comp;
+        item.city = world->city;
+        item.rejected_count = 4;
+        item.rejected_team_count = 3;
+        for (int32_t i = 0; i < 3; ++i)
+            item.rejected_teams[i] = world->teams[i + 1];
+        item.manner = 2;
+    }
+
+    static std::string filled_row(int32_t row, const std::function<void(RAW_STRING &)> &fill_text)
+    {
+        RAW_STRING text;
+        text.translate(get_text(row), 0);
+        fill_text(text);
+        return plain(text);
+    }
+
+    static NEWS_TEXT_WORLD *world;
+};
+
+NEWS_TEXT_WORLD *TransferTexts::world = nullptr;
+
+// Braces and percent signs belong to placeholders and grammar tokens only.
+bool is_malformed(const std::string &text)
+{
+    return text.find('%') != std::string::npos || text.find('{') != std::string::npos ||
+           text.find('}') != std::string::npos;
+}
+
+} // namespace
+
+TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
+{
+    TRANSFER_OFFER_NEWS offer;
+    fill(offer);
+    TRANSFER_NEGOTIATION_NEWS negotiation;
+    fill(negotiation);
+    TRANSFER_OFFER_ACCEPTED_NEWS accepted;
+    fill(accepted);
+    TRANSFER_OFFER_CONTRACT_NEWS contract;
+    fill(contract);
+    TRANSFER_CONTRACT_DECISION_NEWS decision;
+    fill(decision);
+    const RAW_STRING phrase("feels the basic wage offered is unacceptable");
+    const struct
+    {
+        int32_t first;
+        int32_t last;
+        std::function<void(RAW_STRING &)> fill_text;
+    } families[] = {
+        {-1, offer_first,
+         [&](RAW_STRING &text) {
+             // The player list's own rows.
+             for (int16_t i = 0; i < 3; ++i)
+                 text.insert_client(int16_t(i + 1), world->persons[i], 0);
+             text.insert_number(1, 4);
+         }},
+        {offer_first, offer_last, [&](RAW_STRING &text) { offer.fill_text(text, 900000); }},
+        {negotiation_first, negotiation_last, [&](RAW_STRING &text) { negotiation.fill_text(text, 400000); }},
+        {accepted_first, accepted_last, [&](RAW_STRING &text) { accepted.fill_text(text); }},
+        {contract_first, contract_last, [&](RAW_STRING &text) { contract.fill_text(text, phrase); }},
+        {decision_first, decision_last, [&](RAW_STRING &text) { decision.fill_text(text, phrase); }},
+    };
+    int32_t rows = 0;
+    for (const auto &family : families) {
+        for (int32_t row = family.first + 1; row < family.last; ++row) {
+            ASSERT_NE(get_text(row), nullptr) << row;
+            const std::string text = filled_row(row, family.fill_text);
+            EXPECT_FALSE(has_placeholder(text)) << row << ": " << text;
+            EXPECT_FALSE(is_malformed(text)) << row << ": " << text;
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows + 10, int32_t(row_count)) << "every row but the markers";
+    EXPECT_EQ(get_text(offer_first), nullptr);
+    EXPECT_EQ(get_text(row_count), nullptr);
+}
+
+TEST_F(TransferTexts, EveryPhraseIsFilledByItsBuilder)
+{
+    using namespace transfer_phrase_texts;
+    const TEAM_BASE *holding = world->teams[0];
+    const TEAM_BASE *buying = world->teams[1];
+    for (int32_t row = 0; row < stay_phrase_count; ++row) {
+        for (const char *key : stay_phrases[row]) {
+            RAW_STRING text;
+            text.translate(key, 0);
+            text.insert_client(1, world->persons[4], 0);
+            text.insert_client(1, world->comp, 0);
+            text.insert_client(1, world->city, 0);
+            text.insert_client(1, holding, 0);
+            text.insert_client(2, buying, 0);
+            text.insert_client(1, buying->get_nation(), 0);
+            text.insert_client(1, world->continent, -1);
+            EXPECT_FALSE(has_placeholder(plain(text))) << row << ": " << key;
+            EXPECT_FALSE(is_malformed(plain(text))) << row << ": " << key;
+        }
+    }
+    for (int32_t row = 0; row < join_phrase_count; ++row) {
+        for (const char *key : join_phrases[row]) {
+            RAW_STRING text;
+            text.translate(key, 0);
+            text.insert_client(2, world->persons[5], 0);
+            text.insert_client(3, world->persons[4], 0);
+            text.insert_client(1, holding, 0);
+            text.insert_client(2, buying, 0);
+            text.insert_client(1, buying->get_nation(), -1);
+            text.insert_client(1, world->comp, 0);
+            text.insert_client(1, world->city, 0);
+            EXPECT_FALSE(has_placeholder(plain(text))) << row << ": " << key;
+            EXPECT_FALSE(is_malformed(plain(text))) << row << ": " << key;
+        }
+    }
+}
+
+TEST_F(TransferTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
+{
+    std::vector<std::unique_ptr<NEWS_ITEM>> items;
+    auto add = [&](auto *item) {
+        fill(*item);
+        items.emplace_back(item);
+    };
+    add(new TRANSFER_OFFER_NEWS);
+    add(new TRANSFER_OFFER_ACCEPTED_NEWS);
+    add(new TRANSFER_OFFER_CONTRACT_NEWS);
+    add(new TRANSFER_NEGOTIATION_NEWS);
+    add(new TRANSFER_CONTRACT_DECISION_NEWS);
+    for (const auto &item : items) {
+        const uint16_t id = item->type_id();
+        BYTE_STREAM out;
+        ASSERT_TRUE(out.write_unsigned_short(id));
+        ASSERT_TRUE(item->write(out)) << id;
+        BYTE_STREAM in(1, out.bytes);
+        uint16_t read_id = 0;
+        ASSERT_TRUE(in.read_short(read_id));
+        const std::unique_ptr<NEWS_ITEM> copy(create_news_item(read_id));
+        ASSERT_NE(copy.get(), nullptr) << id;
+        EXPECT_EQ(copy->category(), NEWS_ITEM::category_transfers);
+        ASSERT_TRUE(copy->read(in)) << id;
+        EXPECT_TRUE(in.at_end()) << id;
+        BYTE_STREAM again;
+        ASSERT_TRUE(again.write_unsigned_short(id));
+        ASSERT_TRUE(copy->write(again));
+        EXPECT_EQ(again.bytes, out.bytes) << id;
+        for (int32_t part : {0, 1}) {
+            RAW_STRING text;
+            EXPECT_TRUE(copy->build_text(nullptr, text, part)) << id;
+            EXPECT_FALSE(plain(text).empty()) << id << " part " << part;
+            EXPECT_FALSE(has_placeholder(plain(text))) << id << " part " << part << ": " << plain(text);
+        }
+        // A cut stream fails to read.
+        std::vector<uint8_t> cut(out.bytes.begin(), out.bytes.end() - 1);
+        BYTE_STREAM short_in(1, cut);
+        ASSERT_TRUE(short_in.read_short(read_id));
+        const std::unique_ptr<NEWS_ITEM> broken(create_news_item(read_id));
+        EXPECT_FALSE(broken->read(short_in)) << id;
+    }
+}
