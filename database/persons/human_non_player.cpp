@@ -1,5 +1,6 @@
 #include "database/persons/human_non_player.h"
 
+#include "competitions/fixture.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -439,6 +440,28 @@ PERSON_SEARCH *HUMAN_NON_PLAYER::find_scout_search(uint8_t id, int32_t &position
 }
 
 // ---- Followed fixtures, away state and kept selection
+
+bool HUMAN_NON_PLAYER::is_watching_fixture(const FIXTURE &fixture)
+{
+    FIXTURE_ID id;
+    fixture.get_id(id);
+    for (int32_t i = 0; i < followed_fixtures.get_count(); ++i) {
+        const FIXTURE_ID *entry = followed_fixtures.get(i);
+        if (entry->get_date_key() != id.get_date_key() || entry->get_team_index() != id.get_team_index())
+            continue;
+        const auto manages = [this](const TEAM_BASE *side) {
+            const auto *team = dynamic_cast<const TEAM *>(side);
+            return team && team->get_manager() == this;
+        };
+        const bool manages_home = manages(fixture.home_team);
+        const bool manages_away = manages(fixture.away_team);
+        if (!manages_home && !manages_away)
+            return true;
+        followed_fixtures.remove(i, true, true);
+        return false;
+    }
+    return false;
+}
 
 void HUMAN_NON_PLAYER::follow_fixture(const FIXTURE_ID &fixture)
 {

@@ -16,6 +16,9 @@ public:
     // A move the shortlists were waiting on will not happen: rejected, withdrawn,
     // collapsed or cancelled. No club keeps a shortlist yet, so there is nothing to undo.
     virtual void process_failed_transfer(TRANSFER_OFFER *offer) {}
+    // Recomputes the club's squad requirements (the club's index in the club table and the
+    // three values its callers pass). No club keeps requirements yet: nothing to do.
+    virtual void update_club_requirements(int32_t club_index, int32_t first, int32_t second, int32_t third) {}
 };
 
 // The shortlist manager, or none while it does not exist.

@@ -25,6 +25,7 @@
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
 #include "report_capture.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
@@ -182,7 +183,7 @@ protected:
     // A present human manager who runs the side, until the test ends.
     HUMAN_NON_PLAYER *human_for(TEAM *side)
     {
-        HUMAN_NON_PLAYER *human = get_human_registry()->create_human();
+        HUMAN_NON_PLAYER *human = enrol_new_human(*get_human_registry());
         human->client_id = HUMAN_NON_PLAYER::local_client;
         human->in_game = 1;
         human->set_club_team(side);

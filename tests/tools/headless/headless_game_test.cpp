@@ -18,6 +18,7 @@
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "managers/human_non_players.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
@@ -901,4 +902,47 @@ TEST_F(Headless, EveryLoadOfAGameGivesAFixtureTheWeatherOfItsNewGame)
         ASSERT_TRUE(again.load("weather")) << again.get_failure();
         EXPECT_EQ(weather_at_every_ground(), made) << ticks;
     }
+}
+
+// A human manager's edit script runs without a screen: a session for another manager's
+// team is refused and leaves the game as it was; his own committed sessions go through a
+// save and a load unchanged.
+TEST_F(Headless, AnEditScriptIsRefusedForAnotherManagersTeamAndChangesNothing)
+{
+    const fs::path refused = world.program / "refused.edits";
+    const fs::path own = world.program / "own.edits";
+    const auto play = [&](const fs::path *script, bool runs, const char *name) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        auto *stage = dynamic_cast<LEAGUE_STAGE *>(tst_league()->get_stage(0));
+        ASSERT_TRUE(stage && stage->get_team_count() >= 2);
+        const int32_t his = stage->get_row(0)->team->get_unique_id();
+        const int32_t theirs = stage->get_row(1)->team->get_unique_id();
+        std::ofstream(refused) << "open training " << theirs << " -1\ncommit\n";
+        std::ofstream(own) << "# his own club's training\nopen training " << his << " -1\ndiscard\n"
+                           << "open training -1 -1\ncommit\n";
+        ASSERT_TRUE(driver.add_human("Ada Quill", his)) << driver.get_failure();
+        if (script) {
+            EXPECT_EQ(driver.run_edits(script->string()), runs) << driver.get_failure();
+            if (!runs) {
+                EXPECT_EQ(driver.get_failure(), "line 1: You can only make changes for a team you manage.");
+            }
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play(nullptr, true, "edits_none");
+    play(&refused, false, "edits_refused");
+    const BYTES none = file_bytes(saved("edits_none"));
+    ASSERT_FALSE(none.empty());
+    EXPECT_TRUE(none == file_bytes(saved("edits_refused")));
+
+    play(&own, true, "edits_own");
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("edits_own")) << again.get_failure();
+    ASSERT_EQ(get_human_registry()->get_count(), 1);
+    ASSERT_TRUE(again.save("edits_own_again")) << again.get_failure();
+    EXPECT_TRUE(file_bytes(saved("edits_own")) == file_bytes(saved("edits_own_again")));
 }
