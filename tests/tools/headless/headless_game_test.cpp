@@ -911,15 +911,24 @@ TEST_F(Headless, AnEditScriptIsRefusedForAnotherManagersTeamAndChangesNothing)
 {
     const fs::path refused = world.program / "refused.edits";
     const fs::path own = world.program / "own.edits";
+    int32_t his = -1;
     const auto play = [&](const fs::path *script, bool runs, const char *name) {
         register_tst();
         HEADLESS_GAME driver(program());
         const QV_SHORT_DATE start = day(1, 1, 2002);
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
-        auto *stage = dynamic_cast<LEAGUE_STAGE *>(tst_league()->get_stage(0));
-        ASSERT_TRUE(stage && stage->get_team_count() >= 2);
-        const int32_t his = stage->get_row(0)->team->get_unique_id();
-        const int32_t theirs = stage->get_row(1)->team->get_unique_id();
+        // His club's first team and another club's, which a game made without the test
+        // league has too.
+        std::vector<int32_t> ids;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && ids.size() < 2; ++i) {
+            const auto *team = dynamic_cast<const TEAM_BASE *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner())
+                ids.push_back(team->get_unique_id());
+        }
+        ASSERT_EQ(ids.size(), 2u);
+        his = ids[0];
+        const int32_t theirs = ids[1];
         std::ofstream(refused) << "open training " << theirs << " -1\ncommit\n";
         std::ofstream(own) << "# his own club's training\nopen training " << his << " -1\ndiscard\n"
                            << "open training -1 -1\ncommit\n";
@@ -939,10 +948,39 @@ TEST_F(Headless, AnEditScriptIsRefusedForAnotherManagersTeamAndChangesNothing)
     EXPECT_TRUE(none == file_bytes(saved("edits_refused")));
 
     play(&own, true, "edits_own");
-    register_tst();
-    HEADLESS_GAME again(program());
-    ASSERT_TRUE(again.load("edits_own")) << again.get_failure();
-    ASSERT_EQ(get_human_registry()->get_count(), 1);
-    ASSERT_TRUE(again.save("edits_own_again")) << again.get_failure();
+    {
+        register_tst();
+        HEADLESS_GAME again(program());
+        ASSERT_TRUE(again.load("edits_own")) << again.get_failure();
+        ASSERT_EQ(get_human_registry()->get_count(), 1);
+        ASSERT_TRUE(again.save("edits_own_again")) << again.get_failure();
+    }
     EXPECT_TRUE(file_bytes(saved("edits_own")) == file_bytes(saved("edits_own_again")));
+
+#ifdef BW4_HEADLESS_PROGRAM
+    // The command: the refused script fails its step and the run, which goes on to save.
+    const auto run = [&](const std::string &extra, const char *name, std::string &output) {
+        const std::string command = std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() +
+                                    "' -create -start 01/01/2002 -human 'Ada Quill' -team " + std::to_string(his) + extra +
+                                    " -save " + name + " 2>&1";
+        std::FILE *pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return -1;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), pipe))
+            output += buffer;
+        return pclose(pipe);
+    };
+    std::string plain_output;
+    std::string refused_output;
+    EXPECT_EQ(run("", "cli_none", plain_output), 0) << plain_output;
+    EXPECT_NE(run(" -edits '" + refused.string() + "'", "cli_refused", refused_output), 0) << refused_output;
+    EXPECT_NE(refused_output.find("FAILED: line 1: You can only make changes for a team you manage."),
+              std::string::npos)
+        << refused_output;
+    EXPECT_NE(refused_output.find("save cli_refused: ok"), std::string::npos) << refused_output;
+    const BYTES cli_none = file_bytes(saved("cli_none"));
+    ASSERT_FALSE(cli_none.empty());
+    EXPECT_TRUE(cli_none == file_bytes(saved("cli_refused")));
+#endif
 }
