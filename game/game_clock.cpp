@@ -170,7 +170,7 @@ bool GAME::send_game_state()
     const bool mark = is_six_hour_mark(get_current_date());
     if (!running) {
         const HUMAN_NON_PLAYERS *registry = get_human_registry();
-        ready_humans = registry ? registry->count_ready() : 0;
+        ready_humans = registry ? registry->count_ready_humans() : 0;
     }
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         CLIENT_WINDOW *window = windows.get(i);
@@ -372,6 +372,6 @@ void GAME::send_client_state_to_all(uint8_t flag)
 void GAME::recount_humans()
 {
     const HUMAN_NON_PLAYERS *registry = get_human_registry();
-    active_humans = registry ? registry->count_active() : 0;
-    ready_humans = registry ? registry->count_ready() : 0;
+    active_humans = registry ? registry->count_active_humans() : 0;
+    ready_humans = registry ? registry->count_ready_humans() : 0;
 }

@@ -17,6 +17,7 @@
 #include "game/saved_game_folder.h"
 #include "game/startup.h"
 #include "kernel/kernel.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -52,6 +53,12 @@ bool load_humans(PROCESS &process, const FOLDER &scratch)
 {
     auto *registry = dynamic_cast<HUMAN_NON_PLAYERS *>(&process);
     return !registry || registry->load(scratch);
+}
+
+bool load_edit_sessions(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<EDIT_SESSION_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
 }
 
 bool load_news(PROCESS &process, const FOLDER &scratch)
@@ -99,7 +106,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::manager_manager, nullptr},
     {process_ids::team_container_record_manager, load_team_records},
     {process_ids::tactics_manager, nullptr},
-    {process_ids::edit_session_manager, nullptr},
+    {process_ids::edit_session_manager, load_edit_sessions},
     {process_ids::regeneration_manager, load_regeneration},
     {process_ids::weather_manager, load_weather},
     {process_ids::fog_of_war, nullptr},

@@ -6,6 +6,7 @@
 #include "competitions/rule_group_manager.h"
 #include "database/database.h"
 #include "game/game.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
@@ -38,4 +39,5 @@ struct GAME_PROCESSES
     WEATHER_MANAGER weather_manager;
     SIMULATED_STATS simulated_stats;
     NOTES_MANAGER notes_manager;
+    EDIT_SESSION_MANAGER edit_session_manager;
 };

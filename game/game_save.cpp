@@ -11,6 +11,7 @@
 #include "foundation/folder_package.h"
 #include "game/deferred_command.h"
 #include "game/saved_game_folder.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -61,6 +62,12 @@ bool save_humans(PROCESS &process, const FOLDER &scratch)
     return !registry || registry->save(scratch);
 }
 
+bool save_edit_sessions(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<EDIT_SESSION_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 bool save_news(PROCESS &process, const FOLDER &scratch)
 {
     auto *news = dynamic_cast<NEWS *>(&process);
@@ -103,7 +110,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::team_container_record_manager, save_team_records},
     {process_ids::tactics_manager, nullptr},
     {process_ids::regeneration_manager, save_regeneration},
-    {process_ids::edit_session_manager, nullptr},
+    {process_ids::edit_session_manager, save_edit_sessions},
     {no_process, nullptr},
     // The weather has nothing to keep.
     {process_ids::weather_manager, nullptr},

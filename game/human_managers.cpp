@@ -310,11 +310,12 @@ HUMAN_NON_PLAYER *GAME::add_new_manager(const SELECT_SCREEN_INFO &key)
     HUMAN_NON_PLAYERS *registry = get_human_registry();
     if (!find_window(key) || !registry)
         return nullptr;
-    HUMAN_NON_PLAYER *human = registry->create_human();
+    HUMAN_NON_PLAYER *human = registry->get_free_human();
     if (!human)
         return nullptr;
-    // His add-manager edit session, where he enters his details, opens once edit sessions
-    // exist. A new record keeps no password, so the empty one leaves his continue state.
+    // His add-manager edit session, where he enters his details, is still to come; he is
+    // enrolled when he takes his job. A new record keeps no password, so the empty one
+    // leaves his continue state.
     const RAW_STRING own_password;
     attach_human(human, key, 0, &own_password);
     return human;
@@ -328,8 +329,11 @@ void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
         return;
     // The manager-jobs process, which makes the appointment, is still to come; the job
     // is recorded and the human told to look at his news all the same.
-    if (HUMAN_NON_PLAYERS *registry = get_human_registry())
+    // Taking his first job confirms him, as his add-manager session will once it exists.
+    if (HUMAN_NON_PLAYERS *registry = get_human_registry()) {
+        registry->add_human(human);
         registry->record_new_job(human, team);
+    }
     human->continue_state = state_news;
     human->continue_argument = 0;
     for (int32_t i = 0; i < windows.get_count(); ++i) {

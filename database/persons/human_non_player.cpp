@@ -441,6 +441,28 @@ PERSON_SEARCH *HUMAN_NON_PLAYER::find_scout_search(uint8_t id, int32_t &position
 
 // ---- Followed fixtures, away state and kept selection
 
+bool HUMAN_NON_PLAYER::is_watching_fixture(const FIXTURE &fixture)
+{
+    FIXTURE_ID id;
+    fixture.get_id(id);
+    for (int32_t i = 0; i < followed_fixtures.get_count(); ++i) {
+        const FIXTURE_ID *entry = followed_fixtures.get(i);
+        if (entry->get_date_key() != id.get_date_key() || entry->get_team_index() != id.get_team_index())
+            continue;
+        const auto manages = [this](const TEAM_BASE *side) {
+            const auto *team = dynamic_cast<const TEAM *>(side);
+            return team && team->get_manager() == this;
+        };
+        const bool manages_home = manages(fixture.home_team);
+        const bool manages_away = manages(fixture.away_team);
+        if (!manages_home && !manages_away)
+            return true;
+        followed_fixtures.remove(i, true, true);
+        return false;
+    }
+    return false;
+}
+
 void HUMAN_NON_PLAYER::follow_fixture(const FIXTURE_ID &fixture)
 {
     for (int32_t i = 0; i < followed_fixtures.get_count(); ++i) {
@@ -457,25 +479,6 @@ void HUMAN_NON_PLAYER::follow_fixture(const FIXTURE_ID &fixture)
     if (followed_fixtures.get_count() >= followed_fixture_limit)
         followed_fixtures.remove(0, true, true);
     followed_fixtures.add(new FIXTURE_ID(fixture));
-}
-
-bool HUMAN_NON_PLAYER::is_watching_fixture(const FIXTURE &fixture)
-{
-    FIXTURE_ID id;
-    fixture.get_id(id);
-    for (int32_t i = 0; i < followed_fixtures.get_count(); ++i) {
-        const FIXTURE_ID *entry = followed_fixtures.get(i);
-        if (entry->get_date_key() != id.get_date_key() || entry->get_team_index() != id.get_team_index())
-            continue;
-        const TEAM *home = dynamic_cast<const TEAM *>(fixture.home_team);
-        const TEAM *away = dynamic_cast<const TEAM *>(fixture.away_team);
-        if ((home && home->get_manager() == this) || (away && away->get_manager() == this)) {
-            followed_fixtures.remove(i, true, true);
-            return false;
-        }
-        return true;
-    }
-    return false;
 }
 
 void HUMAN_NON_PLAYER::set_away_options(int16_t options, const QV_SHORT_DATE *date)

@@ -81,11 +81,11 @@ public:
     // One fixture per date: following a followed fixture again stops following it; a
     // fixture on a followed date takes that date's place; the oldest goes past 100.
     void follow_fixture(const FIXTURE_ID &fixture);
+    // The fixture is on his watch list and he manages neither side. A followed fixture of
+    // a side he manages is dropped from the list when asked about: he is there anyway.
+    bool is_watching_fixture(const FIXTURE &fixture);
     int32_t get_followed_count() const { return followed_fixtures.get_count(); }
     const FIXTURE_ID *get_followed_fixture(int32_t position) const { return followed_fixtures.get(position); }
-    // The fixture is on his watch list and he manages neither side. A fixture of his own
-    // side is no longer one he watches as an onlooker: its entry is dropped.
-    bool is_watching_fixture(const FIXTURE &fixture);
 
     // A null date leaves the date as it was.
     void set_away_options(int16_t options, const QV_SHORT_DATE *date);

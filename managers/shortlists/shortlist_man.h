@@ -20,6 +20,9 @@ public:
     virtual void process_failed_transfer(TRANSFER_OFFER *offer) {}
     // Whether the team's club wants the person; no club wants anyone yet.
     bool is_team_interested_in_person(const TEAM_BASE *team, const PERSON *person) const { return false; }
+    // Recomputes the club's squad requirements (the club's index in the club table and the
+    // three values its callers pass). No club keeps requirements yet: nothing to do.
+    virtual void update_club_requirements(int32_t club_index, int32_t first, int32_t second, int32_t third) {}
 };
 
 // The shortlist manager, or none while it does not exist.

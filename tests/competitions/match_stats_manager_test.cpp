@@ -14,6 +14,7 @@
 #include "match/match.h"
 #include "match/match_stats.h"
 #include "report_capture.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST_F(MatchStatsStore, TheSegmentFollowsHowMuchTheMatchMattersToTheHumans)
         EXPECT_EQ(store->get_storage_segment(world->stats_for(c.home, c.away, c.type, c.full)), c.segment)
             << int(c.type) << " " << c.home << "-" << c.away;
 
-    HUMAN_NON_PLAYER *human = world->registry.create_human();
+    HUMAN_NON_PLAYER *human = enrol_new_human(world->registry);
     ASSERT_TRUE(human);
     // His club's side in the open league: every such match is his own league's (d is
     // 1 for friendlies, 0 otherwise).

@@ -17,6 +17,7 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/human_non_players.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <vector>
 
@@ -67,10 +68,10 @@ void check_humans_file(DATABASE &database, const uint8_t *data, size_t size)
     DATABASE_TABLE *persons = database.get_table(table_ids::persons);
     HUMAN_NON_PLAYERS registry;
     // A human in play, one the registry must leave out, and a staff member.
-    HUMAN_NON_PLAYER *present = registry.create_human();
+    HUMAN_NON_PLAYER *present = enrol_new_human(registry);
     present->in_game = 1;
     present->client_id = HUMAN_NON_PLAYER::local_client;
-    HUMAN_NON_PLAYER *unlisted = registry.create_human();
+    HUMAN_NON_PLAYER *unlisted = enrol_new_human(registry);
     unlisted->in_game = 1;
     unlisted->registered = 0;
     persons->add_record(new ACTUAL_NON_PLAYER);

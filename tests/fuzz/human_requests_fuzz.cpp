@@ -27,6 +27,7 @@
 #include "match/matchday_manager.h"
 #include "screen_framework/screen_handler.h"
 #include "screen_framework/shared_screen_state.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <algorithm>
 
@@ -78,14 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         HUMAN_NON_PLAYERS registry;
         MATCHDAY_MANAGER matchday;
         GAME game;
-        HUMAN_NON_PLAYER *local = registry.create_human();
+        HUMAN_NON_PLAYER *local = enrol_new_human(registry);
         local->client_id = HUMAN_NON_PLAYER::local_client;
         local->in_game = 1;
-        HUMAN_NON_PLAYER *absent = registry.create_human();
+        HUMAN_NON_PLAYER *absent = enrol_new_human(registry);
         absent->in_game = 1;
         absent->set_password(RAW_STRING("Bilby"));
         game.add_window(window_key(-1, 1));
-        HUMAN_NON_PLAYER *other = registry.create_human();
+        HUMAN_NON_PLAYER *other = enrol_new_human(registry);
         other->in_game = 1;
         other->client_id = 3;
         game.add_window(window_key(3, 1));

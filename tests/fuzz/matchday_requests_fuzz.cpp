@@ -22,6 +22,7 @@
 #include "game/game.h"
 #include "managers/human_non_players.h"
 #include "match/matchday_manager.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         result->away_carried = 0;
         matchday.hold_result(result);
         GAME game;
-        HUMAN_NON_PLAYER *local = registry.create_human();
+        HUMAN_NON_PLAYER *local = enrol_new_human(registry);
         local->client_id = HUMAN_NON_PLAYER::local_client;
         local->in_game = 1;
         SELECT_SCREEN_INFO key;

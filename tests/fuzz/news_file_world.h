@@ -11,6 +11,7 @@
 #include "managers/human_non_players.h"
 #include "news/news_item.h"
 #include "news/news_kinds.h"
+#include "tests/managers/enrolled_human.h"
 
 namespace fuzz {
 
@@ -41,8 +42,8 @@ inline void build_news_world(DATABASE &database, HUMAN_NON_PLAYERS &registry)
 {
     build_small_world(database, true);
     registry.clear();
-    registry.create_human();
-    registry.create_human();
+    enrol_new_human(registry);
+    enrol_new_human(registry);
     set_test_news_kind_maker(NEWS_FILE_KIND::make);
 }
 

@@ -66,6 +66,7 @@
 #include "news/news_filter.h"
 #include "news/news_item.h"
 #include "news_file_world.h"
+#include "edit_session_file_world.h"
 #include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
@@ -2805,6 +2806,36 @@ SEEDS notes_requests_seeds()
     };
 }
 
+// ---- edit_session_file: the file's 16-bit version, then the file after its header.
+
+SEEDS edit_session_file_seeds()
+{
+    DATABASE database;
+    HUMAN_NON_PLAYERS registry;
+    fuzz::build_edit_session_world(database, registry);
+    const auto record = [&](int16_t type, const PERSON *owner, int32_t key1, int32_t key2) {
+        BYTE_STREAM out;
+        out.write_short(type);
+        database.write_person_reference(owner, out, 0);
+        out.write_long(key1);
+        out.write_long(key2);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const std::string version6("\x06\x00", 2);
+    const std::string first = record(9, registry.get_human(0), 4, -1);
+    const std::string own = record(9, nullptr, 7, 2);
+    const std::string stranger = record(9, dynamic_cast<const PERSON *>(database.get_table(table_ids::persons)->get_record(0)), 1, 1);
+    SEEDS seeds = {version6,
+                   version6 + first + record(9, registry.get_human(1), 5, 6) + own,
+                   std::string("\x05\x00", 2) + first,
+                   version6 + first + record(13, nullptr, 0, 0),
+                   version6 + stranger + own,
+                   version6 + first.substr(0, first.size() - 3)};
+    EDIT_SESSION_MANAGER::set_kind_maker(fuzz::EDIT_FILE_SESSION::kind, nullptr);
+    registry.clear();
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2880,6 +2911,7 @@ int main(int argc, char **argv)
         {"news_file", news_file_seeds},
         {"sim_stats", sim_stats_seeds},
         {"notes_requests", notes_requests_seeds},
+        {"edit_session_file", edit_session_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game_fixture.h"
 #include "managers/human_non_players.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class ClientWindows : public game_fixture::GAME_TEST
 protected:
     HUMAN_NON_PLAYER *add_human(int16_t client, const char *password = "")
     {
-        HUMAN_NON_PLAYER *human = registry.create_human();
+        HUMAN_NON_PLAYER *human = enrol_new_human(registry);
         human->client_id = client;
         human->in_game = 1;
         human->set_password(RAW_STRING(password));

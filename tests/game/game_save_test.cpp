@@ -13,6 +13,7 @@
 #include "report_capture.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/screen_client_manager.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
@@ -281,7 +282,7 @@ TEST_F(SavedGame, TheSummaryListsSixteenManagersAndCarriesThePlayTimeOn)
     host::set_manual_time_seconds(10);
     start();
     for (int i = 0; i < 20; ++i) {
-        HUMAN_NON_PLAYER *human = humans.create_human();
+        HUMAN_NON_PLAYER *human = enrol_new_human(humans);
         ASSERT_NE(human, nullptr);
         human->in_game = 1;
     }
@@ -321,7 +322,7 @@ TEST_F(SavedGame, AFailedLoadLeavesAnEmptyWorldAndNoGameInProgress)
 {
     start();
     add_window(-1, 1);
-    HUMAN_NON_PLAYER *human = humans.create_human();
+    HUMAN_NON_PLAYER *human = enrol_new_human(humans);
     ASSERT_NE(human, nullptr);
     human->in_game = 1;
     game.get_window(0)->add_human(human);

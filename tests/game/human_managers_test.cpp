@@ -14,6 +14,7 @@
 #include "screen_framework/screen_server.h"
 #include "screen_framework/shared_screen_state.h"
 #include "waiting_news.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ class HumanManagers : public game_fixture::GAME_TEST
 protected:
     HUMAN_NON_PLAYER *add_human(int16_t client, const char *password = "")
     {
-        HUMAN_NON_PLAYER *human = registry.create_human();
+        HUMAN_NON_PLAYER *human = enrol_new_human(registry);
         human->client_id = client;
         human->in_game = 1;
         human->set_password(RAW_STRING(password));
@@ -536,6 +537,8 @@ TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)
     HUMAN_NON_PLAYER *playing = add_human(HUMAN_NON_PLAYER::absent_client);
     HUMAN_NON_PLAYER *gone = add_human(HUMAN_NON_PLAYER::absent_client);
     gone->in_game = 0;
+    // He never confirmed his details: leaving frees his record.
+    gone->registered = 0;
     registry.remove_human(gone);
     CLIENT_WINDOW *window = add_window(-1, 1);
     set_client_tracking(true);
@@ -556,7 +559,8 @@ TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)
     request(-1, 1, game_request_codes::add_manager);
     EXPECT_EQ(database.get_table(table_ids::persons)->get_count(), persons + 1);
     EXPECT_EQ(window->get_human_count(), 2);
-    EXPECT_EQ(registry.get_count(), 3);
+    // Neither is enrolled before he takes a job.
+    EXPECT_EQ(registry.get_count(), 1);
 }
 
 TEST_F(HumanManagers, TakingAJobTellsEachOfHisWindowsAndTheRequestersScreen)
@@ -595,4 +599,42 @@ TEST_F(HumanManagers, TakingAJobTellsEachOfHisWindowsAndTheRequestersScreen)
     // No team named: no job.
     request(-1, 1, game_request_codes::take_job, long_bytes(-1));
     EXPECT_TRUE(take_replies().empty());
+}
+
+TEST_F(HumanManagers, AHolidayEndsOnlyAtTheFirstTickOfItsEndDateWhenSetToEnd)
+{
+    start(date_at(1, 6, 2003, 0));
+    GAME_TEST_ACCESS::set_in_progress(game);
+    HUMAN_NON_PLAYER *dated = add_human(-1);
+    HUMAN_NON_PLAYER *open_ended = add_human(-1);
+    local_window({dated, open_ended});
+    for (HUMAN_NON_PLAYER *human : {dated, open_ended}) {
+        human->away = 1;
+        human->away_until = date_at(3, 6, 2003, 0);
+    }
+    dated->away_options = 0x200;
+    const struct
+    {
+        const char *when;
+        QV_DATE date;
+        int32_t kind;
+        int16_t time_code;
+        bool back;
+    } cases[] = {
+        {"the day before", date_at(2, 6, 2003, 0), process_events::clock_tick, 0, false},
+        {"a later tick of the day", date_at(3, 6, 2003, 12), process_events::clock_tick, 300, false},
+        {"another event", date_at(3, 6, 2003, 0), process_events::game_time_started, 0, false},
+        {"the day after", date_at(4, 6, 2003, 0), process_events::clock_tick, 0, false},
+        {"the day's first tick", date_at(3, 6, 2003, 0), process_events::clock_tick, 0, true},
+    };
+    for (const auto &c : cases) {
+        database.set_current_date(c.date);
+        QVOS_MSG message;
+        message.write_short(c.time_code);
+        // As the kernel hands it to each process.
+        message.seek(0);
+        registry.receive_process_event(c.kind, &message);
+        EXPECT_EQ(dated->is_away(), !c.back) << c.when;
+        EXPECT_TRUE(open_ended->is_away()) << c.when;
+    }
 }

@@ -32,6 +32,7 @@
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
 #include "report_capture.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
@@ -295,7 +296,7 @@ protected:
     // A present human manager who runs the side, until the test ends.
     HUMAN_NON_PLAYER *human_for(TEAM *side)
     {
-        HUMAN_NON_PLAYER *human = get_human_registry()->create_human();
+        HUMAN_NON_PLAYER *human = enrol_new_human(*get_human_registry());
         human->client_id = HUMAN_NON_PLAYER::local_client;
         human->in_game = 1;
         human->set_club_team(side);
@@ -570,7 +571,7 @@ TEST_F(MatchDay, QuickOrFullFollowsItsRulesInOrder)
          false},
         {"a human's club, not his side", 1, 100, 100,
          [&](FIXTURE &) {
-             club_human = get_human_registry()->create_human();
+             club_human = enrol_new_human(*get_human_registry());
              club_human->client_id = HUMAN_NON_PLAYER::local_client;
              club_human->set_club_team(sides[1]);
          },
@@ -1015,7 +1016,7 @@ TEST_F(MatchDay, TheClientFormMarksAWatchedFixtureAndSendsOnlyWhatItHas)
     fixture.venue = sides[0]->get_stadium();
     fixture.competition = comp;
     fixture.date = now;
-    HUMAN_NON_PLAYER *onlooker = get_human_registry()->create_human();
+    HUMAN_NON_PLAYER *onlooker = enrol_new_human(*get_human_registry());
     FIXTURE_ID id;
     fixture.get_id(id);
     onlooker->follow_fixture(id);

@@ -15,6 +15,7 @@
 #include "game/game_fixture.h"
 #include "report_capture.h"
 #include "waiting_news.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ protected:
 
     HUMAN_NON_PLAYER *add_human(int32_t team_index)
     {
-        HUMAN_NON_PLAYER *human = registry.create_human();
+        HUMAN_NON_PLAYER *human = enrol_new_human(registry);
         human->in_game = 1;
         human->set_nationality(nation);
         if (team_index >= 0) {

@@ -127,6 +127,10 @@ public:
     std::vector<std::string> take_news_lines();
     // Each human's inbox, oldest item first, into the file.
     bool write_inboxes(const std::string &path);
+    // The edit script (headless_edits.cpp), for the human attached to the driver's window:
+    // one action a line, "open KIND KEY1 KEY2", "set FIELD VALUE", "commit", "discard",
+    // "days N". False at the first action refused, with the refusal as the failure.
+    bool run_edits(const std::string &path);
 
 private:
     struct SAVED_VARIABLE

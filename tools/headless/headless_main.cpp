@@ -28,7 +28,7 @@ const char *const usage =
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-settled] [-divisions]\n"
-    "                [-human \"FIRST SURNAME\" -team ID] [-inbox FILE] [-news-to-file]\n"
+    "                [-human \"FIRST SURNAME\" -team ID [-edits FILE]] [-inbox FILE] [-news-to-file]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -help\n"
     "Plays the game without a screen in a program folder of its own, one line per step; the\n"
@@ -80,6 +80,10 @@ const char *const usage =
     "             the job of the team with the unique id -team ID; before each continue his\n"
     "             questions that need an answer are closed as their deadline would close them,\n"
     "             one line each\n"
+    "  -edits     runs the script for the human manager before -days, one action a line: \"open\n"
+    "             KIND KEY1 KEY2\", \"set FIELD VALUE\", \"commit\", \"discard\", \"days N\"; kind\n"
+    "             \"training\" with KEY1 a team's unique id (-1 his own) and KEY2 -1. A refused\n"
+    "             action stops the script, the run goes on without it and ends with 1\n"
     "  -inbox     writes each human manager's inbox after the last step, oldest item first:\n"
     "             serial id, type id, date, category, status, headline and body\n"
     "  -news-to-file  turns \"News to File\" on: every item filed is traced in \"news.out\" in\n"
@@ -115,6 +119,7 @@ struct OPTIONS
     std::string human;
     long team = -1;
     std::string inbox;
+    std::string edits;
     bool news_to_file = false;
 };
 
@@ -207,6 +212,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.human = value;
         } else if (name == "-team" && parse_number(value, 0, 2000000000L, number)) {
             options.team = number;
+        } else if (name == "-edits" && *value) {
+            options.edits = value;
         } else if (name == "-inbox" && *value) {
             options.inbox = value;
         } else if (name == "-checkpoint-name" && *value) {
@@ -220,7 +227,7 @@ bool parse(int argc, char **argv, OPTIONS &options)
     if (options.program.empty() || ways > 1 ||
         (ways == 0 && options.days < 0 && options.save.empty() && options.checkpoints.empty()) ||
         ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty()) ||
-        options.human.empty() != (options.team < 0)) {
+        options.human.empty() != (options.team < 0) || (!options.edits.empty() && options.human.empty())) {
         std::fputs(usage, stderr);
         return false;
     }
@@ -386,6 +393,10 @@ int main(int argc, char **argv)
         driver.get_game().set_news_to_file(1);
     if (ok && !options.human.empty())
         ok = step(driver.add_human(options.human, static_cast<int32_t>(options.team)), "human " + options.human, driver);
+    // A refused edit leaves the game as it was: the run goes on, and its end tells.
+    bool edits_ok = true;
+    if (ok && !options.edits.empty())
+        edits_ok = step(driver.run_edits(options.edits), "edits " + options.edits, driver);
     if (ok && checkpoints.get_count() > 0) {
         std::vector<std::string> lines;
         ok = checkpoints.play(driver, fs::absolute(options.program).string(), options.checkpoint_name, lines);
@@ -444,5 +455,5 @@ int main(int argc, char **argv)
             std::printf("%s\n", line.c_str());
         ok = step(ok, "check checkpoints", driver);
     }
-    return ok && division_watch.get_failures().empty() ? 0 : 1;
+    return ok && edits_ok && division_watch.get_failures().empty() ? 0 : 1;
 }

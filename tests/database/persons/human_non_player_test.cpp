@@ -1,6 +1,7 @@
 #include "database/persons/human_non_player.h"
 
 #include "../../foundation/byte_stream.h"
+#include "competitions/fixture.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -162,6 +163,46 @@ TEST(HumanFixtures, OneFixtureADateAndAtMostAHundred)
     ASSERT_EQ(human.get_followed_count(), 100);
     EXPECT_EQ(human.get_followed_fixture(0)->get_team_index(), 2);
     EXPECT_EQ(human.get_followed_fixture(99)->get_team_index(), 101);
+}
+
+TEST(HumanFixtures, AWatchedFixtureOfHisOwnSideIsDroppedWhenAskedAbout)
+{
+    DATABASE database;
+    DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    TEAM *sides[3] = {new TEAM, new TEAM, new TEAM};
+    for (TEAM *side : sides)
+        teams->add_record(side);
+    auto *human = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(human);
+    sides[2]->set_manager(human);
+
+    const auto fixture = [&](TEAM *home, TEAM *away) {
+        FIXTURE made;
+        made.home_team = home;
+        made.away_team = away;
+        made.date = date_of(40, 2003);
+        return made;
+    };
+    const FIXTURE others = fixture(sides[0], sides[1]);
+    const FIXTURE his_away = fixture(sides[1], sides[2]);
+    FIXTURE_ID id;
+    others.get_id(id);
+    human->follow_fixture(id);
+    EXPECT_TRUE(human->is_watching_fixture(others));
+    EXPECT_TRUE(human->is_watching_fixture(others));
+    // Another day's fixture of the same home side is not the one he follows.
+    FIXTURE later = others;
+    later.date = date_of(41, 2003);
+    EXPECT_FALSE(human->is_watching_fixture(later));
+
+    his_away.get_id(id);
+    human->follow_fixture(fixture_on(50, 2003, 1, 0));
+    human->follow_fixture(id);
+    ASSERT_EQ(human->get_followed_count(), 2);
+    EXPECT_FALSE(human->is_watching_fixture(his_away));
+    ASSERT_EQ(human->get_followed_count(), 1);
+    EXPECT_EQ(human->get_followed_fixture(0)->get_team_index(), 0);
+    sides[2]->set_manager(nullptr);
 }
 
 TEST(HumanRecord, StartsAsANewManager)

@@ -7,6 +7,7 @@
 #include "managers/human_non_players.h"
 #include "managers/media_manager.h"
 #include "morale_world.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         team = world.add_club(5000, world.league);
-        human = humans.create_human();
+        human = enrol_new_human(humans);
         ASSERT_NE(human, nullptr);
         human->set_club_team(team);
         team->set_manager(human);

@@ -23,6 +23,7 @@
 #include "platform/dynlib.h"
 #include "tiny_world.h"
 #include "tools/world_builder/world_manifest.h"
+#include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ protected:
                 team = dynamic_cast<TEAM *>(club->get_first_team());
         }
         ASSERT_NE(team, nullptr);
-        human = humans->create_human();
+        human = enrol_new_human(*humans);
         ASSERT_NE(human, nullptr);
         human->set_club_team(team);
         team->set_manager(human);

@@ -18,6 +18,7 @@
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "managers/human_non_players.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
@@ -920,4 +921,85 @@ TEST_F(Headless, EveryLoadOfAGameGivesAFixtureTheWeatherOfItsNewGame)
         ASSERT_TRUE(again.load("weather")) << again.get_failure();
         EXPECT_EQ(weather_at_every_ground(), made) << ticks;
     }
+}
+
+// A human manager's edit script runs without a screen: a session for another manager's
+// team is refused and leaves the game as it was; his own committed sessions go through a
+// save and a load unchanged.
+TEST_F(Headless, AnEditScriptIsRefusedForAnotherManagersTeamAndChangesNothing)
+{
+    const fs::path refused = world.program / "refused.edits";
+    const fs::path own = world.program / "own.edits";
+    int32_t his = -1;
+    const auto play = [&](const fs::path *script, bool runs, const char *name) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        // His club's first team and another club's, which a game made without the test
+        // league has too.
+        std::vector<int32_t> ids;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && ids.size() < 2; ++i) {
+            const auto *team = dynamic_cast<const TEAM_BASE *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner())
+                ids.push_back(team->get_unique_id());
+        }
+        ASSERT_EQ(ids.size(), 2u);
+        his = ids[0];
+        const int32_t theirs = ids[1];
+        std::ofstream(refused) << "open training " << theirs << " -1\ncommit\n";
+        std::ofstream(own) << "# his own club's training\nopen training " << his << " -1\ndiscard\n"
+                           << "open training -1 -1\ncommit\n";
+        ASSERT_TRUE(driver.add_human("Ada Quill", his)) << driver.get_failure();
+        if (script) {
+            EXPECT_EQ(driver.run_edits(script->string()), runs) << driver.get_failure();
+            if (!runs) {
+                EXPECT_EQ(driver.get_failure(), "line 1: You can only make changes for a team you manage.");
+            }
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play(nullptr, true, "edits_none");
+    play(&refused, false, "edits_refused");
+    const BYTES none = file_bytes(saved("edits_none"));
+    ASSERT_FALSE(none.empty());
+    EXPECT_TRUE(none == file_bytes(saved("edits_refused")));
+
+    play(&own, true, "edits_own");
+    {
+        register_tst();
+        HEADLESS_GAME again(program());
+        ASSERT_TRUE(again.load("edits_own")) << again.get_failure();
+        ASSERT_EQ(get_human_registry()->get_count(), 1);
+        ASSERT_TRUE(again.save("edits_own_again")) << again.get_failure();
+    }
+    EXPECT_TRUE(file_bytes(saved("edits_own")) == file_bytes(saved("edits_own_again")));
+
+#ifdef BW4_HEADLESS_PROGRAM
+    // The command: the refused script fails its step and the run, which goes on to save.
+    const auto run = [&](const std::string &extra, const char *name, std::string &output) {
+        const std::string command = std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() +
+                                    "' -create -start 01/01/2002 -human 'Ada Quill' -team " + std::to_string(his) + extra +
+                                    " -save " + name + " 2>&1";
+        std::FILE *pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return -1;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), pipe))
+            output += buffer;
+        return pclose(pipe);
+    };
+    std::string plain_output;
+    std::string refused_output;
+    EXPECT_EQ(run("", "cli_none", plain_output), 0) << plain_output;
+    EXPECT_NE(run(" -edits '" + refused.string() + "'", "cli_refused", refused_output), 0) << refused_output;
+    EXPECT_NE(refused_output.find("FAILED: line 1: You can only make changes for a team you manage."),
+              std::string::npos)
+        << refused_output;
+    EXPECT_NE(refused_output.find("save cli_refused: ok"), std::string::npos) << refused_output;
+    const BYTES cli_none = file_bytes(saved("cli_none"));
+    ASSERT_FALSE(cli_none.empty());
+    EXPECT_TRUE(cli_none == file_bytes(saved("cli_refused")));
+#endif
 }

@@ -1,0 +1,171 @@
+// The driver's edit script: what a human manager would do on the screens, one action a
+// line, run for the human attached to the driver's window. Each kind of edit session
+// enters its line form in the table below; an action refused stops the script with the
+// kind's text, and nothing of the refused action is kept.
+
+#include "tools/headless/headless_game.h"
+
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/human_non_player.h"
+#include "game/client_window.h"
+#include "game/game.h"
+#include "managers/edit_session.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/training_edit_session.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// A script longer than this is no script.
+constexpr int32_t longest_script = 100000;
+
+// How a kind's session is opened, edited and committed from a script line.
+struct EDIT_KIND_FORM
+{
+    const char *name;
+    // The session the keys name, found among his open ones or made and attached; null
+    // with the kind's refusal text, nothing made.
+    EDIT_SESSION *(*open)(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
+                          std::string &refusal);
+    // False with the refusal text for a field or value the kind does not take.
+    bool (*set)(EDIT_SESSION *session, const std::string &field, const std::string &value, std::string &refusal);
+    // The commit the kind's screen makes.
+    bool replace_equal;
+};
+
+TEAM_BASE *team_by_id(int32_t id)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+    return teams ? dynamic_cast<TEAM_BASE *>(teams->find_by_id(id)) : nullptr;
+}
+
+// "open training TEAM -1": the training of the club of the team with that unique id (-1
+// his own club) on the training debug screen. The session itself has no keys.
+EDIT_SESSION *open_training(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
+                            std::string &refusal)
+{
+    if (key2 != -1) {
+        refusal = "The training session takes no second key.";
+        return nullptr;
+    }
+    const TEAM_BASE *team = key1 == -1 ? human->get_club_team() : team_by_id(key1);
+    if (const char *text = EDIT_SESSION_MANAGER::get_team_refusal(human, team)) {
+        refusal = text;
+        return nullptr;
+    }
+    if (EDIT_SESSION *open = manager.find_edit_session(human, edit_session_types::training, -1, -1))
+        return open;
+    auto *session = new TRAINING_EDIT_SESSION(team->get_owner());
+    manager.add_edit_session(human, session);
+    return session;
+}
+
+bool set_nothing(EDIT_SESSION *, const std::string &field, const std::string &, std::string &refusal)
+{
+    refusal = "The session has no field \"" + field + "\".";
+    return false;
+}
+
+const EDIT_KIND_FORM kind_forms[] = {
+    {"training", open_training, set_nothing, false},
+};
+
+const EDIT_KIND_FORM *find_form(const std::string &name)
+{
+    for (const EDIT_KIND_FORM &form : kind_forms)
+        if (name == form.name)
+            return &form;
+    return nullptr;
+}
+
+bool read_key(std::istringstream &words, int32_t &key)
+{
+    std::string word;
+    if (!(words >> word))
+        return false;
+    char *end = nullptr;
+    const long value = std::strtol(word.c_str(), &end, 10);
+    if (*end || value < -1 || value > 2000000000L)
+        return false;
+    key = static_cast<int32_t>(value);
+    return true;
+}
+
+} // namespace
+
+bool HEADLESS_GAME::run_edits(const std::string &path)
+{
+    const CLIENT_WINDOW *window = kernel ? get_game().find_window(window_key()) : nullptr;
+    HUMAN_NON_PLAYER *human = window ? window->current_human : nullptr;
+    EDIT_SESSION_MANAGER *manager = get_edit_session_manager();
+    if (!human || !manager)
+        return fail("no human manager to run the edits for");
+    std::ifstream script(path, std::ios::binary);
+    if (!script)
+        return fail("the edit script " + path + " cannot be read");
+
+    EDIT_SESSION *session = nullptr;
+    const EDIT_KIND_FORM *form = nullptr;
+    std::string line;
+    for (int32_t number = 1; std::getline(script, line); ++number) {
+        if (number > longest_script)
+            return fail("the edit script is longer than " + std::to_string(longest_script) + " lines");
+        const std::string where = "line " + std::to_string(number) + ": ";
+        std::istringstream words(line);
+        std::string action;
+        if (!(words >> action) || action[0] == '#')
+            continue;
+        std::string refusal;
+        if (action == "open") {
+            std::string kind;
+            int32_t key1 = -1;
+            int32_t key2 = -1;
+            if (!(words >> kind) || !read_key(words, key1) || !read_key(words, key2))
+                return fail(where + "open takes KIND KEY1 KEY2");
+            const EDIT_KIND_FORM *wanted = find_form(kind);
+            if (!wanted)
+                return fail(where + "no edit session kind \"" + kind + "\"");
+            EDIT_SESSION *opened = wanted->open(*manager, human, key1, key2, refusal);
+            if (!opened)
+                return fail(where + refusal);
+            session = opened;
+            form = wanted;
+        } else if (action == "set") {
+            std::string field;
+            std::string value;
+            if (!(words >> field >> value))
+                return fail(where + "set takes FIELD VALUE");
+            if (!session)
+                return fail(where + "no edit session is open");
+            if (!form->set(session, field, value, refusal))
+                return fail(where + refusal);
+        } else if (action == "commit" || action == "discard") {
+            if (!session)
+                return fail(where + "no edit session is open");
+            if (action == "commit")
+                manager->commit_edit_session(session, form->replace_equal, false, false);
+            else
+                manager->discard_edit_session(human, session);
+            session = nullptr;
+            form = nullptr;
+        } else if (action == "days") {
+            int32_t days = -1;
+            if (!read_key(words, days) || days < 0)
+                return fail(where + "days takes N");
+            // Game time starting deletes or commits what is open.
+            session = nullptr;
+            form = nullptr;
+            if (!continue_days(days))
+                return false;
+        } else {
+            return fail(where + "\"" + action + "\" is no edit action");
+        }
+    }
+    return true;
+}
