@@ -9,6 +9,7 @@
 #include "managers/human_non_players.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
@@ -36,4 +37,5 @@ struct GAME_PROCESSES
     NEWS news;
     WEATHER_MANAGER weather_manager;
     SIMULATED_STATS simulated_stats;
+    OFFICIAL_MANAGER official_manager;
 };
