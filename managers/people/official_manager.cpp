@@ -1,6 +1,7 @@
 #include "managers/people/official_manager.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
 #include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
 #include "database/clubs/nation.h"
@@ -14,6 +15,7 @@
 #include "foundation/qv_date.h"
 #include "game/game.h"
 
+#include <memory>
 #include <new>
 
 namespace {
@@ -203,6 +205,46 @@ void OFFICIAL_MANAGER::setup_officials()
             data->officials.sort(compare_officials);
 
     setup_continental_officials();
+    moment_seeded = false;
+    mark_busy_from_results();
+}
+
+void OFFICIAL_MANAGER::mark_busy_from_results()
+{
+    const DATABASE *database = get_database();
+    COMP_MANAGER *calendar = get_comp_manager();
+    if (!database || !calendar || active_officials.get_count() == 0)
+        return;
+    const QV_DATE now = database->get_current_date();
+    QV_DATE day_start = now;
+    day_start.set_date_and_time(0, now.get_day_of_month(), now.get_month(), now.get_year(), 0);
+    std::unique_ptr<FIXTURE_LIST> today(calendar->collect_fixtures(day_start, now, true, nullptr, nullptr, false, -1, -1));
+    for (int32_t f = 0; today && f < today->get_count(); ++f) {
+        const FIXTURE *fixture = today->get(f);
+        const OFFICIAL *referee = fixture ? PERSON::as_official(fixture->referee) : nullptr;
+        for (int32_t i = 0; referee && i < active_officials.get_count(); ++i) {
+            ACTIVE_OFFICIAL *entry = active_officials.get(i);
+            if (entry->official == referee) {
+                entry->busy = 1;
+                busy_flag = 1;
+                break;
+            }
+        }
+    }
+}
+
+void OFFICIAL_MANAGER::seed_for_moment()
+{
+    const GAME *game = get_game();
+    const DATABASE *database = get_database();
+    if (!game || !database)
+        return;
+    const uint32_t moment = database->get_current_date().get_value();
+    if (moment_seeded && moment == seeded_moment)
+        return;
+    random.set_seed(mix_random_seed(game->get_random_seed(), moment, process_ids::official_manager));
+    seeded_moment = moment;
+    moment_seeded = true;
 }
 
 void OFFICIAL_MANAGER::setup_league_official_data()
@@ -379,6 +421,7 @@ ACTIVE_OFFICIAL *OFFICIAL_MANAGER::choose_for_continents(ACTUAL_COMP &competitio
 OFFICIAL *OFFICIAL_MANAGER::assign_official(FIXTURE *fixture)
 {
     ++asked_count;
+    seed_for_moment();
     ACTUAL_COMP *competition = fixture ? fixture->competition : nullptr;
     if (!competition || !competition->is_active(true) || !fixture->home_team || !fixture->away_team)
         return nullptr;

@@ -116,6 +116,13 @@ private:
     // A new name of his nation and a new date of birth, as a new official gets them.
     void draw_identity(OFFICIAL &official, NATION *nation);
     ACTIVE_OFFICIAL *add_active_official(OFFICIAL *official);
+    // A fixture's official is stored with its result, so a game loaded during a day must go
+    // on choosing as the unbroken game did: each kick-off moment draws from a pair of the
+    // game's seed and that moment, whatever was drawn before it that day ...
+    void seed_for_moment();
+    // ... and the officials of today's stored results are busy again once a load has
+    // rebuilt the pools.
+    void mark_busy_from_results();
     // The first continent of the world's table that is neither side's, both sides having a
     // nation on a continent; else none.
     static CONTINENT *find_third_continent(NATION *home, NATION *away);
@@ -126,6 +133,9 @@ private:
     DEL_STEP_ARRAY<NATION_OFFICIAL_DATA *, int32_t, 1> nation_data;
     RANDOM random;
     uint8_t busy_flag = 0;
+    // The moment (date and slot) the generator was last seeded for choosing officials.
+    uint32_t seeded_moment = 0;
+    bool moment_seeded = false;
     STEP_ARRAY<ACTIVE_OFFICIAL *, int32_t, 1> continental_pools[continent_count];
     int32_t asked_count = 0;
     int32_t assigned_count = 0;
