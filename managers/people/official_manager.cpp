@@ -423,19 +423,24 @@ OFFICIAL *OFFICIAL_MANAGER::assign_official(FIXTURE *fixture)
     ++asked_count;
     seed_for_moment();
     ACTUAL_COMP *competition = fixture ? fixture->competition : nullptr;
-    if (!competition || !competition->is_active(true) || !fixture->home_team || !fixture->away_team)
+    if (!competition || !competition->is_active(true) || !fixture->home_team || !fixture->away_team) {
+        ++unserved_count;
         return nullptr;
+    }
     const TEAM_BASE &home_team = *fixture->home_team;
     const TEAM_BASE &away_team = *fixture->away_team;
     NATION *home = home_team.get_nation();
     NATION *away = away_team.get_nation();
 
     ACTIVE_OFFICIAL *chosen = nullptr;
+    // Whether the fixture reached a pool: one that did not is of a kind given nobody.
+    bool routed = true;
     switch (competition->get_type_code()) {
     case comp_types::under_21_and_friendly:
     case comp_types::friendly_tournament:
         if (home_team.is_national() || away_team.is_national()) {
             CONTINENT *continent = home ? continent_of(home) : away ? continent_of(away) : nullptr;
+            routed = continent != nullptr;
             chosen = continent ? choose_continental_official(continent, home, away) : nullptr;
         } else if (home) {
             const NATION_OFFICIAL_DATA *data = get_nation_data(home);
@@ -444,6 +449,8 @@ OFFICIAL *OFFICIAL_MANAGER::assign_official(FIXTURE *fixture)
                 chosen = choose_continental_official(continent_of(home), home, away);
             else
                 chosen = choose_nation_official(home);
+        } else {
+            routed = false;
         }
         break;
     case comp_types::world_finals:
@@ -471,6 +478,7 @@ OFFICIAL *OFFICIAL_MANAGER::assign_official(FIXTURE *fixture)
                 chosen = choose_for_continents(*competition, home, away, true);
                 break;
             default:
+                routed = false;
                 break;
             }
         } else {
@@ -482,13 +490,17 @@ OFFICIAL *OFFICIAL_MANAGER::assign_official(FIXTURE *fixture)
                 chosen = choose_for_continents(*competition, home, away, true);
                 break;
             default:
+                routed = false;
                 break;
             }
         }
         break;
     }
-    if (!chosen)
+    if (!chosen) {
+        if (!routed)
+            ++unserved_count;
         return nullptr;
+    }
     busy_flag = 1;
     chosen->busy = 1;
     ++assigned_count;

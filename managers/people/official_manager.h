@@ -104,9 +104,11 @@ public:
     NATION_OFFICIAL_DATA *get_nation_data(const NATION *nation) const;
     // Continent unique ids 1 to 6; none for any other.
     const STEP_ARRAY<ACTIVE_OFFICIAL *, int32_t, 1> *get_continental_pool(int32_t continent_id) const;
-    // The fixtures asked about in this run, and those given an official.
+    // The fixtures asked about in this run, those given an official, and those of a kind
+    // (or missing a competition or side) that no pool serves.
     int32_t get_asked_count() const { return asked_count; }
     int32_t get_assigned_count() const { return assigned_count; }
+    int32_t get_unserved_count() const { return unserved_count; }
 
 private:
     // A fresh pair from the game's seed source; while the game's draws are not yet its own
@@ -139,6 +141,7 @@ private:
     STEP_ARRAY<ACTIVE_OFFICIAL *, int32_t, 1> continental_pools[continent_count];
     int32_t asked_count = 0;
     int32_t assigned_count = 0;
+    int32_t unserved_count = 0;
 };
 
 // The process at id 36, or none.

@@ -416,6 +416,9 @@ TEST_F(Assignment, EachKindOfMatchDrawsFromItsPool)
         else
             EXPECT_EQ(c.from.count(nationality(official)), 1u) << c.what;
     }
+    // The reserves, the inactive cup and the missing side reach no pool.
+    EXPECT_EQ(manager.get_unserved_count(), 3);
+    EXPECT_EQ(manager.get_assigned_count(), manager.get_asked_count() - 3);
 }
 
 TEST_F(Assignment, NationalSidesTakeTheirContinentsPoolOfNeitherNationWhateverTheCount)
