@@ -20,6 +20,7 @@
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
@@ -97,6 +98,13 @@ bool load_simulated_leagues(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+// The officials keep no file: the pools are built again from the loaded world.
+bool load_officials(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<OFFICIAL_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
@@ -119,7 +127,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::fine_manager, nullptr},
     {process_ids::person_record_manager, nullptr},
     {process_ids::simulated_stats, load_simulated_leagues},
-    {process_ids::official_manager, nullptr},
+    {process_ids::official_manager, load_officials},
     {process_ids::dispute, nullptr},
     {process_ids::finance_manager, nullptr},
 };

@@ -10,6 +10,7 @@
 #include "managers/human_non_players.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
@@ -40,4 +41,5 @@ struct GAME_PROCESSES
     SIMULATED_STATS simulated_stats;
     NOTES_MANAGER notes_manager;
     EDIT_SESSION_MANAGER edit_session_manager;
+    OFFICIAL_MANAGER official_manager;
 };

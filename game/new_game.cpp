@@ -20,6 +20,7 @@
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
@@ -137,6 +138,12 @@ void create_simulated_leagues(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->create();
 }
 
+void setup_officials(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<OFFICIAL_MANAGER *>(&process))
+        manager->setup_officials();
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -166,7 +173,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::fine_manager, nullptr},
     {process_ids::award_manager, nullptr},
     {process_ids::simulated_stats, create_simulated_leagues},
-    {process_ids::official_manager, nullptr},
+    {process_ids::official_manager, setup_officials},
     {process_ids::dispute, nullptr},
 };
 constexpr int32_t new_game_step_count = sizeof(new_game_steps) / sizeof(new_game_steps[0]);

@@ -13,6 +13,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/official.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -21,6 +22,7 @@
 #include "game/client_window.h"
 #include "game/game.h"
 #include "managers/human_non_players.h"
+#include "managers/people/official_manager.h"
 #include "managers/virtual_manager.h"
 #include "match/match.h"
 #include "match/match_stats.h"
@@ -273,6 +275,12 @@ bool MATCHDAY_MANAGER::prepare_match_day()
                 return x->get_reputation() > y->get_reputation() ? -1 : 1;
             return x->get_kind() < y->get_kind() ? -1 : x->get_kind() > y->get_kind() ? 1 : 0;
         });
+    // Each fixture of the batch in its order; one given no official keeps the referee it had.
+    if (OFFICIAL_MANAGER *officials = get_official_manager())
+        for (int32_t i = 0; i < day_fixtures->get_count(); ++i)
+            if (FIXTURE *fixture = day_fixtures->get(i))
+                if (OFFICIAL *official = officials->assign_official(fixture))
+                    fixture->referee = official;
     order_fixtures();
     if (GAME *game = get_game())
         game->begin_match_day(interests.get_count() > 0);

@@ -20,6 +20,7 @@ public:
     static constexpr int32_t extra_byte_count = 3;
     // Files from this database version on hold the extra bytes and value.
     static constexpr int16_t extras_version = 99;
+    static constexpr int32_t inactive_byte = 0;
 
     OFFICIAL() = default;
 
@@ -35,6 +36,14 @@ public:
     // The real-person repairs are the database's; here only an age no official can have
     // is redrawn, and the figures are drawn afresh for every new game.
     void check_after_load(const QV_SHORT_DATE &start_date, RANDOM &random);
+    // The same new-game draws for an official the officials' rota makes during play.
+    void randomise_data(const QV_SHORT_DATE &date, RANDOM &random) { check_after_load(date, random); }
+
+    // The officials' rota ranks by the third figure, highest first.
+    int16_t get_rating() const { return official_figure_3; }
+    // The first extra byte: non-zero keeps the official out of every pool of the rota.
+    bool is_inactive() const { return official_extra_bytes[inactive_byte] != 0; }
+    void set_inactive(bool inactive) { official_extra_bytes[inactive_byte] = inactive ? 1 : 0; }
 
     int16_t get_official_figure_1() const { return official_figure_1; }
     int16_t get_official_figure_2() const { return official_figure_2; }

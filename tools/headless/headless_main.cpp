@@ -5,6 +5,7 @@
 #include "foundation/qv_date.h"
 #include "game/game.h"
 #include "managers/morale/morale_manager.h"
+#include "managers/people/official_manager.h"
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
@@ -62,8 +63,9 @@ const char *const usage =
     "  -describe  prints the date, the competitions and their tables at the end\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
     "  -settled   prints the fixtures the match day (or its stand-in) played in this run at the\n"
-    "             end, and with\n"
-    "             -rule quick the fixtures the engine played, its seconds with the matches'\n"
+    "             end and, of the fixtures the match day asked an official for, those given one\n"
+    "             and those of kinds (reserve matches among them) that no pool serves;\n"
+    "             with -rule quick the fixtures the engine played, its seconds with the matches'\n"
     "             set-up and those of the simulation alone\n"
     "  -divisions checks every association's roll in the run against its divisions' places:\n"
     "             each division's count, the clubs its table sent up and down, the vacancies\n"
@@ -440,6 +442,11 @@ int main(int argc, char **argv)
     }
     if (options.settled) {
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
+        // Only the game's own match day asks for officials; a stand-in asks for none.
+        if (const OFFICIAL_MANAGER *officials = get_official_manager())
+            std::printf("officials given to %d of %d fixtures, %d of kinds given none\n",
+                        static_cast<int>(officials->get_assigned_count()), static_cast<int>(officials->get_asked_count()),
+                        static_cast<int>(officials->get_unserved_count()));
         if (const STAND_IN_MATCH_DAY *match_day = driver.get_match_day(); match_day && match_day->get_engine_count() > 0)
             std::printf("engine %d fixtures %.6f s, simulation %.6f s\n", static_cast<int>(match_day->get_engine_count()),
                         match_day->get_engine_seconds(), match_day->get_simulation_seconds());

@@ -101,6 +101,10 @@ public:
     bool build_persons(PLANNED_NATION &nation);
     // A loan, a confidence and a club debt the nation's new game begins with.
     bool build_starting_tables(PLANNED_NATION &nation);
+    // The officials the nation's pool needs beyond those its persons step made.
+    bool build_officials(PLANNED_NATION &nation);
+    // How many officials the nation is meant to have in all.
+    int32_t count_officials_needed(const PLANNED_NATION &nation) const;
     bool build_england(PLANNED_NATION &nation);
     // England's leagues below the Conference, filed; each is listed once per club it needs.
     bool plan_england_feeders(const PLANNED_NATION &nation, std::vector<COMP *> &places);

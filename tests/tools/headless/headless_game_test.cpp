@@ -24,10 +24,12 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
+#include "database/persons/official.h"
 #include "database/persons/scout_data.h"
 #include "foundation/random.h"
 #include "game/game.h"
 #include "managers/people/injury_manager.h"
+#include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
 #include "managers/simulated_stats.h"
@@ -44,6 +46,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -1002,4 +1005,53 @@ TEST_F(Headless, AnEditScriptIsRefusedForAnotherManagersTeamAndChangesNothing)
     ASSERT_FALSE(cli_none.empty());
     EXPECT_TRUE(cli_none == file_bytes(saved("cli_refused")));
 #endif
+namespace {
+
+// The officials of the world by their nation's unique id.
+std::map<int32_t, int32_t> officials_by_nation()
+{
+    std::map<int32_t, int32_t> counts;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (const OFFICIAL *official = PERSON::as_official(dynamic_cast<PERSON *>(persons->get_record(i))))
+            ++counts[official->get_nationality() ? official->get_nationality()->get_unique_id() : -1];
+    return counts;
+}
+
+} // namespace
+
+// The game's own match day asks the officials' process for every fixture of the day. The
+// United States, short of officials, got three at the new game; a load builds the pools
+// again from the saved world and makes none, so it saves the same bytes and plays on as
+// the run did.
+TEST_F(Headless, TheMatchDayGivesEveryFixtureAnOfficialAndALoadMakesNoneMore)
+{
+    std::map<int32_t, int32_t> counted;
+    {
+        HEADLESS_GAME driver(program(), 4000, nullptr);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        counted = officials_by_nation();
+        EXPECT_EQ(counted[world_ids::united_states], 5);
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        const OFFICIAL_MANAGER *officials = get_official_manager();
+        ASSERT_NE(officials, nullptr);
+        EXPECT_GT(officials->get_asked_count(), 0);
+        EXPECT_EQ(officials->get_assigned_count(), officials->get_asked_count());
+        ASSERT_TRUE(driver.save("officials")) << driver.get_failure();
+        fs::copy_file(saved("officials"), saved("officials_kept"));
+        ASSERT_TRUE(driver.continue_days(14)) << driver.get_failure();
+        EXPECT_EQ(officials->get_assigned_count(), officials->get_asked_count());
+        ASSERT_TRUE(driver.save("officials_run")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program(), 8000, nullptr);
+    ASSERT_TRUE(again.load("officials_kept")) << again.get_failure();
+    EXPECT_EQ(officials_by_nation(), counted);
+    ASSERT_TRUE(again.save("officials_again")) << again.get_failure();
+    EXPECT_TRUE(file_bytes(saved("officials_again")) == file_bytes(saved("officials_kept")));
+    ASSERT_TRUE(again.continue_days(14)) << again.get_failure();
+    EXPECT_GT(get_official_manager()->get_assigned_count(), 0);
+    ASSERT_TRUE(again.save("officials_replay")) << again.get_failure();
+    EXPECT_TRUE(file_bytes(saved("officials_replay")) == file_bytes(saved("officials_run")));
 }
