@@ -1005,6 +1005,8 @@ TEST_F(Headless, AnEditScriptIsRefusedForAnotherManagersTeamAndChangesNothing)
     ASSERT_FALSE(cli_none.empty());
     EXPECT_TRUE(cli_none == file_bytes(saved("cli_refused")));
 #endif
+}
+
 namespace {
 
 // The officials of the world by their nation's unique id.
