@@ -66,6 +66,7 @@
 #include "news/news_filter.h"
 #include "news/news_item.h"
 #include "news_file_world.h"
+#include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
 #include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
@@ -2836,6 +2837,26 @@ SEEDS edit_session_file_seeds()
     return seeds;
 }
 
+// ---- training_files: a training activity or schedule file, a schedule's stream form.
+
+SEEDS training_files_seeds()
+{
+    const std::string categories = "Fitness=3\r\nBall control=-4\r\nMovement=0\r\nteam work=1\r\nSet pieces=0\r\n"
+                                   "Shot stopping=0\r\nTactics=2\r\nShooting=5\r\nReflexes=6\r\n";
+    const std::string activity = "version=1\r\ntype=team\r\ndisplay_name=Rondo\r\ndescription=Keep it\r\n" + categories;
+    SEEDS seeds = {
+        activity,
+        "version =1\ntype =team\ndisplay_name=x\n",
+        "version=2\r\nid=0x10\r\ndisplay_name=Week\r\ndescription=\r\ncount=2\r\n" + activity + activity,
+        "version=1\r\ndisplay_name=Old\r\ndescription=d\r\ncount=22\r\n" + activity,
+    };
+    BYTE_STREAM out;
+    TRAINING_SCHEDULE schedule(2);
+    schedule.pack(out);
+    seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2912,6 +2933,7 @@ int main(int argc, char **argv)
         {"sim_stats", sim_stats_seeds},
         {"notes_requests", notes_requests_seeds},
         {"edit_session_file", edit_session_file_seeds},
+        {"training_files", training_files_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,5 +1,5 @@
 // A training day's change turned into attributes, and a finished position course.
-#include "managers/training_manager.h"
+#include "managers/training/training_manager.h"
 
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"

@@ -1,4 +1,4 @@
-#include "managers/training_manager.h"
+#include "managers/training/training_manager.h"
 
 #include "database/persons/actual_persons.h"
 #include "database/persons/playing_data.h"
