@@ -269,6 +269,20 @@ void TRAINING_MANAGER::proces_player_retirement(PERSON *person)
         report_error(true, "TRAINING_MANAGER::proces_player_retirement - NULL person", 0);
 }
 
+bool TRAINING_MANAGER::is_development_day(int32_t day, const PERSON *player) const
+{
+    if (!player || player->get_index() < 0)
+        return false;
+    // Days 350-364 are never chosen: the last development day of a player falls in 280-349.
+    int32_t development_day = player->get_index() % 350 / 10 * 10;
+    for (int32_t pass = 0; pass < 5; ++pass) {
+        if (day == std::clamp(development_day, 0, 350))
+            return true;
+        development_day = (development_day + 70) % 350 / 10 * 10;
+    }
+    return false;
+}
+
 int32_t TRAINING_MANAGER::get_player_schedule(const PERSON *person) const
 {
     const ACTUAL_PLAYER *player = person ? PERSON::as_actual_player(const_cast<PERSON *>(person)) : nullptr;

@@ -44,6 +44,9 @@ public:
     // status with the team is 1-4 with the first team; everyone else with the reserves.
     void assign_player_training_schedule(PLAYER *player, TEAM_BASE *team);
     void proces_player_retirement(PERSON *person);
+    // Five days a year, 70 apart, spread over the person table by the player's index so
+    // that each day takes its share of the world.
+    bool is_development_day(int32_t day, const PERSON *player) const;
 
     // The accessors the training screens read and write.
     int32_t get_player_schedule(const PERSON *person) const;
