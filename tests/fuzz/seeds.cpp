@@ -66,6 +66,7 @@
 #include "news/news_filter.h"
 #include "news/news_item.h"
 #include "news_file_world.h"
+#include "managers/training/training_manager.h"
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
 #include "game/widget_classes.h"
@@ -2857,6 +2858,26 @@ SEEDS training_files_seeds()
     return seeds;
 }
 
+// ---- training_manager_file: "training_man" after its header.
+
+SEEDS training_manager_file_seeds()
+{
+    DATABASE database;
+    const FOLDER folder(FOLDER::temporary_folder);
+    FOLDER training(folder);
+    training.create_subfolder("training", true);
+    TRAINING_MANAGER manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("training_man"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    SEEDS seeds = {saved()};
+    manager.load_training_files(training);
+    seeds.push_back(saved());
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2934,6 +2955,7 @@ int main(int argc, char **argv)
         {"notes_requests", notes_requests_seeds},
         {"edit_session_file", edit_session_file_seeds},
         {"training_files", training_files_seeds},
+        {"training_manager_file", training_manager_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {
