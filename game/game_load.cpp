@@ -24,6 +24,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
+#include "managers/training/training_manager.h"
 #include "managers/weather_manager.h"
 #include "news/news.h"
 #include "platform/control.h"
@@ -105,6 +106,12 @@ bool load_officials(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_training(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<TRAINING_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
@@ -120,7 +127,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, load_injuries},
     {process_ids::scout_manager, nullptr},
-    {process_ids::training_manager, nullptr},
+    {process_ids::training_manager, load_training},
     {process_ids::awol_manager, nullptr},
     {process_ids::award_manager, nullptr},
     {process_ids::notes_manager, nullptr},

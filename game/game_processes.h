@@ -21,6 +21,7 @@
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 #include "managers/notes_manager.h"
+#include "managers/training/training_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -42,4 +43,5 @@ struct GAME_PROCESSES
     NOTES_MANAGER notes_manager;
     EDIT_SESSION_MANAGER edit_session_manager;
     OFFICIAL_MANAGER official_manager;
+    TRAINING_MANAGER training_manager;
 };

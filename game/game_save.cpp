@@ -17,6 +17,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
+#include "managers/training/training_manager.h"
 #include "news/news.h"
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
@@ -98,6 +99,12 @@ bool save_simulated_leagues(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_training(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<TRAINING_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -116,7 +123,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::weather_manager, nullptr},
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, save_injuries},
-    {process_ids::training_manager, nullptr},
+    {process_ids::training_manager, save_training},
     {process_ids::scout_manager, nullptr},
     {process_ids::awol_manager, nullptr},
     {process_ids::award_manager, nullptr},

@@ -24,6 +24,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/team_container_record_manager.h"
+#include "managers/training/training_manager.h"
 #include "managers/weather_manager.h"
 #include "match/matchday_manager.h"
 #include "platform/host/host.h"
@@ -144,6 +145,12 @@ void setup_officials(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->setup_officials();
 }
 
+void setup_training(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<TRAINING_MANAGER *>(&process))
+        manager->setup_new_game();
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -166,7 +173,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::weather_manager, create_weather},
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, setup_injuries},
-    {process_ids::training_manager, nullptr},
+    {process_ids::training_manager, setup_training},
     {process_ids::awol_manager, nullptr},
     {process_ids::scout_manager, nullptr},
     {process_ids::notes_manager, nullptr},

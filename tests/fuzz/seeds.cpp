@@ -66,6 +66,8 @@
 #include "news/news_filter.h"
 #include "news/news_item.h"
 #include "news_file_world.h"
+#include "managers/training/training_manager.h"
+#include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
 #include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
@@ -2836,6 +2838,46 @@ SEEDS edit_session_file_seeds()
     return seeds;
 }
 
+// ---- training_files: a training activity or schedule file, a schedule's stream form.
+
+SEEDS training_files_seeds()
+{
+    const std::string categories = "Fitness=3\r\nBall control=-4\r\nMovement=0\r\nteam work=1\r\nSet pieces=0\r\n"
+                                   "Shot stopping=0\r\nTactics=2\r\nShooting=5\r\nReflexes=6\r\n";
+    const std::string activity = "version=1\r\ntype=team\r\ndisplay_name=Rondo\r\ndescription=Keep it\r\n" + categories;
+    SEEDS seeds = {
+        activity,
+        "version =1\ntype =team\ndisplay_name=x\n",
+        "version=2\r\nid=0x10\r\ndisplay_name=Week\r\ndescription=\r\ncount=2\r\n" + activity + activity,
+        "version=1\r\ndisplay_name=Old\r\ndescription=d\r\ncount=22\r\n" + activity,
+    };
+    BYTE_STREAM out;
+    TRAINING_SCHEDULE schedule(2);
+    schedule.pack(out);
+    seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    return seeds;
+}
+
+// ---- training_manager_file: "training_man" after its header.
+
+SEEDS training_manager_file_seeds()
+{
+    DATABASE database;
+    const FOLDER folder(FOLDER::temporary_folder);
+    FOLDER training(folder);
+    training.create_subfolder("training", true);
+    TRAINING_MANAGER manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("training_man"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    SEEDS seeds = {saved()};
+    manager.load_training_files(training);
+    seeds.push_back(saved());
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -2912,6 +2954,8 @@ int main(int argc, char **argv)
         {"sim_stats", sim_stats_seeds},
         {"notes_requests", notes_requests_seeds},
         {"edit_session_file", edit_session_file_seeds},
+        {"training_files", training_files_seeds},
+        {"training_manager_file", training_manager_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

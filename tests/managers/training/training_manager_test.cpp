@@ -1,13 +1,21 @@
 // A training day's change turned into attributes, and a finished position course.
-#include "managers/training_manager.h"
+#include "managers/training/training_manager.h"
 
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/persons/actual_non_player.h"
+#include "database/persons/contract.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/playing_data.h"
 #include "database/persons/training_info.h"
+#include "managers/training/training_schedule.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +117,59 @@ TEST_F(Training, AFinishedCourseMakesOnePositionOrOneSideNatural)
         for (int32_t item = 0; item < 12; ++item)
             EXPECT_EQ(data.get_item(item), item == c.item ? 20 : 10) << std::hex << c.target << " " << item;
     }
+}
+
+TEST_F(Training, AGoalkeeperTrainsWithTheGoalkeepersAndTheSquadStatusChoosesTheTeam)
+{
+    CLUB club;
+    TEAM first_team{0, &club, 1};
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(&club);
+    player.add_contract(contract);
+    const struct { int32_t goalkeeper; int8_t status; int32_t group; } cases[] = {
+        {15, 1, TRAINING_SCHEDULE::goalkeepers_group}, {15, 7, TRAINING_SCHEDULE::goalkeepers_group},
+        {14, 1, TRAINING_SCHEDULE::first_team_group},  {14, 4, TRAINING_SCHEDULE::first_team_group},
+        {1, 0, TRAINING_SCHEDULE::reserve_team_group}, {1, 5, TRAINING_SCHEDULE::reserve_team_group},
+        {1, 7, TRAINING_SCHEDULE::reserve_team_group},
+    };
+    for (const auto &c : cases) {
+        data.set_item(0, int8_t(c.goalkeeper));
+        contract->set_squad_status(c.status);
+        player.get_training_info().schedule_code = 1;
+        manager.assign_player_training_schedule(&player, &first_team);
+        EXPECT_EQ(player.get_training_info().schedule_code, c.group) << c.goalkeeper << " " << int(c.status);
+    }
+    // Without a contract with the team his status counts as none.
+    TEAM elsewhere{0, nullptr, 1};
+    data.set_item(0, 1);
+    manager.assign_player_training_schedule(&player, &elsewhere);
+    EXPECT_EQ(player.get_training_info().schedule_code, TRAINING_SCHEDULE::reserve_team_group);
+    manager.assign_player_training_schedule(&player, nullptr);
+    EXPECT_EQ(count_captured_reports("TRAINING_MANAGER::assign_player_training_schedule() - no team"), 1);
+}
+
+TEST_F(Training, EachPlayerDevelopsOnFiveDaysSeventyApart)
+{
+    const struct { int32_t index; int32_t days[5]; } cases[] = {
+        {0, {0, 70, 140, 210, 280}},
+        {355, {0, 70, 140, 210, 280}},
+        {349, {340, 60, 130, 200, 270}},
+        {127, {120, 190, 260, 330, 50}},
+    };
+    for (const auto &c : cases) {
+        player.set_index(c.index);
+        std::string days;
+        for (int32_t day = 0; day < 365; ++day)
+            if (manager.is_development_day(day, &player))
+                days += std::to_string(day) + " ";
+        std::string expected;
+        std::vector<int32_t> sorted(std::begin(c.days), std::end(c.days));
+        std::sort(sorted.begin(), sorted.end());
+        for (const int32_t day : sorted)
+            expected += std::to_string(day) + " ";
+        EXPECT_EQ(days, expected) << c.index;
+    }
+    player.set_index(-1);
 }
 
 } // namespace
