@@ -16,6 +16,7 @@
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
+#include "news/kinds/transfer_rejection_news.h"
 
 #include <new>
 
@@ -53,7 +54,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {202, "TRANSFER_OFFER_CONTRACT_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_CONTRACT_NEWS>},
     {203, "TRANSFER_COMPLETED_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {204, "TRANSFER_OFFER_CONFIRMATION_NEWS", NEWS_ITEM::category_transfers, nullptr},
-    {205, "TRANSFER_OFFER_REJECTED_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {205, "TRANSFER_OFFER_REJECTED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_REJECTED_NEWS>},
     {206, "TRANSFER_NEGOTIATION_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_NEGOTIATION_NEWS>},
     {207, "FUTURE_TRANSFER_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {208, "AWAITING_WORK_PERMIT_NEWS", NEWS_ITEM::category_transfers, nullptr},
@@ -61,11 +62,11 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {210, "TRANSFER_CONTRACT_DECISION_NEWS", NEWS_ITEM::category_transfers,
      make<TRANSFER_CONTRACT_DECISION_NEWS>},
     {211, "TRANSFER_DEADLINE_NEWS", NEWS_ITEM::category_transfers, nullptr},
-    {212, "TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {212, "TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS>},
     {213, "TRANSFER_DRAFT_DAY_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {214, "PLAYER_AWOL_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
     {215, "PLAYER_MISSED_TRAINING_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
-    {216, "TRANSFER_OFFER_CANCELLED_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {216, "TRANSFER_OFFER_CANCELLED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_CANCELLED_NEWS>},
     {217, "TRANSFER_APPEARANCE_CLAUSE_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {218, "TRANSFER_DELAYED_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {219, "NEXT_SALE_PERCENTAGE_NEWS", NEWS_ITEM::category_transfers, nullptr},

@@ -4,11 +4,13 @@
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
 
+#include "competitions/squad_selection_rules.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
 #include "news/kinds/transfer_phrases.h"
+#include "news/kinds/transfer_rejection_news.h"
 #include "news/kinds/transfer_texts.h"
 #include "news/news_kinds.h"
 
@@ -104,6 +106,38 @@ protected:
         item.manner = 2;
     }
 
+    static void fill(TRANSFER_OFFER_REJECTED_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.holding_team = world->teams[0];
+        item.holding_league = world->comp;
+        item.league_body = world->comp;
+        item.offer_state = offer_states::rejected;
+        item.offer_kind = offer_kinds::approach;
+        item.reason = 0x1100;
+        item.value = 650000;
+        item.direct = 1;
+    }
+    static void fill(TRANSFER_OFFER_CANCELLED_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.holding_team = world->teams[0];
+        item.cancelling_team = world->teams[2];
+        item.offer_kind = offer_kinds::approach;
+        item.reason = TRANSFER_OFFER_CANCELLED_NEWS::squad_rule;
+        item.rule_kind = squad_rule_kinds::foreign_in_squad;
+        item.rule_direction = SQUAD_SELECTION_RULE::at_most;
+        item.rule_limit = 5;
+    }
+    static void fill(TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.player_team = world->teams[0];
+    }
+
     static std::string filled_row(int32_t row, const std::function<void(RAW_STRING &)> &fill_text)
     {
         RAW_STRING text;
@@ -138,6 +172,12 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
     fill(contract);
     TRANSFER_CONTRACT_DECISION_NEWS decision;
     fill(decision);
+    TRANSFER_OFFER_REJECTED_NEWS rejected;
+    fill(rejected);
+    TRANSFER_OFFER_CANCELLED_NEWS cancelled;
+    fill(cancelled);
+    TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS blocked;
+    fill(blocked);
     const RAW_STRING phrase("feels the basic wage offered is unacceptable");
     const struct
     {
@@ -157,6 +197,18 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
         {accepted_first, accepted_last, [&](RAW_STRING &text) { accepted.fill_text(text); }},
         {contract_first, contract_last, [&](RAW_STRING &text) { contract.fill_text(text, phrase); }},
         {decision_first, decision_last, [&](RAW_STRING &text) { decision.fill_text(text, phrase); }},
+        // The holding club's reasons are filled as the rejection joins them: the league plain,
+        // then two phrases into the joining row.
+        {rejected_first, rejected_reasons_two,
+         [&](RAW_STRING &text) { text.insert_client(1, world->comp, -1); }},
+        {rejected_reason_future, rejected_reasons_two + 1,
+         [&](RAW_STRING &text) {
+             text.insert_string(1, phrase);
+             text.insert_string(2, phrase);
+         }},
+        {rejected_reasons_two, rejected_last, [&](RAW_STRING &text) { rejected.fill_text(text); }},
+        {cancelled_first, cancelled_last, [&](RAW_STRING &text) { cancelled.fill_text(text); }},
+        {blocked_first, blocked_last, [&](RAW_STRING &text) { blocked.fill_text(text); }},
     };
     int32_t rows = 0;
     for (const auto &family : families) {
@@ -168,7 +220,7 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
             ++rows;
         }
     }
-    EXPECT_EQ(rows + 10, int32_t(row_count)) << "every row but the markers";
+    EXPECT_EQ(rows + 16, int32_t(row_count)) << "every row but the markers";
     EXPECT_EQ(get_text(offer_first), nullptr);
     EXPECT_EQ(get_text(row_count), nullptr);
 }
@@ -222,6 +274,9 @@ TEST_F(TransferTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
     add(new TRANSFER_OFFER_CONTRACT_NEWS);
     add(new TRANSFER_NEGOTIATION_NEWS);
     add(new TRANSFER_CONTRACT_DECISION_NEWS);
+    add(new TRANSFER_OFFER_REJECTED_NEWS);
+    add(new TRANSFER_OFFER_CANCELLED_NEWS);
+    add(new TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS);
     for (const auto &item : items) {
         const uint16_t id = item->type_id();
         BYTE_STREAM out;
