@@ -14,6 +14,7 @@
 #include "news/kinds/squad_selection_news.h"
 #include "news/kinds/tc_records_news.h"
 #include "news/kinds/transfer_contract_news.h"
+#include "news/kinds/transfer_hold_up_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
 #include "news/kinds/transfer_rejection_news.h"
@@ -57,11 +58,11 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {205, "TRANSFER_OFFER_REJECTED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_REJECTED_NEWS>},
     {206, "TRANSFER_NEGOTIATION_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_NEGOTIATION_NEWS>},
     {207, "FUTURE_TRANSFER_NEWS", NEWS_ITEM::category_transfers, nullptr},
-    {208, "AWAITING_WORK_PERMIT_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {208, "AWAITING_WORK_PERMIT_NEWS", NEWS_ITEM::category_transfers, make<AWAITING_WORK_PERMIT_NEWS>},
     {209, "WORK_PERMIT_DECISION_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {210, "TRANSFER_CONTRACT_DECISION_NEWS", NEWS_ITEM::category_transfers,
      make<TRANSFER_CONTRACT_DECISION_NEWS>},
-    {211, "TRANSFER_DEADLINE_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {211, "TRANSFER_DEADLINE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_DEADLINE_NEWS>},
     {212, "TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS>},
     {213, "TRANSFER_DRAFT_DAY_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {214, "PLAYER_AWOL_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},

@@ -968,6 +968,28 @@ const char *get_text(int32_t row)
     case blocked:
         return "<%person#1>{s} transfer to <%team#2-short> has been cancelled due to the end of the current "
                "transfer window.";
+    case awaiting_permit_headline:
+        return "<%person#1-surname> transfer delayed due to work permit";
+    case awaiting_permit:
+        return "<%club#1-short> have applied for a work permit to be granted to <%person#1>. The decision "
+               "will be made on <%date#1-long>.";
+    case deadline_passed_headline:
+        return "Transfer deadline";
+    case deadline_today_headline:
+        return "Transfer deadline today";
+    case window_started_headline:
+        return "Start of transfer window";
+    case deadline_week_headline:
+        return "Transfer deadline in one week";
+    case deadline_passed:
+        return "The transfer deadline for <%nation#1-nationality> clubs has passed.";
+    case deadline_tonight:
+        return "The transfer deadline for <%nation#1-nationality> clubs is tonight.";
+    case window_started:
+        return "The transfer window for <%nation#1-nationality> clubs has started.\n\nYou may now buy "
+               "players again.";
+    case deadline_week:
+        return "The transfer deadline for <%nation#1-nationality> clubs is in one week.";
     default:
         return nullptr;
     }

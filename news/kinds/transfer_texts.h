@@ -387,6 +387,18 @@ enum ROW : int32_t
     blocked_from_team,
     blocked,
     blocked_last,
+    hold_up_first,
+    awaiting_permit_headline,
+    awaiting_permit,
+    deadline_passed_headline,
+    deadline_today_headline,
+    window_started_headline,
+    deadline_week_headline,
+    deadline_passed,
+    deadline_tonight,
+    window_started,
+    deadline_week,
+    hold_up_last,
     row_count,
 };
 

@@ -7,6 +7,7 @@
 #include "competitions/squad_selection_rules.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_contract_news.h"
+#include "news/kinds/transfer_hold_up_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
 #include "news/kinds/transfer_phrases.h"
@@ -138,6 +139,17 @@ protected:
         item.player_team = world->teams[0];
     }
 
+    static void fill(AWAITING_WORK_PERMIT_NEWS &item)
+    {
+        item.setup(world->persons[0], world->clubs[1], QV_SHORT_DATE(16, 7, 2003, 0));
+    }
+    static void fill(TRANSFER_DEADLINE_NEWS &item)
+    {
+        item.nation = world->nations[0];
+        item.days_ahead = 7;
+        item.deadline = 1;
+    }
+
     static std::string filled_row(int32_t row, const std::function<void(RAW_STRING &)> &fill_text)
     {
         RAW_STRING text;
@@ -178,6 +190,10 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
     fill(cancelled);
     TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS blocked;
     fill(blocked);
+    AWAITING_WORK_PERMIT_NEWS permit;
+    fill(permit);
+    TRANSFER_DEADLINE_NEWS window;
+    fill(window);
     const RAW_STRING phrase("feels the basic wage offered is unacceptable");
     const struct
     {
@@ -209,6 +225,8 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
         {rejected_reasons_two, rejected_last, [&](RAW_STRING &text) { rejected.fill_text(text); }},
         {cancelled_first, cancelled_last, [&](RAW_STRING &text) { cancelled.fill_text(text); }},
         {blocked_first, blocked_last, [&](RAW_STRING &text) { blocked.fill_text(text); }},
+        {hold_up_first, deadline_passed_headline, [&](RAW_STRING &text) { permit.fill_text(text); }},
+        {awaiting_permit, hold_up_last, [&](RAW_STRING &text) { window.fill_text(text); }},
     };
     int32_t rows = 0;
     for (const auto &family : families) {
@@ -220,7 +238,7 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
             ++rows;
         }
     }
-    EXPECT_EQ(rows + 16, int32_t(row_count)) << "every row but the markers";
+    EXPECT_EQ(rows + 18, int32_t(row_count)) << "every row but the markers";
     EXPECT_EQ(get_text(offer_first), nullptr);
     EXPECT_EQ(get_text(row_count), nullptr);
 }
@@ -277,6 +295,8 @@ TEST_F(TransferTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
     add(new TRANSFER_OFFER_REJECTED_NEWS);
     add(new TRANSFER_OFFER_CANCELLED_NEWS);
     add(new TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS);
+    add(new AWAITING_WORK_PERMIT_NEWS);
+    add(new TRANSFER_DEADLINE_NEWS);
     for (const auto &item : items) {
         const uint16_t id = item->type_id();
         BYTE_STREAM out;
