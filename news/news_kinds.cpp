@@ -13,6 +13,7 @@
 #include "news/kinds/scout_news.h"
 #include "news/kinds/squad_selection_news.h"
 #include "news/kinds/tc_records_news.h"
+#include "news/kinds/transfer_clause_news.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_hold_up_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
@@ -68,7 +69,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {214, "PLAYER_AWOL_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
     {215, "PLAYER_MISSED_TRAINING_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
     {216, "TRANSFER_OFFER_CANCELLED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_CANCELLED_NEWS>},
-    {217, "TRANSFER_APPEARANCE_CLAUSE_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {217, "TRANSFER_APPEARANCE_CLAUSE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_APPEARANCE_CLAUSE_NEWS>},
     {218, "TRANSFER_DELAYED_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {219, "NEXT_SALE_PERCENTAGE_NEWS", NEWS_ITEM::category_transfers, nullptr},
     {300, "CONTRACT_DECISION_NEWS", NEWS_ITEM::category_contracts, nullptr},

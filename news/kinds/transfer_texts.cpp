@@ -990,6 +990,23 @@ const char *get_text(int32_t row)
                "players again.";
     case deadline_week:
         return "The transfer deadline for <%nation#1-nationality> clubs is in one week.";
+    case clause_headline:
+        return "<%club#2-short> receive <%string#1 - cash value> from <%person#1-surname> transfer deal";
+    case clause_paid:
+        return "<%club#1-short> have paid <%club#2-short> <%string#1 - cash value> as part of the "
+               "<%person#1> transfer deal.";
+    case clause_first_league_game:
+        return "\n\nThe player has played in his first league game for <%club#1-short>.";
+    case clause_league_games:
+        return "\n\nThe player has played in <%number#1> league games for <%club#1-short>.";
+    case clause_first_international_game:
+        return "\n\nThe player has played in his first international game since joining <%club#1-short>.";
+    case clause_international_games:
+        return "\n\nThe player has played in <%number#1> international games since joining <%club#1-short>.";
+    case clause_first_league_goal:
+        return "\n\nThe player has scored his first league goal for <%club#1-short>.";
+    case clause_league_goals:
+        return "\n\nThe player has scored <%number#1> league goals for <%club#1-short>.";
     default:
         return nullptr;
     }

@@ -399,6 +399,16 @@ enum ROW : int32_t
     window_started,
     deadline_week,
     hold_up_last,
+    clause_first,
+    clause_headline,
+    clause_paid,
+    clause_first_league_game,
+    clause_league_games,
+    clause_first_international_game,
+    clause_international_games,
+    clause_first_league_goal,
+    clause_league_goals,
+    clause_last,
     row_count,
 };
 

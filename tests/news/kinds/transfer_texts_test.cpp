@@ -6,6 +6,7 @@
 
 #include "competitions/squad_selection_rules.h"
 #include "managers/transfers/transfer_offer_kinds.h"
+#include "news/kinds/transfer_clause_news.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_hold_up_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
@@ -150,6 +151,15 @@ protected:
         item.deadline = 1;
     }
 
+    static void fill(TRANSFER_APPEARANCE_CLAUSE_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.paying_club = world->clubs[1];
+        item.receiving_club = world->clubs[0];
+        item.amount = 250000;
+        item.target = 20;
+    }
+
     static std::string filled_row(int32_t row, const std::function<void(RAW_STRING &)> &fill_text)
     {
         RAW_STRING text;
@@ -194,6 +204,9 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
     fill(permit);
     TRANSFER_DEADLINE_NEWS window;
     fill(window);
+    TRANSFER_APPEARANCE_CLAUSE_NEWS clause;
+    fill(clause);
+    const RAW_STRING clause_amount("250,000");
     const RAW_STRING phrase("feels the basic wage offered is unacceptable");
     const struct
     {
@@ -227,6 +240,11 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
         {blocked_first, blocked_last, [&](RAW_STRING &text) { blocked.fill_text(text); }},
         {hold_up_first, deadline_passed_headline, [&](RAW_STRING &text) { permit.fill_text(text); }},
         {awaiting_permit, hold_up_last, [&](RAW_STRING &text) { window.fill_text(text); }},
+        {clause_first, clause_last,
+         [&](RAW_STRING &text) {
+             text.insert_string(1, clause_amount);
+             clause.fill_text(text);
+         }},
     };
     int32_t rows = 0;
     for (const auto &family : families) {
@@ -238,7 +256,7 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
             ++rows;
         }
     }
-    EXPECT_EQ(rows + 18, int32_t(row_count)) << "every row but the markers";
+    EXPECT_EQ(rows + 20, int32_t(row_count)) << "every row but the markers";
     EXPECT_EQ(get_text(offer_first), nullptr);
     EXPECT_EQ(get_text(row_count), nullptr);
 }
@@ -297,6 +315,7 @@ TEST_F(TransferTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
     add(new TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS);
     add(new AWAITING_WORK_PERMIT_NEWS);
     add(new TRANSFER_DEADLINE_NEWS);
+    add(new TRANSFER_APPEARANCE_CLAUSE_NEWS);
     for (const auto &item : items) {
         const uint16_t id = item->type_id();
         BYTE_STREAM out;
