@@ -71,7 +71,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {216, "TRANSFER_OFFER_CANCELLED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_CANCELLED_NEWS>},
     {217, "TRANSFER_APPEARANCE_CLAUSE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_APPEARANCE_CLAUSE_NEWS>},
     {218, "TRANSFER_DELAYED_NEWS", NEWS_ITEM::category_transfers, nullptr},
-    {219, "NEXT_SALE_PERCENTAGE_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {219, "NEXT_SALE_PERCENTAGE_NEWS", NEWS_ITEM::category_transfers, make<NEXT_SALE_PERCENTAGE_NEWS>},
     {300, "CONTRACT_DECISION_NEWS", NEWS_ITEM::category_contracts, nullptr},
     {301, "CONTRACT_EXPIRES_SOON_NEWS", NEWS_ITEM::category_contracts, nullptr},
     {302, "CONTRACT_EXPIRES_NEWS", NEWS_ITEM::category_contracts, nullptr},

@@ -11,6 +11,22 @@
 using namespace transfer_texts;
 using namespace transfer_news;
 
+namespace {
+
+// A club where a sentence names it as a team: its names, under the team's placeholder.
+class CLUB_AS_TEAM : public STRING_CLIENT
+{
+public:
+    explicit CLUB_AS_TEAM(const CLUB &named) : club(named) {}
+    uint8_t get_text(RAW_STRING &output, const char *format) const override { return club.get_text(output, format); }
+    const char *get_type_name() const override { return "team"; }
+
+private:
+    const CLUB &club;
+};
+
+} // namespace
+
 void TRANSFER_APPEARANCE_CLAUSE_NEWS::fill_text(RAW_STRING &text) const
 {
     if (paying_club)
@@ -74,4 +90,71 @@ bool TRANSFER_APPEARANCE_CLAUSE_NEWS::read_kind_data(DATA_STREAM &stream)
     return read_person(stream, player) && database && database->read_club_reference(paying_club, stream) &&
            database->read_club_reference(receiving_club, stream) && stream.read_long(amount) &&
            stream.read_char(target) && stream.read_char(clause_kind);
+}
+
+NEXT_SALE_PERCENTAGE_NEWS::NEXT_SALE_PERCENTAGE_NEWS(CLUB *receiving, CLUB *paying, CLUB *third,
+                                                     uint8_t sell_on_percentage, int32_t share,
+                                                     PERSON *sold_player, uint8_t kind_of_payment)
+    : receiving_club(receiving), paying_club(paying), third_club(third), amount(share),
+      percentage(sell_on_percentage), player(sold_player), payment_kind(kind_of_payment)
+{
+}
+
+void NEXT_SALE_PERCENTAGE_NEWS::fill_text(RAW_STRING &text) const
+{
+    if (receiving_club)
+        text.insert_client(1, receiving_club, -1);
+    if (paying_club) {
+        text.insert_client(2, paying_club, -1);
+        const CLUB_AS_TEAM as_team(*paying_club);
+        text.insert_client(2, &as_team, -1);
+    }
+    if (third_club)
+        text.insert_client(3, third_club, -1);
+    if (player)
+        text.insert_client(1, player, -1);
+    text.insert_cash(1, CASH(amount));
+    text.insert_number(1, percentage);
+}
+
+bool NEXT_SALE_PERCENTAGE_NEWS::build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const
+{
+    if (part == 0) {
+        translate_row(output, sell_on_headline);
+    } else if (part == 1) {
+        int32_t reason = -1;
+        if (payment_kind == league_games_fee)
+            reason = sell_on_league_games;
+        else if (payment_kind == international_games_fee)
+            reason = sell_on_international_games;
+        else if (payment_kind == goals_fee)
+            reason = sell_on_goals;
+        translate_row(output, reason < 0 ? sell_on_transfer : sell_on_fee);
+        if (reason >= 0)
+            append_row(output, reason);
+    } else {
+        return false;
+    }
+    fill_text(output);
+    return true;
+}
+
+bool NEXT_SALE_PERCENTAGE_NEWS::write_kind_data(DATA_STREAM &stream) const
+{
+    return DATABASE::write_club_reference(receiving_club, stream) &&
+           DATABASE::write_club_reference(paying_club, stream) && DATABASE::write_club_reference(third_club, stream) &&
+           stream.write_long(amount) && stream.write_char(percentage) && write_person(stream, player) &&
+           stream.write_char(payment_kind);
+}
+
+bool NEXT_SALE_PERCENTAGE_NEWS::read_kind_data(DATA_STREAM &stream)
+{
+    DATABASE *database = get_database();
+    receiving_club = nullptr;
+    paying_club = nullptr;
+    third_club = nullptr;
+    return database && database->read_club_reference(receiving_club, stream) &&
+           database->read_club_reference(paying_club, stream) && database->read_club_reference(third_club, stream) &&
+           stream.read_long(amount) && stream.read_char(percentage) && read_person(stream, player) &&
+           stream.read_char(payment_kind);
 }

@@ -1007,6 +1007,24 @@ const char *get_text(int32_t row)
         return "\n\nThe player has scored his first league goal for <%club#1-short>.";
     case clause_league_goals:
         return "\n\nThe player has scored <%number#1> league goals for <%club#1-short>.";
+    case sell_on_headline:
+        return "<%club#1-short> get <%number#1 - percentage(e.g.25)>% of <%person#1-surname> transfer fee";
+    case sell_on_transfer:
+        return "<%club#1-short> have been given <%cash#1-long-roundlarge> because of a <%number#1 - "
+               "percentage(e.g.25)>% sell-on clause for <%person#1>{s} transfer from <%club#2-short> to "
+               "<%club#3-short>.";
+    case sell_on_fee:
+        return "<%club#1-short> have been given <%cash#1-long-roundlarge> because of a <%number#1 - "
+               "percentage(e.g.25)>% sell-on clause for <%person#1>. ";
+    case sell_on_league_games:
+        return "A fee was paid to <%team#2-short> due to the player playing in a set number of league games "
+               "for <%club#3-short>.";
+    case sell_on_international_games:
+        return "A fee was paid to <%team#2-short> due to the player playing in a set number of "
+               "international games after his move to <%club#3-short>.";
+    case sell_on_goals:
+        return "A fee was paid to <%team#2-short> due to the player scoring a set number of goals for "
+               "<%club#3-short>.";
     default:
         return nullptr;
     }

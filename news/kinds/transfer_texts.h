@@ -409,6 +409,14 @@ enum ROW : int32_t
     clause_first_league_goal,
     clause_league_goals,
     clause_last,
+    sell_on_first,
+    sell_on_headline,
+    sell_on_transfer,
+    sell_on_fee,
+    sell_on_league_games,
+    sell_on_international_games,
+    sell_on_goals,
+    sell_on_last,
     row_count,
 };
 

@@ -75,3 +75,31 @@ TEST_F(TransferClauseNews, AClausePaymentSaysWhatThePlayerReached)
     item.clause_kind = TRANSFER_APPEARANCE_CLAUSE_NEWS::games_one_by_one;
     EXPECT_EQ(text(item, 1), "");
 }
+
+TEST_F(TransferClauseNews, ASellOnShareNamesThePaymentItCameFrom)
+{
+    RAW_STRING share;
+    CASH(250000).get_text(share, "long-roundlarge");
+    const std::string opening = std::string("Harrowby have been given ") + share.get_text() +
+                                " because of a 25% sell-on clause for Tomas Venner";
+    const struct
+    {
+        uint8_t kind;
+        std::string body;
+    } cases[] = {
+        {NEXT_SALE_PERCENTAGE_NEWS::transfer_fee, opening + "'s transfer from Kelbury to Ostvale."},
+        {NEXT_SALE_PERCENTAGE_NEWS::league_games_fee,
+         opening + ". A fee was paid to Kelbury due to the player playing in a set number of league games for "
+                   "Ostvale."},
+        {NEXT_SALE_PERCENTAGE_NEWS::goals_fee,
+         opening + ". A fee was paid to Kelbury due to the player scoring a set number of goals for Ostvale."},
+    };
+    for (const auto &c : cases) {
+        // A 25 per cent share of 1,000,000 as the paying club works it out.
+        const NEXT_SALE_PERCENTAGE_NEWS item(world->clubs[2], world->clubs[0], world->clubs[1], 25,
+                                             1000000 * 25 / 100, world->persons[0], c.kind);
+        EXPECT_EQ(item.amount, 250000);
+        EXPECT_EQ(text(item, 0), "Harrowby get 25% of Venner transfer fee");
+        EXPECT_EQ(text(item, 1), c.body) << int(c.kind);
+    }
+}

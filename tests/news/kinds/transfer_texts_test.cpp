@@ -160,6 +160,17 @@ protected:
         item.target = 20;
     }
 
+    static void fill(NEXT_SALE_PERCENTAGE_NEWS &item)
+    {
+        item.receiving_club = world->clubs[2];
+        item.paying_club = world->clubs[0];
+        item.third_club = world->clubs[1];
+        item.amount = 250000;
+        item.percentage = 25;
+        item.player = world->persons[0];
+        item.payment_kind = NEXT_SALE_PERCENTAGE_NEWS::goals_fee;
+    }
+
     static std::string filled_row(int32_t row, const std::function<void(RAW_STRING &)> &fill_text)
     {
         RAW_STRING text;
@@ -173,11 +184,15 @@ protected:
 
 NEWS_TEXT_WORLD *TransferTexts::world = nullptr;
 
-// Braces and percent signs belong to placeholders and grammar tokens only.
+// Braces, and percent signs but a percentage's own, belong to placeholders and grammar tokens only.
 bool is_malformed(const std::string &text)
 {
-    return text.find('%') != std::string::npos || text.find('{') != std::string::npos ||
-           text.find('}') != std::string::npos;
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        // A percentage's own sign follows its digits.
+        if (at == 0 || text[at - 1] < '0' || text[at - 1] > '9')
+            return true;
+    }
+    return text.find('{') != std::string::npos || text.find('}') != std::string::npos;
 }
 
 } // namespace
@@ -207,6 +222,8 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
     TRANSFER_APPEARANCE_CLAUSE_NEWS clause;
     fill(clause);
     const RAW_STRING clause_amount("250,000");
+    NEXT_SALE_PERCENTAGE_NEWS sell_on;
+    fill(sell_on);
     const RAW_STRING phrase("feels the basic wage offered is unacceptable");
     const struct
     {
@@ -245,6 +262,7 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
              text.insert_string(1, clause_amount);
              clause.fill_text(text);
          }},
+        {sell_on_first, sell_on_last, [&](RAW_STRING &text) { sell_on.fill_text(text); }},
     };
     int32_t rows = 0;
     for (const auto &family : families) {
@@ -256,7 +274,7 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
             ++rows;
         }
     }
-    EXPECT_EQ(rows + 20, int32_t(row_count)) << "every row but the markers";
+    EXPECT_EQ(rows + 22, int32_t(row_count)) << "every row but the markers";
     EXPECT_EQ(get_text(offer_first), nullptr);
     EXPECT_EQ(get_text(row_count), nullptr);
 }
@@ -316,6 +334,7 @@ TEST_F(TransferTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
     add(new AWAITING_WORK_PERMIT_NEWS);
     add(new TRANSFER_DEADLINE_NEWS);
     add(new TRANSFER_APPEARANCE_CLAUSE_NEWS);
+    add(new NEXT_SALE_PERCENTAGE_NEWS);
     for (const auto &item : items) {
         const uint16_t id = item->type_id();
         BYTE_STREAM out;
