@@ -1,6 +1,7 @@
 #include "news/news_kinds.h"
 
 #include "news/kinds/comp_odds_news.h"
+#include "news/kinds/contract_end_news.h"
 #include "news/kinds/comp_prize_money_news.h"
 #include "news/kinds/comp_stats_news.h"
 #include "news/kinds/cup_qualification_news.h"
@@ -76,8 +77,8 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {301, "CONTRACT_EXPIRES_SOON_NEWS", NEWS_ITEM::category_contracts, nullptr},
     {302, "CONTRACT_EXPIRES_NEWS", NEWS_ITEM::category_contracts, nullptr},
     {303, "HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS", NEWS_ITEM::category_contracts, nullptr},
-    {304, "FREE_TRANSFER_NEWS", NEWS_ITEM::category_contracts, nullptr},
-    {305, "LOAN_CONTRACT_EXPIRES_NEWS", NEWS_ITEM::category_contracts, nullptr},
+    {304, "FREE_TRANSFER_NEWS", NEWS_ITEM::category_contracts, make<FREE_TRANSFER_NEWS>},
+    {305, "LOAN_CONTRACT_EXPIRES_NEWS", NEWS_ITEM::category_contracts, make<LOAN_CONTRACT_EXPIRES_NEWS>},
     {306, "CONTRACT_CLAUSE_ACTIVATED_NEWS", NEWS_ITEM::category_contracts, nullptr},
     {400, "MEDIA_BIG_NAME_PURCHASE_NEWS", NEWS_ITEM::category_media, nullptr},
     {401, "MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS", NEWS_ITEM::category_media, nullptr},

@@ -100,6 +100,7 @@
 #include "managers/people/injury_records.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
+#include "news/kinds/contract_end_news.h"
 #include "news/kinds/transfer_clause_news.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_hold_up_news.h"
@@ -2773,7 +2774,7 @@ SEEDS news_file_seeds()
     }
     transfers.write_short(0);
     seeds.emplace_back(transfers.bytes.begin(), transfers.bytes.end());
-    // The kinds that end a deal, hold it up or pay after it.
+    // The kinds that end a deal, hold it up or pay after it, and contracts that end.
     TRANSFER_OFFER_REJECTED_NEWS rejected;
     rejected.set_serial_id(12);
     rejected.offer_state = 2;
@@ -2803,11 +2804,18 @@ SEEDS news_file_seeds()
     sell_on.amount = 250000;
     sell_on.percentage = 25;
     sell_on.payment_kind = NEXT_SALE_PERCENTAGE_NEWS::goals_fee;
+    FREE_TRANSFER_NEWS released;
+    released.set_serial_id(19);
+    released.player = 1;
+    LOAN_CONTRACT_EXPIRES_NEWS loan_ends;
+    loan_ends.set_serial_id(20);
+    loan_ends.contract_kind = LOAN_CONTRACT_EXPIRES_NEWS::trial;
     BYTE_STREAM endings;
     endings.write_short(27);
-    endings.write_long(19);
-    const NEWS_ITEM *ending_items[] = {&rejected, &cancelled, &blocked, &permit, &window, &clause, &sell_on};
-    endings.write_short(7);
+    endings.write_long(21);
+    const NEWS_ITEM *ending_items[] = {&rejected, &cancelled, &blocked,  &permit,   &window,
+                                       &clause,   &sell_on,   &released, &loan_ends};
+    endings.write_short(9);
     for (const NEWS_ITEM *item : ending_items) {
         endings.write_unsigned_short(item->type_id());
         item->write(endings);
