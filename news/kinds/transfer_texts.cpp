@@ -685,6 +685,346 @@ const char *get_text(int32_t row)
     case decision_rejected_many:
         return "\n\nHe rejected offers from <%number#1> other clubs including <%team#3-short>, "
                "<%team#4-short> and <%team#5-short>.";
+    case rejected_reason_indispensable:
+        return "see him as an indispensible member of their squad";
+    case rejected_reason_valuable:
+        return "see him as a valuable member of their squad";
+    case rejected_reason_recent:
+        return "have only recently purchased him";
+    case rejected_reason_rival:
+        return "do not want to sell him to a rival club";
+    case rejected_reason_league:
+        return "do not want to sell him to another <%comp#1-short> club";
+    case rejected_reason_future:
+        return "regard him as an important player for the future";
+    case rejected_reasons_two:
+        return "<%string#1 - Reason 1> and <%string#2 - Reason 2>";
+    case rejected_px_value_the:
+        return "<%team#1-short> have rejected the <%cash#1-long-roundlarge> part exchange offer from "
+               "<%team#2-short> for <%person#1>.";
+    case rejected_px_value_a:
+        return "<%team#1-short> have rejected a <%cash#1-long-roundlarge> part exchange offer from "
+               "<%team#2-short> for <%person#1>.";
+    case rejected_px_the:
+        return "<%team#1-short> have rejected the part exchange offer from <%team#2-short> for <%person#1>.";
+    case rejected_px_a:
+        return "<%team#1-short> have rejected a part exchange offer from <%team#2-short> for <%person#1>.";
+    case rejected_px_delay:
+        return "<%team#1-short> have rejected the offer of a delay from <%team#2-short> for the part "
+               "exchange transfer of <%person#1>.\n\nThe transfer has now been cancelled.";
+    case rejected_px_dismissed_value_the:
+        return "<%team#1-short> have dismissed the <%cash#1-long-roundlarge> part exchange offer from "
+               "<%team#2-short> for <%person#1> as totally unacceptable.";
+    case rejected_px_dismissed_value_a:
+        return "<%team#1-short> have dismissed a <%cash#1-long-roundlarge> part exchange offer from "
+               "<%team#2-short> for <%person#1> as totally unacceptable.";
+    case rejected_px_dismissed_the:
+        return "<%team#1-short> have dismissed the part exchange offer from <%team#2-short> for <%person#1> "
+               "as totally unacceptable.";
+    case rejected_px_dismissed_a:
+        return "<%team#1-short> have dismissed a part exchange offer from <%team#2-short> for <%person#1> "
+               "as totally unacceptable.";
+    case rejected_px_reasons_value_the:
+        return "<%team#1-short> have rejected the <%cash#1-long-roundlarge> part exchange offer from "
+               "<%team#2-short> for <%person#1>.\n\nThey <%string#1 - Reasons for rejection>.";
+    case rejected_px_reasons_value_a:
+        return "<%team#1-short> have rejected a <%cash#1-long-roundlarge> part exchange offer from "
+               "<%team#2-short> for <%person#1>.\n\nThey <%string#1 - Reasons for rejection>.";
+    case rejected_px_reasons_the:
+        return "<%team#1-short> have rejected the part exchange offer from <%team#2-short> for "
+               "<%person#1>.\n\nThey <%string#1 - Reasons for rejection>.";
+    case rejected_px_reasons_a:
+        return "<%team#1-short> have rejected a part exchange offer from <%team#2-short> for "
+               "<%person#1>.\n\nThey <%string#1 - Reasons for rejection>.";
+    case rejected_league_loan_the:
+        return "The <%comp#1-short> have rejected the loan offer from <%team#2-short> for <%person#1>.";
+    case rejected_league_loan_a:
+        return "The <%comp#1-short> have rejected a loan offer from <%team#2-short> for <%person#1>.";
+    case rejected_loan_the:
+        return "<%team#1-short> have rejected the loan offer from <%team#2-short> for <%person#1>.";
+    case rejected_loan_a:
+        return "<%team#1-short> have rejected a loan offer from <%team#2-short> for <%person#1>.";
+    case rejected_league_option_the:
+        return "The <%comp#1-short> have rejected the <%cash#1-long-roundlarge> proposal from "
+               "<%team#2-short> for <%person#1>.";
+    case rejected_league_option_a:
+        return "The <%comp#1-short> have rejected a <%cash#1-long-roundlarge> first option proposal from "
+               "<%team#2-short> for <%person#1>.";
+    case rejected_option_the:
+        return "<%team#1-short> have rejected the <%cash#1-long-roundlarge> first option proposal from "
+               "<%team#2-short> for <%person#1>.";
+    case rejected_option_a:
+        return "<%team#1-short> have rejected a <%cash#1-long-roundlarge> first option proposal from "
+               "<%team#2-short> for <%person#1>.";
+    case rejected_league_value_the:
+        return "The <%comp#1-short> have rejected the <%cash#1-long-roundlarge> offer from <%team#2-short> "
+               "for <%person#1>.";
+    case rejected_league_value_a:
+        return "The <%comp#1-short> have rejected a <%cash#1-long-roundlarge> offer from <%team#2-short> "
+               "for <%person#1>.";
+    case rejected_value_the:
+        return "<%team#1-short> have rejected the <%cash#1-long-roundlarge> offer from <%team#2-short> for "
+               "<%person#1>.";
+    case rejected_value_a:
+        return "<%team#1-short> have rejected a <%cash#1-long-roundlarge> offer from <%team#2-short> for "
+               "<%person#1>.";
+    case rejected_league_enquiry_direct:
+        return "The <%comp#1-short> have dismissed your enquiry about <%person#1>.";
+    case rejected_league_enquiry:
+        return "The <%comp#1-short> have dismissed an enquiry from <%team#2-short> regarding <%person#1>.";
+    case rejected_enquiry_direct:
+        return "<%team#1-short> have informed you that <%person#1> is not for sale at any price.";
+    case rejected_enquiry:
+        return "<%team#1-short> have dismissed an enquiry from <%team#2-short> about the availability of "
+               "<%person#1>.";
+    case rejected_league_the:
+        return "The <%comp#1-short> have rejected the offer from <%team#2-short> for <%person#1>.";
+    case rejected_league_a:
+        return "The <%comp#1-short> have rejected a offer from <%team#2-short> for <%person#1>.";
+    case rejected_the:
+        return "<%team#1-short> have rejected the offer from <%team#2-short> for <%person#1>.";
+    case rejected_an:
+        return "<%team#1-short> have rejected an offer from <%team#2-short> for <%person#1>.";
+    case rejected_league_delay:
+        return "The <%comp#1-short> have rejected the offer of a delay from <%team#2-short> for the "
+               "transfer of <%person#1>.\n\nThe transfer has now been cancelled.";
+    case rejected_delay:
+        return "<%team#1-short> have rejected the offer of a delay from <%team#2-short> for the transfer of "
+               "<%person#1>.\n\nThe transfer has now been cancelled.";
+    case rejected_person_delay:
+        return "<%person#1> has rejected the offer of a delay from <%team#2-short>.\n\nThe transfer has now "
+               "been cancelled.";
+    case rejected_league_dismissed_value_the:
+        return "The <%comp#1-short> have dismissed the <%cash#1-long-roundlarge> offer from <%team#2-short> "
+               "for <%person#1> as totally unacceptable.";
+    case rejected_league_dismissed_value_a:
+        return "The <%comp#1-short> have dismissed a <%cash#1-long-roundlarge> offer from <%team#2-short> "
+               "for <%person#1> as totally unacceptable.";
+    case rejected_dismissed_value_the:
+        return "<%team#1-short> have dismissed the <%cash#1-long-roundlarge> offer from <%team#2-short> for "
+               "<%person#1> as totally unacceptable.";
+    case rejected_dismissed_value_a:
+        return "<%team#1-short> have dismissed a <%cash#1-long-roundlarge> offer from <%team#2-short> for "
+               "<%person#1> as totally unacceptable.";
+    case rejected_league_dismissed_the:
+        return "The <%comp#1-short> have dismissed the offer from <%team#2-short> for <%person#1> as "
+               "totally unacceptable.";
+    case rejected_league_dismissed_an:
+        return "The <%comp#1-short> have dismissed an offer from <%team#2-short> for <%person#1> as totally "
+               "unacceptable.";
+    case rejected_dismissed_the:
+        return "<%team#1-short> have dismissed the offer from <%team#2-short> for <%person#1> as totally "
+               "unacceptable.";
+    case rejected_dismissed_an:
+        return "<%team#1-short> have dismissed an offer from <%team#2-short> for <%person#1> as totally "
+               "unacceptable.";
+    case rejected_league_reasons_value_the:
+        return "The <%comp#1-short> have rejected the <%cash#1-long-roundlarge> offer from <%team#2-short> "
+               "for <%person#1>.\n\nThey <%string#1 - Reasons for rejection>.";
+    case rejected_league_reasons_value_a:
+        return "The <%comp#1-short> have rejected a <%cash#1-long-roundlarge> offer from <%team#2-short> "
+               "for <%person#1>.\n\nThey <%string#1 - Reasons for rejection>.";
+    case rejected_reasons_value_the:
+        return "<%team#1-short> have rejected the <%cash#1-long-roundlarge> offer from <%team#2-short> for "
+               "<%person#1>.\n\nThey <%string#1 - Reasons for rejection>.";
+    case rejected_reasons_value_a:
+        return "<%team#1-short> have rejected a <%cash#1-long-roundlarge> offer from <%team#2-short> for "
+               "<%person#1>.\n\nThey <%string#1 - Reasons for rejection>.";
+    case rejected_league_reasons_the:
+        return "The <%comp#1-short> have rejected the offer from <%team#2-short> for <%person#1>.\n\nThey "
+               "<%string#1 - Reasons for rejection>.";
+    case rejected_league_reasons_an:
+        return "The <%comp#1-short> have rejected an offer from <%team#2-short> for <%person#1>.\n\nThey "
+               "<%string#1 - Reasons for rejection>.";
+    case rejected_reasons_the:
+        return "<%team#1-short> have rejected the offer from <%team#2-short> for <%person#1>.\n\nThey "
+               "<%string#1 - Reasons for rejection>.";
+    case rejected_reasons_an:
+        return "<%team#1-short> have rejected an offer from <%team#2-short> for <%person#1>.\n\nThey "
+               "<%string#1 - Reasons for rejection>.";
+    case withdrawn_px:
+        return "<%team#2-short> have withdrawn their part exchange offer for <%team#1-short>{s} <%person#1>.";
+    case withdrawn_px_afford:
+        return "<%team#2-short> have withdrawn their part exchange offer for <%team#1-short>{s} <%person#1> "
+               "as they cannot afford the transfer fee.";
+    case withdrawn_px_delay:
+        return "<%team#2-short> have rejected the offer of a delay from <%team#1-short> for the part "
+               "exchange transfer of <%person#1>.\n\nThe transfer has now been cancelled.";
+    case withdrawn_enquiry_interested:
+        return "<%team#2-short> have informed <%team#1-short> that although they are interested in "
+               "<%person#1>, they do not want to consider a transfer at this time.";
+    case withdrawn_enquiry_not_interested:
+        return "<%team#2-short> have informed <%team#1-short> that they are not interested in <%person#1>.";
+    case withdrawn_enquiry:
+        return "<%team#2-short> have revealed that they will not be following up their enquiry about "
+               "<%team#1-short>{s} <%person#1>.";
+    case withdrawn_from_team:
+        return "<%team#2-short> have withdrawn their offer for <%team#1-short>{s} <%person#1>.";
+    case withdrawn:
+        return "<%team#2-short> have withdrawn their offer for <%person#1>.";
+    case withdrawn_terms:
+        return "<%team#2-short> have withdrawn their offer for <%team#1-short>{s} <%person#1> as they "
+               "cannot agree personal terms with the player.";
+    case withdrawn_afford:
+        return "<%team#2-short> have withdrawn their offer for <%team#1-short>{s} <%person#1> as they "
+               "cannot afford the transfer fee.";
+    case withdrawn_delay:
+        return "<%team#2-short> have rejected the offer of a delay from <%team#1-short> for the transfer of "
+               "<%person#1>.\n\nThe transfer has now been cancelled.";
+    case withdrawn_no_follow_up:
+        return "<%team#2-short> do not want to follow up their interest in <%team#1-short>{s} <%person#1>.";
+    case rejected_cancelled_headline:
+        return "<%person#1-surname> transfer cancelled";
+    case rejected_loan_headline:
+        return "<%person#1-surname> loan bid rejected";
+    case rejected_staying_headline:
+        return "<%person#1-surname> staying with <%team#1-nickname_no_the_english_only>";
+    case rejected_proposal_headline:
+        return "<%team#1-nickname_no_the_english_only> reject <%person#1-surname> proposal";
+    case rejected_headline:
+        return "<%person#1-surname> bid rejected";
+    case withdrawn_say_no_headline:
+        return "<%team#2-short> say no to <%person#1-surname>";
+    case withdrawn_offer_headline:
+        return "<%team#2-short> withdraw offer for <%person#1-surname>";
+    case withdrawn_loan_headline:
+        return "<%team#2-short> withdraw loan bid for <%person#1-surname>";
+    case withdrawn_bid_headline:
+        return "<%team#2-short> withdraw bid for <%person#1-surname>";
+    case withdrawn_give_up_headline:
+        return "<%team#2-short> give up on <%person#1-surname>";
+    case withdrawn_cancel_headline:
+        return "<%team#2-short> cancel <%person#1-surname> transfer";
+    case cancelled_headline:
+        return "<%person#1> deal falls through";
+    case cancelled_released_from_team:
+        return "<%person#1>{s} proposed transfer from <%team#1-short> to <%team#2-short> has collapsed as "
+               "he has been released from the club.";
+    case cancelled_released:
+        return "<%person#1>{s} proposed transfer to <%team#2-short> has collapsed as he has been released "
+               "from the club.";
+    case cancelled_afford_from_team:
+        return "<%person#1>{s} proposed transfer from <%team#1-short> to <%team#2-short> has been cancelled "
+               "as <%team#3-short> cannot afford the transfer fee.";
+    case cancelled_manager_from_team:
+        return "<%person#1>{s} proposed transfer from <%team#1-short> to <%team#2-short> has collapsed as "
+               "<%team#3-short> have changed their manager.";
+    case cancelled_manager:
+        return "<%person#1>{s} proposed transfer to <%team#2-short> has collapsed as <%team#3-short> have "
+               "changed their manager.";
+    case cancelled_loan_manager_from_team:
+        return "<%person#1>{s} proposed loan from <%team#1-short> to <%team#2-short> has collapsed as "
+               "<%team#3-short> have changed their manager.";
+    case cancelled_loan_manager:
+        return "<%person#1>{s} proposed loan to <%team#2-short> has collapsed as <%team#3-short> have "
+               "changed their manager.";
+    case cancelled_permit_from_team:
+        return "<%person#1>{s} proposed transfer from <%team#1-short> to <%team#2-short> has collapsed due "
+               "to him not being given a work permit.";
+    case cancelled_permit:
+        return "<%person#1>{s} proposed transfer to <%team#2-short> has collapsed due to him not being "
+               "given a work permit.";
+    case cancelled_unrealistic_from_team:
+        return "The <%team#3-short> board have cancelled the transfer of <%person#1> from <%team#1-short> "
+               "because they think the offer is unrealistic.";
+    case cancelled_unrealistic:
+        return "The <%team#3-short> board have cancelled the transfer of <%person#1> because they think the "
+               "offer is unrealistic.";
+    case cancelled_unrealistic_to_team:
+        return "The <%team#3-short> board have cancelled the transfer of <%person#1> to <%team#1-short> "
+               "because they think the offer is unrealistic.";
+    case cancelled_squad_from_team:
+        return "The <%team#3-short> board have cancelled the transfer of <%person#1> from <%team#1-short> "
+               "because they think the squad is not large enough.";
+    case cancelled_squad:
+        return "The <%team#3-short> board have cancelled the transfer of <%person#1> because they think the "
+               "squad is not large enough.";
+    case cancelled_squad_to_team:
+        return "The <%team#3-short> board have cancelled the transfer of <%person#1> to <%team#1-short> "
+               "because they think the squad is not large enough.";
+    case cancelled_medical_from_team:
+        return "The <%team#3-short> board have cancelled the transfer of <%person#1> from <%team#1-short> "
+               "after the player failed a medical.";
+    case cancelled_medical:
+        return "The <%team#3-short> board have cancelled the transfer of <%person#1> after he failed his "
+               "medical.";
+    case cancelled_rule_from_team:
+        return "<%person#1>{s} proposed transfer from <%team#1-short> to <%team#2-short> has been "
+               "cancelled. ";
+    case cancelled_rule_option:
+        return "<%team#2-short>{s} proposed first option deal with <%team#1-short>{s} <%person#1> has been "
+               "cancelled. ";
+    case cancelled_rule:
+        return "<%person#1>{s} proposed transfer to <%team#2-short> has been cancelled. ";
+    case cancelled_from_team:
+        return "<%person#1>{s} proposed transfer from <%team#1-short> to <%team#2-short> has been cancelled.";
+    case cancelled:
+        return "<%person#1>{s} proposed transfer to <%team#2-short> has been cancelled.";
+    case blocked_headline:
+        return "<%person#1-surname>{s} transfer cancelled";
+    case blocked_from_team:
+        return "<%person#1>{s} transfer from <%team#1-short> to <%team#2-short> has been cancelled due to "
+               "the end of the current transfer window.";
+    case blocked:
+        return "<%person#1>{s} transfer to <%team#2-short> has been cancelled due to the end of the current "
+               "transfer window.";
+    case awaiting_permit_headline:
+        return "<%person#1-surname> transfer delayed due to work permit";
+    case awaiting_permit:
+        return "<%club#1-short> have applied for a work permit to be granted to <%person#1>. The decision "
+               "will be made on <%date#1-long>.";
+    case deadline_passed_headline:
+        return "Transfer deadline";
+    case deadline_today_headline:
+        return "Transfer deadline today";
+    case window_started_headline:
+        return "Start of transfer window";
+    case deadline_week_headline:
+        return "Transfer deadline in one week";
+    case deadline_passed:
+        return "The transfer deadline for <%nation#1-nationality> clubs has passed.";
+    case deadline_tonight:
+        return "The transfer deadline for <%nation#1-nationality> clubs is tonight.";
+    case window_started:
+        return "The transfer window for <%nation#1-nationality> clubs has started.\n\nYou may now buy "
+               "players again.";
+    case deadline_week:
+        return "The transfer deadline for <%nation#1-nationality> clubs is in one week.";
+    case clause_headline:
+        return "<%club#2-short> receive <%string#1 - cash value> from <%person#1-surname> transfer deal";
+    case clause_paid:
+        return "<%club#1-short> have paid <%club#2-short> <%string#1 - cash value> as part of the "
+               "<%person#1> transfer deal.";
+    case clause_first_league_game:
+        return "\n\nThe player has played in his first league game for <%club#1-short>.";
+    case clause_league_games:
+        return "\n\nThe player has played in <%number#1> league games for <%club#1-short>.";
+    case clause_first_international_game:
+        return "\n\nThe player has played in his first international game since joining <%club#1-short>.";
+    case clause_international_games:
+        return "\n\nThe player has played in <%number#1> international games since joining <%club#1-short>.";
+    case clause_first_league_goal:
+        return "\n\nThe player has scored his first league goal for <%club#1-short>.";
+    case clause_league_goals:
+        return "\n\nThe player has scored <%number#1> league goals for <%club#1-short>.";
+    case sell_on_headline:
+        return "<%club#1-short> get <%number#1 - percentage(e.g.25)>% of <%person#1-surname> transfer fee";
+    case sell_on_transfer:
+        return "<%club#1-short> have been given <%cash#1-long-roundlarge> because of a <%number#1 - "
+               "percentage(e.g.25)>% sell-on clause for <%person#1>{s} transfer from <%club#2-short> to "
+               "<%club#3-short>.";
+    case sell_on_fee:
+        return "<%club#1-short> have been given <%cash#1-long-roundlarge> because of a <%number#1 - "
+               "percentage(e.g.25)>% sell-on clause for <%person#1>. ";
+    case sell_on_league_games:
+        return "A fee was paid to <%team#2-short> due to the player playing in a set number of league games "
+               "for <%club#3-short>.";
+    case sell_on_international_games:
+        return "A fee was paid to <%team#2-short> due to the player playing in a set number of "
+               "international games after his move to <%club#3-short>.";
+    case sell_on_goals:
+        return "A fee was paid to <%team#2-short> due to the player scoring a set number of goals for "
+               "<%club#3-short>.";
     default:
         return nullptr;
     }

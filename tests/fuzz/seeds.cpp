@@ -102,9 +102,13 @@
 #include "managers/people/injury_records.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
+#include "news/kinds/contract_end_news.h"
+#include "news/kinds/transfer_clause_news.h"
 #include "news/kinds/transfer_contract_news.h"
+#include "news/kinds/transfer_hold_up_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
+#include "news/kinds/transfer_rejection_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -2772,6 +2776,54 @@ SEEDS news_file_seeds()
     }
     transfers.write_short(0);
     seeds.emplace_back(transfers.bytes.begin(), transfers.bytes.end());
+    // The kinds that end a deal, hold it up or pay after it, and contracts that end.
+    TRANSFER_OFFER_REJECTED_NEWS rejected;
+    rejected.set_serial_id(12);
+    rejected.offer_state = 2;
+    rejected.reason = 0x1300;
+    rejected.holding_league = comp;
+    rejected.still_interested = 1;
+    TRANSFER_OFFER_CANCELLED_NEWS cancelled;
+    cancelled.set_serial_id(13);
+    cancelled.reason = TRANSFER_OFFER_CANCELLED_NEWS::squad_rule;
+    cancelled.rule_direction = -1;
+    cancelled.rule_limit = 5;
+    TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS blocked;
+    blocked.set_serial_id(14);
+    AWAITING_WORK_PERMIT_NEWS permit;
+    permit.set_serial_id(15);
+    permit.decision_date = QV_SHORT_DATE(200, 2004);
+    TRANSFER_DEADLINE_NEWS window;
+    window.set_serial_id(16);
+    window.days_ahead = 7;
+    window.deadline = 1;
+    TRANSFER_APPEARANCE_CLAUSE_NEWS clause;
+    clause.set_serial_id(17);
+    clause.amount = 250000;
+    clause.target = 20;
+    NEXT_SALE_PERCENTAGE_NEWS sell_on;
+    sell_on.set_serial_id(18);
+    sell_on.amount = 250000;
+    sell_on.percentage = 25;
+    sell_on.payment_kind = NEXT_SALE_PERCENTAGE_NEWS::goals_fee;
+    FREE_TRANSFER_NEWS released;
+    released.set_serial_id(19);
+    released.player = 1;
+    LOAN_CONTRACT_EXPIRES_NEWS loan_ends;
+    loan_ends.set_serial_id(20);
+    loan_ends.contract_kind = LOAN_CONTRACT_EXPIRES_NEWS::trial;
+    BYTE_STREAM endings;
+    endings.write_short(27);
+    endings.write_long(21);
+    const NEWS_ITEM *ending_items[] = {&rejected, &cancelled, &blocked,  &permit,   &window,
+                                       &clause,   &sell_on,   &released, &loan_ends};
+    endings.write_short(9);
+    for (const NEWS_ITEM *item : ending_items) {
+        endings.write_unsigned_short(item->type_id());
+        item->write(endings);
+    }
+    endings.write_short(0);
+    seeds.emplace_back(endings.bytes.begin(), endings.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;

@@ -4,11 +4,15 @@
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
 
+#include "competitions/squad_selection_rules.h"
 #include "managers/transfers/transfer_offer_kinds.h"
+#include "news/kinds/transfer_clause_news.h"
 #include "news/kinds/transfer_contract_news.h"
+#include "news/kinds/transfer_hold_up_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
 #include "news/kinds/transfer_phrases.h"
+#include "news/kinds/transfer_rejection_news.h"
 #include "news/kinds/transfer_texts.h"
 #include "news/news_kinds.h"
 
@@ -104,6 +108,69 @@ protected:
         item.manner = 2;
     }
 
+    static void fill(TRANSFER_OFFER_REJECTED_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.holding_team = world->teams[0];
+        item.holding_league = world->comp;
+        item.league_body = world->comp;
+        item.offer_state = offer_states::rejected;
+        item.offer_kind = offer_kinds::approach;
+        item.reason = 0x1100;
+        item.value = 650000;
+        item.direct = 1;
+    }
+    static void fill(TRANSFER_OFFER_CANCELLED_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.holding_team = world->teams[0];
+        item.cancelling_team = world->teams[2];
+        item.offer_kind = offer_kinds::approach;
+        item.reason = TRANSFER_OFFER_CANCELLED_NEWS::squad_rule;
+        item.rule_kind = squad_rule_kinds::foreign_in_squad;
+        item.rule_direction = SQUAD_SELECTION_RULE::at_most;
+        item.rule_limit = 5;
+    }
+    static void fill(TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.player_team = world->teams[0];
+    }
+
+    static void fill(AWAITING_WORK_PERMIT_NEWS &item)
+    {
+        item.setup(world->persons[0], world->clubs[1], QV_SHORT_DATE(16, 7, 2003, 0));
+    }
+    static void fill(TRANSFER_DEADLINE_NEWS &item)
+    {
+        item.nation = world->nations[0];
+        item.days_ahead = 7;
+        item.deadline = 1;
+    }
+
+    static void fill(TRANSFER_APPEARANCE_CLAUSE_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.paying_club = world->clubs[1];
+        item.receiving_club = world->clubs[0];
+        item.amount = 250000;
+        item.target = 20;
+    }
+
+    static void fill(NEXT_SALE_PERCENTAGE_NEWS &item)
+    {
+        item.receiving_club = world->clubs[2];
+        item.paying_club = world->clubs[0];
+        item.third_club = world->clubs[1];
+        item.amount = 250000;
+        item.percentage = 25;
+        item.player = world->persons[0];
+        item.payment_kind = NEXT_SALE_PERCENTAGE_NEWS::goals_fee;
+    }
+
     static std::string filled_row(int32_t row, const std::function<void(RAW_STRING &)> &fill_text)
     {
         RAW_STRING text;
@@ -117,11 +184,15 @@ protected:
 
 NEWS_TEXT_WORLD *TransferTexts::world = nullptr;
 
-// Braces and percent signs belong to placeholders and grammar tokens only.
+// Braces, and percent signs but a percentage's own, belong to placeholders and grammar tokens only.
 bool is_malformed(const std::string &text)
 {
-    return text.find('%') != std::string::npos || text.find('{') != std::string::npos ||
-           text.find('}') != std::string::npos;
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        // A percentage's own sign follows its digits.
+        if (at == 0 || text[at - 1] < '0' || text[at - 1] > '9')
+            return true;
+    }
+    return text.find('{') != std::string::npos || text.find('}') != std::string::npos;
 }
 
 } // namespace
@@ -138,6 +209,21 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
     fill(contract);
     TRANSFER_CONTRACT_DECISION_NEWS decision;
     fill(decision);
+    TRANSFER_OFFER_REJECTED_NEWS rejected;
+    fill(rejected);
+    TRANSFER_OFFER_CANCELLED_NEWS cancelled;
+    fill(cancelled);
+    TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS blocked;
+    fill(blocked);
+    AWAITING_WORK_PERMIT_NEWS permit;
+    fill(permit);
+    TRANSFER_DEADLINE_NEWS window;
+    fill(window);
+    TRANSFER_APPEARANCE_CLAUSE_NEWS clause;
+    fill(clause);
+    const RAW_STRING clause_amount("250,000");
+    NEXT_SALE_PERCENTAGE_NEWS sell_on;
+    fill(sell_on);
     const RAW_STRING phrase("feels the basic wage offered is unacceptable");
     const struct
     {
@@ -157,6 +243,26 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
         {accepted_first, accepted_last, [&](RAW_STRING &text) { accepted.fill_text(text); }},
         {contract_first, contract_last, [&](RAW_STRING &text) { contract.fill_text(text, phrase); }},
         {decision_first, decision_last, [&](RAW_STRING &text) { decision.fill_text(text, phrase); }},
+        // The holding club's reasons are filled as the rejection joins them: the league plain,
+        // then two phrases into the joining row.
+        {rejected_first, rejected_reasons_two,
+         [&](RAW_STRING &text) { text.insert_client(1, world->comp, -1); }},
+        {rejected_reason_future, rejected_reasons_two + 1,
+         [&](RAW_STRING &text) {
+             text.insert_string(1, phrase);
+             text.insert_string(2, phrase);
+         }},
+        {rejected_reasons_two, rejected_last, [&](RAW_STRING &text) { rejected.fill_text(text); }},
+        {cancelled_first, cancelled_last, [&](RAW_STRING &text) { cancelled.fill_text(text); }},
+        {blocked_first, blocked_last, [&](RAW_STRING &text) { blocked.fill_text(text); }},
+        {hold_up_first, deadline_passed_headline, [&](RAW_STRING &text) { permit.fill_text(text); }},
+        {awaiting_permit, hold_up_last, [&](RAW_STRING &text) { window.fill_text(text); }},
+        {clause_first, clause_last,
+         [&](RAW_STRING &text) {
+             text.insert_string(1, clause_amount);
+             clause.fill_text(text);
+         }},
+        {sell_on_first, sell_on_last, [&](RAW_STRING &text) { sell_on.fill_text(text); }},
     };
     int32_t rows = 0;
     for (const auto &family : families) {
@@ -168,7 +274,7 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
             ++rows;
         }
     }
-    EXPECT_EQ(rows + 10, int32_t(row_count)) << "every row but the markers";
+    EXPECT_EQ(rows + 22, int32_t(row_count)) << "every row but the markers";
     EXPECT_EQ(get_text(offer_first), nullptr);
     EXPECT_EQ(get_text(row_count), nullptr);
 }
@@ -222,6 +328,13 @@ TEST_F(TransferTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
     add(new TRANSFER_OFFER_CONTRACT_NEWS);
     add(new TRANSFER_NEGOTIATION_NEWS);
     add(new TRANSFER_CONTRACT_DECISION_NEWS);
+    add(new TRANSFER_OFFER_REJECTED_NEWS);
+    add(new TRANSFER_OFFER_CANCELLED_NEWS);
+    add(new TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS);
+    add(new AWAITING_WORK_PERMIT_NEWS);
+    add(new TRANSFER_DEADLINE_NEWS);
+    add(new TRANSFER_APPEARANCE_CLAUSE_NEWS);
+    add(new NEXT_SALE_PERCENTAGE_NEWS);
     for (const auto &item : items) {
         const uint16_t id = item->type_id();
         BYTE_STREAM out;

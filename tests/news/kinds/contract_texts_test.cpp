@@ -1,0 +1,196 @@
+// The contract family's texts: every row, filled by its kind from the text world, leaves no
+// placeholder; every kind is streamed through the registry and back to the same bytes; and
+// the kinds read as their templates filled by hand.
+#include "../../foundation/byte_stream.h"
+#include "../news_text_fixture.h"
+
+#include "news/kinds/contract_end_news.h"
+#include "news/kinds/contract_texts.h"
+#include "news/news_kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using news_text_fixture::has_placeholder;
+using news_text_fixture::NEWS_TEXT_WORLD;
+using news_text_fixture::plain;
+using namespace contract_texts;
+
+namespace {
+
+class ContractTexts : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { world = new NEWS_TEXT_WORLD; }
+    static void TearDownTestSuite()
+    {
+        delete world;
+        world = nullptr;
+    }
+
+    static void fill(FREE_TRANSFER_NEWS &item)
+    {
+        item.person = world->persons[0];
+        item.club = world->clubs[0];
+        item.player = 1;
+        item.pay_off = 42000;
+    }
+    static void fill(LOAN_CONTRACT_EXPIRES_NEWS &item)
+    {
+        item.person = world->persons[1];
+        item.team = world->teams[0];
+        item.home_team = world->teams[1];
+        item.contract_kind = LOAN_CONTRACT_EXPIRES_NEWS::loan;
+        item.ended_by = world->teams[0];
+    }
+    static std::string text(const NEWS_ITEM &item, int32_t part)
+    {
+        RAW_STRING output;
+        EXPECT_TRUE(item.build_text(nullptr, output, part));
+        return plain(output);
+    }
+
+    static NEWS_TEXT_WORLD *world;
+};
+
+NEWS_TEXT_WORLD *ContractTexts::world = nullptr;
+
+} // namespace
+
+TEST_F(ContractTexts, EveryRowIsFilledByItsKind)
+{
+    FREE_TRANSFER_NEWS released;
+    fill(released);
+    LOAN_CONTRACT_EXPIRES_NEWS loan;
+    fill(loan);
+    const struct
+    {
+        int32_t first;
+        int32_t last;
+        std::function<void(RAW_STRING &)> fill_text;
+    } families[] = {
+        {free_transfer_first, free_transfer_last, [&](RAW_STRING &text) { released.fill_text(text); }},
+        {loan_ends_first, loan_ends_last, [&](RAW_STRING &text) { loan.fill_text(text); }},
+    };
+    int32_t rows = 0;
+    for (const auto &family : families) {
+        for (int32_t row = family.first + 1; row < family.last; ++row) {
+            ASSERT_NE(get_text(row), nullptr) << row;
+            RAW_STRING filled;
+            filled.translate(get_text(row), 0);
+            family.fill_text(filled);
+            const std::string shown = plain(filled);
+            EXPECT_FALSE(has_placeholder(shown)) << row << ": " << shown;
+            EXPECT_EQ(shown.find_first_of("%{}"), std::string::npos) << row << ": " << shown;
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows + 4, int32_t(row_count)) << "every row but the markers";
+    EXPECT_EQ(get_text(free_transfer_first), nullptr);
+    EXPECT_EQ(get_text(row_count), nullptr);
+}
+
+TEST_F(ContractTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
+{
+    std::vector<std::unique_ptr<NEWS_ITEM>> items;
+    auto add = [&](auto *item) {
+        fill(*item);
+        items.emplace_back(item);
+    };
+    add(new FREE_TRANSFER_NEWS);
+    add(new LOAN_CONTRACT_EXPIRES_NEWS);
+    for (const auto &item : items) {
+        const uint16_t id = item->type_id();
+        BYTE_STREAM out;
+        ASSERT_TRUE(out.write_unsigned_short(id));
+        ASSERT_TRUE(item->write(out)) << id;
+        BYTE_STREAM in(1, out.bytes);
+        uint16_t read_id = 0;
+        ASSERT_TRUE(in.read_short(read_id));
+        const std::unique_ptr<NEWS_ITEM> copy(create_news_item(read_id));
+        ASSERT_NE(copy.get(), nullptr) << id;
+        EXPECT_EQ(copy->category(), NEWS_ITEM::category_contracts);
+        ASSERT_TRUE(copy->read(in)) << id;
+        EXPECT_TRUE(in.at_end()) << id;
+        BYTE_STREAM again;
+        ASSERT_TRUE(again.write_unsigned_short(id));
+        ASSERT_TRUE(copy->write(again));
+        EXPECT_EQ(again.bytes, out.bytes) << id;
+        for (int32_t part : {0, 1}) {
+            const std::string shown = text(*copy, part);
+            EXPECT_FALSE(shown.empty()) << id << " part " << part;
+            EXPECT_FALSE(has_placeholder(shown)) << id << " part " << part << ": " << shown;
+        }
+        std::vector<uint8_t> cut(out.bytes.begin(), out.bytes.end() - 1);
+        BYTE_STREAM short_in(1, cut);
+        ASSERT_TRUE(short_in.read_short(read_id));
+        const std::unique_ptr<NEWS_ITEM> broken(create_news_item(read_id));
+        EXPECT_FALSE(broken->read(short_in)) << id;
+    }
+}
+
+TEST_F(ContractTexts, AReleaseOrASackingFollowsTheJob)
+{
+    FREE_TRANSFER_NEWS item;
+    // A manager's job includes no playing: he is sacked.
+    EXPECT_EQ(item.setup(world->persons[4], world->clubs[0], 42000), 0);
+    EXPECT_EQ(item.pay_off, 42000);
+    EXPECT_EQ(text(item, 0), "Harlan sacked");
+    EXPECT_EQ(text(item, 1), "Piet Harlan's contract has been terminated by Kelbury.");
+    item.person = world->persons[0];
+    item.player = 1;
+    EXPECT_EQ(text(item, 0), "Venner given free transfer");
+    EXPECT_EQ(text(item, 1), "Tomas Venner has been released on a free transfer by Kelbury.");
+}
+
+TEST_F(ContractTexts, ALoanEndsByItsCourseOrBySomeone)
+{
+    TEAM_BASE *const lender = world->teams[1];
+    TEAM_BASE *const borrower = world->teams[0];
+    const struct
+    {
+        uint8_t kind;
+        TEAM_BASE *ended_by;
+        const char *headline;
+        const char *body;
+    } cases[] = {
+        {LOAN_CONTRACT_EXPIRES_NEWS::loan, lender, "Brisk loan finishes",
+         "Ostvale has recalled Aldo Brisk from his loan spell at Kelbury."},
+        {LOAN_CONTRACT_EXPIRES_NEWS::loan, borrower, "Brisk loan finishes",
+         "Aldo Brisk has returned to Ostvale after Kelbury terminated his loan contract."},
+        {LOAN_CONTRACT_EXPIRES_NEWS::loan, nullptr, "Brisk loan finishes",
+         "Aldo Brisk has completed his loan period and returns to Ostvale."},
+        {LOAN_CONTRACT_EXPIRES_NEWS::trial, nullptr, "Brisk trial finishes",
+         "Aldo Brisk has completed his trial period and leaves the club."},
+        {0, nullptr, "Brisk's contract expires",
+         "Aldo Brisk is now out of contract.\n\nHe is now free to discuss terms with any other club."},
+    };
+    for (const auto &c : cases) {
+        LOAN_CONTRACT_EXPIRES_NEWS item;
+        fill(item);
+        item.contract_kind = c.kind;
+        item.ended_by = c.ended_by;
+        EXPECT_EQ(text(item, 0), c.headline) << int(c.kind);
+        EXPECT_EQ(text(item, 1), c.body) << int(c.kind);
+    }
+
+    // A news file before version 4 has no ended-by team: the loan ran its course.
+    LOAN_CONTRACT_EXPIRES_NEWS item;
+    fill(item);
+    BYTE_STREAM out;
+    ASSERT_TRUE(item.write(out));
+    std::vector<uint8_t> bytes = out.bytes;
+    bytes.resize(bytes.size() - 5);
+    BYTE_STREAM in(1, bytes);
+    LOAN_CONTRACT_EXPIRES_NEWS old;
+    news_stream_version = 3;
+    EXPECT_TRUE(old.read(in));
+    news_stream_version = current_news_stream_version;
+    EXPECT_TRUE(in.at_end());
+    EXPECT_EQ(old.ended_by, nullptr);
+    EXPECT_EQ(text(old, 1), "Aldo Brisk has completed his loan period and returns to Ostvale.");
+}
