@@ -21,6 +21,8 @@
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 #include "managers/notes_manager.h"
+#include "managers/awards/hall_of_fame_manager.h"
+#include "managers/awards/person_record_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -42,4 +44,6 @@ struct GAME_PROCESSES
     NOTES_MANAGER notes_manager;
     EDIT_SESSION_MANAGER edit_session_manager;
     OFFICIAL_MANAGER official_manager;
+    PERSON_RECORD_MANAGER person_record_manager;
+    HALL_OF_FAME_MANAGER hall_of_fame_manager;
 };
