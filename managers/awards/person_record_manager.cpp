@@ -465,3 +465,119 @@ PERSON_RECORD_MANAGER *get_person_record_manager()
     return dynamic_cast<PERSON_RECORD_MANAGER *>(
         PROCESS_TABLE::find_process(process_ids::person_record_manager));
 }
+
+namespace {
+
+COMP *comp_of(const AWARD *award)
+{
+    return award ? award->comp : nullptr;
+}
+
+// Bit 0 marks a player, bit 4 a manager, in either of his two job bytes.
+bool is_player_or_manager(const PERSON &person)
+{
+    constexpr uint8_t player_or_manager = 0x01 | 0x10;
+    return ((person.get_club_job() | person.get_national_job()) & player_or_manager) != 0;
+}
+
+// A player or manager named for an award counts it in his staff records. Other staff
+// might be offered a new contract by the club; no club keeps a shortlist to match them
+// against yet, so none is offered.
+void count_award(PERSON &person)
+{
+    if (!is_player_or_manager(person))
+        return;
+    if (STAFF_RECORDS *records = records_of(&person))
+        ++records->awards;
+}
+
+} // namespace
+
+void PERSON_RECORD_MANAGER::process_team_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t year,
+                                               int32_t span)
+{
+    if (!person || !award)
+        return;
+    PERSON_HISTORY line = make_line(kinds::team_award, team, nullptr, nullptr, static_cast<int16_t>(year),
+                                    static_cast<int8_t>(span), 0);
+    line.comp = comp_of(award);
+    line.award = award;
+    STAFF_RECORDS::add_staff_history(person, line);
+}
+
+void PERSON_RECORD_MANAGER::process_month_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t month,
+                                                int32_t year)
+{
+    if (!person || !award)
+        return;
+    PERSON_HISTORY line = make_line(kinds::month_award, team, nullptr, nullptr, static_cast<int8_t>(month),
+                                    static_cast<int16_t>(year), 0);
+    line.comp = comp_of(award);
+    line.award = award;
+    STAFF_RECORDS::add_staff_history(person, line);
+    count_award(*person);
+}
+
+void PERSON_RECORD_MANAGER::process_year_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t year,
+                                               int32_t span, int32_t placing)
+{
+    if (!person || !award)
+        return;
+    PERSON_HISTORY line = make_line(kinds::year_award, team, nullptr, nullptr, static_cast<int16_t>(year),
+                                    static_cast<int8_t>(span), placing);
+    line.comp = comp_of(award);
+    line.award = award;
+    STAFF_RECORDS::add_staff_history(person, line);
+    count_award(*person);
+}
+
+void PERSON_RECORD_MANAGER::process_first_cap(PERSON *person, TEAM_BASE *opponent)
+{
+    if (!person) {
+        STAFF_RECORDS::add_staff_history(nullptr, PERSON_HISTORY());
+        return;
+    }
+    const QV_DATE today = now();
+    const QV_SHORT_DATE day(today.get_day_of_year(), today.get_year());
+    STAFF_RECORDS::add_staff_history(person, make_line(kinds::first_cap, person->get_national_team(), opponent,
+                                                       nullptr, person->get_age(&day), 0, 0));
+}
+
+void PERSON_RECORD_MANAGER::process_loan(PERSON *person, TEAM_BASE *club_team, TEAM_BASE *borrowing_team)
+{
+    PERSON *borrower = manager_of(borrowing_team);
+    if (borrower)
+        STAFF_RECORDS::add_staff_history(
+            borrower, make_line(kinds::took_on_loan, borrowing_team, club_team, person, 0, 0, 0));
+    STAFF_RECORDS::add_staff_history(person, make_line(kinds::went_on_loan, borrowing_team, club_team,
+                                                       borrower ? person : nullptr, 0, 0, 0));
+}
+
+void PERSON_RECORD_MANAGER::process_release(PERSON *person)
+{
+    if (!person)
+        return;
+    TEAM_BASE *team = person->get_club_team();
+    PERSON *releaser = manager_of(team);
+    if (releaser)
+        STAFF_RECORDS::add_staff_history(releaser,
+                                         make_line(kinds::released_someone, team, nullptr, person, 0, 0, 0));
+    STAFF_RECORDS::add_staff_history(
+        person, make_line(kinds::released, team, nullptr, releaser ? person : nullptr, 0, 0, 0));
+}
+
+void PERSON_RECORD_MANAGER::process_retirement(PERSON *person)
+{
+    if (!person) {
+        report_error(true, "PERSON_RECORD_MANAGER::process_retirement - NULL person!", 0);
+        return;
+    }
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
+    if (!actual)
+        return;
+    // The chain keeps its slot: lines written later under it reuse its space.
+    if (history && actual->get_person_record_id() >= 0)
+        history->clear_chain(actual->get_person_record_id());
+    if (ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(person))
+        staff->delete_staff_records();
+}

@@ -229,3 +229,116 @@ TEST_F(PersonRecordFile, AWorldWithoutStaffSavesOnlyTheHeader)
 }
 
 } // namespace
+
+namespace {
+
+class AwardAndMoveRecords : public PersonRecordManager
+{
+protected:
+    AWARD *award() const { return world_fixture::record_at<AWARD>(database, table_ids::awards, 0); }
+};
+
+TEST_F(AwardAndMoveRecords, YearlyPlacingsOnOneDayGiveALineEachAndCountForManagers)
+{
+    award()->comp = world_fixture::record_at<COMP>(database, table_ids::competitions, 0);
+    for (const int32_t placing : {1, 2, 3})
+        manager.process_year_award(person(club_manager), team(0), award(), 2004, 0, placing);
+    manager.process_year_award(person(club_manager), team(0), nullptr, 2004, 0, 1);
+    manager.process_year_award(nullptr, team(0), award(), 2004, 0, 1);
+    const std::vector<PERSON_HISTORY> lines = history_of(club_manager);
+    ASSERT_EQ(lines.size(), 3u);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(lines[i].kind, person_history_kinds::year_award);
+        EXPECT_EQ(lines[i].award, award());
+        EXPECT_EQ(lines[i].comp, award()->comp);
+        EXPECT_EQ(lines[i].team_a, team(0));
+        EXPECT_EQ(lines[i].value0, 2004);
+        EXPECT_EQ(lines[i].value2, i + 1);
+    }
+    EXPECT_EQ(records(club_manager).awards, 3);
+}
+
+TEST_F(AwardAndMoveRecords, AMonthlyAwardCountsOnlyForPlayersAndManagers)
+{
+    const struct
+    {
+        int32_t index;
+        uint8_t job;
+        int16_t awards;
+    } cases[] = {
+        {club_manager, job_codes::manager, 1},
+        {coach, job_codes::physiotherapist, 0},
+        {coach, job_codes::player | job_codes::coach, 1},
+    };
+    for (const auto &c : cases) {
+        person(c.index)->set_club_job(c.job);
+        records(c.index).awards = 0;
+        const size_t before = history_of(c.index).size();
+        manager.process_month_award(person(c.index), team(0), award(), 10, 2004);
+        const std::vector<PERSON_HISTORY> lines = history_of(c.index);
+        ASSERT_EQ(lines.size(), before + 1) << int(c.job);
+        EXPECT_EQ(lines.back().kind, person_history_kinds::month_award);
+        EXPECT_EQ(lines.back().value0, 10);
+        EXPECT_EQ(lines.back().value1, 2004);
+        EXPECT_EQ(records(c.index).awards, c.awards) << int(c.job);
+    }
+    manager.process_team_award(person(club_manager), team(0), award(), 2004, 1);
+    EXPECT_EQ(history_of(club_manager).back().kind, person_history_kinds::team_award);
+    EXPECT_EQ(history_of(club_manager).back().value1, 1);
+    EXPECT_EQ(records(club_manager).awards, 1);
+}
+
+TEST_F(AwardAndMoveRecords, LoansAndReleasesWriteTheManagersLineOnlyWhenThereIsOne)
+{
+    // Team 3 has no manager; team 0's is the club manager.
+    manager.process_loan(person(player), team(1), team(3));
+    ASSERT_EQ(history_of(player).size(), 1u);
+    EXPECT_EQ(history_of(player)[0].kind, person_history_kinds::went_on_loan);
+    EXPECT_EQ(history_of(player)[0].team_a, team(3));
+    EXPECT_EQ(history_of(player)[0].team_b, team(1));
+    EXPECT_EQ(history_of(player)[0].person, nullptr);
+
+    team(0)->set_manager(person(club_manager));
+    manager.process_loan(person(player), team(1), team(0));
+    ASSERT_EQ(history_of(club_manager).size(), 1u);
+    EXPECT_EQ(history_of(club_manager)[0].kind, person_history_kinds::took_on_loan);
+    EXPECT_EQ(history_of(club_manager)[0].person, person(player));
+    EXPECT_EQ(history_of(player).back().person, person(player));
+
+    clear_captured_reports();
+    manager.process_loan(nullptr, team(1), team(3));
+    EXPECT_EQ(count_captured_reports("STAFF_RECORDS::add_staff_history() : invalid parameter"), 1);
+
+    person(player)->set_club_team(team(0));
+    manager.process_release(person(player));
+    EXPECT_EQ(history_of(club_manager).back().kind, person_history_kinds::released_someone);
+    EXPECT_EQ(history_of(club_manager).back().team_a, team(0));
+    EXPECT_EQ(history_of(player).back().kind, person_history_kinds::released);
+    EXPECT_EQ(history_of(player).back().team_a, team(0));
+    manager.process_release(nullptr);
+}
+
+TEST_F(AwardAndMoveRecords, ARetiredPersonsHistoryIsEmptyAndRetiringTwiceChangesNothing)
+{
+    manager.process_year_award(person(club_manager), team(0), award(), 2004, 0, 1);
+    manager.process_first_cap(person(player), team(2));
+    ASSERT_EQ(history_of(player).size(), 1u);
+    EXPECT_EQ(history_of(player)[0].kind, person_history_kinds::first_cap);
+    EXPECT_EQ(history_of(player)[0].team_b, team(2));
+    ASSERT_EQ(records(club_manager).awards, 1);
+
+    for (int32_t round = 0; round < 2; ++round) {
+        manager.process_retirement(person(club_manager));
+        manager.process_retirement(person(player));
+        EXPECT_TRUE(history_of(club_manager).empty()) << round;
+        EXPECT_TRUE(history_of(player).empty()) << round;
+        EXPECT_EQ(records(club_manager).awards, 0) << round;
+    }
+    clear_captured_reports();
+    manager.process_retirement(nullptr);
+    EXPECT_EQ(count_captured_reports("PERSON_RECORD_MANAGER::process_retirement - NULL person!"), 1);
+    // A person who is no actual person has nothing to close.
+    manager.process_retirement(person(virtual_player));
+}
+
+} // namespace
