@@ -16,6 +16,7 @@
 #include "database/database.h"
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/team_container_record_manager.h"
 
@@ -217,6 +218,8 @@ void RULE_GROUP::process_tick()
                     records->process_season_change(this);
                 if (PLAYER_STATS_MANAGER *stats = get_player_stats_manager())
                     stats->process_new_season(this);
+                if (PERSON_RECORD_MANAGER *people = get_person_record_manager())
+                    people->process_new_season(this);
             }
             if (settings && (today.get_day_of_year() == settings->season_start_day || settings->roll_pending))
                 roll_season(today);

@@ -17,6 +17,7 @@
 #include "game/saved_game_folder.h"
 #include "game/startup.h"
 #include "kernel/kernel.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
@@ -112,6 +113,12 @@ bool load_training(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_person_records(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<PERSON_RECORD_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
@@ -132,7 +139,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::award_manager, nullptr},
     {process_ids::notes_manager, nullptr},
     {process_ids::fine_manager, nullptr},
-    {process_ids::person_record_manager, nullptr},
+    {process_ids::person_record_manager, load_person_records},
     {process_ids::simulated_stats, load_simulated_leagues},
     {process_ids::official_manager, load_officials},
     {process_ids::dispute, nullptr},

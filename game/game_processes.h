@@ -22,6 +22,8 @@
 #include "screen_framework/screen_server.h"
 #include "managers/notes_manager.h"
 #include "managers/training/training_manager.h"
+#include "managers/awards/hall_of_fame_manager.h"
+#include "managers/awards/person_record_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -44,4 +46,6 @@ struct GAME_PROCESSES
     EDIT_SESSION_MANAGER edit_session_manager;
     OFFICIAL_MANAGER official_manager;
     TRAINING_MANAGER training_manager;
+    PERSON_RECORD_MANAGER person_record_manager;
+    HALL_OF_FAME_MANAGER hall_of_fame_manager;
 };

@@ -11,6 +11,8 @@
 #include "foundation/folder_package.h"
 #include "game/deferred_command.h"
 #include "game/saved_game_folder.h"
+#include "managers/awards/hall_of_fame_manager.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
@@ -105,6 +107,19 @@ bool save_training(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_person_records(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<PERSON_RECORD_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
+// The hall of fame keeps its own file in the data folder, whatever the saved game.
+bool save_hall_of_fame(PROCESS &process, const FOLDER &)
+{
+    auto *manager = dynamic_cast<HALL_OF_FAME_MANAGER *>(&process);
+    return !manager || manager->save();
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -130,14 +145,14 @@ const SAVE_STEP save_steps[] = {
     {process_ids::notes_manager, nullptr},
     {process_ids::fine_manager, nullptr},
     {process_ids::contract_manager, nullptr},
-    {process_ids::person_record_manager, nullptr},
+    {process_ids::person_record_manager, save_person_records},
     // The officials have nothing to keep.
     {process_ids::official_manager, nullptr},
     {process_ids::dispute, nullptr},
     {process_ids::finance_manager, nullptr},
     {process_ids::simulated_stats, save_simulated_leagues},
     // Its own file, outside the saved game.
-    {process_ids::hall_of_fame_manager, nullptr},
+    {process_ids::hall_of_fame_manager, save_hall_of_fame},
 };
 constexpr uint8_t first_table_step = 2;
 static_assert(sizeof(save_steps) / sizeof(save_steps[0]) == hall_of_fame_step - first_table_step + 1);

@@ -19,6 +19,7 @@
 #include "game/startup.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -151,6 +152,12 @@ void setup_training(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->setup_new_game();
 }
 
+void setup_person_records(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<PERSON_RECORD_MANAGER *>(&process))
+        manager->setup_new_game();
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -166,7 +173,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::transfer_manager, nullptr},
     {process_ids::finance_manager, nullptr},
     {process_ids::team_container_record_manager, setup_team_records},
-    {process_ids::person_record_manager, nullptr},
+    {process_ids::person_record_manager, setup_person_records},
     {process_ids::tactics_manager, nullptr},
     {process_ids::regeneration_manager, setup_regeneration},
     {process_ids::manager_manager, nullptr},

@@ -2,16 +2,24 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/fixture.h"
+#include "competitions/rule_group.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_non_player.h"
+#include "database/persons/actual_person.h"
 #include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "foundation/error_reporter.h"
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
 #include "foundation/folder.h"
+#include "foundation/message.h"
 #include "game/game.h"
+#include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/history_file_desc.h"
 #include "managers/awards/person_history.h"
 #include "managers/awards/staff_records.h"
@@ -24,6 +32,26 @@
 namespace {
 
 namespace kinds = person_history_kinds;
+
+const char *const file_name = "person_record_manager";
+const char *const file_type = ".dat";
+// Version 1 files kept no staff records.
+constexpr int16_t file_version = 2;
+// 2 January.
+constexpr int16_t year_handover_day = 1;
+
+// Every staff member of the person table, in table order, with his records (made when
+// missing); a member whose records cannot be made is passed over.
+template <class VISIT> void for_each_staff_member(VISIT visit)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
+        ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (STAFF_RECORDS *records = staff ? staff->get_staff_records() : nullptr)
+            visit(*staff, *records);
+    }
+}
 
 // What a result is worth before its weighting: a win is three draws.
 constexpr int32_t win_points = 900;
@@ -167,6 +195,94 @@ void PERSON_RECORD_MANAGER::setup_new_game()
             staff->delete_staff_records();
             staff->get_staff_records();
         }
+}
+
+void PERSON_RECORD_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    if (kind != process_events::clock_tick || !message)
+        return;
+    int16_t time_code = -1;
+    if (!message->read_short(time_code) || time_code != 0)
+        return;
+    const QV_DATE today = now();
+    const GAME *game = get_game();
+    if (today.get_day_of_year() == year_handover_day && game && game->is_game_in_progress()) {
+        HALL_OF_FAME_MANAGER *hall = HALL_OF_FAME_MANAGER::get();
+        for_each_staff_member([hall](ACTUAL_NON_PLAYER &staff, STAFF_RECORDS &records) {
+            if (hall)
+                hall->add_manager(&staff, records.year_points);
+            records.year_points = 0;
+        });
+    }
+    if (today.get_day_of_month() == 1)
+        for_each_staff_member([](ACTUAL_NON_PLAYER &, STAFF_RECORDS &records) {
+            records.month_points = 0;
+            records.month_league_points = 0;
+        });
+}
+
+void PERSON_RECORD_MANAGER::process_rule_group_season_end(RULE_GROUP *group)
+{
+    if (!group)
+        return;
+    // Only an active group builds competitions, so a group with none plays no season.
+    const bool active = group->get_comps().get_count() > 0;
+    HALL_OF_FAME_MANAGER *hall = HALL_OF_FAME_MANAGER::get();
+    for_each_staff_member([group, active, hall](ACTUAL_NON_PLAYER &staff, STAFF_RECORDS &records) {
+        const TEAM *team = dynamic_cast<const TEAM *>(staff.get_club_team());
+        const NATION *nation = team ? team->get_nation() : nullptr;
+        if (!nation || nation->get_rule_group() != group)
+            return;
+        if (job_is_manager(staff.get_club_job())) {
+            records.club_season_points += records.national_season_points;
+            records.national_season_points = 0;
+        }
+        if (active && hall)
+            hall->add_manager(&staff, records.club_season_points);
+        records.club_season_points = 0;
+    });
+}
+
+bool PERSON_RECORD_MANAGER::save(const FOLDER &folder) const
+{
+    FILE_STREAM file;
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(file_type), FILE_STREAM::write_binary, file_version, 0)) {
+        report_error(true, "PERSON_RECORD_MANAGER::save() - cannot load save file", 0);
+        return false;
+    }
+    bool written = true;
+    for_each_staff_member([&file, &written](ACTUAL_NON_PLAYER &, STAFF_RECORDS &records) {
+        written = written && records.pack(file);
+    });
+    const bool closed = file.close();
+    return written && closed;
+}
+
+bool PERSON_RECORD_MANAGER::load(const FOLDER &folder)
+{
+    clear();
+    history = new HISTORY_FILE_DESC;
+    history->setup(FOLDER(FOLDER::temporary_folder), file_name, PERSON_HISTORY::get_size());
+    FILE_STREAM file;
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(file_type), FILE_STREAM::read_binary, 0, 0)) {
+        report_error(true, "PERSON_RECORD_MANAGER::load() - cannot load save file", 0);
+        return false;
+    }
+    if (file.get_version() < file_version) {
+        file.close();
+        setup_new_game();
+        return true;
+    }
+    // The file has no count: it is read against the person table the saved game has just
+    // restored, so a file cut short or running on past the last member belongs to
+    // another world and fails the load rather than leaving members half-read.
+    bool read = true;
+    for_each_staff_member([&file, &read](ACTUAL_NON_PLAYER &, STAFF_RECORDS &records) {
+        read = read && records.unpack(file);
+    });
+    read = read && file.at_end();
+    file.close();
+    return read;
 }
 
 void PERSON_RECORD_MANAGER::process_match(const MATCH_STATS *stats)
@@ -348,4 +464,120 @@ PERSON_RECORD_MANAGER *get_person_record_manager()
 {
     return dynamic_cast<PERSON_RECORD_MANAGER *>(
         PROCESS_TABLE::find_process(process_ids::person_record_manager));
+}
+
+namespace {
+
+COMP *comp_of(const AWARD *award)
+{
+    return award ? award->comp : nullptr;
+}
+
+// Bit 0 marks a player, bit 4 a manager, in either of his two job bytes.
+bool is_player_or_manager(const PERSON &person)
+{
+    constexpr uint8_t player_or_manager = 0x01 | 0x10;
+    return ((person.get_club_job() | person.get_national_job()) & player_or_manager) != 0;
+}
+
+// A player or manager named for an award counts it in his staff records. Other staff
+// might be offered a new contract by the club; no club keeps a shortlist to match them
+// against yet, so none is offered.
+void count_award(PERSON &person)
+{
+    if (!is_player_or_manager(person))
+        return;
+    if (STAFF_RECORDS *records = records_of(&person))
+        ++records->awards;
+}
+
+} // namespace
+
+void PERSON_RECORD_MANAGER::process_team_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t year,
+                                               int32_t span)
+{
+    if (!person || !award)
+        return;
+    PERSON_HISTORY line = make_line(kinds::team_award, team, nullptr, nullptr, static_cast<int16_t>(year),
+                                    static_cast<int8_t>(span), 0);
+    line.comp = comp_of(award);
+    line.award = award;
+    STAFF_RECORDS::add_staff_history(person, line);
+}
+
+void PERSON_RECORD_MANAGER::process_month_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t month,
+                                                int32_t year)
+{
+    if (!person || !award)
+        return;
+    PERSON_HISTORY line = make_line(kinds::month_award, team, nullptr, nullptr, static_cast<int8_t>(month),
+                                    static_cast<int16_t>(year), 0);
+    line.comp = comp_of(award);
+    line.award = award;
+    STAFF_RECORDS::add_staff_history(person, line);
+    count_award(*person);
+}
+
+void PERSON_RECORD_MANAGER::process_year_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t year,
+                                               int32_t span, int32_t placing)
+{
+    if (!person || !award)
+        return;
+    PERSON_HISTORY line = make_line(kinds::year_award, team, nullptr, nullptr, static_cast<int16_t>(year),
+                                    static_cast<int8_t>(span), placing);
+    line.comp = comp_of(award);
+    line.award = award;
+    STAFF_RECORDS::add_staff_history(person, line);
+    count_award(*person);
+}
+
+void PERSON_RECORD_MANAGER::process_first_cap(PERSON *person, TEAM_BASE *opponent)
+{
+    if (!person) {
+        STAFF_RECORDS::add_staff_history(nullptr, PERSON_HISTORY());
+        return;
+    }
+    const QV_DATE today = now();
+    const QV_SHORT_DATE day(today.get_day_of_year(), today.get_year());
+    STAFF_RECORDS::add_staff_history(person, make_line(kinds::first_cap, person->get_national_team(), opponent,
+                                                       nullptr, person->get_age(&day), 0, 0));
+}
+
+void PERSON_RECORD_MANAGER::process_loan(PERSON *person, TEAM_BASE *club_team, TEAM_BASE *borrowing_team)
+{
+    PERSON *borrower = manager_of(borrowing_team);
+    if (borrower)
+        STAFF_RECORDS::add_staff_history(
+            borrower, make_line(kinds::took_on_loan, borrowing_team, club_team, person, 0, 0, 0));
+    STAFF_RECORDS::add_staff_history(person, make_line(kinds::went_on_loan, borrowing_team, club_team,
+                                                       borrower ? person : nullptr, 0, 0, 0));
+}
+
+void PERSON_RECORD_MANAGER::process_release(PERSON *person)
+{
+    if (!person)
+        return;
+    TEAM_BASE *team = person->get_club_team();
+    PERSON *releaser = manager_of(team);
+    if (releaser)
+        STAFF_RECORDS::add_staff_history(releaser,
+                                         make_line(kinds::released_someone, team, nullptr, person, 0, 0, 0));
+    STAFF_RECORDS::add_staff_history(
+        person, make_line(kinds::released, team, nullptr, releaser ? person : nullptr, 0, 0, 0));
+}
+
+void PERSON_RECORD_MANAGER::process_retirement(PERSON *person)
+{
+    if (!person) {
+        report_error(true, "PERSON_RECORD_MANAGER::process_retirement - NULL person!", 0);
+        return;
+    }
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
+    if (!actual)
+        return;
+    // The chain keeps its slot: lines written later under it reuse its space.
+    if (history && actual->get_person_record_id() >= 0)
+        history->clear_chain(actual->get_person_record_id());
+    if (ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(person))
+        staff->delete_staff_records();
 }

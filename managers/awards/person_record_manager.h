@@ -7,9 +7,13 @@
 
 #include <cstdint>
 
+class AWARD;
+class FOLDER;
 class HISTORY_FILE_DESC;
 class MATCH_STATS;
+class MESSAGE;
 class PERSON;
+class RULE_GROUP;
 class TEAM_BASE;
 class TRANSFER_OFFER;
 
@@ -22,10 +26,28 @@ public:
     // Drops every staff member's records and the history descriptor.
     void clear() override;
     int32_t tick() override { return tick_results::go_on; }
+    // The daily pass, at the start of each day: on 2 January, while a game is in
+    // progress, every staff member's year points go to the hall of fame; on the first of
+    // each month the monthly points start again.
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
 
     // A new game: the history pair in the temporary folder, and a fresh set of records for
     // every staff member.
     void setup_new_game();
+    // "person_record_manager" (".dat", version 2): every staff member's records in
+    // person-table order, with no count; the load reads them back against the same table.
+    // Save: no file, the warning "PERSON_RECORD_MANAGER::save() - cannot load save file".
+    // Load: no file, the warning "PERSON_RECORD_MANAGER::load() - cannot load save file";
+    // a file that ends before the last member, or holds more after him, fails the load.
+    // A file older than version 2 keeps no records: everyone starts afresh.
+    bool save(const FOLDER &folder) const;
+    bool load(const FOLDER &folder);
+
+    // The end of a rule group's season, on its new season's first day: the season points
+    // of the staff of that group's teams; a manager's points from national sides join his
+    // club points, and an active group's managers hand them to the hall of fame.
+    void process_rule_group_season_end(RULE_GROUP *group);
+    void process_new_season(RULE_GROUP *group) { process_rule_group_season_end(group); }
 
     // Every match played, once its result is known: the managers' tallies and points. A
     // friendly is not recorded.
@@ -38,6 +60,22 @@ public:
     // in his history as a sacking. No manager or no team: the warning
     // "PERSON_RECORD_MANAGER::process_manager_movement() : invalid parameter".
     void process_manager_movement(PERSON *manager, TEAM_BASE *team, int32_t movement);
+
+    // Award winners' lines (no person or no award: nothing). A month or year award won by
+    // a player or manager counts in his awards; other staff may be offered a new contract.
+    void process_team_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t year, int32_t span);
+    void process_month_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t month, int32_t year);
+    void process_year_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t year, int32_t span,
+                            int32_t placing);
+    // A player's first international match, against the opponent.
+    void process_first_cap(PERSON *person, TEAM_BASE *opponent);
+    // A loan to a club team went through: the borrowing team's manager and the player.
+    void process_loan(PERSON *person, TEAM_BASE *club_team, TEAM_BASE *borrowing_team);
+    // His club released him on a free transfer: he and his team's manager.
+    void process_release(PERSON *person);
+    // A person leaving the world: his history is emptied and his staff records go. No
+    // person: the warning "PERSON_RECORD_MANAGER::process_retirement - NULL person!".
+    void process_retirement(PERSON *person);
 
     // Null before a game is set up and after the game data are cleared.
     const HISTORY_FILE_DESC *get_history() const { return history; }

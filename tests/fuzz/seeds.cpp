@@ -85,6 +85,7 @@
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/team_container.h"
 #include "foundation/cash.h"
+#include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_history.h"
 #include "managers/transfers/transfer_offer.h"
 #include "foundation/config_file.h"
@@ -2930,6 +2931,19 @@ SEEDS training_manager_file_seeds()
     return seeds;
 }
 
+// ---- hall_of_fame: the built-in list as written, cut inside an entry, and a count
+// beyond its entries.
+SEEDS hall_of_fame_seeds(const std::string &run)
+{
+    const fs::path file = fs::path(run) / "root" / "a" / "b" / "data" / "hall_of_fame.dat";
+    HALL_OF_FAME_MANAGER hall;
+    hall.setup_default_entries();
+    hall.save();
+    const std::string whole = fuzz::read_file(file.string());
+    std::string counted = whole.substr(0, 12) + std::string("\x00\x10\x00\x00", 4) + whole.substr(16, 200);
+    return {whole, whole.substr(0, whole.size() / 2), counted, whole.substr(0, 16)};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -3008,6 +3022,7 @@ int main(int argc, char **argv)
         {"edit_session_file", edit_session_file_seeds},
         {"training_files", training_files_seeds},
         {"training_manager_file", training_manager_file_seeds},
+        {"hall_of_fame", [&] { return hall_of_fame_seeds(run); }},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

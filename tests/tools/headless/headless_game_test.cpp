@@ -18,6 +18,7 @@
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "managers/awards/hall_of_fame_manager.h"
 #include "managers/human_non_players.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -1056,4 +1057,54 @@ TEST_F(Headless, TheMatchDayGivesEveryFixtureAnOfficialAndALoadMakesNoneMore)
     EXPECT_GT(get_official_manager()->get_assigned_count(), 0);
     ASSERT_TRUE(again.save("officials_replay")) << again.get_failure();
     EXPECT_TRUE(file_bytes(saved("officials_replay")) == file_bytes(saved("officials_run")));
+}
+
+// A human manager's year ends on 2 January: each time he enters the hall of fame in the
+// program folder's own data folder, which the next program run reads back, and the saved
+// game with his records reads back and saves the same bytes.
+TEST_F(Headless, AHumanManagerEntersTheProgramFoldersHallOfFameEverySecondOfJanuary)
+{
+    const auto human_entries = [] {
+        int32_t found = 0;
+        const HALL_OF_FAME_MANAGER *hall = HALL_OF_FAME_MANAGER::get();
+        for (int32_t i = 0; hall && i < hall->get_count(); ++i)
+            if (hall->get_entry(i)->name.equals("Ada Quill"))
+                ++found;
+        return found;
+    };
+    const fs::path hall_file = world.program / "data" / "hall_of_fame.dat";
+    fs::remove(hall_file);
+    {
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_TRUE(fs::exists(hall_file));
+        // A club of the test league.
+        ASSERT_NE(tst_league(), nullptr);
+        const auto *stage = dynamic_cast<LEAGUE_STAGE *>(tst_league()->get_stage(0));
+        ASSERT_NE(stage, nullptr);
+        ASSERT_NE(stage->get_row(0), nullptr);
+        ASSERT_TRUE(driver.add_human("Ada Quill", stage->get_row(0)->team->get_unique_id())) << driver.get_failure();
+        // The game began on 1 January 2002, so 2 January 2002 ended a year too. The test
+        // league's clubs belong to another nation than its group's, so his seasons are not
+        // that group's and only his years are handed over.
+        ASSERT_TRUE(driver.continue_days(QV_SHORT_DATE(day(1, 1, 2003)).get_days_since(get_database()->get_current_date())))
+            << driver.get_failure();
+        EXPECT_EQ(human_entries(), 1);
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+        EXPECT_EQ(human_entries(), 2);
+        // Through the season roll of 1 March 2003.
+        ASSERT_TRUE(driver.continue_days(QV_SHORT_DATE(day(2, 3, 2003)).get_days_since(get_database()->get_current_date())))
+            << driver.get_failure();
+        EXPECT_EQ(human_entries(), 2);
+        ASSERT_TRUE(driver.save("hall")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("hall")) << again.get_failure();
+    EXPECT_EQ(human_entries(), 2);
+    ASSERT_TRUE(again.save("hall_again")) << again.get_failure();
+    const BYTES first = file_bytes(saved("hall"));
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == file_bytes(saved("hall_again")));
 }
