@@ -17,6 +17,7 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/shortlists/shortlist_man.h"
 #include "managers/team_container_record_manager.h"
 #include "news/news.h"
@@ -151,6 +152,8 @@ void HUMAN_NON_PLAYERS::remove_human_from_team(HUMAN_NON_PLAYER *human, TEAM_BAS
     if (club_team && club_team->get_owner() == team->get_owner()) {
         TEAM_CONTAINER *club = club_team->get_owner();
         close_news(human, club_team);
+        if (PERSON_RECORD_MANAGER *careers = get_person_record_manager())
+            careers->process_manager_movement(human, club_team, 0);
         if (records)
             records->process_manager_movement(human, club_team, 0);
         club->remove_person(human, job_codes::manager, nullptr, true);
@@ -160,6 +163,8 @@ void HUMAN_NON_PLAYERS::remove_human_from_team(HUMAN_NON_PLAYER *human, TEAM_BAS
     TEAM_BASE *national_team = human->get_national_team();
     if (national_team && national_team->get_owner() == team->get_owner()) {
         close_news(human, national_team);
+        if (PERSON_RECORD_MANAGER *careers = get_person_record_manager())
+            careers->process_manager_movement(human, national_team, 0);
         if (records)
             records->process_manager_movement(human, national_team, 0);
         national_team->get_owner()->remove_person(human, job_codes::manager, nullptr, true);
