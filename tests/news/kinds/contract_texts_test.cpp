@@ -3,6 +3,7 @@
 // the kinds read as their templates filled by hand.
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
+#include "catalogue_check.h"
 
 #include "news/kinds/contract_end_news.h"
 #include "news/kinds/contract_texts.h"
@@ -103,34 +104,8 @@ TEST_F(ContractTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
     };
     add(new FREE_TRANSFER_NEWS);
     add(new LOAN_CONTRACT_EXPIRES_NEWS);
-    for (const auto &item : items) {
-        const uint16_t id = item->type_id();
-        BYTE_STREAM out;
-        ASSERT_TRUE(out.write_unsigned_short(id));
-        ASSERT_TRUE(item->write(out)) << id;
-        BYTE_STREAM in(1, out.bytes);
-        uint16_t read_id = 0;
-        ASSERT_TRUE(in.read_short(read_id));
-        const std::unique_ptr<NEWS_ITEM> copy(create_news_item(read_id));
-        ASSERT_NE(copy.get(), nullptr) << id;
-        EXPECT_EQ(copy->category(), NEWS_ITEM::category_contracts);
-        ASSERT_TRUE(copy->read(in)) << id;
-        EXPECT_TRUE(in.at_end()) << id;
-        BYTE_STREAM again;
-        ASSERT_TRUE(again.write_unsigned_short(id));
-        ASSERT_TRUE(copy->write(again));
-        EXPECT_EQ(again.bytes, out.bytes) << id;
-        for (int32_t part : {0, 1}) {
-            const std::string shown = text(*copy, part);
-            EXPECT_FALSE(shown.empty()) << id << " part " << part;
-            EXPECT_FALSE(has_placeholder(shown)) << id << " part " << part << ": " << shown;
-        }
-        std::vector<uint8_t> cut(out.bytes.begin(), out.bytes.end() - 1);
-        BYTE_STREAM short_in(1, cut);
-        ASSERT_TRUE(short_in.read_short(read_id));
-        const std::unique_ptr<NEWS_ITEM> broken(create_news_item(read_id));
-        EXPECT_FALSE(broken->read(short_in)) << id;
-    }
+    for (const auto &item : items)
+        news_text_fixture::check_catalogue_item(*item, NEWS_ITEM::category_contracts);
 }
 
 TEST_F(ContractTexts, AReleaseOrASackingFollowsTheJob)

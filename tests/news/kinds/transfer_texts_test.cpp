@@ -3,6 +3,7 @@
 // registry and back to the same bytes, and its texts built with nothing left unfilled.
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
+#include "catalogue_check.h"
 
 #include "competitions/squad_selection_rules.h"
 #include "managers/transfers/transfer_offer_kinds.h"
@@ -335,34 +336,6 @@ TEST_F(TransferTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
     add(new TRANSFER_DEADLINE_NEWS);
     add(new TRANSFER_APPEARANCE_CLAUSE_NEWS);
     add(new NEXT_SALE_PERCENTAGE_NEWS);
-    for (const auto &item : items) {
-        const uint16_t id = item->type_id();
-        BYTE_STREAM out;
-        ASSERT_TRUE(out.write_unsigned_short(id));
-        ASSERT_TRUE(item->write(out)) << id;
-        BYTE_STREAM in(1, out.bytes);
-        uint16_t read_id = 0;
-        ASSERT_TRUE(in.read_short(read_id));
-        const std::unique_ptr<NEWS_ITEM> copy(create_news_item(read_id));
-        ASSERT_NE(copy.get(), nullptr) << id;
-        EXPECT_EQ(copy->category(), NEWS_ITEM::category_transfers);
-        ASSERT_TRUE(copy->read(in)) << id;
-        EXPECT_TRUE(in.at_end()) << id;
-        BYTE_STREAM again;
-        ASSERT_TRUE(again.write_unsigned_short(id));
-        ASSERT_TRUE(copy->write(again));
-        EXPECT_EQ(again.bytes, out.bytes) << id;
-        for (int32_t part : {0, 1}) {
-            RAW_STRING text;
-            EXPECT_TRUE(copy->build_text(nullptr, text, part)) << id;
-            EXPECT_FALSE(plain(text).empty()) << id << " part " << part;
-            EXPECT_FALSE(has_placeholder(plain(text))) << id << " part " << part << ": " << plain(text);
-        }
-        // A cut stream fails to read.
-        std::vector<uint8_t> cut(out.bytes.begin(), out.bytes.end() - 1);
-        BYTE_STREAM short_in(1, cut);
-        ASSERT_TRUE(short_in.read_short(read_id));
-        const std::unique_ptr<NEWS_ITEM> broken(create_news_item(read_id));
-        EXPECT_FALSE(broken->read(short_in)) << id;
-    }
+    for (const auto &item : items)
+        news_text_fixture::check_catalogue_item(*item, NEWS_ITEM::category_transfers);
 }
