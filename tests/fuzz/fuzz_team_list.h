@@ -14,7 +14,8 @@
 namespace fuzz {
 
 // list_of answers the cup's list (a const ARRAY<TEAM *, int16_t> &).
-template <typename CUP, typename LIST_OF> int run_team_list_case(const uint8_t *data, size_t size, LIST_OF list_of)
+template <typename CUP, typename LIST_OF>
+int run_team_list_case(const uint8_t *data, size_t size, LIST_OF list_of)
 {
     static const std::string folder = prepare();
     static DATABASE database;

@@ -5,6 +5,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    return fuzz::run_team_list_case<SWE_CUP>(data, size,
-                                             [](const SWE_CUP &cup) -> const auto & { return cup.get_listed_teams(); });
+    return fuzz::run_team_list_case<SWE_CUP>(
+        data, size, [](const SWE_CUP &cup) -> const auto & { return cup.get_listed_teams(); });
 }
