@@ -1,4 +1,4 @@
-#include "tools/world_builder/world_builder.h"
+#include "seed_world.h"
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
@@ -21,42 +21,9 @@ namespace {
 constexpr int32_t croatia = 761;
 constexpr int32_t turkey = 799;
 
-class WorldBuilderCroatiaTurkey : public testing::Test
+class WorldBuilderCroatiaTurkey : public SeedWorld
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        database = std::make_unique<DATABASE>();
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 3;
-        options.size = 0;
-        built = WORLD_BUILDER(options).build(*database);
-    }
-
-    static void TearDownTestSuite() { database.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(built); }
-
-    static const COMP *comp(int32_t id)
-    {
-        return dynamic_cast<const COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
-    }
-
-    // The nation's first teams by their division.
-    static std::map<int32_t, std::vector<const TEAM *>> leagues_of(int32_t nation)
-    {
-        std::map<int32_t, std::vector<const TEAM *>> leagues;
-        const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
-        for (int32_t i = 0; i < teams->get_count(); ++i) {
-            const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
-            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() && team->get_nation() &&
-                team->get_nation()->get_unique_id() == nation)
-                leagues[team->get_division()->get_unique_id()].push_back(team);
-        }
-        return leagues;
-    }
-
     // Each competition stands as one of the nation's and holds no club of its own.
     void expect_named_comps(int32_t nation, std::initializer_list<int32_t> ids,
                             std::map<int32_t, std::vector<const TEAM *>> &leagues)
@@ -68,29 +35,7 @@ protected:
             EXPECT_TRUE(leagues[id].empty()) << id;
         }
     }
-
-    // Every club finished its division last season, one club a place.
-    void expect_last_places(const std::map<int32_t, std::vector<const TEAM *>> &leagues)
-    {
-        for (const auto &[id, members] : leagues) {
-            std::vector<int32_t> places(members.size() + 1, 0);
-            for (const TEAM *team : members) {
-                ASSERT_EQ(team->get_last_division(), team->get_division()) << id;
-                ASSERT_GE(team->get_last_position(), 1) << id;
-                ASSERT_LE(team->get_last_position(), members.size()) << id;
-                ++places[team->get_last_position()];
-            }
-            for (size_t p = 1; p < places.size(); ++p)
-                EXPECT_EQ(places[p], 1) << id << " place " << p;
-        }
-    }
-
-    static std::unique_ptr<DATABASE> database;
-    static bool built;
 };
-
-std::unique_ptr<DATABASE> WorldBuilderCroatiaTurkey::database;
-bool WorldBuilderCroatiaTurkey::built = false;
 
 const CITY *ground_city(const TEAM *team)
 {

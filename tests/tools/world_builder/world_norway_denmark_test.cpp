@@ -1,4 +1,4 @@
-#include "tools/world_builder/world_builder.h"
+#include "seed_world.h"
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
@@ -20,48 +20,9 @@ constexpr int32_t norway = 786;
 constexpr int32_t denmark = 764;
 constexpr int32_t non_league_pool = 1301432;
 
-class WorldBuilderNorwayDenmark : public testing::Test
+class WorldBuilderNorwayDenmark : public SeedWorld
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        database = std::make_unique<DATABASE>();
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 3;
-        options.size = 0;
-        built = WORLD_BUILDER(options).build(*database);
-    }
-
-    static void TearDownTestSuite() { database.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(built); }
-
-    static const COMP *comp(int32_t id)
-    {
-        return dynamic_cast<const COMP *>(database->get_table(table_ids::competitions)->find_by_id(id));
-    }
-
-    // The nation's first teams by the division they are in.
-    static std::map<int32_t, std::vector<const TEAM *>> leagues_of(int32_t nation)
-    {
-        std::map<int32_t, std::vector<const TEAM *>> leagues;
-        const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
-        for (int32_t i = 0; i < teams->get_count(); ++i) {
-            const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
-            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() && team->get_nation() &&
-                team->get_nation()->get_unique_id() == nation)
-                leagues[team->get_division()->get_unique_id()].push_back(team);
-        }
-        return leagues;
-    }
-
-    static std::unique_ptr<DATABASE> database;
-    static bool built;
 };
-
-std::unique_ptr<DATABASE> WorldBuilderNorwayDenmark::database;
-bool WorldBuilderNorwayDenmark::built = false;
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "tools/world_builder/world_builder.h"
+#include "seed_world.h"
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
@@ -17,37 +17,9 @@
 namespace {
 
 // One world for both nations' checks.
-class WorldBuilderPolandGreece : public testing::Test
+class WorldBuilderPolandGreece : public SeedWorld
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        database = std::make_unique<DATABASE>();
-        WORLD_BUILDER::OPTIONS options;
-        options.preset = WORLD_BUILDER::PRESET::world;
-        options.seed = 3;
-        options.size = 0;
-        built = WORLD_BUILDER(options).build(*database);
-    }
-
-    static void TearDownTestSuite() { database.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(built); }
-
-    // Each division's first teams of the nation.
-    static std::map<int32_t, std::vector<const TEAM *>> leagues_of(int32_t nation)
-    {
-        std::map<int32_t, std::vector<const TEAM *>> leagues;
-        const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
-        for (int32_t i = 0; i < teams->get_count(); ++i) {
-            const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
-            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
-                team->get_nation() && team->get_nation()->get_unique_id() == nation)
-                leagues[team->get_division()->get_unique_id()].push_back(team);
-        }
-        return leagues;
-    }
-
     static const TEAM *recorded(int32_t id, int32_t place)
     {
         const auto *comp =
@@ -87,13 +59,7 @@ protected:
         EXPECT_EQ(recorded(top, COMP_HISTORY::runner_up), holder);
         EXPECT_EQ(recorded(cup, COMP_HISTORY::runner_up), champion);
     }
-
-    static std::unique_ptr<DATABASE> database;
-    static bool built;
 };
-
-std::unique_ptr<DATABASE> WorldBuilderPolandGreece::database;
-bool WorldBuilderPolandGreece::built = false;
 
 } // namespace
 
