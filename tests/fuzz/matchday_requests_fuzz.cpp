@@ -9,6 +9,7 @@
 // one played result of it, so that a request for that competition's fixtures is answered.
 //
 // Beyond not crashing: a request never opens a batch or plays a fixture.
+#include "fuzz_local_human.h"
 #include "fuzz_support.h"
 
 #include "competitions/actual_comp.h"
@@ -64,19 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         result->away_carried = 0;
         matchday.hold_result(result);
         GAME game;
-        HUMAN_NON_PLAYER *local = enrol_new_human(registry);
-        local->client_id = HUMAN_NON_PLAYER::local_client;
-        local->in_game = 1;
-        SELECT_SCREEN_INFO key;
-        key.connection = -1;
-        key.client_key = 1;
-        key.screen_serial = 1;
-        key.screen_id = game_status_screen;
-        game.add_window(key);
-        if (CLIENT_WINDOW *window = game.find_window(key)) {
-            window->add_human(local);
-            window->current_human = local;
-        }
+        fuzz::attach_local_human(game, registry, game_status_screen);
 
         size_t at = 0;
         for (int32_t n = 0; n < most_requests && at + 2 <= size; ++n) {

@@ -6,6 +6,7 @@
 //
 // Beyond not crashing: each request files at most one note, and a note is filed only for
 // the window's human.
+#include "fuzz_local_human.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
@@ -39,19 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         HUMAN_NON_PLAYERS registry;
         NOTES_MANAGER notes;
         GAME game;
-        HUMAN_NON_PLAYER *local = enrol_new_human(registry);
-        local->client_id = HUMAN_NON_PLAYER::local_client;
-        local->in_game = 1;
-        SELECT_SCREEN_INFO key;
-        key.connection = -1;
-        key.client_key = 1;
-        key.screen_serial = 1;
-        key.screen_id = notes_screen;
-        game.add_window(key);
-        if (CLIENT_WINDOW *window = game.find_window(key)) {
-            window->add_human(local);
-            window->current_human = local;
-        }
+        fuzz::attach_local_human(game, registry, notes_screen);
 
         size_t at = 0;
         for (int32_t n = 0; n < most_requests && at + 2 <= size; ++n) {

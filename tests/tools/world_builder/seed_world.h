@@ -45,8 +45,8 @@ protected:
         const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
         for (int32_t i = 0; i < teams->get_count(); ++i) {
             const auto *team = dynamic_cast<const TEAM *>(teams->get_record(i));
-            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() && team->get_nation() &&
-                team->get_nation()->get_unique_id() == nation)
+            if (team && team->get_kind() == TEAM_BASE::first_team && team->get_division() &&
+                team->get_nation() && team->get_nation()->get_unique_id() == nation)
                 leagues[team->get_division()->get_unique_id()].push_back(team);
         }
         return leagues;
