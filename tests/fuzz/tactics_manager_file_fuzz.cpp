@@ -35,10 +35,10 @@ std::string read_saved(const FOLDER &folder)
     return fuzz::read_file(folder.build_path(FILE_NAME(file_name), FILE_TYPE(".dat")).get_text());
 }
 
-bool holds(const DATABASE_TABLE *table, const void *record)
+bool holds(const DATABASE_TABLE *table, const PERSON *person)
 {
     for (int32_t i = 0; i < table->get_count(); ++i)
-        if (table->get_record(i) == record)
+        if (dynamic_cast<const PERSON *>(table->get_record(i)) == person)
             return true;
     return false;
 }
