@@ -26,7 +26,7 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
-#include "managers/tactics_manager.h"
+#include "managers/tactics/tactics_manager.h"
 #include "managers/transfers/transfer_manager.h"
 #include "match/match_stats.h"
 #include "news/kinds/squad_selection_news.h"

@@ -24,6 +24,7 @@
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
+#include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/weather_manager.h"
@@ -113,6 +114,12 @@ bool load_training(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_tactics(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<TACTICS_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 bool load_person_records(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<PERSON_RECORD_MANAGER *>(&process);
@@ -127,7 +134,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::contract_manager, nullptr},
     {process_ids::manager_manager, nullptr},
     {process_ids::team_container_record_manager, load_team_records},
-    {process_ids::tactics_manager, nullptr},
+    {process_ids::tactics_manager, load_tactics},
     {process_ids::edit_session_manager, load_edit_sessions},
     {process_ids::regeneration_manager, load_regeneration},
     {process_ids::weather_manager, load_weather},

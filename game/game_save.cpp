@@ -18,6 +18,7 @@
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
+#include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/training/training_manager.h"
 #include "news/news.h"
@@ -107,6 +108,12 @@ bool save_training(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_tactics(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<TACTICS_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 bool save_person_records(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<PERSON_RECORD_MANAGER *>(&process);
@@ -130,7 +137,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::shortlist_man, nullptr},
     {process_ids::manager_manager, nullptr},
     {process_ids::team_container_record_manager, save_team_records},
-    {process_ids::tactics_manager, nullptr},
+    {process_ids::tactics_manager, save_tactics},
     {process_ids::regeneration_manager, save_regeneration},
     {process_ids::edit_session_manager, save_edit_sessions},
     {no_process, nullptr},

@@ -8,6 +8,7 @@
 #include "foundation/message.h"
 #include "game/client_window.h"
 #include "managers/human_non_players.h"
+#include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/match_server.h"
 #include "match/matchday_manager.h"
@@ -157,6 +158,8 @@ void GAME::remove_human(HUMAN_NON_PLAYER *human)
     // His watcher entries name a manager no longer in play, and no longer hold the day.
     if (HUMAN_NON_PLAYERS *registry = get_human_registry())
         registry->remove_human(human);
+    if (TACTICS_MANAGER *tactics = get_tactics_manager())
+        tactics->remove_human(human);
     // Counted again rather than taken down by one: a human who leaves from holiday or
     // while absent was not among the active ones.
     recount_humans();
@@ -270,10 +273,12 @@ void GAME::set_manager_holiday(const SELECT_SCREEN_INFO &key, uint8_t going, HUM
     } else {
         if (changed)
             --active_humans;
-        // The tactics he keeps with the keep-selection option go to the tactics manager
-        // once there is one.
         if (options >= 0)
             human->set_away_options(options, date);
+        // Keeping his selection, his team is picked from his current set while he is away.
+        TACTICS_MANAGER *tactics = get_tactics_manager();
+        if (tactics && options >= 0 && (options & HUMAN_NON_PLAYER::keep_selection_option))
+            tactics->store_holiday_selection(human);
         if (matchday)
             matchday->detach_human(human);
     }
@@ -334,6 +339,9 @@ void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
         registry->add_human(human);
         registry->record_new_job(human, team);
     }
+    // His sets were picked for the team he had: the new one starts from empty sheets.
+    if (TACTICS_MANAGER *tactics = get_tactics_manager())
+        tactics->clear_human_selections(human);
     human->continue_state = state_news;
     human->continue_argument = 0;
     for (int32_t i = 0; i < windows.get_count(); ++i) {

@@ -24,6 +24,7 @@
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
+#include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/weather_manager.h"
@@ -152,6 +153,12 @@ void setup_training(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->setup_new_game();
 }
 
+void load_default_tactics(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<TACTICS_MANAGER *>(&process))
+        manager->load_default_tactics();
+}
+
 void setup_person_records(PROCESS &process, NEW_GAME_CONTEXT &)
 {
     if (auto *manager = dynamic_cast<PERSON_RECORD_MANAGER *>(&process))
@@ -174,7 +181,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::finance_manager, nullptr},
     {process_ids::team_container_record_manager, setup_team_records},
     {process_ids::person_record_manager, setup_person_records},
-    {process_ids::tactics_manager, nullptr},
+    {process_ids::tactics_manager, load_default_tactics},
     {process_ids::regeneration_manager, setup_regeneration},
     {process_ids::manager_manager, nullptr},
     {process_ids::weather_manager, create_weather},

@@ -18,8 +18,8 @@
 #include "database/persons/relationship.h"
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
-#include "managers/human_tactics_data.h"
-#include "managers/tactics_manager.h"
+#include "managers/tactics/human_tactics_data.h"
+#include "managers/tactics/tactics_manager.h"
 
 #include <climits>
 #include <new>
@@ -528,9 +528,8 @@ void VIRTUAL_MANAGER::pick_squad(TEAM_BASE *team_base, const FIXTURE *fixture)
 
     const TEAM_CONTAINER *owner = team->get_owner();
     const HUMAN_NON_PLAYER *human = owner ? PERSON::as_human_non_player(owner->get_manager()) : nullptr;
-    const TACTICS_MANAGER *tactics = human ? get_tactics_manager() : nullptr;
-    if (HUMAN_TACTICS_DATA *selections = tactics ? tactics->get_human_tactics(human) : nullptr)
-        selections->drop_unavailable_fillers();
+    if (HUMAN_TACTICS_DATA *selections = find_human_tactics_data(human))
+        selections->drop_marked_virtual_players();
 }
 
 ACTUAL_PLAYER *get_full_player(const VIRTUAL_PLAYER &person)

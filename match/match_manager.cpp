@@ -21,7 +21,7 @@
 #include "foundation/file_name.h"
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
-#include "managers/tactics_manager.h"
+#include "managers/tactics/tactics_manager.h"
 #include "managers/virtual_manager.h"
 #include "match/match.h"
 #include "match/match_player.h"

@@ -9,7 +9,7 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
-#include "managers/tactics_manager.h"
+#include "managers/tactics/tactics_manager.h"
 #include "news/kinds/squad_selection_news.h"
 #include "news/news.h"
 

@@ -100,6 +100,11 @@
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
 #include "managers/people/injury_manager.h"
+#include "managers/human_non_players.h"
+#include "managers/tactics/tactics_manager.h"
+#include "match/tactics_info.h"
+#include "tests/managers/enrolled_human.h"
+#include "tools/world_builder/world_tactics.h"
 #include "managers/people/injury_records.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
@@ -2931,6 +2936,51 @@ SEEDS training_manager_file_seeds()
     return seeds;
 }
 
+// ---- tactics_manager_file: a choice byte (1 the current version, 0 the older form), then
+// the file after its header: no formations, formations with a human's record, the same in
+// the older form, and cut inside a record.
+SEEDS tactics_manager_file_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    CLUB *club = dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(0));
+    for (int32_t kind = 0; kind < 2; ++kind) {
+        auto *team = new TEAM(kind, club, 0);
+        team->set_unique_id(60 + kind);
+        club->get_teams().add(team);
+        database.get_table(table_ids::teams)->add_record(team);
+    }
+    HUMAN_NON_PLAYERS registry;
+    HUMAN_NON_PLAYER *human = enrol_new_human(registry);
+    TEAM *first = dynamic_cast<TEAM *>(club->get_team(0));
+    first->set_manager(human);
+    human->set_club_team(first);
+    const FOLDER folder(FOLDER::temporary_folder);
+    TACTICS_MANAGER manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("tactics_man"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    const std::string empty = saved();
+    const FOLDER templates(FOLDER::database_folder);
+    std::error_code ignored;
+    fs::create_directories(templates.get_path(), ignored);
+    write_formation_templates(templates);
+    manager.load_tactic("4-4-2_BW4");
+    TACTICS formation(3);
+    formation.update_positions();
+    manager.add_human(human);
+    if (TACTICS_INFO *set = manager.get_human_tactics_info(human, 0)) {
+        set->tactic = formation;
+        set->set_selected_player(0, human->get_index());
+        set->roles.captain = 7;
+    }
+    const std::string whole = saved();
+    return {std::string(1, char(1)) + empty, std::string(1, char(1)) + whole, std::string(1, char(0)) + whole,
+            std::string(1, char(1)) + whole.substr(0, whole.size() - 5)};
+}
+
 // ---- hall_of_fame: the built-in list as written, cut inside an entry, and a count
 // beyond its entries.
 SEEDS hall_of_fame_seeds(const std::string &run)
@@ -3023,6 +3073,7 @@ int main(int argc, char **argv)
         {"training_files", training_files_seeds},
         {"training_manager_file", training_manager_file_seeds},
         {"hall_of_fame", [&] { return hall_of_fame_seeds(run); }},
+        {"tactics_manager_file", tactics_manager_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,4 +1,5 @@
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/human_non_player.h"
@@ -7,8 +8,11 @@
 #include "game/screen_factory.h"
 #include "game_fixture.h"
 #include "managers/human_non_players.h"
+#include "managers/tactics/human_tactics_data.h"
+#include "managers/tactics/tactics_manager.h"
 #include "match/match_server.h"
 #include "match/matchday_manager.h"
+#include "match/tactics_info.h"
 #include "message_bytes.h"
 #include "news/news.h"
 #include "screen_framework/screen_server.h"
@@ -637,4 +641,43 @@ TEST_F(HumanManagers, AHolidayEndsOnlyAtTheFirstTickOfItsEndDateWhenSetToEnd)
         EXPECT_EQ(dated->is_away(), !c.back) << c.when;
         EXPECT_TRUE(open_ended->is_away()) << c.when;
     }
+}
+
+// The tactics manager hears of him: going away keeping his selection stores his club
+// team's current set as his line-up, a new job empties his sets, and leaving the game
+// takes his record away.
+TEST_F(HumanManagers, TheTacticsManagerFollowsHolidaysJobsAndLeaving)
+{
+    start();
+    TACTICS_MANAGER tactics;
+    HUMAN_NON_PLAYER *human = add_human(-1);
+    auto *club = new CLUB;
+    database.get_table(table_ids::clubs)->add_record(club);
+    auto *team = new TEAM(TEAM_BASE::first_team, club, 0);
+    team->set_unique_id(70);
+    club->get_teams().add(team);
+    database.get_table(table_ids::teams)->add_record(team);
+    team->set_manager(human);
+    human->set_club_team(team);
+    auto *player = new ACTUAL_PLAYER;
+    database.get_table(table_ids::persons)->add_record(player);
+    tactics.add_human(human);
+    TACTICS_INFO *set = tactics.get_tactics_info(team, -1);
+    ASSERT_NE(set, nullptr);
+    set->set_selected_player(0, player->get_index());
+    local_window({human});
+
+    request(-1, 1, game_request_codes::go_on_holiday,
+            short_bytes(HUMAN_NON_PLAYER::keep_selection_option) + short_bytes(0) + short_bytes(2004));
+    ASSERT_TRUE(human->away);
+    EXPECT_EQ(human->kept_selection[0].person, player->get_index());
+    EXPECT_EQ(human->kept_selection[0].value, int16_t(set->tactic.get_position_flags(0)));
+
+    human->away = 0;
+    request(-1, 1, game_request_codes::take_job, long_bytes(0) + long_bytes(70) + BYTES{0, 0xFF, 0});
+    EXPECT_EQ(set->get_selected_player(0), -1);
+
+    ASSERT_NE(tactics.find_human_tactics_data(human), nullptr);
+    request(-1, 1, game_request_codes::resign);
+    EXPECT_EQ(tactics.find_human_tactics_data(human), nullptr);
 }

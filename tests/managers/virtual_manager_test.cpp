@@ -16,8 +16,9 @@
 #include "database/persons/playing_data.h"
 #include "database/persons/relationship.h"
 #include "foundation/raw_string.h"
-#include "managers/human_tactics_data.h"
-#include "managers/tactics_manager.h"
+#include "managers/tactics/human_tactics_data.h"
+#include "managers/tactics/tactics_manager.h"
+#include "match/tactics_info.h"
 
 #include <gtest/gtest.h>
 
@@ -45,18 +46,6 @@ public:
         reason = unavailable_reasons::suspended;
         return false;
     }
-};
-
-// The tactics process keeping one human manager's selections.
-class KEPT_TACTICS : public TACTICS_MANAGER
-{
-public:
-    HUMAN_TACTICS_DATA *get_human_tactics(const HUMAN_NON_PLAYER *human) const override
-    {
-        return human == owner ? data : nullptr;
-    }
-    const HUMAN_NON_PLAYER *owner = nullptr;
-    HUMAN_TACTICS_DATA *data = nullptr;
 };
 
 // The ratings that put a real player in each position group.
@@ -506,8 +495,8 @@ TEST(SquadTopUp, EverySideIsFilledByPositionAsItsKindAsks)
     for (const auto &c : cases) {
         WORLD world;
         HUMAN_NON_PLAYER human;
-        HUMAN_TACTICS_DATA selections;
-        KEPT_TACTICS tactics;
+        TACTICS_MANAGER tactics;
+        TACTICS_INFO *selection = nullptr;
         TEAM *team = nullptr;
         switch (c.side) {
         case national_side: {
@@ -540,11 +529,11 @@ TEST(SquadTopUp, EverySideIsFilledByPositionAsItsKindAsks)
         if (c.side == human_first_team) {
             human.client_id = HUMAN_NON_PLAYER::local_client;
             team->set_manager(&human);
-            tactics.owner = &human;
-            tactics.data = &selections;
-            selections.add_selection_set();
-            selections.set_selected_person(0, 0, existing[0]->get_index());
-            selections.set_selected_person(0, 1, last_real->get_index());
+            tactics.add_human(&human);
+            selection = tactics.get_human_tactics_info(&human, 0);
+            ASSERT_NE(selection, nullptr);
+            selection->set_selected_player(0, existing[0]->get_index());
+            selection->set_selected_player(1, last_real->get_index());
         }
         const int32_t persons_before = world.database.get_table(table_ids::persons)->get_count();
 
@@ -565,8 +554,8 @@ TEST(SquadTopUp, EverySideIsFilledByPositionAsItsKindAsks)
             EXPECT_GE(filler->get_index(), 0) << c.what;
         }
         if (c.side == human_first_team) {
-            EXPECT_EQ(selections.get_selected_person(0, 0), HUMAN_TACTICS_DATA::empty_slot);
-            EXPECT_EQ(selections.get_selected_person(0, 1), last_real->get_index());
+            EXPECT_EQ(selection->get_selected_player(0), -1);
+            EXPECT_EQ(selection->get_selected_player(1), last_real->get_index());
         }
         // The same call again makes no one: every group is filled from the side's own, in
         // the same positions. (A national side of more than 16 now stands them down.)
@@ -716,23 +705,21 @@ TEST(HumanTactics, ASelectionLosesTheGeneratedPlayersMarkedUnavailable)
     VIRTUAL_PLAYER *dropped = world.add_filler(team, 0x80 | 10);
     ACTUAL_PLAYER *real = world.add_real(team, 3);
     HUMAN_TACTICS_DATA selections;
-    ASSERT_EQ(selections.add_selection_set(), 0);
-    ASSERT_EQ(selections.add_selection_set(), 1);
-    EXPECT_EQ(selections.get_selected_person(1, 22), HUMAN_TACTICS_DATA::empty_slot);
-    for (int32_t set = 0; set < 2; ++set) {
-        selections.set_selected_person(set, 0, dropped->get_index());
-        selections.set_selected_person(set, 21, kept->get_index());
-        selections.set_selected_person(set, 22, real->get_index());
+    ASSERT_EQ(selections.add_tactics_info(TACTICS_INFO()), 1);
+    for (int16_t set = 0; set < 2; ++set) {
+        TACTICS_INFO *sheet = selections.get_tactics_info(set);
+        sheet->set_selected_player(0, dropped->get_index());
+        sheet->set_selected_player(21, kept->get_index());
+        sheet->set_selected_player(22, real->get_index());
     }
     // A slot naming no person of the table stays as it is.
-    selections.set_selected_person(1, 5, 99999);
-    selections.drop_unavailable_fillers();
-    for (int32_t set = 0; set < 2; ++set) {
-        EXPECT_EQ(selections.get_selected_person(set, 0), HUMAN_TACTICS_DATA::empty_slot);
-        EXPECT_EQ(selections.get_selected_person(set, 21), kept->get_index());
-        EXPECT_EQ(selections.get_selected_person(set, 22), real->get_index());
+    selections.get_tactics_info(1)->set_selected_player(5, 99999);
+    EXPECT_EQ(selections.drop_marked_virtual_players(), 2);
+    for (int16_t set = 0; set < 2; ++set) {
+        const TACTICS_INFO *sheet = selections.get_tactics_info(set);
+        EXPECT_EQ(sheet->get_selected_player(0), -1);
+        EXPECT_EQ(sheet->get_selected_player(21), kept->get_index());
+        EXPECT_EQ(sheet->get_selected_player(22), real->get_index());
     }
-    EXPECT_EQ(selections.get_selected_person(1, 5), 99999);
-    EXPECT_EQ(selections.get_selected_person(2, 0), HUMAN_TACTICS_DATA::empty_slot);
-    EXPECT_EQ(selections.get_selected_person(0, 23), HUMAN_TACTICS_DATA::empty_slot);
+    EXPECT_EQ(selections.get_tactics_info(1)->get_selected_player(5), 99999);
 }

@@ -11,7 +11,7 @@
 #include "database/persons/human_non_player.h"
 #include "database/persons/player.h"
 #include "database/persons/playing_data.h"
-#include "managers/tactics_manager.h"
+#include "managers/tactics/tactics_manager.h"
 #include "match/match.h"
 #include "match/match_player.h"
 #include "match/match_stats.h"

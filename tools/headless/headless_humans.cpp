@@ -15,6 +15,7 @@
 #include "game/client_window.h"
 #include "game/game.h"
 #include "managers/human_non_players.h"
+#include "managers/tactics/tactics_manager.h"
 #include "news/news_item.h"
 #include "tools/headless/season_report.h"
 
@@ -116,6 +117,9 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id)
         return fail("the human manager could not be filed");
     // His details are entered: he is in play, as the add-manager session leaves him.
     human->in_game = 1;
+    // The add-manager session that gives a joining human his tactics is still to come.
+    if (TACTICS_MANAGER *tactics = get_tactics_manager())
+        tactics->add_human(human);
     game.take_job(key, team);
     return true;
 }
