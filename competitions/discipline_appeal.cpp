@@ -13,6 +13,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/booking_count.h"
+#include "database/persons/person_lookup.h"
 #include "database/persons/player_ban.h"
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
@@ -37,15 +38,6 @@ bool is_after(const QV_SHORT_DATE &date, const QV_SHORT_DATE &other)
 bool same_day(const QV_SHORT_DATE &a, const QV_SHORT_DATE &b)
 {
     return a.get_year() == b.get_year() && a.get_day_of_year() == b.get_day_of_year();
-}
-
-PERSON *find_person(int32_t index)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!persons || index < 0 || index >= persons->get_count())
-        return nullptr;
-    return dynamic_cast<PERSON *>(persons->get_record(index));
 }
 
 // A person's reputation as his first reputation figure gives it.
@@ -230,7 +222,7 @@ void DISCIPLINE::process_pending_appeals(const QV_SHORT_DATE *date)
         if (is_after(appeal->decision_date, *date))
             continue;
         // An appeal that cannot be decided is reported once and dropped.
-        PERSON *person = find_person(appeal->person_index);
+        PERSON *person = find_person_at(appeal->person_index);
         if (!person) {
             report_error(true, "DISCIPLINE::process_pending_appeals - Person in BAN_APPEAL is NULL.", 0);
             pending_appeals.remove(i, true, true);

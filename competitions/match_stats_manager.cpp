@@ -11,6 +11,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "database/persons/person_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -73,15 +74,6 @@ bool is_human_side(const TEAM_BASE *team)
     return club && club->is_human_managed(true);
 }
 
-const PERSON *find_person(int32_t index)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!persons || index < 0 || index >= persons->get_count())
-        return nullptr;
-    return dynamic_cast<const PERSON *>(persons->get_record(index));
-}
-
 // Whether a player who took part in the match is one the human keeps an eye on.
 bool follows_a_player(const MATCH_STATS &stats, const PERSON *human)
 {
@@ -90,7 +82,7 @@ bool follows_a_player(const MATCH_STATS &stats, const PERSON *human)
             const MATCH_PLAYER_STATS &player = side.players[i];
             if (player.person < 0 || !player.took_part(i))
                 continue;
-            const PERSON *person = find_person(player.person);
+            const PERSON *person = find_person_at(player.person);
             if (!person || person->is_virtual())
                 continue;
             if (is_person_shortlisted_by_human(person, human))

@@ -14,6 +14,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "database/persons/person_lookup.h"
 #include "database/persons/person_records.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
@@ -69,15 +70,6 @@ int32_t category_of(uint8_t fixture_type)
     default:
         return stat_categories::league;
     }
-}
-
-PERSON *person_at(int32_t index)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!persons || index < 0 || index >= persons->get_count())
-        return nullptr;
-    return dynamic_cast<PERSON *>(persons->get_record(index));
 }
 
 // The rule group whose season the player's team plays in, or none.
@@ -295,7 +287,7 @@ void PLAYER_STATS_MANAGER::process_match_stats(const MATCH_STATS *stats)
     for (const MATCH_TEAM_STATS &side : stats->sides) {
         for (int32_t slot = 0; slot < slots; ++slot) {
             const MATCH_PLAYER_STATS &entry = side.players[slot];
-            PERSON *person = person_at(entry.person);
+            PERSON *person = find_person_at(entry.person);
             if (!person || person->is_virtual() || !person->is_player())
                 continue;
             ACTUAL_PLAYER *player = PERSON::as_actual_player(person);

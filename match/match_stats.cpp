@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "database/persons/person_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -149,15 +150,6 @@ bool get_selected_periods(uint8_t selector, int32_t &first, int32_t &second)
 int64_t sum_periods(const int32_t *values, int32_t first, int32_t second)
 {
     return first == second ? values[first] : static_cast<int64_t>(values[first]) + values[second];
-}
-
-const PERSON *find_person(int32_t index)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!persons || index < 0 || index >= persons->get_count())
-        return nullptr;
-    return dynamic_cast<const PERSON *>(persons->get_record(index));
 }
 
 } // namespace
@@ -413,7 +405,7 @@ bool MATCH_TEAM_STATS::pack(DATA_STREAM &stream) const
     DATABASE *database = get_database();
     for (const MATCH_PLAYER_STATS &player : players) {
         // A client learns each player's person from the message itself.
-        if (!stream.is_local() && (!database || !database->write_person_reference(find_person(player.person), stream, 0)))
+        if (!stream.is_local() && (!database || !database->write_person_reference(find_person_at(player.person), stream, 0)))
             return false;
         if (!player.pack(stream))
             return false;

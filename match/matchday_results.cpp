@@ -15,6 +15,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/person_data.h"
+#include "database/persons/person_lookup.h"
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/media_manager.h"
@@ -32,15 +33,6 @@ constexpr int32_t highest_staff_reputation = 10000;
 // own expectations costs little, a rise near them is resented most.
 constexpr int32_t happiness_margin = 25;
 constexpr int32_t wide_happiness_margin = 75;
-
-PERSON *person_at(int32_t index)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (index < 0 || !persons || index >= persons->get_count())
-        return nullptr;
-    return dynamic_cast<PERSON *>(persons->get_record(index));
-}
 
 // A staff member's three values by reader number 1 to 3.
 int16_t staff_value(const ACTUAL_NON_PLAYER &staff, int32_t reader)
@@ -107,7 +99,7 @@ void apply_side(MATCH_TEAM_STATS &side, TEAM_BASE *team_base)
     if (side.new_team_reputation != 0)
         team->set_reputation(side.new_team_reputation);
 
-    if (ACTUAL_NON_PLAYER *manager = PERSON::as_actual_non_player(person_at(side.manager))) {
+    if (ACTUAL_NON_PLAYER *manager = PERSON::as_actual_non_player(find_person_at(side.manager))) {
         int32_t change[3] = {};
         for (int32_t slot = 0; slot < 3; ++slot) {
             if (side.manager_reputations[slot] == 0)
@@ -126,7 +118,7 @@ void apply_side(MATCH_TEAM_STATS &side, TEAM_BASE *team_base)
         const MATCH_PLAYER_STATS &entry = side.players[i];
         if (i >= 11 && !entry.named)
             continue;
-        ACTUAL_PLAYER *player = PERSON::as_actual_player(person_at(entry.person));
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(find_person_at(entry.person));
         if (!player)
             continue;
         // A value of 0 is one the match did not set: the player keeps his.

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/contract.h"
+#include "database/persons/person_lookup.h"
 #include "database/persons/person_name.h"
 #include "foundation/array.h"
 #include "foundation/class_info.h"
@@ -39,15 +40,6 @@ constexpr int16_t world_reputation_at_start = 50;
 constexpr int16_t current_ability_at_start = 80;
 constexpr int16_t potential_ability_at_start = 200;
 constexpr uint8_t formation_at_start = 3;
-
-PERSON *person_at(int32_t index)
-{
-    DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!persons || index < 0 || index >= persons->get_count())
-        return nullptr;
-    return dynamic_cast<PERSON *>(persons->get_record(index));
-}
 
 int32_t index_of_person(const PERSON *person)
 {
@@ -599,7 +591,7 @@ void HUMAN_NON_PLAYER::validate_options(STAFF_OPTIONS &options, const TEAM_CONTA
     for (STAFF_OPTIONS::TEAM_ENTRY &entry : options.team) {
         if (entry.staff == -1)
             continue;
-        const PERSON *staff = person_at(entry.staff);
+        const PERSON *staff = find_person_at(entry.staff);
         const TEAM_BASE *team = staff && staff->is_non_player() ? staff->get_club_team() : nullptr;
         if (!team || !club || team->get_owner() != club)
             entry.staff = -1;
@@ -620,7 +612,7 @@ bool HUMAN_NON_PLAYER::get_team_controller(const TEAM_BASE *team, PERSON *&perso
         const STAFF_OPTIONS::TEAM_ENTRY &entry = options.team[position];
         if (entry.human_controls)
             return true;
-        person = person_at(entry.staff);
+        person = find_person_at(entry.staff);
         return false;
     };
     const TEAM_BASE *club_team = get_club_team();

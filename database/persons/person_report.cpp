@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
+#include "database/persons/person_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "managers/fog_of_war.h"
@@ -22,15 +23,6 @@ bool format_is(const char *format, const char *name)
         if (lower(*format) != lower(*name))
             return false;
     return *format == *name;
-}
-
-PERSON *person_at(int32_t index)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!persons || index < 0 || index >= persons->get_count())
-        return nullptr;
-    return dynamic_cast<PERSON *>(persons->get_record(index));
 }
 
 uint8_t minutes_between(int32_t from, int32_t to)
@@ -273,7 +265,7 @@ bool SCOUTED_CLUB::process_match(const MATCH_STATS *stats)
         manager = club->get_manager();
     for (int32_t place = 0; place < MATCH_TEAM_STATS::player_count; ++place) {
         const MATCH_PLAYER_STATS &player = team_stats.players[place];
-        PERSON *person = person_at(player.person);
+        PERSON *person = find_person_at(player.person);
         if (!PERSON::as_actual_player(person))
             continue;
         PERSON_REPORT *report = find_report(person, true);

@@ -13,6 +13,7 @@
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
+#include "database/persons/person_lookup.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/player.h"
 #include "database/persons/scout_data.h"
@@ -120,11 +121,6 @@ int32_t leaving_minute(const MATCH_PLAYER_STATS &player)
     if (player.minute_taken_off)
         return player.minute_taken_off;
     return player.minute_injured;
-}
-
-PERSON *person_at(int32_t index)
-{
-    return record_at<PERSON>(table_ids::persons, index);
 }
 
 bool has_watch_request(const PERSON *player, const CLUB *club)
@@ -801,7 +797,7 @@ bool PERSON_SEARCH::process_match(MATCH_STATS *stats)
                 continue;
             for (int32_t place = 0; place < MATCH_TEAM_STATS::player_count && !requested; ++place)
                 requested =
-                    has_watch_request(person_at(stats->sides[side].players[place].person), owner_club);
+                    has_watch_request(find_person_at(stats->sides[side].players[place].person), owner_club);
         }
         if (!requested)
             return true;
@@ -814,7 +810,7 @@ bool PERSON_SEARCH::process_match(MATCH_STATS *stats)
         // Only the starting eleven are judged.
         for (int32_t place = 0; place < 11; ++place) {
             const MATCH_PLAYER_STATS &entry = stats->sides[side].players[place];
-            PERSON *player = person_at(entry.person);
+            PERSON *player = find_person_at(entry.person);
             if (!PERSON::as_actual_player(player) || !player->get_club_team())
                 continue;
             const bool requested = has_watch_request(player, owner_club);

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/person_lookup.h"
 #include "database/persons/player.h"
 #include "foundation/error_reporter.h"
 #include "foundation/string.h"
@@ -21,19 +22,9 @@ bool is_slot(int32_t slot)
     return slot >= 0 && slot < TACTICS_INFO::selection_count;
 }
 
-// The person at a person-table index; none outside the table.
-PERSON *person_at(int32_t index)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!persons || index < 0 || index >= persons->get_count())
-        return nullptr;
-    return dynamic_cast<PERSON *>(persons->get_record(index));
-}
-
 PLAYER *player_at(int32_t index)
 {
-    return PERSON::as_player(person_at(index));
+    return PERSON::as_player(find_person_at(index));
 }
 
 int32_t index_of(const PLAYER *player)
@@ -179,8 +170,8 @@ void TACTICS_MANAGER::change_selection(const TEAM_BASE *team, int32_t person_in,
     TACTICS_INFO *set = get_tactics_info(team, set_position);
     if (!set)
         return;
-    const bool has_in = person_at(person_in) != nullptr;
-    const bool has_out = person_at(person_out) != nullptr;
+    const bool has_in = find_person_at(person_in) != nullptr;
+    const bool has_out = find_person_at(person_out) != nullptr;
     if (has_in && has_out) {
         const int32_t slot_in = set->find_selected_player(person_in);
         const int32_t slot_out = set->find_selected_player(person_out);
@@ -223,7 +214,7 @@ void TACTICS_MANAGER::store_holiday_selection(HUMAN_NON_PLAYER *human)
     // A team whose set cannot be found leaves no tactic to take the flags from: every
     // entry is stored empty.
     for (int32_t entry = 0; entry < HUMAN_NON_PLAYER::kept_selection_size; ++entry) {
-        const PERSON *person = set ? person_at(set->get_selected_player(entry)) : nullptr;
+        const PERSON *person = set ? find_person_at(set->get_selected_player(entry)) : nullptr;
         const uint16_t flags = set && entry < TACTICS::slot_count ? set->tactic.get_position_flags(entry) : 0;
         human->set_kept_selection_entry(entry, person, static_cast<int16_t>(flags));
     }
