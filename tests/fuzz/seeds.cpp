@@ -69,6 +69,8 @@
 #include "managers/training/training_manager.h"
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
+#include "managers/edit_sessions/tactic_edit_session.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
 #include "tactic_requests_world.h"
 #include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
@@ -2936,8 +2938,22 @@ SEEDS edit_session_file_seeds()
     const std::string first = record(9, registry.get_human(0), 4, -1);
     const std::string own = record(9, nullptr, 7, 2);
     const std::string stranger = record(9, dynamic_cast<const PERSON *>(database.get_table(table_ids::persons)->get_record(0)), 1, 1);
+    // The tactic and team selection sessions as a saved game keeps them.
+    const auto session_record = [&](const EDIT_SESSION &session, const PERSON *owner) {
+        BYTE_STREAM out;
+        out.write_short(static_cast<int16_t>(session.get_type()));
+        database.write_person_reference(owner, out, 0);
+        session.write(out);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    TACTIC_EDIT_SESSION tactic;
+    tactic.withdrawn = 1;
+    tactic.tactic.set_selected_player(0, 0);
+    const TEAM_SELECTION_EDIT_SESSION selection;
     SEEDS seeds = {version6,
                    version6 + first + record(9, registry.get_human(1), 5, 6) + own,
+                   version6 + session_record(tactic, registry.get_human(0)) +
+                       session_record(selection, registry.get_human(1)) + first,
                    std::string("\x05\x00", 2) + first,
                    version6 + first + record(13, nullptr, 0, 0),
                    version6 + stranger + own,
