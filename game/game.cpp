@@ -8,7 +8,7 @@
 #include "foundation/language_text.h"
 #include "foundation/random.h"
 #include "game/client_window.h"
-#include "managers/tactic_server_game.h"
+#include "managers/tactics/tactic_server_game.h"
 #include "platform/keyboard_language.h"
 #include "platform/preferences.h"
 #include "platform/sound_player.h"

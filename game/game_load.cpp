@@ -34,6 +34,7 @@
 #include "platform/preferences.h"
 #include "platform/program_entry.h"
 #include "screen_framework/local_screens.h"
+#include "screen_framework/shared_screen_state.h"
 
 namespace {
 
@@ -393,6 +394,11 @@ bool GAME::run_load()
         (!kernel || !kernel->start_listening(get_server_game_port(), server_name, false)))
         show_message_box(RAW_STRING("Error"), RAW_STRING("Unable to start listening"));
     reset_and_open_game_status_screen();
+    // The windows a game knows are noted while a status screen is open; a console server
+    // has none of its own, and its players' windows are the only ones it serves: without
+    // this none of them could ever attach a human manager.
+    if (is_console_server())
+        set_client_tracking(true);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "managers/training/training_manager.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/tactics/tactic_server_game.h"
 #include "managers/tactics/tactics_manager.h"
 
 struct GAME_PROCESSES
@@ -50,4 +51,5 @@ struct GAME_PROCESSES
     PERSON_RECORD_MANAGER person_record_manager;
     HALL_OF_FAME_MANAGER hall_of_fame_manager;
     TACTICS_MANAGER tactics_manager;
+    TACTIC_SERVER_GAME tactic_server;
 };

@@ -7,6 +7,8 @@
 #include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "game/client_window.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/human_non_players.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -24,6 +26,7 @@ constexpr uint8_t state_not_in_game = 3;
 constexpr uint8_t state_prepare_match = 4;
 constexpr uint8_t state_playing_followed_match = 5;
 constexpr uint8_t state_playing_match = 6;
+constexpr uint8_t state_selection_not_confirmed = 7;
 constexpr uint8_t state_password_needed = 9;
 constexpr uint8_t state_wrong_password = 10;
 constexpr uint8_t state_watching_match = 12;
@@ -38,6 +41,23 @@ constexpr uint8_t returning_from_holiday = 1;
 // Kinds of a human's part in a match.
 constexpr uint8_t match_to_prepare = 1;
 constexpr uint8_t match_followed = 2;
+
+// What his team selection for the match still needs: a session that never learnt of a
+// match is thrown away and he starts again; strict, an unconfirmed one holds him too.
+uint8_t check_team_selection(HUMAN_NON_PLAYER *human, TEAM_BASE *team, bool strict)
+{
+    TEAM_SELECTION_EDIT_SESSION *selection = find_team_selection_session(human, team, false);
+    if (!selection)
+        return state_prepare_match;
+    if (!selection->get_opponent()) {
+        if (EDIT_SESSION_MANAGER *sessions = get_edit_session_manager())
+            sessions->discard_edit_session(human, selection);
+        return state_prepare_match;
+    }
+    if (strict && !selection->is_confirmed())
+        return state_selection_not_confirmed;
+    return state_none;
+}
 
 } // namespace
 
@@ -107,13 +127,13 @@ void GAME::update_continue_state(HUMAN_NON_PLAYER *human, bool strict)
                 return;
             }
             if (watcher->interest == match_to_prepare && !match->session_started) {
-                // His team selection is held with the human managers' edit sessions;
-                // until they exist every match he must prepare waits for one.
-                (void)strict;
-                human->continue_state = state_prepare_match;
-                human->continue_argument = 0;
-                human->continue_team = watcher->team;
-                return;
+                const uint8_t state = check_team_selection(human, watcher->team, strict);
+                if (state != state_none) {
+                    human->continue_state = state;
+                    human->continue_argument = 0;
+                    human->continue_team = watcher->team;
+                    return;
+                }
             }
         } else {
             const MATCH_SERVER *server = get_match_server();

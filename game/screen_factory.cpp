@@ -1,9 +1,13 @@
 #include "game/screen_factory.h"
 
+#include "foundation/select_screen_info.h"
+#include "game_screens/tactic_server.h"
 #include "screen_framework/screen_handler.h"
 #include "screen_framework/screen_settings.h"
 
 namespace {
+
+constexpr uint32_t tactics_screen = 25;
 
 // Ids 5, 7, 15, 21, 28, 30, 32, 33, 41, 45 and 52 name no screen, nor does any id below 2
 // or above 63.
@@ -31,8 +35,13 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
     case screen_factory_modes::server:
         // The common handling of every game screen first; each screen's own server
         // handler follows it as the screens arrive.
-        if (message && request)
-            handle_screen_request(*message, *request);
+        if (!message || !request)
+            return 0;
+        handle_screen_request(*message, *request);
+        // The common actions use the negative codes; the screen's own start at 0.
+        if (screen_id == tactics_screen && request->request_code >= 0)
+            if (TACTIC_SERVER *tactic_server = get_tactic_server())
+                tactic_server->handle_request(*message, *request);
         return 0;
     default:
         // No screen class exists yet to build on the client side.

@@ -8,6 +8,11 @@ bool MATCH_SERVER::is_serving_match() const
     return false;
 }
 
+MATCH_SESSION *MATCH_SERVER::find_session(uint32_t handle) const
+{
+    return nullptr;
+}
+
 MATCH_SERVER *get_match_server()
 {
     return dynamic_cast<MATCH_SERVER *>(PROCESS_TABLE::find_process(process_ids::match_server));

@@ -1,21 +1,40 @@
-// One player's entry in the tactics screen's working data: the season figures shown
+// One player's entry in the tactics screen's working data: who he is and the figures shown
 // beside his name.
 #pragma once
 
+#include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
 
 #include <cstdint>
 
 class PERSON;
 
-class TS_PLAYER
+class TS_PLAYER : public DATA_STREAM_CLIENT
 {
 public:
     // From the player's season statistics: his average rating, the text of his last five
     // ratings and statistic 2. A person without statistics leaves every figure as it is.
     void set_up_figures(PERSON *person);
+    // The person as a player (none for anyone else), his season figures and whether he is
+    // injured; no match figures.
+    void set(PERSON *person);
 
+    // The person as a reference; without one nothing more follows. Then the rating, the
+    // positions, condition, injured, sent off, booked, the form text, morale, goals, the
+    // formation slot and the squad number.
+    bool pack(DATA_STREAM &stream) const override;
+    bool unpack(DATA_STREAM &stream) override;
+
+    PERSON *person = nullptr;
     double average_rating = 0.0;
+    uint16_t positions = 0;
+    uint8_t condition = 0;
+    uint8_t injured = 0;
+    uint8_t sent_off = 0;
+    uint8_t booked = 0;
     RAW_STRING recent_ratings;
+    uint8_t morale = 0;
     uint8_t statistic_2 = 0;
+    uint8_t formation_slot = 255;
+    uint8_t squad_number = 255;
 };

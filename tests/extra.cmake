@@ -51,3 +51,11 @@ add_dependencies(bw4_server_game_smoke bw4 headless world_builder)
 add_test(NAME server_game_smoke
          COMMAND bw4_server_game_smoke $<TARGET_FILE:bw4> $<TARGET_FILE:headless> $<TARGET_FILE:world_builder>)
 set_tests_properties(server_game_smoke PROPERTIES LABELS "net;smoke" TIMEOUT 120)
+
+# The tactic server over loopback against the console server, with a game made here.
+add_executable(bw4_tactic_server_net ${CMAKE_CURRENT_SOURCE_DIR}/managers/tactics/helpers/tactic_server_net.cpp ${BW4_OBJECTS})
+target_include_directories(bw4_tactic_server_net PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(bw4_tactic_server_net PRIVATE ${BW4_LINK_LIBS})
+add_dependencies(bw4_tactic_server_net bw4 world_builder)
+add_test(NAME tactic_server_net COMMAND bw4_tactic_server_net $<TARGET_FILE:bw4> $<TARGET_FILE:world_builder>)
+set_tests_properties(tactic_server_net PROPERTIES LABELS "net;managers_tactics" TIMEOUT 180)

@@ -9,6 +9,8 @@
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "managers/edit_session.h"
+#include "managers/edit_sessions/tactic_edit_session.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
 #include "managers/human_non_players.h"
 
@@ -28,6 +30,16 @@ constexpr uint8_t index_only_reference = 0;
 constexpr int16_t kind_count = 25;
 constexpr int16_t no_kind = 13;
 
+EDIT_SESSION *make_tactic_session()
+{
+    return new (std::nothrow) TACTIC_EDIT_SESSION;
+}
+
+EDIT_SESSION *make_team_selection_session()
+{
+    return new (std::nothrow) TEAM_SELECTION_EDIT_SESSION;
+}
+
 EDIT_SESSION *make_training_session()
 {
     return new (std::nothrow) TRAINING_EDIT_SESSION;
@@ -38,6 +50,8 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
 {
     static EDIT_SESSION_MANAGER::KIND_MAKER makers[kind_count] = {};
     static const bool filled = [] {
+        makers[edit_session_types::tactic] = make_tactic_session;
+        makers[edit_session_types::team_selection] = make_team_selection_session;
         makers[edit_session_types::training] = make_training_session;
         return true;
     }();

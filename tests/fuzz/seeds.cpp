@@ -69,6 +69,9 @@
 #include "managers/training/training_manager.h"
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
+#include "managers/edit_sessions/tactic_edit_session.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
+#include "tactic_requests_world.h"
 #include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/generated_persons.h"
@@ -2866,6 +2869,56 @@ SEEDS notes_requests_seeds()
     };
 }
 
+// ---- tactic_requests: a run of the tactics screen's requests, each a selector byte (low
+// two bits the code, bit 2 another code, bit 4 an unknown window), a 16-bit length (low
+// byte first) and the body: the team by value, the session handle, the view index, then for an update or an
+// in-match change the sheet and, in a match, eleven substitutions.
+
+SEEDS tactic_requests_seeds()
+{
+    DATABASE database;
+    const fuzz::TACTIC_WORLD world = fuzz::build_tactic_world(database);
+    const auto request = [](uint8_t selector, const std::string &body) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(body.size() & 0xFF)) +
+               std::string(1, static_cast<char>(body.size() >> 8)) + body;
+    };
+    const auto bytes_of = [](const QVOS_MSG &message) {
+        return std::string(reinterpret_cast<const char *>(message.get_body()), static_cast<size_t>(message.get_length()));
+    };
+    const auto body = [&](int32_t team, uint32_t handle, int32_t view, std::vector<int32_t> picked, int32_t captain,
+                          bool substitutions) {
+        QVOS_MSG message;
+        DATABASE::write_team_reference(world.teams[team], message, 0, false);
+        message.write_unsigned_long(handle);
+        message.write_long(view);
+        if (picked.empty() && !substitutions)
+            return bytes_of(message);
+        TACTICS_INFO sheet;
+        for (size_t slot = 0; slot < picked.size(); ++slot)
+            sheet.set_selected_player(static_cast<int32_t>(slot), world.players[size_t(picked[slot])]->get_index());
+        if (captain >= 0)
+            sheet.roles.captain = world.players[size_t(captain)]->get_index();
+        sheet.pack(message);
+        for (int32_t i = 0; substitutions && i < 11; ++i) {
+            message.write_char(i == 0 ? 12 : 255);
+            message.write_char(i == 0 ? 3 : 255);
+        }
+        return bytes_of(message);
+    };
+    const std::string fetch = request(2, body(0, 0, -1, {}, -1, false));
+    const std::string seeds_text[] = {
+        fetch + request(1, body(0, 0, -1, {0, 1, 2}, 1, false)) + request(1, body(0, 0, -1, {3}, -1, false)) + fetch,
+        fetch + request(0, body(0, 0, -1, {}, -1, false)) + request(1, body(0, 0, -1, {0}, -1, false)),
+        fetch + request(1, body(0, 0, -1, {0, 4}, -1, false)) + request(1, body(0, 0, -1, {0}, 5, false)) +
+            request(1, body(1, 0, -1, {4}, -1, false)) + request(2, body(1, 0, -1, {}, -1, false)),
+        request(1, body(0, 77, -1, {0}, -1, true)) + request(3, body(0, 77, -1, {1}, -1, true)) +
+            request(0x12, body(0, 0, -1, {}, -1, false)) + request(0x04, body(0, 0, -1, {}, -1, false)),
+    };
+    SEEDS seeds(std::begin(seeds_text), std::end(seeds_text));
+    database.clear_tables();
+    return seeds;
+}
+
 // ---- edit_session_file: the file's 16-bit version, then the file after its header.
 
 SEEDS edit_session_file_seeds()
@@ -2885,8 +2938,22 @@ SEEDS edit_session_file_seeds()
     const std::string first = record(9, registry.get_human(0), 4, -1);
     const std::string own = record(9, nullptr, 7, 2);
     const std::string stranger = record(9, dynamic_cast<const PERSON *>(database.get_table(table_ids::persons)->get_record(0)), 1, 1);
+    // The tactic and team selection sessions as a saved game keeps them.
+    const auto session_record = [&](const EDIT_SESSION &session, const PERSON *owner) {
+        BYTE_STREAM out;
+        out.write_short(static_cast<int16_t>(session.get_type()));
+        database.write_person_reference(owner, out, 0);
+        session.write(out);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    TACTIC_EDIT_SESSION tactic;
+    tactic.withdrawn = 1;
+    tactic.tactic.set_selected_player(0, 0);
+    const TEAM_SELECTION_EDIT_SESSION selection;
     SEEDS seeds = {version6,
                    version6 + first + record(9, registry.get_human(1), 5, 6) + own,
+                   version6 + session_record(tactic, registry.get_human(0)) +
+                       session_record(selection, registry.get_human(1)) + first,
                    std::string("\x05\x00", 2) + first,
                    version6 + first + record(13, nullptr, 0, 0),
                    version6 + stranger + own,
@@ -3074,6 +3141,7 @@ int main(int argc, char **argv)
         {"training_manager_file", training_manager_file_seeds},
         {"hall_of_fame", [&] { return hall_of_fame_seeds(run); }},
         {"tactics_manager_file", tactics_manager_file_seeds},
+        {"tactic_requests", tactic_requests_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -3,7 +3,7 @@
 #include "database/database_record.h"
 #include "foundation/language_text.h"
 #include "game_fixture.h"
-#include "managers/tactic_server_game.h"
+#include "managers/tactics/tactic_server_game.h"
 
 #include <gtest/gtest.h>
 

@@ -27,8 +27,10 @@
 #include "game/game.h"
 #include "kernel/kernel.h"
 #include "managers/client_records/client_fixture.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/human_non_players.h"
 #include "managers/media_manager.h"
+#include "managers/tactics/tactics_manager.h"
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
 #include "report_capture.h"
@@ -852,6 +854,52 @@ TEST_F(MatchDay, OnlyTheFirstOfTwoHumansWatchesAndTheWatchedFixtureIsPlayedOnceA
     EXPECT_EQ(matchday->get_played_count(), played + 1);
     EXPECT_EQ(media.seen.size(), 1u);
     EXPECT_EQ(matchday->get_comp_fixtures_form(), 16747);
+    game.set_enable_match_screen(0);
+}
+
+TEST_F(MatchDay, ATeamSelectionKnowsTodaysMatchAndOneThatNeverDidIsDiscardedAtTheContinueCheck)
+{
+    GAME &game = driver->get_game();
+    game.set_enable_match_screen(1);
+    HUMAN_NON_PLAYER *human = human_for(sides[0]);
+    TACTICS_MANAGER *tactics = get_tactics_manager();
+    ASSERT_NE(tactics, nullptr);
+    tactics->add_human(human);
+    constexpr uint8_t prepare_match = 4;
+    constexpr uint8_t not_confirmed = 7;
+    const auto continue_state = [&](bool strict) {
+        human->continue_state = 0;
+        game.update_continue_state(human, strict);
+        return human->continue_state;
+    };
+
+    // Opened before the day's matches are known, the session has no match.
+    TEAM_SELECTION_EDIT_SESSION *early = find_team_selection_session(human, sides[0], true);
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->get_opponent(), nullptr);
+    EXPECT_EQ(early->get_match_squad_size(), 0);
+
+    const QV_DATE now = at(day(17, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[1], sides[0], now);
+    ASSERT_TRUE(matchday->prepare_match_day());
+    ASSERT_NE(matchday->get_viewed_fixture(human, nullptr), nullptr);
+    EXPECT_EQ(continue_state(false), prepare_match);
+    EXPECT_EQ(human->continue_team, sides[0]);
+    EXPECT_EQ(find_team_selection_session(human, sides[0], false), nullptr);
+
+    // Made now, it knows the opponent and the squad the match rules allow.
+    TEAM_SELECTION_EDIT_SESSION *session = find_team_selection_session(human, sides[0], true);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->get_opponent(), sides[1]);
+    EXPECT_EQ(session->get_match_squad_size(), 11 + get_substitutes_on_bench(0));
+    EXPECT_EQ(continue_state(true), not_confirmed);
+    EXPECT_EQ(continue_state(false), 0);
+    session->confirm();
+    EXPECT_EQ(continue_state(true), 0);
+    EXPECT_EQ(find_team_selection_session(human, sides[0], false), session);
+
+    tactics->remove_human(human);
     game.set_enable_match_screen(0);
 }
 
