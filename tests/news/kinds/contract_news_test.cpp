@@ -4,9 +4,19 @@
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
 
+#include "database/persons/actual_person.h"
 #include "database/persons/contract.h"
 #include "database/persons/contract_offer.h"
 #include "foundation/cash.h"
+#include "foundation/class_info.h"
+#include "foundation/typed_value.h"
+#include "game/widget_classes.h"
+#include "game_screens/contract_offer_screen.h"
+#include "managers/transfers/transfer_manager.h"
+#include "screen_framework/screen.h"
+#include "text_helpers.h"
+#include "widgets/container.h"
+#include "widgets/event.h"
 #include "news/kinds/contract_decision_news.h"
 #include "news/kinds/contract_expiry_news.h"
 
@@ -21,10 +31,70 @@ using news_text_fixture::plain;
 
 namespace {
 
+// A market that records the contract answers and releases the news asks of it.
+class RECORDING_MARKET : public TRANSFER_MANAGER
+{
+public:
+    void release_on_free_transfer(PERSON *person) override { calls.push_back("release"); }
+    void accept_contract_offer(PERSON *person, CONTRACT_OFFER *offer) override { calls.push_back("accept"); }
+    void reject_contract_offer(PERSON *person, CONTRACT_OFFER *offer) override { calls.push_back("reject"); }
+
+    std::vector<std::string> calls;
+};
+
+// A news screen's response container: it keeps the screen handed up to it.
+class SCREEN_CONTAINER : public CONTAINER
+{
+public:
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO() : PERSISTANT_CLASS_INFO(code("tsc2"), widget_category, "SCREEN_CONTAINER") {}
+        PERSISTENT *create() const override { return new SCREEN_CONTAINER; }
+    };
+    const PERSISTANT_CLASS_INFO &get_class_info() const override
+    {
+        static const CLASS_INFO *info = new CLASS_INFO;
+        return *info;
+    }
+    bool handle_event(EVENT &event) override
+    {
+        if (event.get_type() != WIDGET::goto_type)
+            return false;
+        shown.reset(static_cast<SCREEN *>(event.get_value(WIDGET::screen_key).get_pointer()));
+        return true;
+    }
+
+    std::unique_ptr<SCREEN> shown;
+};
+
+// The labels of the buttons an item adds, in order, and the answer each carries (-1 none).
+std::vector<std::pair<std::string, int32_t>> buttons_of(NEWS_ITEM &item)
+{
+    SCREEN_CONTAINER container;
+    item.add_action_buttons(container);
+    std::vector<std::pair<std::string, int32_t>> labels;
+    for (int32_t i = 0; i < container.count_children(); ++i) {
+        const WIDGET *button = container.get_child(i);
+        TYPED_VALUE text;
+        TYPED_VALUE click;
+        button->get_property(code("text"), text);
+        button->get_property(code("clke"), click);
+        const EVENT event(click.get_property_list());
+        const bool has_answer = event.has_property(code("nrsp"));
+        labels.emplace_back(text_of(text.get_string()), has_answer ? event.get_value(code("nrsp")).get_long() : -1);
+    }
+    return labels;
+}
+
 class ContractNews : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { world = new NEWS_TEXT_WORLD; }
+    static void SetUpTestSuite()
+    {
+        register_widget_classes();
+        world = new NEWS_TEXT_WORLD;
+    }
     static void TearDownTestSuite()
     {
         delete world;
@@ -428,4 +498,88 @@ TEST_F(ContractNews, AClauseListKeepsFortyPlayersAndTheirLowestAndHighestValues)
     ASSERT_TRUE(read.read(in));
     EXPECT_TRUE(in.at_end());
     EXPECT_EQ(read.get_player_count(), 40);
+}
+
+TEST_F(ContractNews, AnExpiredContractOffersReleaseOrANewContract)
+{
+    RECORDING_MARKET market;
+    CONTRACT_EXPIRES_NEWS item;
+    item.setup(world->persons[2], nullptr, 0, 0);
+    item.team = world->teams[0];
+    using LABELS = std::vector<std::pair<std::string, int32_t>>;
+    EXPECT_EQ(buttons_of(item), (LABELS{{"Release From Club", -1}, {"Offer Contract", -1}}));
+
+    SCREEN_CONTAINER container;
+    // "Release From Club" only asks; its yes releases him.
+    EXPECT_TRUE(item.handle_action(container, ACTION_EVENT(CONTRACT_EXPIRES_NEWS::release_action)));
+    EXPECT_TRUE(market.calls.empty());
+    EXPECT_EQ(item.status(), NEWS_ITEM::response_optional);
+    EXPECT_TRUE(item.handle_action(container, ACTION_EVENT(CONTRACT_EXPIRES_NEWS::offer_contract_action)));
+    const auto *screen = dynamic_cast<const CONTRACT_OFFER_SCREEN *>(container.shown.get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->get_screen_id(), 20u);
+    EXPECT_EQ(screen->get_team(), world->teams[0]);
+    EXPECT_EQ(screen->get_person(), world->persons[2]);
+    EXPECT_EQ(screen->get_mode(), 0);
+    EXPECT_TRUE(item.handle_action(container, ACTION_EVENT(CONTRACT_EXPIRES_NEWS::confirm_release_action)));
+    EXPECT_EQ(market.calls, std::vector<std::string>{"release"});
+    EXPECT_EQ(item.status(), CONTRACT_EXPIRES_NEWS::released);
+    EXPECT_TRUE(buttons_of(item).empty());
+}
+
+TEST_F(ContractNews, AJobOfferFollowsItsContractOffer)
+{
+    RECORDING_MARKET market;
+    ACTUAL_PERSON *manager = PERSON::as_actual_person(world->persons[4]);
+    ASSERT_NE(manager, nullptr);
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(world->clubs[1]);
+    auto *offer = new CONTRACT_OFFER;
+    offer->init(contract);
+    ASSERT_TRUE(manager->add_contract_offer(offer));
+
+    HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS item;
+    item.setup(manager, contract, 1);
+    EXPECT_EQ(item.team, world->teams[1]);
+    EXPECT_EQ(item.status(), NEWS_ITEM::needs_response);
+    using LABELS = std::vector<std::pair<std::string, int32_t>>;
+    EXPECT_EQ(buttons_of(item), (LABELS{{"Reject Offer", 7}, {"Accept Offer", 11}}));
+    EXPECT_EQ(text(item, 0), "Ostvale approach Harlan");
+    EXPECT_EQ(text(item, 1), "You have been offered the job of manager by Ostvale.");
+
+    // The offer's state closes the question as it stands.
+    const struct
+    {
+        uint8_t state;
+        uint8_t status;
+    } states[] = {{1, 254}, {3, 7}, {2, 11}, {9, 255}};
+    for (const auto &c : states) {
+        offer->set_state(c.state);
+        HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS copy;
+        copy.setup(manager, contract, 1);
+        copy.recheck(nullptr);
+        EXPECT_EQ(copy.status(), c.status) << int(c.state);
+    }
+
+    offer->set_state(1);
+    item.respond(HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::accepted, true);
+    EXPECT_EQ(offer->get_state(), 2);
+    EXPECT_EQ(market.calls, std::vector<std::string>{"accept"});
+    EXPECT_EQ(text(item, 1), "You have been offered the job of manager by Ostvale.\n\nThe job offer was accepted.");
+
+    // The time runs out: the offer is turned down.
+    offer->set_state(1);
+    market.calls.clear();
+    HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS late;
+    late.setup(manager, contract, 0);
+    EXPECT_EQ(late.status(), NEWS_ITEM::no_response);
+    EXPECT_TRUE(late.mark_handled(nullptr));
+    EXPECT_EQ(offer->get_state(), 3);
+    EXPECT_EQ(late.status(), HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::rejected);
+    EXPECT_EQ(market.calls, std::vector<std::string>{"reject"});
+    EXPECT_EQ(text(late, 1), "Piet Harlan has been offered the manager's job at Ostvale.\n\nThe job offer was "
+                             "rejected.");
+
+    manager->remove_contract_offer(offer);
+    EXPECT_FALSE(late.mark_handled(nullptr)) << "no offer left to turn down";
 }
