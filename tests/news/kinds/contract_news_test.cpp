@@ -4,9 +4,12 @@
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
 
+#include "database/clubs/team.h"
 #include "database/persons/actual_person.h"
 #include "database/persons/contract.h"
 #include "database/persons/contract_offer.h"
+#include "database/persons/player.h"
+#include "database/stored_reference.h"
 #include "foundation/cash.h"
 #include "foundation/class_info.h"
 #include "foundation/typed_value.h"
@@ -582,4 +585,54 @@ TEST_F(ContractNews, AJobOfferFollowsItsContractOffer)
 
     manager->remove_contract_offer(offer);
     EXPECT_FALSE(late.mark_handled(nullptr)) << "no offer left to turn down";
+}
+
+TEST_F(ContractNews, AClubListTakesTheSquadsFullContractsEndingWithinAYear)
+{
+    QV_DATE today;
+    today.set_date(1, 2, 2003, 0);
+    world->database.set_current_date(today);
+    TEAM *side = world->teams[0];
+    ACTUAL_PERSON *ending = PERSON::as_actual_person(world->persons[0]);
+    ACTUAL_PERSON *later = PERSON::as_actual_person(world->persons[2]);
+    ASSERT_NE(ending, nullptr);
+    ASSERT_NE(later, nullptr);
+    auto *soon = new FULL_CONTRACT;
+    soon->set_employer(world->clubs[0]);
+    soon->end_date = QV_SHORT_DATE(1, 11, 2003, 0);
+    ending->add_contract(soon);
+    auto *long_one = new FULL_CONTRACT;
+    long_one->set_employer(world->clubs[0]);
+    long_one->end_date = QV_SHORT_DATE(1, 6, 2005, 0);
+    later->add_contract(long_one);
+    const int16_t squad_before = side->get_players().get_count();
+    for (PERSON *player : {world->persons[0], world->persons[2]}) {
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(dynamic_cast<PLAYER *>(player));
+        side->get_players().add(entry);
+    }
+
+    CONTRACT_EXPIRES_SOON_NEWS item;
+    ASSERT_TRUE(item.setup_club_list(world->clubs[0]));
+    EXPECT_EQ(item.when, CONTRACT_EXPIRES_SOON_NEWS::club_list);
+    EXPECT_EQ(item.team, side);
+    EXPECT_EQ(item.person, nullptr);
+    EXPECT_EQ(item.get_player_count(), 1);
+    EXPECT_EQ(item.get_player(0), world->persons[0]);
+    EXPECT_EQ(item.get_team_count(), world->clubs[0]->get_team_count());
+    EXPECT_EQ(text(item, 1),
+              "The contract for Kelbury's Tomas Venner will expire in the next 12 months.\n\nKelbury Wanderers\n");
+
+    // Nobody's contract ends soon: no list.
+    soon->end_date = QV_SHORT_DATE(1, 6, 2006, 0);
+    CONTRACT_EXPIRES_SOON_NEWS empty;
+    EXPECT_FALSE(empty.setup_club_list(world->clubs[0]));
+    CONTRACT_EXPIRES_SOON_NEWS no_club;
+    EXPECT_FALSE(no_club.setup_club_list(nullptr));
+
+    while (side->get_players().get_count() > squad_before)
+        side->get_players().remove(side->get_players().get_count() - 1, false, true);
+    ending->remove_contract(soon);
+    later->remove_contract(long_one);
+    world->database.set_current_date(QV_DATE());
 }
