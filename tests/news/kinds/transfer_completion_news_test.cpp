@@ -6,6 +6,9 @@
 
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/club_finance.h"
+#include "database/persons/actual_person.h"
+#include "database/persons/contract.h"
+#include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
 #include "foundation/cash.h"
 #include "managers/transfers/transfer_manager.h"
@@ -38,6 +41,16 @@ public:
                       const SQUAD_SELECTION_RULE *rule) override
     {
         calls.push_back("cancel " + std::to_string(reason));
+    }
+    bool request_work_permit(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer, bool appeal) override
+    {
+        calls.push_back(appeal ? "appeal" : "apply");
+        return true;
+    }
+    void accept_work_permit_refusal(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer,
+                                    CONTRACT_OFFER *contract_offer) override
+    {
+        calls.push_back("drop out");
     }
     bool check_deal_blocked(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t &reason,
                             SQUAD_SELECTION_RULE &rule) override
@@ -548,4 +561,47 @@ TEST_F(TransferCompletionNews, ADelayAsksOnlyWhileItsOfferStandsStill)
     // The time runs out: the delay is accepted.
     EXPECT_TRUE(asked.mark_handled(nullptr));
     EXPECT_EQ(asked.status(), TRANSFER_DELAYED_NEWS::accepted);
+}
+
+TEST_F(TransferCompletionNews, APermitAnswerActsOnlyOnTheOfferItWasMadeFor)
+{
+    RECORDING_MARKET market;
+    ACTUAL_PERSON *player = PERSON::as_actual_person(world->persons[0]);
+    ASSERT_NE(player, nullptr);
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(world->clubs[1]);
+    auto *contract_offer = new CONTRACT_OFFER;
+    contract_offer->init(contract);
+    contract_offer->set_flags(WORK_PERMIT_DECISION_NEWS::appeal_stage);
+    ASSERT_TRUE(player->add_contract_offer(contract_offer));
+    HUMAN_NON_PLAYER *human = dynamic_cast<HUMAN_NON_PLAYER *>(create_person(person_kinds::human_non_player));
+    ASSERT_NE(human, nullptr);
+    const std::unique_ptr<PERSON> owned_human(human);
+
+    const struct
+    {
+        const char *name;
+        uint8_t offer_flags;
+        uint8_t answer;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"appeal", WORK_PERMIT_DECISION_NEWS::appeal_stage, 9, {"appeal"}},
+        {"no appeal", WORK_PERMIT_DECISION_NEWS::appeal_stage, 8, {"drop out"}},
+        {"the offer has moved on", WORK_PERMIT_DECISION_NEWS::granted, 9, {}},
+    };
+    for (const auto &c : cases) {
+        market.calls.clear();
+        contract_offer->set_flags(c.offer_flags);
+        WORK_PERMIT_DECISION_NEWS item;
+        item.setup(world->persons[0], world->teams[1], WORK_PERMIT_DECISION_NEWS::appeal_stage,
+                   WORK_PERMIT_DECISION_NEWS::application, false);
+        item.respond(c.answer, true);
+        EXPECT_EQ(item.status(), c.answer) << c.name;
+        EXPECT_EQ(market.calls, c.calls) << c.name;
+        // Nobody manages the buying club here: the question closes at its recheck.
+        item.set_status(NEWS_ITEM::needs_response);
+        item.recheck(human);
+        EXPECT_EQ(item.status(), NEWS_ITEM::no_response) << c.name;
+    }
+    player->remove_contract_offer(contract_offer);
 }
