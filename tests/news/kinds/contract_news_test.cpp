@@ -3,11 +3,13 @@
 // an expired contract's month-to-month sentence and the clauses a club's fate sets off.
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
+#include "text_helpers.h"
 
 #include "database/clubs/team.h"
 #include "database/persons/actual_person.h"
 #include "database/persons/contract.h"
 #include "database/persons/contract_offer.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/player.h"
 #include "database/stored_reference.h"
 #include "foundation/cash.h"
@@ -15,13 +17,13 @@
 #include "foundation/typed_value.h"
 #include "game/widget_classes.h"
 #include "game_screens/contract_offer_screen.h"
+#include "managers/contracts/contract_offer_edit_session.h"
 #include "managers/transfers/transfer_manager.h"
-#include "screen_framework/screen.h"
-#include "text_helpers.h"
-#include "widgets/container.h"
-#include "widgets/event.h"
 #include "news/kinds/contract_decision_news.h"
 #include "news/kinds/contract_expiry_news.h"
+#include "screen_framework/screen.h"
+#include "widgets/container.h"
+#include "widgets/event.h"
 
 #include <gtest/gtest.h>
 
@@ -635,4 +637,45 @@ TEST_F(ContractNews, AClubListTakesTheSquadsFullContractsEndingWithinAYear)
     ending->remove_contract(soon);
     later->remove_contract(long_one);
     world->database.set_current_date(QV_DATE());
+}
+
+TEST_F(ContractNews, AReminderStaysOpenWhileTheClubMayStillOfferAContract)
+{
+    HUMAN_NON_PLAYER *human = dynamic_cast<HUMAN_NON_PLAYER *>(create_person(person_kinds::human_non_player));
+    ASSERT_NE(human, nullptr);
+    const std::unique_ptr<PERSON> owned_human(human);
+    ACTUAL_PERSON *player = PERSON::as_actual_person(world->persons[0]);
+    ASSERT_NE(player, nullptr);
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(world->clubs[0]);
+    player->add_contract(contract);
+    world->teams[0]->set_manager(human);
+
+    const auto status_after_recheck = [&](PERSON *person, HUMAN_NON_PLAYER *asking) {
+        CONTRACT_EXPIRES_SOON_NEWS item;
+        item.setup(person, contract, 2);
+        EXPECT_EQ(item.status(), NEWS_ITEM::response_optional);
+        item.recheck(asking);
+        return item.status();
+    };
+    EXPECT_EQ(status_after_recheck(world->persons[0], human), NEWS_ITEM::response_optional);
+    EXPECT_EQ(status_after_recheck(world->persons[0], nullptr), NEWS_ITEM::no_response);
+    EXPECT_EQ(status_after_recheck(nullptr, human), NEWS_ITEM::no_response);
+    // He works for another club by now.
+    EXPECT_EQ(status_after_recheck(world->persons[1], human), NEWS_ITEM::no_response);
+    // An offer from the club waits for his answer.
+    auto *offered = new FULL_CONTRACT;
+    offered->set_employer(world->clubs[0]);
+    auto *offer = new CONTRACT_OFFER;
+    offer->init(offered);
+    ASSERT_TRUE(player->add_contract_offer(offer));
+    EXPECT_EQ(status_after_recheck(world->persons[0], human), NEWS_ITEM::no_response);
+    player->remove_contract_offer(offer);
+    // The manager has committed an offer on the contract screen.
+    human->add_committed_session(
+        new CONTRACT_OFFER_EDIT_SESSION(world->teams[0]->get_index(), world->persons[0]->get_index(), 1));
+    EXPECT_EQ(status_after_recheck(world->persons[0], human), NEWS_ITEM::no_response);
+
+    world->teams[0]->set_manager(world->persons[4]);
+    player->remove_contract(contract);
 }
