@@ -1,7 +1,9 @@
 #include "news/news_kinds.h"
 
 #include "news/kinds/comp_odds_news.h"
+#include "news/kinds/contract_decision_news.h"
 #include "news/kinds/contract_end_news.h"
+#include "news/kinds/contract_expiry_news.h"
 #include "news/kinds/comp_prize_money_news.h"
 #include "news/kinds/comp_stats_news.h"
 #include "news/kinds/cup_qualification_news.h"
@@ -15,10 +17,12 @@
 #include "news/kinds/squad_selection_news.h"
 #include "news/kinds/tc_records_news.h"
 #include "news/kinds/transfer_clause_news.h"
+#include "news/kinds/transfer_completion_news.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_hold_up_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
+#include "news/kinds/transfer_question_news.h"
 #include "news/kinds/transfer_rejection_news.h"
 
 #include <new>
@@ -55,31 +59,31 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {200, "TRANSFER_OFFER_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_NEWS>},
     {201, "TRANSFER_OFFER_ACCEPTED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_ACCEPTED_NEWS>},
     {202, "TRANSFER_OFFER_CONTRACT_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_CONTRACT_NEWS>},
-    {203, "TRANSFER_COMPLETED_NEWS", NEWS_ITEM::category_transfers, nullptr},
-    {204, "TRANSFER_OFFER_CONFIRMATION_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {203, "TRANSFER_COMPLETED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_COMPLETED_NEWS>},
+    {204, "TRANSFER_OFFER_CONFIRMATION_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_CONFIRMATION_NEWS>},
     {205, "TRANSFER_OFFER_REJECTED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_REJECTED_NEWS>},
     {206, "TRANSFER_NEGOTIATION_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_NEGOTIATION_NEWS>},
-    {207, "FUTURE_TRANSFER_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {207, "FUTURE_TRANSFER_NEWS", NEWS_ITEM::category_transfers, make<FUTURE_TRANSFER_NEWS>},
     {208, "AWAITING_WORK_PERMIT_NEWS", NEWS_ITEM::category_transfers, make<AWAITING_WORK_PERMIT_NEWS>},
-    {209, "WORK_PERMIT_DECISION_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {209, "WORK_PERMIT_DECISION_NEWS", NEWS_ITEM::category_transfers, make<WORK_PERMIT_DECISION_NEWS>},
     {210, "TRANSFER_CONTRACT_DECISION_NEWS", NEWS_ITEM::category_transfers,
      make<TRANSFER_CONTRACT_DECISION_NEWS>},
     {211, "TRANSFER_DEADLINE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_DEADLINE_NEWS>},
     {212, "TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS>},
-    {213, "TRANSFER_DRAFT_DAY_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {213, "TRANSFER_DRAFT_DAY_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_DRAFT_DAY_NEWS>},
     {214, "PLAYER_AWOL_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
     {215, "PLAYER_MISSED_TRAINING_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
     {216, "TRANSFER_OFFER_CANCELLED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_CANCELLED_NEWS>},
     {217, "TRANSFER_APPEARANCE_CLAUSE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_APPEARANCE_CLAUSE_NEWS>},
-    {218, "TRANSFER_DELAYED_NEWS", NEWS_ITEM::category_transfers, nullptr},
+    {218, "TRANSFER_DELAYED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_DELAYED_NEWS>},
     {219, "NEXT_SALE_PERCENTAGE_NEWS", NEWS_ITEM::category_transfers, make<NEXT_SALE_PERCENTAGE_NEWS>},
-    {300, "CONTRACT_DECISION_NEWS", NEWS_ITEM::category_contracts, nullptr},
-    {301, "CONTRACT_EXPIRES_SOON_NEWS", NEWS_ITEM::category_contracts, nullptr},
-    {302, "CONTRACT_EXPIRES_NEWS", NEWS_ITEM::category_contracts, nullptr},
-    {303, "HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS", NEWS_ITEM::category_contracts, nullptr},
+    {300, "CONTRACT_DECISION_NEWS", NEWS_ITEM::category_contracts, make<CONTRACT_DECISION_NEWS>},
+    {301, "CONTRACT_EXPIRES_SOON_NEWS", NEWS_ITEM::category_contracts, make<CONTRACT_EXPIRES_SOON_NEWS>},
+    {302, "CONTRACT_EXPIRES_NEWS", NEWS_ITEM::category_contracts, make<CONTRACT_EXPIRES_NEWS>},
+    {303, "HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS", NEWS_ITEM::category_contracts, make<HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS>},
     {304, "FREE_TRANSFER_NEWS", NEWS_ITEM::category_contracts, make<FREE_TRANSFER_NEWS>},
     {305, "LOAN_CONTRACT_EXPIRES_NEWS", NEWS_ITEM::category_contracts, make<LOAN_CONTRACT_EXPIRES_NEWS>},
-    {306, "CONTRACT_CLAUSE_ACTIVATED_NEWS", NEWS_ITEM::category_contracts, nullptr},
+    {306, "CONTRACT_CLAUSE_ACTIVATED_NEWS", NEWS_ITEM::category_contracts, make<CONTRACT_CLAUSE_ACTIVATED_NEWS>},
     {400, "MEDIA_BIG_NAME_PURCHASE_NEWS", NEWS_ITEM::category_media, nullptr},
     {401, "MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS", NEWS_ITEM::category_media, nullptr},
     {402, "MEDIA_PLAYER_FORM_NEWS", NEWS_ITEM::category_media, nullptr},

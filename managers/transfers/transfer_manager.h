@@ -17,9 +17,11 @@
 #include <cstdint>
 
 class CLUB;
+class CONTRACT_OFFER;
 class PERSON;
 class TEAM_BASE;
 class TRANSFER_RULES;
+struct SQUAD_SELECTION_RULE;
 
 // The terms on which a permit would be granted.
 struct WORK_PERMIT_TERMS
@@ -121,6 +123,47 @@ public:
     // Every open transfer offer for the player is withdrawn; the market holds none yet.
     virtual void withdraw_offers_for_player(PERSON *player) {}
 
+    // The answers to agreed deals and the questions the news asks of the market. Each
+    // belongs to the part of the market that confirms, delays, cancels and completes
+    // deals, settles work permits and carries out contract decisions; until it is there
+    // each does nothing, and the deal-blocked test finds nothing in the way.
+    // The holding side rejects the offer for the reason.
+    virtual void reject_offer(TRANSFER_OFFER *offer, int16_t reason) {}
+    // The side confirms the agreed deal.
+    virtual void confirm_offer(TRANSFER_OFFER *offer, TEAM_BASE *confirming_team) {}
+    // The side cancels the agreed deal for the reason (with the blocking squad rule for 41).
+    virtual void cancel_offer(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t reason,
+                              const SQUAD_SELECTION_RULE *rule)
+    {
+    }
+    // The side asks to put the transfer back a week.
+    virtual void delay_offer(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t reason,
+                             const SQUAD_SELECTION_RULE *rule)
+    {
+    }
+    // True, with the reason and the blocking rule, when the side cannot complete the deal.
+    virtual bool check_deal_blocked(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t &reason,
+                                    SQUAD_SELECTION_RULE &rule)
+    {
+        return false;
+    }
+    // An application (or an appeal) for the person's work permit for the team's club;
+    // true when one was made.
+    virtual bool request_work_permit(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer, bool appeal)
+    {
+        return false;
+    }
+    // The person drops out of the deal after his permit was refused.
+    virtual void accept_work_permit_refusal(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer,
+                                            CONTRACT_OFFER *contract_offer)
+    {
+    }
+    // The person's club releases him on a free transfer.
+    virtual void release_on_free_transfer(PERSON *person) {}
+    // The person accepts or rejects the contract offer.
+    virtual void accept_contract_offer(PERSON *person, CONTRACT_OFFER *offer) {}
+    virtual void reject_contract_offer(PERSON *person, CONTRACT_OFFER *offer) {}
+
     // The market's state, which the parts of the market read and change directly.
     OFFER_TABLE &get_offers() { return offers; }
     OFFER_TABLE &get_negotiation_offers() { return negotiation_offers; }
@@ -132,6 +175,11 @@ public:
         return work_permit_decisions;
     }
     DEL_ARRAY<CURRENT_TRANSFER_DRAFT *, int8_t> &get_current_drafts() { return current_drafts; }
+    // The first draft on the list, or none.
+    CURRENT_TRANSFER_DRAFT *current_draft() const
+    {
+        return current_drafts.get_count() > 0 ? current_drafts.get(0) : nullptr;
+    }
     const OFFER_RING_SLOT &get_ring_slot(int32_t slot) const { return pending_offer_ring[slot]; }
     uint8_t get_ring_position() const { return ring_position; }
     void set_ring_position(uint8_t value) { ring_position = static_cast<uint8_t>(value % ring_size); }

@@ -6,6 +6,8 @@
 
 #include "managers/transfers/transfer_offer.h"
 
+class COMP;
+
 class FULL_TRANSFER_OFFER : public TRANSFER_OFFER
 {
 public:
@@ -29,12 +31,18 @@ class TRIAL_OFFER : public TRANSFER_OFFER
 public:
     bool completes_without_contract() const override { return true; }
     uint8_t get_kind() const override { return offer_kinds::trial; }
+
+    // The trial's length in weeks.
+    uint8_t trial_weeks = 1;
 };
 
 class FIRST_OPTION_OFFER : public TRANSFER_OFFER
 {
 public:
     uint8_t get_kind() const override { return offer_kinds::first_option; }
+
+    // The set fee: what the option costs the buying club.
+    int32_t set_fee = 0;
 };
 
 class COOWN_OFFER : public TRANSFER_OFFER
@@ -57,6 +65,11 @@ class DRAFT_OFFER : public TRANSFER_OFFER
 public:
     bool completes_without_contract() const override { return true; }
     uint8_t get_kind() const override { return offer_kinds::draft; }
+
+    // The draft that made the pick: 0 a Superdraft, 1 a Waiver Draft, other a plain draft,
+    // held by the competition.
+    uint8_t draft_kind = 2;
+    COMP *draft_competition = nullptr;
 };
 
 class LEAGUE_SWAP_OFFER : public TRANSFER_OFFER

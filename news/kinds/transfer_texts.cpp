@@ -1025,6 +1025,218 @@ const char *get_text(int32_t row)
     case sell_on_goals:
         return "A fee was paid to <%team#2-short> due to the player scoring a set number of goals for "
                "<%club#3-short>.";
+    case completed_loan_headline:
+        return "<%team#1-short> loan <%person#1-surname>";
+    case completed_trial_headline:
+        return "<%person#1-surname> on trial with <%team#1-short>";
+    case completed_option_headline:
+        return "<%team#1-short> get first option on <%person#1-surname>";
+    case completed_draft_headline:
+        return "<%team#1-short> pick <%person#1-surname>";
+    case completed_headline:
+        return "<%team#1-short> sign <%person#1-surname>";
+    case completed_loan_season:
+        return "<%team#2-short>{s} <%person#1> has joined <%team#1-short> on loan until the end of the season.";
+    case completed_loan_month:
+        return "<%team#2-short>{s} <%person#1> has joined <%team#1-short> on loan for a month.";
+    case completed_loan_months:
+        return "<%team#2-short>{s} <%person#1> has joined <%team#1-short> on loan for <%number#1> months.";
+    case completed_superdraft:
+        return "<%team#1-short> have selected <%person#1> from the <%comp#1-short> Superdraft.";
+    case completed_waiver_draft:
+        return "<%team#1-short> have selected <%person#1> from the <%comp#1-short> Waiver Draft.";
+    case completed_swap_list_allocations:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%person#1> in exchange for <%string#2 - player list> and <%number#2> draft allocations.";
+    case completed_swap_list_allocation:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%person#1> in exchange for <%string#2 - player list> and a draft allocation.";
+    case completed_swap_list:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%person#1> in exchange for <%string#2 - player list>.";
+    case completed_swap_allocations:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%person#1> in exchange for <%number#2> draft allocations.";
+    case completed_swap_allocation:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%person#1> in exchange for a draft allocation.";
+    case completed_swap_free:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%person#1> in a free transfer.";
+    case completed_trial_week_from_team:
+        return "<%team#1-short> have taken <%team#2-short>{s} <%person#1> on trial for a week.";
+    case completed_trial_week:
+        return "<%team#1-short> have taken <%person#1> on trial for a week.";
+    case completed_trial_weeks_from_team:
+        return "<%team#1-short> have taken <%team#2-short>{s} <%person#1> on trial for <%number#1> weeks.";
+    case completed_trial_weeks:
+        return "<%team#1-short> have taken <%person#1> on trial for <%number#1> weeks.";
+    case completed_option:
+        return "<%team#1-short> have bought a first option for <%team#2-short>{s} <%person#1> for <%cash#1-long-roundlarge>.";
+    case completed_appointed_from_team:
+        return "<%team#1-short> have appointed <%team#2-short>{s} <%person#1> as {an}<%string#1 - job(e.g.coach)>.";
+    case completed_appointed:
+        return "<%team#1-short> have appointed <%person#1> as {an}<%string#1 - job>.";
+    case completed_fee_list_0:
+        return "<%team#1-short> have signed <%player_description#1> <%person#1> from <%team#2-short> for <%cash#1-roundlarge-long> plus <%string#2 - player list>.";
+    case completed_fee_list_1:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%player_description#1> <%person#1> in a part exchange deal.\n\nThey have paid <%cash#1-roundlarge-long> plus <%string#2 - player list>.";
+    case completed_fee_list_2:
+        return "<%team#1-short> have signed <%person#1> from <%team#2-short> for <%cash#1-roundlarge-long> plus <%string#2 - player list>.";
+    case completed_list_0:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%player_description#1> <%person#1> in exchange for <%string#2 - player list>.";
+    case completed_list_1:
+        return "<%team#1-short> have snapped up <%person#1> from <%team#2-short> in a player swap deal for <%string#2 - player list>.";
+    case completed_list_2:
+        return "<%team#1-short> have signed <%person#1> from <%team#2-short> in a player swap deal for <%string#2 - player list>.";
+    case completed_last_year_0:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%person#1> for a fee of <%cash#1-roundlarge-long>.\n\n<%team#2-short> decided to cash in on <%person#1-surname> due to the player being in the last year of his contract.";
+    case completed_last_year_1:
+        return "<%team#1-short> have completed the signing of <%team#2-short>{s} <%player_description#1> <%person#1> for a fee of <%cash#1-roundlarge-long>.\n\n<%team#2-short> decided to cash in on <%person#1-surname> due to the player being in the last year of his contract.";
+    case completed_last_year_2:
+        return "<%team#1-short> have signed <%person#1> from <%team#2-short> for <%cash#1-roundlarge-long>.\n\n<%team#2-short> decided to cash in on <%person#1-surname> due to the player being in the last year of his contract.";
+    case completed_over_a_year_0:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%person#1> for a fee of <%cash#1-roundlarge-long>.\n\n<%team#2-short> decided to cash in on <%person#1-surname> due to the player having just over a year left on his contract.";
+    case completed_over_a_year_1:
+        return "<%team#1-short> have completed the signing of <%team#2-short>{s} <%player_description#1> <%person#1> for a fee of <%cash#1-roundlarge-long>.\n\n<%team#2-short> decided to cash in on <%person#1-surname> due to the player having just over a year left on his contract.";
+    case completed_over_a_year_2:
+        return "<%team#1-short> have signed <%person#1> from <%team#2-short> for <%cash#1-roundlarge-long>.\n\n<%team#2-short> decided to cash in on <%person#1-surname> due to the player having just over a year left on his contract.";
+    case completed_fee_0:
+        return "<%team#1-short> have signed <%team#2-short>{s} <%person#1> for a fee of <%cash#1-roundlarge-long>.";
+    case completed_fee_1:
+        return "<%team#1-short> have completed the signing of <%team#2-short>{s} <%player_description#1> <%person#1> for a fee of <%cash#1-roundlarge-long>.";
+    case completed_fee_2:
+        return "<%team#1-short> have signed <%person#1> from <%team#2-short> for <%cash#1-roundlarge-long>.";
+    case completed_free_from_team_0:
+        return "<%team#1-short> have snapped up <%player_description#1> <%person#1> from <%team#2-short> on a free transfer.";
+    case completed_free_from_team_1:
+        return "<%team#1-short> have completed the signing of <%player_description#1> <%person#1> from <%team#2-short> on a free transfer.";
+    case completed_free_from_team_2:
+        return "<%team#1-short> have signed <%person#1> from <%team#2-short> on a free transfer.";
+    case completed_free_0:
+        return "<%team#1-short> have signed <%player_description#1> <%person#1> on a free transfer.";
+    case completed_free_1:
+        return "<%team#1-short> have snapped up <%player_description#1> <%person#1> on a free transfer.";
+    case completed_free_2:
+        return "<%team#1-short> have signed <%person#1> on a free transfer.";
+    case completed_add_on:
+        return "\n\nThe fee may be increased to <%cash#2-roundlarge-long> depending on appearances.";
+    case completed_add_on_no_fee:
+        return "\n\nA fee of <%cash#2-roundlarge-long> may be payable depending on appearances.";
+    case confirm_loan_headline:
+        return "<%person#1-surname> set to move on loan to <%team#1-short>";
+    case confirm_trial_headline:
+        return "<%person#1-surname> set to go on trial with <%team#1-short>";
+    case confirm_option_headline:
+        return "<%team#1-short>{s} first option on <%person#1-surname>";
+    case confirm_headline:
+        return "<%person#1-surname> set to sign for <%team#1-short>";
+    case confirm_loan:
+        return "The loan move of <%team#1-short>{s} <%person#1> to <%team#2-short> can now be completed.";
+    case confirm_trial_from_team:
+        return "The trial of <%team#1-short>{s} <%person#1> with <%team#2-short> can now be confirmed.";
+    case confirm_trial:
+        return "<%person#1>{s} trial period with <%team#2-short> can now be confirmed.";
+    case confirm_option:
+        return "The <%cash#1-long-roundlarge> purchase of first option of <%team#1-short>{s} <%person#1> can now be completed.";
+    case confirm_initial_value:
+        return "The transfer of <%team#1-short>{s} <%person#1> to <%team#2-short> for an initial <%cash#1-long-roundlarge> can now be completed.";
+    case confirm_value:
+        return "The transfer of <%team#1-short>{s} <%person#1> to <%team#2-short> for <%cash#1-long-roundlarge> can now be completed.";
+    case confirm_initial_value_players:
+        return "The transfer deal worth an initial <%cash#1-long-roundlarge> plus <%string#1 - number of players(e.g.two players> that will see <%team#1-short>{s} <%person#1> move to <%team#2-short> can now be completed.";
+    case confirm_value_players:
+        return "The transfer deal worth <%cash#1-long-roundlarge> plus <%string#1 - number of players(e.g.two players> that will see <%team#1-short>{s} <%person#1> move to <%team#2-short> can now be completed.";
+    case confirm_fee:
+        return "The <%cash#1-long-roundlarge> deal taking <%team#1-short>{s} <%person#1> to <%team#2-short> can now be completed.";
+    case confirm_set:
+        return "The transfer of <%team#1-short>{s} <%person#1> to <%team#2-short> is set to be completed.";
+    case confirm_contract:
+        return "The contract offer to <%person#1> from <%team#2-short> has been finalised.";
+    case confirm_initial_fee_players:
+        return "The transfer deal worth an initial <%cash#1-long-roundlarge> plus <%string#1 - number of players(e.g.two players)> taking <%team#1-short>{s} <%person#1> to <%team#2-short> can now be completed.";
+    case confirm_fee_players:
+        return "The transfer deal worth <%cash#1-long-roundlarge> plus <%string#1 - number of players(e.g.two players)> taking <%team#1-short>{s} <%person#1> to <%team#2-short> can now be completed.";
+    case confirm_exchange:
+        return "The player exchange deal that will take <%team#1-short>{s} <%person#1> to <%team#2-short> has been finalised.";
+    case confirm_one_player:
+        return "a player";
+    case confirm_players_count:
+        return "<%number#1> players";
+    case confirm_confirmed:
+        return "\n\n<%team#3-short> have confirmed the deal.";
+    case confirm_cancelled:
+        return "\n\n<%team#3-short> have cancelled the deal.";
+    case confirm_delay_asked:
+        return "\n\n<%team#3-short> have asked to delay the transfer for a week.";
+    case confirm_not_confirmed:
+        return "\n\nThe transfer could not be confirmed. ";
+    case confirm_no_funds:
+        return "<%team#1-short> currently do not have the funds to complete the transfer.";
+    case future_headline:
+        return "<%team#1-short> to sign <%person#1-surname>";
+    case future_worth:
+        return "The transfer of <%person#1> to <%team#1-short> from <%team#2-short> in a deal worth <%cash#1-long-roundlarge> has been agreed.";
+    case future_worth_list:
+        return "The transfer of <%person#1> to <%team#1-short> from <%team#2-short> in a deal worth <%cash#1-long-roundlarge> plus <%string#1 - list of players (e.g. John Smith and Joe Bloggs)> has been agreed.";
+    case future_fee_future_fees:
+        return "The transfer of <%person#1> to <%team#1-short> from <%team#2-short> for <%cash#1-long-roundlarge> plus future fees been agreed.";
+    case future_fee:
+        return "The transfer of <%person#1> to <%team#1-short> from <%team#2-short> for <%cash#1-long-roundlarge> has been agreed.";
+    case future_from_team:
+        return "The transfer of <%person#1> to <%team#1-short> from <%team#2-short> has been agreed.";
+    case future_plain:
+        return "The transfer of <%person#1> to <%team#1-short> has been agreed.";
+    case future_basic_list:
+        return "The transfer of <%person#1> to <%team#1-short> from <%team#2-short> for a basic <%cash#1-long-roundlarge> plus <%string#1 - list of players (e.g. John Smith and Joe Bloggs)> has been agreed.";
+    case future_fee_list:
+        return "The transfer of <%person#1> to <%team#1-short> from <%team#2-short> for <%cash#1-long-roundlarge> plus <%string#1 - list of players (e.g. John Smith and Joe Bloggs)> has been agreed.";
+    case future_swap_list:
+        return "The transfer of <%person#1> to <%team#1-short> from <%team#2-short> in a player swap deal for <%string#1 - list of players (e.g. John Smith and Joe Bloggs)> has been agreed.";
+    case future_date:
+        return "\n\nThe transfer will go through on <%date#1-long>.";
+    case permit_headline:
+        return "<%person#1-surname>{s} work permit application";
+    case permit_british_from_team:
+        return "<%team#1-short>{s} <%person#1> has been granted a conditional British work permit for his move to <%team#2-short>.";
+    case permit_british:
+        return "<%person#1> has been granted a conditional British work permit for his move to <%team#2-short>.";
+    case permit_nation_from_team:
+        return "<%team#1-short>{s} <%person#1> has been granted a conditional <%nation#1-nationality> work permit for his move to <%team#2-short>.";
+    case permit_nation:
+        return "<%person#1> has been granted a conditional <%nation#1-nationality> work permit for his move to <%team#2-short>.";
+    case permit_renewal_denied:
+        return "<%person#1> has been denied a work permit for a renewed contract with <%team#2-short>.";
+    case permit_appeal_turned_down:
+        return "<%person#1>{s} proposed move to <%team#2-short> has been cancelled after the appeal for a work permit was turned down.";
+    case permit_on_hold:
+        return "<%person#1>{s} move to <%team#2-short> has been put on hold after his initial application for a work permit was turned down.";
+    case permit_turned_down:
+        return "<%person#1>{s} move to <%team#2-short> has been cancelled after his application for a work permit was turned down.";
+    case permit_appealed:
+        return "\n\n<%team#2-short> have appealed against the decision.";
+    case superdraft_headline:
+        return "<%comp#1-short> Superdraft";
+    case waiver_draft_headline:
+        return "<%comp#1-short> Waiver Draft";
+    case superdraft_today:
+        return "The <%comp#1-long> Superdraft takes place today. ";
+    case waiver_draft_today:
+        return "The <%comp#1-long> Waiver Draft takes place today. ";
+    case draft_one_round:
+        return "The draft consists of 1 round with <%number#2> players available for selection.";
+    case draft_rounds:
+        return "The draft consists of <%number#1> rounds with <%number#2> players available for selection.";
+    case draft_pass:
+        return "\n\nIf a team passes, it may no longer participate in the rest of the Draft.";
+    case delayed_headline:
+        return "<%person#1-surname> transfer delayed";
+    case delayed_by_holder:
+        return "<%team#1-short> would like to delay <%person#1>{s} transfer to <%team#2-short> by a week.";
+    case delayed_by_buyer:
+        return "<%team#1-short> would like to delay <%person#1>{s} transfer from <%team#2-short> by a week.";
+    case delayed_by_buyer_alone:
+        return "<%team#1-short> have delayed <%person#1>{s} transfer for a week.";
+    case delayed_by_buyer_afford:
+        return "<%team#1-short> would like to delay <%person#1>{s} transfer from <%team#2-short> by a week as they currently cannot afford the transfer fee.";
+    case delayed_accepted:
+        return "\n\n<%team#1-short> have accepted the delay.";
+    case delayed_cancelled:
+        return "\n\n<%team#1-short> have cancelled the transfer.";
     default:
         return nullptr;
     }

@@ -111,12 +111,16 @@
 #include "managers/people/injury_records.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
+#include "news/kinds/contract_decision_news.h"
 #include "news/kinds/contract_end_news.h"
+#include "news/kinds/contract_expiry_news.h"
 #include "news/kinds/transfer_clause_news.h"
+#include "news/kinds/transfer_completion_news.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_hold_up_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
+#include "news/kinds/transfer_question_news.h"
 #include "news/kinds/transfer_rejection_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
@@ -2833,6 +2837,87 @@ SEEDS news_file_seeds()
     }
     endings.write_short(0);
     seeds.emplace_back(endings.bytes.begin(), endings.bytes.end());
+    // The confirmations, completions, permit, draft and delay questions, and the contract
+    // kinds: a club list of two sides, a clause list and a contract decision.
+    PERSON *someone = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    TEAM_BASE *side = dynamic_cast<TEAM_BASE *>(database.get_table(table_ids::teams)->get_record(0));
+    TRANSFER_OFFER_CONFIRMATION_NEWS confirmation;
+    confirmation.set_serial_id(22);
+    confirmation.set_status(NEWS_ITEM::needs_response);
+    confirmation.reason = TRANSFER_OFFER_CONFIRMATION_NEWS::squad_rule;
+    confirmation.rule_direction = 1;
+    confirmation.exchange_count = 2;
+    confirmation.has_clauses = 1;
+    TRANSFER_COMPLETED_NEWS completed;
+    completed.set_serial_id(23);
+    completed.offer_kind = 9;
+    completed.draft_comp = comp;
+    completed.exchange_count = 4;
+    completed.draft_allocations = 2;
+    completed.contract_stage = 2;
+    completed.description = 0x8000000000000001ull;
+    FUTURE_TRANSFER_NEWS future;
+    future.set_serial_id(24);
+    future.transfer_date = QV_SHORT_DATE(180, 2004);
+    future.exchange_count = 1;
+    WORK_PERMIT_DECISION_NEWS permit_decision;
+    permit_decision.set_serial_id(25);
+    permit_decision.set_status(NEWS_ITEM::needs_response);
+    permit_decision.permit_flags = 0x20;
+    permit_decision.stage = 0x10;
+    TRANSFER_DRAFT_DAY_NEWS draft_day;
+    draft_day.set_serial_id(26);
+    draft_day.comp = comp;
+    draft_day.rounds = 3;
+    draft_day.players_available = 40;
+    TRANSFER_DELAYED_NEWS delayed;
+    delayed.set_serial_id(27);
+    delayed.offer_state = TRANSFER_DELAYED_NEWS::asked_by_buyer;
+    delayed.reason = 3;
+    CONTRACT_DECISION_NEWS contract_decision;
+    contract_decision.set_serial_id(28);
+    contract_decision.offer_state = CONTRACT_DECISION_NEWS::open;
+    contract_decision.start_date = QV_SHORT_DATE(181, 2002);
+    contract_decision.end_date = QV_SHORT_DATE(181, 2007);
+    contract_decision.weekly_wage = 20000;
+    contract_decision.squad_fit = -2500.0;
+    contract_decision.reason_code = 3;
+    CONTRACT_EXPIRES_SOON_NEWS club_list;
+    club_list.set_serial_id(29);
+    club_list.when = CONTRACT_EXPIRES_SOON_NEWS::club_list;
+    if (someone && side) {
+        club_list.add_team(side);
+        club_list.add_player(someone);
+        club_list.add_player(someone);
+        club_list.add_team(side);
+        club_list.add_player(someone);
+    }
+    CONTRACT_EXPIRES_NEWS expires;
+    expires.set_serial_id(30);
+    expires.youth = 1;
+    HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS job_offer;
+    job_offer.set_serial_id(31);
+    job_offer.addressed = 1;
+    CONTRACT_CLAUSE_ACTIVATED_NEWS clauses;
+    clauses.set_serial_id(32);
+    clauses.setup(side, CONTRACT_CLAUSE_ACTIVATED_NEWS::pay_rise, comp);
+    if (someone) {
+        clauses.add_player_value(someone, 10);
+        clauses.add_player_value(someone, 25);
+    }
+    BYTE_STREAM questions;
+    questions.write_short(27);
+    questions.write_long(33);
+    const NEWS_ITEM *question_items[] = {&confirmation,      &completed, &future,  &permit_decision,
+                                         &draft_day,         &delayed,   &contract_decision,
+                                         &club_list,         &expires,   &job_offer, &clauses};
+    questions.write_short(11);
+    for (const NEWS_ITEM *item : question_items) {
+        questions.write_unsigned_short(item->type_id());
+        item->write(questions);
+    }
+    questions.write_short(0);
+    seeds.emplace_back(questions.bytes.begin(), questions.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;

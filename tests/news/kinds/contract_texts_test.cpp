@@ -5,8 +5,11 @@
 #include "../news_text_fixture.h"
 #include "catalogue_check.h"
 
+#include "news/kinds/contract_decision_news.h"
 #include "news/kinds/contract_end_news.h"
+#include "news/kinds/contract_expiry_news.h"
 #include "news/kinds/contract_texts.h"
+#include "foundation/cash.h"
 #include "news/news_kinds.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,49 @@ protected:
         item.contract_kind = LOAN_CONTRACT_EXPIRES_NEWS::loan;
         item.ended_by = world->teams[0];
     }
+    static void fill(CONTRACT_DECISION_NEWS &item)
+    {
+        item.person = world->persons[0];
+        item.team = world->teams[0];
+        item.manager = world->persons[4];
+        item.start_date = QV_SHORT_DATE(181, 2002);
+        item.end_date = QV_SHORT_DATE(181, 2007);
+        item.offer_state = CONTRACT_DECISION_NEWS::accepted;
+        item.stay_flags = 0x4 | 0x100000;
+        item.weekly_wage = 20000;
+        item.renewal = 1;
+        item.contract_flag = 1;
+        item.variant = 1;
+    }
+    static void fill(CONTRACT_EXPIRES_SOON_NEWS &item)
+    {
+        item.team = world->teams[0];
+        item.when = CONTRACT_EXPIRES_SOON_NEWS::club_list;
+        item.add_team(world->teams[0]);
+        item.add_player(world->persons[0]);
+        item.add_player(world->persons[2]);
+        item.add_team(world->teams[2]);
+        item.add_player(world->persons[1]);
+    }
+    static void fill(CONTRACT_EXPIRES_NEWS &item)
+    {
+        item.person = world->persons[2];
+        item.team = world->teams[0];
+        item.set_status(CONTRACT_EXPIRES_NEWS::kept);
+    }
+    static void fill(HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS &item)
+    {
+        item.person = world->persons[4];
+        item.team = world->teams[1];
+        item.addressed = 1;
+        item.set_status(HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::accepted);
+    }
+    static void fill(CONTRACT_CLAUSE_ACTIVATED_NEWS &item)
+    {
+        item.setup(world->teams[0], CONTRACT_CLAUSE_ACTIVATED_NEWS::relegation_release, world->comp);
+        item.add_player_value(world->persons[0], 2000000);
+        item.add_player_value(world->persons[1], 1500000);
+    }
     static std::string text(const NEWS_ITEM &item, int32_t part)
     {
         RAW_STRING output;
@@ -60,6 +106,17 @@ protected:
 
 NEWS_TEXT_WORLD *ContractTexts::world = nullptr;
 
+// Braces, and percent signs but a percentage's own, belong to placeholders and grammar
+// tokens only.
+bool is_malformed(const std::string &text)
+{
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        if (at == 0 || text[at - 1] < '0' || text[at - 1] > '9')
+            return true;
+    }
+    return text.find_first_of("{}") != std::string::npos;
+}
+
 } // namespace
 
 TEST_F(ContractTexts, EveryRowIsFilledByItsKind)
@@ -68,6 +125,10 @@ TEST_F(ContractTexts, EveryRowIsFilledByItsKind)
     fill(released);
     LOAN_CONTRACT_EXPIRES_NEWS loan;
     fill(loan);
+    CONTRACT_EXPIRES_NEWS expiry;
+    fill(expiry);
+    HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS job_offer;
+    fill(job_offer);
     const struct
     {
         int32_t first;
@@ -76,6 +137,37 @@ TEST_F(ContractTexts, EveryRowIsFilledByItsKind)
     } families[] = {
         {free_transfer_first, free_transfer_last, [&](RAW_STRING &text) { released.fill_text(text); }},
         {loan_ends_first, loan_ends_last, [&](RAW_STRING &text) { loan.fill_text(text); }},
+        // The contract decision fills its reasons, the value, the end date and the years.
+        {decision_first, decision_last,
+         [&](RAW_STRING &text) {
+             text.insert_string(1, RAW_STRING("stated his love for the club"));
+             text.insert_cash(1, CASH(5000000));
+             text.insert_client_ref(1, QV_SHORT_DATE(181, 2007), -1);
+             text.insert_client(1, world->persons[0], 0);
+             text.insert_client(1, world->teams[0], 0);
+             text.insert_number(1, 5);
+         }},
+        {decision_reasons_first, decision_reasons_last,
+         [&](RAW_STRING &text) {
+             text.insert_client(2, world->persons[4], 0);
+             text.insert_string(1, RAW_STRING("one"));
+             text.insert_string(2, RAW_STRING("two"));
+         }},
+        {expires_soon_first, expires_soon_last,
+         [&](RAW_STRING &text) {
+             text.insert_client(1, world->teams[0], 0);
+             text.insert_client(1, world->persons[0], 0);
+         }},
+        {expires_first, expires_last, [&](RAW_STRING &text) { expiry.fill_text(text); }},
+        {job_offer_first, job_offer_last, [&](RAW_STRING &text) { job_offer.fill_text(text); }},
+        {clause_first, clause_last,
+         [&](RAW_STRING &text) {
+             text.insert_client(1, world->persons[0], 0);
+             text.insert_client(1, world->teams[0], 0);
+             text.insert_client(1, world->comp, 0);
+             text.insert_cash(1, CASH(2000000));
+             text.insert_number(1, 10);
+         }},
     };
     int32_t rows = 0;
     for (const auto &family : families) {
@@ -86,11 +178,11 @@ TEST_F(ContractTexts, EveryRowIsFilledByItsKind)
             family.fill_text(filled);
             const std::string shown = plain(filled);
             EXPECT_FALSE(has_placeholder(shown)) << row << ": " << shown;
-            EXPECT_EQ(shown.find_first_of("%{}"), std::string::npos) << row << ": " << shown;
+            EXPECT_FALSE(is_malformed(shown)) << row << ": " << shown;
             ++rows;
         }
     }
-    EXPECT_EQ(rows + 4, int32_t(row_count)) << "every row but the markers";
+    EXPECT_EQ(rows + marker_count, int32_t(row_count)) << "every row but the markers";
     EXPECT_EQ(get_text(free_transfer_first), nullptr);
     EXPECT_EQ(get_text(row_count), nullptr);
 }
@@ -104,6 +196,11 @@ TEST_F(ContractTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
     };
     add(new FREE_TRANSFER_NEWS);
     add(new LOAN_CONTRACT_EXPIRES_NEWS);
+    add(new CONTRACT_DECISION_NEWS);
+    add(new CONTRACT_EXPIRES_SOON_NEWS);
+    add(new CONTRACT_EXPIRES_NEWS);
+    add(new HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS);
+    add(new CONTRACT_CLAUSE_ACTIVATED_NEWS);
     for (const auto &item : items)
         news_text_fixture::check_catalogue_item(*item, NEWS_ITEM::category_contracts);
 }

@@ -6,16 +6,20 @@
 #include "catalogue_check.h"
 
 #include "competitions/squad_selection_rules.h"
+#include "foundation/cash.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_clause_news.h"
+#include "news/kinds/transfer_completion_news.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_hold_up_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
 #include "news/kinds/transfer_phrases.h"
+#include "news/kinds/transfer_question_news.h"
 #include "news/kinds/transfer_rejection_news.h"
 #include "news/kinds/transfer_texts.h"
 #include "news/news_kinds.h"
+#include "news/player_description.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +176,80 @@ protected:
         item.payment_kind = NEXT_SALE_PERCENTAGE_NEWS::goals_fee;
     }
 
+    static void fill(TRANSFER_OFFER_CONFIRMATION_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.holding_team = world->teams[0];
+        item.confirming_team = world->teams[1];
+        item.offer_kind = offer_kinds::full_transfer;
+        item.fee = 500000;
+        item.value = 800000;
+        item.exchange_count = 2;
+        item.offer_number = 3;
+        item.offer_stamp = 9;
+        item.reason = TRANSFER_OFFER_CONFIRMATION_NEWS::squad_rule;
+        item.rule_direction = 1;
+        item.rule_limit = 4;
+        item.has_clauses = 1;
+        item.set_status(TRANSFER_OFFER_CONFIRMATION_NEWS::not_confirmed);
+    }
+    static void fill(TRANSFER_COMPLETED_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.buying_team = world->teams[1];
+        item.selling_team = world->teams[0];
+        item.offer_kind = offer_kinds::full_transfer;
+        item.fee = 900000;
+        item.exchange_count = 2;
+        item.exchanged[0] = world->persons[1];
+        item.exchanged[1] = world->persons[2];
+        item.add_on = 300000;
+        item.draft_comp = world->comp;
+        item.contract_stage = TRANSFER_COMPLETED_NEWS::just_over_a_year;
+        item.draft_allocations = 2;
+    }
+    static void fill(FUTURE_TRANSFER_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.buying_team = world->teams[1];
+        item.selling_team = world->teams[0];
+        item.fee = 700000;
+        item.value = 900000;
+        item.transfer_date = QV_SHORT_DATE(180, 2004);
+        item.exchange_count = 1;
+        item.exchanged[0] = world->persons[2];
+        item.has_clauses = 1;
+    }
+    static void fill(WORK_PERMIT_DECISION_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.buying_team = world->teams[1];
+        item.player_team = world->teams[0];
+        item.permit_flags = WORK_PERMIT_DECISION_NEWS::appeal_stage;
+        item.stage = WORK_PERMIT_DECISION_NEWS::application;
+        item.set_status(WORK_PERMIT_DECISION_NEWS::appeal);
+    }
+    static void fill(TRANSFER_DRAFT_DAY_NEWS &item)
+    {
+        item.comp = world->comp;
+        item.team = world->teams[0];
+        item.draft_kind = TRANSFER_DRAFT_DAY_NEWS::superdraft;
+        item.rounds = 3;
+        item.players_available = 40;
+        item.set_status(NEWS_ITEM::response_optional);
+    }
+    static void fill(TRANSFER_DELAYED_NEWS &item)
+    {
+        item.player = world->persons[0];
+        item.offering_team = world->teams[1];
+        item.holding_team = world->teams[0];
+        item.offer_state = TRANSFER_DELAYED_NEWS::asked_by_buyer;
+        item.offer_number = 2;
+        item.offer_stamp = 5;
+        item.reason = TRANSFER_DELAYED_NEWS::cannot_afford;
+        item.set_status(TRANSFER_DELAYED_NEWS::refused);
+    }
     static std::string filled_row(int32_t row, const std::function<void(RAW_STRING &)> &fill_text)
     {
         RAW_STRING text;
@@ -225,6 +303,18 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
     const RAW_STRING clause_amount("250,000");
     NEXT_SALE_PERCENTAGE_NEWS sell_on;
     fill(sell_on);
+    TRANSFER_OFFER_CONFIRMATION_NEWS confirmation;
+    fill(confirmation);
+    TRANSFER_COMPLETED_NEWS completed;
+    fill(completed);
+    FUTURE_TRANSFER_NEWS future;
+    fill(future);
+    WORK_PERMIT_DECISION_NEWS permit_decision;
+    fill(permit_decision);
+    TRANSFER_DRAFT_DAY_NEWS draft_day;
+    fill(draft_day);
+    TRANSFER_DELAYED_NEWS delayed;
+    fill(delayed);
     const RAW_STRING phrase("feels the basic wage offered is unacceptable");
     const struct
     {
@@ -264,6 +354,29 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
              clause.fill_text(text);
          }},
         {sell_on_first, sell_on_last, [&](RAW_STRING &text) { sell_on.fill_text(text); }},
+        // The completion's sentences take what the kind fills by its offer's kind.
+        {completed_first, completed_last,
+         [&](RAW_STRING &text) {
+             text.insert_number(1, 4);
+             text.insert_number(2, 2);
+             text.insert_client(1, world->comp, 0);
+             text.insert_string(1, RAW_STRING("coach"));
+             text.insert_string(2, phrase);
+             text.insert_cash(1, CASH(900000));
+             text.insert_cash(2, CASH(1200000));
+             const PLAYER_DESCRIPTION described;
+             text.insert_client_ref(1, described, -1);
+             completed.fill_text(text);
+         }},
+        {confirm_first, confirm_last,
+         [&](RAW_STRING &text) {
+             text.insert_number(1, 2);
+             confirmation.fill_text(text);
+         }},
+        {future_first, future_last, [&](RAW_STRING &text) { future.fill_text(text); }},
+        {permit_first, permit_last, [&](RAW_STRING &text) { permit_decision.fill_text(text); }},
+        {draft_first, draft_last, [&](RAW_STRING &text) { draft_day.fill_text(text); }},
+        {delayed_first, delayed_last, [&](RAW_STRING &text) { delayed.fill_text(text); }},
     };
     int32_t rows = 0;
     for (const auto &family : families) {
@@ -275,7 +388,7 @@ TEST_F(TransferTexts, EveryRowIsFilledByItsKind)
             ++rows;
         }
     }
-    EXPECT_EQ(rows + 22, int32_t(row_count)) << "every row but the markers";
+    EXPECT_EQ(rows + 34, int32_t(row_count)) << "every row but the markers";
     EXPECT_EQ(get_text(offer_first), nullptr);
     EXPECT_EQ(get_text(row_count), nullptr);
 }
@@ -336,6 +449,12 @@ TEST_F(TransferTexts, EveryKindStreamsThroughTheRegistryAndBuildsItsTexts)
     add(new TRANSFER_DEADLINE_NEWS);
     add(new TRANSFER_APPEARANCE_CLAUSE_NEWS);
     add(new NEXT_SALE_PERCENTAGE_NEWS);
+    add(new TRANSFER_OFFER_CONFIRMATION_NEWS);
+    add(new TRANSFER_COMPLETED_NEWS);
+    add(new FUTURE_TRANSFER_NEWS);
+    add(new WORK_PERMIT_DECISION_NEWS);
+    add(new TRANSFER_DRAFT_DAY_NEWS);
+    add(new TRANSFER_DELAYED_NEWS);
     for (const auto &item : items)
         news_text_fixture::check_catalogue_item(*item, NEWS_ITEM::category_transfers);
 }

@@ -1,0 +1,15 @@
+#include "news/player_description.h"
+
+#include "foundation/raw_string.h"
+
+uint8_t PLAYER_DESCRIPTION::get_text(RAW_STRING &output, const char *format) const
+{
+    // No phrase is known for any flag yet.
+    output.clear();
+    return 0;
+}
+
+void PLAYER_DESCRIPTION::describe_player(const PERSON *person, const PERSON *viewer)
+{
+    flags = 0;
+}
