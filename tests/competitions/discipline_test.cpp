@@ -49,10 +49,12 @@ public:
             entry.length = appeal->decision;
         }
         sent.push_back(entry);
-        return true;
+        return !file || NEWS::send_news_to_team(item, team);
     }
 
     std::vector<SENT> sent;
+    // Items are also filed in the human's inbox, as the news process does.
+    bool file = false;
 };
 
 // A continental group whose one discipline set comes after the nation's.
@@ -780,3 +782,48 @@ TEST_F(Discipline, TheRuleListHoldsAtMost127Sets)
 }
 
 } // namespace
+
+TEST_F(Discipline, AnAppealableBanFiledInTheInboxStillAsksWhileItStands)
+{
+    hire_human();
+    news->file = true;
+    play(player, 0, 1, QV_SHORT_DATE(122, 2002), nullptr, 2);
+    ASSERT_EQ(human.get_news_count(), 1);
+    auto *item = dynamic_cast<RED_CARD_BAN_NEWS *>(human.get_news_item(0));
+    ASSERT_NE(item, nullptr);
+    // Filing rechecks the question: the ban stands and he manages the team.
+    EXPECT_EQ(item->status(), RED_CARD_BAN_NEWS::no_appeal_response);
+    EXPECT_EQ(item->ban_index, 0);
+    EXPECT_EQ(item->find_ban(), player->get_ban(0));
+
+    // Once he no longer manages the player's team the question closes, unanswered.
+    HUMAN_NON_PLAYER stranger;
+    item->recheck(&stranger);
+    EXPECT_EQ(item->status(), RED_CARD_BAN_NEWS::closed_status);
+    EXPECT_EQ(item->get_response_window(), 2);
+
+    // So it does when the ban has gone.
+    RED_CARD_BAN_NEWS again;
+    ASSERT_TRUE(again.setup(player, player->get_ban(0), 1, 2));
+    again.recheck(&human);
+    EXPECT_EQ(again.status(), RED_CARD_BAN_NEWS::no_appeal_response);
+    ASSERT_TRUE(player->remove_ban(player->get_ban(0)));
+    again.recheck(&human);
+    EXPECT_EQ(again.status(), RED_CARD_BAN_NEWS::closed_status);
+
+    // An answer already given is left alone.
+    RED_CARD_BAN_NEWS answered;
+    answered.set_status(RED_CARD_BAN_NEWS::appeal_response);
+    answered.recheck(&stranger);
+    EXPECT_EQ(answered.status(), RED_CARD_BAN_NEWS::appeal_response);
+}
+
+TEST_F(Discipline, DontAppealLodgesNothing)
+{
+    hire_human();
+    RED_CARD_BAN_NEWS item;
+    ASSERT_TRUE(item.setup(player, red_card_ban(player, 2, 0, QV_SHORT_DATE(122, 2002)), 1, 2));
+    item.respond(RED_CARD_BAN_NEWS::no_appeal_response, true);
+    EXPECT_EQ(item.status(), NEWS_ITEM::no_response);
+    EXPECT_EQ(discipline->get_pending_appeals().get_count(), 0);
+}
