@@ -376,3 +376,38 @@ TEST_F(ManagerNews, DescribeSpeakerNamesEachSourceKind)
         EXPECT_EQ(plain(phrase), c.phrase) << int(c.kind);
     }
 }
+
+TEST_F(ManagerNews, ConcernsKeepsTheFlagsTheTextsRead)
+{
+    // A sacking at a little-known club concerns its own people and those of its league.
+    MANAGER_SACKING_NEWS sacking;
+    fill(sacking);
+    ASSERT_LE(world->clubs[0]->get_reputation(), 7250);
+    EXPECT_TRUE(sacking.concerns(world->persons[2]));
+    ASSERT_EQ(world->clubs[1]->get_main_comp(), world->clubs[0]->get_main_comp());
+    EXPECT_EQ(sacking.concerns(world->persons[1]), world->clubs[0]->get_main_comp() != nullptr);
+    EXPECT_FALSE(sacking.concerns(nullptr));
+
+    SUPPORTER_PROTEST_NEWS protest;
+    protest.setup(world->clubs[0], manager(), 1, nullptr);
+    EXPECT_TRUE(protest.concerns(world->persons[0]));
+    EXPECT_EQ(protest.own_club, 1);
+    EXPECT_EQ(text(protest, 0), "Supporter protest");
+    EXPECT_EQ(text(protest, 1), "Kelbury supporters gathered outside the training ground today to protest against "
+                                "Piet Harlan's poor handling of club affairs.");
+    EXPECT_FALSE(protest.concerns(world->persons[1]));
+    EXPECT_EQ(protest.own_club, 0);
+    EXPECT_EQ(text(protest, 0), "Kelbury supporters protest");
+
+    // The national association's expectations follow the body only for the manager himself.
+    INTERNATIONAL_MANAGER_APPOINTED_NEWS appointed;
+    fill(appointed);
+    EXPECT_FALSE(appointed.concerns(world->persons[5]));
+    EXPECT_EQ(text(appointed, 1), "The Ostmarker Football Association have appointed Piet Harlan as the new national "
+                                  "team manager.");
+    EXPECT_TRUE(appointed.concerns(manager()));
+    EXPECT_EQ(text(appointed, 1).rfind("The Ostmarker Football Association have appointed Piet Harlan as the new "
+                                       "national team manager.\n\nThe Ostmarker Football Association expect",
+                                       0),
+              0u);
+}
