@@ -10,7 +10,6 @@
 #include "news/kinds/fixture_rearranged_news.h"
 #include "news/kinds/friendly_news.h"
 #include "news/kinds/group_draw_news.h"
-#include "news/kinds/manager_news.h"
 #include "news/kinds/national_team_squad_selection_news.h"
 #include "news/kinds/scout_news.h"
 #include "news/kinds/squad_selection_news.h"
@@ -21,6 +20,7 @@
 #include "news/kinds/transfer_offer_answer_news.h"
 #include "news/kinds/transfer_offer_news.h"
 #include "news/kinds/transfer_rejection_news.h"
+#include "news/kinds/manager_news.h"
 
 #include <new>
 
