@@ -11,10 +11,15 @@
 #include "database/persons/booking_count.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/player_ban.h"
+#include "foundation/class_info.h"
+#include "foundation/typed_value.h"
+#include "game/widget_classes.h"
 #include "match/match_stats.h"
 #include "news/kinds/discipline_news.h"
 #include "news/news.h"
 #include "platform/host/host.h"
+#include "text_helpers.h"
+#include "widgets/container.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,23 @@
 #include <vector>
 
 namespace {
+
+// Where a news item puts its buttons.
+class BUTTON_BOX : public CONTAINER
+{
+public:
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO() : PERSISTANT_CLASS_INFO(code("tbx2"), widget_category, "BUTTON_BOX") {}
+        PERSISTENT *create() const override { return new BUTTON_BOX; }
+    };
+    const PERSISTANT_CLASS_INFO &get_class_info() const override
+    {
+        static const CLASS_INFO *info = new CLASS_INFO;
+        return *info;
+    }
+};
 
 // Stands in for the news process and keeps what it was handed.
 class RECORDING_NEWS : public NEWS
@@ -795,6 +817,15 @@ TEST_F(Discipline, AnAppealableBanFiledInTheInboxStillAsksWhileItStands)
     EXPECT_EQ(item->status(), RED_CARD_BAN_NEWS::no_appeal_response);
     EXPECT_EQ(item->ban_index, 0);
     EXPECT_EQ(item->find_ban(), player->get_ban(0));
+    register_widget_classes();
+    BUTTON_BOX box;
+    item->add_action_buttons(box);
+    ASSERT_EQ(box.count_children(), 2);
+    TYPED_VALUE label;
+    ASSERT_TRUE(box.get_child(0)->get_property(code("text"), label));
+    EXPECT_EQ(text_of(label.get_string()), "Don't Appeal");
+    ASSERT_TRUE(box.get_child(1)->get_property(code("text"), label));
+    EXPECT_EQ(text_of(label.get_string()), "Appeal Against Ban");
 
     // Once he no longer manages the player's team the question closes, unanswered.
     HUMAN_NON_PLAYER stranger;
