@@ -462,7 +462,7 @@ void DISCIPLINE::issue_accumulated_ban(ACTUAL_PLAYER &player, TEAM_BASE *team, i
     item.reason = reason;
     item.trigger_count = trigger;
     item.scope.set_from(*ban);
-    item.note_code = ACCUMULATIVE_BAN_NEWS::discipline_note;
+    item.attachment.attach(&player, ACCUMULATIVE_BAN_NEWS::discipline_note);
     news->send_news_to_team(item, team);
 }
 

@@ -1,8 +1,10 @@
 #include "managers/media_manager.h"
 
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/persons/actual_person.h"
 #include "database/persons/relationship.h"
+#include "foundation/raw_string.h"
 
 namespace {
 
@@ -55,4 +57,27 @@ void MEDIA_MANAGER::remove_person_relationship(PERSON *person, int32_t index)
     ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
     if (actual && index >= 0 && index < actual->get_relationship_count())
         actual->remove_relationship(index);
+}
+
+void MEDIA_MANAGER::describe_speaker(uint8_t source_kind, PERSON *person, TEAM_BASE *team, MEDIA_SOURCE *source,
+                                     RAW_STRING &output)
+{
+    // One phrase per source kind: nobody, the rival, the two former figures, the pundit,
+    // the media source, and the favoured and disliked managers, who read as the rival.
+    const char *const phrases[] = {"a local newspaper",
+                                   "<%team#1> manager <%person#1>",
+                                   "former player <%person#1>",
+                                   "former manager <%person#1>",
+                                   "media pundit <%person#1>",
+                                   "<%media_source#1>",
+                                   "<%team#1> manager <%person#1>",
+                                   "<%team#1> manager <%person#1>"};
+    output.translate(source_kind < 8 ? phrases[source_kind] : phrases[0], 0);
+    constexpr int8_t link_variant = 0;
+    if (person)
+        output.insert_client(1, person, link_variant);
+    if (team)
+        output.insert_client(1, team, link_variant);
+    if (source)
+        output.insert_client(1, source, link_variant);
 }

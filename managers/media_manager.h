@@ -6,7 +6,9 @@
 #include <cstdint>
 
 class MATCH_STATS;
+class MEDIA_SOURCE;
 class PERSON;
+class RAW_STRING;
 class SHORT_FIXTURE;
 class TEAM;
 class TEAM_BASE;
@@ -38,6 +40,13 @@ public:
     // A played match of the day, eighth of the match day's receivers: the match summary
     // and report stories. No story is written yet.
     virtual void process_match(MATCH_STATS &stats) {}
+
+    // Who said or reported a story, by its source kind (0 nobody, 1 a rival manager, 2 a
+    // former player, 3 a former manager, 4 a media pundit, 5 a media source, 6 and 7 a
+    // manager the club favours or dislikes): the phrase, translated and filled with the
+    // records given. Nobody, or an unknown kind, is "a local newspaper".
+    static void describe_speaker(uint8_t source_kind, PERSON *person, TEAM_BASE *team, MEDIA_SOURCE *source,
+                                 RAW_STRING &output);
 
     // A story marker on the person about the team: the entry (kind, sub-kind, value). The
     // person's first complaint story also leaves the memory that keeps the press on it.

@@ -105,9 +105,6 @@ class DISCIPLINE_NEWS_ITEM : public NEWS_ITEM_WITH_NOTE
 {
 public:
     uint8_t category() const override { return category_discipline; }
-
-    // The code of the note the item attaches to its player; 0 none.
-    uint32_t note_code = 0;
 };
 
 // Its kinds set the category.

@@ -11,10 +11,15 @@
 #include "database/persons/booking_count.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/player_ban.h"
+#include "foundation/class_info.h"
+#include "foundation/typed_value.h"
+#include "game/widget_classes.h"
 #include "match/match_stats.h"
 #include "news/kinds/discipline_news.h"
 #include "news/news.h"
 #include "platform/host/host.h"
+#include "text_helpers.h"
+#include "widgets/container.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,23 @@
 #include <vector>
 
 namespace {
+
+// Where a news item puts its buttons.
+class BUTTON_BOX : public CONTAINER
+{
+public:
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO() : PERSISTANT_CLASS_INFO(code("tbx2"), widget_category, "BUTTON_BOX") {}
+        PERSISTENT *create() const override { return new BUTTON_BOX; }
+    };
+    const PERSISTANT_CLASS_INFO &get_class_info() const override
+    {
+        static const CLASS_INFO *info = new CLASS_INFO;
+        return *info;
+    }
+};
 
 // Stands in for the news process and keeps what it was handed.
 class RECORDING_NEWS : public NEWS
@@ -49,10 +71,12 @@ public:
             entry.length = appeal->decision;
         }
         sent.push_back(entry);
-        return true;
+        return !file || NEWS::send_news_to_team(item, team);
     }
 
     std::vector<SENT> sent;
+    // Items are also filed in the human's inbox, as the news process does.
+    bool file = false;
 };
 
 // A continental group whose one discipline set comes after the nation's.
@@ -780,3 +804,57 @@ TEST_F(Discipline, TheRuleListHoldsAtMost127Sets)
 }
 
 } // namespace
+
+TEST_F(Discipline, AnAppealableBanFiledInTheInboxStillAsksWhileItStands)
+{
+    hire_human();
+    news->file = true;
+    play(player, 0, 1, QV_SHORT_DATE(122, 2002), nullptr, 2);
+    ASSERT_EQ(human.get_news_count(), 1);
+    auto *item = dynamic_cast<RED_CARD_BAN_NEWS *>(human.get_news_item(0));
+    ASSERT_NE(item, nullptr);
+    // Filing rechecks the question: the ban stands and he manages the team.
+    EXPECT_EQ(item->status(), RED_CARD_BAN_NEWS::no_appeal_response);
+    EXPECT_EQ(item->ban_index, 0);
+    EXPECT_EQ(item->find_ban(), player->get_ban(0));
+    register_widget_classes();
+    BUTTON_BOX box;
+    item->add_action_buttons(box);
+    ASSERT_EQ(box.count_children(), 2);
+    TYPED_VALUE label;
+    ASSERT_TRUE(box.get_child(0)->get_property(code("text"), label));
+    EXPECT_EQ(text_of(label.get_string()), "Don't Appeal");
+    ASSERT_TRUE(box.get_child(1)->get_property(code("text"), label));
+    EXPECT_EQ(text_of(label.get_string()), "Appeal Against Ban");
+
+    // Once he no longer manages the player's team the question closes, unanswered.
+    HUMAN_NON_PLAYER stranger;
+    item->recheck(&stranger);
+    EXPECT_EQ(item->status(), RED_CARD_BAN_NEWS::closed_status);
+    EXPECT_EQ(item->get_response_window(), 2);
+
+    // So it does when the ban has gone.
+    RED_CARD_BAN_NEWS again;
+    ASSERT_TRUE(again.setup(player, player->get_ban(0), 1, 2));
+    again.recheck(&human);
+    EXPECT_EQ(again.status(), RED_CARD_BAN_NEWS::no_appeal_response);
+    ASSERT_TRUE(player->remove_ban(player->get_ban(0)));
+    again.recheck(&human);
+    EXPECT_EQ(again.status(), RED_CARD_BAN_NEWS::closed_status);
+
+    // An answer already given is left alone.
+    RED_CARD_BAN_NEWS answered;
+    answered.set_status(RED_CARD_BAN_NEWS::appeal_response);
+    answered.recheck(&stranger);
+    EXPECT_EQ(answered.status(), RED_CARD_BAN_NEWS::appeal_response);
+}
+
+TEST_F(Discipline, DontAppealLodgesNothing)
+{
+    hire_human();
+    RED_CARD_BAN_NEWS item;
+    ASSERT_TRUE(item.setup(player, red_card_ban(player, 2, 0, QV_SHORT_DATE(122, 2002)), 1, 2));
+    item.respond(RED_CARD_BAN_NEWS::no_appeal_response, true);
+    EXPECT_EQ(item.status(), NEWS_ITEM::no_response);
+    EXPECT_EQ(discipline->get_pending_appeals().get_count(), 0);
+}

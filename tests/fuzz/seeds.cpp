@@ -122,6 +122,8 @@
 #include "news/kinds/transfer_offer_news.h"
 #include "news/kinds/transfer_question_news.h"
 #include "news/kinds/transfer_rejection_news.h"
+#include "news/kinds/discipline_news.h"
+#include "news/kinds/manager_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -2918,6 +2920,86 @@ SEEDS news_file_seeds()
     }
     questions.write_short(0);
     seeds.emplace_back(questions.bytes.begin(), questions.bytes.end());
+    // The discipline kinds with every scope form, and the manager kinds with the board's
+    // record they carry.
+    PERSON *person = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    CLUB *club = dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(0));
+    ACCUMULATIVE_BAN_NEWS accumulated;
+    accumulated.set_serial_id(22);
+    accumulated.player = person;
+    accumulated.length = 2;
+    accumulated.scope.kind = 1;
+    accumulated.scope.index = 0;
+    accumulated.attachment.attach(person, ACCUMULATIVE_BAN_NEWS::discipline_note);
+    RED_CARD_BAN_NEWS red;
+    red.set_serial_id(23);
+    red.set_status(NEWS_ITEM::response_optional);
+    red.scope.kind = 6;
+    red.scope.index = 0;
+    red.fixture.set_comp(comp);
+    BAN_APPEAL_NEWS appeal;
+    appeal.set_serial_id(24);
+    appeal.scope.kind = 15;
+    appeal.scope.index = 0;
+    appeal.decision = 2;
+    appeal.reduction = 3;
+    PLAYER_DISPUTE_NEWS dispute;
+    dispute.set_serial_id(25);
+    dispute.setup(club, person, 3, 1, 0);
+    FINE_NEWS fine;
+    fine.set_serial_id(26);
+    fine.club = club;
+    fine.player = person;
+    fine.reason = 2;
+    BOARD_REACTION_TO_FINE_NEWS board;
+    board.set_serial_id(27);
+    board.set_first_warning(1);
+    COACH_REACTION_TO_FINE_NEWS coach;
+    coach.set_serial_id(28);
+    coach.coach = person;
+    BOARD_EXPECTATION expectation;
+    expectation.club = club;
+    expectation.manager = person;
+    expectation.league = comp;
+    MANAGER_SACKING_NEWS sacking;
+    sacking.set_serial_id(29);
+    sacking.setup(club, person, 1, 13, 3);
+    MANAGER_APPOINTED_NEWS appointed;
+    appointed.set_serial_id(30);
+    appointed.setup(expectation, 4, 2, 1);
+    END_OF_SEASON_ASSESSMENT_NEWS assessment;
+    assessment.set_serial_id(31);
+    assessment.club = club;
+    assessment.comp = comp;
+    assessment.expected = 0x08;
+    assessment.achieved = 0x02;
+    INTERNATIONAL_MANAGER_APPOINTED_NEWS national;
+    national.set_serial_id(32);
+    national.manager = person;
+    national.comp = comp;
+    national.round_value = 5;
+    END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS analysis;
+    analysis.set_serial_id(33);
+    analysis.setup(expectation, 3);
+    SUPPORTER_PROTEST_NEWS protest;
+    protest.set_serial_id(34);
+    protest.setup(club, person, 2, person);
+    BYTE_STREAM people;
+    people.write_short(27);
+    people.write_long(35);
+    const NEWS_ITEM *discipline_items[] = {&accumulated, &red, &appeal, &dispute, &fine, &board, &coach};
+    const NEWS_ITEM *manager_items[] = {&sacking, &appointed, &assessment, &national, &analysis, &protest};
+    people.write_short(7);
+    for (const NEWS_ITEM *item : discipline_items) {
+        people.write_unsigned_short(item->type_id());
+        item->write(people);
+    }
+    people.write_short(6);
+    for (const NEWS_ITEM *item : manager_items) {
+        people.write_unsigned_short(item->type_id());
+        item->write(people);
+    }
+    seeds.emplace_back(people.bytes.begin(), people.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;

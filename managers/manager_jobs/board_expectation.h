@@ -1,0 +1,56 @@
+// A club board's expectation record: the club and its manager, the league, what the team
+// was expected to achieve and what it stands to achieve, and the board's confidence. The
+// manager news carries a copy of it and takes its texts from it.
+#pragma once
+
+#include <cstdint>
+
+class CLUB;
+class COMP;
+class DATA_STREAM;
+class PERSON;
+class RAW_STRING;
+class STAGE_NAME;
+class TEAM_BASE;
+
+class BOARD_EXPECTATION
+{
+public:
+    BOARD_EXPECTATION() = default;
+    BOARD_EXPECTATION(const BOARD_EXPECTATION &) = default;
+    BOARD_EXPECTATION &operator=(const BOARD_EXPECTATION &) = default;
+
+    void copy(const BOARD_EXPECTATION &other) { *this = other; }
+    // Club, manager, league, the four codes, the confidence; false at the first failure.
+    bool write(DATA_STREAM &stream) const;
+    bool read(DATA_STREAM &stream);
+
+    // The board's expectation for the season (variant 0) or its second sentence (variant
+    // 1), filled; empty when there is nothing to say.
+    void get_expectation_text(RAW_STRING &output, int32_t variant) const;
+    // The board's monthly word on its confidence in the manager, filled.
+    void get_monthly_confidence_text(RAW_STRING &output) const;
+    // The board's verdict on the season, filled; the verdict is the expectation code set
+    // for the coming season.
+    void get_season_verdict_text(RAW_STRING &output, uint8_t verdict) const;
+
+    CLUB *club = nullptr;
+    PERSON *manager = nullptr;
+    COMP *league = nullptr;
+    // Expectation kinds: 0 win the league, 3 promotion, 4 a respectable position, 5 fight
+    // relegation, 6 stay clear of it, 7 mid-table, 10 continental places, 11 challenge
+    // for the title; 1, 2, 8 and 9 other.
+    uint8_t expectation_code = 0;
+    uint8_t standing_code = 0;
+    uint8_t achieved_code_1 = 0;
+    uint8_t achieved_code_2 = 0;
+    // 0..10000.
+    int16_t board_confidence = 5000;
+};
+
+// The national association's expectations of its team, filled: the headline ("... indicate
+// their expectations") or the body, by the team's expectation level, the competition and
+// the stage it is expected to reach.
+bool build_national_expectation_text(TEAM_BASE *team, int16_t level, COMP *comp, int32_t round_value,
+                                     STAGE_NAME *stage_name, COMP *parent, RAW_STRING &output, bool body,
+                                     bool addressed_to_manager);

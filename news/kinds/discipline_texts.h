@@ -1,0 +1,132 @@
+// The English keys of the discipline family: bans, appeals, disputes and fines, once each.
+// A kind picks its row, has the language table translate it and fills it itself; the
+// ".ltf" files only translate these keys.
+#pragma once
+
+#include <cstdint>
+
+class RAW_STRING;
+
+namespace discipline_texts {
+
+// The rows of each kind lie between its first and last markers, which have no text.
+enum ROW : int32_t
+{
+    accumulative_first,
+    yellow_cards_headline,
+    points_headline,
+    yellow_cards_one,
+    yellow_cards_many,
+    points_one,
+    points_many,
+    three_in_ten_one,
+    three_in_ten_many,
+    automatic_ban,
+    accumulative_last,
+    scope_first,
+    scope_comp,
+    scope_comp_from,
+    scope_cups,
+    scope_cups_from,
+    scope_league,
+    scope_league_from,
+    scope_domestic,
+    scope_domestic_from,
+    scope_continent,
+    scope_continent_from,
+    scope_all,
+    scope_all_from,
+    scope_last,
+    red_card_first,
+    red_card_headline_one,
+    red_card_headline,
+    red_card_one,
+    red_card,
+    red_card_appealed,
+    red_card_last,
+    appeal_first,
+    appeal_headline,
+    appeal_rejected_days,
+    appeal_rejected_matches,
+    appeal_upheld_days,
+    appeal_upheld_matches,
+    reduced_one_day,
+    reduced_one_match,
+    reduced_days,
+    reduced_matches,
+    rescinded,
+    appeal_last,
+    dispute_first,
+    dispute_filed_headline,
+    dispute_remain_headline,
+    dispute_withdrawn_headline,
+    dispute_free_headline,
+    dispute_dismissed,
+    dispute_withdrawn,
+    dispute_upheld,
+    dispute_filed_blocked,
+    dispute_filed_wages,
+    dispute_filed_mistreated,
+    dispute_filed_attack,
+    dispute_last,
+    fine_first,
+    warning_harsh_headline,
+    warning_protest_headline,
+    warning_accepted_headline,
+    fine_unfair_headline,
+    fine_protest_headline,
+    fine_accepted_headline,
+    warning_leaving,
+    warning_force_out,
+    warning_grudging,
+    warning_unfair,
+    warning_team_protest,
+    warning_behaviour_deserved,
+    warning_behaviour_grudging_senior,
+    warning_behaviour_grudging,
+    warning_behaviour,
+    warning_dismissal_grudging,
+    warning_dismissal,
+    warning_violent_deserved,
+    warning_violent_grudging,
+    warning_no_comment,
+    warning_performance_deserved,
+    warning_performance_grudging,
+    warning_performance,
+    fine_leaving,
+    fine_force_out,
+    fine_grudging,
+    fine_unfair,
+    fine_team_protest,
+    fine_behaviour_deserved,
+    fine_no_comment,
+    fine_dismissal,
+    fine_violent_deserved,
+    fine_violent_grudging,
+    fine_violent,
+    fine_performance_deserved,
+    fine_performance,
+    board_reaction_headline,
+    board_first_warning,
+    board_ignored_warning,
+    coach_pleased_headline,
+    coach_pleased,
+    coach_worried_headline,
+    coach_worried,
+    fine_last,
+    buttons_first,
+    dont_appeal_button,
+    appeal_button,
+    buttons_last,
+    row_count,
+};
+
+// The key of the row; none for the markers and rows outside the table.
+const char *get_text(int32_t row);
+
+// output := the row, translated; empty for a marker.
+void translate_row(RAW_STRING &output, int32_t row);
+// Appends "\n\n" and the row, translated.
+void append_paragraph(RAW_STRING &output, int32_t row);
+
+} // namespace discipline_texts
