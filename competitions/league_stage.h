@@ -181,6 +181,8 @@ private:
     void drop_settings();
     void tell_place_secured(LEAGUE_TEAM &row);
     void run_fate_actions(LEAGUE_TEAM &row, int32_t position, bool skip_actions);
+    // The human-run team has qualified for the next stage.
+    void send_qualification_news(TEAM *team, const NEXT_STAGE_INFO &next);
 
     // Matches a team was picked for by the running TV selection, and the date index of its
     // last pick.
