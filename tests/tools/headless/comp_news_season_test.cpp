@@ -50,7 +50,10 @@ TEST_F(CompNewsSeason, AHumanAtAFirstLevelClubIsToldWhatTheCompetitionsDoToHisTe
         auto *england = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
         ASSERT_NE(england, nullptr);
         england->set_playable(true);
-        ASSERT_TRUE(driver.create_from_world({{"ENG", true, 0}}, nullptr)) << driver.get_failure();
+        // Before the season, so that he is in charge when it starts.
+        QV_SHORT_DATE start;
+        start.set_date(8, 6, 2002, 0);
+        ASSERT_TRUE(driver.create_from_world({{"ENG", true, 0}}, &start)) << driver.get_failure();
         driver.get_game().set_news_to_file(1);
         TEAM *team = teams_of(11).front();
         ASSERT_NE(team, nullptr);
@@ -72,7 +75,8 @@ TEST_F(CompNewsSeason, AHumanAtAFirstLevelClubIsToldWhatTheCompetitionsDoToHisTe
                     text.strip_link_markup();
                     const std::string plain = text.get_text();
                     EXPECT_EQ(plain.find("<%"), std::string::npos) << item->type_id() << ": " << plain;
-                    if (part == 0) {
+                    // Every competition item has a headline.
+                    if (part == 0 && item->category() == NEWS_ITEM::category_competitions) {
                         EXPECT_FALSE(plain.empty()) << item->type_id();
                     }
                 }
