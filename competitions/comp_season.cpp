@@ -22,6 +22,8 @@
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
+#include "news/kinds/comp_prize_money_news.h"
+#include "news/news.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "foundation/error_reporter.h"
@@ -518,6 +520,21 @@ void ACTUAL_COMP::record_champion()
     manager->add_comp_history(this, year, first, second, third, host_team);
 }
 
+namespace {
+
+// A human-run team hears of the money the competition pays it.
+void send_prize_news(TEAM *team, int32_t amount, const ACTUAL_COMP *comp, const STAGE *stage, uint8_t kind)
+{
+    NEWS *news = get_news();
+    if (!news || !team || !news->is_human_team(team))
+        return;
+    COMP_PRIZE_MONEY_NEWS item;
+    item.setup(team, amount, comp, stage, kind, nullptr);
+    news->send_news_to_team(item, team);
+}
+
+} // namespace
+
 int32_t ACTUAL_COMP::get_tv_money(TEAM *team)
 {
     if (league_level != 0 || type_code != comp_types::top_league)
@@ -539,8 +556,10 @@ void ACTUAL_COMP::pay_tv_money()
         CLUB_FINANCE_BASE *finance = get_club_finance(team);
         if (!finance)
             continue;
-        if (const int32_t amount = get_tv_money(team))
+        if (const int32_t amount = get_tv_money(team)) {
             finance->receive_tv_revenue(amount);
+            send_prize_news(team, amount, this, nullptr, COMP_PRIZE_MONEY_NEWS::tv_rights);
+        }
     }
 }
 
@@ -579,13 +598,17 @@ void ACTUAL_COMP::pay_merit_money()
             continue;
         const int32_t amount =
             get_merit_money(entry->positions[position_kinds::current], static_cast<uint8_t>(places));
-        if (amount > 0)
+        if (amount > 0) {
             finance->receive_prize_money(amount);
+            send_prize_news(entry->team, amount, this, nullptr, COMP_PRIZE_MONEY_NEWS::final_position);
+        }
     }
 }
 
 void ACTUAL_COMP::pay_stage_prize(TEAM *team, int32_t amount, STAGE *stage)
 {
-    if (CLUB_FINANCE_BASE *finance = get_club_finance(team))
+    if (CLUB_FINANCE_BASE *finance = get_club_finance(team)) {
         finance->receive_prize_money(amount);
+        send_prize_news(team, amount, this, stage, COMP_PRIZE_MONEY_NEWS::stage_won);
+    }
 }

@@ -19,6 +19,7 @@
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/cup_round_draw_news.h"
+#include "news/news.h"
 #include "platform/program_entry.h"
 
 #include <algorithm>
@@ -107,9 +108,12 @@ void send_draw_news(const FIXTURE &first_match, TEAM_BASE *team, const CUP_ROUND
     const TEAM *club_side = dynamic_cast<const TEAM *>(team);
     if (!club_side || !club_side->is_human_managed(false))
         return;
-    auto news = std::make_unique<CUP_ROUND_DRAW_NEWS>();
-    news->set(first_match, team, round);
-    // The game has no news process to queue the item with yet; it goes.
+    NEWS *news = get_news();
+    if (!news)
+        return;
+    CUP_ROUND_DRAW_NEWS item;
+    item.set(first_match, team, round);
+    news->send_news_to_team(item, team);
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "game/game.h"
+#include "news/kinds/fixture_rearranged_news.h"
+#include "news/news.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -519,8 +521,15 @@ FIXTURE *FIXTURE_MANAGER::find_fixture_by_id(const FIXTURE_ID &id)
 
 void FIXTURE_MANAGER::deliver_news()
 {
-    // Each item goes to the human managers of both sides through the news process; a
-    // game without that process has no one to tell, and the items go all the same.
+    // Each item goes to the human managers of both sides; a game without the news process
+    // has no one to tell, and the items go all the same.
+    if (NEWS *news = get_news()) {
+        for (int32_t i = 0; i < pending_news.get_count(); ++i) {
+            FIXTURE_REARRANGED_NEWS *item = pending_news.get(i);
+            news->send_news_to_team(*item, item->home_team);
+            news->send_news_to_team(*item, item->away_team);
+        }
+    }
     pending_news.clear(true, true);
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/group_draw_news.h"
+#include "news/news.h"
 #include "rules/round_robin_table.h"
 
 #include <algorithm>
@@ -150,9 +151,12 @@ void GROUP_STAGE::send_draw_news(LEAGUE_STAGE &group)
         TEAM *team = group.get_row(i)->team;
         if (!team || !team->is_human_managed(false))
             continue;
-        auto news = std::make_unique<GROUP_DRAW_NEWS>();
-        news->set(team, group, *this);
-        // The game has no news process to queue the item with yet; it goes.
+        NEWS *news = get_news();
+        if (!news)
+            return;
+        GROUP_DRAW_NEWS item;
+        item.set(team, group, *this);
+        news->send_news_to_team(item, team);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
+#include "news/kinds/comp_prize_money_news.h"
+#include "news/news.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "foundation/data_stream.h"
@@ -306,14 +308,20 @@ uint8_t LEAGUE_STAGE::points_for_result(const TEAM_BASE *team, const RESULT &res
     }
 }
 
-void LEAGUE_STAGE::pay_prize(const TEAM_BASE *team, uint32_t amount) const
+void LEAGUE_STAGE::pay_prize(TEAM_BASE *team, uint32_t amount, uint8_t kind, TEAM_BASE *opponent) const
 {
     if (!amount || !team)
         return;
     CLUB *club = team->get_club();
-    // The club hears of the prize through the news process, which the game does not have yet.
-    if (CLUB_FINANCE_BASE *finance = club ? club->get_finance() : nullptr)
-        finance->receive_prize_money(static_cast<int32_t>(amount));
+    CLUB_FINANCE_BASE *finance = club ? club->get_finance() : nullptr;
+    if (!finance)
+        return;
+    finance->receive_prize_money(static_cast<int32_t>(amount));
+    if (NEWS *news = get_news(); news && news->is_human_team(team)) {
+        COMP_PRIZE_MONEY_NEWS item;
+        item.setup(team, static_cast<int32_t>(amount), get_comp(), nullptr, kind, opponent);
+        news->send_news_to_team(item, team);
+    }
 }
 
 void LEAGUE_STAGE::process_match(FIXTURE &fixture, uint8_t &home_points, uint8_t &away_points)
@@ -364,10 +372,11 @@ void LEAGUE_STAGE::process_match(FIXTURE &fixture, uint8_t &home_points, uint8_t
             column = winner == side.team ? &LEAGUE_TEAM_RECORD::won : &LEAGUE_TEAM_RECORD::lost;
         own.*column = static_cast<int8_t>(own.*column + 1);
         side.row->overall.*column = static_cast<int8_t>(side.row->overall.*column + 1);
+        TEAM_BASE *opponent = side.home ? result->away_team : result->home_team;
         if (!winner)
-            pay_prize(side.team, settings->draw_prize);
+            pay_prize(side.team, settings->draw_prize, COMP_PRIZE_MONEY_NEWS::league_draw, opponent);
         else if (winner == side.team)
-            pay_prize(side.team, settings->win_prize);
+            pay_prize(side.team, settings->win_prize, COMP_PRIZE_MONEY_NEWS::league_win, opponent);
     }
     if (home_row && away_row && home_row->keeps_head_to_head())
         update_head_to_head(home_row, away_row, *result, home_goals, away_goals);

@@ -181,6 +181,8 @@ private:
     void drop_settings();
     void tell_place_secured(LEAGUE_TEAM &row);
     void run_fate_actions(LEAGUE_TEAM &row, int32_t position, bool skip_actions);
+    // The human-run team has qualified for the next stage.
+    void send_qualification_news(TEAM *team, const NEXT_STAGE_INFO &next);
 
     // Matches a team was picked for by the running TV selection, and the date index of its
     // last pick.
@@ -199,7 +201,8 @@ private:
     void rank_head_to_head(int32_t first, int32_t count, uint8_t kind);
     void update_head_to_head(LEAGUE_TEAM *home_row, LEAGUE_TEAM *away_row, const RESULT &result,
                              uint8_t home_goals, uint8_t away_goals);
-    void pay_prize(const TEAM_BASE *team, uint32_t amount) const;
+    // The league's money for a win or a draw, and its news to a human-run team.
+    void pay_prize(TEAM_BASE *team, uint32_t amount, uint8_t kind, TEAM_BASE *opponent) const;
 
     ARRAY<LEAGUE_TEAM *, int8_t> rows;
     // Owns its byes.

@@ -21,6 +21,8 @@
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "managers/team_container_record_manager.h"
+#include "news/kinds/league_fate_news.h"
+#include "news/news.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 
@@ -348,6 +350,32 @@ void LEAGUE_STAGE::tell_place_secured(LEAGUE_TEAM &row)
         get_comp()->on_team_place_secured(row.team);
 }
 
+namespace {
+
+// The news process when a human runs the team; none otherwise, so that no item is built.
+NEWS *news_for(const TEAM_BASE *team)
+{
+    NEWS *news = team ? get_news() : nullptr;
+    return news && news->is_human_team(team) ? news : nullptr;
+}
+
+// A title, promotion or relegation goes to the team and to the humans who follow it.
+void send_fate_news(TEAM_BASE *team, COMP *comp, bool champions, uint8_t fate, COMP *other)
+{
+    NEWS *news = get_news();
+    if (!news || !team)
+        return;
+    LEAGUE_FATE_DECIDED_NEWS item;
+    item.team = team;
+    item.comp = comp;
+    item.champions = champions ? 1 : 0;
+    item.fate = fate;
+    item.other_comp = other;
+    news->send_news_to_team_and_interested_humans(item, team, NEWS::ordinary_importance);
+}
+
+} // namespace
+
 void LEAGUE_STAGE::apply_decided_fate(LEAGUE_TEAM &row, int32_t position, bool decided_news, bool skip_actions)
 {
     // The champion's news and the people's league-win records come with the news kind and
@@ -358,6 +386,8 @@ void LEAGUE_STAGE::apply_decided_fate(LEAGUE_TEAM &row, int32_t position, bool d
     if (decided_news && champion && row.team && row.team->get_club())
         if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
             records->process_league_win(row.team, get_comp());
+    if (decided_news && champion)
+        send_fate_news(row.team, get_comp(), true, static_cast<uint8_t>(row.fate), nullptr);
     run_fate_actions(row, position, skip_actions);
 }
 
@@ -409,9 +439,15 @@ void LEAGUE_STAGE::run_fate_actions(LEAGUE_TEAM &row, int32_t position, bool ski
                     else
                         records->process_relegation(row.team, comp);
                 }
+                COMP *destination = kind == fate_action_types::promotion
+                                        ? static_cast<const LEAGUE_FATE_ACTION_PROMOTION *>(action)->destination
+                                        : nullptr;
+                send_fate_news(row.team, comp, false, static_cast<uint8_t>(fate), destination);
+            } else if (kind == fate_action_types::qualification || kind == fate_action_types::qualification_offset) {
+                const auto *qualification = static_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(action);
+                if (fate == qualification->fate_code)
+                    send_qualification_news(row.team, qualification->next_stage);
             }
-            // The qualification news of kinds 3 and 4 goes through the news kind, which
-            // the game does not have yet.
             continue;
         }
         if (kind == fate_action_types::set_continental_cup) {
@@ -436,6 +472,23 @@ void LEAGUE_STAGE::run_fate_actions(LEAGUE_TEAM &row, int32_t position, bool ski
                 add_to_cup(row.team, cup->target, cup->stage_index);
         }
     }
+}
+
+void LEAGUE_STAGE::send_qualification_news(TEAM *team, const NEXT_STAGE_INFO &next)
+{
+    NEWS *news = news_for(team);
+    if (!news)
+        return;
+    LEAGUE_QUALIFICATION_NEWS item;
+    item.team = team;
+    item.comp = get_comp();
+    // A group names itself and its stage; a league its own stage only.
+    const STAGE *parent = get_parent_stage();
+    item.stage_names[0] = get_stage_name();
+    item.stage_names[1] = parent ? parent->get_stage_name() : nullptr;
+    item.stage_names[2] = next.get_stage_name();
+    item.stage_names[3] = next.get_second_stage_name();
+    news->send_news_to_team(item, team);
 }
 
 bool LEAGUE_STAGE::set_team_fate(const TEAM_BASE *team, uint8_t fate)

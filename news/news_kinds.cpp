@@ -12,6 +12,7 @@
 #include "news/kinds/fixture_rearranged_news.h"
 #include "news/kinds/friendly_news.h"
 #include "news/kinds/group_draw_news.h"
+#include "news/kinds/league_fate_news.h"
 #include "news/kinds/national_team_squad_selection_news.h"
 #include "news/kinds/scout_news.h"
 #include "news/kinds/squad_selection_news.h"
@@ -38,8 +39,8 @@ template <class KIND> NEWS_ITEM *make()
 // A kind fills its row when it is built; until then its row makes nothing.
 const NEWS_KIND_ROW rows[news_kind_count] = {
     {1, "CUP_ROUND_DRAW_NEWS", NEWS_ITEM::category_competitions, make<CUP_ROUND_DRAW_NEWS>},
-    {2, "LEAGUE_FATE_DECIDED_NEWS", NEWS_ITEM::category_competitions, nullptr},
-    {3, "LEAGUE_QUALIFICATION_NEWS", NEWS_ITEM::category_competitions, nullptr},
+    {2, "LEAGUE_FATE_DECIDED_NEWS", NEWS_ITEM::category_competitions, make<LEAGUE_FATE_DECIDED_NEWS>},
+    {3, "LEAGUE_QUALIFICATION_NEWS", NEWS_ITEM::category_competitions, make<LEAGUE_QUALIFICATION_NEWS>},
     {4, "GROUP_DRAW_NEWS", NEWS_ITEM::category_competitions, make<GROUP_DRAW_NEWS>},
     {5, "CUP_QUALIFICATION_NEWS", NEWS_ITEM::category_competitions, make<CUP_QUALIFICATION_NEWS>},
     {6, "COMP_STATS_NEWS", NEWS_ITEM::category_competitions, make<COMP_STATS_NEWS>},

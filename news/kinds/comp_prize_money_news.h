@@ -32,10 +32,14 @@ public:
     COMP_PRIZE_MONEY_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
+    bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
+    bool write_kind_data(DATA_STREAM &stream) const override;
+    bool read_kind_data(DATA_STREAM &stream) override;
 
     // The fixture name is the competition's with the stage's name when a stage is given.
     void setup(TEAM_BASE *for_team, int32_t paid, const ACTUAL_COMP *comp, const STAGE *stage,
                uint8_t kind_code, TEAM_BASE *other);
+    void fill_text(RAW_STRING &text) const;
 
     TEAM_BASE *team = nullptr;
     // None for payments without one.

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-class ACTUAL_COMP;
+class COMP;
 class FIXTURE;
 class TEAM_BASE;
 
@@ -21,8 +21,14 @@ public:
     FIXTURE_REARRANGED_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
+    bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
+    bool write_kind_data(DATA_STREAM &stream) const override;
+    bool read_kind_data(DATA_STREAM &stream) override;
 
+    // The moved fixture and the one that displaced it; without one, the date it was moved
+    // from.
     void set_fixtures(const FIXTURE &moved, const FIXTURE *other, const QV_SHORT_DATE &date);
+    void fill_text(RAW_STRING &text) const;
 
     TEAM_BASE *home_team = nullptr;
     TEAM_BASE *away_team = nullptr;
@@ -30,7 +36,8 @@ public:
     QV_SHORT_DATE date;
     TEAM_BASE *other_home_team = nullptr;
     TEAM_BASE *other_away_team = nullptr;
-    ACTUAL_COMP *other_comp = nullptr;
+    COMP *other_comp = nullptr;
+    // The displacing fixture's date, or the former date.
     QV_SHORT_DATE other_date;
     // 1 when no other fixture displaced the moved one.
     uint8_t no_clash = 0;

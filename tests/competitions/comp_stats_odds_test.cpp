@@ -30,7 +30,8 @@ public:
         const auto *odds = dynamic_cast<const COMP_ODDS_NEWS *>(&item);
         if (!odds)
             return false;
-        SENT sent{team, odds->position, odds->odds, odds->prediction, odds->price_code, {}};
+        RAW_STRING price;
+        SENT sent{team, odds->position, odds->odds, odds->prediction, get_season_odds_text(odds->odds, price), {}};
         for (int32_t i = 0; i < odds->entries.get_count(); ++i)
             sent.list.push_back(odds->entries.get(i));
         items.push_back(sent);

@@ -282,7 +282,8 @@ TEST_F(SquadNumbers, NumbersDatesIssueOnTheirDayInListOrder)
     // Left unanswered, the news gives out final numbers.
     SQUAD_NUMBERS_NEWS item;
     item.setup(world->teams[2]);
-    item.mark_handled();
+    EXPECT_TRUE(item.mark_handled(nullptr));
+    EXPECT_EQ(item.status(), NEWS_ITEM::no_response);
     EXPECT_EQ(number(humans[0], world->teams[2]), 7);
     EXPECT_GE(number(humans[1], world->teams[2]), 1);
     world->teams[2]->set_manager(nullptr);

@@ -124,6 +124,15 @@
 #include "news/kinds/transfer_rejection_news.h"
 #include "news/kinds/discipline_news.h"
 #include "news/kinds/manager_news.h"
+#include "news/kinds/comp_odds_news.h"
+#include "news/kinds/comp_prize_money_news.h"
+#include "news/kinds/comp_stats_news.h"
+#include "news/kinds/cup_qualification_news.h"
+#include "news/kinds/cup_round_draw_news.h"
+#include "news/kinds/fixture_rearranged_news.h"
+#include "news/kinds/group_draw_news.h"
+#include "news/kinds/league_fate_news.h"
+#include "news/kinds/squad_selection_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -3000,6 +3009,67 @@ SEEDS news_file_seeds()
         item->write(people);
     }
     seeds.emplace_back(people.bytes.begin(), people.bytes.end());
+    // The competition kinds, naming the world's first competition: a group of two other
+    // sides, a squad request waiting, odds with three prices and a record.
+    CUP_ROUND_DRAW_NEWS draw;
+    draw.set_serial_id(22);
+    draw.fixture_name = FIXTURE_NAME(comp, nullptr, nullptr, nullptr);
+    draw.plain_headline = 1;
+    LEAGUE_FATE_DECIDED_NEWS fate;
+    fate.set_serial_id(23);
+    fate.comp = comp;
+    fate.fate = LEAGUE_FATE_DECIDED_NEWS::promoted;
+    LEAGUE_QUALIFICATION_NEWS qualified;
+    qualified.set_serial_id(24);
+    qualified.comp = comp;
+    GROUP_DRAW_NEWS group;
+    group.set_serial_id(25);
+    group.comp = comp;
+    group.other_teams.add(nullptr);
+    group.other_teams.add(nullptr);
+    CUP_QUALIFICATION_NEWS cup;
+    cup.set_serial_id(26);
+    cup.result_kind = CUP_QUALIFICATION_NEWS::lost;
+    cup.defeat_kind = 5;
+    COMP_STATS_NEWS record;
+    record.set_serial_id(27);
+    record.comp = comp;
+    record.record_type = 18;
+    record.value = 745;
+    SQUAD_SELECTION_NEWS squad;
+    squad.set_serial_id(28);
+    squad.set_status(NEWS_ITEM::needs_response);
+    squad.comp = comp;
+    squad.phase = 2;
+    squad.maximum = 25;
+    squad.rules.add_rule(1, 3, 1);
+    COMP_ODDS_NEWS odds;
+    odds.set_serial_id(29);
+    odds.comp = comp;
+    for (float price : {0.2f, 0.45f, 0.0f})
+        odds.entries.add({nullptr, price});
+    COMP_PRIZE_MONEY_NEWS prize;
+    prize.set_serial_id(30);
+    prize.amount = 1000000;
+    SQUAD_NUMBERS_NEWS numbers;
+    numbers.set_serial_id(31);
+    numbers.set_status(NEWS_ITEM::needs_response);
+    FIXTURE_REARRANGED_NEWS moved;
+    moved.set_serial_id(32);
+    moved.other_comp = comp;
+    moved.no_clash = 1;
+    BYTE_STREAM competitions;
+    competitions.write_short(27);
+    competitions.write_long(33);
+    const NEWS_ITEM *comp_items[] = {&draw, &fate, &qualified, &group, &cup, &record,
+                                     &squad, &odds, &prize, &numbers, &moved};
+    competitions.write_short(11);
+    for (const NEWS_ITEM *item : comp_items) {
+        competitions.write_unsigned_short(item->type_id());
+        item->write(competitions);
+    }
+    competitions.write_short(0);
+    seeds.emplace_back(competitions.bytes.begin(), competitions.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;

@@ -34,7 +34,7 @@ TEST(CupNews, TheDrawNamesTheOpponentAndTheFirstMatch)
     EXPECT_EQ(news.venue, &ground);
     EXPECT_EQ(news.date.get_day_of_year(), 40);
     EXPECT_EQ(news.two_legs, 1);
-    EXPECT_EQ(news.more_than_one_tie, 1);
+    EXPECT_EQ(news.plain_headline, 0);
     // The title leaves out the leg.
     EXPECT_EQ(news.fixture_name.stage_names[1], &round_name);
     EXPECT_EQ(news.fixture_name.stage_names[2], nullptr);
@@ -44,7 +44,7 @@ TEST(CupNews, TheDrawNamesTheOpponentAndTheFirstMatch)
     news.set(first, &home, round);
     EXPECT_EQ(news.opponent, &away);
     EXPECT_EQ(news.two_legs, 0);
-    EXPECT_EQ(news.more_than_one_tie, 0);
+    EXPECT_EQ(news.plain_headline, 1) << "a final keeps its plain title";
 }
 
 TEST(CupNews, QualificationScoresTakeTheWidestMeasure)
@@ -63,12 +63,12 @@ TEST(CupNews, QualificationScoresTakeTheWidestMeasure)
     const struct
     {
         int8_t home_extra, away_extra, home_aggregate, away_aggregate;
-        uint8_t team, opponent, two_legged;
+        uint8_t team, opponent;
     } cases[] = {
-        {-1, -1, -1, -1, 1, 1, 0},
-        {2, 2, -1, -1, 2, 2, 0},
-        {2, 3, 4, 3, 4, 3, 1},
-        {-1, -1, 2, 5, 2, 5, 1},
+        {-1, -1, -1, -1, 1, 1},
+        {2, 2, -1, -1, 2, 2},
+        {2, 3, 4, 3, 4, 3},
+        {-1, -1, 2, 5, 2, 5},
     };
     for (const auto &c : cases) {
         match.home.extra_time_goals = c.home_extra;
@@ -79,7 +79,6 @@ TEST(CupNews, QualificationScoresTakeTheWidestMeasure)
         news.set(match, &home, 3, round);
         EXPECT_EQ(news.team_score, c.team);
         EXPECT_EQ(news.opponent_score, c.opponent);
-        EXPECT_EQ(news.two_legged, c.two_legged);
     }
 
     // Seen from the away side.
@@ -89,11 +88,11 @@ TEST(CupNews, QualificationScoresTakeTheWidestMeasure)
     EXPECT_EQ(news.opponent, &home);
     EXPECT_EQ(news.team_score, 5);
     EXPECT_EQ(news.opponent_score, 2);
-    EXPECT_EQ(news.team_outcome, outcomes::lost);
-    EXPECT_EQ(news.opponent_outcome, outcomes::won_on_penalties);
-    EXPECT_EQ(news.next_stage_given, 0);
+    EXPECT_EQ(news.result_kind, CUP_QUALIFICATION_NEWS::lost);
+    EXPECT_EQ(news.defeat_kind, outcomes::won_on_penalties);
+    EXPECT_EQ(news.next_round, 0);
     news.set_next_stage(nullptr, nullptr);
-    EXPECT_EQ(news.next_stage_given, 1);
+    EXPECT_EQ(news.next_round, 1);
 }
 
 TEST(CupNews, OnlyTheFinalsWinnerHasWonTheCup)
