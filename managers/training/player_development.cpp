@@ -142,18 +142,23 @@ int compare_ranked_players(const void *a, const void *b)
 class DEVELOPING_PLAYER
 {
 public:
-    DEVELOPING_PLAYER(ACTUAL_PLAYER &player, PLAYING_DATA &data) : player(player), data(data) {}
+    // A player without playing data reads 0 everywhere and keeps nothing written.
+    DEVELOPING_PLAYER(ACTUAL_PLAYER &player, PLAYING_DATA *data) : player(player), data(data) {}
 
     int32_t get(int32_t item) const
     {
-        return item <= items::last_relative ? player.get_data_value(item) : data.get_item(item);
+        if (!data)
+            return 0;
+        return item <= items::last_relative ? player.get_data_value(item) : data->get_item(item);
     }
 
     void set(int32_t item, int32_t value)
     {
+        if (!data)
+            return;
         const int32_t held = std::clamp(value, 1, 20);
         if (item > items::last_relative) {
-            data.set_item(item, int8_t(held));
+            data->set_item(item, int8_t(held));
             return;
         }
         if (player.get_data_value(item) == held)
@@ -169,16 +174,16 @@ public:
             else
                 low = middle + 1;
         }
-        data.set_item(item, int8_t(low));
+        data->set_item(item, int8_t(low));
     }
 
     void add(int32_t item, int32_t change) { set(item, get(item) + change); }
 
-    bool is_natural(int32_t item) const { return data.get_item(item) == PLAYING_DATA::natural_rating; }
+    bool is_natural(int32_t item) const { return data && data->get_item(item) == PLAYING_DATA::natural_rating; }
 
 private:
     ACTUAL_PLAYER &player;
-    PLAYING_DATA &data;
+    PLAYING_DATA *data;
 };
 
 // The multiplier the club's coaching gives a positive change.
@@ -301,15 +306,14 @@ bool TRAINING_MANAGER::develop_player(ACTUAL_PLAYER *player, bool first)
     if (first && !build_ability_ranking())
         return false;
     const PLAYER_STATS_INFO *info = player->get_stats_info();
-    PLAYING_DATA *data = player->get_playing_data();
-    if (!info || !data)
+    if (!info)
         return false;
     RANDOM random;
     const auto r = [&random](int32_t n) { return random.get_number(n); };
     const double league = (statistics->get_average_rating(true) + statistics->get_average_rating(false)) * 0.5;
     CLUB *club = dynamic_cast<CLUB *>(player->get_club());
     const int32_t age = player->get_age(nullptr);
-    DEVELOPING_PLAYER p(*player, *data);
+    DEVELOPING_PLAYER p(*player, player->get_playing_data());
     const int32_t national = player->get_current_reputation();
 
     // 2. Peak and decline ages.

@@ -3,15 +3,18 @@
 #include "managers/training/player_development.h"
 #include "managers/training/training_manager.h"
 
+#include "database/clubs/nation.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/job.h"
 #include "database/persons/playing_data.h"
 #include "foundation/qv_date.h"
 #include "kernel/process.h"
 #include "tiny_world.h"
 #include "tools/headless/headless_game.h"
+#include "tools/world_builder/world_manifest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +31,20 @@ class Development : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        world = std::make_unique<TINY_WORLD>(1, 0);
+        WORLD_BUILDER::OPTIONS options;
+        options.preset = WORLD_BUILDER::PRESET::world;
+        options.seed = 7;
+        options.size = 0;
+        world = std::make_unique<GENERATED_WORLD>(options);
         driver = std::make_unique<HEADLESS_GAME>(world->program.string());
-        made = driver->create_new_game({}, nullptr);
+        // England's group in play, so that its persons are kept whole.
+        made = driver->load_world();
+        auto *england = made ? dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(
+                                   world_ids::england))
+                             : nullptr;
+        if (england)
+            england->set_playable(true);
+        made = england && driver->create_from_world({{"ENG", true, 0}}, nullptr);
     }
     static void TearDownTestSuite()
     {
@@ -44,17 +58,32 @@ protected:
         ASSERT_NE(manager, nullptr);
     }
 
-    static std::vector<ACTUAL_PLAYER *> players(bool with_club)
+    void TearDown() override
+    {
+        for (ACTUAL_PLAYER *player : given)
+            player->set_playing_data(nullptr);
+        given.clear();
+        data.clear();
+    }
+
+    // The n-th player of a club, with playing data of his own for the test.
+    ACTUAL_PLAYER &club_player(size_t n)
     {
         std::vector<ACTUAL_PLAYER *> found;
         const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
-        for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
+        for (int32_t i = 0; persons && i < persons->get_count() && found.size() <= n; ++i) {
             ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
-            if (player && player->get_playing_data() && player->get_person_data() &&
-                (dynamic_cast<CLUB *>(player->get_club()) != nullptr) == with_club)
+            if (player && player->get_person_data() && dynamic_cast<CLUB *>(player->get_club()))
                 found.push_back(player);
         }
-        return found;
+        EXPECT_GT(found.size(), n);
+        ACTUAL_PLAYER &player = *found.at(n);
+        data.push_back(std::make_unique<PLAYING_DATA>());
+        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+            data.back()->set_item(item, 10);
+        player.set_playing_data(data.back().get());
+        given.push_back(&player);
+        return player;
     }
 
     // Born on the first of January, so that he is that age all year.
@@ -73,13 +102,15 @@ protected:
         data->set_item(playing_items::attacker, attacker);
     }
 
-    static std::unique_ptr<TINY_WORLD> world;
+    static std::unique_ptr<GENERATED_WORLD> world;
     static std::unique_ptr<HEADLESS_GAME> driver;
     static bool made;
     TRAINING_MANAGER *manager = nullptr;
+    std::vector<std::unique_ptr<PLAYING_DATA>> data;
+    std::vector<ACTUAL_PLAYER *> given;
 };
 
-std::unique_ptr<TINY_WORLD> Development::world;
+std::unique_ptr<GENERATED_WORLD> Development::world;
 std::unique_ptr<HEADLESS_GAME> Development::driver;
 bool Development::made = false;
 
@@ -99,9 +130,7 @@ TEST(DevelopmentRating, FollowsTheGamesAndFallsBackOnTheLeagueAverage)
 
 TEST_F(Development, OnlyAPlayerOtherThanTwentyFiveChangesPersonalAttributeOne)
 {
-    const std::vector<ACTUAL_PLAYER *> squad = players(true);
-    ASSERT_FALSE(squad.empty());
-    ACTUAL_PLAYER &player = *squad.front();
+    ACTUAL_PLAYER &player = club_player(0);
     for (const int32_t age : {24, 25, 26}) {
         set_age(player, age);
         int32_t changes = 0;
@@ -119,9 +148,7 @@ TEST_F(Development, OnlyAPlayerOtherThanTwentyFiveChangesPersonalAttributeOne)
 
 TEST_F(Development, ReputationsFadeByAgePeakAndDeclineAges)
 {
-    const std::vector<ACTUAL_PLAYER *> squad = players(true);
-    ASSERT_FALSE(squad.empty());
-    ACTUAL_PLAYER &player = *squad.front();
+    ACTUAL_PLAYER &player = club_player(1);
     // Professionalism and natural fitness 1 put the decline age at the peak age.
     const struct { int32_t age; int8_t goalkeeper; int16_t national, world, local; } cases[] = {
         {32, 20, 4000, 4000, 4000}, // a goalkeeper peaks at 33: still growing
@@ -149,20 +176,25 @@ TEST_F(Development, ReputationsFadeByAgePeakAndDeclineAges)
 
 TEST_F(Development, APlayerWithoutAClubNeverGainsWhileOneWithAClubDoes)
 {
-    const std::vector<ACTUAL_PLAYER *> free_players = players(false);
-    const std::vector<ACTUAL_PLAYER *> squad = players(true);
-    ASSERT_FALSE(free_players.empty());
-    ASSERT_FALSE(squad.empty());
-    const struct { ACTUAL_PLAYER *player; bool gains; } cases[] = {{free_players.front(), false}, {squad.front(), true}};
+    ACTUAL_PLAYER &released = club_player(2);
+    ACTUAL_PLAYER &kept = club_player(3);
+    TEAM_CONTAINER *club = released.get_club();
+    ASSERT_NE(club, nullptr);
+    ASSERT_TRUE(club->remove_person(&released, job_codes::player, nullptr, true));
+    ASSERT_EQ(released.get_club(), nullptr);
+    const struct { ACTUAL_PLAYER *player; bool gains; } cases[] = {{&released, false}, {&kept, true}};
     for (const auto &c : cases) {
         ACTUAL_PLAYER &player = *c.player;
-        // Young, with room to grow: the table's best changes.
+        // Young, with room to grow: the table's best changes, which a club's coaching
+        // keeps and the lack of one cuts to nothing. Below 11 professionalism, age gives
+        // nothing on top.
         set_age(player, 18);
         set_ratings(player, 5, 5);
         player.set_potential_ability(200);
         int32_t gains = 0;
         for (int32_t pass = 0; pass < 200; ++pass) {
             player.set_current_ability(100);
+            player.set_attribute_5(10);
             manager->develop_player(&player, false);
             gains += player.get_current_ability() > 100;
         }
@@ -172,16 +204,15 @@ TEST_F(Development, APlayerWithoutAClubNeverGainsWhileOneWithAClubDoes)
 
 TEST_F(Development, NoDevelopmentRunsIn2002)
 {
-    const std::vector<ACTUAL_PLAYER *> squad = players(true);
     std::vector<int16_t> before;
-    for (const ACTUAL_PLAYER *player : squad)
-        before.push_back(player->get_current_ability());
+    for (size_t n = 0; n < 20; ++n)
+        before.push_back(club_player(n).get_current_ability());
     const uint32_t weeks = manager->get_week_counter();
     manager->update_training_manager(0);
     EXPECT_EQ(manager->get_week_counter(), weeks + 1);
     EXPECT_EQ(manager->get_ranking_count(), 0);
-    for (size_t i = 0; i < squad.size(); ++i)
-        EXPECT_EQ(squad[i]->get_current_ability(), before[i]);
+    for (size_t n = 0; n < before.size(); ++n)
+        EXPECT_EQ(given[n]->get_current_ability(), before[n]);
 }
 
 TEST_F(Development, TheRedistributionKeepsTheSpreadAndThePotential)
