@@ -26,7 +26,7 @@ namespace {
 
 constexpr int32_t natural_fitness = 63;
 
-class Development : public testing::Test
+class DevelopmentWorldSeason : public testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -110,9 +110,9 @@ protected:
     std::vector<ACTUAL_PLAYER *> given;
 };
 
-std::unique_ptr<GENERATED_WORLD> Development::world;
-std::unique_ptr<HEADLESS_GAME> Development::driver;
-bool Development::made = false;
+std::unique_ptr<GENERATED_WORLD> DevelopmentWorldSeason::world;
+std::unique_ptr<HEADLESS_GAME> DevelopmentWorldSeason::driver;
+bool DevelopmentWorldSeason::made = false;
 
 TEST(DevelopmentRating, FollowsTheGamesAndFallsBackOnTheLeagueAverage)
 {
@@ -128,139 +128,142 @@ TEST(DevelopmentRating, FollowsTheGamesAndFallsBackOnTheLeagueAverage)
             << c.g0 << " " << c.g5 << " " << c.r5;
 }
 
-TEST_F(Development, OnlyAPlayerOtherThanTwentyFiveChangesPersonalAttributeOne)
+// One world for every case: building it takes most of the time.
+TEST_F(DevelopmentWorldSeason, PassesByAgePositionAndClubAndTheDailyRun)
 {
-    ACTUAL_PLAYER &player = club_player(0);
-    for (const int32_t age : {24, 25, 26}) {
-        set_age(player, age);
-        int32_t changes = 0;
-        for (int32_t pass = 0; pass < 400; ++pass) {
-            player.set_attribute_2(10);
-            manager->develop_player(&player, false);
-            changes += player.get_attribute_2() != 10;
+    {
+        SCOPED_TRACE("Only a player other than 25 changes personal attribute 1.");
+        ACTUAL_PLAYER &player = club_player(0);
+        for (const int32_t age : {24, 25, 26}) {
+            set_age(player, age);
+            int32_t changes = 0;
+            for (int32_t pass = 0; pass < 400; ++pass) {
+                player.set_attribute_2(10);
+                manager->develop_player(&player, false);
+                changes += player.get_attribute_2() != 10;
+            }
+            if (age == 25)
+                EXPECT_EQ(changes, 0);
+            else
+                EXPECT_GT(changes, 0) << age;
         }
-        if (age == 25)
-            EXPECT_EQ(changes, 0);
-        else
-            EXPECT_GT(changes, 0) << age;
     }
-}
-
-TEST_F(Development, ReputationsFadeByAgePeakAndDeclineAges)
-{
-    ACTUAL_PLAYER &player = club_player(1);
-    // Professionalism and natural fitness 1 put the decline age at the peak age.
-    const struct { int32_t age; int8_t goalkeeper; int16_t national, world, local; } cases[] = {
-        {32, 20, 4000, 4000, 4000}, // a goalkeeper peaks at 33: still growing
-        {32, 5, 3707, 3707, 3429},  // an outfield player declines from 29: three years
-        {34, 20, 3900, 3900, 3800}, // a goalkeeper a year past his peak
-        {34, 5, 3700, 3700, 3300},  // more than three years past
-        {44, 5, 3500, 3500, 3000},  // 42 to 45
-        {46, 20, 1, 1, 1},          // over 45 every reputation goes
-        {46, 5, 1, 1, 1},
-    };
-    for (const auto &c : cases) {
-        set_age(player, c.age);
-        set_ratings(player, c.goalkeeper, 5);
-        player.set_attribute_5(1);
-        player.get_playing_data()->set_item(natural_fitness, 1);
-        player.set_current_reputation(4000);
-        player.set_world_reputation(4000);
-        player.set_home_reputation(4000);
-        manager->develop_player(&player, false);
-        EXPECT_EQ(player.get_current_reputation(), c.national) << c.age << " " << int(c.goalkeeper);
-        EXPECT_EQ(player.get_world_reputation(), c.world) << c.age << " " << int(c.goalkeeper);
-        EXPECT_EQ(player.get_home_reputation(), c.local) << c.age << " " << int(c.goalkeeper);
-    }
-}
-
-TEST_F(Development, APlayerWithoutAClubNeverGainsWhileOneWithAClubDoes)
-{
-    ACTUAL_PLAYER &released = club_player(2);
-    ACTUAL_PLAYER &kept = club_player(3);
-    TEAM_CONTAINER *club = released.get_club();
-    ASSERT_NE(club, nullptr);
-    ASSERT_TRUE(club->remove_person(&released, job_codes::player, nullptr, true));
-    ASSERT_EQ(released.get_club(), nullptr);
-    const struct { ACTUAL_PLAYER *player; bool gains; } cases[] = {{&released, false}, {&kept, true}};
-    for (const auto &c : cases) {
-        ACTUAL_PLAYER &player = *c.player;
-        // Young, with room to grow: the table's best changes, which a club's coaching
-        // keeps and the lack of one cuts to nothing. Below 11 professionalism, age gives
-        // nothing on top.
-        set_age(player, 18);
-        set_ratings(player, 5, 5);
-        player.set_potential_ability(200);
-        int32_t gains = 0;
-        for (int32_t pass = 0; pass < 200; ++pass) {
-            player.set_current_ability(100);
-            player.set_attribute_5(10);
+    {
+        SCOPED_TRACE("Reputations fade by age, peak and decline ages.");
+        ACTUAL_PLAYER &player = club_player(1);
+        // Professionalism and natural fitness 1 put the decline age at the peak age.
+        const struct { int32_t age; int8_t goalkeeper; int16_t national, world, local; } cases[] = {
+            {32, 20, 4000, 4000, 4000}, // a goalkeeper peaks at 33: still growing
+            {32, 5, 3707, 3707, 3429},  // an outfield player declines from 29: three years
+            {34, 20, 3900, 3900, 3800}, // a goalkeeper a year past his peak
+            {34, 5, 3700, 3700, 3300},  // more than three years past
+            {44, 5, 3500, 3500, 3000},  // 42 to 45
+            {46, 20, 1, 1, 1},          // over 45 every reputation goes
+            {46, 5, 1, 1, 1},
+        };
+        for (const auto &c : cases) {
+            set_age(player, c.age);
+            set_ratings(player, c.goalkeeper, 5);
+            player.set_attribute_5(1);
+            player.get_playing_data()->set_item(natural_fitness, 1);
+            player.set_current_reputation(4000);
+            player.set_world_reputation(4000);
+            player.set_home_reputation(4000);
             manager->develop_player(&player, false);
-            gains += player.get_current_ability() > 100;
+            EXPECT_EQ(player.get_current_reputation(), c.national) << c.age << " " << int(c.goalkeeper);
+            EXPECT_EQ(player.get_world_reputation(), c.world) << c.age << " " << int(c.goalkeeper);
+            EXPECT_EQ(player.get_home_reputation(), c.local) << c.age << " " << int(c.goalkeeper);
         }
-        EXPECT_EQ(gains > 0, c.gains) << gains;
     }
-}
-
-TEST_F(Development, NoDevelopmentRunsIn2002)
-{
-    std::vector<int16_t> before;
-    for (size_t n = 0; n < 20; ++n)
-        before.push_back(club_player(n).get_current_ability());
-    const uint32_t weeks = manager->get_week_counter();
-    manager->update_training_manager(0);
-    EXPECT_EQ(manager->get_week_counter(), weeks + 1);
-    EXPECT_EQ(manager->get_ranking_count(), 0);
-    for (size_t n = 0; n < before.size(); ++n)
-        EXPECT_EQ(given[n]->get_current_ability(), before[n]);
-}
-
-TEST_F(Development, TheRedistributionKeepsTheSpreadAndThePotential)
-{
-    ASSERT_TRUE(manager->build_ability_ranking());
-    const int32_t count = manager->get_ranking_count();
-    ASSERT_GT(count, 10);
-    std::vector<int16_t> spread;
-    for (int32_t i = 0; i < count; ++i)
-        spread.push_back(manager->get_ranked_ability(i));
-    for (int32_t i = 1; i < count; ++i)
-        ASSERT_GE(spread[i - 1], spread[i]);
-
-    // Day 0's players: small changes are taken back, a big one is kept, and a player above
-    // his potential comes down to it.
-    std::vector<ACTUAL_PLAYER *> developed;
-    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
-    for (int32_t i = 0; i < persons->get_count(); ++i) {
-        ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
-        if (player && player->get_nationality() && manager->is_development_day(0, player))
-            developed.push_back(player);
+    {
+        SCOPED_TRACE("A player without a club never gains; one with a club does.");
+        ACTUAL_PLAYER &released = club_player(2);
+        ACTUAL_PLAYER &kept = club_player(3);
+        TEAM_CONTAINER *club = released.get_club();
+        ASSERT_NE(club, nullptr);
+        ASSERT_TRUE(club->remove_person(&released, job_codes::player, nullptr, true));
+        ASSERT_EQ(released.get_club(), nullptr);
+        const struct { ACTUAL_PLAYER *player; bool gains; } cases[] = {{&released, false}, {&kept, true}};
+        for (const auto &c : cases) {
+            ACTUAL_PLAYER &player = *c.player;
+            // Young, with room to grow: the table's best changes, which a club's coaching
+            // keeps and the lack of one cuts to nothing. Below 11 professionalism, age gives
+            // nothing on top.
+            set_age(player, 18);
+            set_ratings(player, 5, 5);
+            player.set_potential_ability(200);
+            int32_t gains = 0;
+            for (int32_t pass = 0; pass < 200; ++pass) {
+                player.set_current_ability(100);
+                player.set_attribute_5(10);
+                manager->develop_player(&player, false);
+                gains += player.get_current_ability() > 100;
+            }
+            EXPECT_EQ(gains > 0, c.gains) << gains;
+        }
     }
-    ASSERT_GE(developed.size(), 3u);
-    std::vector<int16_t> raised;
-    for (ACTUAL_PLAYER *player : developed) {
-        player->set_current_ability(int16_t(player->get_current_ability() + 3));
-        raised.push_back(player->get_current_ability());
+    {
+        SCOPED_TRACE("No development runs in 2002.");
+        std::vector<ACTUAL_PLAYER *> squad;
+        std::vector<int16_t> before;
+        for (size_t n = 0; n < 20; ++n) {
+            squad.push_back(&club_player(n));
+            before.push_back(squad.back()->get_current_ability());
+        }
+        const uint32_t weeks = manager->get_week_counter();
+        manager->update_training_manager(0);
+        EXPECT_EQ(manager->get_week_counter(), weeks + 1);
+        EXPECT_EQ(manager->get_ranking_count(), 0);
+        for (size_t n = 0; n < before.size(); ++n)
+            EXPECT_EQ(squad[n]->get_current_ability(), before[n]);
     }
-    ACTUAL_PLAYER *leaper = developed[0];
-    const int16_t leap = int16_t(leaper->get_current_ability() + 40);
-    leaper->set_current_ability(leap);
-    leaper->set_potential_ability(10000);
-    ACTUAL_PLAYER *capped = developed[1];
-    capped->set_potential_ability(int16_t(capped->get_current_ability() - 50));
+    {
+        SCOPED_TRACE("The redistribution keeps the spread and the potential.");
+        ASSERT_TRUE(manager->build_ability_ranking());
+        const int32_t count = manager->get_ranking_count();
+        ASSERT_GT(count, 10);
+        std::vector<int16_t> spread;
+        for (int32_t i = 0; i < count; ++i)
+            spread.push_back(manager->get_ranked_ability(i));
+        for (int32_t i = 1; i < count; ++i)
+            ASSERT_GE(spread[i - 1], spread[i]);
 
-    // Fewer than five passes draw no swap.
-    ASSERT_TRUE(manager->redistribute_abilities(0, 4));
-    EXPECT_EQ(leaper->get_current_ability(), leap);
-    for (size_t i = 2; i < developed.size(); ++i) {
-        const ACTUAL_PLAYER *player = developed[i];
-        EXPECT_LE(player->get_current_ability(), player->get_potential_ability());
-        // His rank's ability before the day, unless that lay more than 10 from his own.
-        bool in_spread = player->get_current_ability() == raised[i];
-        for (const int16_t ability : spread)
-            in_spread = in_spread || ability == player->get_current_ability();
-        EXPECT_TRUE(in_spread) << player->get_current_ability();
+        // Day 0's players: small changes are taken back, a big one is kept, and a player above
+        // his potential comes down to it.
+        std::vector<ACTUAL_PLAYER *> developed;
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count(); ++i) {
+            ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+            if (player && player->get_nationality() && manager->is_development_day(0, player))
+                developed.push_back(player);
+        }
+        ASSERT_GE(developed.size(), 3u);
+        std::vector<int16_t> raised;
+        for (ACTUAL_PLAYER *player : developed) {
+            player->set_current_ability(int16_t(player->get_current_ability() + 3));
+            raised.push_back(player->get_current_ability());
+        }
+        ACTUAL_PLAYER *leaper = developed[0];
+        const int16_t leap = int16_t(leaper->get_current_ability() + 40);
+        leaper->set_current_ability(leap);
+        leaper->set_potential_ability(10000);
+        ACTUAL_PLAYER *capped = developed[1];
+        capped->set_potential_ability(int16_t(capped->get_current_ability() - 50));
+
+        // Fewer than five passes draw no swap.
+        ASSERT_TRUE(manager->redistribute_abilities(0, 4));
+        EXPECT_EQ(leaper->get_current_ability(), leap);
+        for (size_t i = 2; i < developed.size(); ++i) {
+            const ACTUAL_PLAYER *player = developed[i];
+            EXPECT_LE(player->get_current_ability(), player->get_potential_ability());
+            // His rank's ability before the day, unless that lay more than 10 from his own.
+            bool in_spread = player->get_current_ability() == raised[i];
+            for (const int16_t ability : spread)
+                in_spread = in_spread || ability == player->get_current_ability();
+            EXPECT_TRUE(in_spread) << player->get_current_ability();
+        }
+        EXPECT_EQ(capped->get_current_ability(), capped->get_potential_ability());
     }
-    EXPECT_EQ(capped->get_current_ability(), capped->get_potential_ability());
 }
 
 } // namespace
