@@ -1112,8 +1112,8 @@ TEST_F(Headless, AHumanManagerEntersTheProgramFoldersHallOfFameEverySecondOfJanu
 
 // Over the turn from the first season into the second, when players first develop, to
 // 2003's day 70, by which every player of the tiny world has had a day: abilities move,
-// only those of the players whose days they were, none of them above his potential, and
-// two runs from one tick start save the same bytes.
+// only those of the players whose days they were, none of them above his potential; two
+// runs from one tick start save the same bytes, which a load saves again.
 TEST_F(Headless, PlayersDevelopFromTheSecondSeasonWithinTheirPotentialAndTwoRunsSaveTheSameBytes)
 {
     const QV_SHORT_DATE start = day(17, 12, 2002);
@@ -1165,4 +1165,10 @@ TEST_F(Headless, PlayersDevelopFromTheSecondSeasonWithinTheirPotentialAndTwoRuns
     const BYTES a = file_bytes(saved("developed_a"));
     ASSERT_FALSE(a.empty());
     EXPECT_TRUE(a == file_bytes(saved("developed_b")));
+    // The developed world loads and saves again the same.
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("developed_a")) << again.get_failure();
+    ASSERT_TRUE(again.save("developed_c")) << again.get_failure();
+    EXPECT_TRUE(a == file_bytes(saved("developed_c")));
 }
