@@ -9,6 +9,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/job.h"
+#include "database/persons/player_injury.h"
 #include "database/persons/playing_data.h"
 #include "foundation/qv_date.h"
 #include "kernel/process.h"
@@ -201,6 +202,27 @@ TEST_F(DevelopmentWorldSeason, PassesByAgePositionAndClubAndTheDailyRun)
             }
             EXPECT_EQ(gains > 0, c.gains) << gains;
         }
+    }
+    {
+        SCOPED_TRACE("A player out for more than 30 days loses ability whatever his figures.");
+        ACTUAL_PLAYER &player = club_player(3);
+        set_age(player, 18);
+        auto *injury = new PLAYER_INJURY;
+        injury->injury_date = QV_SHORT_DATE(get_database()->get_current_date());
+        injury->days_out = 60;
+        ASSERT_TRUE(player.add_injury(injury));
+        int32_t gains = 0;
+        int32_t losses = 0;
+        for (int32_t pass = 0; pass < 50; ++pass) {
+            player.set_current_ability(100);
+            player.set_attribute_5(10);
+            manager->develop_player(&player, false);
+            gains += player.get_current_ability() > 100;
+            losses += player.get_current_ability() < 100;
+        }
+        ASSERT_TRUE(player.remove_injury(0));
+        EXPECT_EQ(gains, 0);
+        EXPECT_GT(losses, 0);
     }
     {
         SCOPED_TRACE("No development runs in 2002.");
