@@ -6,6 +6,8 @@
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
 
+#include <algorithm>
+
 namespace {
 
 // The items' names; the items nothing shows have none.
@@ -265,6 +267,16 @@ void PLAYING_DATA::set_item(int32_t item, int8_t value)
 {
     if (item >= 0 && item < item_count)
         items[item] = value;
+}
+
+void PLAYING_DATA::fit_attributes_to_ability(const PLAYER &)
+{
+    for (int32_t item = 12; item < item_count; ++item) {
+        if (item <= 36)
+            items[item] = int8_t(std::clamp<int32_t>(items[item], -125, 125));
+        else
+            items[item] = int8_t(std::clamp<int32_t>(items[item], 1, 20));
+    }
 }
 
 int32_t attribute_item(int32_t attribute)

@@ -87,6 +87,10 @@ public:
     void make_attributes_relative(int32_t current_ability);
     // Evens out the relative items against the player's physique, within -125..125.
     void balance_attributes(const PLAYER &player);
+    // After his ability was set anew by the development's redistribution: items 12-36
+    // follow the ability by being kept relative to it, so what is left is to hold every
+    // attribute in its range (-125..125 for those, 1..20 for the others).
+    void fit_attributes_to_ability(const PLAYER &player);
 
 private:
     int8_t items[item_count] = {};

@@ -122,6 +122,7 @@ void TRAINING_MANAGER::clear()
 {
     week_counter = 0;
     empty_lists();
+    free_ranking();
 }
 
 void TRAINING_MANAGER::empty_lists()
@@ -325,6 +326,23 @@ void TRAINING_MANAGER::update_training_manager(int32_t day)
         report_error(false, "TRAINING_MANAGER::update_training_manager() - Unable to get pointer to game process", 0);
         return;
     }
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    if (!persons || database->get_current_date().get_year() <= 2002 || day % 10 != 0)
+        return;
+    // The table of an earlier day may name persons who have since left the world: every
+    // run ranks the world afresh.
+    free_ranking();
+    int32_t passes = 0;
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (!player || !is_development_day(day, player))
+            continue;
+        develop_player(player, passes == 0);
+        ++passes;
+    }
+    if (passes > 0)
+        redistribute_abilities(day, passes);
 }
 
 bool TRAINING_MANAGER::save(const FOLDER &folder) const
@@ -353,6 +371,7 @@ bool TRAINING_MANAGER::load(const FOLDER &folder)
 {
     week_counter = 0;
     empty_lists();
+    free_ranking();
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME(save_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, save_version, 0)) {
         report_error(true, "TRAINING_MANAGER::load() - cannot open save file", 0);

@@ -9,7 +9,9 @@
 #include "managers/training/training_schedule.h"
 
 #include <cstdint>
+#include <memory>
 
+class ACTUAL_PLAYER;
 class PERSON;
 class PLAYER;
 class CLUB;
@@ -25,7 +27,7 @@ public:
     // Start-up: makes the "training" folder beside the program when it is missing.
     void setup() override;
     // The closed game's reset: the counter, both lists and the human training list are
-    // emptied, so a second game in one run starts clean.
+    // emptied and the ability ranking freed, so a second game in one run starts clean.
     void clear() override;
     int32_t tick() override { return tick_results::go_on; }
     // On the clock's new day, the daily run.
@@ -47,6 +49,24 @@ public:
     // Five days a year, 70 apart, spread over the person table by the player's index so
     // that each day takes its share of the world.
     bool is_development_day(int32_t day, const PERSON *player) const;
+
+    // One development pass: the player grows, peaks or declines by his age, his ratings
+    // against the league's, his coaching and his club; his reputations fade with age and
+    // his attributes drift. first makes the day's ability ranking. True when his ability
+    // was to change; false, doing nothing, without the statistics the pass reads.
+    bool develop_player(ACTUAL_PLAYER *player, bool first);
+    // The ability of every player with a nation, best first within each nation group
+    // (nations whose figure is below 50 share one group); false when memory runs out.
+    bool build_ability_ranking();
+    // Closes a day's run: each player who developed takes back the ability his rank had
+    // before the day, unless he moved by more than 10, never above his potential; so
+    // training reorders the world's players instead of inflating them. Always true.
+    bool redistribute_abilities(int32_t day, int32_t passes);
+    // His ties to persons fade: the ones he favours by chance of his loyalty, the ones he
+    // dislikes every time; a tie that fades to nothing goes.
+    void decay_relationships(ACTUAL_PLAYER *player);
+    int32_t get_ranking_count() const { return ranking_count; }
+    int16_t get_ranked_ability(int32_t i) const;
 
     // The accessors the training screens read and write.
     int32_t get_player_schedule(const PERSON *person) const;
@@ -81,9 +101,25 @@ private:
     // Files whose display name is already known are dropped; the activities are sorted.
     void merge_training_folder(const FOLDER &training);
     bool take_tables() const;
+    void free_ranking();
 
     uint32_t week_counter = 0;
     TRAINING_SCHEDULE_LIST schedules;
     TRAINING_ACTIVITY_LIST activities;
     FOLDER training_folder;
+
+public:
+    // A rank of the ability table: the ability held there, and the nation's index.
+    struct RANKING_ENTRY
+    {
+        int16_t ability;
+        int32_t nation;
+    };
+
+private:
+    // Rebuilt by a day's first pass, used by the redistribution that closes it; never
+    // saved.
+    std::unique_ptr<RANKING_ENTRY[]> ranking_entries;
+    std::unique_ptr<ACTUAL_PLAYER *[]> ranking_players;
+    int32_t ranking_count = 0;
 };

@@ -1,15 +1,17 @@
 #!/bin/sh
 # Measures the game without a screen on the "world" preset at its default size: loading
 # the world, making a new game with every playable group, a year of the clock (no matches
-# are played) with the time the morale process takes a game day of it, saving and
-# loading; then a season of western Europe: the automatic set-up with the twelve
-# associations in the foreground (transfers and automatic saves off) and 365 days from
-# the game's start, every fixture played by the game's own match day (the match engine
-# preference off, so each through the quick simulation), the set-up not counted; the same
-# season with the stand-in playing every fixture through the quick simulation, and the
-# engine's time a fixture in it. Each figure is the median of RUNS runs, with the median peak resident
-# memory after the step; a figure over its target says so, and so does a season settling
-# fewer fixtures a second than its target. The seasons run on one core.
+# are played; the daily training and, once the game reaches 2003, every player's
+# development and the ability redistribution run in it) with the time the morale
+# process takes a game day of it, saving and loading; then a season of western Europe:
+# the automatic set-up with the twelve associations in the foreground (transfers and
+# automatic saves off) and 365 days from the game's start, every fixture played by the
+# game's own match day (the match engine preference off, so each through the quick
+# simulation), the set-up not counted; the same season with the stand-in playing every
+# fixture through the quick simulation, and the engine's time a fixture in it. Each
+# figure is the median of RUNS runs, with the median peak resident memory after the
+# step; a figure over its target says so, and so does a season settling fewer fixtures a
+# second than its target. The seasons run on one core.
 #
 # Usage: bench.sh <release build folder> [runs]
 set -eu
@@ -68,7 +70,7 @@ report() {
 echo "world preset, default size, median of $runs runs"
 report "loading the world" "load world" "$scratch/make.*" 0.5
 report "a new game (every group)" "create" "$scratch/make.*" ""
-report "a year of the clock" "continue 365 days" "$scratch/make.*" 2
+report "a year (with development)" "continue 365 days" "$scratch/make.*" 2
 report "the morale process a day" "morale a game day" "$scratch/make.*" 0.025
 report "saving" "save bench" "$scratch/make.*" 1
 report "loading" "load bench" "$scratch/load.*" 1

@@ -34,6 +34,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
 #include "managers/simulated_stats.h"
+#include "managers/training/training_manager.h"
 #include "managers/weather_manager.h"
 #include "match/match_stats.h"
 #include "match/matchday_manager.h"
@@ -1107,4 +1108,67 @@ TEST_F(Headless, AHumanManagerEntersTheProgramFoldersHallOfFameEverySecondOfJanu
     const BYTES first = file_bytes(saved("hall"));
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == file_bytes(saved("hall_again")));
+}
+
+// Over the turn from the first season into the second, when players first develop, to
+// 2003's day 70, by which every player of the tiny world has had a day: abilities move,
+// only those of the players whose days they were, none of them above his potential; two
+// runs from one tick start save the same bytes, which a load saves again.
+TEST_F(Headless, PlayersDevelopFromTheSecondSeasonWithinTheirPotentialAndTwoRunsSaveTheSameBytes)
+{
+    const QV_SHORT_DATE start = day(17, 12, 2002);
+    for (const char *name : {"developed_a", "developed_b"}) {
+        register_tst();
+        HEADLESS_GAME driver(program(), 5000);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(14)) << driver.get_failure();
+        ASSERT_EQ(get_database()->get_current_date().get_year(), 2002);
+        std::vector<ACTUAL_PLAYER *> players;
+        std::vector<int16_t> before;
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count(); ++i)
+            if (ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)))) {
+                players.push_back(player);
+                before.push_back(player->get_current_ability());
+            }
+        ASSERT_FALSE(players.empty());
+
+        ASSERT_TRUE(driver.continue_days(72)) << driver.get_failure();
+        ASSERT_EQ(get_database()->get_current_date().get_year(), 2003);
+        const int32_t today = get_database()->get_current_date().get_day_of_year();
+        ASSERT_GT(today, 70);
+        const auto *training =
+            dynamic_cast<const TRAINING_MANAGER *>(PROCESS_TABLE::find_process(process_ids::training_manager));
+        ASSERT_NE(training, nullptr);
+        int32_t developed = 0;
+        int32_t moved = 0;
+        for (size_t i = 0; i < players.size(); ++i) {
+            const ACTUAL_PLAYER *player = players[i];
+            bool trained = false;
+            for (int32_t day = 0; day <= today; day += 10)
+                trained = trained || training->is_development_day(day, player);
+            if (!trained) {
+                EXPECT_EQ(player->get_current_ability(), before[i]) << player->get_index();
+                continue;
+            }
+            ++developed;
+            moved += player->get_current_ability() != before[i];
+            if (player->get_nationality()) {
+                EXPECT_LE(player->get_current_ability(), player->get_potential_ability()) << player->get_index();
+            }
+        }
+        EXPECT_GT(developed, 0);
+        EXPECT_GT(moved, 0);
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+        DYNLIB::release_registrations();
+    }
+    const BYTES a = file_bytes(saved("developed_a"));
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == file_bytes(saved("developed_b")));
+    // The developed world loads and saves again the same.
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("developed_a")) << again.get_failure();
+    ASSERT_TRUE(again.save("developed_c")) << again.get_failure();
+    EXPECT_TRUE(a == file_bytes(saved("developed_c")));
 }
