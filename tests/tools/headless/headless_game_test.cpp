@@ -1138,14 +1138,25 @@ TEST_F(Headless, AHumanManagerEntersTheProgramFoldersHallOfFameAtEachYearAndSeas
         EXPECT_GE(holds(human_scores(), second_season), 1);
         ASSERT_TRUE(driver.save("hall")) << driver.get_failure();
     }
+    {
+        register_tst();
+        HEADLESS_GAME again(program());
+        ASSERT_TRUE(again.load("hall")) << again.get_failure();
+        EXPECT_EQ(human_scores().size(), 4u);
+        ASSERT_TRUE(again.save("hall_again")) << again.get_failure();
+        const BYTES first = file_bytes(saved("hall"));
+        ASSERT_FALSE(first.empty());
+        EXPECT_TRUE(first == file_bytes(saved("hall_again")));
+    }
+
+    // A new game keeps the list, in memory and on disk.
+    const BYTES kept = file_bytes(hall_file);
     register_tst();
-    HEADLESS_GAME again(program());
-    ASSERT_TRUE(again.load("hall")) << again.get_failure();
+    HEADLESS_GAME fresh(program());
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(fresh.create_new_game(tst_only, &start)) << fresh.get_failure();
     EXPECT_EQ(human_scores().size(), 4u);
-    ASSERT_TRUE(again.save("hall_again")) << again.get_failure();
-    const BYTES first = file_bytes(saved("hall"));
-    ASSERT_FALSE(first.empty());
-    EXPECT_TRUE(first == file_bytes(saved("hall_again")));
+    EXPECT_TRUE(file_bytes(hall_file) == kept);
 }
 
 // A season of the test league, its scores drawn by the sides' reputations: every first
