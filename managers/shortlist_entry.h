@@ -17,6 +17,9 @@ struct SHORTLIST_ENTRY
     int32_t cover = 0;
     // The unique id of the person the club wants.
     int32_t target = -1;
+    // The squad member who fills the slot now, by the same reference as the target; the
+    // two are the same when the club wants to keep him.
+    int32_t holder = -1;
     // The squad status the club would give him, 1 Key Player to 6 Youngster.
     uint8_t squad_status = 1;
 };

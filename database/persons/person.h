@@ -34,6 +34,7 @@ class RELATIONSHIP;
 class RETIRED_PERSON;
 class TEAM_BASE;
 class TEAM_CONTAINER;
+class TRANSFER_OFFER;
 class VIRTUAL_PLAYER;
 template <class T, class I> class ARRAY;
 template <class T, class I> class DEL_ARRAY;
@@ -160,6 +161,15 @@ public:
     virtual void remove_contract(CONTRACT *contract) {}
     virtual void remove_contract_offer(CONTRACT_OFFER *offer) {}
     virtual void take_contract_offer_of(const TEAM_BASE *team) {}
+    // A computer-run club puts a new contract in front of him (no club: his own), with the
+    // transfer offer it comes with, if any, and its wages bent by the factor; true when an
+    // offer was filed with the contract manager. Clubs make no such offers yet, so none is
+    // filed.
+    virtual bool make_contract_offer(TEAM_CONTAINER *club, TRANSFER_OFFER *offer, double wage_factor, uint8_t mode,
+                                     uint8_t announce, uint8_t reason)
+    {
+        return false;
+    }
     // The transfer manager's offers that concern him, by their indices in its table.
     virtual uint8_t get_transfer_offer_count() const { return 0; }
     virtual OFFER_LIST *get_transfer_offer_list() { return nullptr; }

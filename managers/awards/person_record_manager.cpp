@@ -11,6 +11,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_person.h"
+#include "database/persons/contract.h"
 #include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "foundation/error_reporter.h"
@@ -23,6 +24,8 @@
 #include "managers/awards/history_file_desc.h"
 #include "managers/awards/person_history.h"
 #include "managers/awards/staff_records.h"
+#include "managers/shortlist_entry.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/transfers/transfer_offer.h"
 #include "match/match_stats.h"
 
@@ -480,15 +483,27 @@ bool is_player_or_manager(const PERSON &person)
     return ((person.get_club_job() | person.get_national_job()) & player_or_manager) != 0;
 }
 
-// A player or manager named for an award counts it in his staff records. Other staff
-// might be offered a new contract by the club; no club keeps a shortlist to match them
-// against yet, so none is offered.
-void count_award(PERSON &person)
+// A contract must have run this long before an award earns its holder a new one.
+constexpr int32_t award_contract_days = 300;
+
+// A player or manager named for an award counts it in his staff records. Other staff are
+// offered a new contract by the team's club when theirs has run long enough and the club
+// wants to keep them: its shortlist slot for him has him both as holder and as target.
+void reward_award(PERSON &person, TEAM_BASE *team)
 {
-    if (!is_player_or_manager(person))
+    if (is_player_or_manager(person)) {
+        if (STAFF_RECORDS *records = records_of(&person))
+            ++records->awards;
         return;
-    if (STAFF_RECORDS *records = records_of(&person))
-        ++records->awards;
+    }
+    CLUB *club = team ? team->get_club() : nullptr;
+    const CONTRACT *contract = club ? person.get_contract_with(team) : nullptr;
+    if (!contract || now().get_approx_days_since(contract->get_start_date()) <= award_contract_days)
+        return;
+    const SHORTLIST_MAN *shortlists = get_shortlist_man();
+    const SHORTLIST_ENTRY *entry = shortlists ? shortlists->find_shortlist_entry(club, &person) : nullptr;
+    if (entry && entry->holder == entry->target)
+        person.make_contract_offer(club, nullptr, 1.0, 0, 0, 0);
 }
 
 } // namespace
@@ -515,7 +530,7 @@ void PERSON_RECORD_MANAGER::process_month_award(PERSON *person, TEAM_BASE *team,
     line.comp = comp_of(award);
     line.award = award;
     STAFF_RECORDS::add_staff_history(person, line);
-    count_award(*person);
+    reward_award(*person, team);
 }
 
 void PERSON_RECORD_MANAGER::process_year_award(PERSON *person, TEAM_BASE *team, AWARD *award, int32_t year,
@@ -528,7 +543,7 @@ void PERSON_RECORD_MANAGER::process_year_award(PERSON *person, TEAM_BASE *team, 
     line.comp = comp_of(award);
     line.award = award;
     STAFF_RECORDS::add_staff_history(person, line);
-    count_award(*person);
+    reward_award(*person, team);
 }
 
 void PERSON_RECORD_MANAGER::process_first_cap(PERSON *person, TEAM_BASE *opponent)

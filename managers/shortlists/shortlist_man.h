@@ -5,6 +5,8 @@
 
 class PERSON;
 class TEAM_BASE;
+class TEAM_CONTAINER;
+struct SHORTLIST_ENTRY;
 class TRANSFER_OFFER;
 
 class SHORTLIST_MAN : public PROCESS
@@ -18,6 +20,12 @@ public:
     // A move the shortlists were waiting on will not happen: rejected, withdrawn,
     // collapsed or cancelled. No club keeps a shortlist yet, so there is nothing to undo.
     virtual void process_failed_transfer(TRANSFER_OFFER *offer) {}
+    // The club's slot whose holder or target is the person, the first one that matches;
+    // none when the club keeps no slots, and no club keeps any yet.
+    virtual SHORTLIST_ENTRY *find_shortlist_entry(const TEAM_CONTAINER *club, const PERSON *person) const
+    {
+        return nullptr;
+    }
     // Whether the team's club wants the person; no club wants anyone yet.
     bool is_team_interested_in_person(const TEAM_BASE *team, const PERSON *person) const { return false; }
     // Recomputes the club's squad requirements (the club's index in the club table and the

@@ -9,11 +9,14 @@
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/persons/contract.h"
 #include "database/persons/job.h"
 #include "foundation/file_stream.h"
 #include "foundation/message.h"
 #include "game/game.h"
 #include "managers/awards/hall_of_fame_manager.h"
+#include "managers/shortlist_entry.h"
+#include "managers/shortlists/shortlist_man.h"
 
 #include <gtest/gtest.h>
 
@@ -286,6 +289,98 @@ TEST_F(AwardAndMoveRecords, AMonthlyAwardCountsOnlyForPlayersAndManagers)
     EXPECT_EQ(history_of(club_manager).back().kind, person_history_kinds::team_award);
     EXPECT_EQ(history_of(club_manager).back().value1, 1);
     EXPECT_EQ(records(club_manager).awards, 1);
+}
+
+// A staff member who counts the contract offers made to him.
+class OFFERED_STAFF : public ACTUAL_NON_PLAYER
+{
+public:
+    bool make_contract_offer(TEAM_CONTAINER *club, TRANSFER_OFFER *offer, double wage_factor, uint8_t mode,
+                             uint8_t announce, uint8_t reason) override
+    {
+        ++offers;
+        offered_by = club;
+        terms_as_asked = !offer && wage_factor == 1.0 && mode == 0 && announce == 0 && reason == 0;
+        return false;
+    }
+
+    int32_t offers = 0;
+    TEAM_CONTAINER *offered_by = nullptr;
+    bool terms_as_asked = false;
+};
+
+// A club's shortlist that holds one slot, for one person.
+class ONE_SLOT_SHORTLISTS : public SHORTLIST_MAN
+{
+public:
+    SHORTLIST_ENTRY *find_shortlist_entry(const TEAM_CONTAINER *club, const PERSON *person) const override
+    {
+        return club == slot_club && person == slot_person ? &slot : nullptr;
+    }
+
+    const TEAM_CONTAINER *slot_club = nullptr;
+    const PERSON *slot_person = nullptr;
+    mutable SHORTLIST_ENTRY slot;
+};
+
+// Today is day 100 of 2003: a contract from day 164 of 2002 has run 301 days, counting
+// each year as 365.
+TEST_F(AwardAndMoveRecords, AnAwardedPhysioIsOfferedANewContractOnlyAfterThreeHundredDays)
+{
+    auto *physio = new OFFERED_STAFF;
+    world_fixture::put(database, table_ids::persons, physio, 400);
+    physio->set_club_team(team(0));
+    physio->set_club_job(job_codes::physiotherapist);
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(team(0)->get_club());
+    physio->add_contract(contract);
+    ONE_SLOT_SHORTLISTS shortlists;
+    shortlists.slot_club = team(0)->get_club();
+    shortlists.slot_person = physio;
+    shortlists.slot.target = shortlists.slot.holder = physio->get_unique_id();
+
+    const struct
+    {
+        const char *what;
+        int16_t start_day;
+        int32_t holder;
+        bool award_of_year;
+        int32_t offers;
+    } cases[] = {
+        {"monthly, 301 days", 164, 400, false, 1},
+        {"monthly, 300 days", 165, 400, false, 0},
+        {"yearly, 301 days", 164, 400, true, 1},
+        {"yearly, 300 days", 165, 400, true, 0},
+        {"301 days, wanted but another holds the slot", 164, 401, false, 0},
+    };
+    for (const auto &c : cases) {
+        physio->offers = 0;
+        contract->start_date = QV_SHORT_DATE(c.start_day, 2002);
+        shortlists.slot.holder = c.holder;
+        if (c.award_of_year)
+            manager.process_year_award(physio, team(0), award(), 2003, 0, 2);
+        else
+            manager.process_month_award(physio, team(0), award(), 2, 2003);
+        EXPECT_EQ(physio->offers, c.offers) << c.what;
+        if (c.offers) {
+            EXPECT_EQ(physio->offered_by, team(0)->get_club()) << c.what;
+            EXPECT_TRUE(physio->terms_as_asked) << c.what;
+        }
+    }
+
+    // A team of another club, or no team: no contract with it, so no offer.
+    contract->start_date = QV_SHORT_DATE(1, 2000);
+    shortlists.slot.holder = 400;
+    physio->offers = 0;
+    manager.process_month_award(physio, team(1), award(), 2, 2003);
+    manager.process_month_award(physio, nullptr, award(), 2, 2003);
+    EXPECT_EQ(physio->offers, 0);
+    // Without the shortlist process nothing is matched.
+    {
+        ONE_SLOT_SHORTLISTS replaced;
+    }
+    manager.process_month_award(physio, team(0), award(), 2, 2003);
+    EXPECT_EQ(physio->offers, 0);
 }
 
 TEST_F(AwardAndMoveRecords, LoansAndReleasesWriteTheManagersLineOnlyWhenThereIsOne)

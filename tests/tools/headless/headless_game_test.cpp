@@ -19,9 +19,11 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "managers/awards/hall_of_fame_manager.h"
+#include "managers/awards/staff_records.h"
 #include "managers/human_non_players.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/job.h"
@@ -88,6 +90,8 @@ public:
         set_start_day(start_at_once);
         set_long_name(RAW_STRING("Testland League"));
         set_nation(nation);
+        // A league of some standing, so that its matches earn managers points.
+        set_reputation_level(4);
         window_start_month = 2;
         window_start_year_offset = 0;
         window_end_month = 1;
@@ -1060,54 +1064,147 @@ TEST_F(Headless, TheMatchDayGivesEveryFixtureAnOfficialAndALoadMakesNoneMore)
     EXPECT_TRUE(file_bytes(saved("officials_replay")) == file_bytes(saved("officials_run")));
 }
 
-// A human manager's year ends on 2 January: each time he enters the hall of fame in the
-// program folder's own data folder, which the next program run reads back, and the saved
-// game with his records reads back and saves the same bytes.
-TEST_F(Headless, AHumanManagerEntersTheProgramFoldersHallOfFameEverySecondOfJanuary)
+// A human manager's year ends on 2 January and his season on his rule group's season
+// start day, 1 March: each time he enters the hall of fame in the program folder's own
+// data folder with the points he earned, which the next program run reads back, and the
+// saved game with his records reads back and saves the same bytes.
+TEST_F(Headless, AHumanManagerEntersTheProgramFoldersHallOfFameAtEachYearAndSeasonEnd)
 {
-    const auto human_entries = [] {
-        int32_t found = 0;
+    // His entries' scores, in list order.
+    const auto human_scores = [] {
+        std::vector<int32_t> scores;
         const HALL_OF_FAME_MANAGER *hall = HALL_OF_FAME_MANAGER::get();
         for (int32_t i = 0; hall && i < hall->get_count(); ++i)
             if (hall->get_entry(i)->name.equals("Ada Quill"))
-                ++found;
-        return found;
+                scores.push_back(hall->get_entry(i)->score);
+        return scores;
+    };
+    const auto holds = [](const std::vector<int32_t> &scores, int32_t score) {
+        return std::count(scores.begin(), scores.end(), score);
+    };
+    const auto run_to = [](HEADLESS_GAME &driver, const QV_SHORT_DATE &date) {
+        return driver.continue_days(date.get_days_since(get_database()->get_current_date()));
     };
     const fs::path hall_file = world.program / "data" / "hall_of_fame.dat";
     fs::remove(hall_file);
     {
-        HEADLESS_GAME driver(program());
+        HEADLESS_GAME driver(program(), HEADLESS_GAME::default_start_ticks, STAND_IN_MATCH_DAY::reputation_wins);
         const QV_SHORT_DATE start = day(1, 1, 2002);
         ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
         ASSERT_TRUE(fs::exists(hall_file));
-        // A club of the test league.
+        // A club of the test league from the test group's own nation, so that his seasons
+        // are that group's.
         ASSERT_NE(tst_league(), nullptr);
         const auto *stage = dynamic_cast<LEAGUE_STAGE *>(tst_league()->get_stage(0));
         ASSERT_NE(stage, nullptr);
-        ASSERT_NE(stage->get_row(0), nullptr);
-        ASSERT_TRUE(driver.add_human("Ada Quill", stage->get_row(0)->team->get_unique_id())) << driver.get_failure();
-        // The game began on 1 January 2002, so 2 January 2002 ended a year too. The test
-        // league's clubs belong to another nation than its group's, so his seasons are not
-        // that group's and only his years are handed over.
-        ASSERT_TRUE(driver.continue_days(QV_SHORT_DATE(day(1, 1, 2003)).get_days_since(get_database()->get_current_date())))
-            << driver.get_failure();
-        EXPECT_EQ(human_entries(), 1);
+        TEAM *team = nullptr;
+        for (int32_t r = 0; r < stage->get_team_count() && !team; ++r) {
+            const NATION *nation = stage->get_row(r)->team->get_nation();
+            if (nation && nation->three_letter_code.equals(RAW_STRING("TST")))
+                team = stage->get_row(r)->team;
+        }
+        ASSERT_NE(team, nullptr);
+        ASSERT_TRUE(driver.add_human("Ada Quill", team->get_unique_id())) << driver.get_failure();
+        ACTUAL_NON_PLAYER *human = PERSON::as_actual_non_player(team->get_manager());
+        ASSERT_NE(human, nullptr);
+        STAFF_RECORDS *records = human->get_staff_records();
+        ASSERT_NE(records, nullptr);
+
+        // The game began on 1 January 2002, so 2 January 2002 ended a year too.
+        ASSERT_TRUE(run_to(driver, day(2, 1, 2002))) << driver.get_failure();
+        EXPECT_EQ(human_scores().size(), 1u);
+        // His first weeks of league matches are his season's points on 1 March 2002.
+        ASSERT_TRUE(run_to(driver, day(28, 2, 2002))) << driver.get_failure();
+        EXPECT_EQ(human_scores().size(), 1u);
+        const int32_t first_season = records->club_season_points;
+        EXPECT_GT(records->matches, 0);
+        ASSERT_TRUE(run_to(driver, day(2, 3, 2002))) << driver.get_failure();
+        ASSERT_EQ(human_scores().size(), 2u);
+        EXPECT_GT(first_season, 0);
+        EXPECT_EQ(holds(human_scores(), first_season), 1);
+        EXPECT_EQ(records->club_season_points, 0);
+
+        ASSERT_TRUE(run_to(driver, day(1, 1, 2003))) << driver.get_failure();
+        EXPECT_EQ(human_scores().size(), 2u);
+        const int32_t year = records->year_points;
         ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
-        EXPECT_EQ(human_entries(), 2);
+        EXPECT_EQ(human_scores().size(), 3u);
+        EXPECT_GE(holds(human_scores(), year), 1);
+        EXPECT_EQ(records->year_points, 0);
         // Through the season roll of 1 March 2003.
-        ASSERT_TRUE(driver.continue_days(QV_SHORT_DATE(day(2, 3, 2003)).get_days_since(get_database()->get_current_date())))
-            << driver.get_failure();
-        EXPECT_EQ(human_entries(), 2);
+        ASSERT_TRUE(run_to(driver, day(28, 2, 2003))) << driver.get_failure();
+        const int32_t second_season = records->club_season_points;
+        ASSERT_TRUE(run_to(driver, day(2, 3, 2003))) << driver.get_failure();
+        EXPECT_EQ(human_scores().size(), 4u);
+        EXPECT_GE(holds(human_scores(), second_season), 1);
         ASSERT_TRUE(driver.save("hall")) << driver.get_failure();
     }
+    {
+        register_tst();
+        HEADLESS_GAME again(program());
+        ASSERT_TRUE(again.load("hall")) << again.get_failure();
+        EXPECT_EQ(human_scores().size(), 4u);
+        ASSERT_TRUE(again.save("hall_again")) << again.get_failure();
+        const BYTES first = file_bytes(saved("hall"));
+        ASSERT_FALSE(first.empty());
+        EXPECT_TRUE(first == file_bytes(saved("hall_again")));
+    }
+
+    // A new game keeps the list, in memory and on disk.
+    const BYTES kept = file_bytes(hall_file);
     register_tst();
-    HEADLESS_GAME again(program());
-    ASSERT_TRUE(again.load("hall")) << again.get_failure();
-    EXPECT_EQ(human_entries(), 2);
-    ASSERT_TRUE(again.save("hall_again")) << again.get_failure();
-    const BYTES first = file_bytes(saved("hall"));
-    ASSERT_FALSE(first.empty());
-    EXPECT_TRUE(first == file_bytes(saved("hall_again")));
+    HEADLESS_GAME fresh(program());
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(fresh.create_new_game(tst_only, &start)) << fresh.get_failure();
+    EXPECT_EQ(human_scores().size(), 4u);
+    EXPECT_TRUE(file_bytes(hall_file) == kept);
+}
+
+// A season of the test league, its scores drawn by the sides' reputations: every first
+// team's manager has played, won, drawn and lost what his team has, with its goals.
+TEST_F(Headless, EveryFirstTeamManagersTalliesAreHisTeamsResults)
+{
+    HEADLESS_GAME driver(program(), HEADLESS_GAME::default_start_ticks, STAND_IN_MATCH_DAY::reputation_wins);
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+    ASSERT_NE(tst_league(), nullptr);
+    const auto *stage = dynamic_cast<LEAGUE_STAGE *>(tst_league()->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    const int32_t teams = stage->get_team_count();
+    ASSERT_TRUE(driver.continue_days(7 * tst_rounds(teams) + 2)) << driver.get_failure();
+    ASSERT_EQ(tst_league()->is_complete_flag(), 1);
+
+    // Every match his team played that counts: the league's and any cup's.
+    std::map<const TEAM_BASE *, int32_t> matches;
+    std::unique_ptr<FIXTURE_LIST> results(get_comp_manager()->collect_fixtures(
+        at(day(1, 1, 2002), 0), get_database()->get_current_date(), true, nullptr, nullptr, false, -1, -1));
+    ASSERT_TRUE(results);
+    for (int32_t i = 0; i < results->get_count(); ++i)
+        if (const auto *result = dynamic_cast<const RESULT *>(results->get(i)); result && result->fixture_kind != 1) {
+            ++matches[result->home_team];
+            ++matches[result->away_team];
+        }
+
+    int32_t drawn = 0;
+    for (int32_t r = 0; r < teams; ++r) {
+        const LEAGUE_TEAM *row = stage->get_row(r);
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->team->get_unique_id());
+        EXPECT_EQ(matches[row->team], row->overall.played);
+        ACTUAL_NON_PLAYER *manager = PERSON::as_actual_non_player(row->team->get_manager());
+        ASSERT_NE(manager, nullptr);
+        const STAFF_RECORDS *records = manager->get_staff_records();
+        ASSERT_NE(records, nullptr);
+        EXPECT_EQ(records->matches, row->overall.played);
+        EXPECT_EQ(records->wins, row->overall.won);
+        EXPECT_EQ(records->draws, row->overall.drawn);
+        EXPECT_EQ(records->losses, row->overall.lost);
+        EXPECT_EQ(records->goals_for, row->overall.goals_for);
+        EXPECT_EQ(records->goals_against, row->overall.goals_against);
+        drawn += row->overall.drawn;
+    }
+    // The scores were varied enough to tell the tallies apart.
+    EXPECT_GT(drawn, 0);
 }
 
 // Over the turn from the first season into the second, when players first develop, to
