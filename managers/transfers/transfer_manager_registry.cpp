@@ -161,7 +161,8 @@ int32_t TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER *offer, bool quiet)
 
     SHORTLIST_MAN *shortlists = get_shortlist_man();
     CLUB *buying_club = club_of(buying_team);
-    const SHORTLIST_ENTRY *entry = shortlists ? shortlists->find_shortlist_entry(buying_club, person) : nullptr;
+    const SHORTLIST_ENTRY *entry =
+        shortlists ? shortlists->find_shortlist_entry(buying_club, person) : nullptr;
     ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
     int32_t fit = 0;
     if (entry) {
@@ -268,7 +269,8 @@ int32_t TRANSFER_MANAGER::offer_to_clubs(TRANSFER_OFFER *template_offer, uint8_t
         const CLUB *own = dynamic_cast<const CLUB *>(person->get_contract_club());
         for (int32_t j = 0; own && j < enquiry->get_exchange_count(); ++j) {
             const EXCHANGED_PERSON *exchange = enquiry->get_exchange(j);
-            if (SHORTLIST_ENTRY *entry = exchange ? shortlists->find_shortlist_entry(own, exchange->person) : nullptr)
+            if (SHORTLIST_ENTRY *entry =
+                    exchange ? shortlists->find_shortlist_entry(own, exchange->person) : nullptr)
                 entry->offer_id = number;
         }
     }
@@ -292,7 +294,8 @@ TRANSFER_OFFER *TRANSFER_MANAGER::find_offer(const PERSON *person, const TEAM_BA
     return nullptr;
 }
 
-int16_t TRANSFER_MANAGER::count_open_offers(const PERSON *person, ARRAY<TRANSFER_OFFER *, int32_t> *out_list) const
+int16_t TRANSFER_MANAGER::count_open_offers(const PERSON *person,
+                                            ARRAY<TRANSFER_OFFER *, int32_t> *out_list) const
 {
     const PERSON::OFFER_LIST *numbers = person ? person->get_transfer_offer_list() : nullptr;
     int16_t count = 0;
@@ -326,7 +329,8 @@ int16_t TRANSFER_MANAGER::list_offers_involving_team(const TEAM_BASE *team,
         const PERSON *person = offer->get_person();
         const TEAM_CONTAINER *employer = person ? person->get_contract_club() : nullptr;
         if (!involved && employer && team_club) {
-            const TEAM_BASE *allocated = employer->is_league_body() ? person->get_league_allocated_team() : nullptr;
+            const TEAM_BASE *allocated =
+                employer->is_league_body() ? person->get_league_allocated_team() : nullptr;
             involved = employer == team_club || (allocated && allocated->get_owner() == team_club);
         }
         if (!involved)
@@ -353,7 +357,8 @@ void TRANSFER_MANAGER::cancel_team_offers(CLUB *club)
         schedule_offer(offer, start_of_day_in(10));
         withdraw_contract_offers(offer);
         TRANSFER_OFFER_CANCELLED_NEWS news;
-        if (news.setup(offer, offer->get_buying_team(), TRANSFER_OFFER_CANCELLED_NEWS::manager_changed, nullptr))
+        if (news.setup(offer, offer->get_buying_team(), TRANSFER_OFFER_CANCELLED_NEWS::manager_changed,
+                       nullptr))
             send_offer_news(offer, news);
     }
 }
@@ -461,7 +466,8 @@ TRANSFER_OFFER *TRANSFER_MANAGER::find_draft_offer(const PERSON *person) const
 
 void TRANSFER_MANAGER::contract_settled(const PERSON *person, const CONTRACT_OFFER *contract_offer)
 {
-    TRANSFER_OFFER *offer = contract_offer ? get_transfer_offer(contract_offer->get_transfer_offer_number()) : nullptr;
+    TRANSFER_OFFER *offer =
+        contract_offer ? get_transfer_offer(contract_offer->get_transfer_offer_number()) : nullptr;
     if (!offer || !person || offer->get_person() != person)
         return;
     if (offer->get_state() == offer_states::accepted)

@@ -132,7 +132,8 @@ bool TRANSFER_MANAGER::get_minimum_fee(const PERSON *person, const TEAM_BASE *bu
         offer_amount(option->option_fee, source_first_option, amount, source);
         return amount >= 0;
     }
-    if (const auto *buy_back = dynamic_cast<const PLAYER_BUY_BACK_INFO *>(employer->find_buy_back(person, buying_team)))
+    if (const auto *buy_back =
+            dynamic_cast<const PLAYER_BUY_BACK_INFO *>(employer->find_buy_back(person, buying_team)))
         offer_amount(buy_back->buy_back_fee, source_buy_back, amount, source);
     return amount >= 0;
 }
@@ -238,7 +239,8 @@ void TRANSFER_MANAGER::setup_offer_form(TRANSFER_OFFER_STATE &state, TRANSFER_OF
 
     form.restrictions.copy(SQUAD_SELECTION_RULES());
     CLUB *employer = form.person ? club_of(form.person->get_contract_club()) : nullptr;
-    if (PERSON::as_actual_person(form.person) && employer && employer->find_first_option(form.person, nullptr))
+    if (PERSON::as_actual_person(form.person) && employer &&
+        employer->find_first_option(form.person, nullptr))
         form.restrictions.add_rule(first_option_restriction, 0, SQUAD_SELECTION_RULE::at_most);
 }
 

@@ -44,9 +44,9 @@ bool TRANSFER_MANAGER::check_offer_terms(const TRANSFER_OFFER &offer, RAW_STRING
     if (!is_money(offer.get_fee()))
         return refuse(out, "The transfer fee is out of range.");
     if (const auto *full = dynamic_cast<const FULL_TRANSFER_OFFER *>(&offer)) {
-        for (const int32_t amount : {full->league_games_fee, full->international_games_fee, full->fee_per_league_game,
-                                     full->league_goals_fee, full->instalment_amount, full->extra_amount,
-                                     full->promotion_fee})
+        for (const int32_t amount :
+             {full->league_games_fee, full->international_games_fee, full->fee_per_league_game,
+              full->league_goals_fee, full->instalment_amount, full->extra_amount, full->promotion_fee})
             if (!is_money(amount))
                 return refuse(out, "An add-on amount is out of range.");
         const int32_t months = full->instalment_months;

@@ -70,7 +70,10 @@ protected:
         return date;
     }
 
-    static bool is_empty(const QV_SHORT_DATE &date) { return date.get_year() == 1900 && date.get_day_of_year() == 0; }
+    static bool is_empty(const QV_SHORT_DATE &date)
+    {
+        return date.get_year() == 1900 && date.get_day_of_year() == 0;
+    }
 
     static MARKET_WORLD *world;
     FIXED_MARKET market;
@@ -188,7 +191,8 @@ TEST_F(OfferRegistry, AnOfferWaitingWithOthersIsAnsweredWithThem)
     ACTUAL_PLAYER *agreed = world->add_player(0);
     for (const int32_t team : {1, 2}) {
         const int32_t number = market.add_transfer_offer(bid(agreed, team), true);
-        market.get_transfer_offer(number)->set_state(team == 1 ? offer_states::accepted : offer_states::confirmed);
+        market.get_transfer_offer(number)->set_state(team == 1 ? offer_states::accepted
+                                                               : offer_states::confirmed);
     }
     const std::unique_ptr<TRANSFER_OFFER> third(bid(agreed, 3));
     EXPECT_EQ(market.get_response_time(third.get(), nullptr).get_value(), later(60).get_value());

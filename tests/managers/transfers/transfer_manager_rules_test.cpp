@@ -65,7 +65,8 @@ TEST_F(TransferRulesApplied, TheLowestBindingFeeAndWhereItComesFrom)
         int32_t deleted = 0;
     } cases[] = {
         {"no clause", [](ACTUAL_PLAYER *) {}, false, 255, -1},
-        {"release clause", [](ACTUAL_PLAYER *p) { contract_of(p)->add_clause(0, 5000000); }, true, 0, 5000000},
+        {"release clause", [](ACTUAL_PLAYER *p) { contract_of(p)->add_clause(0, 5000000); }, true, 0,
+         5000000},
         {"loan option below the clause",
          [](ACTUAL_PLAYER *p) {
              contract_of(p)->add_clause(0, 5000000);

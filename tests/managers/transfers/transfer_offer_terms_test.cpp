@@ -38,20 +38,20 @@ TEST(TransferOfferTerms, EachRuleRefusesWithItsTextAndChangesNothing)
         std::function<void(TRANSFER_OFFER &)> change;
         const char *text;
     } cases[] = {
-        {offer_kinds::full_transfer, [](TRANSFER_OFFER &o) { o.set_fee(-1); }, "The transfer fee is out of range."},
-        {offer_kinds::loan, [](TRANSFER_OFFER &o) { o.set_fee(2000000001); }, "The transfer fee is out of range."},
+        {offer_kinds::full_transfer, [](TRANSFER_OFFER &o) { o.set_fee(-1); },
+         "The transfer fee is out of range."},
+        {offer_kinds::loan, [](TRANSFER_OFFER &o) { o.set_fee(2000000001); },
+         "The transfer fee is out of range."},
         {offer_kinds::full_transfer, full([](FULL_TRANSFER_OFFER &o) { o.promotion_fee = -5; }),
          "An add-on amount is out of range."},
         {offer_kinds::full_transfer, full([](FULL_TRANSFER_OFFER &o) { o.instalment_months = 5; }),
          "The instalment period is out of range."},
-        {offer_kinds::full_transfer,
-         full([](FULL_TRANSFER_OFFER &o) {
+        {offer_kinds::full_transfer, full([](FULL_TRANSFER_OFFER &o) {
              o.instalment_months = 0;
              o.instalment_amount = 1000;
          }),
          "The instalment period is out of range."},
-        {offer_kinds::full_transfer,
-         full([](FULL_TRANSFER_OFFER &o) {
+        {offer_kinds::full_transfer, full([](FULL_TRANSFER_OFFER &o) {
              o.instalment_months = 12;
              o.instalment_amount = o.get_fee() + 1;
          }),
@@ -68,7 +68,8 @@ TEST(TransferOfferTerms, EachRuleRefusesWithItsTextAndChangesNothing)
          "The wage share is out of range."},
         {offer_kinds::trial, [](TRANSFER_OFFER &o) { static_cast<TRIAL_OFFER &>(o).trial_weeks = 0; },
          "The trial length is out of range."},
-        {offer_kinds::first_option, [](TRANSFER_OFFER &o) { static_cast<FIRST_OPTION_OFFER &>(o).option_years = 6; },
+        {offer_kinds::first_option,
+         [](TRANSFER_OFFER &o) { static_cast<FIRST_OPTION_OFFER &>(o).option_years = 6; },
          "The option length is out of range."},
         {offer_kinds::coown, [](TRANSFER_OFFER &o) { static_cast<COOWN_OFFER &>(o).coown_years = 0; },
          "The co-ownership length is out of range."},
