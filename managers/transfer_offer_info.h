@@ -1,13 +1,17 @@
-// What the offer screens show of the transfer rules for a move: the loan lengths allowed,
-// the limits that bear on it with the club's current counts, and when it could happen.
+// The offer form a human fills in: what the offer screens show of the transfer rules for a
+// move (the loan lengths allowed, the limits that bear on it with the club's current
+// counts, and when it could happen), the fee that binds the holding club, the draft picks
+// the buyer could give and the clubs linked to the holding club.
 #pragma once
 
 #include "competitions/squad_selection_rules.h"
+#include "database/clubs/club_draft_pick.h"
 #include "foundation/array.h"
 #include "foundation/qv_date.h"
 
 #include <cstdint>
 
+class CLUB;
 class PERSON;
 class TEAM_BASE;
 
@@ -43,4 +47,15 @@ struct TRANSFER_OFFER_INFO
     bool in_running_lower_league = false;
     uint8_t close_season_month = 5;
     uint8_t period_code = 0;
+
+    // The team the person would come from.
+    TEAM_BASE *holding_team = nullptr;
+    // The fee that binds the holding club and where it comes from; -1 and 255 for none.
+    int32_t minimum_fee = -1;
+    uint8_t minimum_fee_source = 255;
+    // The buying club's draft picks, in order; a pick already given in another offer has
+    // its place stored as its complement, so it is negative.
+    STEP_ARRAY<CLUB_DRAFT_PICK, int8_t, 4> draft_allocations;
+    // The clubs linked to the holding club that could take the player, in order.
+    STEP_ARRAY<CLUB *, int8_t, 4> linked_clubs;
 };

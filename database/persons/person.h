@@ -181,6 +181,17 @@ public:
     uint8_t get_transfer_tier() const { return get_player_band(); }
     virtual void add_transfer_offer(int32_t offer_index) {}
     virtual void remove_transfer_offer(int32_t offer_index) {}
+    // How keenly the market watches him, 0 none. No one is watched yet.
+    virtual uint8_t get_market_interest_level() const { return 0; }
+    // The teams that hold his league rights (draft rights); no person holds any yet.
+    virtual int32_t get_rights_team_count() const { return 0; }
+    virtual TEAM_BASE *get_rights_team(int32_t index) const { return nullptr; }
+    // How keen he would be on the job at the club (the two tri-state facts of the move
+    // 1, 0 or 255); 0 until staff judge clubs.
+    int32_t get_interest_in_club(const TEAM_CONTAINER *club, uint8_t job, uint8_t first, uint8_t second) const
+    {
+        return 0;
+    }
 
     // His healed injuries as the injury process keeps them (INJURY_HISTORY records, oldest
     // first), a new list the caller deletes with its records; none without the process, for

@@ -3,7 +3,12 @@
 
 #include "kernel/process.h"
 
+#include <cstdint>
+
+class CLUB;
 class PERSON;
+struct SHORTLIST_ENTRY;
+template <class T, class I> class ARRAY;
 class TEAM_BASE;
 class TEAM_CONTAINER;
 struct SHORTLIST_ENTRY;
@@ -31,6 +36,14 @@ public:
     // Recomputes the club's squad requirements (the club's index in the club table and the
     // three values its callers pass). No club keeps requirements yet: nothing to do.
     virtual void update_club_requirements(int32_t club_index, int32_t first, int32_t second, int32_t third) {}
+    // The club's slot whose holder or target the person is; no club keeps slots yet.
+    virtual SHORTLIST_ENTRY *find_shortlist_entry(const CLUB *club, const PERSON *person) { return nullptr; }
+    // The clubs that could buy the player, told he is available (fee -1 when no price is
+    // set; only the club of only_team when one is given). No club keeps a shortlist yet.
+    virtual void find_buyers_for_person(PERSON *player, TEAM_BASE *only_team, int32_t fee) {}
+    // The clubs whose shortlists hold the person, into the list; with all clear the clubs
+    // that would pay nothing for him and his own club are left out. None yet.
+    virtual void get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all) {}
 };
 
 // The shortlist manager, or none while it does not exist.

@@ -121,6 +121,11 @@ TRANSFER_OFFER *TRANSFER_MANAGER::get_transfer_offer(int32_t number) const
     return number >= 0 && number < offers.get_count() ? offers.get(number) : nullptr;
 }
 
+TRANSFER_OFFER *TRANSFER_MANAGER::get_negotiation_offer(int32_t slot) const
+{
+    return slot >= 0 && slot < negotiation_offers.get_count() ? negotiation_offers.get(slot) : nullptr;
+}
+
 RANDOM &TRANSFER_MANAGER::get_random()
 {
     if (!random_fresh) {
@@ -400,34 +405,17 @@ void TRANSFER_MANAGER::send_offer_rejected_news(TRANSFER_OFFER *offer, uint8_t r
     schedule_offer_in_days(offer, 10, 0);
 }
 
-bool TRANSFER_MANAGER::get_minimum_fee(const PERSON *person, const TEAM_BASE *buying_team, uint8_t &source,
-                                       int32_t &amount) const
-{
-    source = 255;
-    amount = -1;
-    return false;
-}
-
 // ---- work permits and rules
-
-const TRANSFER_RULES *TRANSFER_MANAGER::get_rules_for(const TEAM_BASE *side) const
-{
-    const NATION *nation = side ? side->get_nation() : nullptr;
-    const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;
-    const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
-    const TRANSFER_RULES *rules = settings ? settings->get_transfer_rules() : nullptr;
-    return rules ? rules : default_rules;
-}
 
 bool TRANSFER_MANAGER::needs_work_permit(const PERSON *person, const TEAM_BASE *side) const
 {
-    const TRANSFER_RULES *rules = get_rules_for(side);
+    const TRANSFER_RULES *rules = get_rules_for_team(side);
     return rules && rules->needs_work_permit(person);
 }
 
 bool TRANSFER_MANAGER::would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const
 {
-    const TRANSFER_RULES *rules = get_rules_for(side);
+    const TRANSFER_RULES *rules = get_rules_for_team(side);
     return rules && rules->check_work_permit(person, nullptr, static_cast<uint8_t>(mode));
 }
 
@@ -436,7 +424,7 @@ WORK_PERMIT_TERMS TRANSFER_MANAGER::get_work_permit_terms(const PERSON *person, 
 {
     WORK_PERMIT_TERMS terms;
     // A rule that measures the contract offered makes the permit depend on the wage.
-    const TRANSFER_RULES *rules = get_rules_for(side);
+    const TRANSFER_RULES *rules = get_rules_for_team(side);
     const WORK_PERMIT_RULES *rule = rules ? rules->find_work_permit_rule(static_cast<uint8_t>(mode)) : nullptr;
     terms.wage_dependent = rule && rule->measure == 1 ? 1 : 0;
     return terms;

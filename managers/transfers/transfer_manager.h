@@ -17,11 +17,18 @@
 #include <cstdint>
 
 class CLUB;
+class CLUB_DRAFT_PICK;
+class COMP;
 class CONTRACT_OFFER;
+class NEWS_ITEM;
 class PERSON;
+class RAW_STRING;
 class TEAM_BASE;
+class TRANSFER_NEWS_ITEM;
+class TRANSFER_OFFER_STATE;
 class TRANSFER_RULES;
 struct SQUAD_SELECTION_RULE;
+struct TRANSFER_OFFER_INFO;
 
 // The terms on which a permit would be granted.
 struct WORK_PERMIT_TERMS
@@ -65,6 +72,86 @@ public:
     // The offer of the number, or none when the number is negative or not below the
     // table's size.
     TRANSFER_OFFER *get_transfer_offer(int32_t number) const;
+    // The counter-offer at the slot, or none when the slot is negative or not below the
+    // list's size.
+    TRANSFER_OFFER *get_negotiation_offer(int32_t slot) const;
+
+    // ---- the offer registry
+    // Takes the offer over and answers its number, or -1 (the offer still the caller's)
+    // for an offer without a person or buying team, a person without a record id, and a
+    // person whose move is already agreed for a later date. A quiet registration gives no
+    // due date, news or shortlist effects.
+    int32_t add_transfer_offer(TRANSFER_OFFER *offer, bool quiet);
+    // The holding club answers with a counter-offer, which the manager takes over; the
+    // offer's number, or -1 (the counter-offer still the caller's) for a closed offer.
+    int32_t add_negotiation_offer(TRANSFER_OFFER *offer, TRANSFER_OFFER *counter_offer);
+    // Mode 1 places the person with the first club of the list at once; any other mode
+    // sends every listed club an enquiry with the selling side's terms. Always -1; the
+    // template is deleted, except in mode 1 with an empty list.
+    int32_t offer_to_clubs(TRANSFER_OFFER *template_offer, uint8_t mode, const ARRAY<CLUB *, int32_t> &clubs);
+    // The first offer on the person's list made by the team.
+    TRANSFER_OFFER *find_offer(const PERSON *person, const TEAM_BASE *team) const;
+    // The person's offers that are not closed, leaving out players offered to several
+    // clubs; appended to the list when one is given.
+    int16_t count_open_offers(const PERSON *person, ARRAY<TRANSFER_OFFER *, int32_t> *out_list) const;
+    bool has_no_open_offers(const PERSON *person) const { return count_open_offers(person, nullptr) == 0; }
+    // The offers not closed that the team made or that concern a person its club employs.
+    int16_t list_offers_involving_team(const TEAM_BASE *team, ARRAY<TRANSFER_OFFER *, int32_t> *out_list) const;
+    // The club's manager leaves: the new offers that involve its first team are cancelled.
+    void cancel_team_offers(CLUB *club);
+    // After a release: each closed offer on the person's list is cancelled.
+    void cancel_person_offers(PERSON *person);
+    // When the other side answers the offer, with its speed code (0, 1 or 2).
+    QV_DATE get_response_time(const TRANSFER_OFFER *offer, uint8_t *out_speed);
+    // The last day of the window now open for the move under the rules of the teams
+    // concerned, else 30 days from now.
+    QV_DATE get_registration_deadline(const TRANSFER_OFFER *offer) const;
+    // The date an offer agreed for a later date completes; 1 January 1900 otherwise.
+    QV_SHORT_DATE get_future_transfer_date(const TRANSFER_OFFER *offer) const;
+    TRANSFER_OFFER *find_draft_offer(const PERSON *person) const;
+    // The person's contract for a transfer offer is settled.
+    void contract_settled(const PERSON *person, const CONTRACT_OFFER *contract_offer);
+    // A human's offer from his edit session: false, with the first broken rule's text,
+    // when a figure is out of range.
+    bool check_offer_terms(const TRANSFER_OFFER &offer, RAW_STRING &out) const;
+
+    // ---- the offers' course
+    // Takes a closed offer out of every list and deletes it.
+    void remove_offer(TRANSFER_OFFER *offer);
+    // The offer's number leaves the lists of its persons (all of them without one) and,
+    // with the main person, the buying club's list.
+    void unlink_offer_from_persons(TRANSFER_OFFER *offer, const PERSON *who);
+    // To the parties the item's audience flags name; true when a team of the deal was sent
+    // it.
+    virtual bool send_offer_news(TRANSFER_OFFER *offer, TRANSFER_NEWS_ITEM &item);
+    // The offer ends as cancelled, with a news item naming the team and the reason.
+    virtual void cancel_offer(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t reason,
+                              const SQUAD_SELECTION_RULE *detail);
+    // The holding club accepts; false for a closed offer. The news of it and the personal
+    // terms come with the answers to offers.
+    virtual bool accept_offer(TRANSFER_OFFER *offer, int32_t detail);
+    // A human club's standing answer to an offer for one of its players; no club keeps one
+    // yet.
+    virtual void apply_automatic_answer(TRANSFER_OFFER *offer, NEWS_ITEM &news) {}
+    // The contract offers of the deal are set aside; no contract offers are filed yet.
+    virtual void withdraw_contract_offers(TRANSFER_OFFER *offer) {}
+    // The pick the team may use for the person in a current draft; no draft records its
+    // order yet, so none.
+    virtual bool find_draft_pick(const TEAM_BASE *team, const PERSON *person, COMP **out_comp, uint8_t *out_group,
+                                 uint8_t *out_round, uint8_t *out_position) const
+    {
+        return false;
+    }
+    // Whether no open offer gives the pick away already; no offer gives picks yet.
+    virtual bool is_draft_pick_free(const CLUB_DRAFT_PICK &pick) const { return true; }
+    // Carries out an agreed move.
+    virtual void complete_transfer(TRANSFER_OFFER *offer) {}
+    // Whether the team may put the player into an offer to the receiving team.
+    bool can_offer_player_in_exchange(const TEAM_BASE *offering_team, const PERSON *player,
+                                      const TEAM_BASE *receiving_team) const;
+    // Whether the team may make an offer of the type for the person; nothing rules one out
+    // yet.
+    virtual bool can_make_offer(const TEAM_BASE *team, const PERSON *person, uint8_t type) const { return true; }
 
     // What the clock hands on. The offer's own processing, the decision on a permit, the
     // day's completions and drafts, the money between clubs, the deadline news and the
@@ -86,9 +173,27 @@ public:
     // offers come with the answers to offers.
     virtual void send_offer_rejected_news(TRANSFER_OFFER *offer, uint8_t reason, bool with_news);
     // The lowest fee that binds the holding club for the person and the buying team, with
-    // where it comes from; false when none does (amount -1, source 255).
+    // where it comes from; false when none does (amount -1, source 255). A first option
+    // that has run out is deleted on the way.
     virtual bool get_minimum_fee(const PERSON *person, const TEAM_BASE *buying_team, uint8_t &source,
                                  int32_t &amount) const;
+    // The person holds a league contract with the league body of the team's league.
+    bool is_same_league_body(const PERSON *person, const TEAM_BASE *team) const;
+    // An actual player with no move agreed for a later date and no league contract.
+    bool is_transferable_player(const PERSON *person) const;
+    // False for a league body and for a club whose league keeps its players' contracts.
+    bool league_allows_moves(const CLUB *club) const;
+    // One of his rights entries names a team of a draft group.
+    bool has_league_rights(const PERSON *person) const;
+    // His holding club has a linked club that could take him.
+    bool has_linked_club(const PERSON *person) const;
+    // Fills a human's offer form for the person and the form's buying team.
+    void setup_offer_form(TRANSFER_OFFER_STATE &state, TRANSFER_OFFER_INFO &form, bool with_linked_clubs) const;
+    // The buying team's rules fill the form's options.
+    void apply_rules_to_offer_form(TRANSFER_OFFER_INFO &form) const;
+    // At the start of a game, in the associations whose rules say so, every player's
+    // release clause is five times his value.
+    void add_release_clauses();
 
     // Whether the person needs a work permit to play for the side under the rules of the
     // side's nation.
@@ -100,7 +205,7 @@ public:
 
     // The rules of the side's nation's rule group, else the market's own; none before the
     // market is set up.
-    const TRANSFER_RULES *get_rules_for(const TEAM_BASE *side) const;
+    const TRANSFER_RULES *get_rules_for_team(const TEAM_BASE *side) const;
     const TRANSFER_RULES *get_default_rules() const { return default_rules; }
 
     // The persons holding a work permit, kept in order for bisection; each carries the
@@ -120,8 +225,6 @@ public:
     virtual void end_contract_talks(TRANSFER_OFFER *offer, PERSON *person) {}
     // The computer makes the buying club's contract offer to the person.
     virtual void offer_contract_for_club(TRANSFER_OFFER *offer, PERSON *person) {}
-    // Every open transfer offer for the player is withdrawn; the market holds none yet.
-    virtual void withdraw_offers_for_player(PERSON *player) {}
 
     // The answers to agreed deals and the questions the news asks of the market. Each
     // belongs to the part of the market that confirms, delays, cancels and completes
@@ -131,11 +234,6 @@ public:
     virtual void reject_offer(TRANSFER_OFFER *offer, int16_t reason) {}
     // The side confirms the agreed deal.
     virtual void confirm_offer(TRANSFER_OFFER *offer, TEAM_BASE *confirming_team) {}
-    // The side cancels the agreed deal for the reason (with the blocking squad rule for 41).
-    virtual void cancel_offer(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t reason,
-                              const SQUAD_SELECTION_RULE *rule)
-    {
-    }
     // The side asks to put the transfer back a week.
     virtual void delay_offer(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t reason,
                              const SQUAD_SELECTION_RULE *rule)
@@ -192,6 +290,10 @@ public:
     // tick, so that a loaded game draws what the unbroken game draws.
     RANDOM &get_random();
 
+protected:
+    // A draw of 0 to n - 1 from the market's generator.
+    virtual int32_t draw_random(int32_t n) { return get_random().get_number(n); }
+
 private:
     void start_new_day(const QV_SHORT_DATE &today);
     void process_due_offers(const QV_DATE &now);
@@ -231,3 +333,6 @@ private:
 
 // The transfer manager, or none while it does not exist.
 TRANSFER_MANAGER *get_transfer_manager();
+
+// The current option when the mask allows it, 0 when it allows none, else its lowest bit.
+uint16_t choose_allowed_option(uint16_t current, uint16_t allowed_mask);

@@ -4,14 +4,52 @@
 // offers.
 #pragma once
 
+#include "foundation/array.h"
 #include "managers/transfers/transfer_offer.h"
 
 class COMP;
 
+// A fee with its instalments, add-on money and players given in exchange.
 class FULL_TRANSFER_OFFER : public TRANSFER_OFFER
 {
 public:
     uint8_t get_kind() const override { return offer_kinds::full_transfer; }
+    void add_exchange(PERSON *exchanged) override;
+    uint8_t get_exchange_count() const override { return static_cast<uint8_t>(exchanges.get_count()); }
+    EXCHANGED_PERSON *get_exchange(int32_t index) const override;
+    ARRAY<EXCHANGED_PERSON, int8_t> *get_exchanges() override { return &exchanges; }
+    bool involves_person(const PERSON *someone) const override;
+    int32_t get_league_games_fee() const override { return league_games_fee; }
+    int8_t get_league_games_count() const override { return league_games_count; }
+    int32_t get_international_games_fee() const override { return international_games_fee; }
+    int8_t get_international_games_count() const override { return international_games_count; }
+    int32_t get_fee_per_league_game() const override { return fee_per_league_game; }
+    int8_t get_paid_league_games() const override { return paid_league_games; }
+    int32_t get_league_goals_fee() const override { return league_goals_fee; }
+    int8_t get_league_goals_count() const override { return league_goals_count; }
+    int8_t get_instalment_months() const override { return instalment_months; }
+    int32_t get_instalment_amount() const override { return instalment_amount; }
+    int8_t get_next_sale_percentage() const override { return next_sale_percentage; }
+    int32_t get_extra_amount() const override { return extra_amount; }
+    int32_t get_promotion_fee() const override { return promotion_fee; }
+    // The selling club writes its counter-terms into the offer. It does not value offers
+    // yet, so the terms stand as they were offered.
+    void selling_team_negotiate_offer() {}
+
+    STEP_ARRAY<EXCHANGED_PERSON, int8_t, 1> exchanges;
+    int32_t league_games_fee = 0;
+    int8_t league_games_count = 0;
+    int32_t international_games_fee = 0;
+    int8_t international_games_count = 0;
+    int32_t fee_per_league_game = 0;
+    int8_t paid_league_games = 0;
+    int32_t league_goals_fee = 0;
+    int8_t league_goals_count = 0;
+    int8_t instalment_months = 0;
+    int32_t instalment_amount = 0;
+    int8_t next_sale_percentage = 0;
+    int32_t extra_amount = 0;
+    int32_t promotion_fee = 0;
 };
 
 // A loan, a trial and a draft pick carry their own contract offer, which goes to the
@@ -24,6 +62,11 @@ public:
 
     // The loan's length code: bit n-1 for n months, 4096 to the end of the season.
     int16_t loan_length = 4;
+    // The fee for which the borrowing club may buy him later; -1 none.
+    int32_t future_fee = -1;
+    uint8_t loan_flags = 3;
+    // The percentage of his wage the borrowing club pays.
+    uint8_t wage_share = 0;
 };
 
 class TRIAL_OFFER : public TRANSFER_OFFER
@@ -41,14 +84,21 @@ class FIRST_OPTION_OFFER : public TRANSFER_OFFER
 public:
     uint8_t get_kind() const override { return offer_kinds::first_option; }
 
-    // The set fee: what the option costs the buying club.
-    int32_t set_fee = 0;
+    // What the option costs the buying club.
+    int32_t option_price = 0;
+    uint8_t option_years = 0;
 };
 
 class COOWN_OFFER : public TRANSFER_OFFER
 {
 public:
     uint8_t get_kind() const override { return offer_kinds::coown; }
+
+    // 0 the holding club, 1 the buying team.
+    uint8_t club_choice = 1;
+    // -1 none.
+    int32_t buyout_fee = -1;
+    uint8_t coown_years = 1;
 };
 
 class ENQUIRY_OFFER : public TRANSFER_OFFER
@@ -76,4 +126,11 @@ class LEAGUE_SWAP_OFFER : public TRANSFER_OFFER
 {
 public:
     uint8_t get_kind() const override { return offer_kinds::league_swap; }
+    void add_exchange(PERSON *exchanged) override;
+    uint8_t get_exchange_count() const override { return static_cast<uint8_t>(exchanges.get_count()); }
+    EXCHANGED_PERSON *get_exchange(int32_t index) const override;
+    ARRAY<EXCHANGED_PERSON, int8_t> *get_exchanges() override { return &exchanges; }
+    bool involves_person(const PERSON *someone) const override;
+
+    STEP_ARRAY<EXCHANGED_PERSON, int8_t, 1> exchanges;
 };

@@ -314,7 +314,7 @@ bool TRANSFER_COMPLETED_NEWS::setup(TRANSFER_OFFER *offer)
     else if (const auto *trial = dynamic_cast<const TRIAL_OFFER *>(offer))
         term = trial->trial_weeks;
     else if (const auto *option = dynamic_cast<const FIRST_OPTION_OFFER *>(offer))
-        extra = option->set_fee;
+        extra = option->option_price;
     else if (const auto *draft = dynamic_cast<const DRAFT_OFFER *>(offer)) {
         extra = draft->draft_kind;
         draft_comp = draft->draft_competition;

@@ -361,7 +361,7 @@ TEST_F(TransferClock, AGameClosedKeepsTheMarketsOwnRules)
     for (int32_t slot = 0; slot < TRANSFER_MANAGER::ring_size; ++slot)
         EXPECT_EQ(manager.get_ring_slot(slot).count, 0);
     EXPECT_NE(manager.get_default_rules(), nullptr);
-    EXPECT_EQ(manager.get_rules_for(nullptr), manager.get_default_rules());
+    EXPECT_EQ(manager.get_rules_for_team(nullptr), manager.get_default_rules());
     manager.clear();
     EXPECT_EQ(manager.get_default_rules(), nullptr);
     EXPECT_FALSE(manager.needs_work_permit(nullptr, nullptr));

@@ -1,0 +1,55 @@
+#include "managers/transfers/transfer_offer_kinds.h"
+
+namespace {
+
+EXCHANGED_PERSON *exchange_at(const ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, int32_t index)
+{
+    return const_cast<EXCHANGED_PERSON *>(exchanges.get_element_address(index));
+}
+
+bool is_exchanged(const ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, const PERSON *someone)
+{
+    for (int32_t i = 0; i < exchanges.get_count(); ++i)
+        if (exchanges.get_element_address(i)->person == someone)
+            return true;
+    return false;
+}
+
+void append_exchange(ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, PERSON *exchanged)
+{
+    EXCHANGED_PERSON entry;
+    entry.person = exchanged;
+    exchanges.add(entry);
+}
+
+} // namespace
+
+void FULL_TRANSFER_OFFER::add_exchange(PERSON *exchanged)
+{
+    append_exchange(exchanges, exchanged);
+}
+
+EXCHANGED_PERSON *FULL_TRANSFER_OFFER::get_exchange(int32_t index) const
+{
+    return exchange_at(exchanges, index);
+}
+
+bool FULL_TRANSFER_OFFER::involves_person(const PERSON *someone) const
+{
+    return someone == person || (someone && is_exchanged(exchanges, someone));
+}
+
+void LEAGUE_SWAP_OFFER::add_exchange(PERSON *exchanged)
+{
+    append_exchange(exchanges, exchanged);
+}
+
+EXCHANGED_PERSON *LEAGUE_SWAP_OFFER::get_exchange(int32_t index) const
+{
+    return exchange_at(exchanges, index);
+}
+
+bool LEAGUE_SWAP_OFFER::involves_person(const PERSON *someone) const
+{
+    return someone == person || (someone && is_exchanged(exchanges, someone));
+}
