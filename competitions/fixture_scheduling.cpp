@@ -100,6 +100,20 @@ bool same_kick_off(const FIXTURE &a, const FIXTURE &b)
     return a.date.get_time_code() == b.date.get_time_code();
 }
 
+// Whether the calendar still holds the fixture on its date (the same sides and
+// competition, as remove_fixture matches them).
+bool is_still_filed(FIXTURE_MANAGER &calendar, const FIXTURE &fixture)
+{
+    const DAY_LIST *list = calendar.get_day_list(fixture.date, get_fixture_group_of(fixture));
+    for (int32_t i = 0; list && i < list->get_count(); ++i) {
+        const FIXTURE *stored = list->get(i);
+        if (stored->home_team == fixture.home_team && stored->away_team == fixture.away_team &&
+            stored->competition == fixture.competition)
+            return true;
+    }
+    return false;
+}
+
 void report_no_free_date(const FIXTURE &fixture)
 {
     RAW_STRING text = "FIXTURE_MANAGER::add_fixture() - No free date for <%comp#1-short>, "
@@ -202,6 +216,10 @@ bool FIXTURE_MANAGER::schedule_fixture(FIXTURE *fixture, int32_t tries, QV_DATE 
         for (int32_t b = 0; b < blocks.get_count(); ++b)
             own_block = own_block || blocks.get(b)->key == pushed_block;
         if (own_block)
+            continue;
+        // Moving an earlier fixture of the list may have pushed this one on already: it
+        // is then no longer on its date and is not filed a second time.
+        if (!is_still_filed(*this, *pushed))
             continue;
         remove_fixture(*pushed);
         if (is_cancelled_not_moved(pushed->competition)) {

@@ -401,3 +401,35 @@ TEST_F(Scheduling, APushedLeagueMatchKeepsInsideItsSeasonWhileItHoldsAFreeDate)
     ASSERT_NE(late, nullptr);
     EXPECT_GT(late->date.get_days_since(last_day), 0) << late->date.get_day_of_year();
 }
+
+TEST_F(Scheduling, AFixturePushedTwiceInOneFilingIsMovedOnceAndStaysOneFixture)
+{
+    // Two days after a higher-kind match of sides 0 and 2, a cup tie of side 2 and a
+    // league match of side 0, both against side 3, give way to it. The cup tie, moved
+    // first, goes one day further out and pushes the league match in turn; when the
+    // displacing match comes to the league match it has already gone.
+    CLASH_COMP *cup = add_comp(91, comp_types::national_cup);
+    const QV_SHORT_DATE after = wednesday.add_days(2);
+    ASSERT_TRUE(manager->insert_fixture(make(cup, world->teams[2], world->teams[3], after, 3)));
+    ASSERT_TRUE(manager->insert_fixture(league(3, 0, after)));
+    ASSERT_TRUE(
+        manager->add_fixture(make(world->comps[1], world->teams[0], world->teams[2], wednesday, 5), 5));
+
+    QV_DATE from;
+    QV_DATE to;
+    from.assign_short_date(QV_SHORT_DATE(0, 2001));
+    to.assign_short_date(QV_SHORT_DATE(364, 2002));
+    const std::unique_ptr<FIXTURE_LIST> stored(
+        manager->collect_fixtures(from, to, false, world->comps[0], nullptr, false, -1, -1));
+    ASSERT_NE(stored, nullptr);
+    int32_t copies = 0;
+    for (int32_t i = 0; i < stored->get_count(); ++i)
+        copies +=
+            stored->get(i)->home_team == world->teams[3] && stored->get(i)->away_team == world->teams[0];
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(days_from(find(world->teams[2], world->teams[3], cup), wednesday), 3);
+    EXPECT_EQ(days_from(find(world->teams[0], world->teams[2], world->comps[1]), wednesday), 0);
+    const FIXTURE *league_match = find(3, 0);
+    ASSERT_NE(league_match, nullptr);
+    EXPECT_NE(days_from(league_match, after), 0);
+}

@@ -8,8 +8,8 @@
 # automatic saves off) and 365 days from the game's start, every fixture played by the
 # game's own match day (the match engine preference off, so each through the quick
 # simulation), the set-up not counted; the same season with the stand-in playing every
-# fixture through the quick simulation, and the engine's time a fixture in it. Each
-# figure is the median of RUNS runs, with the median peak resident memory after the
+# fixture through the quick simulation, and the median fixture's time in the engine.
+# Each figure is the median of RUNS runs, with the median peak resident memory after the
 # step; a figure over its target says so, and so does a season settling fewer fixtures a
 # second than its target. The seasons run on one core.
 #
@@ -109,14 +109,14 @@ season() {
 season "a season of western Europe" "$scratch/season.*"
 season "the same with -rule quick" "$scratch/quick.*"
 
-# A quick-simulated fixture: the engine's seconds over the season's fixtures it played,
+# A quick-simulated fixture: the median of the season's fixtures, each timed on its own,
 # with the match's set-up (the sides' squads) and without it (kick-off preparation and the
-# simulation), the median of the runs. The target, a tenth of a millisecond, is the
-# simulation's own.
+# simulation); the median of the runs' medians. The target, a tenth of a millisecond, is
+# the simulation's own.
 fixture_target=0.1
 # shellcheck disable=SC2086
 cat "$scratch"/quick.* | awk -v target="$fixture_target" '
-  index($0, "engine ") == 1 && $2 > 0 { n++; v[n] = $4 * 1000 / $2; w[n] = $7 * 1000 / $2 }
+  index($0, "engine ") == 1 && $2 > 0 && $9 == "median" { n++; v[n] = $11; w[n] = $14 }
   END {
     label = "a quick-simulated fixture"
     if (n == 0) { printf "%-26s no figure\n", label; exit }
@@ -126,5 +126,5 @@ cat "$scratch"/quick.* | awk -v target="$fixture_target" '
     }
     k = int((n + 1) / 2)
     over = w[k] > target ? sprintf("  OVER its target of %s ms", target) : ""
-    printf "%-26s %8.4f ms, %.4f ms with the set-up%s\n", label, w[k], v[k], over
+    printf "%-26s %8.4f ms, %.4f ms with the set-up (median of the fixtures)%s\n", label, w[k], v[k], over
   }'

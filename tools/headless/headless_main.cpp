@@ -66,7 +66,7 @@ const char *const usage =
     "             end and, of the fixtures the match day asked an official for, those given one\n"
     "             and those of kinds (reserve matches among them) that no pool serves;\n"
     "             with -rule quick the fixtures the engine played, its seconds with the matches'\n"
-    "             set-up and those of the simulation alone\n"
+    "             set-up and those of the simulation alone, in all and the median fixture's\n"
     "  -divisions checks every association's roll in the run against its divisions' places:\n"
     "             each division's count, the clubs its table sent up and down, the vacancies\n"
     "             filled, no roll waiting beyond 60 days; one line per failed check, then the\n"
@@ -448,8 +448,11 @@ int main(int argc, char **argv)
                         static_cast<int>(officials->get_assigned_count()), static_cast<int>(officials->get_asked_count()),
                         static_cast<int>(officials->get_unserved_count()));
         if (const STAND_IN_MATCH_DAY *match_day = driver.get_match_day(); match_day && match_day->get_engine_count() > 0)
-            std::printf("engine %d fixtures %.6f s, simulation %.6f s\n", static_cast<int>(match_day->get_engine_count()),
-                        match_day->get_engine_seconds(), match_day->get_simulation_seconds());
+            std::printf(
+                "engine %d fixtures %.6f s, simulation %.6f s, median fixture %.6f ms, simulation %.6f ms\n",
+                static_cast<int>(match_day->get_engine_count()), match_day->get_engine_seconds(),
+                match_day->get_simulation_seconds(), match_day->get_median_engine_seconds() * 1000,
+                match_day->get_median_simulation_seconds() * 1000);
     }
     if (ok && options.check) {
         std::vector<std::string> lines;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 
 namespace {
@@ -497,6 +498,19 @@ bool STAND_IN_MATCH_DAY::play_quick(RESULT &result, uint32_t seed, MATCH_STATS &
     return true;
 }
 
+double STAND_IN_MATCH_DAY::median_of(std::vector<double> times)
+{
+    if (times.empty())
+        return 0;
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    if (times.size() % 2 == 1)
+        return *middle;
+    // An even count: the mean of the two middle values, the lower being the largest below.
+    const double lower = *std::max_element(times.begin(), middle);
+    return (lower + *middle) / 2;
+}
+
 void STAND_IN_MATCH_DAY::quick_simulation(RESULT &result)
 {
     MATCH_STATS stats;
@@ -553,8 +567,14 @@ void STAND_IN_MATCH_DAY::settle_current_slot()
         MATCH_STATS stats;
         if (rule == quick_simulation) {
             const auto began = std::chrono::steady_clock::now();
-            const bool played = play_quick(result, current_game_seed(), stats, &simulation_seconds);
-            engine_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            double simulation = 0;
+            const bool played = play_quick(result, current_game_seed(), stats, &simulation);
+            const double engine =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            engine_seconds += engine;
+            simulation_seconds += simulation;
+            engine_times.push_back(engine);
+            simulation_times.push_back(simulation);
             ++engine_count;
             if (played) {
                 file_played_match(result, *manager, stats);

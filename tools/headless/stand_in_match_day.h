@@ -10,6 +10,7 @@
 #include "match/matchday_manager.h"
 
 #include <cstdint>
+#include <vector>
 
 class MATCH_STATS;
 class RESULT;
@@ -87,6 +88,10 @@ public:
     int32_t get_engine_count() const { return engine_count; }
     double get_engine_seconds() const { return engine_seconds; }
     double get_simulation_seconds() const { return simulation_seconds; }
+    // The median of the fixtures' own seconds, with the set-up and without it; 0 before
+    // the engine has played one.
+    double get_median_engine_seconds() const { return median_of(engine_times); }
+    double get_median_simulation_seconds() const { return median_of(simulation_times); }
 
 private:
     RESULT_RULE rule;
@@ -95,4 +100,9 @@ private:
     int32_t engine_count = 0;
     double engine_seconds = 0;
     double simulation_seconds = 0;
+    // Each fixture's seconds, in the order played.
+    std::vector<double> engine_times;
+    std::vector<double> simulation_times;
+
+    static double median_of(std::vector<double> times);
 };
