@@ -6,6 +6,7 @@
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "foundation/raw_string.h"
+#include "managers/media_manager.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/comp_texts.h"
 #include "news/kinds/transfer_news_support.h"
@@ -20,14 +21,6 @@ constexpr uint8_t no_price_band = 100;
 // The rest of the contenders are named up to this index.
 constexpr int32_t named_entries = 6;
 constexpr int32_t most_favourites = 5;
-
-// The phrase for who gives the odds: a media source is named as it is.
-void describe_source(const MEDIA_SOURCE *source, RAW_STRING &output)
-{
-    output = RAW_STRING("<%media_source#1>");
-    if (source)
-        output.insert_client(1, source, as_link);
-}
 
 } // namespace
 
@@ -122,7 +115,7 @@ bool COMP_ODDS_NEWS::build_text(const PERSON *viewer, RAW_STRING &output, int32_
     if (media_kind != 0 && media_source) {
         translate_row(output, promotion ? odds_source_promotion_headline : odds_source_title_headline);
         RAW_STRING source;
-        describe_source(media_source, source);
+        MEDIA_MANAGER::describe_speaker(media_kind, nullptr, nullptr, media_source, source);
         output.insert_string(1, source);
     } else {
         translate_row(output, promotion ? odds_promotion_headline : odds_title_headline);

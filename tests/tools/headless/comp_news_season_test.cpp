@@ -75,8 +75,8 @@ TEST_F(CompNewsSeason, AHumanAtAFirstLevelClubIsToldWhatTheCompetitionsDoToHisTe
                     text.strip_link_markup();
                     const std::string plain = text.get_text();
                     EXPECT_EQ(plain.find("<%"), std::string::npos) << item->type_id() << ": " << plain;
-                    // Every competition item has a headline.
-                    if (part == 0 && item->category() == NEWS_ITEM::category_competitions) {
+                    // Every item has a headline.
+                    if (part == 0) {
                         EXPECT_FALSE(plain.empty()) << item->type_id();
                     }
                 }
