@@ -10,8 +10,9 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
-#include "database/persons/person_lookup.h"
+#include "database/record_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -19,7 +20,6 @@
 #include "managers/awards/history_file_desc.h"
 #include "managers/human_non_players.h"
 #include "managers/human_shortlist.h"
-#include "database/persons/human_non_player.h"
 #include "match/match.h"
 #include "match/match_stats.h"
 

@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
-#include "database/persons/person_lookup.h"
+#include "database/record_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"

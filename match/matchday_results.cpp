@@ -15,7 +15,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/person_data.h"
-#include "database/persons/person_lookup.h"
+#include "database/record_lookup.h"
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/media_manager.h"

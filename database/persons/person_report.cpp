@@ -5,7 +5,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
-#include "database/persons/person_lookup.h"
+#include "database/record_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "managers/fog_of_war.h"

@@ -13,12 +13,12 @@
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
-#include "database/persons/person_lookup.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/player.h"
 #include "database/persons/scout_data.h"
 #include "database/persons/scouted_person.h"
 #include "database/persons/scouted_person_tag.h"
+#include "database/record_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
 #include "managers/fog_of_war.h"
@@ -63,14 +63,6 @@ DATABASE_TABLE *table(int32_t id)
 {
     DATABASE *database = get_database();
     return database ? database->get_table(id) : nullptr;
-}
-
-template <class T> T *record_at(int32_t table_id, int32_t index)
-{
-    const DATABASE_TABLE *records = table(table_id);
-    if (!records || index < 0 || index >= records->get_count())
-        return nullptr;
-    return dynamic_cast<T *>(records->get_record(index));
 }
 
 CLUB *club_of(const TEAM_BASE *team)
@@ -547,22 +539,22 @@ bool PERSON_SEARCH::assign_scout(int32_t type, int32_t index)
     results_flag = 0;
     switch (type) {
     case assign_nation:
-        nation = record_at<NATION>(table_ids::nations, index);
+        nation = find_record_at<NATION>(table_ids::nations, index);
         if (!nation)
             return false;
         break;
     case assign_region:
-        region = record_at<REGION>(table_ids::regions, index);
+        region = find_record_at<REGION>(table_ids::regions, index);
         if (!region)
             return false;
         break;
     case assign_competition:
-        competition = record_at<COMP>(table_ids::competitions, index);
+        competition = find_record_at<COMP>(table_ids::competitions, index);
         if (!competition)
             return false;
         break;
     case assign_club:
-        club = record_at<CLUB>(table_ids::clubs, index);
+        club = find_record_at<CLUB>(table_ids::clubs, index);
         if (!club)
             return false;
         // The club's matches are logged from now on; reports on another club are dropped.

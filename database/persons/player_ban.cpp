@@ -6,6 +6,7 @@
 #include "database/clubs/reference_records.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/record_lookup.h"
 #include "foundation/raw_string.h"
 
 namespace {
@@ -13,17 +14,6 @@ namespace {
 bool is_nation_scope(uint8_t scope)
 {
     return scope == ban_scopes::nation_cups || scope == ban_scopes::nation_league || scope == ban_scopes::nation;
-}
-
-template <class T> T *record_at(int32_t table_id, int32_t index)
-{
-    const DATABASE *database = get_database();
-    if (!database || index < 0)
-        return nullptr;
-    const DATABASE_TABLE *table = database->get_table(table_id);
-    if (!table || index >= table->get_count())
-        return nullptr;
-    return dynamic_cast<T *>(table->get_record(index));
 }
 
 int32_t index_of(const DATABASE_RECORD *record)
@@ -172,17 +162,17 @@ void PLAYER_BAN::set_world_scope(uint8_t new_scope)
 
 COMP *PLAYER_BAN::get_scope_comp() const
 {
-    return scope == ban_scopes::competition ? record_at<COMP>(table_ids::competitions, scope_index) : nullptr;
+    return scope == ban_scopes::competition ? find_record_at<COMP>(table_ids::competitions, scope_index) : nullptr;
 }
 
 NATION *PLAYER_BAN::get_scope_nation() const
 {
-    return is_nation_scope(scope) ? record_at<NATION>(table_ids::nations, scope_index) : nullptr;
+    return is_nation_scope(scope) ? find_record_at<NATION>(table_ids::nations, scope_index) : nullptr;
 }
 
 CONTINENT *PLAYER_BAN::get_scope_continent() const
 {
-    return scope == ban_scopes::continent ? record_at<CONTINENT>(table_ids::continents, scope_index) : nullptr;
+    return scope == ban_scopes::continent ? find_record_at<CONTINENT>(table_ids::continents, scope_index) : nullptr;
 }
 
 void PLAYER_BAN::get_scope_text(RAW_STRING &output) const

@@ -13,6 +13,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/player_ban.h"
+#include "database/record_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
@@ -40,17 +41,6 @@ constexpr int32_t auto_size_both = 3;
 bool is_nation_scope(uint8_t kind)
 {
     return kind == ban_scopes::nation_cups || kind == ban_scopes::nation_league || kind == ban_scopes::nation;
-}
-
-template <class T> T *record_at(int32_t table_id, int32_t index)
-{
-    const DATABASE *database = get_database();
-    if (!database || index < 0)
-        return nullptr;
-    const DATABASE_TABLE *table = database->get_table(table_id);
-    if (!table || index >= table->get_count())
-        return nullptr;
-    return dynamic_cast<T *>(table->get_record(index));
 }
 
 int32_t index_of(const DATABASE_RECORD *record)
@@ -94,17 +84,17 @@ void BAN_SCOPE::set_from(const PLAYER_BAN &ban)
 
 COMP *BAN_SCOPE::get_comp() const
 {
-    return kind == ban_scopes::competition ? record_at<COMP>(table_ids::competitions, index) : nullptr;
+    return kind == ban_scopes::competition ? find_record_at<COMP>(table_ids::competitions, index) : nullptr;
 }
 
 NATION *BAN_SCOPE::get_nation() const
 {
-    return is_nation_scope(kind) ? record_at<NATION>(table_ids::nations, index) : nullptr;
+    return is_nation_scope(kind) ? find_record_at<NATION>(table_ids::nations, index) : nullptr;
 }
 
 CONTINENT *BAN_SCOPE::get_continent() const
 {
-    return kind == ban_scopes::continent ? record_at<CONTINENT>(table_ids::continents, index) : nullptr;
+    return kind == ban_scopes::continent ? find_record_at<CONTINENT>(table_ids::continents, index) : nullptr;
 }
 
 bool BAN_SCOPE::write(DATA_STREAM &stream) const

@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
-#include "database/persons/person_lookup.h"
+#include "database/record_lookup.h"
 #include "managers/people/regeneration_records.h"
 
 namespace {
