@@ -7,6 +7,7 @@
 #include "kernel/loopback_peer.h"
 #include "platform/host/host_socket.h"
 #include "platform/host/host_system.h"
+#include "tests/helpers/child_process.h"
 
 #include <signal.h>
 #include <stdlib.h>
@@ -23,45 +24,7 @@
 
 namespace {
 
-bool still_running(pid_t pid)
-{
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == 0;
-}
-
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
-
-std::string read_all(const std::filesystem::path &path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Polls the condition for a few seconds.
-template <class CONDITION> bool within_seconds(int seconds, CONDITION condition)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
+using namespace child_process;
 
 int fail(const char *reason, const std::filesystem::path &log)
 {

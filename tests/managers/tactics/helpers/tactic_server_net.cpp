@@ -22,6 +22,7 @@
 #include "match/tactics_info.h"
 #include "platform/host/host_socket.h"
 #include "platform/host/host_system.h"
+#include "tests/helpers/child_process.h"
 #include "tools/headless/headless_game.h"
 
 #include <signal.h>
@@ -39,6 +40,8 @@
 #include <vector>
 
 namespace {
+
+using namespace child_process;
 
 namespace fs = std::filesystem;
 using BYTES = std::vector<uint8_t>;
@@ -63,78 +66,6 @@ struct SENT_FACTS
     BYTES sheet_swapped;
     BYTES sheet_foreign;
 };
-
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
-
-bool still_running(pid_t pid)
-{
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == 0;
-}
-
-std::string read_all(const fs::path &path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-int start_logged(const char *program, const std::vector<std::string> &arguments, const fs::path &log)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int saved_out = dup(STDOUT_FILENO);
-    const int saved_err = dup(STDERR_FILENO);
-    std::FILE *file = std::fopen(log.c_str(), "a");
-    if (!file || saved_out < 0 || saved_err < 0)
-        return -1;
-    dup2(fileno(file), STDOUT_FILENO);
-    dup2(fileno(file), STDERR_FILENO);
-    const int pid = host::start_program(program, arguments);
-    dup2(saved_out, STDOUT_FILENO);
-    dup2(saved_err, STDERR_FILENO);
-    close(saved_out);
-    close(saved_err);
-    std::fclose(file);
-    return pid;
-}
-
-template <class CONDITION> bool within_seconds(int seconds, CONDITION condition)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-int run_bounded(const char *program, const std::vector<std::string> &arguments, const fs::path &log, int seconds)
-{
-    const int pid = start_logged(program, arguments, log);
-    if (pid < 0)
-        return -1;
-    int status = 0;
-    if (!within_seconds(seconds, [&] { return waitpid(pid, &status, WNOHANG) == pid; })) {
-        stop(pid);
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 BYTES body_of(const QVOS_MSG &message)
 {

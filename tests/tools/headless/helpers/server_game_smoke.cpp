@@ -8,6 +8,7 @@
 #include "kernel/loopback_peer.h"
 #include "platform/host/host_socket.h"
 #include "platform/host/host_system.h"
+#include "tests/helpers/child_process.h"
 
 #include <signal.h>
 #include <stdlib.h>
@@ -25,83 +26,9 @@
 
 namespace {
 
+using namespace child_process;
+
 namespace fs = std::filesystem;
-
-void stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
-
-bool still_running(pid_t pid)
-{
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == 0;
-}
-
-std::string read_all(const fs::path &path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-template <class CONDITION> bool within_seconds(int seconds, CONDITION condition)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-// Starts the program with its output in the log; -1 when it could not start.
-int start_logged(const char *program, const std::vector<std::string> &arguments, const fs::path &log)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int saved_out = dup(STDOUT_FILENO);
-    const int saved_err = dup(STDERR_FILENO);
-    std::FILE *file = std::fopen(log.c_str(), "a");
-    if (!file || saved_out < 0 || saved_err < 0)
-        return -1;
-    dup2(fileno(file), STDOUT_FILENO);
-    dup2(fileno(file), STDERR_FILENO);
-    const int pid = host::start_program(program, arguments);
-    dup2(saved_out, STDOUT_FILENO);
-    dup2(saved_err, STDERR_FILENO);
-    close(saved_out);
-    close(saved_err);
-    std::fclose(file);
-    return pid;
-}
-
-// Runs a program to its end within the time; its exit status, or -1 when it could not
-// start or had to be stopped.
-int run_bounded(const char *program, const std::vector<std::string> &arguments, const fs::path &log, int seconds)
-{
-    const int pid = start_logged(program, arguments, log);
-    if (pid < 0)
-        return -1;
-    int status = 0;
-    const bool ended = within_seconds(seconds, [&] { return waitpid(pid, &status, WNOHANG) == pid; });
-    if (!ended) {
-        stop(pid);
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 int fail(const char *reason, const fs::path &log)
 {
