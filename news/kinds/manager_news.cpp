@@ -10,6 +10,7 @@
 #include "database/persons/person_parts.h"
 #include "database/persons/person.h"
 #include "foundation/raw_string.h"
+#include "news/kinds/comp_news_support.h"
 #include "news/kinds/manager_texts.h"
 #include "news/kinds/transfer_news_support.h"
 
@@ -41,18 +42,6 @@ bool read_club(DATA_STREAM &stream, CLUB *&club)
     DATABASE *database = get_database();
     club = nullptr;
     return database && database->read_club_reference(club, stream);
-}
-
-bool write_stage_name(DATA_STREAM &stream, const STAGE_NAME *name)
-{
-    return DATABASE::write_record_reference_16(name, stream);
-}
-
-bool read_stage_name(DATA_STREAM &stream, STAGE_NAME *&name)
-{
-    DATABASE *database = get_database();
-    name = nullptr;
-    return database && database->read_stage_name_reference(name, stream);
 }
 
 bool works_at(const PERSON *person, const CLUB *club)
@@ -592,20 +581,22 @@ bool FA_EXPECTATION_NEWS::build_text(const PERSON *viewer, RAW_STRING &output, i
 {
     if (part != 0 && part != 1)
         return false;
-    return build_national_expectation_text(team, level, comp, value, stage_name, second_comp, output, part == 1,
-                                           false);
+    return build_national_expectation_text(team, level, comp, value, stage_name, second_comp, output,
+                                           part == 1, false);
 }
 
 bool FA_EXPECTATION_NEWS::write_kind_data(DATA_STREAM &stream) const
 {
     return write_team(stream, team) && write_comp(stream, comp) && write_comp(stream, second_comp) &&
-           stream.write_long(value) && write_stage_name(stream, stage_name) && stream.write_short(level);
+           stream.write_long(value) && comp_news::write_stage_name(stream, stage_name) &&
+           stream.write_short(level);
 }
 
 bool FA_EXPECTATION_NEWS::read_kind_data(DATA_STREAM &stream)
 {
     return read_team(stream, team) && read_comp(stream, comp) && read_comp(stream, second_comp) &&
-           stream.read_long(value) && read_stage_name(stream, stage_name) && stream.read_short(level);
+           stream.read_long(value) && comp_news::read_stage_name(stream, stage_name) &&
+           stream.read_short(level);
 }
 
 // ---- a national team appoints a manager
@@ -660,15 +651,17 @@ bool INTERNATIONAL_MANAGER_APPOINTED_NEWS::build_text(const PERSON *viewer, RAW_
 bool INTERNATIONAL_MANAGER_APPOINTED_NEWS::write_kind_data(DATA_STREAM &stream) const
 {
     return write_person(stream, manager) && write_team(stream, team) && write_comp(stream, comp) &&
-           write_comp(stream, parent) && stream.write_long(round_value) && write_stage_name(stream, stage_name) &&
-           stream.write_short(level) && stream.write_char(own_manager);
+           write_comp(stream, parent) && stream.write_long(round_value) &&
+           comp_news::write_stage_name(stream, stage_name) && stream.write_short(level) &&
+           stream.write_char(own_manager);
 }
 
 bool INTERNATIONAL_MANAGER_APPOINTED_NEWS::read_kind_data(DATA_STREAM &stream)
 {
     return read_person(stream, manager) && read_team(stream, team) && read_comp(stream, comp) &&
-           read_comp(stream, parent) && stream.read_long(round_value) && read_stage_name(stream, stage_name) &&
-           stream.read_short(level) && stream.read_char(own_manager);
+           read_comp(stream, parent) && stream.read_long(round_value) &&
+           comp_news::read_stage_name(stream, stage_name) && stream.read_short(level) &&
+           stream.read_char(own_manager);
 }
 
 // ---- a national team's manager assessed or sacked
