@@ -274,6 +274,10 @@ bool GAME::load_new_game_database(bool schedule)
         send_progress_text(progress_kinds::loading_client_database, RAW_STRING(), 0, parts);
         return true;
     }
+    // The rule groups point into the world about to be replaced (a game loaded or played
+    // before this one); they go first, as closing a game lets them go.
+    if (RULE_GROUP_MANAGER *manager = get_rule_group_manager())
+        manager->clear();
     int32_t parts = 0;
     if (!database || !database->load_world(world_folder, false, false, parts, progress_step_callback)) {
         end_progress();

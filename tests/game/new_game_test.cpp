@@ -189,7 +189,6 @@ protected:
     void make_again()
     {
         GAME_TEST_ACCESS::clear_in_progress(game);
-        rule_groups.clear();
         ASSERT_TRUE(game.load_new_game_database(true));
         run_command();
         ASSERT_EQ(game.get_deferred_command(), deferred_commands::create_game);
