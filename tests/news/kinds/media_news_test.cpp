@@ -176,10 +176,17 @@ TEST_F(MediaNews, ACopyKeepsOnlyWhatTheKindStreams)
     signing.setup(club(), manager(), player(), nullptr, 32, 1, false);
     signing.likes_manager = 1;
     signing.player_info.determined = 1;
+    signing.team_mate_info.rivals_signed = {team_mate(), player()};
+    signing.team_mate_info.happiness = -60;
     EXPECT_EQ(text(signing, 1).substr(0, 50), "Tomas Venner has said that he has been bowled over");
     const auto signing_copy = copy_of(signing);
     ASSERT_TRUE(signing_copy);
     EXPECT_EQ(signing_copy->likes_manager, 0);
+    // The snapshots travel whole, their person lists included.
+    EXPECT_EQ(signing_copy->player_info.determined, 1);
+    EXPECT_TRUE(signing_copy->player_info.stars_sold.empty());
+    EXPECT_EQ(signing_copy->team_mate_info.rivals_signed, signing.team_mate_info.rivals_signed);
+    EXPECT_EQ(signing_copy->team_mate_info.happiness, -60);
     EXPECT_EQ(signing_copy->manager_concerned, 1);
     EXPECT_EQ(text(*signing_copy, 1).substr(0, 52), "Speaking in today's edition of a local newspaper, Ke");
 }
