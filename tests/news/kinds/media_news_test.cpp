@@ -6,6 +6,7 @@
 #include "media_world.h"
 
 #include "database/clubs/reference_records.h"
+#include "database/persons/person_data.h"
 #include "database/database_table.h"
 #include "game_screens/media_response_screen.h"
 #include "news/kinds/media_news.h"
@@ -284,4 +285,43 @@ TEST_F(MediaNews, StoriesThatAwaitAResponseOpenTheMediaResponseScreen)
     MEDIA_PLAYER_REQUESTS_LEAVE_NEWS granted;
     granted.setup(club(), manager(), player(), 111, 0, false);
     EXPECT_EQ(granted.status(), NEWS_ITEM::no_response);
+}
+
+TEST_F(MediaNews, TheSnapshotTakesThePersonalityFlagsAtTheirThresholds)
+{
+    // Attributes: 2 ambition, 3 loyalty, 4 pressure, 5 professionalism, 7 temperament.
+    const struct
+    {
+        int8_t ambition, loyalty, pressure, professionalism, temperament;
+        bool professional, unprofessional, ambitious, loyal, disloyal, restless, calm;
+    } cases[] = {
+        {15, 15, 10, 15, 15, true, false, true, true, false, false, true},
+        {14, 14, 10, 14, 14, false, false, false, false, false, false, false},
+        {5, 5, 6, 5, 5, false, true, false, false, true, true, false},
+        // Restless needs pressure above 5 and professionalism below 10.
+        {10, 10, 5, 9, 5, false, false, false, false, false, false, false},
+        {10, 6, 6, 10, 5, false, false, false, false, false, false, false},
+    };
+    PERSON *person = world->persons[2];
+    PERSON_DATA data;
+    person->set_person_data(&data);
+    for (const auto &c : cases) {
+        data.set_attribute(2, c.ambition);
+        data.set_attribute(3, c.loyalty);
+        data.set_attribute(4, c.pressure);
+        data.set_attribute(5, c.professionalism);
+        data.set_attribute(7, c.temperament);
+        PLAYER_HAPPINESS_INFO info;
+        info.fill(person, nullptr);
+        const int row = int(&c - cases);
+        EXPECT_EQ(info.professional != 0, c.professional) << row;
+        EXPECT_EQ(info.unprofessional != 0, c.unprofessional) << row;
+        EXPECT_EQ(info.ambitious != 0, c.ambitious) << row;
+        EXPECT_EQ(info.loyal != 0, c.loyal) << row;
+        EXPECT_EQ(info.disloyal != 0, c.disloyal) << row;
+        EXPECT_EQ(info.restless != 0, c.restless) << row;
+        EXPECT_EQ(info.calm != 0, c.calm) << row;
+        EXPECT_EQ(info.club, world->clubs[0]) << row;
+    }
+    person->set_person_data(nullptr);
 }
