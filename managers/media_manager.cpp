@@ -81,3 +81,39 @@ void MEDIA_MANAGER::describe_speaker(uint8_t source_kind, PERSON *person, TEAM_B
     if (source)
         output.insert_client(1, source, link_variant);
 }
+
+void MEDIA_MANAGER::get_poll_text(int8_t percentage, PERSON *player, RAW_STRING &output, bool own_decision)
+{
+    const char *text;
+    if (percentage >= 95)
+        text = "An overwhelming <%number#1> percent of fans back <%person#1-surname>{s} bid for first team "
+               "football.";
+    else if (percentage >= 76)
+        text = own_decision ? "The vast majority of the fans disagree with your decision to leave "
+                              "<%person#1-surname> out of the first team."
+                            : "The vast majority of the fans disagree with the managers decision to leave "
+                              "<%person#1-surname> out of the first team.";
+    else if (percentage >= 61)
+        text = "<%person#1-surname> received good backing from the fans with <%number#1> percent wanting him "
+               "to play in the first team.";
+    else if (percentage >= 51)
+        text = "Just over half of the fans polled think <%person#1-surname> should be part of the first "
+               "team.";
+    else if (percentage >= 41)
+        text = "Just under half of the fans polled think <%person#1-surname> should be part of the first "
+               "team.";
+    else if (percentage >= 26)
+        text = "<%person#1-surname>{s} bid for first team football received some support from the fans polled "
+               "but not enough to add any serious pressure onto the management.";
+    else if (percentage >= 11)
+        text = "<%person#1-surname>{s} bid for first team football received only a <%number#1> percent "
+               "backing from the fans.";
+    else if (percentage >= 2)
+        text = "Only <%number#1> percent of fans feel <%person#1-surname> deserves a first team spot.";
+    else
+        text = "Remarkably not one single fan wanted <%person#1-surname> in the first team.";
+    output.translate(text, 0);
+    if (player)
+        output.insert_client(1, player, 0);
+    output.insert_number(1, percentage);
+}

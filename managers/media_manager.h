@@ -48,6 +48,22 @@ public:
     static void describe_speaker(uint8_t source_kind, PERSON *person, TEAM_BASE *team, MEDIA_SOURCE *source,
                                  RAW_STRING &output);
 
+    // Who is quoted about the team, by the source flags (128 asks for a media source of
+    // kind 1): the source kind with the person, team and media source it names. The media
+    // keep no sources yet, so nobody is chosen: 0, with every output none.
+    uint8_t choose_speaker(uint32_t source_flags, TEAM_BASE *team, PERSON *&person, TEAM_BASE *&speaker_team,
+                           MEDIA_SOURCE *&source)
+    {
+        person = nullptr;
+        speaker_team = nullptr;
+        source = nullptr;
+        return 0;
+    }
+
+    // The verdict of a fans' poll on a player's bid for first-team football, by the share
+    // of fans who back him; with the own-decision flag it speaks to his manager as "you".
+    static void get_poll_text(int8_t percentage, PERSON *player, RAW_STRING &output, bool own_decision);
+
     // A story marker on the person about the team: the entry (kind, sub-kind, value). The
     // person's first complaint story also leaves the memory that keeps the press on it.
     void add_person_relationship(PERSON *person, TEAM_BASE *team, uint8_t kind, uint8_t sub_kind, uint8_t value);

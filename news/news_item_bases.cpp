@@ -104,3 +104,28 @@ bool NEWS_ITEM_WITH_NOTE::read_kind_data(DATA_STREAM &stream)
 {
     return attachment.read(stream);
 }
+
+bool MEDIA_NEWS_ITEM::mark_handled(HUMAN_NON_PLAYER *human)
+{
+    mark_changed();
+    set_status(no_response);
+    set_response_window(2);
+    return true;
+}
+
+bool MEDIA_NEWS_ITEM::write_kind_data(DATA_STREAM &stream) const
+{
+    return stream.write_char(manager_concerned);
+}
+
+bool MEDIA_NEWS_ITEM::read_kind_data(DATA_STREAM &stream)
+{
+    return stream.read_char(manager_concerned);
+}
+
+void MEDIA_NEWS_ITEM::await_response()
+{
+    mark_changed();
+    set_status(needs_response);
+    set_response_window(2);
+}

@@ -40,10 +40,22 @@ public:
     uint8_t category() const override { return category_contracts; }
 };
 
+// The media's stories. The manager-concerned flag says the item is addressed to the
+// human manager the story is about; several kinds then speak to him as "you".
 class MEDIA_NEWS_ITEM : public NEWS_ITEM
 {
 public:
     uint8_t category() const override { return category_media; }
+    // The shared closing body: changed, status 255, response window 2; true.
+    bool mark_handled(HUMAN_NON_PLAYER *human) override;
+    // The manager-concerned flag as one byte; a kind writes its own data in its place.
+    bool write_kind_data(DATA_STREAM &stream) const override;
+    bool read_kind_data(DATA_STREAM &stream) override;
+
+    // Set-ups that ask for a response: changed, status 254, response window 2.
+    void await_response();
+
+    uint8_t manager_concerned = 0;
 };
 
 class RECORDS_NEWS_ITEM : public NEWS_ITEM

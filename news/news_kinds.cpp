@@ -26,6 +26,9 @@
 #include "news/kinds/transfer_question_news.h"
 #include "news/kinds/transfer_rejection_news.h"
 #include "news/kinds/manager_news.h"
+#include "news/kinds/media_news.h"
+#include "news/kinds/morale_news.h"
+#include "news/kinds/speculation_news.h"
 
 #include <new>
 
@@ -86,25 +89,25 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {304, "FREE_TRANSFER_NEWS", NEWS_ITEM::category_contracts, make<FREE_TRANSFER_NEWS>},
     {305, "LOAN_CONTRACT_EXPIRES_NEWS", NEWS_ITEM::category_contracts, make<LOAN_CONTRACT_EXPIRES_NEWS>},
     {306, "CONTRACT_CLAUSE_ACTIVATED_NEWS", NEWS_ITEM::category_contracts, make<CONTRACT_CLAUSE_ACTIVATED_NEWS>},
-    {400, "MEDIA_BIG_NAME_PURCHASE_NEWS", NEWS_ITEM::category_media, nullptr},
+    {400, "MEDIA_BIG_NAME_PURCHASE_NEWS", NEWS_ITEM::category_media, make<MEDIA_BIG_NAME_PURCHASE_NEWS>},
     {401, "MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS", NEWS_ITEM::category_media, nullptr},
     {402, "MEDIA_PLAYER_FORM_NEWS", NEWS_ITEM::category_media, nullptr},
-    {403, "MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS", NEWS_ITEM::category_media, nullptr},
-    {404, "MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS", NEWS_ITEM::category_media, nullptr},
-    {405, "MEDIA_PLAYER_REQUESTS_LEAVE_NEWS", NEWS_ITEM::category_media, nullptr},
-    {406, "MEDIA_PLAYER_CONTRACT_NEWS", NEWS_ITEM::category_media, nullptr},
-    {407, "MEDIA_POLL_NEWS", NEWS_ITEM::category_media, nullptr},
-    {408, "MEDIA_TRANSFER_SPECULATION_NEWS", NEWS_ITEM::category_media, nullptr},
-    {409, "MEDIA_PLAYER_MORALE_NEWS", NEWS_ITEM::category_media, nullptr},
-    {410, "MEDIA_REMOVE_PLAYER_MORALE_NEWS", NEWS_ITEM::category_media, nullptr},
-    {411, "PLAYER_ASKS_TO_BE_TRANSFER_LISTED", NEWS_ITEM::category_media, nullptr},
+    {403, "MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS", NEWS_ITEM::category_media, make<MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS>},
+    {404, "MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS>},
+    {405, "MEDIA_PLAYER_REQUESTS_LEAVE_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_REQUESTS_LEAVE_NEWS>},
+    {406, "MEDIA_PLAYER_CONTRACT_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_CONTRACT_NEWS>},
+    {407, "MEDIA_POLL_NEWS", NEWS_ITEM::category_media, make<MEDIA_POLL_NEWS>},
+    {408, "MEDIA_TRANSFER_SPECULATION_NEWS", NEWS_ITEM::category_media, make<MEDIA_TRANSFER_SPECULATION_NEWS>},
+    {409, "MEDIA_PLAYER_MORALE_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_MORALE_NEWS>},
+    {410, "MEDIA_REMOVE_PLAYER_MORALE_NEWS", NEWS_ITEM::category_media, make<MEDIA_REMOVE_PLAYER_MORALE_NEWS>},
+    {411, "PLAYER_ASKS_TO_BE_TRANSFER_LISTED", NEWS_ITEM::category_media, make<PLAYER_ASKS_TO_BE_TRANSFER_LISTED>},
     {412, "MATCH_SUMMARY_NEWS", NEWS_ITEM::category_media, nullptr},
     {413, "MEDIA_INJURY_CRISIS_NEWS", NEWS_ITEM::category_messages, nullptr},
     {414, "MEDIA_INJURY_NEWS", NEWS_ITEM::category_messages, nullptr},
     {415, "MEDIA_BIASED_SQUAD_SELECTION", NEWS_ITEM::category_competitions, nullptr},
     {416, "PLAYER_IN_NATIONAL_SQUAD_NEWS", NEWS_ITEM::category_competitions, nullptr},
     {417, "MEDIA_RELEASE_PRESS_STATEMENT_NEWS", NEWS_ITEM::category_media, nullptr},
-    {418, "MEDIA_AGENT_APPROACH_NEWS", NEWS_ITEM::category_media, nullptr},
+    {418, "MEDIA_AGENT_APPROACH_NEWS", NEWS_ITEM::category_media, make<MEDIA_AGENT_APPROACH_NEWS>},
     {419, "TEAM_FORM_NEWS", NEWS_ITEM::category_media, nullptr},
     {420, "COMP_WIN_NEWS", NEWS_ITEM::category_media, nullptr},
     {501, "MANAGER_SACKING_NEWS", NEWS_ITEM::category_transfers, make<MANAGER_SACKING_NEWS>},

@@ -20,6 +20,7 @@ class MESSAGE;
 class NATION;
 class PERSON;
 class QV_DATE;
+class RAW_STRING;
 class TEAM_BASE;
 
 // The promises a manager can make to a player, kept as relationships on the player with
@@ -70,6 +71,17 @@ public:
     // The clock tick of a game in progress: on the new day the unsettled counts and the
     // squad-mood drift; on every slot the player pass, the club pass and the form pass.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
+
+    // What a manager may do about a player's grievance, by its two reason masks. The answer
+    // options (for complaint kind 1: 13, kind 3: 112) exist only for the grievances a
+    // public answer suits; the talks options follow the days left before the team's
+    // season starts.
+    static uint32_t get_answer_options(uint8_t complaint_kind, uint32_t mask_1, uint32_t mask_2);
+    static uint32_t get_talks_options(uint32_t mask_1, uint32_t mask_2, TEAM_BASE *team);
+    // The sentence that reports the manager's public answer to the grievance; the output
+    // is emptied first. No answer is worded yet, so it stays empty.
+    static void answer_sentence(uint32_t answer_bits, RAW_STRING &output, uint32_t mask_1, uint32_t mask_2,
+                                PERSON *player);
 
     // The windows follow the clock: slot k of a day handles the entries k x chunk to
     // (k + 1) x chunk - 1 of a table, the chunk being the table's size over 73 rounded up

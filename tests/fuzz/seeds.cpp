@@ -133,6 +133,9 @@
 #include "news/kinds/group_draw_news.h"
 #include "news/kinds/league_fate_news.h"
 #include "news/kinds/squad_selection_news.h"
+#include "news/kinds/media_news.h"
+#include "news/kinds/morale_news.h"
+#include "news/kinds/speculation_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -3070,6 +3073,64 @@ SEEDS news_file_seeds()
     }
     competitions.write_short(0);
     seeds.emplace_back(competitions.bytes.begin(), competitions.bytes.end());
+    // The media story kinds: a signing with both snapshots, a long-serving player's
+    // farewell, a rumour and a leave request waiting, contract demands and a poll.
+    MEDIA_BIG_NAME_PURCHASE_NEWS signing;
+    signing.set_serial_id(40);
+    signing.setup(club, nullptr, person, person, 31, 1, false);
+    signing.player_info.stars_sold.push_back(person);
+    MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS farewell;
+    farewell.set_serial_id(41);
+    farewell.setup(club, nullptr, person, nullptr, 42, 25, false);
+    MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS rumour;
+    rumour.set_serial_id(42);
+    rumour.setup(club, club, nullptr, person, 94, 6, true);
+    MEDIA_PLAYER_REQUESTS_LEAVE_NEWS leave;
+    leave.set_serial_id(43);
+    leave.setup(club, nullptr, person, 110, 0, true);
+    MEDIA_PLAYER_CONTRACT_NEWS demands;
+    demands.set_serial_id(44);
+    demands.setup(club, nullptr, person, 121, 4, false);
+    MEDIA_POLL_NEWS poll;
+    poll.set_serial_id(45);
+    poll.setup(club ? club->get_first_team() : nullptr, person, nullptr, 124, 55, 40, 5, 0, false);
+    // A player's grievance answered in talks with two team-mates concerned, and its end.
+    PERSON::PERSON_LIST team_mates;
+    team_mates.add(person);
+    team_mates.add(person);
+    MEDIA_PLAYER_MORALE_NEWS grievance;
+    grievance.set_serial_id(46);
+    grievance.setup(club, nullptr, person, nullptr, person, club, nullptr, 1, 21, 0x10, 0x4, &team_mates);
+    grievance.talks_possible = 1;
+    grievance.store_answer(6);
+    MEDIA_REMOVE_PLAYER_MORALE_NEWS resolved;
+    resolved.set_serial_id(47);
+    resolved.setup(club, nullptr, person, nullptr, nullptr, nullptr, nullptr, 0, 86, 0, 0, &team_mates);
+    resolved.promise_bits = 0x20;
+    // Speculation answered, an agent's hard sell and a transfer request waiting.
+    MEDIA_TRANSFER_SPECULATION_NEWS speculation;
+    speculation.set_serial_id(48);
+    speculation.setup(club ? club->get_first_team() : nullptr, person, nullptr, club ? club->get_first_team() : nullptr,
+                      nullptr, nullptr, person, nullptr, 11, nullptr, nullptr, 2500000, person, nullptr);
+    speculation.store_answer(6);
+    MEDIA_AGENT_APPROACH_NEWS agent;
+    agent.set_serial_id(49);
+    agent.setup(club, club, person, 3, 0x3);
+    PLAYER_ASKS_TO_BE_TRANSFER_LISTED request;
+    request.set_serial_id(50);
+    request.setup(person, club ? club->get_first_team() : nullptr, 1);
+    BYTE_STREAM media;
+    media.write_short(27);
+    media.write_long(51);
+    const NEWS_ITEM *media_items[] = {&signing,  &farewell, &rumour,      &leave, &demands, &poll,
+                                      &grievance, &resolved, &speculation, &agent, &request};
+    media.write_short(11);
+    for (const NEWS_ITEM *item : media_items) {
+        media.write_unsigned_short(item->type_id());
+        item->write(media);
+    }
+    media.write_short(0);
+    seeds.emplace_back(media.bytes.begin(), media.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;

@@ -250,6 +250,11 @@ bool WORLD_BUILD_STATE::build_reference_records()
             return false;
         planned.record = nation;
     }
+    // The stand-in ground, with no city and no owner.
+    STADIUM *unknown = new STADIUM;
+    unknown->name = "Unknown Stadium";
+    if (!file(table_ids::stadiums, unknown, world_ids::unknown_stadium))
+        return false;
     // The names of a cup tie's further matches, which every cup refers to by id.
     const struct
     {

@@ -26,6 +26,9 @@ constexpr int32_t club_keeping_ground_owner = 738;
 // The side and ground of the stadium change the load adds.
 constexpr int32_t team_with_stadium_change = 765;
 constexpr int32_t stadium_of_stadium_change = 102969;
+// The ground that stands in where a venue or a club's ground is not known: no club owns
+// it, and the game names it by its own "Unknown Stadium" text.
+constexpr int32_t unknown_stadium = 147030;
 // The load builds the league body club of this id; a world never holds it, and every
 // club id stays below it.
 constexpr int32_t league_body_club = 10000000;

@@ -1,0 +1,41 @@
+// Screen 60: where a manager answers a player's grievance in public, opened from a player
+// morale item with the grievance's two reason masks, a mode and follow-up bits.
+#pragma once
+
+#include "screen_framework/screen.h"
+
+#include <cstdint>
+
+class PERSON;
+class TEAM_BASE;
+
+class PLAYER_CONFLICT_SCREEN : public SCREEN
+{
+public:
+    static constexpr uint32_t screen_id = 60;
+
+    PLAYER_CONFLICT_SCREEN(TEAM_BASE *team, PERSON *player, uint32_t mask_1, uint32_t mask_2,
+                           int32_t news_serial_id, int32_t mode, uint32_t follow_up)
+        : team(team), player(player), mask_1(mask_1), mask_2(mask_2), news_serial_id(news_serial_id),
+          mode(mode), follow_up(follow_up)
+    {
+    }
+
+    uint32_t get_screen_id() const override { return screen_id; }
+    TEAM_BASE *get_team() const { return team; }
+    PERSON *get_player() const { return player; }
+    uint32_t get_mask_1() const { return mask_1; }
+    uint32_t get_mask_2() const { return mask_2; }
+    int32_t get_news_serial_id() const { return news_serial_id; }
+    int32_t get_mode() const { return mode; }
+    uint32_t get_follow_up() const { return follow_up; }
+
+private:
+    TEAM_BASE *team;
+    PERSON *player;
+    uint32_t mask_1;
+    uint32_t mask_2;
+    int32_t news_serial_id;
+    int32_t mode;
+    uint32_t follow_up;
+};
