@@ -565,6 +565,17 @@ bool NATION::is_on_callup_list(const PERSON *person) const
     return find_person(callup_list, person) >= 0;
 }
 
+bool NATION::add_to_callup_list(PERSON *person)
+{
+    if (!person || callup_list.get_count() >= callup_limit)
+        return false;
+    if (is_on_callup_list(person))
+        return true;
+    STORED_REFERENCE<PERSON> entry;
+    entry.set(person);
+    return callup_list.add(entry) >= 0;
+}
+
 void NATION::remove_from_callup_list(const PERSON *person)
 {
     const int32_t at = find_person(callup_list, person);

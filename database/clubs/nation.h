@@ -132,6 +132,8 @@ public:
     bool matches_search_text(const RAW_STRING &text) const;
     ARRAY<STORED_REFERENCE<PERSON>, int16_t> &get_callup_list() { return callup_list; }
     bool is_on_callup_list(const PERSON *person) const;
+    // At the end, once; false for none or a full list.
+    bool add_to_callup_list(PERSON *person);
     void remove_from_callup_list(const PERSON *person);
     // Whether the person counts as foreign here, blocs included.
     bool is_person_foreign(const PERSON *person) const;

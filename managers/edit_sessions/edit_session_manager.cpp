@@ -9,6 +9,7 @@
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "managers/edit_session.h"
+#include "managers/edit_sessions/squad_edit_sessions.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
@@ -45,6 +46,21 @@ EDIT_SESSION *make_training_session()
     return new (std::nothrow) TRAINING_EDIT_SESSION;
 }
 
+EDIT_SESSION *make_set_player_squad_session()
+{
+    return new (std::nothrow) SET_PLAYER_SQUAD_EDIT_SESSION;
+}
+
+EDIT_SESSION *make_nation_callup_session()
+{
+    return new (std::nothrow) NATION_CALLUP_EDIT_SESSION;
+}
+
+EDIT_SESSION *make_squad_numbers_session()
+{
+    return new (std::nothrow) SQUAD_NUMBERS_EDIT_SESSION;
+}
+
 // The kinds the factory builds, by type id; the others are entered as they are built.
 EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
 {
@@ -53,6 +69,9 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
         makers[edit_session_types::tactic] = make_tactic_session;
         makers[edit_session_types::team_selection] = make_team_selection_session;
         makers[edit_session_types::training] = make_training_session;
+        makers[edit_session_types::set_player_squad] = make_set_player_squad_session;
+        makers[edit_session_types::nation_callup] = make_nation_callup_session;
+        makers[edit_session_types::squad_numbers] = make_squad_numbers_session;
         return true;
     }();
     (void)filled;

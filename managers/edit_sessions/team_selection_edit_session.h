@@ -6,14 +6,22 @@
 // confirmed his choice, which the game's continue check reads.
 #pragma once
 
+#include "foundation/array.h"
 #include "managers/edit_session.h"
 #include "match/tactics_info.h"
 
 #include <cstdint>
+#include <vector>
 
+class FIXTURE;
 class HUMAN_NON_PLAYER;
+class PLAYER;
 class RAW_STRING;
+class SQUAD_AVAILABILITY_REPORT;
 class TEAM_BASE;
+
+// Which players the assistant may pick from; none accepts everyone.
+using PLAYER_FILTER = bool (*)(const PLAYER *player);
 
 class TEAM_SELECTION_EDIT_SESSION : public EDIT_SESSION
 {
@@ -38,6 +46,19 @@ public:
     void delete_set();
     // The set being left keeps the edits made in it.
     void switch_set(int16_t position);
+
+    // The assistant fills the empty places of the set for the fixture (none: a bench of
+    // twelve) from the players of every side of the club.
+    void auto_select(const FIXTURE *fixture, PLAYER_FILTER filter);
+    // The candidates auto_select picks from, and the position masks it asks for: the
+    // empty starting places' (starting) and then the empty bench places' (bench).
+    void collect_selection_needs(const FIXTURE *fixture, PLAYER_FILTER filter, std::vector<PLAYER *> &candidates,
+                                 std::vector<uint16_t> &starting, std::vector<uint16_t> &bench) const;
+    // The report for the current selection: counts, captain, numbers, who cannot play,
+    // the squad rules' totals and the set-piece takers left out of the first eleven.
+    void fill_availability_report(const FIXTURE *fixture, SQUAD_AVAILABILITY_REPORT &report) const;
+    // Players of the match squad who still need a squad number; 0 for a team without them.
+    uint8_t count_missing_squad_numbers() const;
 
     uint16_t get_type() const override { return edit_session_types::team_selection; }
     // Only for real: working is stored as the set at the set position.
@@ -70,6 +91,15 @@ private:
     TACTICS_INFO working;
     TACTICS_INFO snapshot;
 };
+
+// The report for a whole squad, as a fixture's team news reads it: a human-run team's
+// players, then those selected who play for no list of the team.
+void fill_team_availability_report(TEAM_BASE *team, const FIXTURE *fixture, SQUAD_AVAILABILITY_REPORT &report,
+                                   const ARRAY<FIXTURE *, int32_t> *extra);
+// Sorts one player into the report: the reason he cannot play, or (with full) doubtful or
+// set for his debut. Generated players are left out.
+void classify_player_availability(PLAYER *player, TEAM_BASE *team, const FIXTURE *fixture,
+                                  SQUAD_AVAILABILITY_REPORT &report, bool full, const ARRAY<FIXTURE *, int32_t> *extra);
 
 // His team selection session for the team: first among his committed sessions, then among
 // his open ones; with build set, a new one attached to him when he has neither. None for

@@ -1,6 +1,6 @@
 // What the edit-session file target reads into and its seeds are written from: the small
 // world with two human managers in the registry, and a kind of the tests' own under type
-// id 9 (no kind there is built yet) whose data is two 32-bit keys, entered in the factory.
+// id 14 (no kind there is built yet) whose data is two 32-bit keys, entered in the factory.
 #pragma once
 
 #include "fuzz_world.h"
@@ -17,7 +17,7 @@ namespace fuzz {
 class EDIT_FILE_SESSION : public EDIT_SESSION
 {
 public:
-    static constexpr int16_t kind = edit_session_types::set_player_squad;
+    static constexpr int16_t kind = edit_session_types::hold_talks;
 
     uint16_t get_type() const override { return kind; }
     int32_t get_key1() const override { return key1; }

@@ -71,6 +71,8 @@
 #include "edit_session_file_world.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
+#include "database/persons/injury.h"
+#include "managers/tactics/squad_availability_report.h"
 #include "tactic_requests_world.h"
 #include "game/widget_classes.h"
 #include "database/persons/human_non_player.h"
@@ -3346,6 +3348,47 @@ SEEDS tactics_manager_file_seeds()
             std::string(1, char(1)) + whole.substr(0, whole.size() - 5)};
 }
 
+// ---- availability_report: a squad availability report against three players, a nation
+// and an injury: empty, filled with rules, an index naming no injury, and cut short.
+SEEDS availability_report_seeds()
+{
+    DATABASE database;
+    for (int32_t i = 0; i < 3; ++i)
+        database.get_table(table_ids::persons)->add_record(create_person(person_kinds::actual_player));
+    database.get_table(table_ids::nations)->add_record(new NATION);
+    database.get_table(table_ids::injuries)->add_record(new INJURY);
+    const auto person = [&](int32_t i) { return dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(i)); };
+    const auto bytes = [](const SQUAD_AVAILABILITY_REPORT &report) {
+        BYTE_STREAM out;
+        report.write(out);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    SQUAD_AVAILABILITY_REPORT empty;
+    SQUAD_AVAILABILITY_REPORT full;
+    full.first_eleven_count = 11;
+    full.bench_count = 3;
+    full.captain_slot = 2;
+    full.default_captain = person(0);
+    full.bench_size = 5;
+    full.duty_players.add(person(1));
+    full.duty_nations.add(dynamic_cast<NATION *>(database.get_table(table_ids::nations)->get_record(0)));
+    full.injured.add(person(2));
+    full.injured_injuries.add(dynamic_cast<INJURY *>(database.get_table(table_ids::injuries)->get_record(0)));
+    full.takers_not_in_eleven.add(person(0));
+    SQUAD_SELECTION_RULES rules;
+    rules.add_rule(squad_rule_kinds::foreign_in_match_squad, 3, SQUAD_SELECTION_RULE::at_most);
+    full.set_rules(&rules);
+    SQUAD_SELECTION_PLAYER_VALUES totals;
+    totals.add_value(1);
+    full.rule_totals.copy(totals);
+    const std::string whole = bytes(full);
+    std::string unknown = bytes(empty);
+    // The injured list's count and one index beyond the table, before the flag.
+    unknown[unknown.size() - 3] = char(1);
+    unknown.insert(unknown.size() - 2, std::string("\x09\x00", 2));
+    return {bytes(empty), whole, unknown, whole.substr(0, whole.size() - 4)};
+}
+
 // ---- hall_of_fame: the built-in list as written, cut inside an entry, and a count
 // beyond its entries.
 SEEDS hall_of_fame_seeds(const std::string &run)
@@ -3440,6 +3483,7 @@ int main(int argc, char **argv)
         {"hall_of_fame", [&] { return hall_of_fame_seeds(run); }},
         {"tactics_manager_file", tactics_manager_file_seeds},
         {"tactic_requests", tactic_requests_seeds},
+        {"availability_report", availability_report_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

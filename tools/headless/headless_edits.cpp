@@ -13,6 +13,8 @@
 #include "game/game.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/squad_edit_sessions.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
 
 #include <cstdlib>
@@ -72,8 +74,157 @@ bool set_nothing(EDIT_SESSION *, const std::string &field, const std::string &, 
     return false;
 }
 
+PERSON *person_by_id(int32_t id)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    return persons ? dynamic_cast<PERSON *>(persons->find_by_id(id)) : nullptr;
+}
+
+// A whole number of the value, within -1 and two thousand million.
+bool read_value(const std::string &text, int32_t &value)
+{
+    char *end = nullptr;
+    const long read = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || read < -1 || read > 2000000000L)
+        return false;
+    value = static_cast<int32_t>(read);
+    return true;
+}
+
+// "open squad TEAM PLAYER": the player with that unique id moves to the side of his club
+// with that unique id, as the person menu does it; nothing to set.
+EDIT_SESSION *open_squad(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
+                         std::string &refusal)
+{
+    TEAM_BASE *team = team_by_id(key1);
+    PERSON *player = person_by_id(key2);
+    if (const char *text = SET_PLAYER_SQUAD_EDIT_SESSION::get_refusal(human, player, team)) {
+        refusal = text;
+        return nullptr;
+    }
+    auto *session = new SET_PLAYER_SQUAD_EDIT_SESSION(human, player, team);
+    manager.add_edit_session(human, session);
+    return session;
+}
+
+// "open callup PLAYER KIND": the player with that unique id and the side of that kind of
+// the nation he manages; "set action 1-4" checks the action, "set next 1" steps to the
+// next side as the team screen does.
+EDIT_SESSION *open_callup(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
+                          std::string &refusal)
+{
+    PERSON *player = person_by_id(key1);
+    if (!player) {
+        refusal = "There is no such player.";
+        return nullptr;
+    }
+    auto *session = new NATION_CALLUP_EDIT_SESSION(human, player, 0, key2);
+    if (!session->team) {
+        delete session;
+        refusal = "You do not manage a national side of that kind.";
+        return nullptr;
+    }
+    manager.add_edit_session(human, session);
+    return session;
+}
+
+bool set_callup(EDIT_SESSION *session, const std::string &field, const std::string &value, std::string &refusal)
+{
+    auto *callup = static_cast<NATION_CALLUP_EDIT_SESSION *>(session);
+    int32_t number = -1;
+    if (field == "next" && value == "1") {
+        callup->next_team();
+    } else if (field == "action" && read_value(value, number) && number >= 1 && number <= 4) {
+        callup->action = static_cast<uint8_t>(number);
+        callup->check();
+    } else {
+        return set_nothing(session, field, value, refusal);
+    }
+    if (callup->status == NATION_CALLUP_EDIT_SESSION::not_allowed) {
+        refusal = "The player may not play for that side.";
+        return false;
+    }
+    if (callup->status == NATION_CALLUP_EDIT_SESSION::not_now) {
+        refusal = "The squad cannot be changed at the moment.";
+        return false;
+    }
+    return true;
+}
+
+// "open numbers TEAM -1": the squad numbers of his club team (-1, or its unique id);
+// "set PLAYER N" gives the player with that unique id the number (-1 the first free),
+// "set auto 1" numbers the squad, "set cancel 1" drops the tentative numbers.
+EDIT_SESSION *open_numbers(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
+                           std::string &refusal)
+{
+    TEAM_BASE *team = key1 == -1 ? human->get_club_team() : team_by_id(key1);
+    if (key2 != -1 || !team || team != human->get_club_team()) {
+        refusal = "You can only number the players of the team you manage.";
+        return nullptr;
+    }
+    if (EDIT_SESSION *open = manager.find_edit_session(human, edit_session_types::squad_numbers, team->get_index(), -1))
+        return open;
+    auto *session = new SQUAD_NUMBERS_EDIT_SESSION(team, human, -1, 0);
+    manager.add_edit_session(human, session);
+    return session;
+}
+
+bool set_numbers(EDIT_SESSION *session, const std::string &field, const std::string &value, std::string &refusal)
+{
+    auto *numbers = static_cast<SQUAD_NUMBERS_EDIT_SESSION *>(session);
+    int32_t id = -1;
+    int32_t number = -1;
+    if (field == "auto" && value == "1") {
+        numbers->auto_number();
+    } else if (field == "cancel" && value == "1") {
+        numbers->cancel_tentative();
+    } else if (read_value(field, id) && read_value(value, number)) {
+        const PERSON *player = person_by_id(id);
+        if (!player || !numbers->set_number(player->get_index(), number)) {
+            refusal = "Only a player of your club can be given a number, from 1 to 99.";
+            return false;
+        }
+    } else {
+        return set_nothing(session, field, value, refusal);
+    }
+    return true;
+}
+
+// "open selection TEAM -1": his team selection for the team (-1 his club team); "set auto
+// 1" lets the assistant fill the empty places, a bench of twelve.
+EDIT_SESSION *open_selection(EDIT_SESSION_MANAGER &, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
+                             std::string &refusal)
+{
+    TEAM_BASE *team = key1 == -1 ? human->get_club_team() : team_by_id(key1);
+    if (key2 != -1) {
+        refusal = "The team selection takes no second key.";
+        return nullptr;
+    }
+    if (const char *text = EDIT_SESSION_MANAGER::get_team_refusal(human, team)) {
+        refusal = text;
+        return nullptr;
+    }
+    EDIT_SESSION *session = find_team_selection_session(human, team, true);
+    if (!session)
+        refusal = "The team has no team sheet to fill.";
+    return session;
+}
+
+bool set_selection(EDIT_SESSION *session, const std::string &field, const std::string &value, std::string &refusal)
+{
+    if (field != "auto" || value != "1")
+        return set_nothing(session, field, value, refusal);
+    static_cast<TEAM_SELECTION_EDIT_SESSION *>(session)->auto_select(nullptr, nullptr);
+    return true;
+}
+
 const EDIT_KIND_FORM kind_forms[] = {
     {"training", open_training, set_nothing, false},
+    {"squad", open_squad, set_nothing, false},
+    {"callup", open_callup, set_callup, false},
+    {"numbers", open_numbers, set_numbers, true},
+    {"selection", open_selection, set_selection, true},
 };
 
 const EDIT_KIND_FORM *find_form(const std::string &name)

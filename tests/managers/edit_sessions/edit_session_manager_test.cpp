@@ -33,7 +33,7 @@ std::vector<std::string> events;
 class PROBE_SESSION : public EDIT_SESSION
 {
 public:
-    static constexpr int16_t type_id = edit_session_types::set_player_squad;
+    static constexpr int16_t type_id = edit_session_types::hold_talks;
 
     PROBE_SESSION(std::string name = "", int32_t key1 = -1, int32_t key2 = -1, int16_t type = type_id,
                   bool at_step = false)
@@ -294,8 +294,8 @@ TEST_F(EditSessions, QueuesGoThroughTheFileAndComeBackTheSame)
     const BYTES body(bytes.begin() + 12, bytes.end());
     // Type id, the owner as a person reference by index (his index 2; -1 for none), then
     // the kind's own data.
-    const BYTES expected = {9, 0, 2, 0, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 'a',
-                            9, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 3, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 'o'};
+    const BYTES expected = {14, 0, 2, 0, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 'a',
+                            14, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 3, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 'o'};
     EXPECT_EQ(body, expected);
     EXPECT_EQ(bytes[9] | bytes[10] << 8, 6);
 
@@ -330,8 +330,8 @@ void write_sessions_file(const FOLDER &folder, int16_t version, const BYTES &bod
 TEST_F(EditSessions, AFileItCannotReadIsRefusedKeepingWhatWasRead)
 {
     // Index 0 is a staff member, no human manager.
-    const BYTES good = {9, 0, 2, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 'g'};
-    const BYTES stranger = {9, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 's'};
+    const BYTES good = {14, 0, 2, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 'g'};
+    const BYTES stranger = {14, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 's'};
     const struct
     {
         const char *what;
@@ -346,7 +346,7 @@ TEST_F(EditSessions, AFileItCannotReadIsRefusedKeepingWhatWasRead)
          {"g"}, "unknown edit session type 13"},
         {"a negative kind stops the load", 6, joined({{0xFE, 0xFF}, good}), false, {}, "unknown edit session type -2"},
         {"an owner who is no human manager drops the record", 6, joined({stranger, good}), true, {"g"},
-         "edit session of type 9 belongs to no human manager"},
+         "edit session of type 14 belongs to no human manager"},
         {"a cut record", 6, BYTES(good.begin(), good.end() - 3), false, {}, nullptr},
         {"a cut owner", 6, BYTES(good.begin(), good.begin() + 4), false, {}, nullptr},
     };

@@ -36,9 +36,11 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
 #include "managers/simulated_stats.h"
+#include "managers/tactics/tactics_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/weather_manager.h"
 #include "match/match_stats.h"
+#include "match/tactics_info.h"
 #include "match/matchday_manager.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
@@ -908,6 +910,70 @@ std::vector<std::string> weather_at_every_ground()
 }
 
 } // namespace
+
+// Squad moves act only on the manager's own club: a move of another club's player is
+// refused with its text, and the saved game is the one made without the script.
+TEST_F(Headless, AMoveOfAnotherClubsPlayerIsRefusedAndChangesNothing)
+{
+    const fs::path refused = world.program / "squad_refused.edits";
+    const auto play = [&](bool with_script, const char *name) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        // His club's first team, and a player of another club's.
+        const TEAM *his = nullptr;
+        const PLAYER *stranger = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !stranger; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() || !team->get_owner())
+                continue;
+            if (!his)
+                his = team;
+            else if (team->get_owner() != his->get_owner() && team->get_players().get_count() > 0)
+                stranger = team->get_players().get(0).get();
+        }
+        ASSERT_NE(stranger, nullptr);
+        std::ofstream(refused) << "open squad " << his->get_unique_id() << " " << stranger->get_unique_id()
+                               << "\ncommit\n";
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        if (with_script) {
+            EXPECT_FALSE(driver.run_edits(refused.string()));
+            EXPECT_EQ(driver.get_failure(), "line 1: You can only move players of your own club.");
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play(false, "squad_none");
+    play(true, "squad_refused");
+    const BYTES none = file_bytes(saved("squad_none"));
+    ASSERT_FALSE(none.empty());
+    EXPECT_TRUE(none == file_bytes(saved("squad_refused")));
+
+    // His own team: the assistant fills the empty sheet and the squad is numbered.
+    register_tst();
+    HEADLESS_GAME driver(program());
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+    // A club with a squad to pick from.
+    TEAM *his = nullptr;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count() && !his; ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner() &&
+            team->get_players().get_count() >= 11)
+            his = team;
+    }
+    ASSERT_NE(his, nullptr);
+    ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+    const fs::path own = world.program / "squad_own.edits";
+    std::ofstream(own) << "open selection -1 -1\nset auto 1\ncommit\nopen numbers -1 -1\nset auto 1\ncommit\n";
+    EXPECT_TRUE(driver.run_edits(own.string())) << driver.get_failure();
+    const TACTICS_INFO *sheet = get_tactics_manager()->get_tactics_info(his, -1);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NE(sheet->get_selected_player(0), -1);
+    EXPECT_NE(sheet->get_selected_player(10), -1);
+}
 
 // The weather is not saved: the new game and every load of it draw the same city values.
 TEST_F(Headless, EveryLoadOfAGameGivesAFixtureTheWeatherOfItsNewGame)

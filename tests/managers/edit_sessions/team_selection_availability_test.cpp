@@ -1,0 +1,194 @@
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/team_selection_edit_session.h"
+#include "managers/tactics/squad_availability_report.h"
+
+#include "tests/managers/tactics/tactics_world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The players made before the one at this index pass the filter.
+int32_t first_refused_index = 0;
+
+bool first_ten_only(const PLAYER *player)
+{
+    return player->get_index() < first_refused_index;
+}
+
+// A club of two sides run by a human: twenty players in the first team's squad and ten
+// in the reserves'. Players without playing data count as forwards on the bench.
+class TeamSelectionAvailability : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(world.templates_written);
+        world.tactics.load_default_tactics();
+        club = world.add_club(2);
+        first = TACTICS_WORLD::side(club, 0);
+        reserves = TACTICS_WORLD::side(club, 1);
+        human = world.add_human(club);
+        // At his screen: a team of his counts as human-run.
+        human->client_id = HUMAN_NON_PLAYER::local_client;
+        world.tactics.add_human(human);
+        for (int32_t i = 0; i < 30; ++i) {
+            PLAYER *player = world.add_player();
+            join(player, i < 20 ? first : reserves);
+            players.push_back(player);
+        }
+        first_refused_index = players[10]->get_index();
+    }
+
+    static void join(PLAYER *player, TEAM *side)
+    {
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(player);
+        side->get_players().add(entry);
+        player->set_club_team(side);
+    }
+    TACTICS_INFO &set() const { return *world.tactics.get_tactics_info(first, -1); }
+    int32_t filled_slots() const
+    {
+        int32_t filled = 0;
+        for (int32_t slot = 0; slot < TACTICS_INFO::selection_count; ++slot)
+            filled += set().get_selected_player(slot) != -1;
+        return filled;
+    }
+
+    TACTICS_WORLD world;
+    CLUB *club = nullptr;
+    TEAM *first = nullptr;
+    TEAM *reserves = nullptr;
+    HUMAN_NON_PLAYER *human = nullptr;
+    std::vector<PLAYER *> players;
+};
+
+TEST_F(TeamSelectionAvailability, AnEmptyBenchAsksForAGoalkeeperFirstThenBalancesTheLines)
+{
+    TEAM_SELECTION_EDIT_SESSION session(human, first);
+    std::vector<PLAYER *> candidates;
+    std::vector<uint16_t> starting;
+    std::vector<uint16_t> bench;
+    // Without a fixture the bench has twelve places.
+    session.collect_selection_needs(nullptr, nullptr, candidates, starting, bench);
+    EXPECT_EQ(candidates.size(), 30u);
+    ASSERT_EQ(starting.size(), 11u);
+    const TACTICS *tactic = world.tactics.get_team_tactics(first, -1);
+    for (int32_t slot = 0; slot < 11; ++slot)
+        EXPECT_EQ(starting[size_t(slot)], tactic->get_position_flags(slot)) << slot;
+    EXPECT_EQ(bench, (std::vector<uint16_t>{1, 4, 16, 64, 4, 16, 64, 4, 16, 64, 4, 16}));
+
+    // A forward already on the bench: a goalkeeper still comes first, and the held player
+    // is no candidate.
+    ASSERT_TRUE(world.tactics.place_player(first, players[3], 11, -1));
+    session.collect_selection_needs(nullptr, first_ten_only, candidates, starting, bench);
+    EXPECT_EQ(candidates.size(), 9u);
+    EXPECT_EQ(std::count(candidates.begin(), candidates.end(), players[3]), 0);
+    EXPECT_EQ(bench, (std::vector<uint16_t>{1, 4, 16, 4, 16, 64, 4, 16, 64, 4, 16}));
+}
+
+TEST_F(TeamSelectionAvailability, AutoSelectFillsTheEmptyPlacesUpToTheCandidates)
+{
+    TEAM_SELECTION_EDIT_SESSION session(human, first);
+    ASSERT_TRUE(world.tactics.place_player(first, players[0], 4, -1));
+    session.auto_select(nullptr, nullptr);
+    // Eleven and a bench of twelve; the player placed by hand keeps his slot.
+    EXPECT_EQ(filled_slots(), 23);
+    EXPECT_EQ(set().get_selected_player(4), players[0]->get_index());
+    EXPECT_EQ(session.get_working().get_selected_player(22), set().get_selected_player(22));
+
+    // Ten candidates are asked for the starting places only: the bench stays empty.
+    world.tactics.clear_selection(first, -1);
+    session.auto_select(nullptr, first_ten_only);
+    EXPECT_GT(filled_slots(), 0);
+    EXPECT_LE(filled_slots(), 10);
+    for (int32_t slot = 11; slot < TACTICS_INFO::selection_count; ++slot)
+        EXPECT_EQ(set().get_selected_player(slot), -1) << slot;
+}
+
+TEST_F(TeamSelectionAvailability, TheSelectionReportCountsTheSheetAndListsTakersOnce)
+{
+    for (int32_t slot = 0; slot < 14; ++slot)
+        ASSERT_TRUE(world.tactics.place_player(first, players[size_t(slot)], slot, -1));
+    ASSERT_TRUE(world.tactics.place_player(first, players[15], 20, -1));
+    // The bench player takes two kinds of set piece; an eleven player takes one.
+    TACTIC_ROLES &roles = set().roles;
+    roles.insert_set_piece_taker(0, 0, players[12]->get_index());
+    roles.insert_set_piece_taker(2, 0, players[12]->get_index());
+    roles.insert_set_piece_taker(2, 1, players[2]->get_index());
+    roles.insert_set_piece_taker(3, 0, players[25]->get_index());
+    roles.captain = players[1]->get_index();
+
+    TEAM_SELECTION_EDIT_SESSION session(human, first);
+    SQUAD_AVAILABILITY_REPORT report;
+    report.injured.add(players[9]);
+    session.fill_availability_report(nullptr, report);
+    EXPECT_EQ(report.first_eleven_count, 11);
+    // No match is known, so the session's match squad is empty: the bench lies beyond it.
+    EXPECT_EQ(report.bench_count, 0);
+    EXPECT_EQ(report.beyond_squad_count, 4);
+    EXPECT_EQ(report.bench_size, 12);
+    EXPECT_EQ(report.captain_slot, 1);
+    EXPECT_EQ(report.missing_numbers, 0);
+    EXPECT_EQ(report.injured.get_count(), 0);
+    ASSERT_EQ(report.takers_not_in_eleven.get_count(), 2);
+    EXPECT_EQ(report.takers_not_in_eleven.get(0), players[12]);
+    EXPECT_EQ(report.takers_not_in_eleven.get(1), players[25]);
+    EXPECT_EQ(report.rules_copy, nullptr);
+}
+
+TEST_F(TeamSelectionAvailability, GeneratedPlayersAndTeamsWithoutNumbersCountNothing)
+{
+    PERSON *generated = create_person(person_kinds::virtual_player);
+    world.database.get_table(table_ids::persons)->add_record(generated);
+    PLAYER *virtual_player = PERSON::as_player(generated);
+    ASSERT_NE(virtual_player, nullptr);
+    SQUAD_AVAILABILITY_REPORT report;
+    // Whatever he is, he goes into no list.
+    classify_player_availability(virtual_player, first, nullptr, report, true, nullptr);
+    classify_player_availability(nullptr, first, nullptr, report, true, nullptr);
+    SQUAD_AVAILABILITY_REPORT empty;
+    RAW_STRING a;
+    RAW_STRING b;
+    report.get_selection_message(a);
+    empty.get_selection_message(b);
+    EXPECT_EQ(std::string(a.get_text()), std::string(b.get_text()));
+
+    // Neither side of a club without a league uses numbers, so nobody is missing one.
+    for (int32_t slot = 0; slot < TACTICS_INFO::selection_count; ++slot)
+        ASSERT_TRUE(world.tactics.place_player(first, players[size_t(slot)], slot, -1));
+    ASSERT_TRUE(world.tactics.place_player(reserves, virtual_player, 0, -1));
+    for (TEAM *side : {first, reserves}) {
+        TEAM_SELECTION_EDIT_SESSION session(human, side);
+        EXPECT_EQ(session.count_missing_squad_numbers(), 0);
+    }
+}
+
+TEST_F(TeamSelectionAvailability, TheSquadReportTakesSelectedPlayersFromOtherSides)
+{
+    // A reserve selected for the first team is classified with the squad; a first-team
+    // player is only once.
+    ASSERT_TRUE(world.tactics.place_player(first, players[25], 0, -1));
+    ASSERT_TRUE(world.tactics.place_player(first, players[1], 1, -1));
+    players[25]->set_status_flags(0x01);
+    players[1]->set_status_flags(0x01);
+    players[2]->set_status_flags(0x01);
+    SQUAD_AVAILABILITY_REPORT report;
+    fill_team_availability_report(first, nullptr, report, nullptr);
+    ASSERT_EQ(report.absent_without_permission.get_count(), 3);
+    EXPECT_EQ(report.absent_without_permission.get(0), players[1]);
+    EXPECT_EQ(report.absent_without_permission.get(1), players[2]);
+    EXPECT_EQ(report.absent_without_permission.get(2), players[25]);
+
+    // A computer-run team's own squad is not looked at.
+    first->set_manager(nullptr);
+    fill_team_availability_report(first, nullptr, report, nullptr);
+    EXPECT_EQ(report.absent_without_permission.get_count(), 0);
+}
+
+} // namespace
