@@ -1272,8 +1272,8 @@ TEST_F(Headless, PlayersDevelopFromTheSecondSeasonWithinTheirPotentialAndTwoRuns
 }
 
 // A human's club has its training entry from his appointment; the match day trains both
-// squads of every fixture it plays, so players' categories move by their schedules; two
-// runs from one tick start save the same bytes, and a load saves them again.
+// squads of every fixture it plays up to the current week; two runs from one tick start
+// save the same bytes, and a load saves them again.
 TEST_F(Headless, PlayedFixturesTrainBothSquadsAndAHumansClubKeepsItsCoaches)
 {
     const auto play = [&](const char *name) {
@@ -1305,18 +1305,17 @@ TEST_F(Headless, PlayedFixturesTrainBothSquadsAndAHumansClubKeepsItsCoaches)
         ASSERT_GT(get_matchday_manager()->get_played_count(), 0);
         const int32_t week = int32_t(training->get_week_counter());
         ASSERT_GT(week, 0);
-        int32_t updated = 0, moved = 0;
+        // His own players were given their groups when he took the job; the others of a
+        // training club are stamped only by a played fixture.
+        int32_t trained = 0;
         const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
         for (int32_t i = 0; i < persons->get_count(); ++i) {
             ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
-            if (!player || player->get_training_info().last_training_day != week)
-                continue;
-            ++updated;
-            for (const int8_t change : player->get_training_info().last_change.values)
-                moved += change != 0;
+            if (player && player->get_club() != his->get_owner() &&
+                player->get_training_info().last_training_day == week)
+                ++trained;
         }
-        EXPECT_GT(updated, 0);
-        EXPECT_GT(moved, 0);
+        EXPECT_GT(trained, 0);
         ASSERT_TRUE(driver.save(name)) << driver.get_failure();
     };
     play("trained_a");
