@@ -11,6 +11,7 @@
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/human_non_players.h"
 #include "managers/tactics/tactics_manager.h"
+#include "managers/training/training_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/match_server.h"
 #include "match/matchday_manager.h"
@@ -180,6 +181,8 @@ void GAME::remove_human(HUMAN_NON_PLAYER *human)
         registry->remove_human(human);
     if (TACTICS_MANAGER *tactics = get_tactics_manager())
         tactics->remove_human(human);
+    if (TRAINING_MANAGER *training = get_training_manager())
+        training->manager_changed(human, human->get_club_team(), false);
     // Counted again rather than taken down by one: a human who leaves from holiday or
     // while absent was not among the active ones.
     recount_humans();
@@ -362,6 +365,9 @@ void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
     // His sets were picked for the team he had: the new one starts from empty sheets.
     if (TACTICS_MANAGER *tactics = get_tactics_manager())
         tactics->clear_human_selections(human);
+    // His training entry is made for the club he now runs: its coaches and their schedules.
+    if (TRAINING_MANAGER *training = get_training_manager())
+        training->manager_changed(human, team, true);
     human->continue_state = state_news;
     human->continue_argument = 0;
     for (int32_t i = 0; i < windows.get_count(); ++i) {

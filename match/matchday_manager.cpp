@@ -23,6 +23,7 @@
 #include "game/game.h"
 #include "managers/human_non_players.h"
 #include "managers/people/official_manager.h"
+#include "managers/training/training_manager.h"
 #include "managers/virtual_manager.h"
 #include "match/match.h"
 #include "match/match_stats.h"
@@ -731,6 +732,9 @@ RESULT *MATCHDAY_MANAGER::play_fixture(const FIXTURE &fixture, bool from_batch, 
 
     FIXTURE copy(fixture);
     copy.estimate_attendance();
+    // Both squads catch up on their training before they take the field.
+    if (TRAINING_MANAGER *training = get_training_manager())
+        training->update_fixture(copy);
     auto match = std::make_unique<MATCH>();
     match->setup_from_fixture(copy, seed, quick, !quick);
     if (!match->is_usable())

@@ -49,6 +49,8 @@ constexpr int16_t save_version = 1;
 // rest of the file cannot hold is a damaged file, not a reason to read on.
 constexpr int32_t smallest_schedule = 20;
 constexpr int32_t smallest_activity = 16;
+// A human's entry: two references, an empty coach list and the options.
+constexpr int32_t smallest_human_entry = 32;
 // A goalkeeper rated above this trains with the goalkeepers.
 constexpr int32_t goalkeeper_rating = 14;
 
@@ -129,7 +131,8 @@ void TRAINING_MANAGER::empty_lists()
 {
     schedules.clear(true, false);
     activities.clear(true, false);
-    // The human training list joins here when it holds entries.
+    // A loaded game's entries are added to the list: it starts empty for every game.
+    human_training.clear(true, false);
 }
 
 void TRAINING_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
@@ -360,7 +363,9 @@ bool TRAINING_MANAGER::save(const FOLDER &folder) const
         written = activities.get(i)->pack(file);
     // The human training list: its count less one, then its entries last first. A failed
     // write here loses the humans' training as surely as any other, so it fails the save.
-    written = written && file.write_short(int16_t(-1));
+    written = written && file.write_short(int16_t(human_training.get_count() - 1));
+    for (int32_t i = human_training.get_count() - 1; written && i >= 0; --i)
+        written = human_training.get(i)->pack(file);
     written = file.close() && written;
     if (!written)
         report_error(true, "TRAINING_MANAGER::save() - cannot write save file", 0);
@@ -403,9 +408,15 @@ bool TRAINING_MANAGER::load(const FOLDER &folder)
         else
             delete activity;
     }
-    // The humans' training entries are not kept yet: a file that holds some is not one
-    // this game wrote.
-    read = read && file.read_short(human_count) && human_count == -1;
+    read = read && file.read_short(human_count) && human_count >= -1 && room(human_count + 1, smallest_human_entry);
+    for (int32_t i = 0; read && i <= human_count; ++i) {
+        auto *info = new TRAINING_HUMAN_INFO;
+        read = info->unpack(file);
+        if (read)
+            human_training.insert(info, 0);
+        else
+            delete info;
+    }
     if (!read) {
         report_error(true, "TRAINING_MANAGER::load() - cannot load save file", 0);
         return false;

@@ -6,6 +6,7 @@
 
 #include "foundation/folder.h"
 #include "kernel/process.h"
+#include "managers/training/training_human_info.h"
 #include "managers/training/training_schedule.h"
 
 #include <cstdint>
@@ -15,8 +16,27 @@ class ACTUAL_PLAYER;
 class PERSON;
 class PLAYER;
 class CLUB;
+class FIXTURE;
+class HUMAN_NON_PLAYER;
+class NON_PLAYER;
+class POSITION_MASK;
 class TEAM_BASE;
+class TEAM_CONTAINER;
 class TRAINING_CATEGORIES;
+
+class RAW_STRING;
+
+// The training screens' areas, four-character codes: physical, mental, goalkeeping,
+// defending, attacking; any other code (the screens use "ovrl") stands for all five.
+namespace training_areas {
+constexpr uint32_t code(const char (&text)[5])
+{
+    return uint32_t(uint8_t(text[0])) << 24 | uint32_t(uint8_t(text[1])) << 16 | uint32_t(uint8_t(text[2])) << 8 |
+           uint32_t(uint8_t(text[3]));
+}
+constexpr uint32_t codes[5] = {code("phys"), code("ment"), code("goal"), code("defn"), code("attk")};
+constexpr uint32_t overall = code("ovrl");
+} // namespace training_areas
 
 class TRAINING_MANAGER : public PROCESS
 {
@@ -76,6 +96,8 @@ public:
     TRAINING_ACTIVITY_LIST &get_activities() { return activities; }
     const TRAINING_SCHEDULE_LIST &get_schedules() const { return schedules; }
     uint32_t get_week_counter() const { return week_counter; }
+    // Takes the schedule; one of the old form takes its index as its id.
+    void add_schedule(TRAINING_SCHEDULE *schedule);
     // The first schedule of the id; none when there is none.
     TRAINING_SCHEDULE *find_schedule(int32_t id) const;
 
@@ -92,10 +114,67 @@ public:
     // A finished course makes the one position, or the one side, it trained natural.
     void apply_position_training(PERSON *person);
 
+    // A manager takes (joining) or leaves the team's club. A human's training entry is
+    // dropped, and made afresh when he joins; a computer manager's club goes back to its
+    // default schedules, chosen from his own attributes when he joins.
+    void manager_changed(PERSON *person, TEAM_BASE *team, bool joining);
+    // The human's entry for the club he runs: its general schedules, its coach list from
+    // the staff with the default coach schedules, and every player's group. None without
+    // a human or a club.
+    TRAINING_HUMAN_INFO *create_human_training_info(HUMAN_NON_PLAYER *human);
+    // Drops the coaches who left the club's staff and adds its new staff: the first
+    // assistant manager at the head of the list, the rest at its end.
+    void sync_coach_list(TRAINING_COACH_LIST &list, const TEAM_CONTAINER *club);
+    // The first team goes to the candidate (else the best outfield coach), then the
+    // goalkeepers and the reserves to the best free coaches for them; the remaining coaches
+    // share the groups out.
+    void assign_default_coach_schedules(TRAINING_COACH_LIST &list, PERSON *candidate);
+    // A staff member joins or leaves a human's club.
+    void add_coach(HUMAN_NON_PLAYER *human, PERSON *staff);
+    void remove_coach(HUMAN_NON_PLAYER *human, PERSON *staff);
+    TRAINING_COACH_LIST *get_human_coach_list(const HUMAN_NON_PLAYER *human) const;
+    TRAINING_OPTIONS *get_human_training_options(const HUMAN_NON_PLAYER *human) const;
+    // The entry of the human, or (without one) of the club; none when there is none.
+    TRAINING_HUMAN_INFO *find_human_training_info(const HUMAN_NON_PLAYER *human) const;
+    TRAINING_HUMAN_INFO *find_club_training_info(const TEAM_CONTAINER *club) const;
+    const HUMAN_TRAINING_LIST &get_human_training_list() const { return human_training; }
+
+    // Both sides of a played fixture train the weeks since their last update.
+    void update_fixture(const FIXTURE &fixture);
+    // Every real player of the side; a league body's sides do not train.
+    void update_team(TEAM_BASE *team);
+    // The weeks missed since the player's last update (at most 30) move his category
+    // levels, and his position course, by his schedule and its coaches. Position flags
+    // that share one with his course's target push the course on.
+    void update_player(PERSON *person, uint16_t position_flags);
+    // False on a human's break, on his rest days around matches, and on a day whose first
+    // session of the player's schedule is "None".
+    bool is_training_day(PERSON *person) const;
+    bool start_position_training(PERSON *person, const POSITION_MASK &target);
+    // The course's target; empty without one.
+    POSITION_MASK get_position_training(PERSON *person) const;
+    // How quickly the player would learn the target: as the weeks form (5-80, the chance
+    // 5 in n of progress each week), else as the negative figure of unlearning.
+    int32_t get_position_learning_rate(PERSON *person, uint16_t target, bool as_weeks) const;
+    // The player's level 0-5 in the area, from his built-up category points; 3 for a
+    // generated player and (with a warning) for one without training values.
+    int32_t get_general_training_level(PERSON *person, uint32_t area) const;
+    // The area's share of his last change.
+    int32_t get_general_training_improvement(PERSON *person, uint32_t area) const;
+    // How much of the playing-data item he owes to training. Leaves his last change equal
+    // to his built-up points.
+    int32_t get_staff_improvement(PERSON *person, int32_t item);
+    // His coach's (else the staff's) word on his attitude and schedule; empty without a
+    // player or without anyone on the human's coach list.
+    void get_general_training_comment(RAW_STRING &out, HUMAN_NON_PLAYER *human, PERSON *person, TEAM_BASE *team);
+    // A group reference through the club's defaults; any other reference as it is.
+    int32_t resolve_schedule_reference(int32_t reference, const CLUB *club) const;
+    // The coaching of the schedule at the club for the category: -10 when nobody coaches
+    // it, 0 at a club without a human's entry.
+    int32_t get_coach_term(int32_t category, int32_t schedule_id, const CLUB *club) const;
+
 private:
     void empty_lists();
-    // Adds the schedule; one of the old form takes its index as its id.
-    void add_schedule(TRAINING_SCHEDULE *schedule);
     void load_default_activity(const FOLDER &training);
     void load_default_schedule(const FOLDER &training, const char *name, int32_t kind);
     // Files whose display name is already known are dropped; the activities are sorted.
@@ -106,6 +185,7 @@ private:
     uint32_t week_counter = 0;
     TRAINING_SCHEDULE_LIST schedules;
     TRAINING_ACTIVITY_LIST activities;
+    HUMAN_TRAINING_LIST human_training;
     FOLDER training_folder;
 
 public:
@@ -123,3 +203,6 @@ private:
     std::unique_ptr<ACTUAL_PLAYER *[]> ranking_players;
     int32_t ranking_count = 0;
 };
+
+// The training manager of the process table, or none.
+TRAINING_MANAGER *get_training_manager();

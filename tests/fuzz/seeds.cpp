@@ -67,6 +67,7 @@
 #include "news/news_item.h"
 #include "news_file_world.h"
 #include "managers/training/training_manager.h"
+#include "training_fuzz_world.h"
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
@@ -3288,6 +3289,7 @@ SEEDS training_files_seeds()
 SEEDS training_manager_file_seeds()
 {
     DATABASE database;
+    fuzz::build_training_world(database);
     const FOLDER folder(FOLDER::temporary_folder);
     FOLDER training(folder);
     training.create_subfolder("training", true);
@@ -3299,6 +3301,10 @@ SEEDS training_manager_file_seeds()
     };
     SEEDS seeds = {saved()};
     manager.load_training_files(training);
+    seeds.push_back(saved());
+    // A human's entry with his coach and their schedules.
+    PERSON *human = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    manager.manager_changed(human, human->get_club_team(), true);
     seeds.push_back(saved());
     return seeds;
 }

@@ -2,7 +2,8 @@
 // it. The input is the file after its header.
 //
 // Beyond not crashing: a load that answers true saves a file that loads again and saves
-// the same bytes.
+// the same bytes. The database holds a human manager and a coach, whom the humans'
+// training entries name.
 #include "fuzz_support.h"
 
 #include "database/database.h"
@@ -10,6 +11,7 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/training/training_manager.h"
+#include "training_fuzz_world.h"
 
 #include <string>
 
@@ -28,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const std::string run = fuzz::prepare();
     static DATABASE database;
+    static const bool built = (fuzz::build_training_world(database), true);
+    fuzz::check(built, "the world is built");
     const FOLDER folder(FOLDER::temporary_folder);
     {
         FILE_STREAM file;

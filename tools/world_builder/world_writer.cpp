@@ -1,12 +1,14 @@
 // Writing a built world: the host's and the client's world files, the people file and the
 // language file, each through the database's own writer, the inverse of its loader; then
-// the formation templates the computer managers play.
+// the formation templates the computer managers play and the default training schedules
+// beside the program.
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "foundation/error_reporter.h"
 #include "foundation/folder.h"
 #include "tools/world_builder/world_builder.h"
 #include "tools/world_builder/world_tactics.h"
+#include "tools/world_builder/world_training.h"
 
 bool WORLD_BUILDER::write(DATABASE &database, const FOLDER &folder) const
 {
@@ -28,6 +30,11 @@ bool WORLD_BUILDER::write(DATABASE &database, const FOLDER &folder) const
         report_error(true, "WORLD_BUILDER::write() - Could not write the formation templates.", 0);
         return false;
     }
+    // The clubs' default schedules, so that players train in any game of the world; a
+    // program folder that cannot take them leaves the game's own empty defaults.
+    FOLDER training(FOLDER::program_folder);
+    if (training.enter_subfolder("training") || training.create_subfolder("training", true))
+        write_training_schedules(training);
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/generated_persons.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "database/persons/official.h"
 #include "database/persons/scout_data.h"
@@ -1334,4 +1335,64 @@ TEST_F(Headless, PlayersDevelopFromTheSecondSeasonWithinTheirPotentialAndTwoRuns
     ASSERT_TRUE(again.load("developed_a")) << again.get_failure();
     ASSERT_TRUE(again.save("developed_c")) << again.get_failure();
     EXPECT_TRUE(a == file_bytes(saved("developed_c")));
+}
+
+// A human's club has its training entry from his appointment; the match day trains both
+// squads of every fixture it plays up to the current week; two runs from one tick start
+// save the same bytes, and a load saves them again.
+TEST_F(Headless, PlayedFixturesTrainBothSquadsAndAHumansClubKeepsItsCoaches)
+{
+    const auto play = [&](const char *name) {
+        register_tst();
+        HEADLESS_GAME driver(program(), 5000, nullptr);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ACTUAL_COMP *league = tst_league();
+        ASSERT_NE(league, nullptr);
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        TEAM *his = nullptr;
+        for (int32_t i = 0; i < teams->get_count() && !his; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() &&
+                dynamic_cast<CLUB *>(team->get_owner()))
+                his = team;
+        }
+        ASSERT_NE(his, nullptr);
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        TRAINING_MANAGER *training = get_training_manager();
+        ASSERT_NE(training, nullptr);
+        HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+        const TRAINING_HUMAN_INFO *info = training->find_human_training_info(human);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->club, his->get_owner());
+
+        // Ten days take in the first round, on 8 January.
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        ASSERT_GT(get_matchday_manager()->get_played_count(), 0);
+        const int32_t week = int32_t(training->get_week_counter());
+        ASSERT_GT(week, 0);
+        // His own players were given their groups when he took the job; the others of a
+        // training club are stamped only by a played fixture.
+        int32_t trained = 0;
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count(); ++i) {
+            ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+            if (player && player->get_club() != his->get_owner() &&
+                player->get_training_info().last_training_day == week)
+                ++trained;
+        }
+        EXPECT_GT(trained, 0);
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play("trained_a");
+    play("trained_b");
+    const BYTES a = file_bytes(saved("trained_a"));
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == file_bytes(saved("trained_b")));
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("trained_a")) << again.get_failure();
+    ASSERT_NE(get_training_manager()->find_human_training_info(get_human_registry()->get_human(0)), nullptr);
+    ASSERT_TRUE(again.save("trained_c")) << again.get_failure();
+    EXPECT_TRUE(a == file_bytes(saved("trained_c")));
 }
