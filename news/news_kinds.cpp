@@ -26,6 +26,7 @@
 #include "news/kinds/transfer_question_news.h"
 #include "news/kinds/transfer_rejection_news.h"
 #include "news/kinds/manager_news.h"
+#include "news/kinds/injury_news.h"
 
 #include <new>
 
@@ -99,8 +100,8 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {410, "MEDIA_REMOVE_PLAYER_MORALE_NEWS", NEWS_ITEM::category_media, nullptr},
     {411, "PLAYER_ASKS_TO_BE_TRANSFER_LISTED", NEWS_ITEM::category_media, nullptr},
     {412, "MATCH_SUMMARY_NEWS", NEWS_ITEM::category_media, nullptr},
-    {413, "MEDIA_INJURY_CRISIS_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {414, "MEDIA_INJURY_NEWS", NEWS_ITEM::category_messages, nullptr},
+    {413, "MEDIA_INJURY_CRISIS_NEWS", NEWS_ITEM::category_messages, make<MEDIA_INJURY_CRISIS_NEWS>},
+    {414, "MEDIA_INJURY_NEWS", NEWS_ITEM::category_messages, make<MEDIA_INJURY_NEWS>},
     {415, "MEDIA_BIASED_SQUAD_SELECTION", NEWS_ITEM::category_competitions, nullptr},
     {416, "PLAYER_IN_NATIONAL_SQUAD_NEWS", NEWS_ITEM::category_competitions, nullptr},
     {417, "MEDIA_RELEASE_PRESS_STATEMENT_NEWS", NEWS_ITEM::category_media, nullptr},
@@ -149,9 +150,9 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {800, "ACCUMULATIVE_BAN_NEWS", NEWS_ITEM::category_discipline, make<ACCUMULATIVE_BAN_NEWS>},
     {801, "RED_CARD_BAN_NEWS", NEWS_ITEM::category_discipline, make<RED_CARD_BAN_NEWS>},
     {802, "BAN_APPEAL_NEWS", NEWS_ITEM::category_discipline, make<BAN_APPEAL_NEWS>},
-    {901, "INJURY_INJURED_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {902, "INJURY_LIGHT_TRAINING_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {903, "INJURY_FULL_TRAINING_NEWS", NEWS_ITEM::category_messages, nullptr},
+    {901, "INJURY_INJURED_NEWS", NEWS_ITEM::category_messages, make<INJURY_INJURED_NEWS>},
+    {902, "INJURY_LIGHT_TRAINING_NEWS", NEWS_ITEM::category_messages, make<INJURY_LIGHT_TRAINING_NEWS>},
+    {903, "INJURY_FULL_TRAINING_NEWS", NEWS_ITEM::category_messages, make<INJURY_FULL_TRAINING_NEWS>},
     {1000, "SCOUT_SEARCH_START_NEWS", NEWS_ITEM::category_messages, make<SCOUT_SEARCH_START_NEWS>},
     {1001, "SCOUT_SEARCH_UPDATE_NEWS", NEWS_ITEM::category_messages, nullptr},
     {1002, "SCOUT_SEARCH_END_NEWS", NEWS_ITEM::category_messages, make<SCOUT_SEARCH_END_NEWS>},
