@@ -24,6 +24,7 @@
 #include "foundation/raw_string.h"
 #include "game/game.h"
 #include "news/kinds/friendly_news.h"
+#include "news/news.h"
 
 #include <algorithm>
 
@@ -289,6 +290,9 @@ void FRIENDLY_MANAGER::send_news(std::unique_ptr<FRIENDLY_NEWS> item, TEAM_BASE 
     if (!item || !is_human_run(team))
         return;
     item->recipient = team;
+    // The news process files a copy at once; the item itself waits here until delivered.
+    if (NEWS *news = get_news())
+        news->send_news_to_team(*item, team);
     outgoing_news.push_back(std::move(item));
 }
 
@@ -346,11 +350,14 @@ bool FRIENDLY_MANAGER::submit_proposal(PROPOSED_FRIENDLY *&slot, bool add, bool 
         if (same_owner(side, slot->organiser)) {
             accept_invitation(slot, i);
         } else if (is_human_run(side)) {
-            // No news process carries the invitation to its human yet: it is handled as
-            // one he leaves unanswered.
+            // The human answers from the news; without a news process to carry the
+            // invitation it is handled as one he leaves unanswered.
             auto invitation = std::make_unique<FRIENDLY_INVITATION_NEWS>();
             invitation->setup(*slot, i);
-            decide_invitation(slot, i);
+            if (get_news())
+                send_news(std::move(invitation), side);
+            else
+                decide_invitation(slot, i);
         } else if (reputation_of(side) - reputation_of(slot->organiser) > invitation_range) {
             decline_invitation(slot, i);
         } else {

@@ -1,6 +1,7 @@
 #include "game/screen_factory.h"
 
 #include "foundation/select_screen_info.h"
+#include "game_screens/send_news_screen.h"
 #include "game_screens/tactic_server.h"
 #include "screen_framework/screen_handler.h"
 #include "screen_framework/screen_settings.h"
@@ -42,6 +43,8 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == tactics_screen && request->request_code >= 0)
             if (TACTIC_SERVER *tactic_server = get_tactic_server())
                 tactic_server->handle_request(*message, *request);
+        if (screen_id == SEND_NEWS_SCREEN::screen_id && request->request_code >= 0)
+            SEND_NEWS_SCREEN::server_receive(*message, *request);
         return 0;
     default:
         // No screen class exists yet to build on the client side.

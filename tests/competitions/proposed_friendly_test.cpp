@@ -429,3 +429,49 @@ TEST_F(Proposals, KindsAndRanges)
 }
 
 } // namespace
+
+TEST_F(Proposals, AnInvitationLeftUnansweredIsDecidedByTheReputationGapAndAnsweredOnesByTheManager)
+{
+    TEAM *organiser = add_club(home, 5000, league);
+    make_human(organiser);
+    // The invited side is human-run: its invitation waits; left unanswered, the friendly
+    // manager declines only above a gap of 1500.
+    const struct
+    {
+        int16_t reputation;
+        bool accepted;
+    } gaps[] = {{6500, true}, {6501, false}};
+    for (const auto &c : gaps) {
+        TEAM *invited = add_club(home, c.reputation, idle_league);
+        make_human(invited);
+        PROPOSED_FRIENDLY *slot = match(organiser, invited, day.add_days(10));
+        ASSERT_TRUE(friendlies->submit_proposal(slot, true, false, false, false, nullptr));
+        FRIENDLY_INVITATION_NEWS invitation;
+        invitation.setup(*slot, 0);
+        EXPECT_EQ(invitation.status(), NEWS_ITEM::needs_response);
+        EXPECT_TRUE(invitation.mark_handled(nullptr));
+        EXPECT_EQ(invitation.status(), c.accepted ? FRIENDLY_INVITATION_NEWS::accept_response
+                                                  : FRIENDLY_INVITATION_NEWS::reject_response)
+            << c.reputation;
+        EXPECT_EQ(find_friendly(organiser, invited) != nullptr, c.accepted) << c.reputation;
+        EXPECT_TRUE(friendlies->get_proposals().empty());
+        // With the proposal gone a question still open is closed unanswered.
+        invitation.set_status(NEWS_ITEM::needs_response);
+        invitation.recheck(nullptr);
+        EXPECT_EQ(invitation.status(), NEWS_ITEM::no_response);
+        friendlies->get_outgoing_news().clear();
+    }
+
+    // The manager's own answer, applied for real, reaches the proposal whatever the gap.
+    TEAM *invited = add_club(home, 9000, idle_league);
+    make_human(invited);
+    PROPOSED_FRIENDLY *slot = match(organiser, invited, day.add_days(12));
+    ASSERT_TRUE(friendlies->submit_proposal(slot, true, false, false, false, nullptr));
+    FRIENDLY_INVITATION_NEWS invitation;
+    invitation.setup(*slot, 0);
+    invitation.recheck(nullptr);
+    EXPECT_EQ(invitation.status(), NEWS_ITEM::needs_response);
+    invitation.respond(FRIENDLY_INVITATION_NEWS::accept_response, true);
+    EXPECT_EQ(invitation.status(), FRIENDLY_INVITATION_NEWS::accept_response);
+    EXPECT_NE(find_friendly(organiser, invited), nullptr);
+}

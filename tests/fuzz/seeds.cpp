@@ -139,6 +139,11 @@
 #include "news/kinds/media_news.h"
 #include "news/kinds/morale_news.h"
 #include "news/kinds/speculation_news.h"
+#include "news/kinds/injury_news.h"
+#include "news/kinds/friendly_news.h"
+#include "news/kinds/board_request_news.h"
+#include "news/kinds/club_finance_news.h"
+#include "news/kinds/stadium_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -3134,6 +3139,65 @@ SEEDS news_file_seeds()
     }
     media.write_short(0);
     seeds.emplace_back(media.bytes.begin(), media.bytes.end());
+    // Injuries, friendlies and messages, board answers, club finance and ground news: an
+    // injury copy for other managers, a tour invitation, a message and a chairman's loan.
+    INJURY_INJURED_NEWS injured;
+    injured.set_serial_id(34);
+    injured.setup(person, club, nullptr, 75, 0);
+    injured.position.set_flags(0x0004);
+    INJURY_FULL_TRAINING_NEWS back;
+    back.set_serial_id(35);
+    back.setup(person, nullptr, 2, 1);
+    MEDIA_INJURY_CRISIS_NEWS crisis;
+    crisis.set_serial_id(36);
+    crisis.setup(person, club, nullptr, 6, 14);
+    FRIENDLY_INVITATION_NEWS invitation;
+    invitation.set_serial_id(37);
+    invitation.set_status(NEWS_ITEM::needs_response);
+    invitation.organiser = side;
+    invitation.name = RAW_STRING("Summer Shield");
+    invitation.kind = 2;
+    FRIENDLY_CANCELLATION_NEWS called_off;
+    called_off.set_serial_id(38);
+    called_off.teams[0] = side;
+    called_off.tournament = comp;
+    HUMAN_MESSAGE_NEWS letter;
+    letter.set_serial_id(39);
+    letter.setup(person, RAW_STRING("Friendly?"), RAW_STRING("Shall we play in July?"));
+    BOARD_REQUEST_NEWS board_answer;
+    board_answer.set_serial_id(40);
+    board_answer.setup(club, 1, 2);
+    MANAGER_ULTIMATUM_NEWS ultimatum;
+    ultimatum.set_serial_id(41);
+    ultimatum.manager = person;
+    ultimatum.audience = MANAGER_ULTIMATUM_NEWS::rumour;
+    CLUB_TRANSFER_BUDGET_ANNOUNCEMENT_NEWS budget;
+    budget.set_serial_id(42);
+    budget.setup(club, 2000000, 60, 0x48, person);
+    CLUB_CASH_INJECTION_NEWS loan;
+    loan.set_serial_id(43);
+    loan.setup(club, 700000, 0, CLUB_CASH_INJECTION_NEWS::running_costs, CLUB_CASH_INJECTION_NEWS::from_chairman, 0);
+    CLUB_BOARD_BUDGET_INCREASE_NEWS increase;
+    increase.set_serial_id(44);
+    increase.setup(club, 500000, 2500000, 40, 60, 1, person, comp);
+    STADIUM_EXPANSION_STARTED_NEWS works;
+    works.set_serial_id(45);
+    works.setup(club, 1, 2000, 5, nullptr, 1);
+    STADIUM_DECAY_NEWS decay;
+    decay.set_serial_id(46);
+    decay.setup(club, nullptr, 450, 1);
+    BYTE_STREAM messages;
+    messages.write_short(27);
+    messages.write_long(47);
+    const NEWS_ITEM *message_items[] = {&injured, &back,     &crisis, &invitation, &called_off, &letter, &board_answer,
+                                        &ultimatum, &budget, &loan,   &increase,   &works,      &decay};
+    messages.write_short(13);
+    for (const NEWS_ITEM *item : message_items) {
+        messages.write_unsigned_short(item->type_id());
+        item->write(messages);
+    }
+    messages.write_short(0);
+    seeds.emplace_back(messages.bytes.begin(), messages.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;
@@ -3408,6 +3472,29 @@ SEEDS hall_of_fame_seeds(const std::string &run)
     return {whole, whole.substr(0, whole.size() / 2), counted, whole.substr(0, 16)};
 }
 
+// ---- send_news_requests: a run of the message screen's requests, each a selector byte
+// (bit 0 another code, bit 4 an unknown window), a length byte and the body: the recipient
+// as a person reference (32-bit index and kind byte), the subject and the body.
+
+SEEDS send_news_requests_seeds()
+{
+    const auto request = [](uint8_t selector, int32_t person, const char *subject, const char *body) {
+        BYTE_STREAM bytes;
+        bytes.write_long(person);
+        bytes.write_char(0);
+        RAW_STRING(subject).pack(bytes);
+        RAW_STRING(body).pack(bytes);
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    return {
+        request(0, 2, "Friendly?", "Shall we play in July?") + request(0, 2, "\x01Link\x02 <%person#1>", "{s}") +
+            request(0, 1, "To myself", "x"),
+        request(1, 1, "Other code", "x") + request(0x10, 1, "Unknown window", "x") + request(0, 0, "To the player", "x") +
+            request(0, 77, "No such person", "x"),
+    };
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -3490,6 +3577,7 @@ int main(int argc, char **argv)
         {"tactics_manager_file", tactics_manager_file_seeds},
         {"tactic_requests", tactic_requests_seeds},
         {"availability_report", availability_report_seeds},
+        {"send_news_requests", send_news_requests_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

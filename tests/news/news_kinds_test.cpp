@@ -91,7 +91,7 @@ TEST_F(NewsKinds, EveryBuiltKindAnswersItsRowsIdAndCategory)
         EXPECT_EQ(item->get_flags(), NEWS_ITEM::changed_flag | NEWS_ITEM::listed_flag) << row.class_name;
     }
     EXPECT_EQ(ids.size(), 123u);
-    EXPECT_EQ(built, 78) << "the kinds built so far";
+    EXPECT_EQ(built, 101) << "the kinds built so far";
 }
 
 TEST_F(NewsKinds, TheFamiliesFixTheirCategoriesAndValues)
@@ -163,7 +163,7 @@ TEST_F(NewsKinds, AnItemWrittenWithItsIdIsRebuiltAsACopy)
     EXPECT_EQ(copy.amount, -300);
 
     // The hook never stands in for a listed id, and without it the free id makes nothing.
-    EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(100)).get(), nullptr);
+    EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(1200)).get(), nullptr);
     set_test_news_kind_maker(nullptr);
     EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(TEST_KIND::kind)).get(), nullptr);
 }

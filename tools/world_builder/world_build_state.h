@@ -177,6 +177,8 @@ private:
     // A few invented climate records, and every city given one: the cities of a nation
     // share their nation's.
     bool build_climates();
+    // The injury catalogue, with the ids the injury news words by.
+    bool build_injuries();
     bool finish();
     // Once the tables stand: every competition's invented names.
     void name_competitions();

@@ -10,6 +10,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/injury.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/starting_records.h"
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -398,4 +400,32 @@ TEST(WorldBuilderLoad, TinyWorldLoadsWithItsStartingTables)
         if (const CLUB *club = dynamic_cast<const CLUB *>(clubs->get_record(i)); club && club->is_league_body())
             ++bodies;
     EXPECT_EQ(bodies, 1);
+}
+
+TEST(WorldBuilderLoad, TinyWorldLoadsItsInjuryCatalogueWithTheIdsTheNewsWordsBy)
+{
+    TINY_WORLD world(31);
+    ASSERT_TRUE(world.written);
+    DATABASE database;
+    int32_t steps = 0;
+    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+    // The illnesses and the absences keep their ids and areas; every body area has a kind,
+    // and each has its name from the language file.
+    const std::pair<int32_t, int8_t> fixed[] = {{1, 0},   {2, 0},   {3, 0},   {78, 12}, {79, 12},
+                                                {80, 12}, {81, 12}, {82, 12}, {83, 12}};
+    for (const auto &[id, area] : fixed) {
+        const INJURY *injury = find<INJURY>(database, table_ids::injuries, id);
+        ASSERT_NE(injury, nullptr) << id;
+        EXPECT_EQ(injury->type, area) << id;
+    }
+    std::set<int32_t> areas;
+    const DATABASE_TABLE *injuries = database.get_table(table_ids::injuries);
+    for (int32_t i = 0; i < injuries->get_count(); ++i) {
+        const INJURY *injury = dynamic_cast<const INJURY *>(injuries->get_record(i));
+        ASSERT_NE(injury, nullptr);
+        EXPECT_FALSE(injury->name.is_empty()) << injury->get_unique_id();
+        areas.insert(injury->type);
+    }
+    for (int32_t area = 1; area <= 11; ++area)
+        EXPECT_EQ(areas.count(area), 1u) << area;
 }
