@@ -266,6 +266,17 @@ TEST_F(OfferAnswers, AHumanClubsStandingInstructionAnswersAtItsThreshold)
         EXPECT_EQ(offer->get_state(), c.state);
         EXPECT_EQ(news.status(), c.news_status);
     }
+    // Answered as it is registered, the offer keeps the 25 days of its rejection rather
+    // than falling due at the usual answer time.
+    ACTUAL_PLAYER *refused = world->add_player(0, 1000000);
+    refused->get_contract_with(world->teams[0])->automatic_answer = 3;
+    auto *registered = new FULL_TRANSFER_OFFER;
+    registered->set_person(refused);
+    registered->set_buying_team(world->teams[1]);
+    ASSERT_GE(market.add_transfer_offer(registered, false), 0);
+    EXPECT_EQ(registered->get_state(), offer_states::rejected);
+    EXPECT_EQ(days_until_due(registered), 25);
+
     // A loan is left to the human.
     ACTUAL_PLAYER *player = world->add_player(0, 1000000);
     player->get_contract_with(world->teams[0])->automatic_answer = 3;
