@@ -298,3 +298,15 @@ TEST_F(DueOffers, TheCompletionDateFollowsTheTransferDateType)
     std::unique_ptr<PERSON> unemployed(offer->get_person());
     EXPECT_EQ(date_for(transfer_date_types::holder_season_end), today.get_value());
 }
+
+TEST_F(DueOffers, UntilTheyDecideForThemselvesComputerClubsTurnDealsDown)
+{
+    FULL_TRANSFER_OFFER *offer = bid(world->add_player(0), 1);
+    market.TRANSFER_MANAGER::computer_decide_offer(offer, false);
+    EXPECT_EQ(offer->get_state(), offer_states::rejected);
+    FULL_TRANSFER_OFFER *countered = bid(world->add_player(0), 1);
+    countered->set_state(offer_states::negotiating);
+    market.TRANSFER_MANAGER::computer_answer_counter_offer(countered, false);
+    EXPECT_EQ(countered->get_state(), offer_states::withdrawn);
+    EXPECT_FALSE(market.TRANSFER_MANAGER::process_agreed_offer(countered));
+}
