@@ -328,7 +328,8 @@ void TRANSFER_MANAGER::remove_declining_person(PERSON *person, TRANSFER_OFFER *o
 
 void TRANSFER_MANAGER::apply_automatic_answer(TRANSFER_OFFER *offer, NEWS_ITEM &news)
 {
-    if (!offer || (offer->get_kind() != offer_kinds::approach && offer->get_kind() != offer_kinds::full_transfer))
+    if (!offer ||
+        (offer->get_kind() != offer_kinds::approach && offer->get_kind() != offer_kinds::full_transfer))
         return;
     TEAM_BASE *holding = offer->get_holding_club();
     ACTUAL_PLAYER *player = PERSON::as_actual_player(offer->get_person());
@@ -363,7 +364,8 @@ void TRANSFER_MANAGER::apply_automatic_answer(TRANSFER_OFFER *offer, NEWS_ITEM &
     }
     if (answer == 0)
         return;
-    transfer_news::set_item_status(news, answer > 0 ? TRANSFER_OFFER_NEWS::accepted : TRANSFER_OFFER_NEWS::rejected);
+    transfer_news::set_item_status(news, answer > 0 ? TRANSFER_OFFER_NEWS::accepted
+                                                    : TRANSFER_OFFER_NEWS::rejected);
     if (answer > 0)
         accept_offer(offer, 0);
     else

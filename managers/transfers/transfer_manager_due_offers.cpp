@@ -85,11 +85,12 @@ int32_t TRANSFER_MANAGER::complete_future_transfers()
             std::vector<FUTURE_TRANSFER *> entries;
             for (int32_t i = 0; i < future_transfers.get_count(); ++i)
                 entries.push_back(future_transfers.get(i));
-            std::stable_sort(entries.begin(), entries.end(), [](const FUTURE_TRANSFER *a, const FUTURE_TRANSFER *b) {
-                if (!a || !b)
-                    return !a && b;
-                return a->date.is_before(b->date);
-            });
+            std::stable_sort(entries.begin(), entries.end(),
+                             [](const FUTURE_TRANSFER *a, const FUTURE_TRANSFER *b) {
+                                 if (!a || !b)
+                                     return !a && b;
+                                 return a->date.is_before(b->date);
+                             });
             for (int32_t i = 0; i < future_transfers.get_count(); ++i)
                 *future_transfers.get_element_address(i) = entries[size_t(i)];
         }
@@ -149,7 +150,8 @@ int32_t TRANSFER_MANAGER::complete_future_transfers()
     return removed;
 }
 
-QV_SHORT_DATE &TRANSFER_MANAGER::get_offer_completion_date(QV_SHORT_DATE &out, const TRANSFER_OFFER *offer) const
+QV_SHORT_DATE &TRANSFER_MANAGER::get_offer_completion_date(QV_SHORT_DATE &out,
+                                                           const TRANSFER_OFFER *offer) const
 {
     const QV_SHORT_DATE now = today();
     out = now;
