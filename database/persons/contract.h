@@ -176,6 +176,11 @@ public:
     uint8_t spare_b = 0;
     uint8_t extra_flag = 0;
     int8_t contract_band = -1;
+    // A human club's standing answer to offers for the player (0 none, 1 accept all, 2
+    // accept at least his value, 3 reject all, 4 reject at most his value, 5 accept at
+    // least his value and reject the rest, 6 accept more than his value and reject the
+    // rest); not kept with the record.
+    uint8_t automatic_answer = 0;
 
 protected:
     CONTRACT() = default;

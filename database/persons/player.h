@@ -95,8 +95,10 @@ public:
     // An item of his playing data as others see it.
     virtual uint8_t get_data_value(int32_t item) const { return 0; }
     virtual int32_t get_value() const { return 0; }
-    // The value figure others may know; every figure counts as known.
-    int32_t get_known_value() const { return get_value(); }
+    // The value figure when its marker is set, else 0.
+    int32_t get_known_value() const { return value_marker ? get_value() : 0; }
+    // Whether the value figure counts; set unless cleared. Not kept with the record.
+    bool value_marker = true;
     // The real player's byte D, which lifts how much of his ability a judge sees; 0 for
     // every other kind.
     virtual uint8_t get_byte_d() const { return 0; }

@@ -22,6 +22,7 @@ class PERSON;
 class QV_DATE;
 class RAW_STRING;
 class TEAM_BASE;
+class TEAM_CONTAINER;
 
 // The promises a manager can make to a player, kept as relationships on the player with
 // the team as their target.
@@ -183,6 +184,14 @@ public:
                                             PERSON *other, int32_t type);
     virtual bool react_to_replacement_rumours(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
                                               PERSON *other, int32_t type);
+
+    // A bid for the player was turned down by his club (the holding club): he may be
+    // unsettled by the refusal; forced makes him react whatever the bidding club's
+    // standing. The reactions to bids are not made yet, so nobody reacts.
+    virtual void react_to_rejected_bid(PERSON *player, TEAM_CONTAINER *bidding_club, TEAM_CONTAINER *holding_club,
+                                       bool forced, int32_t bid)
+    {
+    }
 
     // The happiness update and the harmony check (happiness_update.cpp).
     virtual void update_happiness(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *team);

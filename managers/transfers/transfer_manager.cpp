@@ -395,16 +395,6 @@ bool TRANSFER_MANAGER::holds_person(const PERSON *person) const
     return person && at < work_permits.get_count() && work_permits.get(at) == person;
 }
 
-// ---- answers the rest of the market gives
-
-void TRANSFER_MANAGER::send_offer_rejected_news(TRANSFER_OFFER *offer, uint8_t reason, bool with_news)
-{
-    if (!offer)
-        return;
-    offer->set_state(offer_states::withdrawn);
-    schedule_offer_in_days(offer, 10, 0);
-}
-
 // ---- work permits and rules
 
 bool TRANSFER_MANAGER::needs_work_permit(const PERSON *person, const TEAM_BASE *side) const

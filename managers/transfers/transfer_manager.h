@@ -124,17 +124,55 @@ public:
     // To the parties the item's audience flags name; true when a team of the deal was sent
     // it.
     virtual bool send_offer_news(TRANSFER_OFFER *offer, TRANSFER_NEWS_ITEM &item);
+    // Today's entries of the market's diary of agreed moves (yesterday's too, should a run
+    // have been missed) are carried out: each move still allowed completes, one blocked
+    // for either club is cancelled with the blocking reason. Answers how many entries were
+    // taken off the diary.
+    virtual int32_t complete_future_transfers();
+    // The day an agreed offer takes effect, by its transfer date type; today when the
+    // rules, contract or end date it needs are missing. Answers out.
+    QV_SHORT_DATE &get_offer_completion_date(QV_SHORT_DATE &out, const TRANSFER_OFFER *offer) const;
+
+    // ---- the answers to offers
     // The offer ends as cancelled, with a news item naming the team and the reason.
     virtual void cancel_offer(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t reason,
                               const SQUAD_SELECTION_RULE *detail);
-    // The holding club accepts; false for a closed offer. The news of it and the personal
-    // terms come with the answers to offers.
+    // The holding club accepts and the personal terms follow; false for a closed offer.
     virtual bool accept_offer(TRANSFER_OFFER *offer, int32_t detail);
-    // A human club's standing answer to an offer for one of its players; no club keeps one
-    // yet.
-    virtual void apply_automatic_answer(TRANSFER_OFFER *offer, NEWS_ITEM &news) {}
-    // The contract offers of the deal are set aside; no contract offers are filed yet.
-    virtual void withdraw_contract_offers(TRANSFER_OFFER *offer) {}
+    // The contract offer that travels with a loan, trial, draft or first option goes to
+    // the person; false when the kind has none.
+    bool offer_contract_to_person(TRANSFER_OFFER *offer);
+    // A human club's standing answer to an offer of kind 1 or 2 for one of its players,
+    // which marks the news handled.
+    virtual void apply_automatic_answer(TRANSFER_OFFER *offer, NEWS_ITEM &news);
+    // The contract offers of the deal are set aside.
+    virtual void withdraw_contract_offers(TRANSFER_OFFER *offer);
+    // One side asks for more time: a week, unless a computer counterpart breaks off.
+    virtual void delay_offer(TRANSFER_OFFER *offer, TEAM_BASE *party, int16_t reason);
+    // The person turns down the contract that goes with the transfer: the main person's
+    // refusal withdraws the offer, an exchanged person leaves the deal.
+    void person_declines(PERSON *person, TRANSFER_OFFER *offer);
+    void remove_declining_person(PERSON *person, TRANSFER_OFFER *offer);
+
+    // The answers of the computer clubs and the steps of an agreed deal. Until they are
+    // built each answers as a computer club that turns the deal down: the holding club
+    // rejects, the buyer withdraws, no contract is offered and an agreed offer goes no
+    // further.
+    virtual bool computer_decide_offer(TRANSFER_OFFER *offer, bool counter_only);
+    virtual void computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only);
+    virtual bool setup_contract_offer_for_person(TEAM_BASE *buying_team, PERSON *person, TRANSFER_OFFER *offer)
+    {
+        return false;
+    }
+    virtual bool process_agreed_offer(TRANSFER_OFFER *offer) { return false; }
+    virtual bool record_first_option(TRANSFER_OFFER *offer) { return false; }
+    // 0 when the team may complete the move, else 1 (2 for an existing first option) with
+    // the reason and the limit that stands in the way; nothing stands in the way yet.
+    virtual uint8_t is_offer_blocked(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t &out_reason,
+                                     SQUAD_SELECTION_RULE *out_detail)
+    {
+        return 0;
+    }
     // The pick the team may use for the person in a current draft; no draft records its
     // order yet, so none.
     virtual bool find_draft_pick(const TEAM_BASE *team, const PERSON *person, COMP **out_comp, uint8_t *out_group,
@@ -153,13 +191,13 @@ public:
     // yet.
     virtual bool can_make_offer(const TEAM_BASE *team, const PERSON *person, uint8_t type) const { return true; }
 
+    // An offer whose moment has come moves on by its state; a closed one is removed.
+    virtual void process_due_offer(TRANSFER_OFFER *offer);
     // What the clock hands on. The offer's own processing, the decision on a permit, the
     // day's completions and drafts, the money between clubs, the deadline news and the
     // year's close each belong to their part of the market; until it is there each does
     // nothing.
-    virtual void process_due_offer(TRANSFER_OFFER *offer) {}
     virtual void decide_work_permit(WORK_PERMIT_DECISION_DATE *decision) {}
-    virtual int32_t complete_future_transfers() { return 0; }
     virtual void process_draft_days() {}
     virtual void pay_transfer_money(int32_t amount, CLUB *payer, CLUB *payee, PERSON *person, uint8_t kind,
                                     TRANSFER_OFFER *offer, bool last, bool no_money)
@@ -169,8 +207,7 @@ public:
     virtual void process_deadlines(const QV_SHORT_DATE *date) {}
     virtual void close_transfer_year() {}
     // The buying side gives up the offer: it closes as withdrawn and is looked at again in
-    // ten days. The news of it, with the reason, and the setting aside of its contract
-    // offers come with the answers to offers.
+    // ten days, its contract offers set aside; with_news tells both sides, with the reason.
     virtual void send_offer_rejected_news(TRANSFER_OFFER *offer, uint8_t reason, bool with_news);
     // The lowest fee that binds the holding club for the person and the buying team, with
     // where it comes from; false when none does (amount -1, source 255). A first option
@@ -222,7 +259,7 @@ public:
     virtual void answer_offer_for_club(TRANSFER_OFFER *offer) {}
     // The person's contract talks in the deal end: the main player's refusal withdraws the
     // offer, an exchanged player leaves the deal.
-    virtual void end_contract_talks(TRANSFER_OFFER *offer, PERSON *person) {}
+    virtual void end_contract_talks(TRANSFER_OFFER *offer, PERSON *person) { person_declines(person, offer); }
     // The computer makes the buying club's contract offer to the person.
     virtual void offer_contract_for_club(TRANSFER_OFFER *offer, PERSON *person) {}
 
@@ -230,20 +267,15 @@ public:
     // belongs to the part of the market that confirms, delays, cancels and completes
     // deals, settles work permits and carries out contract decisions; until it is there
     // each does nothing, and the deal-blocked test finds nothing in the way.
-    // The holding side rejects the offer for the reason.
-    virtual void reject_offer(TRANSFER_OFFER *offer, int16_t reason) {}
+    // The holding side rejects the offer for the reason; the offer stays 25 days.
+    virtual void reject_offer(TRANSFER_OFFER *offer, int16_t reason);
     // The side confirms the agreed deal.
     virtual void confirm_offer(TRANSFER_OFFER *offer, TEAM_BASE *confirming_team) {}
-    // The side asks to put the transfer back a week.
-    virtual void delay_offer(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t reason,
-                             const SQUAD_SELECTION_RULE *rule)
-    {
-    }
     // True, with the reason and the blocking rule, when the side cannot complete the deal.
     virtual bool check_deal_blocked(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t &reason,
                                     SQUAD_SELECTION_RULE &rule)
     {
-        return false;
+        return is_offer_blocked(offer, team, reason, &rule) != 0;
     }
     // An application (or an appeal) for the person's work permit for the team's club;
     // true when one was made.
@@ -333,6 +365,10 @@ private:
 
 // The transfer manager, or none while it does not exist.
 TRANSFER_MANAGER *get_transfer_manager();
+
+// The words a club gives for refusing a move, by the refusal code of the offer's news;
+// false, out untouched, for a code without words.
+bool get_refusal_reason_text(int32_t code, RAW_STRING &out);
 
 // The current option when the mask allows it, 0 when it allows none, else its lowest bit.
 uint16_t choose_allowed_option(uint16_t current, uint16_t allowed_mask);

@@ -1,6 +1,5 @@
 // An offer's course through the market that the registry needs: its removal from every
-// list, the news of it to everybody concerned, its cancellation and acceptance, and who
-// may be given in exchange.
+// list, the news of it to everybody concerned, and who may be given in exchange.
 #include "managers/transfers/transfer_manager.h"
 
 #include "database/clubs/team.h"
@@ -64,8 +63,16 @@ void TRANSFER_MANAGER::remove_offer(TRANSFER_OFFER *offer)
             *todays_offers.get_element_address(i) = nullptr;
     unlink_offer_from_persons(offer, nullptr);
     offer->set_person(nullptr);
-    if (get_transfer_offer(number) == offer)
-        offers.set(nullptr, number, true);
+    if (get_transfer_offer(number) != offer)
+        return;
+    // Its diary entries go with it: the number is free for another offer, whose move must
+    // not be carried out on this one's date.
+    for (int32_t i = future_transfers.get_count() - 1; i >= 0; --i) {
+        const FUTURE_TRANSFER *entry = future_transfers.get(i);
+        if (entry && entry->offer_id == number)
+            future_transfers.remove(i, true, true);
+    }
+    offers.set(nullptr, number, true);
 }
 
 void TRANSFER_MANAGER::unlink_offer_from_persons(TRANSFER_OFFER *offer, const PERSON *who)
@@ -135,30 +142,6 @@ bool TRANSFER_MANAGER::send_offer_news(TRANSFER_OFFER *offer, TRANSFER_NEWS_ITEM
         news->send_news_to_shortlisting_humans(item, person);
     }
     return sent;
-}
-
-void TRANSFER_MANAGER::cancel_offer(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t reason,
-                                    const SQUAD_SELECTION_RULE *detail)
-{
-    if (!offer)
-        return;
-    offer->set_state(offer_states::cancelled);
-    QV_DATE due;
-    if (const DATABASE *database = get_database())
-        due.assign_short_date(database->get_current_date().add_days(10));
-    schedule_offer(offer, due);
-    withdraw_contract_offers(offer);
-    TRANSFER_OFFER_CANCELLED_NEWS news;
-    if (news.setup(offer, team, reason, detail))
-        send_offer_news(offer, news);
-}
-
-bool TRANSFER_MANAGER::accept_offer(TRANSFER_OFFER *offer, int32_t detail)
-{
-    if (!offer || offer->is_closed())
-        return false;
-    offer->set_state(offer_states::accepted);
-    return true;
 }
 
 bool TRANSFER_MANAGER::can_offer_player_in_exchange(const TEAM_BASE *offering_team, const PERSON *player,

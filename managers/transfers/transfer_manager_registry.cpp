@@ -152,9 +152,11 @@ int32_t TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER *offer, bool quiet)
         if (sellers.setup(offer, false, speed))
             send_offer_news(offer, sellers);
     }
+    // An offer a standing instruction has answered already keeps the look its answer
+    // gave it: 25 days for a rejection, the week of contract talks for an acceptance.
     if (offer->get_is_free_transfer())
         offer->set_state(offer_states::accepted);
-    else if (!is_run_by_active_human(offer->get_holding_club()))
+    else if (offer->get_state() == offer_states::registered && !is_run_by_active_human(offer->get_holding_club()))
         schedule_offer(offer, due);
     if (kind == offer_kinds::draft)
         accept_offer(offer, 0);

@@ -22,6 +22,24 @@ void append_exchange(ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, PERSON *exchang
     exchanges.add(entry);
 }
 
+bool remove_exchange_at(ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, int32_t index)
+{
+    if (index < 0 || index >= exchanges.get_count())
+        return false;
+    exchanges.remove(index, false, true);
+    return true;
+}
+
+bool set_exchange_status(ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, const PERSON *someone, uint8_t status)
+{
+    for (int32_t i = 0; someone && i < exchanges.get_count(); ++i)
+        if (EXCHANGED_PERSON *entry = exchanges.get_element_address(i); entry->person == someone) {
+            entry->contract_status = status;
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 void FULL_TRANSFER_OFFER::add_exchange(PERSON *exchanged)
@@ -52,4 +70,24 @@ EXCHANGED_PERSON *LEAGUE_SWAP_OFFER::get_exchange(int32_t index) const
 bool LEAGUE_SWAP_OFFER::involves_person(const PERSON *someone) const
 {
     return someone == person || (someone && is_exchanged(exchanges, someone));
+}
+
+bool FULL_TRANSFER_OFFER::remove_exchange(int32_t index)
+{
+    return remove_exchange_at(exchanges, index);
+}
+
+bool FULL_TRANSFER_OFFER::set_contract_status(const PERSON *someone, uint8_t status)
+{
+    return TRANSFER_OFFER::set_contract_status(someone, status) || set_exchange_status(exchanges, someone, status);
+}
+
+bool LEAGUE_SWAP_OFFER::remove_exchange(int32_t index)
+{
+    return remove_exchange_at(exchanges, index);
+}
+
+bool LEAGUE_SWAP_OFFER::set_contract_status(const PERSON *someone, uint8_t status)
+{
+    return TRANSFER_OFFER::set_contract_status(someone, status) || set_exchange_status(exchanges, someone, status);
 }

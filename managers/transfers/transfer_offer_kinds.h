@@ -18,7 +18,10 @@ public:
     uint8_t get_exchange_count() const override { return static_cast<uint8_t>(exchanges.get_count()); }
     EXCHANGED_PERSON *get_exchange(int32_t index) const override;
     ARRAY<EXCHANGED_PERSON, int8_t> *get_exchanges() override { return &exchanges; }
+    bool remove_exchange(int32_t index) override;
     bool involves_person(const PERSON *someone) const override;
+    // The main person's answer, or the agreement byte of a person given in exchange.
+    bool set_contract_status(const PERSON *someone, uint8_t status) override;
     int32_t get_league_games_fee() const override { return league_games_fee; }
     int8_t get_league_games_count() const override { return league_games_count; }
     int32_t get_international_games_fee() const override { return international_games_fee; }
@@ -130,7 +133,10 @@ public:
     uint8_t get_exchange_count() const override { return static_cast<uint8_t>(exchanges.get_count()); }
     EXCHANGED_PERSON *get_exchange(int32_t index) const override;
     ARRAY<EXCHANGED_PERSON, int8_t> *get_exchanges() override { return &exchanges; }
+    bool remove_exchange(int32_t index) override;
     bool involves_person(const PERSON *someone) const override;
+    // The main person's answer, or the agreement byte of a person given in exchange.
+    bool set_contract_status(const PERSON *someone, uint8_t status) override;
 
     STEP_ARRAY<EXCHANGED_PERSON, int8_t, 1> exchanges;
 };

@@ -123,7 +123,7 @@ void TRANSFER_OFFER_CONFIRMATION_NEWS::respond(uint8_t response, int16_t answer_
         market->cancel_offer(offer, confirming_team, reason, &stored);
         break;
     case delay_asked:
-        market->delay_offer(offer, confirming_team, reason, &stored);
+        market->delay_offer(offer, confirming_team, reason);
         break;
     default:
         break;

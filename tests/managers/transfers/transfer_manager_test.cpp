@@ -388,7 +388,7 @@ TEST_F(TransferClock, APersonKnowsOfAnAgreedMoveAndWithdrawsHisPendingOffers)
     player.withdraw_pending_contract_offers();
     EXPECT_EQ(player.get_contract_offer_count(), 0);
     EXPECT_EQ(agreed->get_state(), offer_states::withdrawn);
-    EXPECT_EQ(agreed->get_due_date().get_value(), moment(2004, 60, 30).get_value());
+    EXPECT_EQ(agreed->get_due_date().get_value(), moment(2004, 60, 0).get_value());
 }
 
 TEST_F(TransferClock, AnOfferRescheduledForLaterTodayLeavesTheNextOfferInItsPlace)

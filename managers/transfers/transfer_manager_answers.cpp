@@ -1,0 +1,411 @@
+// The answers to offers: the holding club accepts or rejects, the buyer withdraws, either
+// side asks for time or the deal is cancelled, a person turns down the contract that goes
+// with the move, a human club's standing answers, and the words a club refuses with.
+#include "managers/transfers/transfer_manager.h"
+
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
+#include "database/persons/contract_offer.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/person.h"
+#include "foundation/error_reporter.h"
+#include "foundation/raw_string.h"
+#include "managers/morale/morale_manager.h"
+#include "news/kinds/transfer_contract_news.h"
+#include "news/kinds/transfer_news_support.h"
+#include "news/kinds/transfer_offer_answer_news.h"
+#include "news/kinds/transfer_offer_news.h"
+#include "news/kinds/transfer_question_news.h"
+#include "news/kinds/transfer_rejection_news.h"
+#include "news/news.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The status of a contract offer the deal no longer needs, and of one he turned down.
+constexpr uint8_t contract_set_aside = 5;
+constexpr uint8_t contract_rejected = 3;
+// The agreement byte of a person who agreed terms, and of one who refused them.
+constexpr uint8_t terms_agreed = 2;
+constexpr uint8_t terms_refused = 3;
+// How long a closed offer stays in the table, and how long talks and delays may run.
+constexpr int16_t rejected_days = 25;
+constexpr int16_t closed_days = 10;
+constexpr int16_t talks_days = 7;
+// The news's reason when talks are broken off after delays.
+constexpr int16_t broken_off = 6;
+// The standing instructions of a human club for one of its players.
+namespace instructions {
+constexpr uint8_t accept_all = 1;
+constexpr uint8_t accept_at_least = 2;
+constexpr uint8_t reject_all = 3;
+constexpr uint8_t reject_at_most = 4;
+constexpr uint8_t accept_at_least_else_reject = 5;
+constexpr uint8_t accept_above_else_reject = 6;
+} // namespace instructions
+
+// The start of the day so many days from today.
+QV_DATE start_of_day_in(int16_t days)
+{
+    QV_DATE due;
+    if (const DATABASE *database = get_database())
+        due.assign_short_date(database->get_current_date().add_days(days));
+    return due;
+}
+
+bool is_run_by_active_human(const TEAM_BASE *team)
+{
+    const TEAM *side = dynamic_cast<const TEAM *>(team);
+    return side && side->is_human_managed(false);
+}
+
+// The human who manages the team's club or nation, active or not; none for a computer one.
+HUMAN_NON_PLAYER *human_manager_of(const TEAM_BASE *team)
+{
+    const TEAM *side = dynamic_cast<const TEAM *>(team);
+    PERSON *manager = nullptr;
+    if (!side || !side->is_human_managed(true, manager))
+        return nullptr;
+    return dynamic_cast<HUMAN_NON_PLAYER *>(manager);
+}
+
+void set_contract_offer_state(PERSON *person, const TEAM_BASE *team, uint8_t state, bool unless_rejected)
+{
+    CONTRACT_OFFER *contract_offer = person && team ? person->find_contract_offer(team, false) : nullptr;
+    if (contract_offer && !(unless_rejected && contract_offer->get_state() == contract_rejected))
+        contract_offer->set_state(state);
+}
+
+// The team a person given in exchange would join: where the offer's person is placed,
+// else the first team of his employer.
+TEAM_BASE *receiving_team_of(const TRANSFER_OFFER &offer)
+{
+    const PERSON *person = offer.get_person();
+    if (!person)
+        return nullptr;
+    if (TEAM_BASE *allocated = person->get_league_allocated_team())
+        return allocated;
+    return person->get_contract_first_team();
+}
+
+TEAM_CONTAINER *owner_of(const TEAM_BASE *team)
+{
+    return team ? team->get_owner() : nullptr;
+}
+
+} // namespace
+
+bool TRANSFER_MANAGER::accept_offer(TRANSFER_OFFER *offer, int32_t detail)
+{
+    if (!offer || offer->is_closed())
+        return false;
+    if (offer->get_kind() == offer_kinds::league_swap) {
+        // The clubs swap their players on the league's terms: nobody negotiates.
+        offer->set_contract_status(offer->get_person(), terms_agreed);
+        for (int32_t i = 0; i < offer->get_exchange_count(); ++i)
+            if (EXCHANGED_PERSON *exchange = offer->get_exchange(i))
+                exchange->contract_status = terms_agreed;
+        return process_agreed_offer(offer);
+    }
+    offer->set_state(offer_states::accepted);
+    if (offer->get_kind() != offer_kinds::draft) {
+        TRANSFER_OFFER_ACCEPTED_NEWS news;
+        if (news.setup(offer, static_cast<int16_t>(detail)))
+            send_offer_news(offer, news);
+    }
+    if (offer->completes_without_contract())
+        return offer_contract_to_person(offer);
+    if (offer->get_kind() == offer_kinds::first_option)
+        return record_first_option(offer);
+
+    PERSON *person = offer->get_person();
+    TEAM_BASE *buying = offer->get_buying_team();
+    NEWS *news = get_news();
+    if (human_manager_of(buying)) {
+        TRANSFER_OFFER_CONTRACT_NEWS item;
+        if (news && item.setup(offer, person, nullptr, 0))
+            news->send_news_to_team(item, buying);
+    } else {
+        setup_contract_offer_for_person(buying, person, offer);
+    }
+    TEAM_BASE *receiving = receiving_team_of(*offer);
+    HUMAN_NON_PLAYER *receiving_human = human_manager_of(receiving);
+    for (int32_t i = 0; i < offer->get_exchange_count(); ++i) {
+        const EXCHANGED_PERSON *exchange = offer->get_exchange(i);
+        if (!exchange || !exchange->person)
+            continue;
+        if (receiving_human) {
+            TRANSFER_OFFER_CONTRACT_NEWS item;
+            if (news && item.setup(offer, exchange->person, nullptr, 0))
+                news->send_news_to_human(item, receiving_human, 10);
+        } else {
+            setup_contract_offer_for_person(receiving, exchange->person, offer);
+        }
+    }
+    // The contract talks must end within the week.
+    schedule_offer(offer, start_of_day_in(talks_days));
+    return true;
+}
+
+bool TRANSFER_MANAGER::offer_contract_to_person(TRANSFER_OFFER *offer)
+{
+    // Loans, trials and drafts carry no contract offer of their own yet: only a first
+    // option has one to give, an empty one.
+    if (!offer || offer->get_kind() != offer_kinds::first_option)
+        return false;
+    ACTUAL_PERSON *person = PERSON::as_actual_person(offer->get_person());
+    if (!person)
+        return false;
+    auto *contract_offer = new CONTRACT_OFFER;
+    contract_offer->set_transfer_offer_number(offer->get_offer_id());
+    if (!person->add_contract_offer(contract_offer)) {
+        delete contract_offer;
+        return false;
+    }
+    return true;
+}
+
+void TRANSFER_MANAGER::reject_offer(TRANSFER_OFFER *offer, int16_t reason)
+{
+    if (!offer)
+        return;
+    const int32_t number = offer->get_offer_id();
+    if (number < 0 || number >= offers.get_count()) {
+        report_error(true, "array access out of bounds", 0);
+        return;
+    }
+    offer = offers.get(number);
+    if (!offer || offer->is_closed())
+        return;
+    offer->set_state(offer_states::rejected);
+    TEAM_BASE *holding = offer->get_holding_club();
+    TEAM_BASE *buying = offer->get_buying_team();
+    if (NEWS *news = get_news(); news && holding && buying) {
+        TRANSFER_OFFER_REJECTED_NEWS direct;
+        if (direct.setup(offer, reason, true)) {
+            news->send_news_to_team(direct, holding);
+            news->send_news_to_team(direct, buying);
+        }
+    }
+    TRANSFER_OFFER_REJECTED_NEWS parties;
+    if (parties.setup(offer, reason, false))
+        send_offer_news(offer, parties);
+    if (holding)
+        if (MORALE_MANAGER *morale = get_morale_manager())
+            morale->react_to_rejected_bid(offer->get_person(), owner_of(buying), owner_of(holding),
+                                          offer->get_approach() == 0, offer->get_fee_for_news(nullptr));
+    schedule_offer(offer, start_of_day_in(rejected_days));
+}
+
+void TRANSFER_MANAGER::send_offer_rejected_news(TRANSFER_OFFER *offer, uint8_t reason, bool with_news)
+{
+    if (!offer)
+        return;
+    offer->set_state(offer_states::withdrawn);
+    schedule_offer(offer, start_of_day_in(closed_days));
+    withdraw_contract_offers(offer);
+    if (!with_news)
+        return;
+    for (const bool direct : {true, false}) {
+        TRANSFER_OFFER_REJECTED_NEWS news;
+        if (news.setup(offer, reason, direct))
+            send_offer_news(offer, news);
+    }
+}
+
+void TRANSFER_MANAGER::cancel_offer(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t reason,
+                                    const SQUAD_SELECTION_RULE *detail)
+{
+    if (!offer)
+        return;
+    offer->set_state(offer_states::cancelled);
+    schedule_offer(offer, start_of_day_in(closed_days));
+    withdraw_contract_offers(offer);
+    TRANSFER_OFFER_CANCELLED_NEWS news;
+    if (news.setup(offer, team, reason, detail))
+        send_offer_news(offer, news);
+}
+
+void TRANSFER_MANAGER::delay_offer(TRANSFER_OFFER *offer, TEAM_BASE *party, int16_t reason)
+{
+    if (!offer || offer->is_closed())
+        return;
+    const uint8_t state = offer->get_state();
+    if (state == offer_states::delayed_by_holder || state == offer_states::delayed_by_buyer)
+        return;
+    if (offer->get_rounds() < UINT8_MAX)
+        offer->set_rounds(static_cast<uint8_t>(offer->get_rounds() + 1));
+    const int32_t rounds = offer->get_rounds();
+    // A computer counterpart loses patience: after n delays it breaks off n - 1 times in n.
+    const auto breaks_off = [this, rounds](const TEAM_BASE *counterpart) {
+        return !is_run_by_active_human(counterpart) && rounds > 1 && draw_random(rounds) != 0;
+    };
+    if (party && party == offer->get_buying_team()) {
+        offer->set_state(offer_states::delayed_by_buyer);
+        if (breaks_off(offer->get_holding_club())) {
+            reject_offer(offer, broken_off);
+            return;
+        }
+    } else {
+        offer->set_state(offer_states::delayed_by_holder);
+        if (breaks_off(offer->get_buying_team())) {
+            send_offer_rejected_news(offer, broken_off, true);
+            return;
+        }
+    }
+    schedule_offer(offer, start_of_day_in(talks_days));
+    TRANSFER_DELAYED_NEWS news;
+    if (news.setup(offer, reason))
+        send_offer_news(offer, news);
+}
+
+void TRANSFER_MANAGER::withdraw_contract_offers(TRANSFER_OFFER *offer)
+{
+    if (!offer)
+        return;
+    PERSON *person = offer->get_person();
+    set_contract_offer_state(person, offer->get_buying_team(), contract_set_aside, false);
+    const TEAM_CONTAINER *club = person ? person->get_contract_club() : nullptr;
+    TEAM_BASE *holder = club ? club->get_first_team() : nullptr;
+    if (!holder)
+        return;
+    for (int32_t i = 0; i < offer->get_exchange_count(); ++i)
+        if (const EXCHANGED_PERSON *exchange = offer->get_exchange(i))
+            set_contract_offer_state(exchange->person, holder, contract_set_aside, false);
+}
+
+void TRANSFER_MANAGER::person_declines(PERSON *person, TRANSFER_OFFER *offer)
+{
+    if (!person || !offer)
+        return;
+    if (person == offer->get_person()) {
+        send_offer_rejected_news(offer, 0, true);
+        return;
+    }
+    remove_declining_person(person, offer);
+    process_agreed_offer(offer);
+}
+
+void TRANSFER_MANAGER::remove_declining_person(PERSON *person, TRANSFER_OFFER *offer)
+{
+    if (!person || !offer)
+        return;
+    offer->set_contract_status(person, terms_refused);
+    person->remove_transfer_offer(offer->get_offer_id());
+    if (person == offer->get_person()) {
+        offer->set_state(offer_states::collapsed);
+        schedule_offer_in_days(offer, closed_days, 0);
+        set_contract_offer_state(person, offer->get_buying_team(), contract_set_aside, true);
+        return;
+    }
+    int32_t index = -1;
+    for (int32_t i = 0; i < offer->get_exchange_count() && index < 0; ++i)
+        if (const EXCHANGED_PERSON *exchange = offer->get_exchange(i); exchange && exchange->person == person)
+            index = i;
+    if (index < 0)
+        return;
+    // His worth to the deal is paid in cash instead.
+    const int64_t fee = int64_t(offer->get_fee()) + offer->get_exchange(index)->value;
+    offer->set_fee(static_cast<int32_t>(std::clamp<int64_t>(fee, 0, INT32_MAX)));
+    offer->remove_exchange(index);
+    if (!is_run_by_active_human(offer->get_holding_club())) {
+        computer_decide_offer(offer, true);
+        if (offer->is_closed())
+            return;
+    }
+    if (!is_run_by_active_human(offer->get_buying_team())) {
+        computer_answer_counter_offer(offer, true);
+        if (offer->is_closed())
+            return;
+    }
+    set_contract_offer_state(person, offer->get_holding_club(), contract_set_aside, false);
+}
+
+void TRANSFER_MANAGER::apply_automatic_answer(TRANSFER_OFFER *offer, NEWS_ITEM &news)
+{
+    if (!offer ||
+        (offer->get_kind() != offer_kinds::approach && offer->get_kind() != offer_kinds::full_transfer))
+        return;
+    TEAM_BASE *holding = offer->get_holding_club();
+    ACTUAL_PLAYER *player = PERSON::as_actual_player(offer->get_person());
+    if (!holding || !player || !human_manager_of(holding))
+        return;
+    const CONTRACT *contract = player->get_contract_with(holding);
+    const uint8_t instruction = contract ? contract->automatic_answer : 0;
+    const int64_t threshold = player->get_known_value();
+    const int64_t value = offer->get_fee_for_news(nullptr);
+    int32_t answer = 0; // 1 accept, -1 reject, 0 left to the human
+    switch (instruction) {
+    case instructions::accept_all:
+        answer = 1;
+        break;
+    case instructions::accept_at_least:
+        answer = value >= threshold ? 1 : 0;
+        break;
+    case instructions::reject_all:
+        answer = -1;
+        break;
+    case instructions::reject_at_most:
+        answer = value <= threshold ? -1 : 0;
+        break;
+    case instructions::accept_at_least_else_reject:
+        answer = value >= threshold ? 1 : -1;
+        break;
+    case instructions::accept_above_else_reject:
+        answer = value > threshold ? 1 : -1;
+        break;
+    default:
+        return;
+    }
+    if (answer == 0)
+        return;
+    transfer_news::set_item_status(news, answer > 0 ? TRANSFER_OFFER_NEWS::accepted
+                                                    : TRANSFER_OFFER_NEWS::rejected);
+    if (answer > 0)
+        accept_offer(offer, 0);
+    else
+        reject_offer(offer, 0);
+}
+
+bool TRANSFER_MANAGER::computer_decide_offer(TRANSFER_OFFER *offer, bool counter_only)
+{
+    reject_offer(offer, 0);
+    return true;
+}
+
+void TRANSFER_MANAGER::computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only)
+{
+    send_offer_rejected_news(offer, 0, true);
+}
+
+bool get_refusal_reason_text(int32_t code, RAW_STRING &out)
+{
+    static const struct
+    {
+        int32_t code;
+        const char *key;
+    } reasons[] = {
+        {0, "None"},
+        {80, "The club do not want to hinder the player's progress"},
+        {81, "The club needs the money from the transfer"},
+        {82, "The player's contract runs out soon"},
+        {83, "The player is not in the club's first team plans"},
+        {84, "The player is currently unsettled at the club"},
+        {512, "The player is indispensable to the club"},
+        {1024, "The player is an important first team player"},
+        {2048, "The club do not want to sell to a rival"},
+        {4096, "The club do not want to sell to a team in the same league"},
+        {8192, "The player is a hot prospect for the future"},
+    };
+    for (const auto &reason : reasons)
+        if (reason.code == code) {
+            out.translate(reason.key, 0);
+            return true;
+        }
+    return false;
+}
