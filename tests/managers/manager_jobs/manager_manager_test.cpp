@@ -3,9 +3,14 @@
 #include "managers/manager_jobs/manager_manager.h"
 
 #include "foundation/file_stream.h"
+#include "database/persons/human_non_player.h"
 #include "foundation/folder.h"
+#include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "jobs_world.h"
+#include "news/news.h"
+#include "news/kinds/manager_news.h"
+#include "news/news_item.h"
 #include "scoped_variable.h"
 #include "temp_folder.h"
 
@@ -45,7 +50,55 @@ void put_long(BYTES &bytes, size_t at, int32_t value)
         bytes[header + at + b] = uint8_t(uint32_t(value) >> (8 * b));
 }
 
+// The news process, keeping the type ids of what goes to humans.
+class RECORDING_NEWS : public NEWS
+{
+public:
+    bool send_news_to_human(NEWS_ITEM &item, HUMAN_NON_PLAYER *human, uint8_t importance) override
+    {
+        sent.push_back(item.type_id());
+        return true;
+    }
+    std::vector<uint16_t> sent;
+};
+
 } // namespace
+
+TEST(ManagerManagerDay, MonthlyReportsGoOnTheFirstTickOfTheMonthsFirstDay)
+{
+    JOBS_WORLD world;
+    CLUB *human_club = world.add_club(5000);
+    world.add_club(5000);
+    world.make_table();
+    auto *human = new HUMAN_NON_PLAYER;
+    world.add(table_ids::persons, human, world.next_id++);
+    JOBS_WORLD::first_team(human_club)->set_manager(human);
+    RECORDING_NEWS news;
+    MANAGER_MANAGER jobs;
+    jobs.create_details();
+
+    // 1 June 2003 is a Sunday: the reviews follow the reports on the same day.
+    const auto tick = [&](int32_t day, int16_t time_code) {
+        QV_DATE now;
+        now.set_date_and_time(0, day, 5, 2003, 0);
+        world.database.set_current_date(now);
+        QVOS_MSG event;
+        event.write_short(time_code);
+        event.seek(0);
+        jobs.receive_process_event(process_events::clock_tick, &event);
+    };
+    tick(1, 5);
+    EXPECT_TRUE(news.sent.empty()) << "not the day's first tick";
+    GAME_TEST_ACCESS::set_not_in_progress(world.game);
+    tick(1, 0);
+    EXPECT_TRUE(news.sent.empty()) << "no game in progress";
+    GAME_TEST_ACCESS::set_in_progress(world.game);
+    tick(2, 0);
+    EXPECT_TRUE(news.sent.empty()) << "not the first of the month";
+    tick(1, 0);
+    // Only the club with a human manager hears from its board.
+    EXPECT_EQ(news.sent, std::vector<uint16_t>{MONTHLY_BOARD_CONFIDENCE_UPDATE_NEWS::kind});
+}
 
 TEST(ManagerManager, LookupsAnswerNeutrallyWithoutARecord)
 {
