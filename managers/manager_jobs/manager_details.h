@@ -43,8 +43,8 @@ int32_t get_job_security_level(int16_t confidence);
 class MANAGER_DETAILS
 {
 public:
-    // One record on file: the club index, 49 bytes of figures and flags.
-    static constexpr int32_t stream_size = 54;
+    // One record on file: the club index, then 52 bytes of figures and flags.
+    static constexpr int32_t stream_size = 56;
     static constexpr int32_t default_season_figure_limit = 1000000;
 
     // With a club, both confidences are seeded from the club and its manager.

@@ -97,7 +97,7 @@ TEST(ManagerDetails, ExpensiveToSackByTheClubsFinances)
     EXPECT_FALSE(MANAGER_DETAILS::is_manager_expensive_to_sack(nullptr, nullptr));
 }
 
-TEST(ManagerDetails, StreamFormIs54BytesAndAShortTailKeepsTheRecord)
+TEST(ManagerDetails, StreamFormIs56BytesAndAShortTailKeepsTheRecord)
 {
     JOBS_WORLD world;
     CLUB *club = world.add_club(5000);
@@ -132,9 +132,9 @@ TEST(ManagerDetails, StreamFormIs54BytesAndAShortTailKeepsTheRecord)
 
     // Cut within the flags: the record stands; cut before the departure byte it fails.
     const auto first = [&stream](size_t n) { return std::vector<uint8_t>(stream.bytes.begin(), stream.bytes.begin() + n); };
-    BYTE_STREAM cut(1, first(41));
+    BYTE_STREAM cut(1, first(42));
     EXPECT_TRUE(MANAGER_DETAILS().read(cut, clubs));
-    BYTE_STREAM shorter(1, first(40));
+    BYTE_STREAM shorter(1, first(41));
     EXPECT_FALSE(MANAGER_DETAILS().read(shorter, clubs));
 
     // A club index the table lacks gives no club.
@@ -235,10 +235,18 @@ TEST_F(SeasonExpectations, SeasonEndMovesConfidenceAQuarterTowardTheMiddle)
         EXPECT_EQ(record.supporters.confidence, c.after) << c.before;
         EXPECT_EQ(record.board.results, -750);
         EXPECT_EQ(record.final_warning, 0);
-        EXPECT_EQ(record.season_figure, 150);
-        // The next season's expectations are set from the final table.
+        // The next season's expectations are set from the final table, and the new
+        // season starts its figure afresh.
         EXPECT_EQ(record.predicted_position, 12);
+        EXPECT_EQ(record.season_figure, 0);
     }
+    // A club whose league is not running only halves its figure.
+    TEAM *team = world.MORALE_WORLD::add_club(4000, nullptr);
+    MANAGER_DETAILS idle(static_cast<CLUB *>(team->get_owner()));
+    idle.season_figure = 301;
+    idle.end_of_season_review();
+    EXPECT_EQ(idle.season_figure, 150);
+    EXPECT_EQ(idle.predicted_position, -1);
 }
 
 TEST_F(SeasonExpectations, OutlookIsOneForATeamDoingAsExpected)
