@@ -131,11 +131,23 @@ uint8_t BOARD_REPORT::uses_european_wording(const CLUB *club)
     return continent && continent->get_unique_id() != europe ? 0 : 1;
 }
 
-void BOARD_REPORT::set_place(int8_t position, int8_t &stored, int32_t &code, uint8_t &kind, int32_t places)
+void BOARD_REPORT::set_place(int8_t position, int8_t &stored, int32_t &code, uint8_t &kind)
 {
-    stored = position < 0 || position >= places ? static_cast<int8_t>(places - 1) : position;
+    stored = position;
     if (league)
         get_comp_place(league, static_cast<uint8_t>(stored), code, kind);
+}
+
+void BOARD_REPORT::set_worst_place(int8_t position, int32_t places)
+{
+    set_place(position < 0 || position >= places ? static_cast<int8_t>(places - 1) : position, worst_position,
+              worst_place_code, worst_place_kind);
+}
+
+void BOARD_REPORT::set_best_and_current_places(int8_t best, int8_t current)
+{
+    set_place(best == -1 ? 0 : best, best_position, best_place_code, best_place_kind);
+    set_place(current == -1 ? best_position : current, current_position, current_place_code, current_place_kind);
 }
 
 bool BOARD_REPORT::fill_from_team(TEAM *new_team)
@@ -161,13 +173,9 @@ bool BOARD_REPORT::fill_from_team(TEAM *new_team)
     const int32_t places = get_comp_place_count(league);
     const auto position = [entry](int32_t kind) { return static_cast<int8_t>(entry->positions[kind]); };
     set_place(position(position_kinds::predicted), board_expected_position, predicted_place_code,
-              predicted_place_kind, places);
-    set_place(position(position_kinds::best_possible), best_position, best_place_code, best_place_kind, places);
-    set_place(position(position_kinds::worst_possible), worst_position, worst_place_code, worst_place_kind, places);
-    int8_t current = position(position_kinds::current);
-    if (current == -1)
-        current = best_position;
-    set_place(current, current_position, current_place_code, current_place_kind, places);
+              predicted_place_kind);
+    set_best_and_current_places(position(position_kinds::best_possible), position(position_kinds::current));
+    set_worst_place(position(position_kinds::worst_possible), places);
 
     games_played = 0;
     tenure_class = 3;

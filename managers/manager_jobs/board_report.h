@@ -70,9 +70,13 @@ public:
 
     // Unless the club's nation lies on a continent other than Europe.
     static uint8_t uses_european_wording(const CLUB *club);
-    // Position, code and kind of a table position of the league: a position outside the
-    // table stands for the last place.
-    void set_place(int8_t position, int8_t &stored, int32_t &code, uint8_t &kind, int32_t places);
+    // Position, code and kind of a table position of the league.
+    void set_place(int8_t position, int8_t &stored, int32_t &code, uint8_t &kind);
+    // The worst reachable position: one outside the table is the last place.
+    void set_worst_place(int8_t position, int32_t places);
+    // The best reachable position (none known: the top) and the current one (none yet:
+    // the best).
+    void set_best_and_current_places(int8_t best, int8_t current);
 
     uint8_t european_wording = 1;
     CLUB *club = nullptr;

@@ -203,7 +203,7 @@ int32_t MANAGER_DETAILS::get_expected_performance(float points_per_game, float w
     float w = weight;
     if (weight == 0) {
         auto *team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
-        auto *league = club ? dynamic_cast<ACTUAL_COMP *>(club->get_league_comp()) : nullptr;
+        auto *league = club ? dynamic_cast<ACTUAL_COMP *>(club->get_division()) : nullptr;
         COMP_STATS *stats = league && league->is_active(true) ? league->get_comp_stats() : nullptr;
         const TEAM_COMP_STATS *entry = team && stats ? stats->get_team_stats(team, false) : nullptr;
         if (!entry)

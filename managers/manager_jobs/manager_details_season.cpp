@@ -26,7 +26,7 @@ namespace {
 bool find_league_entry(const CLUB *club, TEAM *&team, ACTUAL_COMP *&league, TEAM_COMP_STATS *&entry)
 {
     team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
-    league = club ? dynamic_cast<ACTUAL_COMP *>(club->get_league_comp()) : nullptr;
+    league = club ? dynamic_cast<ACTUAL_COMP *>(club->get_division()) : nullptr;
     entry = nullptr;
     if (!team || !league || !league->is_active(true))
         return false;
@@ -37,7 +37,7 @@ bool find_league_entry(const CLUB *club, TEAM *&team, ACTUAL_COMP *&league, TEAM
 
 bool is_league_active(const CLUB *club)
 {
-    const COMP *league = club ? club->get_league_comp() : nullptr;
+    const COMP *league = club ? club->get_division() : nullptr;
     return league && league->is_active(true);
 }
 
@@ -239,16 +239,10 @@ bool MANAGER_DETAILS::fill_board_report(BOARD_REPORT &report, bool refresh_budge
     report.board_confidence = board.confidence;
     const int32_t places = get_comp_place_count(league);
     const auto position = [entry](int32_t kind) { return static_cast<int8_t>(entry->positions[kind]); };
-    report.set_place(position(position_kinds::best_possible), report.best_position, report.best_place_code,
-                     report.best_place_kind, places);
-    report.set_place(position(position_kinds::worst_possible), report.worst_position, report.worst_place_code,
-                     report.worst_place_kind, places);
-    int8_t current = position(position_kinds::current);
-    if (current == -1)
-        current = report.best_position;
-    report.set_place(current, report.current_position, report.current_place_code, report.current_place_kind, places);
+    report.set_best_and_current_places(position(position_kinds::best_possible), position(position_kinds::current));
+    report.set_worst_place(position(position_kinds::worst_possible), places);
     report.set_place(board.expected_position, report.board_expected_position, report.predicted_place_code,
-                     report.predicted_place_kind, places);
+                     report.predicted_place_kind);
     report.supporters_confidence = supporters.confidence;
     report.supporters_expected_position = supporters.expected_position;
     report.supporters_expectation_kind = static_cast<uint8_t>(supporters.expectation_kind);

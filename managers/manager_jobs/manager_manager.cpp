@@ -40,7 +40,7 @@ constexpr int32_t season_outlooks[8][3] = {
 
 bool is_league_active(const CLUB *club)
 {
-    const COMP *league = club ? club->get_league_comp() : nullptr;
+    const COMP *league = club ? club->get_division() : nullptr;
     return league && league->is_active(true);
 }
 
@@ -287,7 +287,7 @@ void MANAGER_MANAGER::end_league_season(COMP *comp)
         return;
     for (int32_t i = 0; i < get_lookup_limit(); ++i) {
         MANAGER_DETAILS &record = details[i];
-        if (record.club && record.club->get_league_comp() == comp)
+        if (record.club && record.club->get_division() == comp)
             record.end_of_season_review();
     }
     board_requests.end_league_season(comp);
