@@ -17,6 +17,7 @@
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/team_container_record_manager.h"
 
@@ -284,6 +285,12 @@ bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
         if (comp && comp->is_active(true) && comp->is_complete(true, true, -1, true))
             complete.add(comp);
     }
+    // The boards review their managers on the final tables, before the leagues reset.
+    if (kind == rule_group_kinds::nation)
+        if (MANAGER_MANAGER *jobs = get_manager_manager())
+            for (int32_t i = 0; i < complete.get_count(); ++i)
+                if (is_league_type(complete.get(i)->get_type_code()))
+                    jobs->end_league_season(complete.get(i));
     if (const auto update = reinterpret_cast<rule_entry_points::UPDATE_SETTINGS>(
             find_entry_point(rule_entry_points::update_settings)))
         update(settings, static_cast<uint16_t>(own_season_year + 1));

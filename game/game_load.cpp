@@ -20,6 +20,7 @@
 #include "managers/awards/person_record_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -127,13 +128,19 @@ bool load_person_records(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_manager_jobs(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<MANAGER_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
     {process_ids::transfer_manager, nullptr},
     {process_ids::shortlist_man, nullptr},
     {process_ids::contract_manager, nullptr},
-    {process_ids::manager_manager, nullptr},
+    {process_ids::manager_manager, load_manager_jobs},
     {process_ids::team_container_record_manager, load_team_records},
     {process_ids::tactics_manager, load_tactics},
     {process_ids::edit_session_manager, load_edit_sessions},

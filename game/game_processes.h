@@ -26,6 +26,7 @@
 #include "managers/awards/person_record_manager.h"
 #include "managers/tactics/tactic_server_game.h"
 #include "managers/tactics/tactics_manager.h"
+#include "managers/manager_jobs/manager_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -52,4 +53,5 @@ struct GAME_PROCESSES
     HALL_OF_FAME_MANAGER hall_of_fame_manager;
     TACTICS_MANAGER tactics_manager;
     TACTIC_SERVER_GAME tactic_server;
+    MANAGER_MANAGER manager_manager;
 };

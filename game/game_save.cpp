@@ -15,6 +15,7 @@
 #include "managers/awards/person_record_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/simulated_stats.h"
@@ -120,6 +121,12 @@ bool save_person_records(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_manager_jobs(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<MANAGER_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // The hall of fame keeps its own file in the data folder, whatever the saved game.
 bool save_hall_of_fame(PROCESS &process, const FOLDER &)
 {
@@ -135,7 +142,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::news, save_news},
     {process_ids::transfer_manager, nullptr},
     {process_ids::shortlist_man, nullptr},
-    {process_ids::manager_manager, nullptr},
+    {process_ids::manager_manager, save_manager_jobs},
     {process_ids::team_container_record_manager, save_team_records},
     {process_ids::tactics_manager, save_tactics},
     {process_ids::regeneration_manager, save_regeneration},

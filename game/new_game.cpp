@@ -20,6 +20,7 @@
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -165,6 +166,12 @@ void setup_person_records(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->setup_new_game();
 }
 
+void create_manager_details(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<MANAGER_MANAGER *>(&process))
+        manager->create_details();
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -183,7 +190,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::person_record_manager, setup_person_records},
     {process_ids::tactics_manager, load_default_tactics},
     {process_ids::regeneration_manager, setup_regeneration},
-    {process_ids::manager_manager, nullptr},
+    {process_ids::manager_manager, create_manager_details},
     {process_ids::weather_manager, create_weather},
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, setup_injuries},

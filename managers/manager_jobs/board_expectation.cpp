@@ -1,5 +1,6 @@
 #include "managers/manager_jobs/board_expectation.h"
 
+#include "competitions/actual_comp.h"
 #include "competitions/comp.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -7,6 +8,7 @@
 #include "database/database.h"
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
+#include "managers/manager_jobs/board_report.h"
 
 namespace {
 
@@ -77,6 +79,18 @@ const char *expectation_sentence(uint8_t code)
 }
 
 } // namespace
+
+void BOARD_EXPECTATION::fill_from_report(const BOARD_REPORT &report)
+{
+    club = report.club;
+    manager = report.manager;
+    league = report.league;
+    expectation_code = report.board_expectation_kind;
+    standing_code = report.current_place_kind;
+    achieved_code_1 = report.best_place_kind;
+    achieved_code_2 = report.worst_place_kind;
+    board_confidence = report.board_confidence;
+}
 
 bool BOARD_EXPECTATION::write(DATA_STREAM &stream) const
 {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CLUB;
+class BOARD_REPORT;
 class COMP;
 class DATA_STREAM;
 class PERSON;
@@ -21,6 +22,9 @@ public:
     BOARD_EXPECTATION &operator=(const BOARD_EXPECTATION &) = default;
 
     void copy(const BOARD_EXPECTATION &other) { *this = other; }
+    // The club, manager and league of a board report, its board expectation and the kinds
+    // of the current, best and worst places, and the board's confidence.
+    void fill_from_report(const BOARD_REPORT &report);
     // Club, manager, league, the four codes, the confidence; false at the first failure.
     bool write(DATA_STREAM &stream) const;
     bool read(DATA_STREAM &stream);

@@ -1,33 +1,109 @@
 // Process 17, the manager jobs: one job record for every club of the world, in the order
-// of the club table.
+// of the club table. It sends the boards' monthly reports, reviews every manager each
+// Sunday, sets the expectations of each new league season and keeps the boards' requests.
 #pragma once
 
-#include "foundation/del_array.h"
 #include "kernel/process.h"
+#include "managers/manager_jobs/board_requests.h"
 #include "managers/manager_jobs/manager_details.h"
 
 #include <cstdint>
 
+class BOARD_REPORT;
 class CLUB;
+class COMP;
+class DATABASE_TABLE;
+class FOLDER;
+class GAME;
+class PERSON;
+class RAW_STRING;
+class TEAM_BASE;
+class TRANSFER_MANAGER;
 
 class MANAGER_MANAGER : public PROCESS
 {
 public:
+    // A club without a record, and the process when it is missing.
+    static constexpr int16_t confidence_without_record = 4750;
+    static constexpr int16_t confidence_without_process = 6500;
+
     MANAGER_MANAGER();
     ~MANAGER_MANAGER() override;
 
-    // Drops the records.
+    // Caches the tables and processes; the records wait for a new game or a load.
+    void setup() override;
+    // Forgets the cache and drops the records.
     void clear() override;
     int32_t tick() override { return tick_results::go_on; }
+    // The first tick of a day: the monthly reports on the 1st, the reviews on Sundays.
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
 
     // For a new game: one record for each club of the club table, in its order.
     void create_details();
+    bool load(const FOLDER &folder);
+    bool save(const FOLDER &folder) const;
+
     // The club's record by its table index; none outside the records.
     MANAGER_DETAILS *get_details(const CLUB *club) const;
+    int32_t get_detail_count() const { return detail_count; }
+    int16_t get_board_confidence(const CLUB *club) const;
+    int16_t get_supporter_confidence(const CLUB *club) const;
+    int32_t get_job_security_level(const CLUB *club) const;
+    void get_job_security_text(const CLUB *club, RAW_STRING &output) const;
+    // 1..7: whether the club's season and its board's confidence keep a caretaker in the job.
+    int32_t get_season_outlook(const CLUB *club) const;
+    bool is_board_delighted(const CLUB *club) const;
+    bool is_board_unhappy(const CLUB *club) const;
+    bool is_supporters_delighted(const CLUB *club) const;
+    bool is_supporters_unhappy(const CLUB *club) const;
+    bool is_team_manager_under_pressure(const TEAM_BASE *team) const;
+    void adjust_board_confidence(const CLUB *club, int16_t amount, int32_t factor);
+    void adjust_supporter_confidence(const CLUB *club, int16_t amount, int32_t factor);
+    PERSON *get_previous_manager(const CLUB *club) const;
+    // The man the club has just sacked, whom it will not take back; none otherwise.
+    PERSON *get_excluded_manager(const CLUB *club) const;
+    // No caretaker is promoted on his record: 0.
+    int32_t get_caretaker_rating(const CLUB *club) const { return 0; }
+    // The board lets every release through and keeps no record of it.
+    bool board_vetoes_release(PERSON *person, CLUB *club, int32_t compensation, uint8_t &veto_kind) const
+    {
+        return false;
+    }
+    void react_to_vetoed_release(CLUB *club, uint8_t veto_kind) {}
+    void react_to_release(PERSON *person, CLUB *club) {}
+    bool fill_confidence_report(const CLUB *club, BOARD_REPORT &report) const;
+    // Board requests of kinds 1 and 2 are closed to a restricted manager.
+    static bool is_request_available(int32_t request_type, bool restricted);
+    // A league's season has ended: every club playing its league football there is
+    // reviewed, in record order.
+    void end_league_season(COMP *comp);
+
+    // One line of "manager_movement.out"; the run's first line starts the file afresh.
+    void log_movement(const RAW_STRING &text);
+
+    BOARD_REQUESTS &get_board_requests() { return board_requests; }
 
 private:
-    DEL_ARRAY<MANAGER_DETAILS *, int32_t> details;
+    void free_details();
+    // The club table's records with an index below both counts.
+    int32_t get_lookup_limit() const;
+    void run_daily_work();
+
+    MANAGER_DETAILS *details = nullptr;
+    int32_t detail_count = 0;
+    DATABASE_TABLE *person_table = nullptr;
+    DATABASE_TABLE *club_table = nullptr;
+    TRANSFER_MANAGER *transfer_manager = nullptr;
+    GAME *game = nullptr;
+    BOARD_REQUESTS board_requests;
+    int32_t movement_lines = 0;
+    bool movement_file_started = false;
 };
 
 // The process, or none while it does not exist.
 MANAGER_MANAGER *get_manager_manager();
+// The board's confidence in the club's manager; 6500 while the process is missing.
+int16_t get_board_confidence(const CLUB *club);
+// Results move the board's and the supporters' confidence.
+void adjust_board_confidence(const CLUB *club, int16_t amount);
+void adjust_supporter_confidence(const CLUB *club, int16_t amount);

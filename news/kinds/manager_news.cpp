@@ -761,6 +761,12 @@ void END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::setup(const BOARD_EXPECTATION &rec
     verdict = new_verdict;
 }
 
+void END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::setup(const BOARD_REPORT &report, uint8_t next_kind)
+{
+    expectation.fill_from_report(report);
+    verdict = next_kind;
+}
+
 bool END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::concerns(PERSON *person)
 {
     return works_at(person, expectation.club);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class BOARD_REPORT;
 class CLUB;
 class COMP;
 class PERSON;
@@ -127,6 +128,8 @@ public:
     bool concerns(PERSON *person) override;
 
     void setup(const BOARD_EXPECTATION &record) { expectation.copy(record); }
+    // The board's monthly report carries what it says of the club's expectation.
+    void setup(const BOARD_REPORT &report) { expectation.fill_from_report(report); }
 
     BOARD_EXPECTATION expectation;
 };
@@ -292,6 +295,8 @@ public:
     bool concerns(PERSON *person) override;
 
     void setup(const BOARD_EXPECTATION &record, uint8_t new_verdict);
+    // The season's report and the board's expectation kind for the coming season.
+    void setup(const BOARD_REPORT &report, uint8_t next_kind);
 
     BOARD_EXPECTATION expectation;
     uint8_t verdict = 0;

@@ -6,6 +6,7 @@
 
 #include "competitions/league_settings.h"
 #include "database/clubs/team_container.h"
+#include "managers/manager_jobs/manager_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -175,4 +176,46 @@ TEST_F(SeasonEnd, TheTwoLeaguesExchangeTheirTeamsAndTheNextSeasonIsBuiltWithThem
     std::sort(expected_second.begin(), expected_second.end());
     EXPECT_EQ(teams_of(leagues.top), expected_top);
     EXPECT_EQ(teams_of(leagues.second), expected_second);
+}
+
+TEST_F(SeasonEnd, TheBoardsReviewEveryClubOfTheFinishedLeaguesOnTheirFinalTables)
+{
+    ASSERT_TRUE(manager->create_rule_groups(false));
+    RULE_GROUP *first = nullptr;
+    ASSERT_TRUE(manager->select_from_lists(RAW_STRING("TST"), RAW_STRING(""), first));
+    first->get_settings()->depth = 1;
+    ASSERT_TRUE(manager->setup_competitions(0));
+    const std::vector<TEAM *> top_teams = add_teams(leagues.top, 4, 5000);
+    const std::vector<TEAM *> second_teams = add_teams(leagues.second, 5, 6000);
+    // A club of another nation, in no league of the group.
+    auto *abroad = new CLUB;
+    abroad->set_nation(nation[0]);
+    database->get_table(table_ids::clubs)->add_record(abroad);
+    ASSERT_TRUE(manager->start_new_game(QV_SHORT_DATE(152, 2002)));
+
+    MANAGER_MANAGER jobs;
+    jobs.create_details();
+    ASSERT_EQ(jobs.get_detail_count(), 10);
+    for (int32_t i = 0; i < jobs.get_detail_count(); ++i) {
+        MANAGER_DETAILS *record = jobs.get_details(dynamic_cast<CLUB *>(database->get_table(table_ids::clubs)->get_record(i)));
+        ASSERT_NE(record, nullptr);
+        record->board.confidence = 2000;
+        record->predicted_position = 99;
+    }
+    int16_t day = 200;
+    play_season(leagues.top, top_teams, day);
+    play_season(leagues.second, second_teams, day);
+    tick(170, 2003);
+
+    std::vector<TEAM *> reviewed = top_teams;
+    reviewed.insert(reviewed.end(), second_teams.begin(), second_teams.end());
+    for (TEAM *team : reviewed) {
+        const MANAGER_DETAILS *record = jobs.get_details(dynamic_cast<CLUB *>(team->get_club()));
+        EXPECT_EQ(record->board.confidence, 3062) << team->get_unique_id();
+        // Next season's expectations come from the final table, before it was reset.
+        EXPECT_GE(record->predicted_position, 0) << team->get_unique_id();
+        EXPECT_LT(record->predicted_position, 5) << team->get_unique_id();
+    }
+    EXPECT_EQ(jobs.get_details(abroad)->board.confidence, 2000);
+    EXPECT_EQ(jobs.get_details(abroad)->predicted_position, 99);
 }

@@ -106,6 +106,7 @@
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
 #include "managers/people/injury_manager.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/tactics/tactics_manager.h"
 #include "match/tactics_info.h"
@@ -3284,6 +3285,28 @@ SEEDS tactic_requests_seeds()
     return seeds;
 }
 
+// ---- manager_manager_file: the file after its header.
+
+SEEDS manager_manager_file_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const FOLDER folder(FOLDER::temporary_folder);
+    MANAGER_MANAGER manager;
+    manager.create_details();
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    if (MANAGER_DETAILS *record = manager.get_details(dynamic_cast<CLUB *>(clubs->get_record(1)))) {
+        record->board.confidence = 2500;
+        record->previous_manager = 0;
+        record->just_sacked = 1;
+    }
+    manager.save(folder);
+    std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("MANAGER_MANAGER"), FILE_TYPE(".dat")).get_text());
+    bytes = bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    manager.clear();
+    return {bytes, bytes.substr(0, bytes.size() - 4), bytes.substr(0, 4 + 54 + 41), std::string(8, char(0))};
+}
+
 // ---- edit_session_file: the file's 16-bit version, then the file after its header.
 
 SEEDS edit_session_file_seeds()
@@ -3578,6 +3601,7 @@ int main(int argc, char **argv)
         {"tactic_requests", tactic_requests_seeds},
         {"availability_report", availability_report_seeds},
         {"send_news_requests", send_news_requests_seeds},
+        {"manager_manager_file", manager_manager_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

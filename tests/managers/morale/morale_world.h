@@ -29,6 +29,7 @@ class GAME_TEST_ACCESS
 {
 public:
     static void set_in_progress(GAME &game) { game.in_progress = 1; }
+    static void set_not_in_progress(GAME &game) { game.in_progress = 0; }
     static void set_morale_to_file(GAME &game, uint8_t value) { game.morale_to_file = value; }
 };
 

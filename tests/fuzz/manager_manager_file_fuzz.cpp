@@ -1,0 +1,66 @@
+// The job process's file "MANAGER_MANAGER" as a damaged or hostile saved game may hold it,
+// read against the small world of three clubs. The input is the file after its header.
+//
+// Beyond not crashing: a load that answers true holds one record for each club of the
+// table, each naming a club of the world or none, and what it then saves loads again and
+// saves the same bytes.
+#include "fuzz_support.h"
+#include "fuzz_world.h"
+
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
+#include "managers/manager_jobs/manager_manager.h"
+
+#include <string>
+
+namespace {
+
+const char *const file_name = "MANAGER_MANAGER";
+
+std::string read_saved(const FOLDER &folder)
+{
+    return fuzz::read_file(folder.build_path(FILE_NAME(file_name), FILE_TYPE(".dat")).get_text());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const std::string run = fuzz::prepare();
+    static DATABASE database;
+    static bool built = false;
+    if (!built) {
+        fuzz::build_small_world(database, true);
+        built = true;
+    }
+    const FOLDER folder(FOLDER::temporary_folder);
+    {
+        FILE_STREAM file;
+        fuzz::check(file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
+                    "the file opens");
+        fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
+        fuzz::check(file.close(), "the file closes");
+    }
+
+    MANAGER_MANAGER manager;
+    const bool loaded = manager.load(folder);
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    if (!loaded)
+        return 0;
+    fuzz::check(manager.get_detail_count() == clubs->get_count(), "one record for each club");
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        const MANAGER_DETAILS *record = manager.get_details(dynamic_cast<CLUB *>(clubs->get_record(i)));
+        fuzz::check(record != nullptr, "every club finds its record");
+        fuzz::check(!record->club || record->club->get_index() < clubs->get_count(), "a record names a club of the world");
+    }
+
+    fuzz::check(manager.save(folder), "a loaded file saves");
+    const std::string first = read_saved(folder);
+    fuzz::check(manager.load(folder), "a saved file loads");
+    fuzz::check(manager.save(folder), "it saves again");
+    fuzz::check(read_saved(folder) == first, "the second saving is the first");
+    return 0;
+}
