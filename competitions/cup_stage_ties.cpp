@@ -556,7 +556,8 @@ void CUP_STAGE::settle_team(CUP_TEAM_ENTRY &entry, int32_t side, int32_t r, cons
     if (honours) {
         if (PERSON_RECORD_MANAGER *people = get_person_record_manager()) {
             std::unique_ptr<MATCH_STATS> stats = read_result_match_stats(result);
-            if (!stats)
+            const bool stored = stats != nullptr;
+            if (!stored)
                 stats = std::make_unique<MATCH_STATS>();
             if (entry.final_place == 0)
                 people->process_cup_win(team, &result, stats.get());
@@ -564,6 +565,10 @@ void CUP_STAGE::settle_team(CUP_TEAM_ENTRY &entry, int32_t side, int32_t r, cons
                 people->process_cup_runner_up(team, &result, stats.get());
             else
                 people->process_cup_third_placed(team, &result, stats.get());
+            // The manager's raised figures go back into the stored statistics.
+            const COMP_MANAGER *comps = get_comp_manager();
+            if (MATCH_STATS_MANAGER *store = stored && comps ? comps->get_match_stats_manager() : nullptr)
+                store->replace_match_stats(*stats);
         }
         if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager()) {
             if (entry.final_place == 0)
