@@ -8,13 +8,16 @@
 #include "competitions/cup_settings.h"
 #include "competitions/cup_stage.h"
 #include "competitions/league_date.h"
+#include "competitions/match_stats_manager.h"
 #include "competitions/stadium_manager.h"
 #include "competitions/stage_fate_action.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "foundation/error_reporter.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/team_container_record_manager.h"
+#include "match/match_stats.h"
 #include "news/kinds/comp_prize_money_news.h"
 #include "news/kinds/cup_qualification_news.h"
 #include "news/news.h"
@@ -467,9 +470,16 @@ void CUP_STAGE::record_fate_codes(TEAM *team, int32_t r, int32_t side)
     stats->set_team_position(entry, position_kinds::current, codes.current);
     stats->set_team_position(entry, position_kinds::best_possible, codes.best);
     stats->set_team_position(entry, position_kinds::worst_possible, codes.worst);
-    if (codes.best == codes.worst)
-        if (ACTUAL_COMP *comp = get_comp())
+    ACTUAL_COMP *comp = get_comp();
+    PERSON_RECORD_MANAGER *people = get_person_record_manager();
+    if (codes.best == codes.worst) {
+        if (comp)
             comp->on_team_out(team);
+        if (people)
+            people->process_cup_team_out(team, comp, get_stage_name(), round->stage_name);
+    } else if (people) {
+        people->process_cup_team_through(team, comp, get_stage_name(), round->stage_name, 0);
+    }
 }
 
 void CUP_STAGE::settle_team(CUP_TEAM_ENTRY &entry, int32_t side, int32_t r, const RESULT &result,
@@ -537,17 +547,37 @@ void CUP_STAGE::settle_team(CUP_TEAM_ENTRY &entry, int32_t side, int32_t r, cons
             break;
         }
     }
-    // The cup's first three places enter the club's honours list; the people's records
-    // of them come with the career-record process. Friendlies give no honours.
-    TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager();
-    if (records && comp && comp->get_type_code() != comp_types::under_21_and_friendly &&
-        comp->get_type_code() != comp_types::friendly_tournament) {
-        if (entry.final_place == 0)
-            records->process_cup_win(team, &result);
-        else if (entry.final_place == 1)
-            records->process_cup_runner_up(team, &result);
-        else if (entry.final_place == 2)
-            records->process_cup_third_placed(team, &result);
+    // The cup's first three places go to the people's records, with the deciding match's
+    // statistics, and to the club's honours list. Friendlies give no honours. A place
+    // settled without stored statistics (a walkover) is recorded without the lines and
+    // figures that come from the match.
+    const bool honours = comp && comp->get_type_code() != comp_types::under_21_and_friendly &&
+                         comp->get_type_code() != comp_types::friendly_tournament && entry.final_place <= 2;
+    if (honours) {
+        if (PERSON_RECORD_MANAGER *people = get_person_record_manager()) {
+            std::unique_ptr<MATCH_STATS> stats = read_result_match_stats(result);
+            const bool stored = stats != nullptr;
+            if (!stored)
+                stats = std::make_unique<MATCH_STATS>();
+            if (entry.final_place == 0)
+                people->process_cup_win(team, &result, stats.get());
+            else if (entry.final_place == 1)
+                people->process_cup_runner_up(team, &result, stats.get());
+            else
+                people->process_cup_third_placed(team, &result, stats.get());
+            // The manager's raised figures go back into the stored statistics.
+            const COMP_MANAGER *comps = get_comp_manager();
+            if (MATCH_STATS_MANAGER *store = stored && comps ? comps->get_match_stats_manager() : nullptr)
+                store->replace_match_stats(*stats);
+        }
+        if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager()) {
+            if (entry.final_place == 0)
+                records->process_cup_win(team, &result);
+            else if (entry.final_place == 1)
+                records->process_cup_runner_up(team, &result);
+            else
+                records->process_cup_third_placed(team, &result);
+        }
     }
     if (news_pending) {
         const CUP_ROUND *round = settings->get_round(r);

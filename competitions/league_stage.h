@@ -66,7 +66,9 @@ public:
     bool save(DATA_STREAM &stream) const override;
     bool load(DATA_STREAM &stream) override;
     void setup() override;
-    void start() override {}
+    // The opening standings go to the competition statistics: every team can still
+    // finish anywhere from first to last. A secondary table publishes none.
+    void start() override;
     // The TV selection when its day comes round.
     void daily_step() override;
     // The linked stage's step first, the byes that are due, then the table update.

@@ -20,6 +20,7 @@
 #include "competitions/team_division_change.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "news/kinds/league_fate_news.h"
 #include "news/news.h"
@@ -378,14 +379,16 @@ void send_fate_news(TEAM_BASE *team, COMP *comp, bool champions, uint8_t fate, C
 
 void LEAGUE_STAGE::apply_decided_fate(LEAGUE_TEAM &row, int32_t position, bool decided_news, bool skip_actions)
 {
-    // The champion's news and the people's league-win records come with the news kind and
-    // the career-record process; the club's honours list takes the title now. The news
-    // flag alone does not make a champion: the extra places of a group stage are decided
-    // with their news too.
+    // The champion's people and the club's honours list take the title. The news flag
+    // alone does not make a champion: the extra places of a group stage are decided with
+    // their news too.
     const bool champion = (row.flags & (row_flags::champion | row_flags::minor_champion)) != 0;
-    if (decided_news && champion && row.team && row.team->get_club())
+    if (decided_news && champion && row.team && row.team->get_club()) {
+        if (PERSON_RECORD_MANAGER *people = get_person_record_manager())
+            people->process_league_win(row.team, get_comp());
         if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
             records->process_league_win(row.team, get_comp());
+    }
     if (decided_news && champion)
         send_fate_news(row.team, get_comp(), true, static_cast<uint8_t>(row.fate), nullptr);
     run_fate_actions(row, position, skip_actions);
@@ -428,21 +431,28 @@ void LEAGUE_STAGE::run_fate_actions(LEAGUE_TEAM &row, int32_t position, bool ski
             } else if ((kind == fate_action_types::promotion && fate == row_fates::promoted) ||
                        (kind == fate_action_types::relegation && fate == row_fates::relegated)) {
                 // Only the moves of the competition's first stage are the club's to keep
-                // (a group's stage is the one it belongs to). The club's honours list
-                // takes the move; its news and the people's records come with the news
-                // kind and the career-record process.
+                // (a group's stage is the one it belongs to): their news, the people's
+                // records and the club's honours list. A promotion is the people's only
+                // when the team belongs to a club.
                 const STAGE *own = get_parent_stage() ? get_parent_stage() : this;
-                TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager();
-                if (own->get_index() == 0 && records) {
-                    if (kind == fate_action_types::promotion)
+                if (own->get_index() != 0)
+                    continue;
+                const bool promotion = kind == fate_action_types::promotion;
+                COMP *destination =
+                    promotion ? static_cast<const LEAGUE_FATE_ACTION_PROMOTION *>(action)->destination : nullptr;
+                send_fate_news(row.team, comp, false, static_cast<uint8_t>(fate), destination);
+                if (PERSON_RECORD_MANAGER *people = get_person_record_manager()) {
+                    if (!promotion)
+                        people->process_relegation(row.team, comp);
+                    else if (row.team->get_club())
+                        people->process_promotion(row.team, comp, destination, 100);
+                }
+                if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager()) {
+                    if (promotion)
                         records->process_promotion(row.team, comp);
                     else
                         records->process_relegation(row.team, comp);
                 }
-                COMP *destination = kind == fate_action_types::promotion
-                                        ? static_cast<const LEAGUE_FATE_ACTION_PROMOTION *>(action)->destination
-                                        : nullptr;
-                send_fate_news(row.team, comp, false, static_cast<uint8_t>(fate), destination);
             } else if (kind == fate_action_types::qualification || kind == fate_action_types::qualification_offset) {
                 const auto *qualification = static_cast<const LEAGUE_FATE_ACTION_QUALIFICATION *>(action);
                 if (fate == qualification->fate_code)
@@ -930,6 +940,15 @@ void LEAGUE_STAGE::mark_second_teams()
             row->flags |= row_flags::second_team;
         }
     }
+}
+
+void LEAGUE_STAGE::start()
+{
+    if (is_secondary_table())
+        return;
+    for (int32_t i = 0; i < rows.get_count(); ++i)
+        if (LEAGUE_TEAM *row = rows.get(i))
+            update_comp_stats(*row);
 }
 
 void LEAGUE_STAGE::update_comp_stats(LEAGUE_TEAM &row)

@@ -484,6 +484,31 @@ const MATCH_STATS *MATCH_STATS_MANAGER::find_match_stats(int32_t number)
     return cache;
 }
 
+bool MATCH_STATS_MANAGER::replace_match_stats(const MATCH_STATS &stats)
+{
+    const int32_t number = stats.get_match_number();
+    int32_t s = -1;
+    int32_t slot = -1;
+    if (!history || !find_slot(number, s, slot) || slot >= slot_maps[s].get_count())
+        return false;
+    const int32_t position = slot_maps[s].get(slot);
+    if (position < 0 || position >= index.get_count())
+        return false;
+    int32_t list = index.get(position);
+    if (list < 0)
+        return false;
+    drop_cache();
+    MATCH_STATS stored;
+    const bool written = history->replace_chain(list, stats, &stored);
+    // The chain keeps its slot; a failed write leaves nothing cached to answer wrongly.
+    index.set(list, position, false);
+    if (written) {
+        *cache = stored;
+        cache->set_match_number(number);
+    }
+    return written;
+}
+
 bool MATCH_STATS_MANAGER::get_match_stats(int32_t number, MATCH_STATS &stats)
 {
     const MATCH_STATS *found = find_match_stats(number);

@@ -68,6 +68,10 @@ public:
     // get_match_stats reads; valid until the next call on the store. None as
     // get_match_stats answers false.
     const MATCH_STATS *find_match_stats(int32_t number);
+    // Rewrites the statistics stored under their own match number (figures raised after
+    // the match); the cache follows. False when the number's slot was never filled or the
+    // record could not be written.
+    bool replace_match_stats(const MATCH_STATS &stats);
     // The match kept under the number, new and owned by the caller; none unless its file
     // is there, is of version 100 or later, reads whole and holds the statistics' sides.
     MATCH *load_match(int32_t number, const MATCH_STATS &stats) const;

@@ -7,13 +7,17 @@
 
 #include <cstdint>
 
+class ACTUAL_COMP;
 class AWARD;
+class COMP;
+class FIXTURE;
 class FOLDER;
 class HISTORY_FILE_DESC;
 class MATCH_STATS;
 class MESSAGE;
 class PERSON;
 class RULE_GROUP;
+class STAGE_NAME;
 class TEAM_BASE;
 class TRANSFER_OFFER;
 
@@ -76,6 +80,26 @@ public:
     // A person leaving the world: his history is emptied and his staff records go. No
     // person: the warning "PERSON_RECORD_MANAGER::process_retirement - NULL person!".
     void process_retirement(PERSON *person);
+
+    // Honours. The competitions call these when they decide something about a team: the
+    // history lines of its people and what the honour does for the club, its manager and
+    // its players. Invalid arguments give the warning
+    // "PERSON_RECORD_MANAGER::<operation>() : invalid parameter" and change nothing; a
+    // missing club, chairman, contract or statistics entry skips only its own step.
+    // Champions of the team's own active league, which holds a statistics entry for it.
+    void process_league_win(TEAM_BASE *team, ACTUAL_COMP *league);
+    void process_promotion(TEAM_BASE *team, COMP *league_left, COMP *league_entered, int32_t percentage);
+    void process_relegation(TEAM_BASE *team, COMP *league_left);
+    // A cup's first three places, with the deciding fixture and its match statistics, whose
+    // side figures for the team's manager are raised in place.
+    void process_cup_win(TEAM_BASE *team, const FIXTURE *fixture, MATCH_STATS *stats);
+    void process_cup_runner_up(TEAM_BASE *team, const FIXTURE *fixture, MATCH_STATS *stats);
+    void process_cup_third_placed(TEAM_BASE *team, const FIXTURE *fixture, MATCH_STATS *stats);
+    // Through a tie or out of the cup: a line for the team's manager. Either name may be
+    // none.
+    void process_cup_team_through(TEAM_BASE *team, COMP *cup, STAGE_NAME *stage_name, STAGE_NAME *round_name,
+                                  int32_t percentage);
+    void process_cup_team_out(TEAM_BASE *team, COMP *cup, STAGE_NAME *stage_name, STAGE_NAME *round_name);
 
     // Null before a game is set up and after the game data are cleared.
     const HISTORY_FILE_DESC *get_history() const { return history; }

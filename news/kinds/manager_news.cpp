@@ -1,5 +1,6 @@
 #include "news/kinds/manager_news.h"
 
+#include "competitions/actual_comp.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/nation.h"
@@ -609,10 +610,22 @@ void INTERNATIONAL_MANAGER_APPOINTED_NEWS::setup(PERSON *new_manager, TEAM_BASE 
     parent = nullptr;
     round_value = 0;
     stage_name = nullptr;
-    // The expectation is read from the team's standing; the competition and stage it is
-    // expected to reach come with the national teams' competitions.
-    if (const TEAM *side = dynamic_cast<const TEAM *>(team))
-        level = side->get_reputation();
+    TEAM *side = dynamic_cast<TEAM *>(team);
+    if (!side)
+        return;
+    // The expectation is read from the team's standing, in the first of its current
+    // competitions (those holding its statistics) that is running. The round it is
+    // expected to reach needs the competitions' round descriptions, which they do not
+    // give yet: round value 0 and no stage name.
+    level = side->get_reputation();
+    const auto &links = side->get_comp_stats_links();
+    for (int32_t i = 0; i < links.get_count() && !comp; ++i) {
+        ACTUAL_COMP *running = dynamic_cast<ACTUAL_COMP *>(links.get(i).comp);
+        if (running && running->is_active(true)) {
+            comp = running;
+            parent = running->get_parent();
+        }
+    }
 }
 
 bool INTERNATIONAL_MANAGER_APPOINTED_NEWS::concerns(PERSON *person)

@@ -280,6 +280,7 @@ protected:
     }
 
     LEAGUE_TEAM &row(int32_t i) { return *stage->find_table_row(world.teams[i]); }
+    LEAGUE_TEAM &row_of(const TEAM *team) { return *stage->find_table_row(team); }
     void add(LEAGUE_FATE_ACTION *action) { settings_of(*stage).add_fate_action(action); }
 
     NATION nation;
@@ -471,6 +472,24 @@ TEST_F(LeagueFateActions, StandingCodesComeFromTheSetOfTheStatisticsHolder)
     EXPECT_EQ(away->positions[position_kinds::worst_possible], 24);
     own.get_comp_stats()->clear();
     other.get_comp_stats()->clear();
+}
+
+// Before a match is played every team can still finish anywhere: the season-start
+// pricing counts a team as a title contender only when its best possible place is first.
+TEST_F(LeagueFateActions, StartPublishesTheOpeningStandingsOfEveryTeam)
+{
+    COMP_STATS *stats = own.setup_comp_stats();
+    for (TEAM *team : world.teams)
+        stats->add_team_stats(team);
+    stage->start();
+    for (TEAM *team : world.teams) {
+        const TEAM_COMP_STATS *entry = stats->get_team_stats(team, false);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->positions[position_kinds::best_possible], 0);
+        EXPECT_EQ(entry->positions[position_kinds::worst_possible], 5);
+        EXPECT_EQ(entry->positions[position_kinds::current], row_of(team).index);
+    }
+    stats->clear();
 }
 
 TEST(LeagueStandings, EndOfDayRunsTheLinkedStageFirstButNeverRoundAgain)

@@ -236,6 +236,32 @@ TEST_F(MatchStatsStore, NumbersOutsideTheFilledSlotsAnswerFalse)
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
+// Figures raised after the match (a cup final's manager figures) are written back under
+// the match's own number; a number the store never filled is refused.
+TEST_F(MatchStatsStore, ReplacedStatisticsAreReadBackUnderTheirNumber)
+{
+    MATCH played;
+    played.quick_simulation = 1;
+    MATCH_STATS stats = world->stats_for(0, 1, 0, false);
+    ASSERT_TRUE(store->store_match_stats(played, stats, nullptr));
+    MATCH_STATS raised;
+    ASSERT_TRUE(store->get_match_stats(stats.get_match_number(), raised));
+    raised.sides[1].manager_reputations[0] = 6400;
+    ASSERT_TRUE(store->replace_match_stats(raised));
+    MATCH_STATS read;
+    ASSERT_TRUE(store->get_match_stats(stats.get_match_number(), read));
+    EXPECT_EQ(read.sides[1].manager_reputations[0], 6400);
+    for (const int32_t number : {-1, stats.get_match_number() + 1, 40000}) {
+        raised.set_match_number(number);
+        EXPECT_FALSE(store->replace_match_stats(raised)) << number;
+    }
+    // Another match takes the cache: the figures are read back from the file.
+    MATCH_STATS other = world->stats_for(1, 0, 0, false);
+    ASSERT_TRUE(store->store_match_stats(played, other, nullptr));
+    ASSERT_TRUE(store->get_match_stats(stats.get_match_number(), read));
+    EXPECT_EQ(read.sides[1].manager_reputations[0], 6400);
+}
+
 TEST_F(MatchStatsStore, TheCacheAnswersOnlyForTheNumberItWasReadFor)
 {
     MATCH quick;

@@ -4,6 +4,8 @@
 #include "../news_text_fixture.h"
 #include "catalogue_check.h"
 
+#include "competitions/actual_comp.h"
+#include "database/clubs/team.h"
 #include "managers/media_manager.h"
 #include "news/kinds/manager_news.h"
 #include "news/kinds/manager_texts.h"
@@ -410,4 +412,39 @@ TEST_F(ManagerNews, ConcernsKeepsTheFlagsTheTextsRead)
                                        "national team manager.\n\nThe Ostmarker Football Association expect",
                                        0),
               0u);
+}
+
+class NATIONS_CUP : public ACTUAL_COMP
+{
+public:
+    explicit NATIONS_CUP(int32_t id) : ACTUAL_COMP(id, comp_types::world_finals, 0) {}
+    void create_first_stages(bool) override {}
+};
+
+// A national team's new manager learns what is expected of it in the first of its current
+// competitions that is running; a switched-off one is passed over.
+TEST_F(ManagerNews, AnAppointedNationalManagerIsToldOfTheTeamsFirstRunningCompetition)
+{
+    NATIONS_CUP idle(9101);
+    idle.set_start_day(ACTUAL_COMP::switched_off);
+    NATIONS_CUP running(9102);
+    running.set_long_name(RAW_STRING("Grand Nations Cup"));
+    TEAM *team = dynamic_cast<TEAM *>(world->teams[1]);
+    ASSERT_NE(team, nullptr);
+    INTERNATIONAL_MANAGER_APPOINTED_NEWS appointed;
+    appointed.setup(manager(), team);
+    EXPECT_EQ(appointed.comp, nullptr);
+
+    team->add_comp_stats_link(&idle, nullptr);
+    team->add_comp_stats_link(&running, nullptr);
+    appointed.setup(manager(), team);
+    team->remove_comp_stats_link(&idle);
+    team->remove_comp_stats_link(&running);
+    EXPECT_EQ(appointed.comp, &running);
+    EXPECT_EQ(appointed.parent, nullptr);
+    EXPECT_EQ(appointed.round_value, 0);
+    EXPECT_EQ(appointed.stage_name, nullptr);
+    ASSERT_TRUE(appointed.concerns(manager()));
+    EXPECT_NE(text(appointed, 1).find("expect the team to uphold the countries honour in the Grand Nations Cup."),
+              std::string::npos);
 }

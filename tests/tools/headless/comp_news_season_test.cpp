@@ -91,6 +91,7 @@ TEST_F(CompNewsSeason, AHumanAtAFirstLevelClubIsToldWhatTheCompetitionsDoToHisTe
         EXPECT_TRUE(kinds.count(15)) << "his squad numbers; seen " << seen;
         EXPECT_TRUE(kinds.count(2) || kinds.count(3)) << "a league fate or a qualification; seen " << seen;
         EXPECT_TRUE(kinds.count(1)) << "a cup draw; seen " << seen;
+        EXPECT_TRUE(kinds.count(13)) << "the bookmakers' odds; seen " << seen;
         ASSERT_TRUE(driver.write_inboxes(first.string())) << driver.get_failure();
         ASSERT_TRUE(driver.save("season")) << driver.get_failure();
     }

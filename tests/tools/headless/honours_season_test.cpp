@@ -1,0 +1,142 @@
+// An English season played by the game's own match day hands out its honours: the
+// champions' people get their title lines, the promoted and relegated clubs' people their
+// moves, the national cup's finalists theirs, and the clubs' reputations follow.
+#include "tools/headless/headless_game.h"
+
+#include "calendar_dates.h"
+#include "competitions/actual_comp.h"
+#include "competitions/comp_records.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_person.h"
+#include "database/persons/person.h"
+#include "database/persons/player.h"
+#include "foundation/qv_date.h"
+#include "managers/awards/person_history.h"
+#include "season_support.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class HonoursSeason : public SEASON_FIXTURE
+{
+};
+
+// The person's lines of the kind for the competition.
+std::vector<PERSON_HISTORY> lines_of(const PERSON *person, int8_t kind, const COMP *comp)
+{
+    std::vector<PERSON_HISTORY> lines;
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(const_cast<PERSON *>(person));
+    std::unique_ptr<DEL_ARRAY<PERSON_HISTORY *, int32_t>> list(actual ? actual->get_history_list() : nullptr);
+    for (int32_t i = 0; list && i < list->get_count(); ++i)
+        if (list->get(i)->kind == kind && list->get(i)->comp == comp)
+            lines.push_back(*list->get(i));
+    return lines;
+}
+
+TEAM *placed(int32_t comp_id, int32_t place)
+{
+    const COMP_HISTORY *record = running(comp_id) ? running(comp_id)->get_history() : nullptr;
+    return record ? dynamic_cast<TEAM *>(record->teams[place]) : nullptr;
+}
+
+} // namespace
+
+TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
+    ASSERT_TRUE(driver.load_world()) << driver.get_failure();
+    auto *england = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(765));
+    ASSERT_NE(england, nullptr);
+    england->set_playable(true);
+    ASSERT_TRUE(driver.create_from_world({{"ENG", true, 1}}, nullptr)) << driver.get_failure();
+    const std::vector<TEAM *> premier = teams_of(11);
+    const std::vector<TEAM *> first = teams_of(12);
+    ASSERT_FALSE(premier.empty());
+    ASSERT_FALSE(first.empty());
+    std::map<const TEAM *, int32_t> reputations;
+    for (const auto *league : {&premier, &first})
+        for (const TEAM *team : *league)
+            reputations[team] = team->get_owner()->get_reputation();
+
+    // The leagues and the cup are decided by the end of May.
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 6, 2003)))) << driver.get_failure();
+    QV_DATE season_start;
+    season_start.assign_short_date(day(1, 8, 2002));
+    const QV_DATE today = get_database()->get_current_date();
+
+    TEAM *champion = placed(11, COMP_HISTORY::winner);
+    ASSERT_NE(champion, nullptr);
+    PERSON *boss = champion->get_manager();
+    ASSERT_NE(boss, nullptr);
+    const std::vector<PERSON_HISTORY> title = lines_of(boss, person_history_kinds::league_champions, running(11));
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].team_a, champion);
+    EXPECT_GT(title[0].date.get_days_since(season_start), 0);
+    EXPECT_GE(today.get_days_since(title[0].date), 0);
+    int32_t title_players = 0;
+    for (int32_t p = 0; p < champion->get_players().get_count(); ++p) {
+        const std::vector<PERSON_HISTORY> own =
+            lines_of(champion->get_players().get(p).get(), person_history_kinds::league_champions, running(11));
+        title_players += own.empty() ? 0 : 1;
+        for (const PERSON_HISTORY &line : own)
+            EXPECT_EQ(line.date.get_value(), title[0].date.get_value());
+    }
+    EXPECT_GE(title_players, 11);
+
+    for (const auto &[place, kind] : {std::pair{COMP_HISTORY::winner, person_history_kinds::cup_winners},
+                                      std::pair{COMP_HISTORY::runner_up, person_history_kinds::cup_runners_up}}) {
+        TEAM *finalist = placed(1301426, place);
+        ASSERT_NE(finalist, nullptr) << place;
+        EXPECT_LE(finalist->get_owner()->get_reputation(), 10000);
+        ASSERT_NE(finalist->get_manager(), nullptr) << place;
+        EXPECT_EQ(lines_of(finalist->get_manager(), kind, running(1301426)).size(), 1u) << place;
+    }
+    // The beaten finalist went through every round before the final and was settled there.
+    const PERSON *beaten = placed(1301426, COMP_HISTORY::runner_up)->get_manager();
+    EXPECT_FALSE(lines_of(beaten, person_history_kinds::cup_through, running(1301426)).empty());
+    EXPECT_EQ(lines_of(beaten, person_history_kinds::cup_out, running(1301426)).size(), 1u);
+
+    // The moves take effect on 20 June; the lines went to the managers of the season.
+    std::map<const TEAM *, const PERSON *> managers;
+    for (const auto *league : {&premier, &first})
+        for (const TEAM *team : *league)
+            managers[team] = team->get_manager();
+    ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
+    int32_t relegated = 0;
+    for (const TEAM *team : premier) {
+        if (league_of(team) != 12)
+            continue;
+        ++relegated;
+        const PERSON *manager = managers[team];
+        if (manager) {
+            EXPECT_EQ(lines_of(manager, person_history_kinds::relegation, running(11)).size(), 1u)
+                << team->get_unique_id();
+        }
+        EXPECT_GE(team->get_owner()->get_reputation(), 750);
+        EXPECT_LT(team->get_owner()->get_reputation(), reputations[team]) << team->get_unique_id();
+    }
+    int32_t promoted = 0;
+    for (const TEAM *team : first) {
+        if (league_of(team) != 11)
+            continue;
+        ++promoted;
+        const PERSON *manager = managers[team];
+        if (manager) {
+            EXPECT_EQ(lines_of(manager, person_history_kinds::promotion, running(12)).size(), 1u)
+                << team->get_unique_id();
+        }
+        EXPECT_GT(team->get_owner()->get_reputation(), reputations[team]) << team->get_unique_id();
+    }
+    EXPECT_EQ(relegated, 3);
+    EXPECT_EQ(promoted, 3);
+}
