@@ -264,8 +264,8 @@ TEST_F(FiguresSeason, EnglandsSeasonAddsUpAndItsFiguresFallInFootballsRanges)
         EXPECT_LE(away / m, 0.35) << where;
         EXPECT_GE(red / double(card_matches), 0.05) << where;
         EXPECT_LE(red / double(card_matches), 0.35) << where;
-        // This world's home sides win about 36-38 matches in a hundred and its matches
-        // bring about 2.2 goals, at or just short of football's 40 and 2.2; a quick match
+        // This world's home sides win about 38-42 matches in a hundred and its matches
+        // bring 2.2-2.4 goals, at or just short of football's 40 and 2.2; a quick match
         // books a player about twice as often as it sends one off, whatever his
         // discipline, so the yellow cards stay far below 2.5 a match. Held here to what
         // the simulation gives: a home advantage, goals near football's, more bookings
