@@ -4,8 +4,8 @@
 
 uint8_t PLAYER_DESCRIPTION::get_text(RAW_STRING &output, const char *format) const
 {
-    // No phrase is known for any flag yet.
-    output.clear();
+    // No phrase is known for any flag yet: a player without one is a plain "player".
+    output = RAW_STRING("player");
     return 0;
 }
 

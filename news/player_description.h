@@ -1,7 +1,7 @@
 // A short descriptive phrase for a player ("pacy goalscorer", "veteran international"),
 // kept as two 32-bit flag words and inserted through "player_description" placeholders.
 // The phrases and the judgement that sets the flags come with the player descriptions;
-// until then no flag is set and the description reads as nothing.
+// until then no flag is set and the description reads "player".
 #pragma once
 
 #include "foundation/text_template.h"

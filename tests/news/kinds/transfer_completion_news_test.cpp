@@ -327,7 +327,7 @@ TEST_F(TransferCompletionNews, ACompletedMoveReadsByKindTermAndContract)
         {"trial of 3 weeks", offer_kinds::trial, 3, 0, 0, 0, "Venner on trial with Ostvale",
          "Ostvale have taken Kelbury's Tomas Venner on trial for 3 weeks."},
         {"a year left, N 1", offer_kinds::approach, 0, 900000, 2, 7, "Ostvale sign Venner",
-         "Ostvale have completed the signing of Kelbury's  Tomas Venner for a fee of " +
+         "Ostvale have completed the signing of Kelbury's player Tomas Venner for a fee of " +
              cash(900000, "roundlarge-long") +
              ".\n\nKelbury decided to cash in on Venner due to the player having just over a year left on his "
              "contract."},
