@@ -18,47 +18,17 @@ using transfer_news::read_person;
 using transfer_news::read_team;
 using transfer_news::write_person;
 using transfer_news::write_team;
+using media_news::read_club;
+using media_news::read_source;
+using media_news::read_stadium;
+using media_news::write_club;
+using media_news::write_source;
+using media_news::write_stadium;
 
 namespace {
 
 constexpr int8_t link_variant = 0;
 constexpr int8_t plain_variant = -1;
-
-bool write_club(DATA_STREAM &stream, const CLUB *club)
-{
-    return DATABASE::write_club_reference(club, stream);
-}
-
-bool read_club(DATA_STREAM &stream, CLUB *&club)
-{
-    DATABASE *database = get_database();
-    club = nullptr;
-    return database && database->read_club_reference(club, stream);
-}
-
-bool write_stadium(DATA_STREAM &stream, const STADIUM *stadium)
-{
-    return DATABASE::write_record_reference_16(stadium, stream);
-}
-
-bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium)
-{
-    DATABASE *database = get_database();
-    stadium = nullptr;
-    return database && database->read_stadium_reference(stadium, stream);
-}
-
-bool write_source(DATA_STREAM &stream, const MEDIA_SOURCE *source)
-{
-    return DATABASE::write_record_reference_16(source, stream);
-}
-
-bool read_source(DATA_STREAM &stream, MEDIA_SOURCE *&source)
-{
-    DATABASE *database = get_database();
-    source = nullptr;
-    return database && database->read_media_source_reference(source, stream);
-}
 
 bool write_positions(DATA_STREAM &stream, const POSITION_MASK &positions)
 {
@@ -99,6 +69,42 @@ void insert(RAW_STRING &text, int16_t index, const STRING_CLIENT *client, int8_t
 // ---- what the media kinds share
 
 namespace media_news {
+
+bool write_club(DATA_STREAM &stream, const CLUB *club)
+{
+    return DATABASE::write_club_reference(club, stream);
+}
+
+bool read_club(DATA_STREAM &stream, CLUB *&club)
+{
+    DATABASE *database = get_database();
+    club = nullptr;
+    return database && database->read_club_reference(club, stream);
+}
+
+bool write_stadium(DATA_STREAM &stream, const STADIUM *stadium)
+{
+    return DATABASE::write_record_reference_16(stadium, stream);
+}
+
+bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium)
+{
+    DATABASE *database = get_database();
+    stadium = nullptr;
+    return database && database->read_stadium_reference(stadium, stream);
+}
+
+bool write_source(DATA_STREAM &stream, const MEDIA_SOURCE *source)
+{
+    return DATABASE::write_record_reference_16(source, stream);
+}
+
+bool read_source(DATA_STREAM &stream, MEDIA_SOURCE *&source)
+{
+    DATABASE *database = get_database();
+    source = nullptr;
+    return database && database->read_media_source_reference(source, stream);
+}
 
 STADIUM *stadium_or_fallback(const CLUB *club)
 {

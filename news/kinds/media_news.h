@@ -35,6 +35,13 @@ void choose_source(TEAM_BASE *team, uint8_t &source_kind, MEDIA_SOURCE *&media_s
 void source_phrase(uint8_t source_kind, MEDIA_SOURCE *media_source, RAW_STRING &output);
 // The person's natural positions; none without playing data.
 POSITION_MASK natural_positions(PERSON *person);
+// The stream forms of the references the media kinds keep: a club, a ground, a media source.
+bool write_club(DATA_STREAM &stream, const CLUB *club);
+bool read_club(DATA_STREAM &stream, CLUB *&club);
+bool write_stadium(DATA_STREAM &stream, const STADIUM *stadium);
+bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium);
+bool write_source(DATA_STREAM &stream, const MEDIA_SOURCE *source);
+bool read_source(DATA_STREAM &stream, MEDIA_SOURCE *&source);
 
 } // namespace media_news
 

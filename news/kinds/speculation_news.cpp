@@ -33,6 +33,13 @@ using transfer_news::write_nation;
 using transfer_news::write_person;
 using transfer_news::write_team;
 
+using media_news::read_club;
+using media_news::read_source;
+using media_news::read_stadium;
+using media_news::write_club;
+using media_news::write_source;
+using media_news::write_stadium;
+
 namespace {
 
 constexpr int8_t link_variant = 0;
@@ -56,42 +63,6 @@ constexpr uint32_t auto_size_key = 0x6173697Au;        // 'asiz'
 constexpr uint32_t news_response_action = 0x6E777372u; // 'nwsr'
 constexpr uint32_t response_key = 0x6E727370u;         // 'nrsp'
 constexpr int32_t auto_size_both = 3;
-
-bool write_club(DATA_STREAM &stream, const CLUB *club)
-{
-    return DATABASE::write_club_reference(club, stream);
-}
-
-bool read_club(DATA_STREAM &stream, CLUB *&club)
-{
-    DATABASE *database = get_database();
-    club = nullptr;
-    return database && database->read_club_reference(club, stream);
-}
-
-bool write_stadium(DATA_STREAM &stream, const STADIUM *stadium)
-{
-    return DATABASE::write_record_reference_16(stadium, stream);
-}
-
-bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium)
-{
-    DATABASE *database = get_database();
-    stadium = nullptr;
-    return database && database->read_stadium_reference(stadium, stream);
-}
-
-bool write_source(DATA_STREAM &stream, const MEDIA_SOURCE *source)
-{
-    return DATABASE::write_record_reference_16(source, stream);
-}
-
-bool read_source(DATA_STREAM &stream, MEDIA_SOURCE *&source)
-{
-    DATABASE *database = get_database();
-    source = nullptr;
-    return database && database->read_media_source_reference(source, stream);
-}
 
 void insert(RAW_STRING &text, int16_t index, const STRING_CLIENT *client, int8_t variant = link_variant)
 {
