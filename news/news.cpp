@@ -478,7 +478,7 @@ bool NEWS::save(const FOLDER &folder) const
         written = file.write_short(static_cast<int16_t>(count));
         for (int32_t i = 0; written && i < count; ++i) {
             const NEWS_ITEM *item = human->get_news_item(i);
-            written = file.write_unsigned_short(item->type_id()) && item->write(file);
+            written = file.write_unsigned_short(item->type_id()) && item->write_saved(file);
         }
     }
     return file.close() && written;

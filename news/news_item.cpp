@@ -24,8 +24,18 @@ NEWS_ITEM::~NEWS_ITEM() = default;
 
 bool NEWS_ITEM::write(DATA_STREAM &stream) const
 {
+    return write_with_flags(stream, flags);
+}
+
+bool NEWS_ITEM::write_saved(DATA_STREAM &stream) const
+{
+    return write_with_flags(stream, static_cast<uint16_t>(flags | changed_flag));
+}
+
+bool NEWS_ITEM::write_with_flags(DATA_STREAM &stream, uint16_t written_flags) const
+{
     return stream.write_char(reserved) && date.pack(stream) && stream.write_long(serial_id) &&
-           stream.write_unsigned_short(flags) && stream.write_char(status_code) &&
+           stream.write_unsigned_short(written_flags) && stream.write_char(status_code) &&
            stream.write_char(response_window) && write_kind_data(stream);
 }
 

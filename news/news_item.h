@@ -70,6 +70,11 @@ public:
     // the fields read before it keeping what was read.
     bool write(DATA_STREAM &stream) const;
     bool read(DATA_STREAM &stream);
+    // As write, with the changed bit set: the form the saved game keeps. A loaded item
+    // is changed whatever it was (no client of the loading game has it yet), so the
+    // bit, which only says whether this session's client has the item, is saved as the
+    // load will have it, and a game saves the same bytes whether it was loaded or not.
+    bool write_saved(DATA_STREAM &stream) const;
     bool pack(DATA_STREAM &stream) const override { return write(stream); }
     bool unpack(DATA_STREAM &stream) override { return read(stream); }
 
@@ -143,6 +148,7 @@ public:
 
 private:
     bool part_matches(int32_t part, const RAW_STRING &pattern, const PERSON *viewer, int32_t mode) const;
+    bool write_with_flags(DATA_STREAM &stream, uint16_t written_flags) const;
 
     uint8_t reserved = 0;
     QV_DATE date;

@@ -35,6 +35,12 @@ constexpr int32_t birth_months = 11;
 constexpr int32_t birth_days = 27;
 // A league's block is half its teams plus this many.
 constexpr int16_t share_base = 10;
+// A league's block: half its team entries as they stand, plus the base.
+int16_t league_share(const ACTUAL_COMP &league)
+{
+    const COMP_STATS *stats = league.get_comp_stats();
+    return static_cast<int16_t>((stats ? stats->get_count() : 0) / 2 + share_base);
+}
 // A club match at home in a nation with this many officials or fewer goes to the
 // continent's pool.
 constexpr int16_t few_officials = 3;
@@ -261,9 +267,8 @@ void OFFICIAL_MANAGER::setup_league_official_data()
         NATION_OFFICIAL_DATA *data = get_nation_data(comp->get_nation());
         if (!data)
             continue;
-        const COMP_STATS *stats = comp->get_comp_stats();
         LEAGUE_OFFICIAL_DATA league;
-        league.share = static_cast<int16_t>((stats ? stats->get_count() : 0) / 2 + share_base);
+        league.share = league_share(*comp);
         league.league = comp;
         data->required_officials = static_cast<int16_t>(data->required_officials + league.share);
         data->leagues.add(league);
@@ -543,13 +548,20 @@ ACTIVE_OFFICIAL *OFFICIAL_MANAGER::choose_nation_official(NATION *nation)
 
 ACTIVE_OFFICIAL *OFFICIAL_MANAGER::choose_league_official(ACTUAL_COMP *competition)
 {
-    const NATION_OFFICIAL_DATA *data = competition ? get_nation_data(competition->get_nation()) : nullptr;
+    NATION_OFFICIAL_DATA *data = competition ? get_nation_data(competition->get_nation()) : nullptr;
     if (!data)
         return nullptr;
     int32_t first = 0;
     int32_t share = -1;
     for (int32_t i = 0; i < data->leagues.get_count(); ++i) {
-        const LEAGUE_OFFICIAL_DATA league = data->leagues.get(i);
+        // A league's team entries can grow during its season (a side gets its entry with
+        // its first result there), and a loaded game builds its pools from the entries of
+        // the day it was saved: each block is measured as it stands now, so that a loaded
+        // game chooses as the unbroken one does.
+        LEAGUE_OFFICIAL_DATA *stored = data->leagues.get_element_address(i);
+        if (stored->league)
+            stored->share = league_share(*stored->league);
+        const LEAGUE_OFFICIAL_DATA league = *stored;
         if (league.league == competition) {
             share = league.share;
             break;

@@ -423,8 +423,12 @@ TEST_F(NewsProcess, TheInboxesAreSavedAndReadBackByteForByte)
     GAME_TEST_ACCESS::set_in_progress(game);
     const FOLDER folder(FOLDER::program_folder);
     const std::filesystem::path file = program_folder / "news.dat";
+    // A's window is told of his items, so they are no longer changed for it; loaded, they
+    // are changed again, and the file is the same either way.
+    give_window(a);
     WAITING_NEWS plain(NEWS_ITEM::no_response, 0, 1);
     news.send_news_to_all_humans(plain);
+    ASSERT_EQ(a->get_news_item(0)->get_flags() & NEWS_ITEM::changed_flag, 0);
     WAITING_NEWS question(NEWS_ITEM::needs_response, 1, 2);
     news.send_news_to_human(question, a, NEWS::ordinary_importance);
     // Allowing an answer, filed live it waits in no list.
@@ -448,6 +452,7 @@ TEST_F(NewsProcess, TheInboxesAreSavedAndReadBackByteForByte)
     // Loading counts nothing as unread.
     EXPECT_EQ(a->unread_count, 0);
     EXPECT_EQ(news.get_unresponded_count(), 2);
+    EXPECT_NE(a->get_news_item(0)->get_flags() & NEWS_ITEM::changed_flag, 0);
     ASSERT_TRUE(news.save(folder));
     EXPECT_EQ(file_bytes(file), saved);
 

@@ -484,6 +484,34 @@ TEST_F(Assignment, ALeagueTakesItsBlockThenOnlyThoseBelowIt)
     EXPECT_EQ(manager.assign_official(fixture(late, a, b)), nullptr);
 }
 
+// A league's entries grow after the pools were built: the blocks are measured as they
+// stand, as the pools a loaded game builds from that world measure them.
+TEST_F(Assignment, ABlockFollowsItsLeaguesEntriesAsALoadWouldBuildIt)
+{
+    manager.setup_officials();
+    for (int32_t i = 0; i < 4; ++i)
+        top->get_comp_stats()->add_team_stats(nullptr);
+    TEAM_BASE *a = club_side(home);
+    TEAM_BASE *b = club_side(home);
+    std::set<int32_t> places;
+    for (int32_t i = 0; i < 10; ++i)
+        places.insert(place_in_pool(home, manager.assign_official(fixture(second, a, b))));
+    // The top league's block is now places 0-21, the second's 22-31.
+    EXPECT_EQ(*places.begin(), 22);
+    EXPECT_EQ(*places.rbegin(), 31);
+
+    new_day();
+    manager.setup_officials();
+    const NATION_OFFICIAL_DATA *rebuilt = manager.get_nation_data(home);
+    ASSERT_EQ(rebuilt->leagues.get_count(), 2);
+    EXPECT_EQ(rebuilt->leagues.get(0).share, 22);
+    places.clear();
+    for (int32_t i = 0; i < 10; ++i)
+        places.insert(place_in_pool(home, manager.assign_official(fixture(second, a, b))));
+    EXPECT_EQ(*places.begin(), 22);
+    EXPECT_EQ(*places.rbegin(), 31);
+}
+
 TEST_F(Assignment, AContinentalPoolOfOnlyTheSidesNationsHasNobody)
 {
     NATION *lonely = add_nation(continents[4]);
