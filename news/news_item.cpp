@@ -1,3 +1,4 @@
+#include "news/news_buttons.h"
 #include "news/news_item.h"
 
 #include "foundation/raw_string.h"
@@ -7,12 +8,7 @@
 
 namespace {
 
-constexpr uint32_t action_button_code = 0x6162746Eu; // 'abtn'
-constexpr uint32_t text_key = 0x74657874u;           // 'text'
-constexpr uint32_t click_event_key = 0x636C6B65u;    // 'clke'
-constexpr uint32_t auto_size_key = 0x6173697Au;      // 'asiz'
 // Sized to the label both ways.
-constexpr int32_t auto_size_both = 3;
 
 } // namespace
 
@@ -48,16 +44,11 @@ bool NEWS_ITEM::read(DATA_STREAM &stream)
 
 void NEWS_ITEM::add_action_buttons(CONTAINER &container)
 {
-    if (status_code != needs_response && status_code != response_optional)
-        return;
-    WIDGET *button = container.create_child_by_code(action_button_code);
-    if (!button)
+    if (!news_buttons::is_waiting(status_code))
         return;
     RAW_STRING label;
     button_text(label);
-    button->set_property(text_key, TYPED_VALUE::construct_string(label));
-    button->set_property(click_event_key, TYPED_VALUE::construct_property_list(ACTION_EVENT(respond_action)));
-    button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
+    news_buttons::add_button(container, label, ACTION_EVENT(respond_action));
 }
 
 void NEWS_ITEM::button_text(RAW_STRING &output) const

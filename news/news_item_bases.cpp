@@ -1,3 +1,4 @@
+#include "news/news_buttons.h"
 #include "news/news_item_bases.h"
 
 #include "database/persons/job.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-constexpr uint32_t action_button_code = 0x6162746Eu; // 'abtn'
-constexpr uint32_t text_key = 0x74657874u;           // 'text'
-constexpr uint32_t click_event_key = 0x636C6B65u;    // 'clke'
-constexpr uint32_t auto_size_key = 0x6173697Au;      // 'asiz'
-constexpr int32_t auto_size_both = 3;
 
 constexpr uint8_t loan_kind = 3;
 constexpr uint8_t trial_kind = 4;
@@ -67,16 +63,9 @@ void TRANSFER_NEWS_ITEM::player_list_text(int32_t count, PERSON *const persons[3
 
 void NEWS_ITEM_WITH_NOTE::add_action_buttons(CONTAINER &container)
 {
-    WIDGET *button = container.create_child_by_code(action_button_code);
-    if (!button)
-        return;
     const bool noted = attachment.noted != 0;
-    RAW_STRING label;
-    label.translate(noted ? "View Notes" : "Add To Notes", 0);
-    button->set_property(text_key, TYPED_VALUE::construct_string(label));
-    button->set_property(click_event_key, TYPED_VALUE::construct_property_list(
-                                              ACTION_EVENT(noted ? view_notes_action : add_to_notes_action)));
-    button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
+    news_buttons::add_button(container, noted ? "View Notes" : "Add To Notes",
+                             ACTION_EVENT(noted ? view_notes_action : add_to_notes_action));
 }
 
 bool NEWS_ITEM_WITH_NOTE::handle_action(CONTAINER &container, const EVENT &event)

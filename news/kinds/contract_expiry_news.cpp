@@ -17,6 +17,7 @@
 #include "managers/transfers/transfer_manager.h"
 #include "news/kinds/contract_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_buttons.h"
 #include "widgets/container.h"
 #include "widgets/dialog.h"
 #include "widgets/event.h"
@@ -33,44 +34,12 @@ using transfer_news::write_team;
 namespace {
 
 constexpr int8_t link_variant = 0;
-constexpr uint32_t action_button_code = 0x6162746Eu; // 'abtn'
-constexpr uint32_t text_key = 0x74657874u;           // 'text'
-constexpr uint32_t click_event_key = 0x636C6B65u;    // 'clke'
-constexpr uint32_t auto_size_key = 0x6173697Au;      // 'asiz'
-constexpr uint32_t news_response_action = 0x6E777372u; // 'nwsr'
-constexpr uint32_t response_key = 0x6E727370u;         // 'nrsp'
-constexpr int32_t auto_size_both = 3;
 // The contract offer screen's modes: answering a decision, or offering anew.
 constexpr int32_t new_offer_mode = 0;
 // An offer the person has not answered yet.
 constexpr uint8_t open_offer_state = 1;
 constexpr uint8_t offer_agreed = 2;
 constexpr uint8_t offer_rejected = 3;
-
-bool is_waiting(uint8_t status)
-{
-    return status == NEWS_ITEM::needs_response || status == NEWS_ITEM::response_optional;
-}
-
-void add_button(CONTAINER &container, const char *label, const PROPERTY_LIST &event)
-{
-    WIDGET *button = container.create_child_by_code(action_button_code);
-    if (!button)
-        return;
-    RAW_STRING text;
-    text.translate(label, 0);
-    button->set_property(text_key, TYPED_VALUE::construct_string(text));
-    button->set_property(click_event_key, TYPED_VALUE::construct_property_list(event));
-    button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
-}
-
-// The news screen turns this action into the manager's answer.
-void add_response_button(CONTAINER &container, const char *label, uint8_t response)
-{
-    ACTION_EVENT event(news_response_action);
-    event.set_value(response_key, TYPED_VALUE::construct_long(response));
-    add_button(container, label, event);
-}
 
 TEAM_BASE *first_team_of(const CONTRACT *contract)
 {
@@ -324,10 +293,10 @@ void CONTRACT_EXPIRES_NEWS::setup(PERSON *new_person, const CONTRACT *contract, 
 
 void CONTRACT_EXPIRES_NEWS::add_action_buttons(CONTAINER &container)
 {
-    if (!is_waiting(status()))
+    if (!news_buttons::is_waiting(status()))
         return;
-    add_button(container, "Release From Club", ACTION_EVENT(release_action));
-    add_button(container, "Offer Contract", ACTION_EVENT(offer_contract_action));
+    news_buttons::add_button(container, "Release From Club", ACTION_EVENT(release_action));
+    news_buttons::add_button(container, "Offer Contract", ACTION_EVENT(offer_contract_action));
 }
 
 bool CONTRACT_EXPIRES_NEWS::handle_action(CONTAINER &container, const EVENT &event)
@@ -446,10 +415,10 @@ void HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::setup(PERSON *manager, const CONTRACT
 
 void HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::add_action_buttons(CONTAINER &container)
 {
-    if (!is_waiting(status()))
+    if (!news_buttons::is_waiting(status()))
         return;
-    add_response_button(container, "Reject Offer", rejected);
-    add_response_button(container, "Accept Offer", accepted);
+    news_buttons::add_answer_button(container, "Reject Offer", rejected);
+    news_buttons::add_answer_button(container, "Accept Offer", accepted);
 }
 
 void HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::respond(uint8_t response, bool for_real)

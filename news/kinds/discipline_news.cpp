@@ -20,6 +20,7 @@
 #include "managers/manager_jobs/fine_reason_text.h"
 #include "news/kinds/discipline_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_buttons.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -32,11 +33,6 @@ namespace {
 constexpr int8_t link_variant = 0;
 constexpr int8_t plain_variant = -1;
 
-constexpr uint32_t action_button_code = 0x6162746Eu; // 'abtn'
-constexpr uint32_t text_key = 0x74657874u;           // 'text'
-constexpr uint32_t click_event_key = 0x636C6B65u;    // 'clke'
-constexpr uint32_t auto_size_key = 0x6173697Au;      // 'asiz'
-constexpr int32_t auto_size_both = 3;
 
 bool is_nation_scope(uint8_t kind)
 {
@@ -324,16 +320,11 @@ void RED_CARD_BAN_NEWS::add_action_buttons(CONTAINER &container)
         int8_t response;
     } buttons[] = {{dont_appeal_button, int8_t(no_appeal_response)}, {appeal_button, int8_t(appeal_response)}};
     for (const auto &entry : buttons) {
-        WIDGET *button = container.create_child_by_code(action_button_code);
-        if (!button)
-            return;
         RAW_STRING label;
         translate_row(label, entry.row);
-        ACTION_EVENT click(response_action);
-        click.set_value(response_key, TYPED_VALUE::construct_char(entry.response));
-        button->set_property(text_key, TYPED_VALUE::construct_string(label));
-        button->set_property(click_event_key, TYPED_VALUE::construct_property_list(click));
-        button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
+        ACTION_EVENT click(news_buttons::answer_action);
+        click.set_value(news_buttons::answer_key, TYPED_VALUE::construct_char(entry.response));
+        news_buttons::add_button(container, label, click);
     }
 }
 

@@ -70,9 +70,6 @@ public:
     static constexpr uint8_t closed_status = 2;
     // The response window once answered.
     static constexpr uint8_t closed_window = 2;
-    // The button event's keys: the news response action and the answer it carries.
-    static constexpr uint32_t response_action = 0x6E777372u; // 'nwsr'
-    static constexpr uint32_t response_key = 0x6E727370u;    // 'nrsp'
 
     uint16_t type_id() const override { return kind; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;

@@ -14,6 +14,7 @@
 #include "game_screens/friendly_screen.h"
 #include "news/kinds/friendly_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_buttons.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -34,13 +35,6 @@ namespace {
 constexpr int8_t link_variant = 0;
 constexpr int8_t plain_variant = -1;
 
-constexpr uint32_t action_button_code = 0x6162746Eu; // 'abtn'
-constexpr uint32_t text_key = 0x74657874u;           // 'text'
-constexpr uint32_t click_event_key = 0x636C6B65u;    // 'clke'
-constexpr uint32_t auto_size_key = 0x6173697Au;      // 'asiz'
-constexpr int32_t auto_size_both = 3;
-constexpr uint32_t response_action = 0x6E777372u; // 'nwsr'
-constexpr uint32_t response_key = 0x6E727370u;    // 'nrsp'
 
 // The link-markup bytes a text from a client may not carry.
 constexpr char link_start_byte = 1;
@@ -55,11 +49,6 @@ void fill_team(RAW_STRING &text, int16_t index, const TEAM_BASE *team)
 void fill_date(RAW_STRING &text, const QV_SHORT_DATE &date)
 {
     text.insert_client(1, &date, plain_variant);
-}
-
-bool waits(const NEWS_ITEM &item)
-{
-    return item.status() == NEWS_ITEM::needs_response || item.status() == NEWS_ITEM::response_optional;
 }
 
 void start_waiting(NEWS_ITEM &item)
@@ -189,7 +178,7 @@ bool FRIENDLY_INVITATION_NEWS::read_kind_data(DATA_STREAM &stream)
 void FRIENDLY_INVITATION_NEWS::add_action_buttons(CONTAINER &container)
 {
     NEWS_ITEM::add_action_buttons(container);
-    if (!waits(*this))
+    if (!news_buttons::is_waiting(status()))
         return;
     const struct
     {
@@ -197,16 +186,11 @@ void FRIENDLY_INVITATION_NEWS::add_action_buttons(CONTAINER &container)
         uint8_t response;
     } buttons[] = {{reject_button, reject_response}, {accept_button, accept_response}};
     for (const auto &entry : buttons) {
-        WIDGET *button = container.create_child_by_code(action_button_code);
-        if (!button)
-            return;
         RAW_STRING label;
         translate_row(label, entry.row);
-        ACTION_EVENT click(response_action);
-        click.set_value(response_key, TYPED_VALUE::construct_char(static_cast<int8_t>(entry.response)));
-        button->set_property(text_key, TYPED_VALUE::construct_string(label));
-        button->set_property(click_event_key, TYPED_VALUE::construct_property_list(click));
-        button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
+        ACTION_EVENT click(news_buttons::answer_action);
+        click.set_value(news_buttons::answer_key, TYPED_VALUE::construct_char(static_cast<int8_t>(entry.response)));
+        news_buttons::add_button(container, label, click);
     }
 }
 
@@ -241,7 +225,7 @@ bool FRIENDLY_INVITATION_NEWS::mark_handled(HUMAN_NON_PLAYER *human)
 
 void FRIENDLY_INVITATION_NEWS::recheck(HUMAN_NON_PLAYER *human)
 {
-    if (!waits(*this))
+    if (!news_buttons::is_waiting(status()))
         return;
     const PROPOSED_FRIENDLY *proposal = find_proposal();
     const auto &sides = proposal ? proposal->get_invited_teams() : std::vector<TEAM *>();
@@ -315,7 +299,7 @@ bool FRIENDLY_INVITATION_DECISION_NEWS::read_kind_data(DATA_STREAM &stream)
 
 void FRIENDLY_INVITATION_DECISION_NEWS::recheck(HUMAN_NON_PLAYER *human)
 {
-    if (!waits(*this))
+    if (!news_buttons::is_waiting(status()))
         return;
     const PROPOSED_FRIENDLY *proposal = find_friendly_proposal(organiser, first_date);
     if (proposal && index < proposal->get_invited_count() && proposal->get_invited(index))

@@ -18,6 +18,7 @@
 #include "news/kinds/media_news.h"
 #include "news/kinds/speculation_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_buttons.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -56,13 +57,6 @@ constexpr int32_t big_fee = 2000000;
 constexpr uint8_t listed_on_request = 12;
 constexpr uint8_t answered = 1;
 
-constexpr uint32_t action_button_code = 0x6162746Eu;   // 'abtn'
-constexpr uint32_t text_key = 0x74657874u;             // 'text'
-constexpr uint32_t click_event_key = 0x636C6B65u;      // 'clke'
-constexpr uint32_t auto_size_key = 0x6173697Au;        // 'asiz'
-constexpr uint32_t news_response_action = 0x6E777372u; // 'nwsr'
-constexpr uint32_t response_key = 0x6E727370u;         // 'nrsp'
-constexpr int32_t auto_size_both = 3;
 
 void insert(RAW_STRING &text, int16_t index, const STRING_CLIENT *client, int8_t variant = link_variant)
 {
@@ -74,25 +68,6 @@ template <class T> void keep(T *&field, T *value)
 {
     if (value)
         field = value;
-}
-
-bool is_waiting(uint8_t status)
-{
-    return status == NEWS_ITEM::needs_response || status == NEWS_ITEM::response_optional;
-}
-
-void add_response_button(CONTAINER &container, const char *label, uint8_t response)
-{
-    WIDGET *button = container.create_child_by_code(action_button_code);
-    if (!button)
-        return;
-    RAW_STRING text;
-    text.translate(label, 0);
-    ACTION_EVENT event(news_response_action);
-    event.set_value(response_key, TYPED_VALUE::construct_long(response));
-    button->set_property(text_key, TYPED_VALUE::construct_string(text));
-    button->set_property(click_event_key, TYPED_VALUE::construct_property_list(event));
-    button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
 }
 
 } // namespace
@@ -518,10 +493,10 @@ bool PLAYER_ASKS_TO_BE_TRANSFER_LISTED::build_text(const PERSON *viewer, RAW_STR
 void PLAYER_ASKS_TO_BE_TRANSFER_LISTED::add_action_buttons(CONTAINER &container)
 {
     NEWS_ITEM::add_action_buttons(container);
-    if (!is_waiting(status()))
+    if (!news_buttons::is_waiting(status()))
         return;
-    add_response_button(container, "Reject Request", rejected);
-    add_response_button(container, "Accept Request", accepted);
+    news_buttons::add_answer_button(container, "Reject Request", rejected);
+    news_buttons::add_answer_button(container, "Accept Request", accepted);
 }
 
 void PLAYER_ASKS_TO_BE_TRANSFER_LISTED::respond(uint8_t answer, bool for_real)

@@ -14,6 +14,7 @@
 #include "managers/transfers/transfer_manager.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_texts.h"
+#include "news/news_buttons.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -23,33 +24,6 @@ using namespace transfer_news;
 namespace {
 
 constexpr int8_t link_variant = 0;
-constexpr uint32_t action_button_code = 0x6162746Eu;   // 'abtn'
-constexpr uint32_t text_key = 0x74657874u;             // 'text'
-constexpr uint32_t click_event_key = 0x636C6B65u;      // 'clke'
-constexpr uint32_t auto_size_key = 0x6173697Au;        // 'asiz'
-constexpr uint32_t news_response_action = 0x6E777372u; // 'nwsr'
-constexpr uint32_t response_key = 0x6E727370u;         // 'nrsp'
-constexpr int32_t auto_size_both = 3;
-
-bool is_waiting(uint8_t status)
-{
-    return status == NEWS_ITEM::needs_response || status == NEWS_ITEM::response_optional;
-}
-
-// A button whose click the news screen turns into the manager's answer.
-void add_response_button(CONTAINER &container, const char *label, uint8_t response)
-{
-    WIDGET *button = container.create_child_by_code(action_button_code);
-    if (!button)
-        return;
-    RAW_STRING text;
-    text.translate(label, 0);
-    ACTION_EVENT event(news_response_action);
-    event.set_value(response_key, TYPED_VALUE::construct_long(response));
-    button->set_property(text_key, TYPED_VALUE::construct_string(text));
-    button->set_property(click_event_key, TYPED_VALUE::construct_property_list(event));
-    button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
-}
 
 } // namespace
 
@@ -75,8 +49,8 @@ DATABASE_RECORD *WORK_PERMIT_DECISION_NEWS::related_record() const
 
 void WORK_PERMIT_DECISION_NEWS::add_action_buttons(CONTAINER &container)
 {
-    if (is_waiting(status()))
-        add_response_button(container, "Appeal Against Decision", appeal);
+    if (news_buttons::is_waiting(status()))
+        news_buttons::add_answer_button(container, "Appeal Against Decision", appeal);
 }
 
 void WORK_PERMIT_DECISION_NEWS::respond(uint8_t response, bool for_real)
@@ -299,10 +273,10 @@ DATABASE_RECORD *TRANSFER_DELAYED_NEWS::related_record() const
 void TRANSFER_DELAYED_NEWS::add_action_buttons(CONTAINER &container)
 {
     NEWS_ITEM::add_action_buttons(container);
-    if (!is_waiting(status()))
+    if (!news_buttons::is_waiting(status()))
         return;
-    add_response_button(container, "Reject Delay", refused);
-    add_response_button(container, "Accept Delay", accepted);
+    news_buttons::add_answer_button(container, "Reject Delay", refused);
+    news_buttons::add_answer_button(container, "Accept Delay", accepted);
 }
 
 void TRANSFER_DELAYED_NEWS::respond(uint8_t response, bool for_real)
