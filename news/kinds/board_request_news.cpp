@@ -11,12 +11,15 @@
 #include "managers/manager_jobs/manager_manager.h"
 #include "news/kinds/board_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_references.h"
 
 #include <iterator>
 
 using namespace board_texts;
 using transfer_news::read_person;
 using transfer_news::write_person;
+using news_references::read_club;
+using news_references::read_stadium;
 
 namespace {
 
@@ -33,20 +36,6 @@ constexpr int32_t short_of_money_factor = 375;
 // Above this confidence a board short of money promises investment later.
 constexpr int16_t promising_confidence = 7250;
 constexpr int32_t sell_first_amount = 7500000;
-
-bool read_club(DATA_STREAM &stream, CLUB *&club)
-{
-    DATABASE *database = get_database();
-    club = nullptr;
-    return database && database->read_club_reference(club, stream);
-}
-
-bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium)
-{
-    DATABASE *database = get_database();
-    stadium = nullptr;
-    return database && database->read_stadium_reference(stadium, stream);
-}
 
 int32_t time_row(uint8_t response)
 {

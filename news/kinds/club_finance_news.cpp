@@ -13,12 +13,14 @@
 #include "foundation/raw_string.h"
 #include "news/kinds/finance_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_references.h"
 
 using namespace finance_texts;
 using transfer_news::read_comp;
 using transfer_news::read_person;
 using transfer_news::write_comp;
 using transfer_news::write_person;
+using news_references::read_club;
 
 namespace {
 
@@ -41,13 +43,6 @@ constexpr int32_t local_sponsor_amount = 100000;
 // The nations whose fans the merchandise headline names.
 constexpr int32_t china_id = 110;
 constexpr int32_t japan_id = 116;
-
-bool read_club(DATA_STREAM &stream, CLUB *&club)
-{
-    DATABASE *database = get_database();
-    club = nullptr;
-    return database && database->read_club_reference(club, stream);
-}
 
 bool read_nation(DATA_STREAM &stream, NATION *&nation)
 {

@@ -28,18 +28,6 @@ bool read_stage_name(DATA_STREAM &stream, STAGE_NAME *&name)
     return database && database->read_stage_name_reference(name, stream);
 }
 
-bool write_stadium(DATA_STREAM &stream, const STADIUM *stadium)
-{
-    return DATABASE::write_record_reference_16(stadium, stream);
-}
-
-bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium)
-{
-    DATABASE *database = get_database();
-    stadium = nullptr;
-    return database && database->read_stadium_reference(stadium, stream);
-}
-
 bool write_actual_comp(DATA_STREAM &stream, const ACTUAL_COMP *comp)
 {
     const DATABASE *database = get_database();

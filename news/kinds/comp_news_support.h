@@ -2,6 +2,8 @@
 // and competitions, and the translation of a row of the family's texts.
 #pragma once
 
+#include "news/news_references.h"
+
 #include <cstdint>
 
 class ACTUAL_COMP;
@@ -22,8 +24,8 @@ inline constexpr int8_t plain_text = -1;
 // the stream or for an index that names no record.
 bool write_stage_name(DATA_STREAM &stream, const STAGE_NAME *name);
 bool read_stage_name(DATA_STREAM &stream, STAGE_NAME *&name);
-bool write_stadium(DATA_STREAM &stream, const STADIUM *stadium);
-bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium);
+using news_references::read_stadium;
+using news_references::write_stadium;
 // A competition reference read back as the running competition it names, or none.
 bool write_actual_comp(DATA_STREAM &stream, const ACTUAL_COMP *comp);
 bool read_actual_comp(DATA_STREAM &stream, ACTUAL_COMP *&comp);

@@ -15,6 +15,7 @@
 #include "news/kinds/friendly_texts.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/news_buttons.h"
+#include "news/news_references.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
@@ -29,6 +30,8 @@ using transfer_news::write_comp;
 using transfer_news::write_nation;
 using transfer_news::write_person;
 using transfer_news::write_team;
+using news_references::read_stadium;
+using news_references::write_stadium;
 
 namespace {
 
@@ -56,18 +59,6 @@ void start_waiting(NEWS_ITEM &item)
     item.mark_changed();
     item.set_status(NEWS_ITEM::needs_response);
     item.set_response_window(2);
-}
-
-bool write_stadium(DATA_STREAM &stream, const STADIUM *stadium)
-{
-    return DATABASE::write_record_reference_16(stadium, stream);
-}
-
-bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium)
-{
-    DATABASE *database = get_database();
-    stadium = nullptr;
-    return database && database->read_stadium_reference(stadium, stream);
 }
 
 // The proposal the organiser filed under the date, or none.

@@ -11,10 +11,12 @@
 #include "foundation/raw_string.h"
 #include "news/kinds/injury_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_references.h"
 
 using namespace injury_texts;
 using transfer_news::read_person;
 using transfer_news::write_person;
+using news_references::read_club;
 
 namespace {
 
@@ -90,13 +92,6 @@ void fill_club(RAW_STRING &text, const CLUB *club)
 {
     if (club)
         text.insert_client(1, club, link_variant);
-}
-
-bool read_club(DATA_STREAM &stream, CLUB *&club)
-{
-    DATABASE *database = get_database();
-    club = nullptr;
-    return database && database->read_club_reference(club, stream);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/manager_texts.h"
 #include "news/kinds/transfer_news_support.h"
+#include "news/news_references.h"
 
 using namespace manager_texts;
 using transfer_news::read_comp;
@@ -22,6 +23,8 @@ using transfer_news::read_team;
 using transfer_news::write_comp;
 using transfer_news::write_person;
 using transfer_news::write_team;
+using news_references::read_club;
+using news_references::write_club;
 
 namespace {
 
@@ -32,18 +35,6 @@ constexpr int8_t plain_variant = -1;
 constexpr int16_t world_famous_reputation = 8750;
 // A club whose news goes to the human managers of its nation.
 constexpr int16_t nationally_known_reputation = 7250;
-
-bool write_club(DATA_STREAM &stream, const CLUB *club)
-{
-    return DATABASE::write_club_reference(club, stream);
-}
-
-bool read_club(DATA_STREAM &stream, CLUB *&club)
-{
-    DATABASE *database = get_database();
-    club = nullptr;
-    return database && database->read_club_reference(club, stream);
-}
 
 bool works_at(const PERSON *person, const CLUB *club)
 {

@@ -7,6 +7,7 @@
 #include "database/persons/position_mask.h"
 #include "managers/morale/player_happiness_info.h"
 #include "news/news_item_bases.h"
+#include "news/news_references.h"
 
 #include <cstdint>
 
@@ -36,10 +37,10 @@ void source_phrase(uint8_t source_kind, MEDIA_SOURCE *media_source, RAW_STRING &
 // The person's natural positions; none without playing data.
 POSITION_MASK natural_positions(PERSON *person);
 // The stream forms of the references the media kinds keep: a club, a ground, a media source.
-bool write_club(DATA_STREAM &stream, const CLUB *club);
-bool read_club(DATA_STREAM &stream, CLUB *&club);
-bool write_stadium(DATA_STREAM &stream, const STADIUM *stadium);
-bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium);
+using news_references::read_club;
+using news_references::read_stadium;
+using news_references::write_club;
+using news_references::write_stadium;
 bool write_source(DATA_STREAM &stream, const MEDIA_SOURCE *source);
 bool read_source(DATA_STREAM &stream, MEDIA_SOURCE *&source);
 

@@ -5,26 +5,15 @@
 #include "database/database.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/stadium_texts.h"
+#include "news/news_references.h"
 
 using namespace stadium_texts;
+using news_references::read_club;
+using news_references::read_stadium;
 
 namespace {
 
 constexpr int8_t link_variant = 0;
-
-bool read_club(DATA_STREAM &stream, CLUB *&club)
-{
-    DATABASE *database = get_database();
-    club = nullptr;
-    return database && database->read_club_reference(club, stream);
-}
-
-bool read_stadium(DATA_STREAM &stream, STADIUM *&stadium)
-{
-    DATABASE *database = get_database();
-    stadium = nullptr;
-    return database && database->read_stadium_reference(stadium, stream);
-}
 
 void fill(RAW_STRING &text, const CLUB *club, const STADIUM *stadium)
 {
