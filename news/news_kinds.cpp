@@ -33,6 +33,7 @@
 #include "news/kinds/board_request_news.h"
 #include "news/kinds/club_finance_news.h"
 #include "news/kinds/stadium_news.h"
+#include "news/kinds/press_statement_news.h"
 
 #include <new>
 
@@ -110,7 +111,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {414, "MEDIA_INJURY_NEWS", NEWS_ITEM::category_messages, make<MEDIA_INJURY_NEWS>},
     {415, "MEDIA_BIASED_SQUAD_SELECTION", NEWS_ITEM::category_competitions, nullptr},
     {416, "PLAYER_IN_NATIONAL_SQUAD_NEWS", NEWS_ITEM::category_competitions, nullptr},
-    {417, "MEDIA_RELEASE_PRESS_STATEMENT_NEWS", NEWS_ITEM::category_media, nullptr},
+    {417, "MEDIA_RELEASE_PRESS_STATEMENT_NEWS", NEWS_ITEM::category_media, make<MEDIA_RELEASE_PRESS_STATEMENT_NEWS>},
     {418, "MEDIA_AGENT_APPROACH_NEWS", NEWS_ITEM::category_media, make<MEDIA_AGENT_APPROACH_NEWS>},
     {419, "TEAM_FORM_NEWS", NEWS_ITEM::category_media, nullptr},
     {420, "COMP_WIN_NEWS", NEWS_ITEM::category_media, nullptr},

@@ -145,6 +145,7 @@
 #include "news/kinds/board_request_news.h"
 #include "news/kinds/club_finance_news.h"
 #include "news/kinds/stadium_news.h"
+#include "news/kinds/press_statement_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -3199,6 +3200,26 @@ SEEDS news_file_seeds()
     }
     messages.write_short(0);
     seeds.emplace_back(messages.bytes.begin(), messages.bytes.end());
+    // A manager's praise with its league position and form, and a player's answer to
+    // criticism with a previous manager named.
+    MEDIA_RELEASE_PRESS_STATEMENT_NEWS praise;
+    praise.set_serial_id(48);
+    praise.setup(side, person, nullptr, person, 1, 5, 2, nullptr);
+    MEDIA_RELEASE_PRESS_STATEMENT_NEWS reply;
+    reply.set_serial_id(49);
+    reply.setup(side, person, person, person, 12, 0, 7, person);
+    reply.player_info.calm = 1;
+    BYTE_STREAM statements;
+    statements.write_short(27);
+    statements.write_long(50);
+    const NEWS_ITEM *statement_items[] = {&praise, &reply};
+    statements.write_short(2);
+    for (const NEWS_ITEM *item : statement_items) {
+        statements.write_unsigned_short(item->type_id());
+        item->write(statements);
+    }
+    statements.write_short(0);
+    seeds.emplace_back(statements.bytes.begin(), statements.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;
