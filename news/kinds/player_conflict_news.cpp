@@ -40,10 +40,11 @@ void insert(RAW_STRING &text, int16_t index, const STRING_CLIENT *client)
 
 } // namespace
 
-void MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS::setup(PERSON *new_player, CLUB *new_club, PERSON *new_manager,
-                                                        PERSON *new_second_person, uint16_t new_conflict_kind,
-                                                        uint32_t new_mask_1, uint32_t new_mask_2,
-                                                        uint8_t new_stage, uint16_t new_history)
+void MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS::setup(PERSON *new_player, CLUB *new_club,
+                                                        PERSON *new_manager, PERSON *new_second_person,
+                                                        uint16_t new_conflict_kind, uint32_t new_mask_1,
+                                                        uint32_t new_mask_2, uint8_t new_stage,
+                                                        uint16_t new_history)
 {
     player = new_player;
     club = new_club;
@@ -129,9 +130,9 @@ bool MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS::read_kind_data(DATA_STREAM &st
 {
     int64_t masks = 0;
     if (!read_club(stream, club) || !read_person(stream, manager) || !read_person(stream, player) ||
-        !read_person(stream, second_person) || !stream.read_short(conflict_kind) || !stream.read_int64(masks) ||
-        !stream.read_char(conflict_stage) || !stream.read_short(conflict_history) ||
-        !stream.read_short(follow_up))
+        !read_person(stream, second_person) || !stream.read_short(conflict_kind) ||
+        !stream.read_int64(masks) || !stream.read_char(conflict_stage) ||
+        !stream.read_short(conflict_history) || !stream.read_short(follow_up))
         return false;
     mask_1 = static_cast<uint32_t>(uint64_t(masks));
     mask_2 = static_cast<uint32_t>(uint64_t(masks) >> 32);
