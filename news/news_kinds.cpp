@@ -34,6 +34,7 @@
 #include "news/kinds/club_finance_news.h"
 #include "news/kinds/stadium_news.h"
 #include "news/kinds/press_statement_news.h"
+#include "news/kinds/player_conflict_news.h"
 
 #include <new>
 
@@ -95,7 +96,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {305, "LOAN_CONTRACT_EXPIRES_NEWS", NEWS_ITEM::category_contracts, make<LOAN_CONTRACT_EXPIRES_NEWS>},
     {306, "CONTRACT_CLAUSE_ACTIVATED_NEWS", NEWS_ITEM::category_contracts, make<CONTRACT_CLAUSE_ACTIVATED_NEWS>},
     {400, "MEDIA_BIG_NAME_PURCHASE_NEWS", NEWS_ITEM::category_media, make<MEDIA_BIG_NAME_PURCHASE_NEWS>},
-    {401, "MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS", NEWS_ITEM::category_media, nullptr},
+    {401, "MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS>},
     {402, "MEDIA_PLAYER_FORM_NEWS", NEWS_ITEM::category_media, nullptr},
     {403, "MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS", NEWS_ITEM::category_media, make<MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS>},
     {404, "MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS>},

@@ -146,6 +146,7 @@
 #include "news/kinds/club_finance_news.h"
 #include "news/kinds/stadium_news.h"
 #include "news/kinds/press_statement_news.h"
+#include "news/kinds/player_conflict_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -3220,6 +3221,26 @@ SEEDS news_file_seeds()
     }
     statements.write_short(0);
     seeds.emplace_back(statements.bytes.begin(), statements.bytes.end());
+    // A public dispute: the manager's first answer, and a player's reply he answered.
+    MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS dismissal;
+    dismissal.set_serial_id(51);
+    dismissal.setup(person, club, nullptr, person, 1, 0x40000000, 0x1, 1, 0);
+    MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS conflict_reply;
+    conflict_reply.set_serial_id(52);
+    conflict_reply.set_status(NEWS_ITEM::response_optional);
+    conflict_reply.setup(person, club, nullptr, nullptr, 9, 0, 0x20, 2, 0x5);
+    conflict_reply.store_answer(0x20);
+    BYTE_STREAM conflicts;
+    conflicts.write_short(27);
+    conflicts.write_long(53);
+    conflicts.write_short(2);
+    const NEWS_ITEM *conflict_items[] = {&dismissal, &conflict_reply};
+    for (const NEWS_ITEM *item : conflict_items) {
+        conflicts.write_unsigned_short(item->type_id());
+        item->write(conflicts);
+    }
+    conflicts.write_short(0);
+    seeds.emplace_back(conflicts.bytes.begin(), conflicts.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;
