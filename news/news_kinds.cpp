@@ -28,6 +28,7 @@
 #include "news/kinds/manager_news.h"
 #include "news/kinds/media_news.h"
 #include "news/kinds/morale_news.h"
+#include "news/kinds/player_form_news.h"
 #include "news/kinds/speculation_news.h"
 #include "news/kinds/injury_news.h"
 #include "news/kinds/board_request_news.h"
@@ -95,7 +96,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {306, "CONTRACT_CLAUSE_ACTIVATED_NEWS", NEWS_ITEM::category_contracts, make<CONTRACT_CLAUSE_ACTIVATED_NEWS>},
     {400, "MEDIA_BIG_NAME_PURCHASE_NEWS", NEWS_ITEM::category_media, make<MEDIA_BIG_NAME_PURCHASE_NEWS>},
     {401, "MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS", NEWS_ITEM::category_media, nullptr},
-    {402, "MEDIA_PLAYER_FORM_NEWS", NEWS_ITEM::category_media, nullptr},
+    {402, "MEDIA_PLAYER_FORM_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_FORM_NEWS>},
     {403, "MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS", NEWS_ITEM::category_media, make<MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS>},
     {404, "MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS>},
     {405, "MEDIA_PLAYER_REQUESTS_LEAVE_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_REQUESTS_LEAVE_NEWS>},

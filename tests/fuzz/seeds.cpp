@@ -145,6 +145,7 @@
 #include "news/kinds/board_request_news.h"
 #include "news/kinds/club_finance_news.h"
 #include "news/kinds/stadium_news.h"
+#include "news/kinds/player_form_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -3199,6 +3200,21 @@ SEEDS news_file_seeds()
     }
     messages.write_short(0);
     seeds.emplace_back(messages.bytes.begin(), messages.bytes.end());
+    // A media form story waiting for its answer: a national side's glory tip with the
+    // holders' and hosts' bytes set.
+    MEDIA_PLAYER_FORM_NEWS form;
+    form.set_serial_id(60);
+    form.setup(side, person, nullptr, side, person, 35, 0x12, comp, true);
+    form.conditions[MEDIA_PLAYER_FORM_NEWS::holders] = 1;
+    form.conditions[MEDIA_PLAYER_FORM_NEWS::hosts] = 1;
+    BYTE_STREAM form_stories;
+    form_stories.write_short(27);
+    form_stories.write_long(61);
+    form_stories.write_short(1);
+    form_stories.write_unsigned_short(form.type_id());
+    form.write(form_stories);
+    form_stories.write_short(0);
+    seeds.emplace_back(form_stories.bytes.begin(), form_stories.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;
