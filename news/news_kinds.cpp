@@ -34,6 +34,7 @@
 #include "news/kinds/board_request_news.h"
 #include "news/kinds/club_finance_news.h"
 #include "news/kinds/stadium_news.h"
+#include "news/kinds/match_summary_news.h"
 
 #include <new>
 
@@ -106,7 +107,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {409, "MEDIA_PLAYER_MORALE_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_MORALE_NEWS>},
     {410, "MEDIA_REMOVE_PLAYER_MORALE_NEWS", NEWS_ITEM::category_media, make<MEDIA_REMOVE_PLAYER_MORALE_NEWS>},
     {411, "PLAYER_ASKS_TO_BE_TRANSFER_LISTED", NEWS_ITEM::category_media, make<PLAYER_ASKS_TO_BE_TRANSFER_LISTED>},
-    {412, "MATCH_SUMMARY_NEWS", NEWS_ITEM::category_media, nullptr},
+    {412, "MATCH_SUMMARY_NEWS", NEWS_ITEM::category_media, make<MATCH_SUMMARY_NEWS>},
     {413, "MEDIA_INJURY_CRISIS_NEWS", NEWS_ITEM::category_messages, make<MEDIA_INJURY_CRISIS_NEWS>},
     {414, "MEDIA_INJURY_NEWS", NEWS_ITEM::category_messages, make<MEDIA_INJURY_NEWS>},
     {415, "MEDIA_BIASED_SQUAD_SELECTION", NEWS_ITEM::category_competitions, nullptr},

@@ -197,7 +197,10 @@ bool MEDIA_PLAYER_FORM_NEWS::build_text(const PERSON *viewer, RAW_STRING &output
     output.insert_number(1, team_goals);
     output.insert_number(2, opponent_goals);
     fill_fixture_name(output, fixture_name);
-    // SCORELINE
+    RAW_STRING scoreline;
+    MEDIA_MANAGER::get_scoreline_text(team, opponent, static_cast<int8_t>(team_goals),
+                                      static_cast<int8_t>(opponent_goals), &fixture_name, scoreline);
+    output.insert_string(3, scoreline);
     RAW_STRING source;
     media_news::source_phrase(source_kind, media_source, source);
     output.insert_string(1, source);

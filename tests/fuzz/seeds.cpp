@@ -146,6 +146,7 @@
 #include "news/kinds/club_finance_news.h"
 #include "news/kinds/stadium_news.h"
 #include "news/kinds/player_form_news.h"
+#include "news/kinds/match_summary_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -3215,6 +3216,26 @@ SEEDS news_file_seeds()
     form.write(form_stories);
     form_stories.write_short(0);
     seeds.emplace_back(form_stories.bytes.begin(), form_stories.bytes.end());
+    // A match report (a 4-1 defeat away) and a piece on a star sent off for diving.
+    MATCH_SUMMARY_NEWS match_report;
+    match_report.set_serial_id(60);
+    match_report.setup(side, side, 1, 4, 1, 1, 1, 1, nullptr, FIXTURE_NAME(comp, nullptr, nullptr, nullptr), 1,
+                       nullptr, nullptr, 0, 0, 0, 0, nullptr, 1, nullptr, 0, 0, 0);
+    MATCH_SUMMARY_NEWS star_piece;
+    star_piece.set_serial_id(61);
+    star_piece.setup(side, nullptr, 0, 2, 0, 2, 3, 4, nullptr, FIXTURE_NAME(), 0, person, side, 15, 77, 6, 0x6002,
+                     nullptr, 0, person, 6, 0, 4);
+    BYTE_STREAM summaries;
+    summaries.write_short(27);
+    summaries.write_long(62);
+    summaries.write_short(2);
+    const NEWS_ITEM *summary_items[] = {&match_report, &star_piece};
+    for (const NEWS_ITEM *item : summary_items) {
+        summaries.write_unsigned_short(item->type_id());
+        item->write(summaries);
+    }
+    summaries.write_short(0);
+    seeds.emplace_back(summaries.bytes.begin(), summaries.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;

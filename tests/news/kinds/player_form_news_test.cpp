@@ -200,6 +200,9 @@ TEST_F(PlayerFormNews, AResultGivesTheOtherSideAndTheGoalsFromTheTeamsView)
               "A local newspaper reports that Kelbury's Tomas Venner was clearly unhappy at being substituted "
               "during the 3 - 1 win over Ostvale");
 
+    item.story = 50;
+    EXPECT_EQ(text(item, 1), "Tomas Venner shone in Kelbury's 3 - 1 win over Ostvale.");
+
     // Without a result (as the media manager sends it) both counts are 0 and story 26
     // reads as a draw; with no other side either, its name is left as it stands.
     MEDIA_PLAYER_FORM_NEWS angry;
