@@ -172,6 +172,8 @@ TEST_F(PlayerFormNews, SetupTakesTheTeamsRecordsAndWaitsForAnAnswer)
     EXPECT_EQ(lone.stadium->get_unique_id(), media_news::fallback_stadium_id);
     EXPECT_EQ(lone.manager, nullptr);
     EXPECT_EQ(text(lone, 1), "Tomas Venner has revealed to a local newspaper that he is interested in joining Ostvale.");
+    // The headline names the other side too.
+    EXPECT_EQ(text(lone, 0), "Tomas Venner interested in Ostvale move");
 
     // The player's status byte sets the flag, and story 17 reads it.
     PLAYER::as_player(player())->set_status_flags(0x02);
