@@ -1,5 +1,6 @@
 #include "managers/media_manager.h"
 
+#include "competitions/fixture_name.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/persons/actual_person.h"
@@ -116,4 +117,34 @@ void MEDIA_MANAGER::get_poll_text(int8_t percentage, PERSON *player, RAW_STRING 
     if (player)
         output.insert_client(1, player, 0);
     output.insert_number(1, percentage);
+}
+
+void MEDIA_MANAGER::get_scoreline_text(TEAM_BASE *team1, TEAM_BASE *team2, int8_t goals1, int8_t goals2,
+                                       const FIXTURE_NAME *fixture_name, RAW_STRING &output)
+{
+    RAW_STRING name;
+    if (fixture_name)
+        fixture_name->get_text(name, "");
+    const bool named = !name.is_empty();
+    const char *text;
+    if (goals1 > goals2)
+        text = named ? "<%team#1-short>{s} <%number#1> - <%number#2> <%fixture_name#1> win over <%team#2-short>"
+                     : "<%team#1-short>{s} <%number#1> - <%number#2> win over <%team#2-short>";
+    else if (goals1 < goals2)
+        text = named ? "<%team#1-short>{s} <%number#2> - <%number#1> <%fixture_name#1> defeat at the hands of "
+                       "<%team#2-short>"
+                     : "<%team#1-short>{s} <%number#2> - <%number#1> defeat at the hands of <%team#2-short>";
+    else
+        text = named ? "<%team#1-short>{s} <%number#1> - <%number#2> <%fixture_name#1> draw against <%team#2-short>"
+                     : "<%team#1-short>{s} <%number#1> - <%number#2> draw against <%team#2-short>";
+    output.translate(text, 0);
+    constexpr int8_t link_variant = 0;
+    if (team1)
+        output.insert_client(1, team1, link_variant);
+    if (team2)
+        output.insert_client(2, team2, link_variant);
+    output.insert_number(1, goals1);
+    output.insert_number(2, goals2);
+    if (named)
+        output.insert_client(1, fixture_name);
 }

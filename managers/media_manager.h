@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class FIXTURE_NAME;
 class MATCH_STATS;
 class MEDIA_SOURCE;
 class PERSON;
@@ -63,6 +64,11 @@ public:
     // The verdict of a fans' poll on a player's bid for first-team football, by the share
     // of fans who back him; with the own-decision flag it speaks to his manager as "you".
     static void get_poll_text(int8_t percentage, PERSON *player, RAW_STRING &output, bool own_decision);
+
+    // A match from the first team's side, the larger score first: "Kelbury's 2 - 0 Premier
+    // League win over Ostvale", naming the fixture only when its name has a text.
+    static void get_scoreline_text(TEAM_BASE *team1, TEAM_BASE *team2, int8_t goals1, int8_t goals2,
+                                   const FIXTURE_NAME *fixture_name, RAW_STRING &output);
 
     // A story marker on the person about the team: the entry (kind, sub-kind, value). The
     // person's first complaint story also leaves the memory that keeps the press on it.

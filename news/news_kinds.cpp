@@ -28,6 +28,7 @@
 #include "news/kinds/manager_news.h"
 #include "news/kinds/media_news.h"
 #include "news/kinds/morale_news.h"
+#include "news/kinds/player_form_news.h"
 #include "news/kinds/speculation_news.h"
 #include "news/kinds/injury_news.h"
 #include "news/kinds/board_request_news.h"
@@ -35,6 +36,7 @@
 #include "news/kinds/stadium_news.h"
 #include "news/kinds/press_statement_news.h"
 #include "news/kinds/player_conflict_news.h"
+#include "news/kinds/match_summary_news.h"
 
 #include <new>
 
@@ -97,7 +99,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {306, "CONTRACT_CLAUSE_ACTIVATED_NEWS", NEWS_ITEM::category_contracts, make<CONTRACT_CLAUSE_ACTIVATED_NEWS>},
     {400, "MEDIA_BIG_NAME_PURCHASE_NEWS", NEWS_ITEM::category_media, make<MEDIA_BIG_NAME_PURCHASE_NEWS>},
     {401, "MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS>},
-    {402, "MEDIA_PLAYER_FORM_NEWS", NEWS_ITEM::category_media, nullptr},
+    {402, "MEDIA_PLAYER_FORM_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_FORM_NEWS>},
     {403, "MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS", NEWS_ITEM::category_media, make<MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS>},
     {404, "MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS>},
     {405, "MEDIA_PLAYER_REQUESTS_LEAVE_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_REQUESTS_LEAVE_NEWS>},
@@ -107,7 +109,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {409, "MEDIA_PLAYER_MORALE_NEWS", NEWS_ITEM::category_media, make<MEDIA_PLAYER_MORALE_NEWS>},
     {410, "MEDIA_REMOVE_PLAYER_MORALE_NEWS", NEWS_ITEM::category_media, make<MEDIA_REMOVE_PLAYER_MORALE_NEWS>},
     {411, "PLAYER_ASKS_TO_BE_TRANSFER_LISTED", NEWS_ITEM::category_media, make<PLAYER_ASKS_TO_BE_TRANSFER_LISTED>},
-    {412, "MATCH_SUMMARY_NEWS", NEWS_ITEM::category_media, nullptr},
+    {412, "MATCH_SUMMARY_NEWS", NEWS_ITEM::category_media, make<MATCH_SUMMARY_NEWS>},
     {413, "MEDIA_INJURY_CRISIS_NEWS", NEWS_ITEM::category_messages, make<MEDIA_INJURY_CRISIS_NEWS>},
     {414, "MEDIA_INJURY_NEWS", NEWS_ITEM::category_messages, make<MEDIA_INJURY_NEWS>},
     {415, "MEDIA_BIASED_SQUAD_SELECTION", NEWS_ITEM::category_competitions, nullptr},

@@ -147,6 +147,8 @@
 #include "news/kinds/stadium_news.h"
 #include "news/kinds/press_statement_news.h"
 #include "news/kinds/player_conflict_news.h"
+#include "news/kinds/player_form_news.h"
+#include "news/kinds/match_summary_news.h"
 #include "managers/note.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -3241,6 +3243,41 @@ SEEDS news_file_seeds()
     }
     conflicts.write_short(0);
     seeds.emplace_back(conflicts.bytes.begin(), conflicts.bytes.end());
+    // A media form story waiting for its answer: a national side's glory tip with the
+    // holders' and hosts' bytes set.
+    MEDIA_PLAYER_FORM_NEWS form;
+    form.set_serial_id(60);
+    form.setup(side, person, nullptr, side, person, 35, 0x12, comp, true);
+    form.conditions[MEDIA_PLAYER_FORM_NEWS::holders] = 1;
+    form.conditions[MEDIA_PLAYER_FORM_NEWS::hosts] = 1;
+    BYTE_STREAM form_stories;
+    form_stories.write_short(27);
+    form_stories.write_long(61);
+    form_stories.write_short(1);
+    form_stories.write_unsigned_short(form.type_id());
+    form.write(form_stories);
+    form_stories.write_short(0);
+    seeds.emplace_back(form_stories.bytes.begin(), form_stories.bytes.end());
+    // A match report (a 4-1 defeat away) and a piece on a star sent off for diving.
+    MATCH_SUMMARY_NEWS match_report;
+    match_report.set_serial_id(60);
+    match_report.setup(side, side, 1, 4, 1, 1, 1, 1, nullptr, FIXTURE_NAME(comp, nullptr, nullptr, nullptr), 1,
+                       nullptr, nullptr, 0, 0, 0, 0, nullptr, 1, nullptr, 0, 0, 0);
+    MATCH_SUMMARY_NEWS star_piece;
+    star_piece.set_serial_id(61);
+    star_piece.setup(side, nullptr, 0, 2, 0, 2, 3, 4, nullptr, FIXTURE_NAME(), 0, person, side, 15, 77, 6, 0x6002,
+                     nullptr, 0, person, 6, 0, 4);
+    BYTE_STREAM summaries;
+    summaries.write_short(27);
+    summaries.write_long(62);
+    summaries.write_short(2);
+    const NEWS_ITEM *summary_items[] = {&match_report, &star_piece};
+    for (const NEWS_ITEM *item : summary_items) {
+        summaries.write_unsigned_short(item->type_id());
+        item->write(summaries);
+    }
+    summaries.write_short(0);
+    seeds.emplace_back(summaries.bytes.begin(), summaries.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;
