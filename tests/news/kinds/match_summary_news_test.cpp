@@ -209,6 +209,7 @@ TEST_F(MatchSummaryNews, ThePieceOnTheStarTellsHisMatchAndHisEvent)
     const auto nobody = piece(2, 0, nullptr, 8, 1, 30);
     EXPECT_EQ(text(*nobody, 0), "Kelbury Wanderers 2 - 0 Ostvale Rovers");
     EXPECT_EQ(text(*nobody, 1), "");
+    EXPECT_EQ(text(*piece(2, 0, nullptr, 8, 5), 0), "Kelbury Wanderers 2 - 0 Ostvale Rovers");
 
     struct CASE
     {
