@@ -51,7 +51,7 @@ TEST(GoalTexts, PhraseFollowsTheKindAndTheModifiersItReads)
         {0x108000, "a freakish goal from well outside the area"},
         // A finish bit wins over the freak goal, whatever its place among the bits.
         {0x100040, "a simple tap in"},
-        {0x50400, "a powerful freekick, from the edge of the area, which was deflected on its way in"},
+        {0x54400, "a powerful freekick, from the edge of the area, which was deflected on its way in"},
         {0x14010, "from the edge of the area with a deflected low drive"},
         // The three long range powerful cells left open otherwise.
         {0x48002, "a powerful long range volley"},
