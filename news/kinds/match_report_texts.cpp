@@ -62,30 +62,28 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
      "contest."},
     // result 1, expectation 3
     {"<%team#1-short> pay for missed chances",
-     "<%string#2>Little was expected to separate the sides before this <%fixture_name#1-long> game, but "
-     "<%team#2> ran out <%number#2>-<%number#1> winners over <%team#1> at "
-     "<%stadium#1>.\n\n<%team#1-short-notype> had the lion's share of the play and created chance after "
-     "chance, but <%team#2-short-notype> punished them almost every time they broke forward."},
+     "<%string#2>Little was expected to separate the sides before the game, but <%team#2> ran out "
+     "<%number#2>-<%number#1> winners over <%team#1> at <%stadium#1>.\n\n<%team#1-short-notype> had the "
+     "lion's share of the play and created chance after chance, but <%team#2-short-notype> punished them "
+     "almost every time they broke forward."},
     {"<%team#1-short> fail to make possession count",
-     "<%string#2>Little was expected to separate the sides before this <%fixture_name#1-long> game, but "
-     "<%team#2> ran out <%number#2>-<%number#1> winners over <%team#1> at <%stadium#1>.\n\nFor long spells "
-     "<%team#1-nickname> had the better of the play, but their finishing let them down while "
-     "<%team#2-nickname> made nearly every opportunity count."},
+     "<%string#2>Little was expected to separate the sides before the game, but <%team#2> ran out "
+     "<%number#2>-<%number#1> winners over <%team#1> at <%stadium#1>.\n\nFor long spells <%team#1-nickname> "
+     "had the better of the play, but their finishing let them down while <%team#2-nickname> made nearly "
+     "every opportunity count."},
     {"<%team#1-short> eventually slump to defeat",
-     "<%string#2>Little was expected to separate the sides before this <%fixture_name#1-long> game, but "
-     "<%team#2> ran out <%number#2>-<%number#1> winners over <%team#1> at <%stadium#1>.\n\nThe play was "
-     "evenly shared for much of the game, yet <%team#2-short-notype> were far more clinical in front of goal "
-     "and the scoreline rather flattered them."},
+     "<%string#2>Little was expected to separate the sides before the game, but <%team#2> ran out "
+     "<%number#2>-<%number#1> winners over <%team#1> at <%stadium#1>.\n\nThe play was evenly shared for much "
+     "of the game, yet <%team#2-short-notype> were far more clinical in front of goal and the scoreline "
+     "rather flattered them."},
     {"<%team#1-short> suffer heavy loss",
-     "<%string#2>Little was expected to separate the sides before this <%fixture_name#1-long> game, but "
-     "<%team#2> ran out <%number#2>-<%number#1> winners over <%team#1> at "
-     "<%stadium#1>.\n\n<%team#2-nickname> had the better of the play and deserved their win, even if the "
-     "margin was harsh on <%team#1-short-notype>."},
+     "<%string#2>Little was expected to separate the sides before the game, but <%team#2> ran out "
+     "<%number#2>-<%number#1> winners over <%team#1> at <%stadium#1>.\n\n<%team#2-nickname> had the better "
+     "of the play and deserved their win, even if the margin was harsh on <%team#1-short-notype>."},
     {"<%team#1-short> destroyed by <%team#2-short>",
-     "<%string#2>Little was expected to separate the sides before this <%fixture_name#1-long> game, but "
-     "<%team#2> ran out <%number#2>-<%number#1> winners over <%team#1> at "
-     "<%stadium#1>.\n\n<%team#2-short-notype> controlled the game from start to finish and "
-     "<%team#1-nickname> rarely threatened in a one-sided contest."},
+     "<%string#2>Little was expected to separate the sides before the game, but <%team#2> ran out "
+     "<%number#2>-<%number#1> winners over <%team#1> at <%stadium#1>.\n\n<%team#2-short-notype> controlled "
+     "the game from start to finish and <%team#1-nickname> rarely threatened in a one-sided contest."},
     // result 1, expectation 4
     {"<%team#1-short> dominance yields nothing",
      "<%string#2><%team#1> came into this <%string#3>{s} <%fixture_name#1-long> game as favourites but were "
@@ -139,71 +137,68 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
      "contest."},
     // result 2, expectation 1
     {"<%team#2-short> enjoy comfortable win despite <%team#1-short> dominance",
-     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#1-nickname> dominated the play for long periods "
-     "but could not turn their pressure into goals, and <%team#2-short-notype> took full advantage."},
+     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> at "
+     "<%stadium#1>.\n\n<%team#1-nickname> dominated the play for long periods but could not turn their "
+     "pressure into goals, and <%team#2-short-notype> took full advantage."},
     {"<%team#1-short> suffer harsh reverse",
-     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#1-short-notype> had slightly the better of the "
-     "play but paid the price for the chances they missed."},
+     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> at "
+     "<%stadium#1>.\n\n<%team#1-short-notype> had slightly the better of the play but paid the price for the "
+     "chances they missed."},
     {"<%team#2-short> have the greater cutting edge at <%stadium#1>",
-     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\nThere was little to choose between the teams in open "
-     "play, but <%team#2-nickname> were sharper in both penalty areas."},
+     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> at "
+     "<%stadium#1>.\n\nThere was little to choose between the teams in open play, but <%team#2-nickname> "
+     "were sharper in both penalty areas."},
     {"<%team#1-short> beaten as <%team#2-short> emphasise greater class",
-     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#2-short-notype> had the better of the play and "
-     "the result was no more than they deserved."},
+     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> at "
+     "<%stadium#1>.\n\n<%team#2-short-notype> had the better of the play and the result was no more than "
+     "they deserved."},
     {"Minnows pushed aside as <%team#2-short> power to victory",
-     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#2-nickname> were in control throughout and "
-     "<%team#1-short-notype> could have few complaints about the margin of defeat."},
+     "<%string#2>Far weaker on paper, <%team#1> went down <%number#2>-<%number#1> to <%team#2> at "
+     "<%stadium#1>.\n\n<%team#2-nickname> were in control throughout and <%team#1-short-notype> could have "
+     "few complaints about the margin of defeat."},
     // result 2, expectation 2
     {"<%team#1-nickname> fall to harsh defeat",
      "<%string#2><%team#2> confirmed their status as favourites with a <%number#2>-<%number#1> win over "
-     "<%team#1> at <%stadium#1>.\n\n<%team#1-nickname> dominated the play for long periods but could not "
-     "turn their pressure into goals, and <%team#2-short-notype> took full advantage."},
+     "<%team#1>.\n\n<%team#1-nickname> dominated the play for long periods but could not turn their pressure "
+     "into goals, and <%team#2-short-notype> took full advantage."},
     {"Cool-finishing <%team#2-short> prevent upset",
      "<%string#2><%team#2> confirmed their status as favourites with a <%number#2>-<%number#1> win over "
-     "<%team#1> at <%stadium#1>.\n\n<%team#1-short-notype> had slightly the better of the play but paid the "
-     "price for the chances they missed."},
+     "<%team#1>.\n\n<%team#1-short-notype> had slightly the better of the play but paid the price for the "
+     "chances they missed."},
     {"Poor finishing costs <%team#1-short> dear in <%number#2>-<%number#1> defeat",
      "<%string#2><%team#2> confirmed their status as favourites with a <%number#2>-<%number#1> win over "
-     "<%team#1> at <%stadium#1>.\n\nThere was little to choose between the teams in open play, but "
-     "<%team#2-nickname> were sharper in both penalty areas."},
+     "<%team#1>.\n\nThere was little to choose between the teams in open play, but <%team#2-nickname> were "
+     "sharper in both penalty areas."},
     {"<%team#2-short> ease to victory",
      "<%string#2><%team#2> confirmed their status as favourites with a <%number#2>-<%number#1> win over "
-     "<%team#1> at <%stadium#1>.\n\n<%team#2-short-notype> had the better of the play and the result was no "
-     "more than they deserved."},
+     "<%team#1>.\n\n<%team#2-short-notype> had the better of the play and the result was no more than they "
+     "deserved."},
     {"<%team#2-short> coast past <%team#1-nickname>",
      "<%string#2><%team#2> confirmed their status as favourites with a <%number#2>-<%number#1> win over "
-     "<%team#1> at <%stadium#1>.\n\n<%team#2-nickname> were in control throughout and <%team#1-short-notype> "
-     "could have few complaints about the margin of defeat."},
+     "<%team#1>.\n\n<%team#2-nickname> were in control throughout and <%team#1-short-notype> could have few "
+     "complaints about the margin of defeat."},
     // result 2, expectation 3
     {"<%team#1-short> impotent as <%team#2-nickname> shoot to victory",
      "<%string#2>In a meeting of two evenly matched sides, <%team#2> came out on top with a "
-     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1> this <%string#3>.\n\n<%team#1-nickname> "
-     "dominated the play for long periods but could not turn their pressure into goals, and "
-     "<%team#2-short-notype> took full advantage."},
+     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1>.\n\n<%team#1-nickname> dominated the "
+     "play for long periods but could not turn their pressure into goals, and <%team#2-short-notype> took "
+     "full advantage."},
     {"<%team#2-short> profit from wasteful <%team#1-nickname>",
      "<%string#2>In a meeting of two evenly matched sides, <%team#2> came out on top with a "
-     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1> this "
-     "<%string#3>.\n\n<%team#1-short-notype> had slightly the better of the play but paid the price for the "
-     "chances they missed."},
+     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1>.\n\n<%team#1-short-notype> had slightly "
+     "the better of the play but paid the price for the chances they missed."},
     {"<%team#2-nickname> strike lucky",
      "<%string#2>In a meeting of two evenly matched sides, <%team#2> came out on top with a "
-     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1> this <%string#3>.\n\nThere was little "
-     "to choose between the teams in open play, but <%team#2-nickname> were sharper in both penalty areas."},
+     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1>.\n\nThere was little to choose between "
+     "the teams in open play, but <%team#2-nickname> were sharper in both penalty areas."},
     {"<%team#2-short> ease to victory",
      "<%string#2>In a meeting of two evenly matched sides, <%team#2> came out on top with a "
-     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1> this "
-     "<%string#3>.\n\n<%team#2-short-notype> had the better of the play and the result was no more than they "
-     "deserved."},
+     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1>.\n\n<%team#2-short-notype> had the "
+     "better of the play and the result was no more than they deserved."},
     {"<%team#1-short> powerless to resist as <%team#2-short> dominate",
      "<%string#2>In a meeting of two evenly matched sides, <%team#2> came out on top with a "
-     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1> this <%string#3>.\n\n<%team#2-nickname> "
-     "were in control throughout and <%team#1-short-notype> could have few complaints about the margin of "
-     "defeat."},
+     "<%number#2>-<%number#1> victory over <%team#1> at <%stadium#1>.\n\n<%team#2-nickname> were in control "
+     "throughout and <%team#1-short-notype> could have few complaints about the margin of defeat."},
     // result 2, expectation 4
     {"Ruthless <%team#2-short> surprise <%team#1-short>",
      "<%string#2><%team#1> were expected to win this <%fixture_name#1-long> game but were beaten "
@@ -270,46 +265,44 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
      "margin flattered <%team#1-nickname>."},
     // result 3, expectation 2
     {"<%team#1-short> star in unlucky defeat",
-     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close <%fixture_name#1-long> "
-     "encounter at <%stadium#1>.\n\n<%team#1-nickname> had much the better of the play, and "
-     "<%team#2-main_short> manager <%person#1> admitted afterwards that his side had been fortunate to take "
-     "the points."},
+     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close encounter at "
+     "<%stadium#1>.\n\n<%team#1-nickname> had much the better of the play, and <%team#2-main_short> manager "
+     "<%person#1> admitted afterwards that his side had been fortunate to take the points."},
     {"<%team#2-nickname> in unconvincing win",
-     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close <%fixture_name#1-long> "
-     "encounter at <%stadium#1>.\n\n<%team#1-short-notype> had the better of the play and can count "
-     "themselves unlucky not to have come away with something."},
+     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close encounter at "
+     "<%stadium#1>.\n\n<%team#1-short-notype> had the better of the play and can count themselves unlucky "
+     "not to have come away with something."},
     {"<%team#1-short> in good display against <%team#2-nickname>",
-     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close <%fixture_name#1-long> "
-     "encounter at <%stadium#1>.\n\nIt was an even contest throughout and a draw would not have been out of "
-     "place."},
+     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close encounter at "
+     "<%stadium#1>.\n\nIt was an even contest throughout and a draw would not have been out of place."},
     {"<%team#1-nickname> defeated",
-     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close <%fixture_name#1-long> "
-     "encounter at <%stadium#1>.\n\n<%team#2-nickname> had the better of the play and just about deserved "
-     "the narrow win."},
+     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close encounter at "
+     "<%stadium#1>.\n\n<%team#2-nickname> had the better of the play and just about deserved the narrow "
+     "win."},
     {"<%team#2-short> dominate game",
-     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close <%fixture_name#1-long> "
-     "encounter at <%stadium#1>.\n\n<%team#2-short-notype> dominated the play and the narrow margin "
-     "flattered <%team#1-nickname>."},
+     "<%string#2><%team#2> edged past <%team#1> <%number#2>-<%number#1> in a close encounter at "
+     "<%stadium#1>.\n\n<%team#2-short-notype> dominated the play and the narrow margin flattered "
+     "<%team#1-nickname>."},
     // result 3, expectation 3
     {"<%team#1-nickname> unlucky not to draw",
-     "<%string#2>A single goal separated two well-matched sides at <%stadium#1> as <%team#2> beat <%team#1> "
+     "<%string#2>A single goal separated two well-matched sides as <%team#2> beat <%team#1> "
      "<%number#2>-<%number#1>.\n\n<%team#1-nickname> had much the better of the play, and "
      "<%team#2-main_short> manager <%person#1> admitted afterwards that his side had been fortunate to take "
      "the points."},
     {"<%team#1-nickname> made to rue missed chances",
-     "<%string#2>A single goal separated two well-matched sides at <%stadium#1> as <%team#2> beat <%team#1> "
+     "<%string#2>A single goal separated two well-matched sides as <%team#2> beat <%team#1> "
      "<%number#2>-<%number#1>.\n\n<%team#1-short-notype> had the better of the play and can count themselves "
      "unlucky not to have come away with something."},
     {"<%team#2-nickname> win battle of <%stadium#1>",
-     "<%string#2>A single goal separated two well-matched sides at <%stadium#1> as <%team#2> beat <%team#1> "
+     "<%string#2>A single goal separated two well-matched sides as <%team#2> beat <%team#1> "
      "<%number#2>-<%number#1>.\n\nIt was an even contest throughout and a draw would not have been out of "
      "place."},
     {"<%team#2-short> grab deserved win",
-     "<%string#2>A single goal separated two well-matched sides at <%stadium#1> as <%team#2> beat <%team#1> "
+     "<%string#2>A single goal separated two well-matched sides as <%team#2> beat <%team#1> "
      "<%number#2>-<%number#1>.\n\n<%team#2-nickname> had the better of the play and just about deserved the "
      "narrow win."},
     {"<%team#1-short>{s} poor performance adds to disappointing defeat",
-     "<%string#2>A single goal separated two well-matched sides at <%stadium#1> as <%team#2> beat <%team#1> "
+     "<%string#2>A single goal separated two well-matched sides as <%team#2> beat <%team#1> "
      "<%number#2>-<%number#1>.\n\n<%team#2-short-notype> dominated the play and the narrow margin flattered "
      "<%team#1-nickname>."},
     // result 3, expectation 4
@@ -358,45 +351,45 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
      "and the narrow margin flattered <%team#1-nickname>."},
     // result 4, expectation 1
     {"<%team#1-nickname_no_the_english_only> spurn chance of shock win",
-     "<%string#2><%team#1> held the far stronger <%team#2> to a <%number#1>-<%number#2> draw at "
-     "<%stadium#1>.\n\n<%team#1-nickname> had much the better of the play and really should have gone on to "
-     "win."},
+     "<%string#2><%team#1> held the far stronger <%team#2> to a <%number#1>-<%number#2> draw in this "
+     "<%fixture_name#1-long> game.\n\n<%team#1-nickname> had much the better of the play and really should "
+     "have gone on to win."},
     {"So close for <%team#1-short> minnows",
-     "<%string#2><%team#1> held the far stronger <%team#2> to a <%number#1>-<%number#2> draw at "
-     "<%stadium#1>.\n\n<%team#1-short-notype> had the better of the play but could not find a winner."},
+     "<%string#2><%team#1> held the far stronger <%team#2> to a <%number#1>-<%number#2> draw in this "
+     "<%fixture_name#1-long> game.\n\n<%team#1-short-notype> had the better of the play but could not find a "
+     "winner."},
     {"Honours even at <%stadium#1>",
      "<%string#2>The travelling support at <%stadium#1> were overjoyed after <%team#1> contained <%team#2> "
      "in an evenly matched <%fixture_name#1-short> game.\n\nIn the end neither team could complain about the "
      "final result of <%number#1>-<%number#2>."},
     {"Plucky <%team#1-short> hold out for draw",
-     "<%string#2><%team#1> held the far stronger <%team#2> to a <%number#1>-<%number#2> draw at "
-     "<%stadium#1>.\n\n<%team#2-nickname> had the better of the play and will feel they should have taken "
-     "the win."},
+     "<%string#2><%team#1> held the far stronger <%team#2> to a <%number#1>-<%number#2> draw in this "
+     "<%fixture_name#1-long> game.\n\n<%team#2-nickname> had the better of the play and will feel they "
+     "should have taken the win."},
     {"<%team#1-short> withstand <%team#2-nickname> barrage",
-     "<%string#2><%team#1> held the far stronger <%team#2> to a <%number#1>-<%number#2> draw at "
-     "<%stadium#1>.\n\n<%team#2-short-notype> had much the better of the play and <%team#1-nickname> did "
-     "well to hold on for a share of the spoils."},
+     "<%string#2><%team#1> held the far stronger <%team#2> to a <%number#1>-<%number#2> draw in this "
+     "<%fixture_name#1-long> game.\n\n<%team#2-short-notype> had much the better of the play and "
+     "<%team#1-nickname> did well to hold on for a share of the spoils."},
     // result 4, expectation 2
     {"<%team#1-short> fail to make chances count",
-     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#1-nickname> had much the better of the play and "
-     "really should have gone on to win."},
+     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> at "
+     "<%stadium#1>.\n\n<%team#1-nickname> had much the better of the play and really should have gone on to "
+     "win."},
     {"<%team#1-short> so close to upset",
-     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#1-short-notype> had the better of the play but "
-     "could not find a winner."},
+     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> at "
+     "<%stadium#1>.\n\n<%team#1-short-notype> had the better of the play but could not find a winner."},
     {"<%team#1-short> hold out for draw",
-     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\nThe play was evenly shared and neither side could "
-     "complain about sharing the spoils."},
+     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> at "
+     "<%stadium#1>.\n\nThe play was evenly shared, and <%string#1> judged that neither side could complain "
+     "about sharing the spoils."},
     {"<%team#2-short> held to draw",
-     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#2-nickname> had the better of the play and will "
-     "feel they should have taken the win."},
+     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> at "
+     "<%stadium#1>.\n\n<%team#2-nickname> had the better of the play and will feel they should have taken "
+     "the win."},
     {"<%team#2-short> rue missed chances",
-     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#2-short-notype> had much the better of the play "
-     "and <%team#1-nickname> did well to hold on for a share of the spoils."},
+     "<%string#2><%team#1> earned a <%number#1>-<%number#2> draw against the favourites <%team#2> at "
+     "<%stadium#1>.\n\n<%team#2-short-notype> had much the better of the play and <%team#1-nickname> did "
+     "well to hold on for a share of the spoils."},
     // result 4, expectation 3
     {"<%team#1-short> miss chance to win",
      "<%string#2><%team#1> and <%team#2> could not be separated as the two evenly matched sides drew "
@@ -429,8 +422,8 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
      "of the play but could not find a winner."},
     {"All square at <%stadium#1>",
      "<%string#2><%team#1> started as favourites but were held to a <%number#1>-<%number#2> draw by "
-     "<%team#2> in this <%string#3>{s} <%fixture_name#1-long> game.\n\nThe play was evenly shared and "
-     "neither side could complain about sharing the spoils."},
+     "<%team#2> in this <%string#3>{s} <%fixture_name#1-long> game.\n\nThe play was evenly shared, and "
+     "<%string#1> judged that neither side could complain about sharing the spoils."},
     {"<%team#1-short> struggle to draw",
      "<%string#2><%team#1> started as favourites but were held to a <%number#1>-<%number#2> draw by "
      "<%team#2> in this <%string#3>{s} <%fixture_name#1-long> game.\n\n<%team#2-nickname> had the better of "
@@ -450,8 +443,8 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
      "but could not find a winner."},
     {"<%team#2-short> gain creditable draw",
      "<%string#2><%team#1> dropped points against the unfancied <%team#2> as the <%fixture_name#1-long> game "
-     "at <%stadium#1> ended <%number#1>-<%number#2>.\n\nThe play was evenly shared and neither side could "
-     "complain about sharing the spoils."},
+     "at <%stadium#1> ended <%number#1>-<%number#2>.\n\nThe play was evenly shared, and <%string#1> judged "
+     "that neither side could complain about sharing the spoils."},
     {"<%team#1-short> struggle to avoid upset",
      "<%string#2><%team#1> dropped points against the unfancied <%team#2> as the <%fixture_name#1-long> game "
      "at <%stadium#1> ended <%number#1>-<%number#2>.\n\n<%team#2-nickname> had the better of the play and "
@@ -475,53 +468,49 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
     {"Heroic performance lands <%team#1-short> victory",
      "<%string#2><%team#1> pulled off a surprise <%number#1>-<%number#2> win over the much stronger "
      "<%team#2> at <%stadium#1>.\n\n<%team#2-nickname> had the better of the play, and <%team#2-main_short> "
-     "manager <%person#1> told <%string#1> that his side had deserved at least a draw."},
+     "manager <%person#1> said afterwards that his side had deserved at least a draw."},
     {"<%team#1-nickname> shatter <%team#2-short> at <%stadium#1>",
      "<%string#2><%team#1> pulled off a surprise <%number#1>-<%number#2> win over the much stronger "
      "<%team#2> at <%stadium#1>.\n\n<%team#2-short-notype> had much the better of the play, and "
      "<%team#1-nickname> rode their luck to hold on."},
     // result 5, expectation 2
     {"<%team#1-short> turn on the style against <%team#2-short>",
-     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#1-nickname> had much the better of the play and "
-     "the only surprise was that the margin was not greater."},
+     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> at "
+     "<%stadium#1>.\n\n<%team#1-nickname> had much the better of the play and the only surprise was that the "
+     "margin was not greater."},
     {"<%team#1-short> cruise to victory at <%stadium#1>",
-     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#1-short-notype> had the better of the play and "
-     "deserved the win."},
+     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> at "
+     "<%stadium#1>.\n\n<%team#1-short-notype> had the better of the play and deserved the win."},
     {"<%team#1-short> show class to upstage <%team#2-short>",
-     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\nIt was an even contest and a single moment of quality "
-     "proved the difference."},
+     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> at <%stadium#1>.\n\nIt was "
+     "an even contest and a single moment of quality proved the difference."},
     {"<%team#1-short> hold firm to deny <%team#2-short>",
-     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#2-nickname> had the better of the play, and "
-     "<%team#2-main_short> manager <%person#1> told <%string#1> that his side had deserved at least a draw."},
+     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> at "
+     "<%stadium#1>.\n\n<%team#2-nickname> had the better of the play, and <%team#2-main_short> manager "
+     "<%person#1> said afterwards that his side had deserved at least a draw."},
     {"<%team#1-short> survive to claim priceless victory",
-     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> in this "
-     "<%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#2-short-notype> had much the better of the "
-     "play, and <%team#1-nickname> rode their luck to hold on."},
+     "<%string#2><%team#1> beat the favourites <%team#2> <%number#1>-<%number#2> at "
+     "<%stadium#1>.\n\n<%team#2-short-notype> had much the better of the play, and <%team#1-nickname> rode "
+     "their luck to hold on."},
     // result 5, expectation 3
     {"Vintage display ensures <%team#1-short> victory",
      "<%string#2><%team#1> edged a close game against <%team#2>, winning <%number#1>-<%number#2> at "
-     "<%stadium#1> this <%string#3>.\n\n<%team#1-nickname> had much the better of the play and the only "
-     "surprise was that the margin was not greater."},
+     "<%stadium#1>.\n\n<%team#1-nickname> had much the better of the play and the only surprise was that the "
+     "margin was not greater."},
     {"<%team#1-short> in control as <%team#2-nickname> are brushed aside",
      "<%string#2><%team#1> edged a close game against <%team#2>, winning <%number#1>-<%number#2> at "
-     "<%stadium#1> this <%string#3>.\n\n<%team#1-short-notype> had the better of the play and deserved the "
-     "win."},
+     "<%stadium#1>.\n\n<%team#1-short-notype> had the better of the play and deserved the win."},
     {"<%team#1-short> edge out opponents in close encounter",
      "<%string#2><%team#1> edged a close game against <%team#2>, winning <%number#1>-<%number#2> at "
-     "<%stadium#1> this <%string#3>.\n\nIt was an even contest and a single moment of quality proved the "
-     "difference."},
+     "<%stadium#1>.\n\nIt was an even contest and a single moment of quality proved the difference."},
     {"<%team#1-short> fortunate to beat <%team#2-short>",
      "<%string#2><%team#1> edged a close game against <%team#2>, winning <%number#1>-<%number#2> at "
-     "<%stadium#1> this <%string#3>.\n\n<%team#2-nickname> had the better of the play, and "
-     "<%team#2-main_short> manager <%person#1> told <%string#1> that his side had deserved at least a draw."},
+     "<%stadium#1>.\n\n<%team#2-nickname> had the better of the play, and <%team#2-main_short> manager "
+     "<%person#1> said afterwards that his side had deserved at least a draw."},
     {"Lucky <%team#1-short> celebrate unlikely victory",
      "<%string#2><%team#1> edged a close game against <%team#2>, winning <%number#1>-<%number#2> at "
-     "<%stadium#1> this <%string#3>.\n\n<%team#2-short-notype> had much the better of the play, and "
-     "<%team#1-nickname> rode their luck to hold on."},
+     "<%stadium#1>.\n\n<%team#2-short-notype> had much the better of the play, and <%team#1-nickname> rode "
+     "their luck to hold on."},
     // result 5, expectation 4
     {"{upper}<%team#1-nickname_no_the_english_only> see off <%team#2-short> with dynamic performance",
      "<%string#2><%team#1> did what was expected of them with a narrow <%number#1>-<%number#2> win over "
@@ -538,29 +527,29 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
     {"{upper}<%team#1-nickname_no_the_english_only> struggle to overcome <%team#2-short>",
      "<%string#2><%team#1> did what was expected of them with a narrow <%number#1>-<%number#2> win over "
      "<%team#2> in this <%fixture_name#1-long> game.\n\n<%team#2-nickname> had the better of the play, and "
-     "<%team#2-main_short> manager <%person#1> told <%string#1> that his side had deserved at least a draw."},
+     "<%team#2-main_short> manager <%person#1> said afterwards that his side had deserved at least a draw."},
     {"{upper}<%team#1-nickname_no_the_english_only> relieved to win after scare",
      "<%string#2><%team#1> did what was expected of them with a narrow <%number#1>-<%number#2> win over "
      "<%team#2> in this <%fixture_name#1-long> game.\n\n<%team#2-short-notype> had much the better of the "
      "play, and <%team#1-nickname> rode their luck to hold on."},
     // result 5, expectation 5
     {"{upper}<%team#1-nickname_no_the_english_only> unimpressive against minnows",
-     "<%string#2><%team#1> scraped a <%number#1>-<%number#2> win over the unfancied <%team#2> at "
-     "<%stadium#1>, a far tighter margin than most had predicted.\n\n<%team#1-nickname> had much the better "
-     "of the play and the only surprise was that the margin was not greater."},
+     "<%string#2><%team#1> scraped a <%number#1>-<%number#2> win over the unfancied <%team#2> in this "
+     "<%fixture_name#1-long> game, a far tighter margin than most had predicted.\n\n<%team#1-nickname> had "
+     "much the better of the play and the only surprise was that the margin was not greater."},
     {"{upper}<%team#1-nickname_no_the_english_only> disappointing despite victory",
-     "<%string#2><%team#1> scraped a <%number#1>-<%number#2> win over the unfancied <%team#2> at "
-     "<%stadium#1>, a far tighter margin than most had predicted.\n\n<%team#1-short-notype> had the better "
-     "of the play and deserved the win."},
+     "<%string#2><%team#1> scraped a <%number#1>-<%number#2> win over the unfancied <%team#2> in this "
+     "<%fixture_name#1-long> game, a far tighter margin than most had predicted.\n\n<%team#1-short-notype> "
+     "had the better of the play and deserved the win."},
     {"<%team#1-short> win marred by awful display",
-     "<%string#2><%team#1> scraped a <%number#1>-<%number#2> win over the unfancied <%team#2> at "
-     "<%stadium#1>, a far tighter margin than most had predicted.\n\nIt was an even contest and a single "
-     "moment of quality proved the difference."},
+     "<%string#2><%team#1> scraped a <%number#1>-<%number#2> win over the unfancied <%team#2> in this "
+     "<%fixture_name#1-long> game, a far tighter margin than most had predicted.\n\nIt was an even contest "
+     "and a single moment of quality proved the difference."},
     {"Victory doesn't a hide shocking display from <%team#1-short>",
-     "<%string#2><%team#1> scraped a <%number#1>-<%number#2> win over the unfancied <%team#2> at "
-     "<%stadium#1>, a far tighter margin than most had predicted.\n\n<%team#2-nickname> had the better of "
-     "the play, and <%team#2-main_short> manager <%person#1> told <%string#1> that his side had deserved at "
-     "least a draw."},
+     "<%string#2><%team#1> scraped a <%number#1>-<%number#2> win over the unfancied <%team#2> in this "
+     "<%fixture_name#1-long> game, a far tighter margin than most had predicted.\n\n<%team#2-nickname> had "
+     "the better of the play, and <%team#2-main_short> manager <%person#1> said afterwards that his side had "
+     "deserved at least a draw."},
     {"<%team#1-short> grab undeserved victory",
      "<%string#2><%team#1> produced an underwhelming performance to beat <%team#2> <%number#1>-<%number#2> "
      "at <%stadium#1> this <%string#3>.\n\nThe <%team#1-main_short> manager admitted that his team were "
@@ -626,24 +615,21 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
     // result 6, expectation 4
     {"Fans unimpressed as <%team#1-nickname> fail to capitalise",
      "<%string#2><%team#1> lived up to their billing as favourites with a <%number#1>-<%number#2> win over "
-     "<%team#2> at <%stadium#1>.\n\n<%team#1-nickname> had much the better of the play and fully deserved "
-     "their win."},
+     "<%team#2>.\n\n<%team#1-nickname> had much the better of the play and fully deserved their win."},
     {"Confident performance from <%team#1-nickname>",
      "<%string#2><%team#1> lived up to their billing as favourites with a <%number#1>-<%number#2> win over "
-     "<%team#2> at <%stadium#1>.\n\n<%team#1-short-notype> had the better of the play and made their chances "
-     "count."},
+     "<%team#2>.\n\n<%team#1-short-notype> had the better of the play and made their chances count."},
     {"Clinical finishing the difference at <%stadium#1>",
      "<%string#2><%team#1> lived up to their billing as favourites with a <%number#1>-<%number#2> win over "
-     "<%team#2> at <%stadium#1>.\n\nThe play was evenly shared, but <%team#1-nickname> were sharper in front "
-     "of goal."},
+     "<%team#2>.\n\nThe play was evenly shared, but <%team#1-nickname> were sharper in front of goal."},
     {"Defensive strength provides unconvincing <%team#1-nickname> win",
      "<%string#2><%team#1> lived up to their billing as favourites with a <%number#1>-<%number#2> win over "
-     "<%team#2> at <%stadium#1>.\n\n<%team#2-nickname> had the better of the play, but "
-     "<%team#1-short-notype> took their chances when they came."},
+     "<%team#2>.\n\n<%team#2-nickname> had the better of the play, but <%team#1-short-notype> took their "
+     "chances when they came."},
     {"{upper}<%team#1-nickname_no_the_english_only> strikers nail <%team#2-nickname>",
      "<%string#2><%team#1> lived up to their billing as favourites with a <%number#1>-<%number#2> win over "
-     "<%team#2> at <%stadium#1>.\n\n<%team#2-short-notype> had much the better of the play, and <%person#1> "
-     "was left wondering how his side had lost by such a margin."},
+     "<%team#2>.\n\n<%team#2-short-notype> had much the better of the play, and <%person#1> was left "
+     "wondering how his side had lost by such a margin."},
     // result 6, expectation 5
     {"<%number#1>-<%number#2> win not good enough for <%team#1-nickname> fans",
      "<%string#2>As expected, <%team#1> had too much for the unfancied <%team#2>, winning "
@@ -733,45 +719,44 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
     // result 7, expectation 4
     {"{upper}<%team#1-nickname_no_the_english_only> meet expectations in dominant win",
      "<%string#2><%team#1> underlined their superiority with a <%number#1>-<%number#2> thrashing of "
-     "<%team#2> at <%stadium#1>.\n\n<%team#1-nickname> had much the better of the play from the first "
-     "whistle and the margin was no more than they deserved."},
+     "<%team#2>.\n\n<%team#1-nickname> had much the better of the play from the first whistle and the margin "
+     "was no more than they deserved."},
     {"Goal glut for <%team#1-short> in <%fixture_name#1-long> demolition",
      "<%string#2><%team#1> underlined their superiority with a <%number#1>-<%number#2> thrashing of "
-     "<%team#2> at <%stadium#1>.\n\n<%team#1-short-notype> had the better of the play and were ruthless in "
-     "front of goal."},
+     "<%team#2>.\n\n<%team#1-short-notype> had the better of the play and were ruthless in front of goal."},
     {"One-sided result for <%team#1-short> in <%fixture_name#1-long> fixture",
      "<%string#2><%team#1> underlined their superiority with a <%number#1>-<%number#2> thrashing of "
-     "<%team#2> at <%stadium#1>.\n\nThe play was more even than the scoreline suggests, but "
-     "<%team#1-nickname> were ruthless with their chances."},
+     "<%team#2>.\n\nThe play was more even than the scoreline suggests, but <%team#1-nickname> were ruthless "
+     "with their chances."},
     {"Counter-attacking pays off for <%team#1-short> despite plucky performance by <%team#2-short>",
      "<%string#2><%team#1> underlined their superiority with a <%number#1>-<%number#2> thrashing of "
-     "<%team#2> at <%stadium#1>.\n\n<%team#2-nickname> had the better of the play for long spells, but "
+     "<%team#2>.\n\n<%team#2-nickname> had the better of the play for long spells, but "
      "<%team#1-short-notype> punished them on the break."},
     {"<%team#1-short> success despite lacklustre performance",
      "<%string#2><%team#1> underlined their superiority with a <%number#1>-<%number#2> thrashing of "
-     "<%team#2> at <%stadium#1>.\n\nRemarkably, <%team#2-short-notype> had much the better of the play, but "
+     "<%team#2>.\n\nRemarkably, <%team#2-short-notype> had much the better of the play, but "
      "<%team#1-nickname> took nearly every chance that came their way."},
     // result 7, expectation 5
     {"<%team#1-short> stroll to success",
      "<%string#2><%team#1> swept aside the unfancied <%team#2> <%number#1>-<%number#2> in this "
-     "<%string#3>{s} <%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#1-nickname> had much the better "
-     "of the play from the first whistle and the margin was no more than they deserved."},
+     "<%string#3>{s} game at <%stadium#1>.\n\n<%team#1-nickname> had much the better of the play from the "
+     "first whistle and the margin was no more than they deserved."},
     {"Everything goes to plan for <%team#1-nickname>",
      "<%string#2><%team#1> swept aside the unfancied <%team#2> <%number#1>-<%number#2> in this "
-     "<%string#3>{s} <%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#1-short-notype> had the better "
-     "of the play and were ruthless in front of goal."},
+     "<%string#3>{s} game at <%stadium#1>.\n\n<%team#1-short-notype> had the better of the play and were "
+     "ruthless in front of goal."},
     {"<%team#2-short> pay for missed chances against <%team#1-short>",
      "<%string#2><%team#1> swept aside the unfancied <%team#2> <%number#1>-<%number#2> in this "
-     "<%string#3>{s} <%fixture_name#1-long> game at <%stadium#1>.\n\nThe play was more even than the "
-     "scoreline suggests, but <%team#1-nickname> were ruthless with their chances."},
+     "<%string#3>{s} game at <%stadium#1>.\n\nThe play was more even than the scoreline suggests, but "
+     "<%team#1-nickname> were ruthless with their chances."},
     {"<%team#1-short> avoid potential banana skin",
      "<%string#2><%team#1> swept aside the unfancied <%team#2> <%number#1>-<%number#2> in this "
-     "<%string#3>{s} <%fixture_name#1-long> game at <%stadium#1>.\n\n<%team#2-nickname> had the better of "
-     "the play for long spells, but <%team#1-short-notype> punished them on the break."},
+     "<%string#3>{s} game at <%stadium#1>.\n\n<%team#2-nickname> had the better of the play for long spells, "
+     "but <%team#1-short-notype> punished them on the break."},
     {"<%team#1-short> grab one-sided result over <%team#2-nickname>",
      "<%string#2><%team#1> swept aside the unfancied <%team#2> <%number#1>-<%number#2> in this "
-     "<%string#3>{s} <%fixture_name#1-long> game at <%stadium#1>.\n\nRemarkably, <%team#2-short-notype> had "
-     "much the better of the play, but <%team#1-nickname> took nearly every chance that came their way."},
+     "<%string#3>{s} game at <%stadium#1>.\n\nRemarkably, <%team#2-short-notype> had much the better of the "
+     "play, but <%team#1-nickname> took nearly every chance that came their way."},
 };
 
 // The star's match, by rating class 5-9 and result class 1-5.

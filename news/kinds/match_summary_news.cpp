@@ -134,7 +134,8 @@ void MATCH_SUMMARY_NEWS::build_headline(RAW_STRING &output) const
         if (match_report_texts::find_report(result_code, expectation_code, performance_code, headline, body))
             output.translate(headline, 0);
     } else {
-        const char *form = form_headline(star_event);
+        // A run of form is told of a star only: without one the headline is the score line.
+        const char *form = star_player ? form_headline(star_event) : nullptr;
         output.translate(form ? form : scoreline_template(team1_away, false), 0);
         insert(output, 1, team1);
         insert(output, 2, team2);

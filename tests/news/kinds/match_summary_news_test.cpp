@@ -18,6 +18,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 using news_text_fixture::has_placeholder;
 using news_text_fixture::NEWS_TEXT_WORLD;
@@ -100,8 +101,15 @@ TEST(MatchReportTexts, EveryBodyOpensWithTheScoreLineAndUsesOnlyTheReportPlaceho
         "person#1-surname"};
     const std::regex placeholder("<%([^>]*)>");
     std::set<std::string> bodies;
+    // How many bodies name the stadium, the long fixture name, the time of day, team 2's
+    // manager and the source.
+    const char *const named[] = {"<%stadium#1>", "<%fixture_name#1-long>", "<%string#3>", "<%person#1",
+                                 "<%string#1>"};
+    int32_t naming[5] = {};
     for (int32_t i = 0; i < match_report_texts::report_count; ++i) {
         const std::string body = match_report_texts::get_report_body(i);
+        for (int32_t n = 0; n < 5; ++n)
+            naming[n] += body.find(named[n]) != std::string::npos;
         EXPECT_EQ(body.rfind("<%string#2>", 0), 0u) << i;
         EXPECT_EQ(body.find("<%string#2>", 1), std::string::npos) << i;
         EXPECT_LE(std::count(body.begin(), body.end(), '\n'), 2) << i;
@@ -110,6 +118,7 @@ TEST(MatchReportTexts, EveryBodyOpensWithTheScoreLineAndUsesOnlyTheReportPlaceho
         bodies.insert(body);
     }
     EXPECT_EQ(bodies.size(), size_t(match_report_texts::report_count)) << "one body per key";
+    EXPECT_EQ(std::vector<int32_t>(naming, naming + 5), (std::vector<int32_t>{105, 57, 27, 15, 5}));
     EXPECT_EQ(match_report_texts::get_report_body(match_report_texts::report_count), nullptr);
     EXPECT_EQ(match_report_texts::get_report_body(-1), nullptr);
 }
@@ -209,6 +218,7 @@ TEST_F(MatchSummaryNews, ThePieceOnTheStarTellsHisMatchAndHisEvent)
     const auto nobody = piece(2, 0, nullptr, 8, 1, 30);
     EXPECT_EQ(text(*nobody, 0), "Kelbury Wanderers 2 - 0 Ostvale Rovers");
     EXPECT_EQ(text(*nobody, 1), "");
+    EXPECT_EQ(text(*piece(2, 0, nullptr, 8, 5), 0), "Kelbury Wanderers 2 - 0 Ostvale Rovers");
 
     struct CASE
     {
