@@ -138,7 +138,7 @@ void OFFICIAL_MANAGER::release_officials()
 
 bool OFFICIAL_MANAGER::load(const FOLDER &)
 {
-    setup_officials();
+    build_pools(false);
     return true;
 }
 
@@ -166,6 +166,11 @@ ACTIVE_OFFICIAL *OFFICIAL_MANAGER::add_active_official(OFFICIAL *official)
 }
 
 void OFFICIAL_MANAGER::setup_officials()
+{
+    build_pools(true);
+}
+
+void OFFICIAL_MANAGER::build_pools(bool top_up)
 {
     // A game loaded over another replaces its world: nothing of the old pools may stay.
     clear();
@@ -203,7 +208,8 @@ void OFFICIAL_MANAGER::setup_officials()
 
     setup_league_official_data();
     update_nation_officials();
-    create_missing_officials();
+    if (top_up)
+        create_missing_officials();
 
     active_officials.sort(compare_officials);
     for (int32_t i = 0; i < nation_data.get_count(); ++i)
@@ -303,8 +309,8 @@ void OFFICIAL_MANAGER::create_missing_officials()
         NATION_OFFICIAL_DATA *data = nation_data.get(i);
         if (!data || !continent_of(data->nation))
             continue;
-        // However large its shortfall, a nation with fewer than three gets three: a later
-        // build (at the next load) finds the rest missing and makes them.
+        // However large its shortfall, a nation with fewer than three gets three; a later
+        // build of the same kind finds the rest missing and makes them.
         int32_t wanted = data->official_count < data->required_officials
                              ? data->required_officials - data->official_count
                              : 0;

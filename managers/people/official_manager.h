@@ -5,7 +5,9 @@
 // nations short of officials, gives every fixture of the day an official who is then
 // busy until the next day, and on 2 January gives officials grown old a new identity.
 // It keeps no file: the pools are rebuilt from the world at every new game and load, and
-// the officials it creates are ordinary persons of the world.
+// the officials it creates are ordinary persons of the world. Only a new game's build tops
+// nations up: a load finds the officials the saved game had and makes none, so a game
+// loaded and saved again at once saves what it loaded.
 #pragma once
 
 #include "foundation/array.h"
@@ -71,10 +73,13 @@ public:
     // 2 January the renewal of the old.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
 
-    // The pools from the world as it stands, replacing whatever a previous game left.
+    // The pools from the world as it stands, replacing whatever a previous game left, with
+    // nations short of officials topped up (a new game's build).
     void setup_officials();
     // A saved game keeps no file of the officials: the pools are built again from the
-    // loaded world. Always true.
+    // loaded world, as the build does but making nobody. The unbroken game made its
+    // officials at its new game only; a load that topped up nations whose leagues have
+    // grown since would add persons the unbroken game does not have. Always true.
     bool load(const FOLDER &folder);
 
     // The official for the fixture, marked busy for the day; none when the fixture's kind
@@ -111,6 +116,8 @@ public:
     int32_t get_unserved_count() const { return unserved_count; }
 
 private:
+    // The build of setup_officials; top_up false leaves out the missing officials.
+    void build_pools(bool top_up);
     // A fresh pair from the game's seed source; while the game's draws are not yet its own
     // (during a load), a pair mixed from the game's seed and today's date.
     void seed_random();

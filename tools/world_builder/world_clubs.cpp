@@ -14,6 +14,7 @@
 #include "tools/world_builder/world_manifest.h"
 #include "tools/world_builder/world_names.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -150,9 +151,15 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         team->set_name(club_name.c_str());
         team->set_division(place.league);
         team->set_stadium(stadium);
-        // The top division's sides are the best known, the pool's the least.
+        // The top division's sides are the best known, the pool's the least. A division's
+        // sides spread over 2,000 points around its level (the levels 1,500 apart), so its
+        // best are clear favourites against its worst and the divisions next to each other
+        // overlap a little.
         const int32_t top = 9000 - 1500 * level;
-        team->set_reputation(static_cast<int16_t>(top > 1000 ? top - random.get_number(1500) : 200 + random.get_number(800)));
+        const int32_t spread = 2000;
+        team->set_reputation(static_cast<int16_t>(
+            top > 1000 ? std::max(top + spread / 2 - 750 - random.get_number(spread), 200)
+                       : 200 + random.get_number(800)));
         if (!file(table_ids::teams, team, changing_side ? world_ids::team_with_stadium_change : next_id(table_ids::teams)))
             return false;
         club->get_teams().add(team);

@@ -29,7 +29,7 @@ int32_t natural_position(int32_t place, int32_t squad)
 bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const TEAM &team, int32_t place,
                           int32_t squad, RANDOM &random)
 {
-    // A side of reputation 9,000 (the best of a top division) fields players of about 177
+    // A side of reputation 9,000 (among a top division's best) fields players of about 177
     // on average, one of 6,000 (a second division's) about 138, a club outside the
     // leagues about 70; each squad's players spread over eighty points around it, from
     // its reserves to its stars.

@@ -13,6 +13,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/official.h"
+#include "foundation/folder.h"
 #include "foundation/message.h"
 #include "game/game.h"
 #include "report_capture.h"
@@ -510,6 +511,38 @@ TEST_F(Assignment, ABlockFollowsItsLeaguesEntriesAsALoadWouldBuildIt)
         places.insert(place_in_pool(home, manager.assign_official(fixture(second, a, b))));
     EXPECT_EQ(*places.begin(), 22);
     EXPECT_EQ(*places.rbegin(), 31);
+}
+
+// The world's leagues outgrow its officials after the new game (a season roll adds entries):
+// a load builds the pools the unbroken game holds and makes nobody, or a game loaded and
+// saved again at once would save an official more than it loaded.
+TEST_F(Assignment, ALoadAfterTheLeaguesGrewMakesNobodyAndBuildsTheSamePools)
+{
+    manager.setup_officials();
+    const int32_t persons = person_count();
+    const NATION_OFFICIAL_DATA *data = manager.get_nation_data(home);
+    std::vector<const OFFICIAL *> pool;
+    for (int32_t i = 0; i < data->officials.get_count(); ++i)
+        pool.push_back(data->officials.get(i)->official);
+    // 40 officials for blocks of 20 and 10; then 50 teams more: 55 required.
+    COMP_STATS *stats = second->setup_comp_stats();
+    for (int32_t i = 0; i < 50; ++i)
+        stats->add_team_stats(nullptr);
+
+    ASSERT_TRUE(manager.load(FOLDER()));
+    EXPECT_EQ(person_count(), persons);
+    data = manager.get_nation_data(home);
+    EXPECT_EQ(data->required_officials, 55);
+    EXPECT_EQ(data->official_count, 40);
+    ASSERT_EQ(data->officials.get_count(), static_cast<int32_t>(pool.size()));
+    for (int32_t i = 0; i < data->officials.get_count(); ++i)
+        EXPECT_EQ(data->officials.get(i)->official, pool[size_t(i)]) << i;
+    EXPECT_EQ(manager.get_active_officials().get_count(), 40 + 3 * 10);
+
+    // A new game's build over that world still tops the nation up.
+    manager.setup_officials();
+    EXPECT_EQ(person_count(), persons + 15);
+    EXPECT_EQ(manager.get_nation_data(home)->official_count, 55);
 }
 
 TEST_F(Assignment, AContinentalPoolOfOnlyTheSidesNationsHasNobody)
