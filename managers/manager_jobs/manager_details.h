@@ -5,12 +5,24 @@
 
 #include <cstdint>
 
+class ACTUAL_COMP;
 class BOARD_REPORT;
 class CLUB;
+class COMP;
 class DATABASE_TABLE;
 class DATA_STREAM;
 class PERSON;
 class TEAM;
+class TEAM_COMP_STATS;
+
+// A club's first team in a league table: the league (the child league of a league split
+// into regions) and the team's entry in its table.
+struct LEAGUE_PLACE
+{
+    TEAM *team = nullptr;
+    ACTUAL_COMP *league = nullptr;
+    TEAM_COMP_STATS *entry = nullptr;
+};
 
 // One side's confidence in the manager: the overall figure and its components.
 struct CONFIDENCE_BLOCK
@@ -75,12 +87,17 @@ public:
     // The board's monthly report to a human manager.
     void send_monthly_report();
     // The board's look back at the league season that has just ended, and the next one's
-    // expectations.
-    void end_of_season_review();
+    // expectations, both judged on the first team's place in that league's final table:
+    // the season's promotions and relegations have already moved the team on.
+    void end_of_season_review(const COMP *finished);
+    // The first team's place in its running league, or in the table of the given league.
+    bool find_league_place(LEAGUE_PLACE &place) const;
+    bool find_table_place(const COMP *league, LEAGUE_PLACE &place) const;
     // The Sunday review of the manager: 0 nothing, 1 final warning, 2 sacking, 3
     // resignation, 4 vote of confidence. The board reaches no verdict yet.
     int32_t weekly_review() { return 0; }
     bool fill_board_report(BOARD_REPORT &report, bool refresh_budget);
+    bool fill_board_report(BOARD_REPORT &report, bool refresh_budget, const LEAGUE_PLACE &place);
     void collect_transfer_notes(TEAM *team, BOARD_REPORT &report) const;
 
     bool write(DATA_STREAM &stream) const;
@@ -107,6 +124,7 @@ public:
     int8_t finance_status = 0;
 
 private:
+    bool set_season_expectations(const LEAGUE_PLACE &place);
     void seed_confidences();
     void set_club_figures();
     void update_new_manager();

@@ -6,6 +6,7 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_places.h"
 #include "competitions/comp_stats.h"
+#include "competitions/parent_comp.h"
 #include "competitions/team_comp_stats.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
@@ -21,19 +22,6 @@
 #include <algorithm>
 
 namespace {
-
-// The club's first team and the entry of its running league's table, or false.
-bool find_league_entry(const CLUB *club, TEAM *&team, ACTUAL_COMP *&league, TEAM_COMP_STATS *&entry)
-{
-    team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
-    league = club ? dynamic_cast<ACTUAL_COMP *>(club->get_division()) : nullptr;
-    entry = nullptr;
-    if (!team || !league || !league->is_active(true))
-        return false;
-    COMP_STATS *stats = league->get_comp_stats_for(team);
-    entry = stats ? stats->get_team_stats(team, false) : nullptr;
-    return entry != nullptr;
-}
 
 bool is_league_active(const CLUB *club)
 {
@@ -61,15 +49,54 @@ void fade_components(CONFIDENCE_BLOCK &block)
 
 } // namespace
 
+bool MANAGER_DETAILS::find_table_place(const COMP *league, LEAGUE_PLACE &place) const
+{
+    place = LEAGUE_PLACE();
+    TEAM *team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+    auto *table = dynamic_cast<ACTUAL_COMP *>(const_cast<COMP *>(league));
+    if (!team || !table || !table->is_active(true))
+        return false;
+    place.team = team;
+    // A league split into regions keeps its tables in its child leagues; the team is
+    // looked for in each, since the season's end may have moved it to another region.
+    if (auto *parent = dynamic_cast<PARENT_COMP *>(table)) {
+        for (int32_t i = 0; i < parent->get_children().get_count(); ++i) {
+            CHILD_COMP *child = parent->get_children().get(i);
+            COMP_STATS *stats = child ? child->get_comp_stats() : nullptr;
+            if (TEAM_COMP_STATS *entry = stats ? stats->get_team_stats(team, false) : nullptr) {
+                place.league = child;
+                place.entry = entry;
+                return true;
+            }
+        }
+        return false;
+    }
+    COMP_STATS *stats = table->get_comp_stats_for(team);
+    place.entry = stats ? stats->get_team_stats(team, false) : nullptr;
+    place.league = table;
+    return place.entry != nullptr;
+}
+
+bool MANAGER_DETAILS::find_league_place(LEAGUE_PLACE &place) const
+{
+    return find_table_place(club ? club->get_division() : nullptr, place);
+}
+
 bool MANAGER_DETAILS::set_season_expectations()
+{
+    LEAGUE_PLACE place;
+    find_league_place(place);
+    return set_season_expectations(place);
+}
+
+bool MANAGER_DETAILS::set_season_expectations(const LEAGUE_PLACE &place)
 {
     board.expectation_kind = board.reserved = board.expected_position = 0;
     supporters.expectation_kind = supporters.reserved = supporters.expected_position = 0;
     predicted_position = 0;
-    TEAM *team = nullptr;
-    ACTUAL_COMP *league = nullptr;
-    TEAM_COMP_STATS *entry = nullptr;
-    if (!find_league_entry(club, team, league, entry))
+    ACTUAL_COMP *league = place.league;
+    const TEAM_COMP_STATS *entry = place.entry;
+    if (!league || !entry)
         return false;
     const int32_t n = get_comp_place_count(league);
     if (n <= 0)
@@ -206,10 +233,16 @@ bool MANAGER_DETAILS::set_season_expectations()
 
 bool MANAGER_DETAILS::fill_board_report(BOARD_REPORT &report, bool refresh_budget)
 {
-    TEAM *team = nullptr;
-    ACTUAL_COMP *league = nullptr;
-    TEAM_COMP_STATS *entry = nullptr;
-    if (!find_league_entry(club, team, league, entry))
+    LEAGUE_PLACE place;
+    return find_league_place(place) && fill_board_report(report, refresh_budget, place);
+}
+
+bool MANAGER_DETAILS::fill_board_report(BOARD_REPORT &report, bool refresh_budget, const LEAGUE_PLACE &place)
+{
+    TEAM *team = place.team;
+    ACTUAL_COMP *league = place.league;
+    TEAM_COMP_STATS *entry = place.entry;
+    if (!team || !league || !entry)
         return false;
     const int32_t figure = league->get_reputation_level();
     const float weight =
@@ -277,7 +310,7 @@ void MANAGER_DETAILS::send_monthly_report()
     news->send_news_to_human(item, human, 10);
 }
 
-void MANAGER_DETAILS::end_of_season_review()
+void MANAGER_DETAILS::end_of_season_review(const COMP *finished)
 {
     if (!club || club->is_league_body())
         return;
@@ -289,11 +322,13 @@ void MANAGER_DETAILS::end_of_season_review()
     season_figure /= 2;
     const double r = club->get_reputation();
     season_figure_limit = static_cast<int32_t>(r * r * 0.25);
-    if (!is_league_active(club))
+    if (!finished || !finished->is_active(true))
         return;
+    LEAGUE_PLACE place;
+    find_table_place(finished, place);
     BOARD_REPORT report;
-    const bool filled = fill_board_report(report, false);
-    set_season_expectations();
+    const bool filled = fill_board_report(report, false, place);
+    set_season_expectations(place);
     HUMAN_NON_PLAYER *human = human_manager(club);
     NEWS *news = get_news();
     if (!filled || !human || !news)

@@ -285,10 +285,13 @@ void MANAGER_MANAGER::end_league_season(COMP *comp)
 {
     if (!comp)
         return;
+    // The clubs are found in the league's final table, not by their current division: the
+    // season's promotions and relegations are made before the boards look back.
     for (int32_t i = 0; i < get_lookup_limit(); ++i) {
         MANAGER_DETAILS &record = details[i];
-        if (record.club && record.club->get_division() == comp)
-            record.end_of_season_review();
+        LEAGUE_PLACE place;
+        if (record.find_table_place(comp, place))
+            record.end_of_season_review(comp);
     }
     board_requests.end_league_season(comp);
 }

@@ -4,13 +4,20 @@
 #include "league_world.h"
 #include "season_world.h"
 
+#include "competitions/comp_stats.h"
 #include "competitions/league_settings.h"
+#include "competitions/team_comp_stats.h"
 #include "database/clubs/team_container.h"
+#include "database/persons/human_non_player.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "news/kinds/manager_news.h"
+#include "news/news.h"
+#include "news/news_item.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -133,6 +140,25 @@ protected:
     }
 };
 
+// The news process, keeping who was sent which kind.
+class RECORDING_NEWS : public NEWS
+{
+public:
+    bool send_news_to_human(NEWS_ITEM &item, HUMAN_NON_PLAYER *human, uint8_t importance) override
+    {
+        if (item.type_id() == END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::kind)
+            analyses.push_back(human);
+        return true;
+    }
+    std::vector<HUMAN_NON_PLAYER *> analyses;
+};
+
+TEAM_COMP_STATS *entry_of(TABLE_COMP *league, TEAM *team)
+{
+    COMP_STATS *stats = league->get_comp_stats();
+    return stats ? stats->get_team_stats(team, false) : nullptr;
+}
+
 std::vector<TEAM *> teams_of(const TABLE_COMP *league)
 {
     std::vector<TEAM *> teams;
@@ -193,6 +219,21 @@ TEST_F(SeasonEnd, TheBoardsReviewEveryClubOfTheFinishedLeaguesOnTheirFinalTables
     database->get_table(table_ids::clubs)->add_record(abroad);
     ASSERT_TRUE(manager->start_new_game(QV_SHORT_DATE(152, 2002)));
 
+    // Human managers at the club going down and the one going up; their boards need
+    // finances to report on.
+    TEAM *relegated = top_teams[3];
+    TEAM *promoted = second_teams[0];
+    std::vector<HUMAN_NON_PLAYER *> humans;
+    for (TEAM *team : {relegated, promoted}) {
+        auto *human = new HUMAN_NON_PLAYER;
+        human->set_unique_id(7000 + static_cast<int32_t>(humans.size()));
+        database->get_table(table_ids::persons)->add_record(human);
+        team->set_manager(human);
+        dynamic_cast<CLUB *>(team->get_club())->ensure_full_finances(false);
+        humans.push_back(human);
+    }
+    RECORDING_NEWS news;
+
     MANAGER_MANAGER jobs;
     jobs.create_details();
     ASSERT_EQ(jobs.get_detail_count(), 10);
@@ -205,17 +246,36 @@ TEST_F(SeasonEnd, TheBoardsReviewEveryClubOfTheFinishedLeaguesOnTheirFinalTables
     int16_t day = 200;
     play_season(leagues.top, top_teams, day);
     play_season(leagues.second, second_teams, day);
-    tick(170, 2003);
 
+    // Each team's bookmakers' place in the table it finished in, distinct from any place
+    // of a fresh table (under 9 games it is the prediction the boards keep).
     std::vector<TEAM *> reviewed = top_teams;
     reviewed.insert(reviewed.end(), second_teams.begin(), second_teams.end());
+    std::map<TEAM *, int8_t> final_prediction;
+    for (TEAM *team : reviewed) {
+        TABLE_COMP *league = team->get_division() == leagues.top ? leagues.top : leagues.second;
+        TEAM_COMP_STATS *entry = entry_of(league, team);
+        ASSERT_NE(entry, nullptr) << team->get_unique_id();
+        ASSERT_LT(entry->games, 9);
+        final_prediction[team] = static_cast<int8_t>(entry->positions[position_kinds::predicted]);
+    }
+    entry_of(leagues.top, relegated)->positions[position_kinds::predicted] = 2;
+    entry_of(leagues.second, promoted)->positions[position_kinds::predicted] = 4;
+    final_prediction[relegated] = 2;
+    final_prediction[promoted] = 4;
+    tick(170, 2003);
+    ASSERT_EQ(relegated->get_division(), leagues.second);
+    ASSERT_EQ(promoted->get_division(), leagues.top);
+
     for (TEAM *team : reviewed) {
         const MANAGER_DETAILS *record = jobs.get_details(dynamic_cast<CLUB *>(team->get_club()));
         EXPECT_EQ(record->board.confidence, 3062) << team->get_unique_id();
-        // Next season's expectations come from the final table, before it was reset.
-        EXPECT_GE(record->predicted_position, 0) << team->get_unique_id();
-        EXPECT_LT(record->predicted_position, 5) << team->get_unique_id();
+        // Next season's expectations come from the final table, before it was reset,
+        // even for a team the season's end has already moved to the other league.
+        EXPECT_EQ(record->predicted_position, final_prediction[team]) << team->get_unique_id();
     }
+    // Each human hears his board's analysis of the season, once.
+    EXPECT_EQ(news.analyses, humans);
     EXPECT_EQ(jobs.get_details(abroad)->board.confidence, 2000);
     EXPECT_EQ(jobs.get_details(abroad)->predicted_position, 99);
 }

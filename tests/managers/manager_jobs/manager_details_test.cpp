@@ -230,7 +230,7 @@ TEST_F(SeasonExpectations, SeasonEndMovesConfidenceAQuarterTowardTheMiddle)
         record.final_warning = 1;
         record.season_figure = 301;
         place(6, 0, 19, 30);
-        record.end_of_season_review();
+        record.end_of_season_review(world.league);
         EXPECT_EQ(record.board.confidence, c.after) << c.before;
         EXPECT_EQ(record.supporters.confidence, c.after) << c.before;
         EXPECT_EQ(record.board.results, -750);
@@ -244,7 +244,7 @@ TEST_F(SeasonExpectations, SeasonEndMovesConfidenceAQuarterTowardTheMiddle)
     TEAM *team = world.MORALE_WORLD::add_club(4000, nullptr);
     MANAGER_DETAILS idle(static_cast<CLUB *>(team->get_owner()));
     idle.season_figure = 301;
-    idle.end_of_season_review();
+    idle.end_of_season_review(nullptr);
     EXPECT_EQ(idle.season_figure, 150);
     EXPECT_EQ(idle.predicted_position, -1);
 }
