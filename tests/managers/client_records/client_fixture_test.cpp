@@ -7,6 +7,7 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_records.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
 #include "competitions/proposed_friendly.h"
 #include "competitions/rule_group_settings.h"
@@ -28,6 +29,7 @@
 #include "text_helpers.h"
 #include "tiny_world.h"
 #include "tools/headless/headless_game.h"
+#include "widgets/event.h"
 
 #include <gtest/gtest.h>
 
@@ -738,4 +740,45 @@ TEST_F(ClientFixture, TheWeatherIsKnownForThreeWeeksOnly)
         EXPECT_TRUE(fixture->get_weather_text(text));
         EXPECT_EQ(text_of(text), c.text) << c.days_ahead;
     }
+}
+
+TEST_F(ClientFixture, TheTeamNewsOddsAndEventsOfARecord)
+{
+    const std::string home = short_name(sides[0]);
+    const std::string away = short_name(sides[1]);
+    auto fixture = record_of(sides[0], sides[1], bits::details | bits::date);
+    fixture->date = at(day(12, 1, 2002), 1500);
+    RAW_STRING title;
+    RAW_STRING news;
+    // Nobody out: no news.
+    EXPECT_FALSE(fixture->get_home_news(title, news));
+    PERSON *player = nullptr;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count() && !player; ++i)
+        if (auto *person = dynamic_cast<PERSON *>(persons->get_record(i)))
+            player = PERSON::as_player(person) ? person : nullptr;
+    ASSERT_NE(player, nullptr);
+    fixture->away_availability.banned.add(player);
+    ASSERT_TRUE(fixture->get_away_news(title, news));
+    EXPECT_EQ(text_of(title), away + " News");
+    EXPECT_FALSE(news.is_empty());
+
+    // Odds need a strength; then each side's price and the draw.
+    RAW_STRING odds;
+    EXPECT_FALSE(fixture->get_odds_text(odds));
+    fixture->strength = 1.0F;
+    ASSERT_TRUE(fixture->get_odds_text(odds));
+    RAW_STRING prices[3];
+    get_match_odds_texts(1.0F, prices[0], prices[1], prices[2]);
+    EXPECT_EQ(text_of(odds), home + ": " + text_of(prices[0]) + "  Draw: " + text_of(prices[1]) + "  " +
+                                 away + ": " + text_of(prices[2]));
+
+    // The events carry the date and the first home team; none without the date.
+    std::unique_ptr<EVENT> view(fixture->view_event());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->get_value(0x64617465u).get_unsigned_long(), fixture->date.get_value());
+    EXPECT_EQ(view->get_value(0x7465616Du).get_long(), sides[0]->get_index());
+    EXPECT_EQ(view->get_value(0x6F626A74u).get_pointer(), fixture.get());
+    fixture->flags &= ~bits::date;
+    EXPECT_EQ(std::unique_ptr<EVENT>(fixture->link_event()), nullptr);
 }
