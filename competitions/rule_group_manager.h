@@ -15,6 +15,7 @@ class FOLDER;
 class QV_SHORT_DATE;
 class RAW_STRING;
 class RULE_GROUP;
+struct SELECT_SCREEN_INFO;
 class TEAM_CONTAINER;
 
 class RULE_GROUP_MANAGER : public PROCESS
@@ -29,6 +30,9 @@ public:
     int32_t tick() override { return tick_results::go_on; }
     // The clock tick reaches the competition manager before the groups.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
+    // The fixture panels' requests. A request comes from a peer: one that cannot be read,
+    // or that names no team or no day of its calendar, gets no answer.
+    void receive_message(MESSAGE &message, uint8_t source, int16_t connection) override;
 
     // The fixed groups, the continents' and one for each nation with rules of its own, in
     // that order; with only_flagged, only the nations flagged as having rules. Any groups
@@ -79,6 +83,7 @@ private:
     // drops any the world did not take.
     void register_comps(ARRAY<ACTUAL_COMP *, int32_t> &comps, bool loading);
     bool read_entries(DATA_STREAM &stream, uint16_t version);
+    void send_fixture_details(MESSAGE &request, const SELECT_SCREEN_INFO &info);
 
     DEL_ARRAY<RULE_GROUP *, int8_t> groups;
     uint8_t set_up = 0;

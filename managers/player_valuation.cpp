@@ -1,5 +1,6 @@
 #include "managers/player_valuation.h"
 
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/persons/person_parts.h"
 #include "managers/valuation/player_rating.h"
@@ -24,4 +25,13 @@ int32_t evaluate_person_for_club(const PERSON *person, const CLUB *club, const T
         team = club->get_first_team();
     return player->get_value_to_club(0, plain_comparison, const_cast<TEAM_BASE *>(team),
                                      const_cast<NON_PLAYER *>(judge), nullptr, -1, 0, 0, 0, 0, 0);
+}
+
+float get_home_away_strength_ratio(const TEAM_BASE *home, const TEAM_BASE *away)
+{
+    const auto *home_team = dynamic_cast<const TEAM *>(home);
+    const auto *away_team = dynamic_cast<const TEAM *>(away);
+    if (!home_team || !away_team || away_team->get_reputation() <= 0)
+        return 1.0F;
+    return static_cast<float>(1.1 * home_team->get_reputation() / away_team->get_reputation());
 }

@@ -1,5 +1,6 @@
 #include "managers/scout_manager.h"
 
+#include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "database/persons/person.h"
 
@@ -38,4 +39,17 @@ bool SCOUT_MANAGER::has_watch_request(const PERSON *player, const CLUB *club) co
 SCOUT_MANAGER *get_scout_manager()
 {
     return dynamic_cast<SCOUT_MANAGER *>(PROCESS_TABLE::find_process(process_ids::scout_manager));
+}
+
+bool SCOUT_MANAGER::get_club_report(const HUMAN_NON_PLAYER *human, SCOUTED_CLUB_TAG &out) const
+{
+    for (int32_t i = 0; human && i < human->scout_searches.get_count(); ++i) {
+        const PERSON_SEARCH *search = human->scout_searches.get(i);
+        // A report is finished once it has been set up for a club.
+        if (search && search->club_report.club) {
+            out.copy_values(search->club_report);
+            return true;
+        }
+    }
+    return false;
 }

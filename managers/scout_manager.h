@@ -12,6 +12,8 @@
 #include <cstdint>
 
 class CLUB;
+class HUMAN_NON_PLAYER;
+class SCOUTED_CLUB_TAG;
 class PERSON;
 
 class SCOUT_MANAGER : public PROCESS
@@ -26,6 +28,9 @@ public:
     SCOUT_ATTRIBUTES *find_scout_attributes(const PERSON *scout) const;
     // Whether the club has asked for the player to be watched.
     bool has_watch_request(const PERSON *player, const CLUB *club) const;
+    // A copy of the first of the human's scouting assignments that holds a finished report
+    // on a club; false when none does or there is no human.
+    bool get_club_report(const HUMAN_NON_PLAYER *human, SCOUTED_CLUB_TAG &out) const;
 
     DEL_STEP_ARRAY<SCOUT_ATTRIBUTES *, int32_t, 10> scout_sets;
     DEL_STEP_ARRAY<SPECIFICALLY_SCOUTED_PERSON *, int32_t, 10> watch_requests;

@@ -59,3 +59,11 @@ target_link_libraries(bw4_tactic_server_net PRIVATE ${BW4_LINK_LIBS})
 add_dependencies(bw4_tactic_server_net bw4 world_builder)
 add_test(NAME tactic_server_net COMMAND bw4_tactic_server_net $<TARGET_FILE:bw4> $<TARGET_FILE:world_builder>)
 set_tests_properties(tactic_server_net PROPERTIES LABELS "net;managers_tactics" TIMEOUT 180)
+
+# The fixture info panel's details request over loopback against the console server.
+add_executable(bw4_client_fixture_net ${CMAKE_CURRENT_SOURCE_DIR}/managers/client_records/helpers/client_fixture_net.cpp ${BW4_OBJECTS})
+target_include_directories(bw4_client_fixture_net PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(bw4_client_fixture_net PRIVATE ${BW4_LINK_LIBS})
+add_dependencies(bw4_client_fixture_net bw4 world_builder)
+add_test(NAME client_fixture_net COMMAND bw4_client_fixture_net $<TARGET_FILE:bw4> $<TARGET_FILE:world_builder>)
+set_tests_properties(client_fixture_net PROPERTIES LABELS "net;managers_client_records" TIMEOUT 180)

@@ -150,6 +150,8 @@
 #include "news/kinds/player_form_news.h"
 #include "news/kinds/match_summary_news.h"
 #include "managers/note.h"
+#include "managers/client_records/client_fixture.h"
+#include "managers/client_records/client_team_fixtures.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
 #include "foundation/select_screen_info.h"
@@ -3597,6 +3599,89 @@ SEEDS send_news_requests_seeds()
     };
 }
 
+// ---- client_fixture: a choice byte (even a fixture, odd a season list), then the stream
+// as the game's writer makes it for two club sides of a small world: a fixture, a result
+// with its aggregate and details, one with a side left out, a line-up and a scout report
+// with squad rules laid out by hand, a cut stream, and a season list of none.
+
+SEEDS client_fixture_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    TEAM *sides[2] = {nullptr, nullptr};
+    for (int32_t i = 0; i < 2; ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        sides[i] = new TEAM(TEAM_BASE::first_team, club, 1);
+        sides[i]->set_unique_id(100 + i);
+        database.get_table(table_ids::teams)->add_record(sides[i]);
+        club->get_teams().add(sides[i]);
+    }
+    for (int32_t i = 0; i < 3; ++i)
+        database.get_table(table_ids::persons)->add_record(create_person(person_kinds::actual_player));
+    const auto with_choice = [](uint8_t choice, const BYTE_STREAM &out) {
+        return std::string(1, static_cast<char>(choice)) + std::string(out.bytes.begin(), out.bytes.end());
+    };
+    namespace bits = client_fixture_flags;
+    FIXTURE fixture;
+    fixture.home_team = sides[0];
+    fixture.away_team = sides[1];
+    fixture.date.set_date_and_time(1500, 3, 2, 2002, 0);
+    fixture.home_carried = 1;
+    fixture.away_carried = 0;
+    fixture.match_rules = 0x43;
+    RESULT result;
+    result.init_from_fixture(fixture);
+    result.home.goals = 2;
+    result.away.goals = 1;
+    result.decide_outcome();
+
+    BYTE_STREAM plain;
+    write_client_fixture(plain, nullptr, fixture, bits::date | bits::home_team | bits::away_team, nullptr);
+    BYTE_STREAM played;
+    write_client_fixture(played, nullptr, result, 0x7D00 | bits::played | bits::home_team | bits::away_team, nullptr);
+    BYTE_STREAM one_side;
+    write_client_fixture(one_side, nullptr, fixture, bits::date | bits::positions, sides[0]);
+    // Flags, then the scout report before the rules; then a line-up of one starter who
+    // scored and came off, and a substitute, and an empty away side.
+    BYTE_STREAM by_hand;
+    by_hand.write_unsigned_long(bits::scouting | bits::squad_rules | bits::line_ups | bits::planned_friendly);
+    RAW_STRING("Summer Cup").pack(by_hand);
+    SCOUTED_CLUB_TAG report;
+    report.pack(by_hand);
+    SQUAD_SELECTION_RULES rules;
+    rules.add_rule(squad_rule_kinds::foreign_in_match_squad, 3, SQUAD_SELECTION_RULE::at_most);
+    rules.save(by_hand);
+    by_hand.write_char(1);
+    by_hand.write_char(2);
+    for (int32_t person = 0; person < 2; ++person) {
+        by_hand.write_long(person);
+        by_hand.write_char(0);
+    }
+    by_hand.write_char(2);
+    by_hand.write_char(7);
+    by_hand.write_char(6);
+    // The scorers, their goal counts and those taken off, one each.
+    for (int32_t list = 0; list < 3; ++list) {
+        by_hand.write_char(1);
+        if (list == 1) {
+            by_hand.write_char(2);
+        } else {
+            by_hand.write_long(0);
+            by_hand.write_char(0);
+        }
+    }
+    by_hand.write_char(255);
+    for (int32_t list = 0; list < 5; ++list)
+        by_hand.write_char(0);
+    by_hand.write_long(12000);
+    BYTE_STREAM season;
+    write_team_fixtures(season, sides[0], nullptr, 2002);
+    const std::string whole = with_choice(0, played);
+    return {with_choice(0, plain), whole,      with_choice(0, one_side), with_choice(0, by_hand),
+            whole.substr(0, whole.size() / 2), with_choice(1, season)};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -3681,6 +3766,7 @@ int main(int argc, char **argv)
         {"availability_report", availability_report_seeds},
         {"send_news_requests", send_news_requests_seeds},
         {"manager_manager_file", manager_manager_file_seeds},
+        {"client_fixture", client_fixture_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

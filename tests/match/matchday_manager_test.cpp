@@ -1077,16 +1077,18 @@ TEST_F(MatchDay, TheClientFormMarksAWatchedFixtureAndSendsOnlyWhatItHas)
         return written;
     };
 
-    // A fixture is no result: no score; nothing carried: no aggregate; the sections the
-    // form has no data for are left out; the onlooker's followed fixture is marked.
+    // A fixture is no result: no score and no line-ups; nothing carried: no aggregate; no
+    // scout report and no squad rules to send; a fixture is no planned friendly; the
+    // onlooker's followed fixture is marked.
     const uint32_t asked = 16747 | bits::weather | bits::details | bits::scouting | bits::squad_rules |
                            bits::line_ups | bits::planned_friendly;
-    EXPECT_EQ(flags_written(onlooker, asked, nullptr), 0x169u | bits::watched);
-    EXPECT_EQ(flags_written(nullptr, asked, nullptr), 0x169u);
+    const uint32_t sent = 0x169u | bits::weather | bits::details;
+    EXPECT_EQ(flags_written(onlooker, asked, nullptr), sent | bits::watched);
+    EXPECT_EQ(flags_written(nullptr, asked, nullptr), sent);
     // Once he runs a side of it, he no longer watches it as an onlooker, and it is no
     // longer on his list.
     sides[0]->set_manager(onlooker);
-    EXPECT_EQ(flags_written(onlooker, asked, nullptr), 0x169u);
+    EXPECT_EQ(flags_written(onlooker, asked, nullptr), sent);
     EXPECT_EQ(onlooker->get_followed_count(), 0);
     sides[0]->set_manager(nullptr);
     get_human_registry()->remove_human(onlooker);
