@@ -1,7 +1,8 @@
 // The reason checks: each looks after one reason of one player on his contract with a
 // side, raising it when it arises and resolving it when it has gone. Test mode answers
 // whether the reason would arise now and changes nothing: it takes no draw from the
-// manager's generator, and the resolving paths are left alone.
+// manager's generator, and the resolving paths are left alone. A check that draws from
+// a fresh generator of its own makes it when it first needs it.
 #include "managers/morale/morale_manager.h"
 
 #include "competitions/comp.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -495,6 +497,13 @@ bool MORALE_MANAGER::check_first_team_place(ACTUAL_PLAYER *player, CONTRACT *con
         return false;
     }
 
+    // The call's own generator, made when it first draws.
+    std::optional<RANDOM> fresh;
+    const auto fresh_draw = [&fresh](int32_t n) {
+        if (!fresh)
+            fresh.emplace();
+        return fresh->get_number(n);
+    };
     if (!test_mode) {
         if (ambitious < 15 && !is_open_to_unhappiness(player, contract))
             return false;
@@ -502,10 +511,9 @@ bool MORALE_MANAGER::check_first_team_place(ACTUAL_PLAYER *player, CONTRACT *con
             return false;
         if (has_promise(player, side, {promise_kinds::first_team, more_promises::first_team_in_time}))
             return false;
-        RANDOM fresh;
-        if (professional == 20 && fresh.get_number(250) != 0)
+        if (professional == 20 && fresh_draw(250) != 0)
             return false;
-        if (loyal > 15 && balance > 25 && fresh.get_number(250) != 0)
+        if (loyal > 15 && balance > 25 && fresh_draw(250) != 0)
             return false;
     }
     if (is_reason_ruled_out(player, contract, side, 0x0000117B, 0x0A5))
@@ -562,8 +570,7 @@ bool MORALE_MANAGER::check_first_team_place(ACTUAL_PLAYER *player, CONTRACT *con
         return false;
     if (test_mode)
         return true;
-    RANDOM fresh;
-    if (fresh.get_number(temperament(player) + 5) == 0)
+    if (fresh_draw(temperament(player) + 5) == 0)
         tell_left_out(side, player);
     raise_reason(player, contract, side, low_reasons::first_team_place, 0, story_codes::first_team_place);
     // Wanting first-team football already says it.
