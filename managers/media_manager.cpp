@@ -4,8 +4,11 @@
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/persons/actual_person.h"
+#include "database/persons/contract.h"
 #include "database/persons/relationship.h"
 #include "foundation/raw_string.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +61,34 @@ void MEDIA_MANAGER::remove_person_relationship(PERSON *person, int32_t index)
     ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
     if (actual && index >= 0 && index < actual->get_relationship_count())
         actual->remove_relationship(index);
+}
+
+int32_t MEDIA_MANAGER::raise_grievance(PERSON *person, uint8_t kind, int32_t amount, CONTRACT *contract)
+{
+    ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
+    if (!actual)
+        return 0;
+    constexpr int32_t full = 100;
+    RELATIONSHIP *entry = nullptr;
+    for (int32_t i = 0; i < actual->get_relationship_count() && !entry; ++i) {
+        RELATIONSHIP *candidate = actual->get_relationship(i);
+        if (candidate && candidate->kind == kind)
+            entry = candidate;
+    }
+    int32_t value = std::clamp(amount, 0, full);
+    if (entry) {
+        value = std::clamp(entry->level + amount, 0, full);
+        entry->level = static_cast<int8_t>(value);
+    } else {
+        RELATIONSHIP made;
+        made.kind = kind;
+        made.level = static_cast<int8_t>(value);
+        if (!actual->add_relationship(made))
+            return 0;
+    }
+    if (contract)
+        contract->happiness = static_cast<int8_t>(std::clamp(contract->happiness - amount / 2, -100, 100));
+    return value;
 }
 
 void MEDIA_MANAGER::describe_speaker(uint8_t source_kind, PERSON *person, TEAM_BASE *team, MEDIA_SOURCE *source,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class CONTRACT;
 class FIXTURE_NAME;
 class MATCH_STATS;
 class MEDIA_SOURCE;
@@ -75,6 +76,14 @@ public:
     void add_person_relationship(PERSON *person, TEAM_BASE *team, uint8_t kind, uint8_t sub_kind, uint8_t value);
     // The person's entry at the index goes; nothing beyond his list.
     void remove_person_relationship(PERSON *person, int32_t index);
+
+    // The story of a player left out of the side's team, told before he complains of it.
+    // No story is written yet.
+    virtual void add_left_out_story(TEAM_BASE *side, PERSON *player) {}
+    // A grievance the person nurses (an entry of the kind with no target) grows by the
+    // amount up to 100, made with the amount when missing; the contract's happiness falls
+    // by half the amount. Answers the grievance's value, 0 for a person who keeps none.
+    int32_t raise_grievance(PERSON *person, uint8_t kind, int32_t amount, CONTRACT *contract);
 };
 
 // The media process, or none while it does not exist.

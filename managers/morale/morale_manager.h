@@ -175,6 +175,20 @@ public:
     virtual bool check_dislikes_manager(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side);
     virtual bool check_bid_rejected(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
                                     TEAM_BASE *bidding_side, bool raise_mode);
+    // Raised by the reactions to a transfer and to the national squad, resolved on the
+    // next pass; both answer true when they raised or cleared the reason.
+    virtual bool check_competition_for_places(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                              bool raise_mode);
+    virtual bool check_international_withdrawal(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                                bool raise_mode);
+    // The contract manager's review of the player's wage: 1 he wants an improved contract
+    // now, 2 he will want one, 0 no review; desired is his wanted wage in percent of the
+    // present one. The contract manager keeps no reviews yet, so there is none.
+    virtual int32_t get_wage_review(ACTUAL_PLAYER *player, CONTRACT *contract, int32_t &desired)
+    {
+        desired = 0;
+        return 0;
+    }
 
     // The daily side of the reactions to sales and rumours: type 0 clears a reason whose
     // time has passed, -1 one whose cause has gone (reactions.cpp).
@@ -212,6 +226,13 @@ public:
     int32_t count_down_form_promise(PERSON *player);
 
 private:
+    // The update's last step: on his day, a deeply unhappy player asks to leave (h is his
+    // happiness as the update found it).
+    void consider_transfer_request(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *team, int32_t h);
+    // The three dislike checks: the reason's bit, the kind of the grievance entry and the
+    // value its memory keeps.
+    bool check_dislike(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, uint32_t bit, uint8_t active_kind,
+                       uint8_t memory_value);
     // Takes the day's chunks at slot 0, or at the first slot seen of a day.
     void measure_day(const QV_DATE &now);
 
