@@ -11,7 +11,10 @@
 
 #include <cstdint>
 
+class CONTAINER;
 class DATA_STREAM;
+class PROPERTY_LIST;
+class WIDGET;
 
 class FILTER_RULE
 {
@@ -26,6 +29,9 @@ public:
     virtual bool pack(DATA_STREAM &stream) const = 0;
     virtual bool unpack(DATA_STREAM &stream) = 0;
     virtual bool matches(const FILTERABLE &item, const FILTER_CONTEXT &context) const = 0;
+    // The panel that edits the rule, made in the container with the properties and
+    // holding the rule; none for the kinds without one.
+    virtual WIDGET *create_panel(CONTAINER &container, const PROPERTY_LIST *properties) { return nullptr; }
     // Takes the values of another rule of the same kind.
     virtual void copy_from(const FILTER_RULE &other) = 0;
 

@@ -5,11 +5,17 @@
 #include "game_panels/simple_news_filter.h"
 #include "game_panels/squad_filter.h"
 #include "news/news_filter.h"
+#include "news/news_filter_panels.h"
+#include "widgets/popup_button.h"
 
 void register_widget_classes()
 {
     // Each game widget class adds its record here as the widget classes arrive.
     ACTION_BUTTON::get_static_class_info();
+    POPUP_BUTTON::get_static_class_info();
+    NEWS_CATEGORY_FILTER_PANEL::get_static_class_info();
+    NEWS_CLUB_FILTER_PANEL::get_static_class_info();
+    NEWS_CONTENT_FILTER_PANEL::get_static_class_info();
 }
 
 void register_filter_classes()

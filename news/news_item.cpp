@@ -1,6 +1,7 @@
-#include "news/news_buttons.h"
 #include "news/news_item.h"
+#include "news/news_buttons.h"
 
+#include "database/clubs/team.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "widgets/container.h"
@@ -67,6 +68,21 @@ bool NEWS_ITEM::handle_action(CONTAINER &container, const EVENT &event)
     if (SCREEN *screen = screen_to_open())
         container.goto_screen(screen);
     return true;
+}
+
+bool NEWS_ITEM::names_team(const TEAM_BASE *team, std::initializer_list<const TEAM_BASE *> teams,
+                           std::initializer_list<const TEAM_CONTAINER *> owners)
+{
+    if (!team)
+        return false;
+    for (const TEAM_BASE *named : teams)
+        if (named == team)
+            return true;
+    const TEAM_CONTAINER *owner = team->get_owner();
+    for (const TEAM_CONTAINER *named : owners)
+        if (named && named == owner)
+            return true;
+    return false;
 }
 
 bool NEWS_ITEM::part_matches(int32_t part, const RAW_STRING &pattern, const PERSON *viewer,

@@ -12,6 +12,7 @@
 #include "foundation/qv_date.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 class CONTAINER;
 class DATABASE_RECORD;
@@ -22,6 +23,7 @@ class PERSON;
 class RAW_STRING;
 class SCREEN;
 class TEAM_BASE;
+class TEAM_CONTAINER;
 
 // The version of the news stream: kinds skip the fields that older news files lack. It is
 // current_news_stream_version whenever items travel in messages; only while a news file
@@ -78,7 +80,8 @@ public:
     bool pack(DATA_STREAM &stream) const override { return write(stream); }
     bool unpack(DATA_STREAM &stream) override { return read(stream); }
 
-    // Whether the item is about the team; the news club filter asks it.
+    // Whether the item is about the team: each kind answers true for the teams its data
+    // names and for the teams of the clubs it names. The news club filter asks it.
     virtual bool concerns_team(const TEAM_BASE *team) const { return false; }
     // Two further tests of a record; false in every kind, and nothing asks them.
     virtual bool test_second_record(const DATABASE_RECORD *record) const { return false; }
@@ -145,6 +148,12 @@ public:
     void set_flags(uint16_t value) { flags = value; }
     bool is_read() const { return (flags & read_flag) != 0; }
     void mark_changed() { flags = static_cast<uint16_t>(flags | changed_flag); }
+
+protected:
+    // True when the team is one of the teams, or belongs to one of the clubs or nations,
+    // given; none matches nothing.
+    static bool names_team(const TEAM_BASE *team, std::initializer_list<const TEAM_BASE *> teams,
+                           std::initializer_list<const TEAM_CONTAINER *> owners = {});
 
 private:
     bool part_matches(int32_t part, const RAW_STRING &pattern, const PERSON *viewer, int32_t mode) const;

@@ -1,6 +1,8 @@
 #include "widgets/container.h"
 
 #include "foundation/class_info.h"
+#include "foundation/property_list.h"
+#include "foundation/typed_value.h"
 
 WIDGET *CONTAINER::get_child(int32_t index) const
 {
@@ -33,4 +35,22 @@ WIDGET *CONTAINER::create_child_by_code(uint32_t class_code)
     }
     add_child(child);
     return child;
+}
+
+WIDGET *CONTAINER::create_child(uint32_t class_code, const PROPERTY_LIST *properties)
+{
+    WIDGET *child = create_child_by_code(class_code);
+    if (child && properties)
+        child->set_properties(*properties);
+    return child;
+}
+
+WIDGET *CONTAINER::find_child(uint32_t id) const
+{
+    for (int16_t i = 0; i < children.get_count(); ++i) {
+        TYPED_VALUE value;
+        if (children.get(i)->get_property(widget_id_key, value) && value.get_unsigned_long() == id)
+            return children.get(i);
+    }
+    return nullptr;
 }

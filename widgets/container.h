@@ -6,9 +6,14 @@
 
 #include <cstdint>
 
+class PROPERTY_LIST;
+
 class CONTAINER : public WIDGET
 {
 public:
+    // The key of a widget's own id, by which its container finds it.
+    static constexpr uint32_t widget_id_key = 0x69642020u; // 'id  '
+
     CONTAINER() = default;
     // Deletes the children.
     ~CONTAINER() override = default;
@@ -24,6 +29,10 @@ public:
     // A new child of the widget class with that four-character code, appended; none when
     // no widget class has the code.
     WIDGET *create_child_by_code(uint32_t class_code);
+    // As create_child_by_code, the new child then taking the properties when given.
+    WIDGET *create_child(uint32_t class_code, const PROPERTY_LIST *properties);
+    // The first child whose id is the code; none when no child has it.
+    WIDGET *find_child(uint32_t id) const;
 
 private:
     DEL_ARRAY<WIDGET *, int16_t> children;

@@ -284,3 +284,13 @@ bool MANAGER_ULTIMATUM_NEWS::read_kind_data(DATA_STREAM &stream)
            stream.read_char(request) && stream.read_char(audience) && stream.read_char(outcome) &&
            stream.read_char(stadium_mood) && stream.read_char(training_mood);
 }
+
+bool BOARD_REQUEST_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool MANAGER_ULTIMATUM_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}

@@ -3,6 +3,7 @@
 #include "competitions/actual_comp.h"
 #include "competitions/stage.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "foundation/cash.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/comp_news_support.h"
@@ -56,4 +57,9 @@ bool COMP_PRIZE_MONEY_NEWS::read_kind_data(DATA_STREAM &stream)
 {
     return transfer_news::read_team(stream, team) && transfer_news::read_team(stream, opponent) &&
            fixture_name.unpack(stream) && stream.read_long(amount) && stream.read_char(prize_kind);
+}
+
+bool COMP_PRIZE_MONEY_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team, opponent});
 }

@@ -2,6 +2,7 @@
 
 #include "competitions/comp.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/persons/person.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/comp_news_support.h"
@@ -215,4 +216,9 @@ bool COMP_STATS_NEWS::read_kind_data(DATA_STREAM &stream)
            stream.read_long(run_length) && start_date.unpack(stream) && end_date.unpack(stream) &&
            fixture.unpack(stream) && stream.read_long(value) && stream.read_long(second_value) &&
            stream.read_long(third_value);
+}
+
+bool COMP_STATS_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
 }

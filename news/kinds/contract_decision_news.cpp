@@ -389,3 +389,8 @@ bool CONTRACT_DECISION_NEWS::read_kind_data(DATA_STREAM &stream)
            stream.read_char(variant) && stream.read_char(renewal) && stream.read_char(waiting) &&
            stream.read_char(manner) && (news_stream_version < reason_code_version || stream.read_char(reason_code));
 }
+
+bool CONTRACT_DECISION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team, current_team});
+}

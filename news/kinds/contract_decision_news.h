@@ -26,6 +26,7 @@ public:
     static constexpr double unsuitable_fit = -2000.0;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     void button_text(RAW_STRING &output) const override;
     SCREEN *screen_to_open() override;
     DATABASE_RECORD *related_record() const override;

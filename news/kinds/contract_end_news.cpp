@@ -123,3 +123,13 @@ bool LOAN_CONTRACT_EXPIRES_NEWS::read_kind_data(DATA_STREAM &stream)
     return read_person(stream, person) && read_team(stream, team) && read_team(stream, home_team) &&
            stream.read_char(contract_kind) && (news_stream_version < ended_by_version || read_team(stream, ended_by));
 }
+
+bool FREE_TRANSFER_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool LOAN_CONTRACT_EXPIRES_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team, home_team, ended_by});
+}

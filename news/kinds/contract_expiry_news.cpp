@@ -616,3 +616,28 @@ bool CONTRACT_CLAUSE_ACTIVATED_NEWS::read_kind_data(DATA_STREAM &stream)
     }
     return true;
 }
+
+bool CONTRACT_EXPIRES_SOON_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    if (names_team(asked, {team}))
+        return true;
+    for (const TEAM_BASE *named : teams)
+        if (names_team(asked, {named}))
+            return true;
+    return false;
+}
+
+bool CONTRACT_EXPIRES_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}
+
+bool HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}
+
+bool CONTRACT_CLAUSE_ACTIVATED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}

@@ -29,6 +29,7 @@ public:
     static constexpr uint16_t team_list_version = 22;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     void button_text(RAW_STRING &output) const override;
     SCREEN *screen_to_open() override;
     DATABASE_RECORD *related_record() const override;
@@ -81,6 +82,7 @@ public:
     static constexpr uint16_t youth_version = 9;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     void add_action_buttons(CONTAINER &container) override;
     bool handle_action(CONTAINER &container, const EVENT &event) override;
     DATABASE_RECORD *related_record() const override;
@@ -110,6 +112,7 @@ public:
     static constexpr uint8_t accepted = 11;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     void add_action_buttons(CONTAINER &container) override;
     void recheck(HUMAN_NON_PLAYER *human) override;
     bool mark_handled(HUMAN_NON_PLAYER *human) override;
@@ -140,6 +143,7 @@ public:
     static constexpr int32_t most_listed = 40;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;

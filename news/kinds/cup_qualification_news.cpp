@@ -5,6 +5,7 @@
 #include "competitions/fixture.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/comp_texts.h"
@@ -108,4 +109,9 @@ bool CUP_QUALIFICATION_NEWS::read_kind_data(DATA_STREAM &stream)
            next_fixture_name.unpack(stream) && fixture_name.unpack(stream) && stream.read_char(team_score) &&
            stream.read_char(opponent_score) && stream.read_char(result_kind) && stream.read_char(defeat_kind) &&
            read_stadium(stream, venue) && stream.read_char(won_cup) && stream.read_char(next_round);
+}
+
+bool CUP_QUALIFICATION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team, opponent});
 }

@@ -4,6 +4,7 @@
 #include "competitions/fixture.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/comp_texts.h"
@@ -69,4 +70,9 @@ bool CUP_ROUND_DRAW_NEWS::read_kind_data(DATA_STREAM &stream)
         !date.unpack(stream))
         return false;
     return news_stream_version < plain_headline_version || stream.read_char(plain_headline);
+}
+
+bool CUP_ROUND_DRAW_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team, opponent});
 }

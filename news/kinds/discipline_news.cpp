@@ -696,3 +696,13 @@ bool COACH_REACTION_TO_FINE_NEWS::read_kind_data(DATA_STREAM &stream)
     return read_person(stream, coach) && read_person(stream, player) && stream.read_long(reaction) &&
            NEWS_ITEM_WITH_NOTE::read_kind_data(stream);
 }
+
+bool PLAYER_DISPUTE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool FINE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}

@@ -136,6 +136,7 @@ public:
     static constexpr uint16_t kind = 515;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t category() const override { return category_messages; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
@@ -164,6 +165,7 @@ public:
     static constexpr uint32_t discipline_note = ACCUMULATIVE_BAN_NEWS::discipline_note;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t category() const override { return category_messages; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     // Its own fields first, the note part last.

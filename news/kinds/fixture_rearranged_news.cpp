@@ -3,6 +3,7 @@
 #include "competitions/actual_comp.h"
 #include "competitions/fixture.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/comp_texts.h"
@@ -71,4 +72,9 @@ bool FIXTURE_REARRANGED_NEWS::read_kind_data(DATA_STREAM &stream)
            fixture_name.unpack(stream) && date.unpack(stream) && transfer_news::read_team(stream, other_home_team) &&
            transfer_news::read_team(stream, other_away_team) && transfer_news::read_comp(stream, other_comp) &&
            other_date.unpack(stream) && stream.read_char(no_clash);
+}
+
+bool FIXTURE_REARRANGED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {home_team, away_team, other_home_team, other_away_team});
 }

@@ -8,6 +8,7 @@
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/person.h"
 #include "foundation/typed_value.h"
@@ -438,4 +439,27 @@ bool MANAGER_APPOINTMENT_NEWS::write_kind_data(DATA_STREAM &stream) const
 bool MANAGER_APPOINTMENT_NEWS::read_kind_data(DATA_STREAM &stream)
 {
     return read_person(stream, manager) && read_team(stream, team);
+}
+
+bool FRIENDLY_CANCELLATION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    for (const TEAM_BASE *named : teams)
+        if (names_team(asked, {named}))
+            return true;
+    return false;
+}
+
+bool FRIENDLY_INVITATION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {organiser, invited});
+}
+
+bool FRIENDLY_INVITATION_DECISION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {organiser, answering});
+}
+
+bool MANAGER_APPOINTMENT_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
 }

@@ -32,6 +32,7 @@ public:
     static constexpr uint16_t kind_id = 12;
 
     uint16_t type_id() const override { return kind_id; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -55,6 +56,7 @@ public:
     static constexpr uint8_t reject_response = 2;
 
     uint16_t type_id() const override { return kind_id; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -100,6 +102,7 @@ public:
     static constexpr uint16_t kind_id = 11;
 
     uint16_t type_id() const override { return kind_id; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -152,6 +155,7 @@ public:
     static constexpr uint16_t kind_id = 101;
 
     uint16_t type_id() const override { return kind_id; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;

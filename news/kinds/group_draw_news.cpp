@@ -6,6 +6,7 @@
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/comp_texts.h"
@@ -92,4 +93,9 @@ bool GROUP_DRAW_NEWS::read_kind_data(DATA_STREAM &stream)
             return false;
     }
     return true;
+}
+
+bool GROUP_DRAW_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
 }

@@ -3,6 +3,7 @@
 #include "competitions/comp.h"
 #include "competitions/fixture_name.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "foundation/raw_string.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/comp_texts.h"
@@ -103,4 +104,14 @@ bool LEAGUE_QUALIFICATION_NEWS::read_kind_data(DATA_STREAM &stream)
         if (!read_stage_name(stream, name))
             return false;
     return true;
+}
+
+bool LEAGUE_FATE_DECIDED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}
+
+bool LEAGUE_QUALIFICATION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
 }

@@ -911,3 +911,53 @@ bool BOARD_VETO_FREE_TRANSFER_NEWS::read_kind_data(DATA_STREAM &stream)
     return read_person(stream, player) && read_club(stream, club) && stream.read_char(reason) &&
            stream.read_char(plays);
 }
+
+bool MANAGER_SACKING_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool MANAGER_RESIGNS_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool MANAGER_VOTE_OF_CONFIDENCE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool CARETAKER_MANAGER_APPOINTED_MANAGER_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool FINAL_WARNING_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club, opponent});
+}
+
+bool END_OF_SEASON_ASSESSMENT_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool FA_EXPECTATION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}
+
+bool INTERNATIONAL_MANAGER_APPOINTED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}
+
+bool SUPPORTER_PROTEST_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool BOARD_VETO_FREE_TRANSFER_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}

@@ -27,6 +27,7 @@ public:
     static constexpr uint8_t retired = 3;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -79,6 +80,7 @@ public:
     static constexpr uint16_t kind = 503;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -101,6 +103,7 @@ public:
     static constexpr uint16_t kind = 504;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -140,6 +143,7 @@ public:
     static constexpr uint16_t kind = 507;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -159,6 +163,7 @@ public:
     static constexpr uint16_t kind = 508;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -181,6 +186,7 @@ public:
     static constexpr uint16_t kind = 509;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -206,6 +212,7 @@ public:
     static constexpr uint16_t kind = 510;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -224,6 +231,7 @@ public:
     static constexpr uint16_t kind = 511;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -309,6 +317,7 @@ public:
     static constexpr uint8_t star_sale = 2;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -331,6 +340,7 @@ public:
     static constexpr uint16_t kind = 616;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;

@@ -557,3 +557,33 @@ DATABASE_RECORD *MEDIA_POLL_NEWS::related_record() const
 {
     return team;
 }
+
+bool MEDIA_BIG_NAME_PURCHASE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool MEDIA_LONG_SERVING_PLAYER_LEAVES_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool MEDIA_PLAYER_TRANSFER_RUMOUR_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {interested_club, players_club});
+}
+
+bool MEDIA_PLAYER_REQUESTS_LEAVE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool MEDIA_PLAYER_CONTRACT_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool MEDIA_POLL_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team, other_team});
+}

@@ -52,6 +52,7 @@ public:
     static constexpr uint16_t kind = 400;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -83,6 +84,7 @@ public:
     static constexpr uint16_t kind = 403;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -111,6 +113,7 @@ public:
     static constexpr uint16_t kind = 404;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -136,6 +139,7 @@ public:
     static constexpr uint16_t kind = 405;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -159,6 +163,7 @@ public:
     static constexpr uint16_t kind = 406;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -181,6 +186,7 @@ public:
     static constexpr uint16_t kind = 407;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;

@@ -1,5 +1,7 @@
 #include "news/kinds/regeneration_news.h"
 
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
@@ -25,4 +27,9 @@ void REGENERATION_CONSIDERING_NEWS::setup(const RETIREMENT_CONSIDERATION &consid
 void REGENERATION_DESPERATE_NEWS::setup(const RETIREMENT_CONSIDERATION &consideration, RANDOM &)
 {
     person = find_person_at(consideration.person);
+}
+
+bool REGENERATION_DESPERATE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
 }

@@ -34,6 +34,7 @@ public:
     static constexpr uint16_t kind = 705;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t category() const override { return category_messages; }
 
     // The player, found by his index in the person table; the generator is not drawn from.

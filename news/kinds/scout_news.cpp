@@ -1,5 +1,7 @@
 #include "news/kinds/scout_news.h"
 
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/persons/person_search.h"
 
 SCOUT_SEARCH_START_NEWS::SCOUT_SEARCH_START_NEWS(const PERSON_SEARCH &search)
@@ -28,4 +30,9 @@ void send_scout_news(NEWS_ITEM *item, HUMAN_NON_PLAYER *human)
 {
     // No news process yet to queue it with.
     delete item;
+}
+
+bool SCOUT_SEARCH_START_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
 }

@@ -27,6 +27,7 @@ public:
     explicit SCOUT_SEARCH_START_NEWS(const PERSON_SEARCH &search);
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t category() const override { return category_messages; }
 
     PERSON *scout = nullptr;

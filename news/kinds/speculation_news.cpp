@@ -539,3 +539,18 @@ bool PLAYER_ASKS_TO_BE_TRANSFER_LISTED::read_kind_data(DATA_STREAM &stream)
 {
     return read_person(stream, player) && read_team(stream, team);
 }
+
+bool MEDIA_TRANSFER_SPECULATION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {interested_team, players_team, third_team, fourth_team});
+}
+
+bool MEDIA_AGENT_APPROACH_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {approached_team}, {approached_club, players_club});
+}
+
+bool PLAYER_ASKS_TO_BE_TRANSFER_LISTED::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}

@@ -24,6 +24,7 @@ public:
     static constexpr uint16_t kind = 408;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     void button_text(RAW_STRING &output) const override;
     SCREEN *screen_to_open() override;
@@ -84,6 +85,7 @@ public:
     static constexpr uint16_t free_agent_story = 3;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     void button_text(RAW_STRING &output) const override;
     SCREEN *screen_to_open() override;
@@ -119,6 +121,7 @@ public:
     static constexpr uint8_t rejected = 2;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     // The base's button, then Reject and Accept while an answer is asked.
     void add_action_buttons(CONTAINER &container) override;

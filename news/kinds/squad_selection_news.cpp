@@ -243,3 +243,13 @@ bool SQUAD_NUMBERS_NEWS::read_kind_data(DATA_STREAM &stream)
 {
     return transfer_news::read_team(stream, team);
 }
+
+bool SQUAD_SELECTION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}
+
+bool SQUAD_NUMBERS_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}

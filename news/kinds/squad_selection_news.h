@@ -33,6 +33,7 @@ public:
     ~SQUAD_SELECTION_NEWS() override;
 
     uint16_t type_id() const override { return kind_id; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     SCREEN *screen_to_open() override;
     DATABASE_RECORD *related_record() const override;
@@ -68,6 +69,7 @@ public:
     static constexpr uint16_t kind_id = 15;
 
     uint16_t type_id() const override { return kind_id; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     SCREEN *screen_to_open() override;
     DATABASE_RECORD *related_record() const override;

@@ -186,3 +186,8 @@ bool TC_RECORDS_NEWS::setup(TEAM_CONTAINER *container, uint8_t record_kind)
     }
     return true;
 }
+
+bool TC_RECORDS_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team, second_team});
+}

@@ -18,6 +18,7 @@ class TC_RECORDS_NEWS : public RECORDS_NEWS_ITEM
 public:
     static constexpr uint16_t kind = 7;
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
 
     // Fills the item from the container's all-time record of the kind (1 to 32). A kind
     // outside 1-32 is reported and answers false.

@@ -1,5 +1,6 @@
 #include "news/kinds/transfer_clause_news.h"
 
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/person.h"
@@ -157,4 +158,14 @@ bool NEXT_SALE_PERCENTAGE_NEWS::read_kind_data(DATA_STREAM &stream)
            database->read_club_reference(paying_club, stream) && database->read_club_reference(third_club, stream) &&
            stream.read_long(amount) && stream.read_char(percentage) && read_person(stream, player) &&
            stream.read_char(payment_kind);
+}
+
+bool TRANSFER_APPEARANCE_CLAUSE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {paying_club, receiving_club});
+}
+
+bool NEXT_SALE_PERCENTAGE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {receiving_club, paying_club, third_club});
 }

@@ -20,6 +20,7 @@ public:
     static constexpr uint8_t league_goals = 3;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -51,6 +52,7 @@ public:
                               int32_t share, PERSON *sold_player, uint8_t kind_of_payment);
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;

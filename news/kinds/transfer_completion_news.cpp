@@ -586,3 +586,18 @@ bool FUTURE_TRANSFER_NEWS::read_kind_data(DATA_STREAM &stream)
            read_exchanges(stream, exchange_count, exchanged) &&
            (news_stream_version < has_clauses_version || stream.read_char(has_clauses));
 }
+
+bool TRANSFER_OFFER_CONFIRMATION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {offering_team, holding_team, confirming_team});
+}
+
+bool TRANSFER_COMPLETED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {buying_team, selling_team});
+}
+
+bool FUTURE_TRANSFER_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {buying_team, selling_team});
+}

@@ -32,6 +32,7 @@ public:
     static constexpr uint16_t has_clauses_version = 17;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     DATABASE_RECORD *related_record() const override;
     void button_text(RAW_STRING &output) const override;
     SCREEN *screen_to_open() override;
@@ -86,6 +87,7 @@ public:
     static constexpr uint16_t contract_stage_version = 12;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
@@ -127,6 +129,7 @@ public:
     static constexpr uint16_t has_clauses_version = 17;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override { return 15; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;

@@ -532,3 +532,18 @@ bool TRANSFER_CONTRACT_DECISION_NEWS::read_kind_data(DATA_STREAM &stream)
         return false;
     return news_stream_version < city_version || read_city(stream, city);
 }
+
+bool TRANSFER_OFFER_CONTRACT_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {buying_team, selling_team});
+}
+
+bool TRANSFER_CONTRACT_DECISION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    if (names_team(asked, {selling_team, buying_team, rival_team}))
+        return true;
+    for (const TEAM_BASE *named : rejected_teams)
+        if (names_team(asked, {named}))
+            return true;
+    return false;
+}

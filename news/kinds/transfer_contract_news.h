@@ -26,6 +26,7 @@ public:
     static constexpr uint16_t manner_version = 5;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     DATABASE_RECORD *related_record() const override;
     void button_text(RAW_STRING &output) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
@@ -69,6 +70,7 @@ public:
     static constexpr uint16_t city_version = 7;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override { return decision == rejected ? 1 : 3; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;

@@ -1,6 +1,7 @@
 #include "news/kinds/transfer_hold_up_news.h"
 
 #include "database/clubs/nation.h"
+#include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/person.h"
@@ -97,4 +98,9 @@ bool TRANSFER_DEADLINE_NEWS::read_kind_data(DATA_STREAM &stream)
 {
     return read_nation(stream, nation) && stream.read_char(window_kind) && stream.read_char(days_ahead) &&
            stream.read_char(passed) && stream.read_char(deadline);
+}
+
+bool AWAITING_WORK_PERMIT_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
 }

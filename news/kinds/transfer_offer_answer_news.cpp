@@ -2,6 +2,7 @@
 
 #include "competitions/comp.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
 #include "foundation/cash.h"
@@ -276,4 +277,14 @@ bool TRANSFER_OFFER_ACCEPTED_NEWS::read_kind_data(DATA_STREAM &stream)
     return read_person(stream, player) && read_team(stream, offering_team) &&
            read_team(stream, accepting_team) && stream.read_char(offer_kind) && stream.read_short(reason) &&
            read_comp(stream, league_body);
+}
+
+bool TRANSFER_NEGOTIATION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {offering_team, player_team});
+}
+
+bool TRANSFER_OFFER_ACCEPTED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {offering_team, accepting_team});
 }

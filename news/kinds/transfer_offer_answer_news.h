@@ -20,6 +20,7 @@ public:
     static constexpr uint16_t has_clauses_version = 17;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override { return 1; }
     DATABASE_RECORD *related_record() const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
@@ -58,6 +59,7 @@ public:
     static constexpr uint16_t kind = 201;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override { return 5; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;

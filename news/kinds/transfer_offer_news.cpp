@@ -3,6 +3,7 @@
 #include "competitions/comp.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/persons/contract.h"
 #include "database/persons/job.h"
@@ -413,4 +414,9 @@ bool TRANSFER_OFFER_NEWS::read_kind_data(DATA_STREAM &stream)
            stream.read_char(flags) && read_nation(stream, nation) && stream.read_char(contract_type) &&
            stream.read_short(loan_length) && stream.read_short(availability_reason) &&
            (news_stream_version < has_clauses_version || stream.read_char(has_clauses));
+}
+
+bool TRANSFER_OFFER_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {offering_team, holding_team});
 }

@@ -33,6 +33,7 @@ public:
     static constexpr uint16_t has_clauses_version = 17;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override { return addressed_to_holder ? 2 : 4; }
     DATABASE_RECORD *related_record() const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;

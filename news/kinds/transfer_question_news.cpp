@@ -366,3 +366,18 @@ bool TRANSFER_DELAYED_NEWS::read_kind_data(DATA_STREAM &stream)
            stream.read_char(offer_state) && stream.read_long(offer_number) && stream.read_long(offer_stamp) &&
            stream.read_short(reason);
 }
+
+bool WORK_PERMIT_DECISION_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {buying_team, player_team});
+}
+
+bool TRANSFER_DRAFT_DAY_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}
+
+bool TRANSFER_DELAYED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {offering_team, holding_team});
+}

@@ -25,6 +25,7 @@ public:
     static constexpr uint8_t appeal = 9;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override { return 3; }
     DATABASE_RECORD *related_record() const override;
     void add_action_buttons(CONTAINER &container) override;
@@ -63,6 +64,7 @@ public:
     static constexpr uint8_t draft_search_id = 4;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     DATABASE_RECORD *related_record() const override;
     void button_text(RAW_STRING &output) const override;
     SCREEN *screen_to_open() override;
@@ -99,6 +101,7 @@ public:
     static constexpr int16_t squad_rule = 41;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override { return offer_state == asked_by_holder ? 1 : 2; }
     DATABASE_RECORD *related_record() const override;
     void add_action_buttons(CONTAINER &container) override;

@@ -3,6 +3,7 @@
 #include "competitions/comp.h"
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/persons/person.h"
 #include "foundation/cash.h"
 #include "foundation/error_reporter.h"
@@ -453,4 +454,19 @@ bool TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS::write_kind_data(DATA_STREAM &strea
 bool TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS::read_kind_data(DATA_STREAM &stream)
 {
     return read_person(stream, player) && read_team(stream, offering_team) && read_team(stream, player_team);
+}
+
+bool TRANSFER_OFFER_REJECTED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {offering_team, holding_team});
+}
+
+bool TRANSFER_OFFER_CANCELLED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {offering_team, holding_team, cancelling_team});
+}
+
+bool TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {offering_team, player_team});
 }

@@ -25,6 +25,7 @@ public:
     static constexpr int16_t not_following_up = 2;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
@@ -74,6 +75,7 @@ public:
     static constexpr int16_t squad_rule = 41;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
@@ -105,6 +107,7 @@ public:
     static constexpr uint16_t kind = 212;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     uint8_t transfer_recipients() const override { return 3; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;

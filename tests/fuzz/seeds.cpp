@@ -2558,7 +2558,16 @@ SEEDS news_filter_seeds()
     auto *negated = new NEWS_CATEGORY_FILTER_RULE(3);
     negated->negate = 1;
     cups.add_rule(negated);
-    for (const NEWS_FILTER *filter : {&plain, &cups}) {
+    NEWS_FILTER mixed(RAW_STRING("Mine"), 0, 1);
+    auto *text = new NEWS_CONTENT_FILTER_RULE;
+    text->mode = 5;
+    text->pattern.assign_text("offer");
+    mixed.add_rule(text);
+    auto *club = new NEWS_CLUB_FILTER_RULE;
+    club->mode = 1;
+    mixed.add_rule(club);
+    mixed.add_rule(new NEWS_STATUS_FILTER_RULE(2));
+    for (const NEWS_FILTER *filter : {&plain, &cups, &mixed}) {
         BYTE_STREAM out;
         write_persistent(*filter, out);
         seeds.emplace_back(out.bytes.begin(), out.bytes.end());

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class FILTER;
 class KERNEL;
 class DIVISION_WATCH;
 class SEASON_REPORT;
@@ -125,8 +126,9 @@ public:
     void close_human_questions();
     // A line for each question closed since the last call.
     std::vector<std::string> take_news_lines();
-    // Each human's inbox, oldest item first, into the file.
-    bool write_inboxes(const std::string &path);
+    // Each human's inbox, oldest item first, into the file; with a filter only the items
+    // it accepts for him are listed, and the heading counts them.
+    bool write_inboxes(const std::string &path, const FILTER *filter = nullptr);
     // The edit script (headless_edits.cpp), for the human attached to the driver's window:
     // one action a line, "open KIND KEY1 KEY2", "set FIELD VALUE", "commit", "discard",
     // "days N". False at the first action refused, with the refusal as the failure.

@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/person.h"
 #include "database/persons/person_name.h"
 #include "foundation/raw_string.h"
 #include "foundation/select_screen_info.h"
@@ -16,11 +17,14 @@
 #include "game/game.h"
 #include "managers/human_non_players.h"
 #include "managers/tactics/tactics_manager.h"
+#include "foundation/filter.h"
+#include "news/news_filter_context.h"
 #include "news/news_item.h"
 #include "tools/headless/season_report.h"
 
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -159,18 +163,27 @@ std::vector<std::string> HEADLESS_GAME::take_news_lines()
     return taken;
 }
 
-bool HEADLESS_GAME::write_inboxes(const std::string &path)
+bool HEADLESS_GAME::write_inboxes(const std::string &path, const FILTER *filter)
 {
     const HUMAN_NON_PLAYERS *registry = get_human_registry();
     if (!kernel || !registry)
         return fail("no game whose inboxes could be written");
     std::ofstream out(path, std::ios::binary);
     for (int32_t h = 0; h < registry->get_count(); ++h) {
-        const HUMAN_NON_PLAYER *human = registry->get_human(h);
-        out << "human " << human_name(human) << ": " << human->get_news_count() << " items, "
-            << human->unread_count << " unread\n";
+        HUMAN_NON_PLAYER *human = registry->get_human(h);
+        const NEWS_FILTER_CONTEXT context(PERSON::as_person(human));
+        std::vector<const NEWS_ITEM *> listed;
         for (int32_t i = 0; i < human->get_news_count(); ++i) {
             const NEWS_ITEM *item = human->get_news_item(i);
+            if (!filter || filter->matches(*item, context))
+                listed.push_back(item);
+        }
+        out << "human " << human_name(human) << ": " << human->get_news_count() << " items, "
+            << human->unread_count << " unread";
+        if (filter)
+            out << ", " << listed.size() << " listed";
+        out << "\n";
+        for (const NEWS_ITEM *item : listed) {
             out << item->get_serial_id() << " type " << item->type_id() << " "
                 << item_date_text(item->get_date()) << " " << category_text(item->category()) << " "
                 << status_text(*item) << "\n"

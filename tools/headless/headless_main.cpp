@@ -6,9 +6,11 @@
 #include "game/game.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/official_manager.h"
+#include "news/news_filter.h"
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
+#include "tools/headless/news_filter_rules.h"
 #include "tools/headless/season_report.h"
 
 #include <chrono>
@@ -29,7 +31,8 @@ const char *const usage =
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-settled] [-divisions]\n"
-    "                [-human \"FIRST SURNAME\" -team ID [-edits FILE]] [-inbox FILE] [-news-to-file]\n"
+    "                [-human \"FIRST SURNAME\" -team ID [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
+    "                [-news-to-file]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -help\n"
     "Plays the game without a screen in a program folder of its own, one line per step; the\n"
@@ -93,6 +96,13 @@ const char *const usage =
     "             run goes on without it and ends with 1\n"
     "  -inbox     writes each human manager's inbox after the last step, oldest item first:\n"
     "             serial id, type id, date, category, status, headline and body\n"
+    "  -news-filter  lists only the inbox items the filter accepts for each manager, rules\n"
+    "             separated by \";\": \"all\" (every rule must accept) or \"any\" (one is enough,\n"
+    "             the default), \"category=N\", \"category!=N\", \"club\" (his club's teams),\n"
+    "             \"club=MODE\" (0 first or reserve team, 1 first, 2 reserve), \"status=K\",\n"
+    "             \"status!=K\" (0 unread, 1 needs a response, 2 needs or allows one), \"text~P\"\n"
+    "             (contains), \"text!~P\", \"text^P\" (begins), \"text$P\" (ends), \"text=P\",\n"
+    "             \"text!=P\"; \"~\" and \"!~\" ignore case, e.g. \"all;category=2;text~offer\"\n"
     "  -news-to-file  turns \"News to File\" on: every item filed is traced in \"news.out\" in\n"
     "             the program folder\n"
     "  -help      prints this list\n";
@@ -126,6 +136,8 @@ struct OPTIONS
     std::string human;
     long team = -1;
     std::string inbox;
+    std::string news_filter;
+    bool has_news_filter = false;
     std::string edits;
     bool news_to_file = false;
 };
@@ -223,6 +235,9 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.edits = value;
         } else if (name == "-inbox" && *value) {
             options.inbox = value;
+        } else if (name == "-news-filter") {
+            options.news_filter = value;
+            options.has_news_filter = true;
         } else if (name == "-checkpoint-name" && *value) {
             options.checkpoint_name = value;
         } else {
@@ -234,7 +249,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
     if (options.program.empty() || ways > 1 ||
         (ways == 0 && options.days < 0 && options.save.empty() && options.checkpoints.empty()) ||
         ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty()) ||
-        options.human.empty() != (options.team < 0) || (!options.edits.empty() && options.human.empty())) {
+        options.human.empty() != (options.team < 0) || (!options.edits.empty() && options.human.empty()) ||
+        (options.has_news_filter && options.inbox.empty())) {
         std::fputs(usage, stderr);
         return false;
     }
@@ -350,6 +366,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "headless: no result rule \"%s\"\n", options.rule.c_str());
         return 2;
     }
+    NEWS_FILTER inbox_filter;
+    if (options.has_news_filter) {
+        std::string error;
+        if (!parse_news_filter_rules(options.news_filter, inbox_filter, error)) {
+            std::fprintf(stderr, "headless: %s\n", error.c_str());
+            return 2;
+        }
+    }
     QV_SHORT_DATE start;
     if (!options.start.empty() && !CHECKPOINTS::parse_date(options.start, start)) {
         std::fprintf(stderr, "headless: the start date \"%s\" is not a date DD/MM/YYYY\n", options.start.c_str());
@@ -430,7 +454,8 @@ int main(int argc, char **argv)
     if (ok && !options.save.empty())
         ok = step(driver.save(options.save), "save " + options.save, driver);
     if (ok && !options.inbox.empty())
-        ok = step(driver.write_inboxes(options.inbox), "inbox " + options.inbox, driver);
+        ok = step(driver.write_inboxes(options.inbox, options.has_news_filter ? &inbox_filter : nullptr),
+                  "inbox " + options.inbox, driver);
     if (options.describe)
         std::fputs(driver.describe().c_str(), stdout);
     for (const std::string &file : report.get_written())

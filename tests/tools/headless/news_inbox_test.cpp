@@ -7,8 +7,11 @@
 #include "database/persons/human_non_player.h"
 #include "foundation/qv_date.h"
 #include "managers/human_non_players.h"
+#include "news/kinds/league_fate_news.h"
 #include "news/news.h"
+#include "news/news_filter.h"
 #include "season_support.h"
+#include "tools/headless/news_filter_rules.h"
 #include "waiting_news.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,43 @@ TEST_F(NewsInbox, AHumanManagerPlaysAnEnglishWeekAndHisInboxIsSavedAndReadBackUn
         ASSERT_TRUE(driver.write_inboxes(first.string())) << driver.get_failure();
         ASSERT_TRUE(driver.save("week")) << driver.get_failure();
         EXPECT_FALSE(get_news()->has_news_needing_response(human));
+
+        // Listed through a filter: the competition news alone, or the news about his club.
+        LEAGUE_FATE_DECIDED_NEWS ours;
+        ours.team = team;
+        ours.champions = 1;
+        ASSERT_TRUE(get_news()->send_news_to_team(ours, team));
+        const int32_t ours_serial = item_at_position(human, human->get_news_count() - 1)->get_serial_id();
+        LEAGUE_FATE_DECIDED_NEWS theirs;
+        theirs.team = teams_of(11).back();
+        ASSERT_NE(theirs.team, team);
+        theirs.champions = 1;
+        ASSERT_TRUE(get_news()->send_news_to_human(theirs, human, 10));
+        const int32_t theirs_serial = item_at_position(human, human->get_news_count() - 1)->get_serial_id();
+        for (const char *rules : {"category=0", "club"}) {
+            NEWS_FILTER filter;
+            std::string failure;
+            ASSERT_TRUE(parse_news_filter_rules(rules, filter, failure)) << failure;
+            const std::filesystem::path listed = world.program / "inbox_filtered.txt";
+            ASSERT_TRUE(driver.write_inboxes(listed.string(), &filter)) << driver.get_failure();
+            const std::string text = file_text(listed);
+            const bool club = std::string(rules) == "club";
+            EXPECT_NE(text.find(" listed\n"), std::string::npos) << text;
+            EXPECT_EQ(text.find("Messages"), std::string::npos) << text;
+            EXPECT_NE(text.find("\n" + std::to_string(ours_serial) + " type 2 "), std::string::npos) << text;
+            EXPECT_EQ(text.find("\n" + std::to_string(theirs_serial) + " type 2 ") == std::string::npos, club)
+                << text;
+            if (club)
+                continue;
+            // Every item listed is a competition item.
+            size_t lines = 0;
+            for (size_t at = text.find(" type "); at != std::string::npos; at = text.find(" type ", at + 1)) {
+                const size_t end = text.find('\n', at);
+                EXPECT_NE(text.substr(at, end - at).find(" Competitions "), std::string::npos) << text;
+                ++lines;
+            }
+            EXPECT_GE(lines, 2u);
+        }
     }
     const std::string written = file_text(first);
     EXPECT_EQ(written.rfind("human Alan Testman: ", 0), 0u) << written;

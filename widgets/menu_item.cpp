@@ -1,0 +1,13 @@
+#include "widgets/menu_item.h"
+
+#include "foundation/raw_string.h"
+#include "foundation/typed_value.h"
+
+void MENU_ITEM_SOURCE::add_item(const RAW_STRING &text, uint32_t id)
+{
+    auto *item = new MENU_ITEM;
+    item->set_value(MENU_ITEM::text_key, TYPED_VALUE::construct_string(text));
+    item->set_value(MENU_ITEM::id_key, TYPED_VALUE::construct_unsigned_long(id));
+    if (items.add(item) < 0)
+        delete item;
+}
