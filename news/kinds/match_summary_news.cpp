@@ -282,3 +282,8 @@ bool MATCH_SUMMARY_NEWS::read_kind_data(DATA_STREAM &stream)
            stream.read_char(rating_class) && stream.read_char(star_goals) && stream.read_char(star_event) &&
            (news_stream_version < result_class_version || stream.read_char(result_class));
 }
+
+bool MATCH_SUMMARY_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team1, team2, linked_team});
+}

@@ -42,6 +42,7 @@ public:
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
+    bool concerns_team(const TEAM_BASE *team) const override;
 
     // Stores what it is given, then chooses the newspaper, finds the stand-in ground when
     // no stadium is given, notes team 2's manager and works out the score line and the

@@ -142,3 +142,8 @@ bool MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS::read_kind_data(DATA_STREAM &st
     first_team = nullptr;
     return news_stream_version < first_team_version || read_team(stream, first_team);
 }
+
+bool MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {first_team}, {club});
+}

@@ -25,6 +25,7 @@ public:
     DATABASE_RECORD *related_record() const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
+    bool concerns_team(const TEAM_BASE *team) const override;
 
     // Keeps everything given; an item whose status is 253 stays open to an answer only
     // while the morale manager has answers open for the grievance, else it gets 255.

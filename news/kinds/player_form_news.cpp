@@ -257,3 +257,8 @@ DATABASE_RECORD *MEDIA_PLAYER_FORM_NEWS::related_record() const
 {
     return team;
 }
+
+bool MEDIA_PLAYER_FORM_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team, opponent});
+}

@@ -43,6 +43,7 @@ public:
     bool read_kind_data(DATA_STREAM &stream) override;
     SCREEN *screen_to_open() override;
     DATABASE_RECORD *related_record() const override;
+    bool concerns_team(const TEAM_BASE *team) const override;
 
     // The result, when both its sides are known, gives the opponent and the goals; without
     // one the opponent given (if any) stands as the other side, for the stories that name it.

@@ -147,3 +147,8 @@ bool MEDIA_RELEASE_PRESS_STATEMENT_NEWS::read_kind_data(DATA_STREAM &stream)
     description = PLAYER_DESCRIPTION(static_cast<uint64_t>(description_flags));
     return true;
 }
+
+bool MEDIA_RELEASE_PRESS_STATEMENT_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}

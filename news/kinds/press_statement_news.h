@@ -31,6 +31,7 @@ public:
     // Its own fields only: the manager-concerned byte is not streamed.
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
+    bool concerns_team(const TEAM_BASE *team) const override;
 
     // The position code runs from 1 (the bottom of the table) to 6 (the top); the form
     // code is 0 poor, 1 average, 2 good.
