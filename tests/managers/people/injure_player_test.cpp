@@ -202,6 +202,40 @@ TEST_F(InjurePlayer, ASeriousInjuryPlansARetirement)
     EXPECT_EQ(young->get_flags() & person_flags::retirement_announced, 0);
 }
 
+// Treatment ends the first treatable injury and begins the course its type calls for;
+// nothing treatable, no treatment.
+TEST_F(InjurePlayer, TreatmentReplacesATreatableInjury)
+{
+    // Ids 100 up; the courses of treatment at places 78 to 80.
+    for (int32_t i = 0; i < 81; ++i)
+        add_type(100 + i, int8_t(i < 78 ? 1 : injury_types::rehabilitation), 10, 10, 0, 50);
+    const int32_t shin = add_type(12, 2, 10, 20, 0, 50, 1);
+    const int32_t knee = add_type(13, 3, 10, 20, 0, 50, 1);
+    const int32_t other = add_type(33, 4, 10, 20, 0, 50, 1);
+    const int32_t bruise = add_type(34, 4, 10, 20, 0, 50, 0);
+    const struct {
+        int32_t type;
+        int32_t treatment;
+    } cases[] = {{shin, 79}, {knee, 80}, {other, 78}, {bruise, -1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type);
+        ACTUAL_PLAYER *player = add_player(nullptr);
+        manager.injure_player(player, bruise);
+        ASSERT_NE(manager.injure_player(player, c.type), nullptr);
+        const PLAYER_INJURY *course = manager.operate_on_player(player, nullptr);
+        if (c.treatment < 0) {
+            EXPECT_EQ(course, nullptr);
+            EXPECT_EQ(player->get_injury_count(), 2);
+            continue;
+        }
+        ASSERT_NE(course, nullptr);
+        EXPECT_EQ(course->get_injury()->get_index(), c.treatment);
+        ASSERT_EQ(player->get_injury_count(), 2);
+        EXPECT_EQ(player->get_injury(0)->get_injury()->get_index(), bruise);
+    }
+    EXPECT_EQ(manager.operate_on_player(nullptr, nullptr), nullptr);
+}
+
 TEST_F(InjurePlayer, RetirementTakesTheInjuriesAndWarnsWithoutAPlayer)
 {
     manager.process_retirement(nullptr);
