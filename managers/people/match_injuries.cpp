@@ -69,8 +69,10 @@ void INJURY_MANAGER::process_match(const MATCH *match, const RESULT *result)
             ACTUAL_PLAYER *player = actual_player_at(record.person);
             if (!player)
                 continue;
+            // Taken off, sent off or carried off: the first exit that happened.
             uint8_t leaving = record.minute_taken_off ? record.minute_taken_off
                               : record.minute_sent_off ? record.minute_sent_off
+                              : record.minute_injured  ? record.minute_injured
                                                        : length;
             uint8_t minutes = 0;
             if (slot < starters)

@@ -64,6 +64,8 @@ TEST_F(MatchInjuries, TheMatchTiresThoseWhoPlayed)
         ACTUAL_PLAYER *unused = line_up(11, 100);
         ACTUAL_PLAYER *late = line_up(12, 80, 60);
         ACTUAL_PLAYER *replaced = line_up(1, 90, 0, 30);
+        ACTUAL_PLAYER *carried_off = line_up(2, 90);
+        match.stats->sides[0].players[2].minute_injured = 45;
         manager.process_match(&match, &result);
         EXPECT_EQ(starter->get_fitness(false), 7000);
         EXPECT_EQ(starter->get_fatigue(), c.load);
@@ -78,6 +80,7 @@ TEST_F(MatchInjuries, TheMatchTiresThoseWhoPlayed)
         EXPECT_EQ(late->find_injury_status()->last_match_minutes, 30);
         EXPECT_EQ(late->find_injury_status()->get_fitness_date().get_value(), today().add_days(3).get_value());
         EXPECT_EQ(replaced->find_injury_status()->last_match_minutes, 30);
+        EXPECT_EQ(carried_off->find_injury_status()->last_match_minutes, 45);
     }
 }
 
