@@ -1,9 +1,9 @@
 // The world's injury catalogue: a handful of illnesses, one or more injuries of every body
 // area, and the special treatments and absences. The news of an injury words the
 // illnesses (ids 1 to 4) and the absences (78 to 83) by their ids, so those ids are fixed;
-// the others take any free id. The injury process finds the contagious illnesses at
-// places 1 to 3 of the table and the three courses of treatment at places 78 to 80, so
-// the rows keep their order and exactly 78 rows come before the first course.
+// the others take any free id. The table is kept in order of id, and the injury process
+// finds the illnesses that spread at places 1 to 3 and the three courses of treatment at
+// places 78 to 80: so every id from 0 to 83 is taken, each at the place of its number.
 #include "database/database_table.h"
 #include "database/persons/injury.h"
 #include "tools/world_builder/world_build_state.h"
@@ -24,6 +24,7 @@ struct INJURY_ROW
 };
 
 const INJURY_ROW injury_rows[] = {
+    {0, "Stomach Bug", "A stomach bug", injury_types::internal, 80, 2, 3, 50, 0},
     {1, "Cold", "A heavy cold", injury_types::internal, 20, 2, 4, 50, 0},
     {2, "Flu", "A bout of flu", injury_types::internal, 40, 5, 7, 60, 0},
     {3, "Virus", "A stomach virus", injury_types::internal, 60, 3, 6, 50, 0},
@@ -101,7 +102,6 @@ const INJURY_ROW injury_rows[] = {
     {75, "Lower Back Strain", "A lower back strain", 10, 45, 7, 10, 50, 1},
     {76, "Sore Back", "A sore back", 10, 40, 3, 7, 50, 0},
     {77, "Facial Injury", "A facial injury", 11, 100, 5, 7, 60, 0},
-    {84, "Sprained Foot", "A sprained foot", 1, 45, 5, 10, 50, 1},
     {78, "Faith Healing", "A course of faith healing", injury_types::rehabilitation, 255, 14, 14, 50, 0},
     {79, "Initial Physiotherapy", "An initial physiotherapy course", injury_types::rehabilitation, 255, 21, 14, 50, 0},
     {80, "Surgery", "Surgery followed by physiotherapy", injury_types::rehabilitation, 255, 60, 30, 60, 0},
