@@ -33,6 +33,7 @@
 #include "managers/tactics/tactics_manager.h"
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
+#include "open_test_rules.h"
 #include "report_capture.h"
 #include "tests/managers/enrolled_human.h"
 
@@ -47,40 +48,6 @@
 #include <vector>
 
 namespace {
-
-class OPEN_TRANSFER_RULES : public TRANSFER_RULES
-{
-public:
-    void setup_rules(uint16_t) override {}
-};
-
-RULE_GROUP_SETTINGS *tst_get_settings()
-{
-    auto *settings = new RULE_GROUP_SETTINGS;
-    settings->set_season_start(1, 2);
-    return settings;
-}
-
-TRANSFER_RULES *tst_setup_transfer_rules()
-{
-    return new OPEN_TRANSFER_RULES;
-}
-
-void tst_setup_comps(RULE_GROUP *, uint8_t) {}
-
-void tst_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *) {}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
-
-const DYNLIB::ENTRY_POINT tst_entry_points[] = {
-    {"tst_get_settings", entry(tst_get_settings)},
-    {"tst_setup_transfer_rules", entry(tst_setup_transfer_rules)},
-    {"tst_setup_comps", entry(tst_setup_comps)},
-    {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
-};
 
 // A league of the sides' nation that never runs: only its kind and its nation count.
 class PAPER_LEAGUE : public ACTUAL_COMP
@@ -207,7 +174,7 @@ protected:
     static void SetUpTestSuite()
     {
         world = std::make_unique<TINY_WORLD>();
-        DYNLIB::register_table({"TST", tst_entry_points, 4});
+        DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});
         driver = std::make_unique<HEADLESS_GAME>(world->program.string(), HEADLESS_GAME::default_start_ticks, nullptr);
         const QV_SHORT_DATE start = day(1, 1, 2002);
         made = world->written && driver->create_new_game({{"TST", true, -1}}, &start);

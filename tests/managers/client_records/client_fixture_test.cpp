@@ -27,6 +27,7 @@
 #include "platform/dynlib.h"
 #include "tests/managers/enrolled_human.h"
 #include "text_helpers.h"
+#include "open_test_rules.h"
 #include "tiny_world.h"
 #include "tools/headless/headless_game.h"
 #include "widgets/event.h"
@@ -40,40 +41,6 @@
 namespace {
 
 namespace bits = client_fixture_flags;
-
-class OPEN_TRANSFER_RULES : public TRANSFER_RULES
-{
-public:
-    void setup_rules(uint16_t) override {}
-};
-
-RULE_GROUP_SETTINGS *tst_get_settings()
-{
-    auto *settings = new RULE_GROUP_SETTINGS;
-    settings->set_season_start(1, 2);
-    return settings;
-}
-
-TRANSFER_RULES *tst_setup_transfer_rules()
-{
-    return new OPEN_TRANSFER_RULES;
-}
-
-void tst_setup_comps(RULE_GROUP *, uint8_t) {}
-
-void tst_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *) {}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
-
-const DYNLIB::ENTRY_POINT tst_entry_points[] = {
-    {"tst_get_settings", entry(tst_get_settings)},
-    {"tst_setup_transfer_rules", entry(tst_setup_transfer_rules)},
-    {"tst_setup_comps", entry(tst_setup_comps)},
-    {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
-};
 
 // The fixture written for the flags and read back, with the extra team given.
 std::unique_ptr<CLIENT_FIXTURE> round_trip(const FIXTURE &fixture, uint32_t flags,
@@ -112,7 +79,7 @@ protected:
     static void SetUpTestSuite()
     {
         world = std::make_unique<TINY_WORLD>();
-        DYNLIB::register_table({"TST", tst_entry_points, 4});
+        DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});
         driver = std::make_unique<HEADLESS_GAME>(world->program.string(), HEADLESS_GAME::default_start_ticks,
                                                  nullptr);
         const QV_SHORT_DATE start = day(1, 1, 2002);
