@@ -446,3 +446,18 @@ bool MEDIA_INJURY_CRISIS_NEWS::read_kind_data(DATA_STREAM &stream)
     return read_person(stream, player) && read_club(stream, club) && read_injury(stream, injury) &&
            stream.read_short(injured) && stream.read_short(fit);
 }
+
+bool INJURY_INJURED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool MEDIA_INJURY_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}
+
+bool MEDIA_INJURY_CRISIS_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {}, {club});
+}

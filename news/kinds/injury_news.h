@@ -15,6 +15,7 @@ class CLUB;
 class INJURY;
 class PERSON;
 class PLAYER_INJURY;
+class TEAM_BASE;
 
 // The injury kinds' shared wording helpers.
 namespace injury_news {
@@ -38,6 +39,7 @@ public:
     // Its own fields first, the note part last.
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
+    bool concerns_team(const TEAM_BASE *team) const override;
 
     // Stores the values, attaches the note about the player and copies a player's
     // positions.
@@ -108,6 +110,7 @@ public:
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
+    bool concerns_team(const TEAM_BASE *team) const override;
 
     void setup(PERSON *new_player, CLUB *new_club, INJURY *new_injury, uint8_t new_own_club, uint8_t new_level);
 
@@ -129,6 +132,7 @@ public:
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
+    bool concerns_team(const TEAM_BASE *team) const override;
 
     void setup(PERSON *new_player, CLUB *new_club, INJURY *new_injury, int16_t new_injured, int16_t new_fit);
 

@@ -407,3 +407,8 @@ bool MEDIA_REMOVE_PLAYER_MORALE_NEWS::read_kind_data(DATA_STREAM &stream)
         return true;
     return stream.read_short(promise_bits) && read_team(stream, first_team);
 }
+
+bool PLAYER_MORALE_NEWS_BASE::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {first_team}, {club, other_club});
+}

@@ -22,6 +22,7 @@ class PLAYER_MORALE_NEWS_BASE : public MEDIA_NEWS_ITEM
 {
 public:
     DATABASE_RECORD *related_record() const override;
+    bool concerns_team(const TEAM_BASE *team) const override;
 
     CLUB *club = nullptr;
     TEAM_BASE *first_team = nullptr;
