@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,18 @@ template <class CONDITION> bool within_seconds(int seconds, CONDITION condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+// Points a console server started from this process at the program folder: its server on
+// the port, no discovery socket (65535 opens none), the user folders inside the program folder.
+inline void set_console_server_environment(const std::filesystem::path &program, uint16_t port)
+{
+    setenv("BW4_PROGRAM_FOLDER", program.c_str(), 1);
+    setenv("BW4_SERVER_PORT", std::to_string(port).c_str(), 1);
+    setenv("BW4_DISCOVERY_PORT", "65535", 1);
+    setenv("XDG_CONFIG_HOME", (program / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (program / "run").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (program / "run").c_str(), 1);
 }
 
 // Starts the program with its output in the log; -1 when it could not start.

@@ -334,13 +334,7 @@ int run(const char *bw4, const char *world_builder, const fs::path &scratch)
     if (!make_server_game(program, facts, failure))
         return fail(failure.c_str(), log);
 
-    setenv("BW4_PROGRAM_FOLDER", program.c_str(), 1);
-    setenv("BW4_SERVER_PORT", std::to_string(port).c_str(), 1);
-    // 65535 opens no discovery socket.
-    setenv("BW4_DISCOVERY_PORT", "65535", 1);
-    setenv("XDG_CONFIG_HOME", (program / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (program / "run").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (program / "run").c_str(), 1);
+    set_console_server_environment(program, port);
     const int pid = start_logged(bw4, {"bw4", "-console_server"}, log);
     if (pid < 0)
         return fail("the game program could not be started", log);

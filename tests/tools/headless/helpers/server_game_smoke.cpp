@@ -44,13 +44,7 @@ int run(const char *bw4, const char *headless, const char *world_builder, const 
     fs::create_directories(program / "config");
     fs::create_directories(program / "run");
     const uint16_t port = loopback::find_free_port();
-    setenv("BW4_PROGRAM_FOLDER", program.c_str(), 1);
-    setenv("BW4_SERVER_PORT", std::to_string(port).c_str(), 1);
-    // 65535 opens no discovery socket.
-    setenv("BW4_DISCOVERY_PORT", "65535", 1);
-    setenv("XDG_CONFIG_HOME", (program / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (program / "run").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (program / "run").c_str(), 1);
+    set_console_server_environment(program, port);
 
     if (run_bounded(world_builder,
                     {"world_builder", "--preset", "tiny", "--seed", "1", "--size", "1", "--out",
