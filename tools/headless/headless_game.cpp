@@ -484,6 +484,7 @@ bool HEADLESS_GAME::load(const std::string &name)
         return false;
     if (!game.is_game_in_progress())
         return fail("the load made no game");
+    attach_loaded_humans();
     return true;
 }
 

@@ -124,6 +124,9 @@ public:
     // Before each continue: every question of the driver's humans that needs an answer is
     // closed as its deadline would close it, so that no continue is refused for ever.
     void close_human_questions();
+    // After a load: the driver's humans saved in the game come back into its window as
+    // their client would bring them, so that the clock waits for them again.
+    void attach_loaded_humans();
     // A line for each question closed since the last call.
     std::vector<std::string> take_news_lines();
     // Each human's inbox, oldest item first, into the file; with a filter only the items

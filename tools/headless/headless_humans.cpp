@@ -128,6 +128,27 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id)
     return true;
 }
 
+void HEADLESS_GAME::attach_loaded_humans()
+{
+    GAME &game = get_game();
+    HUMAN_NON_PLAYERS *registry = get_human_registry();
+    if (!registry)
+        return;
+    const SELECT_SCREEN_INFO key = window_key();
+    if (!game.find_window(key))
+        game.add_window(key);
+    // The driver's humans have no passwords: the empty one leaves each his continue state.
+    const RAW_STRING own_password;
+    for (int32_t h = 0; h < registry->get_count(); ++h) {
+        HUMAN_NON_PLAYER *human = registry->get_human(h);
+        if (!human || human->client_id != key.connection)
+            continue;
+        // Whether he is in play is not saved; every human the driver adds is (add_human).
+        human->in_game = 1;
+        game.attach_human(human, key, 1, &own_password);
+    }
+}
+
 void HEADLESS_GAME::close_human_questions()
 {
     const CLIENT_WINDOW *window = kernel ? get_game().find_window(window_key()) : nullptr;

@@ -1396,3 +1396,41 @@ TEST_F(Headless, PlayedFixturesTrainBothSquadsAndAHumansClubKeepsItsCoaches)
     ASSERT_TRUE(again.save("trained_c")) << again.get_failure();
     EXPECT_TRUE(a == file_bytes(saved("trained_c")));
 }
+
+// A game saved with a human manager in it plays on after a load: the driver takes the
+// loaded human back into its window, and the game then runs as the unbroken one did.
+TEST_F(Headless, ALoadedGameWithAHumanPlaysOnAsTheUnbrokenRun)
+{
+    {
+        register_tst();
+        HEADLESS_GAME driver(program(), HEADLESS_GAME::default_start_ticks, STAND_IN_MATCH_DAY::reputation_wins);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        TEAM *his = nullptr;
+        for (int32_t i = 0; i < teams->get_count() && !his; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() &&
+                dynamic_cast<CLUB *>(team->get_owner()))
+                his = team;
+        }
+        ASSERT_NE(his, nullptr);
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(3)) << driver.get_failure();
+        ASSERT_TRUE(driver.save("human_start")) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        ASSERT_TRUE(driver.save("human_run")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program(), HEADLESS_GAME::default_start_ticks, STAND_IN_MATCH_DAY::reputation_wins);
+    ASSERT_TRUE(again.load("human_start")) << again.get_failure();
+    const QV_DATE loaded_at = get_database()->get_current_date();
+    ASSERT_TRUE(again.continue_days(10)) << again.get_failure();
+    EXPECT_GT(get_database()->get_current_date().get_value(), loaded_at.get_value());
+    ASSERT_EQ(get_human_registry()->get_count(), 1);
+    EXPECT_TRUE(get_human_registry()->get_human(0)->is_active());
+    ASSERT_TRUE(again.save("human_loaded")) << again.get_failure();
+    const BYTES run = file_bytes(saved("human_run"));
+    ASSERT_FALSE(run.empty());
+    EXPECT_TRUE(run == file_bytes(saved("human_loaded")));
+}
