@@ -37,6 +37,8 @@
 #include "news/kinds/press_statement_news.h"
 #include "news/kinds/player_conflict_news.h"
 #include "news/kinds/match_summary_news.h"
+#include "news/kinds/absence_news.h"
+#include "news/kinds/staff_report_news.h"
 
 #include <new>
 
@@ -84,8 +86,9 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {211, "TRANSFER_DEADLINE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_DEADLINE_NEWS>},
     {212, "TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS>},
     {213, "TRANSFER_DRAFT_DAY_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_DRAFT_DAY_NEWS>},
-    {214, "PLAYER_AWOL_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
-    {215, "PLAYER_MISSED_TRAINING_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
+    {214, "PLAYER_AWOL_NEWS_ITEM", NEWS_ITEM::category_transfers, make<PLAYER_AWOL_NEWS_ITEM>},
+    {215, "PLAYER_MISSED_TRAINING_NEWS_ITEM", NEWS_ITEM::category_transfers,
+     make<PLAYER_MISSED_TRAINING_NEWS_ITEM>},
     {216, "TRANSFER_OFFER_CANCELLED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_OFFER_CANCELLED_NEWS>},
     {217, "TRANSFER_APPEARANCE_CLAUSE_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_APPEARANCE_CLAUSE_NEWS>},
     {218, "TRANSFER_DELAYED_NEWS", NEWS_ITEM::category_transfers, make<TRANSFER_DELAYED_NEWS>},
@@ -168,8 +171,8 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {1002, "SCOUT_SEARCH_END_NEWS", NEWS_ITEM::category_messages, make<SCOUT_SEARCH_END_NEWS>},
     {1003, "SCOUT_PLAYER_REPORT_NEWS", NEWS_ITEM::category_messages, make<SCOUT_PLAYER_REPORT_NEWS>},
     {1004, "SCOUT_CLUB_REPORT_NEWS", NEWS_ITEM::category_messages, make<SCOUT_CLUB_REPORT_NEWS>},
-    {1101, "PHYSIO_REPORT_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
-    {1102, "COACH_REPORT_NEWS_ITEM", NEWS_ITEM::category_transfers, nullptr},
+    {1101, "PHYSIO_REPORT_NEWS_ITEM", NEWS_ITEM::category_transfers, make<PHYSIO_REPORT_NEWS_ITEM>},
+    {1102, "COACH_REPORT_NEWS_ITEM", NEWS_ITEM::category_transfers, make<COACH_REPORT_NEWS_ITEM>},
     {1200, "NOTES_NEWS_ITEM", NEWS_ITEM::category_messages, nullptr},
     {1301, "FINE_NEWS", NEWS_ITEM::category_messages, make<FINE_NEWS>},
     {1302, "BOARD_REACTION_TO_FINE_NEWS", NEWS_ITEM::category_messages, make<BOARD_REACTION_TO_FINE_NEWS>},

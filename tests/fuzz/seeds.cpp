@@ -3691,6 +3691,30 @@ SEEDS client_fixture_seeds()
             whole.substr(0, whole.size() / 2), with_choice(1, season)};
 }
 
+// ---- person_action_requests: a run of coach report requests, each a selector byte (bit 0
+// another code, bit 4 an unknown window), a length byte and the body: the person, the
+// player again and the coach (none for every coach), each a person reference (32-bit
+// index and kind byte). The world's persons: 0 the club's player, 1 and 2 its coaches,
+// 3 a coach and 4 a player of no club.
+
+SEEDS person_action_requests_seeds()
+{
+    const auto request = [](uint8_t selector, int32_t person, int32_t again, int32_t coach) {
+        BYTE_STREAM bytes;
+        for (int32_t index : {person, again, coach}) {
+            bytes.write_long(index);
+            bytes.write_char(0);
+        }
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(bytes.bytes.size())) +
+               std::string(bytes.bytes.begin(), bytes.bytes.end());
+    };
+    return {
+        request(0, 0, 0, 1) + request(0, 0, 0, -1) + request(0, 4, 4, 2),
+        request(0, 0, 0, 3) + request(1, 0, 0, 1) + request(0x10, 0, 0, 1) + request(0, 1, 1, 2) +
+            request(0, 0, 4, 1) + request(0, 77, 77, -1),
+    };
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -3776,6 +3800,7 @@ int main(int argc, char **argv)
         {"send_news_requests", send_news_requests_seeds},
         {"manager_manager_file", manager_manager_file_seeds},
         {"client_fixture", client_fixture_seeds},
+        {"person_action_requests", person_action_requests_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,0 +1,99 @@
+#include "game_screens/person_actions.h"
+
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
+#include "database/persons/person.h"
+#include "foundation/array.h"
+#include "foundation/message.h"
+#include "foundation/select_screen_info.h"
+#include "game/game.h"
+#include "news/kinds/staff_report_news.h"
+#include "news/news.h"
+
+namespace {
+
+// The club of the manager's club side, or none.
+TEAM_CONTAINER *club_of(const PERSON *person)
+{
+    const TEAM_BASE *team = person ? person->get_club_team() : nullptr;
+    return team ? team->get_owner() : nullptr;
+}
+
+// The coaching staff of every side of the club, each person once.
+void collect_coaches(const TEAM_CONTAINER &club, STEP_ARRAY<PERSON *, int32_t, 8> &coaches)
+{
+    STEP_ARRAY<PERSON *, int32_t, 8> staff;
+    club.collect_staff(staff);
+    for (int32_t i = 0; i < staff.get_count(); ++i) {
+        PERSON *person = staff.get(i);
+        bool seen = false;
+        for (int32_t j = 0; j < coaches.get_count() && !seen; ++j)
+            seen = coaches.get(j) == person;
+        if (!seen)
+            coaches.add(person);
+    }
+}
+
+} // namespace
+
+bool PERSON_ACTIONS::request_physio_report(HUMAN_NON_PLAYER *human, int32_t physio_index, PERSON *player)
+{
+    DATABASE *database = get_database();
+    NEWS *news = get_news();
+    TEAM_CONTAINER *club = club_of(human);
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    if (!news || !club || !persons || physio_index < 0 || physio_index >= persons->get_count())
+        return false;
+    PERSON *physio = dynamic_cast<PERSON *>(persons->get_record(physio_index));
+    if (!PERSON::as_non_player(physio) || club_of(physio) != club || !job_is_physio(physio->get_club_job()) ||
+        !PERSON::as_player(player) || club_of(player) != club)
+        return false;
+    PHYSIO_REPORT_NEWS_ITEM item;
+    item.setup(physio, player);
+    return news->send_news_to_club(item, club);
+}
+
+int32_t PERSON_ACTIONS::request_coach_reports(HUMAN_NON_PLAYER *human, PERSON *player, PERSON *coach)
+{
+    NEWS *news = get_news();
+    TEAM_CONTAINER *club = club_of(human);
+    if (!news || !club || !PERSON::as_player(player))
+        return 0;
+    STEP_ARRAY<PERSON *, int32_t, 8> coaches;
+    collect_coaches(*club, coaches);
+    int32_t sent = 0;
+    for (int32_t i = 0; i < coaches.get_count(); ++i) {
+        PERSON *reporter = coaches.get(i);
+        if ((coach && reporter != coach) || !PERSON::as_non_player(reporter))
+            continue;
+        COACH_REPORT_NEWS_ITEM item;
+        item.setup(reporter, player);
+        if (news->send_news_to_club(item, club))
+            ++sent;
+    }
+    return sent;
+}
+
+bool PERSON_ACTIONS::server_receive(MESSAGE &message, const SELECT_SCREEN_INFO &request)
+{
+    if (request.request_code != coach_report_request)
+        return false;
+    DATABASE *database = get_database();
+    const GAME *game = get_game();
+    PERSON *person = nullptr;
+    PERSON *player = nullptr;
+    PERSON *coach = nullptr;
+    if (!database || !game || !database->read_person_reference(person, message) ||
+        !database->read_person_reference(player, message) || !database->read_person_reference(coach, message))
+        return false;
+    // The manager is the window's own, never a person the request names.
+    HUMAN_NON_PLAYER *human = game->get_human_for_client(request);
+    if (!human || !person || player != person)
+        return false;
+    request_coach_reports(human, player, coach);
+    return true;
+}

@@ -1,0 +1,114 @@
+// The coach report request of a person's actions, as a peer's window sends it. The input is
+// a run of requests, each a selector byte, a length byte and that many bytes of body (fewer
+// at the input's end): the selector's bit 0 sends another code than the coach report's,
+// bit 4 sends it from a window the game never saw. Every input starts from the same small
+// game: the local window with one human who runs a club of two coaches and one player, and
+// a coach and a player of no club.
+//
+// Beyond not crashing: a request files at most one report per coach of the club, only for
+// the coach report request of the known window, and every report comes from a coach of the
+// human's club on a player.
+#include "fuzz_local_human.h"
+#include "fuzz_support.h"
+#include "fuzz_world.h"
+
+#include "database/clubs/team.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
+#include "database/persons/person.h"
+#include "foundation/message.h"
+#include "foundation/select_screen_info.h"
+#include "game/game.h"
+#include "game/screen_factory.h"
+#include "game_screens/person_actions.h"
+#include "managers/human_non_players.h"
+#include "news/kinds/staff_report_news.h"
+#include "news/news.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t most_requests = 32;
+constexpr uint32_t person_screen = 12;
+
+PERSON *add_person(DATABASE &database, int8_t kind, TEAM *team, uint8_t job)
+{
+    PERSON *person = create_person(kind);
+    person->set_unique_id(900 + database.get_table(table_ids::persons)->get_count());
+    database.get_table(table_ids::persons)->add_record(person);
+    person->set_club_team(team);
+    person->set_club_job(job);
+    if (team && job == job_codes::coach) {
+        STORED_REFERENCE<NON_PLAYER> entry;
+        entry.set(PERSON::as_non_player(person));
+        team->get_coaching_staff().add(entry);
+    }
+    return person;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const std::string run = fuzz::prepare();
+    static DATABASE database;
+    fuzz::build_small_world(database, true);
+    CLUB *club = dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(0));
+    TEAM *first = new TEAM(TEAM::first_team, club, 0);
+    first->set_unique_id(70);
+    database.get_table(table_ids::teams)->add_record(first);
+    club->get_teams().add(first);
+    add_person(database, person_kinds::actual_player, first, job_codes::player);
+    add_person(database, person_kinds::actual_non_player, first, job_codes::coach);
+    add_person(database, person_kinds::actual_non_player, first, job_codes::coach);
+    add_person(database, person_kinds::actual_non_player, nullptr, job_codes::coach);
+    add_person(database, person_kinds::actual_player, nullptr, job_codes::player);
+    constexpr int32_t club_coaches = 2;
+    {
+        HUMAN_NON_PLAYERS registry;
+        NEWS news;
+        GAME game;
+        HUMAN_NON_PLAYER *human = fuzz::attach_local_human(game, registry, person_screen);
+        human->set_club_team(first);
+        first->set_manager(human);
+
+        size_t at = 0;
+        for (int32_t n = 0; n < most_requests && at + 2 <= size; ++n) {
+            const uint8_t selector = data[at];
+            const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
+            at += 2;
+            QVOS_MSG message;
+            if (length > 0)
+                message.write_bytes(data + at, static_cast<int32_t>(length));
+            message.seek(0);
+            at += length;
+            SELECT_SCREEN_INFO request;
+            request.connection = -1;
+            request.client_key = (selector & 0x10) ? 9 : 1;
+            request.screen_serial = 1;
+            request.screen_id = person_screen;
+            request.request_code = (selector & 0x01) ? PERSON_ACTIONS::coach_report_request + 1
+                                                     : PERSON_ACTIONS::coach_report_request;
+            const int32_t before = human->get_news_count();
+            create_screen(person_screen, 1, &message, &request);
+            const int32_t after = human->get_news_count();
+            fuzz::check(after <= before + club_coaches, "a request files one report per coach at most");
+            if (after > before)
+                fuzz::check(selector == (selector & ~0x11), "only the coach report request of a known window sends");
+            for (int32_t i = before; i < after; ++i) {
+                const auto *item = dynamic_cast<const COACH_REPORT_NEWS_ITEM *>(human->get_news_item(i));
+                fuzz::check(item && item->report.coach && item->report.coach->get_club() == club &&
+                                PERSON::as_player(item->report.player),
+                            "a report comes from a coach of the club on a player");
+            }
+            while (human->get_news_count() > 40)
+                human->remove_news_item(0);
+        }
+        first->set_manager(nullptr);
+    }
+    database.clear_tables();
+    return 0;
+}
