@@ -149,6 +149,8 @@
 #include "news/kinds/player_conflict_news.h"
 #include "news/kinds/player_form_news.h"
 #include "news/kinds/match_summary_news.h"
+#include "news/kinds/team_form_news.h"
+#include "news/kinds/comp_win_news.h"
 #include "managers/note.h"
 #include "managers/client_records/client_fixture.h"
 #include "managers/client_records/client_team_fixtures.h"
@@ -2711,6 +2713,18 @@ SEEDS news_item_seeds()
     std::string late = seeds[1];
     late[3] = char(73);
     seeds.push_back(late);
+    // A team form report with the board's reaction and a scorer's goal, and a competition
+    // win, each with no records.
+    TEAM_FORM_NEWS form;
+    form.setup(nullptr, nullptr, 1, 0, 1, 2, 2, 6, FIXTURE_NAME(), 2, 5, 7, 0x48, nullptr, 0x42001, 88);
+    COMP_WIN_NEWS won;
+    won.setup(nullptr, nullptr, nullptr, 3, 4, 2, 2, 1987);
+    for (const NEWS_ITEM *item : {static_cast<const NEWS_ITEM *>(&form), static_cast<const NEWS_ITEM *>(&won)}) {
+        BYTE_STREAM out;
+        out.write_unsigned_short(item->type_id());
+        item->write(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
     return seeds;
 }
 
