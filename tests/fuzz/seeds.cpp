@@ -3303,6 +3303,25 @@ SEEDS news_file_seeds()
     }
     summaries.write_short(0);
     seeds.emplace_back(summaries.bytes.begin(), summaries.bytes.end());
+    // A board's delight at a derby win with its scorer, and a run of three cup wins.
+    TEAM_FORM_NEWS team_form;
+    team_form.set_serial_id(63);
+    team_form.setup(side, side, 1, 0, 1, 2, 2, 4, FIXTURE_NAME(comp, nullptr, nullptr, nullptr), 2, 5, 7, 0x48,
+                    person, 0x200001, 81);
+    COMP_WIN_NEWS comp_win;
+    comp_win.set_serial_id(64);
+    comp_win.setup(side, comp, person, 2, 3, 2, 2, 3);
+    BYTE_STREAM results;
+    results.write_short(27);
+    results.write_long(65);
+    results.write_short(2);
+    const NEWS_ITEM *result_items[] = {&team_form, &comp_win};
+    for (const NEWS_ITEM *item : result_items) {
+        results.write_unsigned_short(item->type_id());
+        item->write(results);
+    }
+    results.write_short(0);
+    seeds.emplace_back(results.bytes.begin(), results.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;
