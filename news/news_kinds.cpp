@@ -39,6 +39,8 @@
 #include "news/kinds/match_summary_news.h"
 #include "news/kinds/absence_news.h"
 #include "news/kinds/staff_report_news.h"
+#include "news/kinds/team_form_news.h"
+#include "news/kinds/comp_win_news.h"
 
 #include <new>
 
@@ -119,8 +121,8 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {416, "PLAYER_IN_NATIONAL_SQUAD_NEWS", NEWS_ITEM::category_competitions, nullptr},
     {417, "MEDIA_RELEASE_PRESS_STATEMENT_NEWS", NEWS_ITEM::category_media, make<MEDIA_RELEASE_PRESS_STATEMENT_NEWS>},
     {418, "MEDIA_AGENT_APPROACH_NEWS", NEWS_ITEM::category_media, make<MEDIA_AGENT_APPROACH_NEWS>},
-    {419, "TEAM_FORM_NEWS", NEWS_ITEM::category_media, nullptr},
-    {420, "COMP_WIN_NEWS", NEWS_ITEM::category_media, nullptr},
+    {419, "TEAM_FORM_NEWS", NEWS_ITEM::category_media, make<TEAM_FORM_NEWS>},
+    {420, "COMP_WIN_NEWS", NEWS_ITEM::category_media, make<COMP_WIN_NEWS>},
     {501, "MANAGER_SACKING_NEWS", NEWS_ITEM::category_transfers, make<MANAGER_SACKING_NEWS>},
     {502, "MANAGER_APPOINTED_NEWS", NEWS_ITEM::category_transfers, make<MANAGER_APPOINTED_NEWS>},
     {503, "MANAGER_RESIGNS_NEWS", NEWS_ITEM::category_transfers, make<MANAGER_RESIGNS_NEWS>},

@@ -149,6 +149,8 @@
 #include "news/kinds/player_conflict_news.h"
 #include "news/kinds/player_form_news.h"
 #include "news/kinds/match_summary_news.h"
+#include "news/kinds/team_form_news.h"
+#include "news/kinds/comp_win_news.h"
 #include "managers/note.h"
 #include "managers/client_records/client_fixture.h"
 #include "managers/client_records/client_team_fixtures.h"
@@ -2711,6 +2713,18 @@ SEEDS news_item_seeds()
     std::string late = seeds[1];
     late[3] = char(73);
     seeds.push_back(late);
+    // A team form report with the board's reaction and a scorer's goal, and a competition
+    // win, each with no records.
+    TEAM_FORM_NEWS form;
+    form.setup(nullptr, nullptr, 1, 0, 1, 2, 2, 6, FIXTURE_NAME(), 2, 5, 7, 0x48, nullptr, 0x42001, 88);
+    COMP_WIN_NEWS won;
+    won.setup(nullptr, nullptr, nullptr, 3, 4, 2, 2, 1987);
+    for (const NEWS_ITEM *item : {static_cast<const NEWS_ITEM *>(&form), static_cast<const NEWS_ITEM *>(&won)}) {
+        BYTE_STREAM out;
+        out.write_unsigned_short(item->type_id());
+        item->write(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
     return seeds;
 }
 
@@ -3289,6 +3303,25 @@ SEEDS news_file_seeds()
     }
     summaries.write_short(0);
     seeds.emplace_back(summaries.bytes.begin(), summaries.bytes.end());
+    // A board's delight at a derby win with its scorer, and a run of three cup wins.
+    TEAM_FORM_NEWS team_form;
+    team_form.set_serial_id(63);
+    team_form.setup(side, side, 1, 0, 1, 2, 2, 4, FIXTURE_NAME(comp, nullptr, nullptr, nullptr), 2, 5, 7, 0x48,
+                    person, 0x200001, 81);
+    COMP_WIN_NEWS comp_win;
+    comp_win.set_serial_id(64);
+    comp_win.setup(side, comp, person, 2, 3, 2, 2, 3);
+    BYTE_STREAM results;
+    results.write_short(27);
+    results.write_long(65);
+    results.write_short(2);
+    const NEWS_ITEM *result_items[] = {&team_form, &comp_win};
+    for (const NEWS_ITEM *item : result_items) {
+        results.write_unsigned_short(item->type_id());
+        item->write(results);
+    }
+    results.write_short(0);
+    seeds.emplace_back(results.bytes.begin(), results.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;
