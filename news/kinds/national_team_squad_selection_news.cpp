@@ -158,14 +158,19 @@ bool NATIONAL_TEAM_SQUAD_SELECTION_NEWS::write_kind_data(DATA_STREAM &stream) co
 
 bool NATIONAL_TEAM_SQUAD_SELECTION_NEWS::read_kind_data(DATA_STREAM &stream)
 {
+    // A side that is not a nation's, or a competition that is not running, cannot be what
+    // was written: the stream is refused rather than read as naming none.
     TEAM_BASE *team = nullptr;
-    if (!transfer_news::read_team(stream, team))
+    COMP *comp = nullptr;
+    if (!transfer_news::read_team(stream, team) || !transfer_news::read_comp(stream, comp))
         return false;
     side = dynamic_cast<NATIONAL_TEAM *>(team);
+    tournament = dynamic_cast<ACTUAL_COMP *>(comp);
+    if ((team && !side) || (comp && !tournament))
+        return false;
     opponents.clear(false, false);
-    return comp_news::read_actual_comp(stream, tournament) && stream.read_char(squad_size) &&
-           stream.read_char(minimum_players) && stream.read_short(players_selected) &&
-           national_news::read_opponents(stream, opponents);
+    return stream.read_char(squad_size) && stream.read_char(minimum_players) &&
+           stream.read_short(players_selected) && national_news::read_opponents(stream, opponents);
 }
 
 bool NATIONAL_TEAM_SQUAD_SELECTION_NEWS::concerns_team(const TEAM_BASE *team) const

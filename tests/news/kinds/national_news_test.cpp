@@ -19,11 +19,13 @@
 #include "news/kinds/national_squad_news.h"
 #include "news/kinds/national_team_squad_selection_news.h"
 #include "news/kinds/national_texts.h"
+#include "news/kinds/transfer_news_support.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -483,7 +485,7 @@ TEST_F(NationalNews, TheNoticeOwnsItsCallUpsAndTellsTheInstructionsGiven)
     EXPECT_EQ(item.status(), NEWS_ITEM::no_response);
 }
 
-TEST_F(NationalNews, OlderAndDamagedNoticesReadAsTheirVersionAllows)
+TEST_F(NationalNews, OlderAndDamagedStreamsAreReadAsTheirVersionAllows)
 {
     const auto given = call_up(sides[0], nullptr, {player(0)}, {sides[1]});
     STEP_ARRAY<CALL_UP *, int8_t, 2> list;
@@ -506,6 +508,26 @@ TEST_F(NationalNews, OlderAndDamagedNoticesReadAsTheirVersionAllows)
     PLAYER_IN_NATIONAL_SQUAD_NEWS too_short;
     BYTE_STREAM short_in(1, old);
     EXPECT_FALSE(too_short.read(short_in));
+
+    // A squad request naming a club side where its national side stood is refused.
+    NATIONAL_TEAM_SQUAD_SELECTION_NEWS request;
+    ASSERT_TRUE(request.setup(sides[0], nullptr, nullptr));
+    BYTE_STREAM request_out;
+    ASSERT_TRUE(request.write(request_out));
+    BYTE_STREAM national_reference;
+    BYTE_STREAM club_reference;
+    ASSERT_TRUE(transfer_news::write_team(national_reference, sides[0]));
+    ASSERT_TRUE(transfer_news::write_team(club_reference, club(0)));
+    // The side is the first of the kind's own fields.
+    BYTE_STREAM kind_data;
+    ASSERT_TRUE(request.write_kind_data(kind_data));
+    std::vector<uint8_t> swapped = request_out.bytes;
+    const auto side_at = swapped.end() - kind_data.bytes.size();
+    ASSERT_TRUE(std::equal(national_reference.bytes.begin(), national_reference.bytes.end(), side_at));
+    std::copy(club_reference.bytes.begin(), club_reference.bytes.end(), side_at);
+    NATIONAL_TEAM_SQUAD_SELECTION_NEWS misread;
+    BYTE_STREAM swapped_in(1, swapped);
+    EXPECT_FALSE(misread.read(swapped_in));
 
     // A call-up naming four opponents is refused.
     CALL_UP written;
