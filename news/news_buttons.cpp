@@ -23,21 +23,22 @@ bool is_waiting(uint8_t status)
     return status == NEWS_ITEM::needs_response || status == NEWS_ITEM::response_optional;
 }
 
-void add_button(CONTAINER &container, const RAW_STRING &label, const PROPERTY_LIST &click)
+WIDGET *add_button(CONTAINER &container, const RAW_STRING &label, const PROPERTY_LIST &click)
 {
     WIDGET *button = container.create_child_by_code(action_button_code);
     if (!button)
-        return;
+        return nullptr;
     button->set_property(text_key, TYPED_VALUE::construct_string(label));
     button->set_property(click_event_key, TYPED_VALUE::construct_property_list(click));
     button->set_property(auto_size_key, TYPED_VALUE::construct_long(auto_size_both));
+    return button;
 }
 
-void add_button(CONTAINER &container, const char *label, const PROPERTY_LIST &click)
+WIDGET *add_button(CONTAINER &container, const char *label, const PROPERTY_LIST &click)
 {
     RAW_STRING text;
     text.translate(label, 0);
-    add_button(container, text, click);
+    return add_button(container, text, click);
 }
 
 void add_answer_button(CONTAINER &container, const char *label, uint8_t response)

@@ -41,6 +41,7 @@
 #include "news/kinds/staff_report_news.h"
 #include "news/kinds/team_form_news.h"
 #include "news/kinds/comp_win_news.h"
+#include "news/kinds/national_squad_news.h"
 
 #include <new>
 
@@ -117,8 +118,8 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {412, "MATCH_SUMMARY_NEWS", NEWS_ITEM::category_media, make<MATCH_SUMMARY_NEWS>},
     {413, "MEDIA_INJURY_CRISIS_NEWS", NEWS_ITEM::category_messages, make<MEDIA_INJURY_CRISIS_NEWS>},
     {414, "MEDIA_INJURY_NEWS", NEWS_ITEM::category_messages, make<MEDIA_INJURY_NEWS>},
-    {415, "MEDIA_BIASED_SQUAD_SELECTION", NEWS_ITEM::category_competitions, nullptr},
-    {416, "PLAYER_IN_NATIONAL_SQUAD_NEWS", NEWS_ITEM::category_competitions, nullptr},
+    {415, "MEDIA_BIASED_SQUAD_SELECTION", NEWS_ITEM::category_competitions, make<MEDIA_BIASED_SQUAD_SELECTION>},
+    {416, "PLAYER_IN_NATIONAL_SQUAD_NEWS", NEWS_ITEM::category_competitions, make<PLAYER_IN_NATIONAL_SQUAD_NEWS>},
     {417, "MEDIA_RELEASE_PRESS_STATEMENT_NEWS", NEWS_ITEM::category_media, make<MEDIA_RELEASE_PRESS_STATEMENT_NEWS>},
     {418, "MEDIA_AGENT_APPROACH_NEWS", NEWS_ITEM::category_media, make<MEDIA_AGENT_APPROACH_NEWS>},
     {419, "TEAM_FORM_NEWS", NEWS_ITEM::category_media, make<TEAM_FORM_NEWS>},

@@ -43,6 +43,22 @@ bool WIDGET::post_event(EVENT &event)
     return false;
 }
 
+void WIDGET::enable()
+{
+    set_property(disabled_key, TYPED_VALUE::construct_bool(false));
+}
+
+void WIDGET::disable()
+{
+    set_property(disabled_key, TYPED_VALUE::construct_bool(true));
+}
+
+bool WIDGET::is_enabled() const
+{
+    TYPED_VALUE value;
+    return !get_property(disabled_key, value) || !value.get_bool();
+}
+
 void WIDGET::goto_screen(SCREEN *screen)
 {
     if (!screen)

@@ -20,6 +20,7 @@ public:
     // The 'goto' event that carries a ready-made screen under 'scrn'.
     static constexpr uint32_t goto_type = 0x676F746Fu;  // 'goto'
     static constexpr uint32_t screen_key = 0x7363726Eu; // 'scrn'
+    static constexpr uint32_t disabled_key = 0x64697361u; // 'disa'
 
     WIDGET();
     WIDGET(const WIDGET &) = delete;
@@ -39,6 +40,12 @@ public:
     virtual bool handle_event(EVENT &event);
     // The widget, then each container above it, until one takes the event.
     bool post_event(EVENT &event);
+    // A disabled widget is drawn greyed and ignores the pointer; the state is the 'disa'
+    // property, false or missing for an enabled widget.
+    void enable();
+    void disable();
+    bool is_enabled() const;
+
     // Hands the screen up the tree in a 'goto' event to whoever shows screens, which
     // takes it over. A screen that nobody takes is destroyed.
     void goto_screen(SCREEN *screen);

@@ -541,6 +541,39 @@ TEST_F(NationalSquads, AConfirmedSquadIsNamedAndItsDateRecordedOnce)
     EXPECT_EQ(owner->count_int_duty_near(QV_SHORT_DATE(next->date), 3), 2);
 }
 
+TEST_F(NationalSquads, TheSquadRequestListsTheSidesMetInTheNextFortnightOnce)
+{
+    NATION *third = add_nation(803, "THR", 6000);
+    NATIONAL_TEAM *third_senior = add_national(third, NATIONAL_TEAMS::senior_kind);
+    NATION *fourth = add_nation(804, "FOU", 6000);
+    NATIONAL_TEAM *fourth_senior = add_national(fourth, NATIONAL_TEAMS::senior_kind);
+    FIXTURE *next = international(3);
+    file(next);
+    // The same opponent again within the fortnight, a second one, and a third beyond it.
+    file(international(10, nullptr, other_senior, senior));
+    file(international(12, nullptr, senior, third_senior));
+    file(international(20, nullptr, senior, fourth_senior));
+    senior->squad_size = 26;
+    senior->refill_below = 22;
+    NATIONAL_TEAM_SQUAD_SELECTION_NEWS item;
+    ASSERT_TRUE(item.setup(senior, next, nullptr));
+    ASSERT_EQ(item.opponents.get_count(), 2);
+    EXPECT_EQ(item.opponents.get(0), other_senior);
+    EXPECT_EQ(item.opponents.get(1), third_senior);
+    EXPECT_EQ(item.minimum_players, 22);
+
+    // A confirmation applied for real names the squad with the national-teams manager.
+    for (int32_t i = 0; i < 22; ++i) {
+        STORED_REFERENCE<PLAYER> entry;
+        entry.set(PERSON::as_player(add_player(tst, 5000, 2)));
+        senior->get_players().add(entry);
+    }
+    item.respond(NATIONAL_TEAM_SQUAD_SELECTION_NEWS::confirm_response, true);
+    EXPECT_EQ(item.status(), NATIONAL_TEAM_SQUAD_SELECTION_NEWS::confirm_response);
+    EXPECT_EQ(senior->squad_locked, 1);
+    EXPECT_EQ(senior->spare_byte, 1);
+}
+
 TEST_F(NationalSquads, TheFileRoundTripsAndADamagedOneFails)
 {
     auto *finals = new TEST_COMP(301, comp_types::world_finals);

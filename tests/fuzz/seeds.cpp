@@ -151,6 +151,8 @@
 #include "news/kinds/match_summary_news.h"
 #include "news/kinds/team_form_news.h"
 #include "news/kinds/comp_win_news.h"
+#include "news/kinds/national_squad_news.h"
+#include "news/kinds/national_team_squad_selection_news.h"
 #include "managers/note.h"
 #include "managers/client_records/client_fixture.h"
 #include "managers/client_records/client_team_fixtures.h"
@@ -3322,6 +3324,43 @@ SEEDS news_file_seeds()
     }
     results.write_short(0);
     seeds.emplace_back(results.bytes.begin(), results.bytes.end());
+    // The national squad kinds: a request short of its minimum with one opponent, the press
+    // on a packed squad, and a call-up notice answered with its instructions.
+    NATIONAL_TEAM_SQUAD_SELECTION_NEWS squad_request;
+    squad_request.set_serial_id(63);
+    squad_request.set_status(NEWS_ITEM::needs_response);
+    squad_request.squad_size = 26;
+    squad_request.minimum_players = 22;
+    squad_request.players_selected = 21;
+    squad_request.opponents.add(side);
+    MEDIA_BIASED_SQUAD_SELECTION packed;
+    packed.set_serial_id(64);
+    packed.setup(side, side, person, 12, comp, nullptr, 1);
+    CALL_UP called;
+    called.national_team = side;
+    called.manager = person;
+    called.players.add(person);
+    called.players.add(person);
+    called.opponents.add(side);
+    STEP_ARRAY<CALL_UP *, int8_t, 2> call_ups;
+    call_ups.add(&called);
+    PLAYER_IN_NATIONAL_SQUAD_NEWS notice;
+    notice.set_serial_id(65);
+    notice.setup(side, call_ups, nullptr);
+    STEP_ARRAY<PERSON *, int32_t, 2> instructed;
+    instructed.add(person);
+    notice.record_instructions(instructed, instructed);
+    BYTE_STREAM squads;
+    squads.write_short(27);
+    squads.write_long(66);
+    squads.write_short(3);
+    const NEWS_ITEM *national_items[] = {&squad_request, &packed, &notice};
+    for (const NEWS_ITEM *item : national_items) {
+        squads.write_unsigned_short(item->type_id());
+        item->write(squads);
+    }
+    squads.write_short(0);
+    seeds.emplace_back(squads.bytes.begin(), squads.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;

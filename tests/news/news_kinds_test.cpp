@@ -91,7 +91,7 @@ TEST_F(NewsKinds, EveryBuiltKindAnswersItsRowsIdAndCategory)
         EXPECT_EQ(item->get_flags(), NEWS_ITEM::changed_flag | NEWS_ITEM::listed_flag) << row.class_name;
     }
     EXPECT_EQ(ids.size(), 123u);
-    EXPECT_EQ(built, 111) << "the kinds built so far";
+    EXPECT_EQ(built, 113) << "the kinds built so far";
 }
 
 TEST_F(NewsKinds, TheFamiliesFixTheirCategoriesAndValues)
