@@ -42,6 +42,7 @@
 #include "news/kinds/team_form_news.h"
 #include "news/kinds/comp_win_news.h"
 #include "news/kinds/national_squad_news.h"
+#include "news/kinds/award_news.h"
 
 #include <new>
 
@@ -180,7 +181,7 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {1301, "FINE_NEWS", NEWS_ITEM::category_messages, make<FINE_NEWS>},
     {1302, "BOARD_REACTION_TO_FINE_NEWS", NEWS_ITEM::category_messages, make<BOARD_REACTION_TO_FINE_NEWS>},
     {1303, "COACH_REACTION_TO_FINE_NEWS", NEWS_ITEM::category_messages, make<COACH_REACTION_TO_FINE_NEWS>},
-    {1400, "AWARD_NEWS", NEWS_ITEM::category_messages, nullptr},
+    {1400, "AWARD_NEWS", NEWS_ITEM::category_messages, make<AWARD_NEWS>},
 };
 
 TEST_NEWS_KIND_MAKER test_maker = nullptr;

@@ -19,6 +19,11 @@ public:
     static constexpr uint16_t kind = 7;
     uint16_t type_id() const override { return kind; }
     bool concerns_team(const TEAM_BASE *team) const override;
+    // The headline (part 0) or the body (part 1). A body whose record does not hold (a
+    // run of one game, a negative figure) stays empty.
+    bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
+    bool write_kind_data(DATA_STREAM &stream) const override;
+    bool read_kind_data(DATA_STREAM &stream) override;
 
     // Fills the item from the container's all-time record of the kind (1 to 32). A kind
     // outside 1-32 is reported and answers false.
@@ -38,6 +43,12 @@ public:
     // The other club's first team in a transfer record.
     TEAM_BASE *second_team = nullptr;
     int32_t value = 0;
+    // Starts at 0: the league-position bodies show only while it is 0 or more, and their
+    // set-up leaves it alone.
     int32_t second_value = 0;
+    // Kept in the stream for older and newer saves alike; nothing gives it a meaning.
     int32_t reserved_value = 0;
+
+private:
+    void build_body(RAW_STRING &output) const;
 };

@@ -168,6 +168,8 @@
 #include "platform/control.h"
 #include "platform/preferences.h"
 #include "screen_framework/screen_server.h"
+#include "news/kinds/tc_records_news.h"
+#include "news/kinds/award_news.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -2722,6 +2724,17 @@ SEEDS news_item_seeds()
     COMP_WIN_NEWS won;
     won.setup(nullptr, nullptr, nullptr, 3, 4, 2, 2, 1987);
     for (const NEWS_ITEM *item : {static_cast<const NEWS_ITEM *>(&form), static_cast<const NEWS_ITEM *>(&won)}) {
+    // A run record and an award with no winners, each as the kind writes it.
+    TC_RECORDS_NEWS record;
+    record.record_type = 12;
+    record.run_length = 6;
+    record.run_start = QV_SHORT_DATE(40, 2003);
+    record.run_end = QV_SHORT_DATE(90, 2003);
+    record.value = 725;
+    record.reserved_value = -1;
+    AWARD_NEWS award;
+    const NEWS_ITEM *kinds[] = {&record, &award};
+    for (const NEWS_ITEM *item : kinds) {
         BYTE_STREAM out;
         out.write_unsigned_short(item->type_id());
         item->write(out);

@@ -67,10 +67,23 @@ TEST_F(NewsKinds, NoKindHasTheIdsBetweenTheFamilies)
     EXPECT_EQ(get_news_kind_row(news_kind_count), nullptr);
 }
 
+// The kinds whose rows make nothing yet. A kind leaves the list in the change that builds
+// it; once the list is empty every one of the 123 kinds is built.
+const std::set<uint16_t> kinds_not_built = {
+    700, // REGENERATION_RETIRING_NEWS
+    701, // REGENERATION_RETIRED_NEWS
+    702, // REGENERATION_YOUTH_PROMOTION_NEWS
+    703, // REGENERATION_CONSIDERATION_NEWS
+    704, // REGENERATION_CONSIDERING_NEWS
+    705, // REGENERATION_DESPERATE_NEWS
+    706, // REGENERATION_COACH_BADGE_NEWS
+    1001, // SCOUT_SEARCH_UPDATE_NEWS
+    1200, // NOTES_NEWS_ITEM
+};
+
 TEST_F(NewsKinds, EveryBuiltKindAnswersItsRowsIdAndCategory)
 {
     std::set<uint16_t> ids;
-    int32_t built = 0;
     uint16_t previous = 0;
     for (int32_t i = 0; i < news_kind_count; ++i) {
         const NEWS_KIND_ROW &row = *get_news_kind_row(i);
@@ -81,9 +94,10 @@ TEST_F(NewsKinds, EveryBuiltKindAnswersItsRowsIdAndCategory)
         EXPECT_EQ(find_news_kind_row(row.type_id), &row);
         const std::unique_ptr<NEWS_ITEM> item(create_news_item(row.type_id));
         EXPECT_EQ(item != nullptr, row.make != nullptr) << row.class_name;
+        EXPECT_EQ(item == nullptr, kinds_not_built.count(row.type_id) != 0)
+            << row.class_name << (item ? " is built: take it off the list" : " is not built");
         if (!item)
             continue;
-        ++built;
         EXPECT_EQ(item->type_id(), row.type_id) << row.class_name;
         EXPECT_EQ(item->category(), row.category) << row.class_name;
         EXPECT_EQ(item->get_serial_id(), 0) << row.class_name;
@@ -91,7 +105,8 @@ TEST_F(NewsKinds, EveryBuiltKindAnswersItsRowsIdAndCategory)
         EXPECT_EQ(item->get_flags(), NEWS_ITEM::changed_flag | NEWS_ITEM::listed_flag) << row.class_name;
     }
     EXPECT_EQ(ids.size(), 123u);
-    EXPECT_EQ(built, 113) << "the kinds built so far";
+    for (uint16_t id : kinds_not_built)
+        EXPECT_NE(find_news_kind_row(id), nullptr) << id << " is no kind";
 }
 
 TEST_F(NewsKinds, TheFamiliesFixTheirCategoriesAndValues)
