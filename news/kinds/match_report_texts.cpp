@@ -236,7 +236,7 @@ const REPORT_TEXTS reports[match_report_texts::report_count] = {
      "teams in open play, but <%team#2-nickname> were sharper in both penalty areas."},
     {"<%team#2-short> gain deserved victory over <%team#1-short>",
      "<%string#2><%team#1> were left embarrassed after being defeated by supposed minnows <%team#2>.\n\nIn "
-     "{an} <%fixture_name#1-long> game played at <%stadium#1>, <%team#2-short-notype> outplayed the "
+     "{an}<%fixture_name#1-long> game played at <%stadium#1>, <%team#2-short-notype> outplayed the "
      "pre-match favourites and ran out deserved <%number#2>-<%number#1> winners."},
     {"<%team#1-short> embarrassed by minnows",
      "<%string#2><%team#1> were left red-faced after a <%number#2>-<%number#1> defeat by <%team#2>, a side "

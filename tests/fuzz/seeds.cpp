@@ -2724,6 +2724,11 @@ SEEDS news_item_seeds()
     COMP_WIN_NEWS won;
     won.setup(nullptr, nullptr, nullptr, 3, 4, 2, 2, 1987);
     for (const NEWS_ITEM *item : {static_cast<const NEWS_ITEM *>(&form), static_cast<const NEWS_ITEM *>(&won)}) {
+        BYTE_STREAM out;
+        out.write_unsigned_short(item->type_id());
+        item->write(out);
+        seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+    }
     // A run record and an award with no winners, each as the kind writes it.
     TC_RECORDS_NEWS record;
     record.record_type = 12;
