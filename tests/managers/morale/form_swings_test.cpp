@@ -4,6 +4,9 @@
 #include "managers/morale/morale_manager.h"
 
 #include "competitions/comp_manager.h"
+#include "competitions/player_stats.h"
+#include "competitions/player_stats_info.h"
+#include "competitions/player_stats_manager.h"
 #include "competitions/rule_group_manager.h"
 #include "database/clubs/reference_records.h"
 #include "database/persons/person_language_table.h"
@@ -287,6 +290,30 @@ TEST(Mentors, CandidatesAreSkippedAndScored)
                 f.contract->happiness_reasons = 0x20;
             EXPECT_EQ(f.world.morale.choose_mentor(f.player, f.team, f.contract), unsettled ? countryman : local);
         }
+    }
+}
+
+TEST(Mentors, ATeamMateInLeagueFormScoresMore)
+{
+    // The league's average stands at 6.8 while few ratings are counted. A (id 10, 5000)
+    // against B (id 13, the reputation given): + 500 for more than 0.2 above it, + 250
+    // for more than 0.1, only after more than five league matches.
+    const struct { int32_t matches; int32_t rating_sum; int16_t b_reputation; bool a_chosen; } cases[] = {
+        {6, 43, 5300, true},   // 7.17: + 500
+        {6, 42, 5300, false},  // 7.0: + 250 only
+        {6, 42, 5200, true},
+        {6, 41, 5200, false},  // 6.83: nothing
+        {5, 43, 5200, false},  // too few matches
+    };
+    for (const auto &c : cases) {
+        FORM_FIXTURE f;
+        ACTUAL_PLAYER *a = f.add_candidate(10);
+        f.add_candidate(13, c.b_reputation);
+        PLAYER_STATS_INFO *stats = get_player_stats_manager()->ensure_player_stats(a);
+        stats->add_value(player_stat_ids::appearances, stat_categories::league, c.matches);
+        stats->add_value(player_stat_ids::total_rating, stat_categories::league, c.rating_sum);
+        EXPECT_EQ(f.world.morale.choose_mentor(f.player, f.team, f.contract) == a, c.a_chosen)
+            << c.matches << " " << c.rating_sum << " " << c.b_reputation;
     }
 }
 
