@@ -15,6 +15,7 @@
 #include "database/persons/player.h"
 #include "database/persons/relationship.h"
 #include "foundation/data_stream.h"
+#include "foundation/qv_date.h"
 #include "managers/manager_jobs/manager_details.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_values.h"
@@ -188,10 +189,12 @@ void PLAYER_HAPPINESS_INFO::fill(PERSON *person, const PERSON *viewer)
         // A contract without an end date never runs out, so only a player who feels no
         // pressure at all worries about it.
         const int32_t worry = 180 - 5 * pressure(person);
+        const DATABASE *database = get_database();
+        const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
         if (contract->get_end_date().get_year() == QV_SHORT_DATE().get_year())
             contract_ending = worry > 0;
         else
-            contract_ending = contract->days_until_end(nullptr) < worry;
+            contract_ending = contract->days_until_end(&today) < worry;
     }
     considering_offer = person->find_contract_offer(team, false) != nullptr;
 

@@ -211,6 +211,24 @@ TEST(PlayerHappinessInfo, OldAndYoungByGoalkeeperRating)
     }
 }
 
+TEST(PlayerHappinessInfo, TheContractEndsTooSoonByHisPressure)
+{
+    // Pressure 10: fewer than 130 days left worry him; a contract without an end date
+    // always does, as 5 x pressure never reaches 180.
+    const struct { int32_t days_left; bool ending; } cases[] = {{129, true}, {130, false}, {400, false}, {-1, true}};
+    for (const auto &c : cases) {
+        MORALE_WORLD world;
+        TEAM *team = world.add_club(5000, world.league);
+        ACTUAL_PLAYER *player = world.add_player(team);
+        if (c.days_left >= 0)
+            player->get_contract(0)->end_date =
+                QV_SHORT_DATE(world.database.get_current_date()).add_days(c.days_left);
+        PLAYER_HAPPINESS_INFO info;
+        info.fill(player, nullptr);
+        EXPECT_EQ(info.contract_ending != 0, c.ending) << c.days_left;
+    }
+}
+
 TEST(PlayerHappinessInfo, DisciplineRateOnlyWithBookingsAndMatches)
 {
     const struct { int32_t yellow; int32_t red; int32_t matches; double rate; } cases[] = {
