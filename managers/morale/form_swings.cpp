@@ -118,8 +118,6 @@ void MORALE_MANAGER::swing_form(ACTUAL_PLAYER *player)
         player->get_current_reputation() < daily_reputation && non_negative_mod(id, 7) + today != 0)
         return;
 
-    PERSON *mentor = choose_mentor(player, first_team, contract);
-
     const int32_t mood = player->get_form();
     const int32_t p = professionalism(player);
     if (random.get_number(p / 4 + 2) != 0) {
@@ -127,6 +125,9 @@ void MORALE_MANAGER::swing_form(ACTUAL_PLAYER *player)
         return;
     }
 
+    // Only a swing asks who his mentor is; the choice draws nothing, so the usual pass
+    // is spared the scan of the squad.
+    PERSON *mentor = choose_mentor(player, first_team, contract);
     const uint32_t low = contract->get_happiness_low();
     const uint32_t high = contract->get_happiness_high();
     if ((low & jaded_bit) && random.get_number(pressure(player) + 5) == 0)
