@@ -66,9 +66,9 @@ bool has_reason(const CONTRACT *contract)
     return contract->happiness_reasons != 0;
 }
 
-// The team's league is not looked after: no league, a league not running, or a nation
-// whose leagues are not played for a team little known.
-bool is_outside_play(TEAM_BASE *side)
+} // namespace
+
+bool MORALE_MANAGER::is_outside_play(TEAM_BASE *side)
 {
     auto *team = dynamic_cast<TEAM *>(side);
     const COMP *division = team ? team->get_division() : nullptr;
@@ -77,8 +77,6 @@ bool is_outside_play(TEAM_BASE *side)
     const NATION *nation = side->get_nation();
     return nation && !nation->is_modelled() && team->get_reputation() < unplayed_nation_reputation;
 }
-
-} // namespace
 
 MORALE_MANAGER::MORALE_MANAGER() : PROCESS(process_ids::morale_manager) {}
 

@@ -105,8 +105,25 @@ public:
     void process_player_window();
     void process_club_window();
     // The form swings, mentors and languages of the persons of the window the player pass
-    // left.
+    // left (form_swings.cpp); the window does not move.
     void process_form_window();
+    // The team-mate the player looks up to this time, chosen afresh on every pass and
+    // never kept: none without the player statistics, for a player of little loyalty or
+    // too much ambition, one new at the club, or one of a side that is not a club's first
+    // team. Of equal scores the earlier team-mate stays.
+    PERSON *choose_mentor(ACTUAL_PLAYER *player, TEAM_BASE *team, CONTRACT *contract);
+    // One person's part of the form pass: now and then a step in his club's language;
+    // for a player, the swing of his ability modifier or, on most passes, its drift back
+    // toward nothing.
+    void learn_language(PERSON *person);
+    void swing_form(ACTUAL_PLAYER *player);
+    // The chance of a swing (one in h): by his character against his ability, then eased
+    // by the sting of the last match and steadied for goalkeepers and defenders.
+    static int32_t get_swing_chance(const ACTUAL_PLAYER *player, const CONTRACT *contract);
+    static int32_t finish_swing_chance(const ACTUAL_PLAYER *player, const CONTRACT *contract, int32_t h);
+    // The team's league is not looked after: no league, a league not running, or a nation
+    // whose leagues are not played for a team little known.
+    static bool is_outside_play(TEAM_BASE *side);
 
     int32_t get_person_window_start() const { return person_window_start; }
     int32_t get_person_window_end() const { return person_window_end; }
@@ -207,6 +224,12 @@ public:
     {
     }
 
+    // The reasons the player would raise now, as the reason checks answer in test mode
+    // (predict_concerns.cpp): none unless he is a real player at a club with a contract
+    // with its first team. Nothing of his changes; his club's measure of how far it falls
+    // short of its board's expectation is worked out afresh.
+    void predict_concerns(PERSON *person, uint32_t &low, uint32_t &high);
+
     // The happiness update and the harmony check (happiness_update.cpp).
     virtual void update_happiness(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *team);
     virtual bool check_harmony(ACTUAL_PLAYER *player, CONTRACT *contract, CLUB *club, bool test_only);
@@ -233,6 +256,7 @@ private:
     // value its memory keeps.
     bool check_dislike(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, uint32_t bit, uint8_t active_kind,
                        uint8_t memory_value);
+    void recover_form(ACTUAL_PLAYER *player);
     // Takes the day's chunks at slot 0, or at the first slot seen of a day.
     void measure_day(const QV_DATE &now);
 

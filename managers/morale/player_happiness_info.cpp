@@ -1,29 +1,67 @@
 #include "managers/morale/player_happiness_info.h"
 
+#include "competitions/actual_comp.h"
+#include "competitions/comp_stats.h"
+#include "competitions/player_stats.h"
+#include "competitions/player_stats_info.h"
+#include "competitions/team_comp_stats.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
+#include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/person.h"
 #include "database/persons/player.h"
+#include "database/persons/relationship.h"
 #include "foundation/data_stream.h"
+#include "foundation/qv_date.h"
+#include "managers/manager_jobs/manager_details.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_values.h"
+
+#include <algorithm>
 
 namespace {
 
+// The relationships whose persons the record lists.
+namespace listed_kinds {
+constexpr uint8_t disliked_team_mate = 16;
+constexpr uint8_t star_team_mate_sold = 19;
+constexpr uint8_t young_team_mate_sold = 20;
+constexpr uint8_t rival_signed = 22;
+} // namespace listed_kinds
+
+// The manager's staff attributes for team selection and for tactics.
+constexpr int32_t team_selection_attribute = 22;
+constexpr int32_t tactics_attribute = 27;
+// The league, cup and continental competitions taken together.
+constexpr int32_t club_competitions = 6;
+// Below this the board's confidence puts the manager under pressure.
+constexpr int16_t pressure_confidence = 6500;
+
+// A list holds persons only; a gap in it is left out.
 bool write_persons(DATA_STREAM &stream, const std::vector<PERSON *> &persons)
 {
     const DATABASE *database = get_database();
-    const size_t count = persons.size() > 255 ? 255 : persons.size();
+    size_t count = 0;
+    for (const PERSON *person : persons)
+        count += person != nullptr;
+    count = std::min<size_t>(count, 255);
     if (!database || !stream.write_char(static_cast<uint8_t>(count)))
         return false;
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0, written = 0; i < persons.size() && written < count; ++i) {
+        if (!persons[i])
+            continue;
         if (!database->write_person_reference(persons[i], stream, 0))
             return false;
+        ++written;
+    }
     return true;
 }
 
+// A reference that names no person fails the read: a list the texts walk never holds a
+// gap, and the persons read before it stay.
 bool read_persons(DATA_STREAM &stream, std::vector<PERSON *> &persons)
 {
     persons.clear();
@@ -33,11 +71,40 @@ bool read_persons(DATA_STREAM &stream, std::vector<PERSON *> &persons)
         return false;
     for (uint8_t i = 0; i < count; ++i) {
         PERSON *person = nullptr;
-        if (!database->read_person_reference(person, stream))
+        if (!database->read_person_reference(person, stream) || !person)
             return false;
         persons.push_back(person);
     }
     return true;
+}
+
+// The persons of his relationships of the kind.
+void collect_persons(const PERSON *person, uint8_t kind, std::vector<PERSON *> &persons)
+{
+    persons.clear();
+    const int32_t count = person->get_relationship_count();
+    for (int32_t i = 0; i < count && persons.size() < 255; ++i) {
+        const RELATIONSHIP *link = person->get_relationship(i);
+        if (!link || link->kind != kind || link->target_type != relationship_targets::person || !link->target)
+            continue;
+        if (PERSON *other = link->target->get_person_record())
+            persons.push_back(other);
+    }
+}
+
+// A staff member's national reputation, as a player's for one who plays.
+int32_t national_reputation_of(PERSON *person)
+{
+    if (const NON_PLAYER *staff = PERSON::as_non_player(person))
+        return staff->get_current_reputation();
+    if (const PLAYER *player = PERSON::as_player(person))
+        return player->get_current_reputation();
+    return 0;
+}
+
+uint8_t clamp_byte(double value)
+{
+    return static_cast<uint8_t>(std::clamp(value, 0.0, 255.0));
 }
 
 } // namespace
@@ -59,9 +126,11 @@ void PLAYER_HAPPINESS_INFO::fill(PERSON *person, const PERSON *viewer)
     determined = determination(person) >= 15;
     calm = temperament(person) >= 15;
     retiring = person->get_flags() & 1;
+    leaving = person->has_agreed_transfer();
     const int32_t age = person->get_age(nullptr);
     const PLAYER *player = PERSON::as_player(person);
-    is_player = PERSON::as_actual_player(person) != nullptr;
+    ACTUAL_PLAYER *actual = PERSON::as_actual_player(person);
+    is_player = actual != nullptr;
     if (player) {
         const bool keeper = player->get_goalkeeper_rating() >= 15;
         old = age > (keeper ? 35 : 33);
@@ -70,8 +139,34 @@ void PLAYER_HAPPINESS_INFO::fill(PERSON *person, const PERSON *viewer)
         old = age > 60;
         young = age <= 34;
     }
-    if (is_player)
-        national_reputation = player->get_home_reputation();
+    if (actual) {
+        national_reputation = actual->get_current_reputation();
+        long_injury = actual->is_injured() && actual->get_longest_absence() > 7;
+        season_under_way = actual->has_team_season_started();
+        underpaid = actual->is_underpaid();
+        if (const PLAYER_STATS_INFO *stats = actual->get_stats_info()) {
+            form_figure = clamp_byte(stats->get_form_value());
+            average_rating = static_cast<float>(stats->get_recent_form());
+            league_appearances =
+                clamp_byte(stats->get_stat(player_stat_ids::total_appearances, stat_categories::league, 0));
+            club_appearances =
+                clamp_byte(stats->get_stat(player_stat_ids::total_appearances, club_competitions, 0));
+            const double cards =
+                2 * stats->get_stat(player_stat_ids::red_cards, stat_categories::overall, 0) +
+                stats->get_stat(player_stat_ids::yellow_cards, stat_categories::overall, 0);
+            const double games =
+                stats->get_stat(player_stat_ids::total_appearances, stat_categories::overall, 0);
+            // Only a record with both bookings and matches has a rate.
+            discipline_rate = cards != 0 && games != 0 ? cards / games : 0.0;
+        }
+    } else {
+        season_under_way = 0;
+    }
+    collect_persons(person, listed_kinds::disliked_team_mate, disliked_team_mates);
+    collect_persons(person, listed_kinds::star_team_mate_sold, stars_sold);
+    collect_persons(person, listed_kinds::young_team_mate_sold, youngsters_sold);
+    collect_persons(person, listed_kinds::rival_signed, rivals_signed);
+
     TEAM *team = dynamic_cast<TEAM *>(person->get_club_team());
     if (!team)
         return;
@@ -81,24 +176,61 @@ void PLAYER_HAPPINESS_INFO::fill(PERSON *person, const PERSON *viewer)
     new_arrival = days < loyalty(person) - pressure(person) + 90;
     settled = !new_arrival && days > 180;
     long_serving = !new_arrival && days > 600;
-    above_his_club = is_player && national_reputation > team_reputation;
+    above_his_club = actual && actual->get_home_reputation() > team_reputation;
     if (const CONTRACT *contract = person->get_contract_with(team)) {
         happiness = contract->happiness;
         reasons_low = contract->get_happiness_low();
         reasons_high = contract->get_happiness_high();
+        status = static_cast<uint8_t>(contract->contract_band);
         listed = (contract->transfer_status & 1) != 0;
         status_bit_8 = (contract->transfer_status & 8) != 0;
         status_bit_2 = (contract->transfer_status & 2) != 0;
         appearances = static_cast<uint8_t>(consecutive_appearances(contract));
+        // A contract without an end date never runs out, so only a player who feels no
+        // pressure at all worries about it.
+        const int32_t worry = 180 - 5 * pressure(person);
+        const DATABASE *database = get_database();
+        const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+        if (contract->get_end_date().get_year() == QV_SHORT_DATE().get_year())
+            contract_ending = worry > 0;
+        else
+            contract_ending = contract->days_until_end(&today) < worry;
     }
+    considering_offer = person->find_contract_offer(team, false) != nullptr;
+
+    if (auto *league = dynamic_cast<ACTUAL_COMP *>(team->get_division())) {
+        COMP_STATS *stats = league->get_comp_stats();
+        if (const TEAM_COMP_STATS *entry = stats ? stats->get_team_stats(team, false) : nullptr) {
+            if (entry->games > 8) {
+                predicted_position = entry->positions[position_kinds::predicted];
+                current_position = entry->positions[position_kinds::current];
+            }
+            losing_run = static_cast<uint8_t>(std::clamp(entry->get_losing_run().length, 0, 255));
+            matches_played = static_cast<uint8_t>(std::max<int32_t>(entry->games, 0));
+        }
+    }
+    if (club)
+        under_achievement = static_cast<uint8_t>(club->expectation_standing);
+
     PERSON *manager = team->get_manager();
     no_manager = manager == nullptr;
+    manager_weak_at_tactics = 0;
+    manager_weak_at_selection = 0;
     if (manager) {
-        const int32_t manager_reputation = manager->get_reputation_seen_by(nullptr, false);
+        const int32_t manager_reputation = national_reputation_of(manager);
         manager_above_club = manager_reputation > team_reputation + 750;
         manager_below_club = manager_reputation < team_reputation - 1250;
         manager_settled = manager->get_days_at_club(true) > 90;
+        if (const NON_PLAYER *staff = PERSON::as_non_player(manager)) {
+            const int32_t expected = int32_t(team_reputation * 0.001) + 6;
+            manager_weak_at_tactics = staff->get_attribute(tactics_attribute) < expected;
+            manager_weak_at_selection = staff->get_attribute(team_selection_attribute) < expected;
+        }
     }
+    // A club without a job record keeps the defaults.
+    const MANAGER_MANAGER *jobs = get_manager_manager();
+    if (const MANAGER_DETAILS *record = jobs && club ? jobs->get_details(club) : nullptr)
+        manager_under_pressure = record->board.confidence < pressure_confidence;
     viewer_is_his_manager = viewer && viewer == manager;
     viewer_at_his_club = viewer && viewer->get_club() == person->get_club();
 }

@@ -3379,6 +3379,26 @@ SEEDS news_file_seeds()
     }
     squads.write_short(0);
     seeds.emplace_back(squads.bytes.begin(), squads.bytes.end());
+    // A signing whose two happiness snapshots carry all four person lists, as written.
+    MEDIA_BIG_NAME_PURCHASE_NEWS listed_signing;
+    listed_signing.set_serial_id(63);
+    listed_signing.setup(club, nullptr, person, person, 31, 1, false);
+    for (PLAYER_HAPPINESS_INFO *info : {&listed_signing.player_info, &listed_signing.team_mate_info}) {
+        info->disliked_team_mates = {person};
+        info->stars_sold = {person, person};
+        info->youngsters_sold = {person};
+        info->rivals_signed = {person, person, person};
+        info->reasons_low = 0x20000021;
+        info->reasons_high = 0x00080100;
+    }
+    BYTE_STREAM snapshots;
+    snapshots.write_short(27);
+    snapshots.write_long(64);
+    snapshots.write_short(1);
+    snapshots.write_unsigned_short(listed_signing.type_id());
+    listed_signing.write(snapshots);
+    snapshots.write_short(0);
+    seeds.emplace_back(snapshots.bytes.begin(), snapshots.bytes.end());
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;
