@@ -91,7 +91,7 @@ TEST_F(NewsKinds, EveryBuiltKindAnswersItsRowsIdAndCategory)
         EXPECT_EQ(item->get_flags(), NEWS_ITEM::changed_flag | NEWS_ITEM::listed_flag) << row.class_name;
     }
     EXPECT_EQ(ids.size(), 123u);
-    EXPECT_EQ(built, 105) << "the kinds built so far";
+    EXPECT_EQ(built, 115) << "the kinds built so far";
 }
 
 TEST_F(NewsKinds, TheFamiliesFixTheirCategoriesAndValues)
@@ -163,7 +163,12 @@ TEST_F(NewsKinds, AnItemWrittenWithItsIdIsRebuiltAsACopy)
     EXPECT_EQ(copy.amount, -300);
 
     // The hook never stands in for a listed id, and without it the free id makes nothing.
-    EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(1200)).get(), nullptr);
+    for (int32_t i = 0; i < news_kind_count; ++i) {
+        const NEWS_KIND_ROW *row = get_news_kind_row(i);
+        if (!row->make) {
+            EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(row->type_id)).get(), nullptr) << row->class_name;
+        }
+    }
     set_test_news_kind_maker(nullptr);
     EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(TEST_KIND::kind)).get(), nullptr);
 }
