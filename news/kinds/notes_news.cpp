@@ -31,10 +31,11 @@ bool NOTES_NEWS_ITEM::build_text(const PERSON *, RAW_STRING &output, int32_t par
         output = RAW_STRING("Review your notes on <%person#1-long>");
     } else if (part == 1) {
         const bool contract = note.trigger == contract_end_trigger || note.trigger == contract_trigger;
-        output.translate(contract ? "Your secretary has made an entry in your diary indicating that you wanted to "
-                                    "review <%person#1-long>{s} contract."
-                                  : "Your secretary has made an entry in your diary indicating that you wanted to "
-                                    "review your notes on <%person#1-long>.",
+        output.translate(contract
+                             ? "Your secretary has made an entry in your diary indicating that you wanted to "
+                               "review <%person#1-long>{s} contract."
+                             : "Your secretary has made an entry in your diary indicating that you wanted to "
+                               "review your notes on <%person#1-long>.",
                          0);
     } else {
         return false;

@@ -99,7 +99,8 @@ bool REGENERATION_RETIRING_NEWS::build_text(const PERSON *, RAW_STRING &output, 
         fill_person(output, person);
         return true;
     }
-    output.translate("<%club#1-long>{s} <%person#1> has announced he will retire at the end of the season.", 0);
+    output.translate("<%club#1-long>{s} <%person#1> has announced he will retire at the end of the season.",
+                     0);
     fill_club(output, club_of(team));
     fill_person(output, person);
     const char *reason = nullptr;
@@ -107,15 +108,27 @@ bool REGENERATION_RETIRING_NEWS::build_text(const PERSON *, RAW_STRING &output, 
         reason = "\n\nAfter many years in the game he feels it is time to call it a day.";
     } else if (person->is_player()) {
         switch (value) {
-        case reason_younger_hands: reason = "\n\nHe thinks it is time to hand the helm over to younger hands."; break;
-        case reason_prime: reason = "\n\nHe wants to retire while he's still in his prime."; break;
-        case reason_injuries: reason = "\n\nContinuing injury problems have caused his zest for the game to ebb."; break;
-        case reason_management: reason = "\n\nHe is hoping to move into a management role upon his retirement."; break;
-        case reason_coaching:
-            reason = "\n\nHe is planning to focus full-time upon his coaching career after retiring as a player.";
+        case reason_younger_hands:
+            reason = "\n\nHe thinks it is time to hand the helm over to younger hands.";
             break;
-        case reason_media: reason = "\n\nAfter retirement he hopes to launch a career in the media."; break;
-        default: break;
+        case reason_prime:
+            reason = "\n\nHe wants to retire while he's still in his prime.";
+            break;
+        case reason_injuries:
+            reason = "\n\nContinuing injury problems have caused his zest for the game to ebb.";
+            break;
+        case reason_management:
+            reason = "\n\nHe is hoping to move into a management role upon his retirement.";
+            break;
+        case reason_coaching:
+            reason =
+                "\n\nHe is planning to focus full-time upon his coaching career after retiring as a player.";
+            break;
+        case reason_media:
+            reason = "\n\nAfter retirement he hopes to launch a career in the media.";
+            break;
+        default:
+            break;
         }
     }
     if (reason)
@@ -144,9 +157,10 @@ bool REGENERATION_RETIRED_NEWS::build_text(const PERSON *, RAW_STRING &output, i
         output.translate("<%person#1-short> retires", 0);
     } else if (part == 1 && team) {
         if (service_days >= 3650) {
-            output.translate("Long serving <%string#1> <%person#1> of <%club#1> has retired from professional "
-                             "football.",
-                             0);
+            output.translate(
+                "Long serving <%string#1> <%person#1> of <%club#1> has retired from professional "
+                "football.",
+                0);
             RAW_STRING title;
             if (person)
                 job_title_text(title, person->get_club_job(), false);
@@ -154,11 +168,12 @@ bool REGENERATION_RETIRED_NEWS::build_text(const PERSON *, RAW_STRING &output, i
             output.insert_number(1, service_days / 365);
         } else if (appearances >= 50 && int32_t(goals) * 5 >= int32_t(appearances) * 3) {
             // At least 0.6 goals a game, compared in whole numbers so that 36 in 60 counts.
-            output.translate("<%club#1>{s} goal scoring machine <%person#1> has retired from professional football.",
-                             0);
+            output.translate(
+                "<%club#1>{s} goal scoring machine <%person#1> has retired from professional football.", 0);
         } else if (goals >= 150) {
-            output.translate("<%person#1>, a goal scoring legend at <%club#1>, has retired from professional football.",
-                             0);
+            output.translate(
+                "<%person#1>, a goal scoring legend at <%club#1>, has retired from professional football.",
+                0);
         } else if (management) {
             output.translate("<%person#1> has resigned from his role at <%club#1> and retires from football "
                              "management.",
@@ -257,17 +272,19 @@ bool REGENERATION_YOUTH_PROMOTION_NEWS::build_text(const PERSON *, RAW_STRING &o
     if (part != 1)
         return false;
     if (one) {
-        output.translate("{upper}<%position#1-lowercase> <%person#1> has been promoted from the club's academy to "
-                         "the <%team#1-typeonly> squad for your assessment.",
-                         0);
+        output.translate(
+            "{upper}<%position#1-lowercase> <%person#1> has been promoted from the club's academy to "
+            "the <%team#1-typeonly> squad for your assessment.",
+            0);
         output.insert_client_ref(1, positions, plain_variant);
         fill_person(output, named_player());
         fill_team(output, team);
         return true;
     }
-    output.translate("The following players have been promoted from the club's academy to the <%team#1-typeonly> "
-                     "squad for your assessment:\n\n",
-                     0);
+    output.translate(
+        "The following players have been promoted from the club's academy to the <%team#1-typeonly> "
+        "squad for your assessment:\n\n",
+        0);
     fill_team(output, team);
     for (int32_t i = 0; i < promoted.get_count(); ++i) {
         RAW_STRING piece(i + 1 < promoted.get_count() ? "<%person#1>, " : "<%person#1>.");
@@ -276,9 +293,10 @@ bool REGENERATION_YOUTH_PROMOTION_NEWS::build_text(const PERSON *, RAW_STRING &o
     }
     if (youngster && assistant) {
         RAW_STRING praise;
-        praise.translate("\n\nYour assistant manager <%person#1> has singled out <%person#2> as an exciting player "
-                         "for the future.",
-                         0);
+        praise.translate(
+            "\n\nYour assistant manager <%person#1> has singled out <%person#2> as an exciting player "
+            "for the future.",
+            0);
         fill_person(praise, assistant, 1);
         fill_person(praise, youngster, 2);
         output.append(praise);
@@ -335,9 +353,10 @@ bool REGENERATION_CONSIDERATION_NEWS::build_text(const PERSON *, RAW_STRING &out
     if (part == 0)
         output.translate("<%person#1-short> decides on his future.", 0);
     else if (part == 1 && value == retires)
-        output.translate("After carefully considering his future, <%person#1> has decided to call it a day and "
-                         "retire at the end of the season.",
-                         0);
+        output.translate(
+            "After carefully considering his future, <%person#1> has decided to call it a day and "
+            "retire at the end of the season.",
+            0);
     else if (part == 1 && value == stays)
         output.translate("<%person#1> has made a final decision on his retirement.\n\nHe feels he still has "
                          "something to offer the club and intends to see out his contract.",
@@ -363,17 +382,20 @@ bool REGENERATION_CONSIDERING_NEWS::build_text(const PERSON *, RAW_STRING &outpu
     if (part == 0)
         output.translate("<%person#1-short> to consider his retirement.", 0);
     else if (part == 1 && days_to_decision > 10)
-        output.translate("<%person#1> will consider your proposal and come back to you with a final decision in a "
-                         "couple of weeks.",
-                         0);
+        output.translate(
+            "<%person#1> will consider your proposal and come back to you with a final decision in a "
+            "couple of weeks.",
+            0);
     else if (part == 1 && days_to_decision < 4)
-        output.translate("<%person#1> will consider your proposal and come back to you with a final decision in a "
-                         "couple of days.",
-                         0);
+        output.translate(
+            "<%person#1> will consider your proposal and come back to you with a final decision in a "
+            "couple of days.",
+            0);
     else if (part == 1)
-        output.translate("<%person#1> will consider your proposal and come back to you with a final decision in "
-                         "about a week.",
-                         0);
+        output.translate(
+            "<%person#1> will consider your proposal and come back to you with a final decision in "
+            "about a week.",
+            0);
     else
         return false;
     fill_person(output, person);
@@ -407,9 +429,10 @@ bool REGENERATION_DESPERATE_NEWS::build_text(const PERSON *, RAW_STRING &output,
     } else if (part == 1) {
         output = RAW_STRING();
         if (person && club) {
-            output.translate("Desperate <%club#1-short> attempt to convince <%person#1> to stay on for at least "
-                             "another season.",
-                             0);
+            output.translate(
+                "Desperate <%club#1-short> attempt to convince <%person#1> to stay on for at least "
+                "another season.",
+                0);
             fill_club(output, club);
             fill_person(output, person);
         }
@@ -442,24 +465,26 @@ bool REGENERATION_COACH_BADGE_NEWS::build_text(const PERSON *, RAW_STRING &outpu
         return false;
     if (!person) {
         // Nothing sends a badge without its person; an item read so still reads sensibly.
-        output = RAW_STRING(part == 0 ? "Coaching qualification" : "A member of your staff has qualified as a coach.");
+        output = RAW_STRING(part == 0 ? "Coaching qualification"
+                                      : "A member of your staff has qualified as a coach.");
         return true;
     }
     if (part == 0) {
         output.translate("<%person#1-short> qualifies as a coach.", 0);
     } else if (badge_mark == no_badge) {
-        output.translate("<%person#1> indicated to you during training that he has recently become a qualified coach.",
-                         0);
+        output.translate(
+            "<%person#1> indicated to you during training that he has recently become a qualified coach.", 0);
     } else {
         const char *key =
-            badge_mark < 40
-                ? "<%person#1> indicated to you during training that he has recently become a qualified coach.\n\nHe "
-                  "was awarded the Bronze FA Coaching badge as an indication of his ability."
-            : badge_mark < 80
-                ? "<%person#1> indicated to you during training that he has recently become a qualified coach.\n\nHe "
-                  "was awarded the Silver FA Coaching badge as an indication of his ability."
-                : "<%person#1> indicated to you during training that he has recently become a qualified coach.\n\nHe "
-                  "was awarded the Gold FA Coaching badge as an indication of his ability.";
+            badge_mark < 40   ? "<%person#1> indicated to you during training that he has recently become a "
+                                "qualified coach.\n\nHe "
+                                "was awarded the Bronze FA Coaching badge as an indication of his ability."
+            : badge_mark < 80 ? "<%person#1> indicated to you during training that he has recently become a "
+                                "qualified coach.\n\nHe "
+                                "was awarded the Silver FA Coaching badge as an indication of his ability."
+                              : "<%person#1> indicated to you during training that he has recently become a "
+                                "qualified coach.\n\nHe "
+                                "was awarded the Gold FA Coaching badge as an indication of his ability.";
         output.translate(key, 0);
     }
     fill_person(output, person);

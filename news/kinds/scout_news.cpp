@@ -6,10 +6,10 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
+#include "database/persons/person.h"
 #include "database/persons/person_search.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
-#include "database/persons/person.h"
 #include "foundation/text_template.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/news.h"
@@ -93,9 +93,10 @@ bool SCOUT_SEARCH_START_NEWS::build_text(const PERSON *, RAW_STRING &output, int
     if (part == 0)
         output.translate("<%string#1> search", 0);
     else if (part == 1)
-        output.translate("Your scout <%person#1> has started a comprehensive player search in <%string#1>. He will "
-                         "report back to you on what he finds as soon as possible.",
-                         0);
+        output.translate(
+            "Your scout <%person#1> has started a comprehensive player search in <%string#1>. He will "
+            "report back to you on what he finds as soon as possible.",
+            0);
     else
         return false;
     RAW_STRING area;
@@ -109,14 +110,15 @@ bool SCOUT_SEARCH_START_NEWS::write_kind_data(DATA_STREAM &stream) const
 {
     return write_person(stream, scout) && DATABASE::write_club_reference(club, stream) &&
            write_nation(stream, nation) && DATABASE::write_record_reference_16(region, stream) &&
-           write_comp(stream, competition) && stream.write_char(youth_scouting) && stream.write_char(opponent_scouting);
+           write_comp(stream, competition) && stream.write_char(youth_scouting) &&
+           stream.write_char(opponent_scouting);
 }
 
 bool SCOUT_SEARCH_START_NEWS::read_kind_data(DATA_STREAM &stream)
 {
     return read_person(stream, scout) && read_club(stream, club) && read_nation(stream, nation) &&
-           read_region(stream, region) && read_comp(stream, competition) && stream.read_char(youth_scouting) &&
-           stream.read_char(opponent_scouting);
+           read_region(stream, region) && read_comp(stream, competition) &&
+           stream.read_char(youth_scouting) && stream.read_char(opponent_scouting);
 }
 
 bool SCOUT_SEARCH_START_NEWS::concerns_team(const TEAM_BASE *asked) const
@@ -131,8 +133,8 @@ bool SCOUT_SEARCH_UPDATE_NEWS::build_text(const PERSON *, RAW_STRING &output, in
     if (part == 0) {
         output.translate("Scout <%person#1> progress update", 0);
     } else if (part == 1) {
-        output.translate("Scout <%person#1> has found <%number#1> suitable players so far in his <%string#1> search. ",
-                         0);
+        output.translate(
+            "Scout <%person#1> has found <%number#1> suitable players so far in his <%string#1> search. ", 0);
         RAW_STRING area;
         area_text(area, false);
         output.insert_string(1, area);
@@ -165,9 +167,10 @@ bool SCOUT_SEARCH_END_NEWS::build_text(const PERSON *, RAW_STRING &output, int32
     if (part == 0)
         output.translate("Scout <%person#1> finishes scouting <%string#1>", 0);
     else if (part == 1)
-        output.translate("After finding <%number#1> suitable players, scout <%person#1> has finished scouting "
-                         "<%string#1>.",
-                         0);
+        output.translate(
+            "After finding <%number#1> suitable players, scout <%person#1> has finished scouting "
+            "<%string#1>.",
+            0);
     else
         return false;
     RAW_STRING area;

@@ -166,7 +166,8 @@ TEST_F(NewsKinds, AnItemWrittenWithItsIdIsRebuiltAsACopy)
     for (int32_t i = 0; i < news_kind_count; ++i) {
         const NEWS_KIND_ROW *row = get_news_kind_row(i);
         if (!row->make) {
-            EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(row->type_id)).get(), nullptr) << row->class_name;
+            EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(row->type_id)).get(), nullptr)
+                << row->class_name;
         }
     }
     set_test_news_kind_maker(nullptr);

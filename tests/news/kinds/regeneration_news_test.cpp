@@ -12,8 +12,8 @@
 #include "database/stored_reference.h"
 #include "foundation/random.h"
 #include "managers/people/regeneration_records.h"
-#include "news/kinds/transfer_news_support.h"
 #include "news/kinds/regeneration_news.h"
+#include "news/kinds/transfer_news_support.h"
 
 #include <gtest/gtest.h>
 
@@ -122,16 +122,20 @@ TEST_F(CareerNews, TheDaysToADecisionPickTheWording)
     {
         int32_t days;
         const char *when;
-    } cases[] = {{11, "a couple of weeks"}, {10, "about a week"}, {4, "about a week"},
-                 {3, "a couple of days"},   {-2, "a couple of days"}};
+    } cases[] = {{11, "a couple of weeks"},
+                 {10, "about a week"},
+                 {4, "about a week"},
+                 {3, "a couple of days"},
+                 {-2, "a couple of days"}};
     for (const auto &c : cases) {
         REGENERATION_CONSIDERING_NEWS item;
         item.person = player();
         item.days_to_decision = c.days;
         EXPECT_EQ(text(item, 0), "Venner to consider his retirement.");
-        EXPECT_EQ(text(item, 1), std::string("Tomas Venner will consider your proposal and come back to you with a "
-                                             "final decision in ") +
-                                     c.when + ".")
+        EXPECT_EQ(text(item, 1),
+                  std::string("Tomas Venner will consider your proposal and come back to you with a "
+                              "final decision in ") +
+                      c.when + ".")
             << c.days;
     }
 }
@@ -145,18 +149,23 @@ TEST_F(CareerNews, ARetirementIsWordedByServiceGoalsAndManagement)
         uint8_t management;
         const char *body;
     } cases[] = {
-        {true, 3650, 400, 300, 0, "Long serving Player Tomas Venner of Kelbury has retired from professional football."},
-        {true, 100, 60, 36, 0, "Kelbury's goal scoring machine Tomas Venner has retired from professional football."},
+        {true, 3650, 400, 300, 0,
+         "Long serving Player Tomas Venner of Kelbury has retired from professional football."},
+        {true, 100, 60, 36, 0,
+         "Kelbury's goal scoring machine Tomas Venner has retired from professional football."},
         {true, 100, 60, 35, 0, "Kelbury's Tomas Venner has retired from professional football."},
         {true, 100, 49, 49, 0, "Kelbury's Tomas Venner has retired from professional football."},
-        {true, 100, 400, 150, 0, "Tomas Venner, a goal scoring legend at Kelbury, has retired from professional football."},
-        {true, 0, 0, 0, 1, "Tomas Venner has resigned from his role at Kelbury and retires from football management."},
+        {true, 100, 400, 150, 0,
+         "Tomas Venner, a goal scoring legend at Kelbury, has retired from professional football."},
+        {true, 0, 0, 0, 1,
+         "Tomas Venner has resigned from his role at Kelbury and retires from football management."},
         {false, 0, 0, 0, 1, "Tomas Venner has retired from football management."},
         {false, 5000, 400, 300, 0, "Tomas Venner has retired from football."},
     };
     for (const auto &c : cases) {
         REGENERATION_RETIRED_NEWS item;
-        item.setup(player(), c.team ? world->teams[0] : nullptr, 36, c.service, c.appearances, c.goals, c.management);
+        item.setup(player(), c.team ? world->teams[0] : nullptr, 36, c.service, c.appearances, c.goals,
+                   c.management);
         EXPECT_EQ(text(item, 0), "Venner retires");
         EXPECT_EQ(text(item, 1), c.body) << c.service << " " << c.appearances << " " << c.goals;
         EXPECT_EQ(item.concerns_team(world->teams[0]), c.team);
@@ -189,8 +198,10 @@ TEST_F(CareerNews, APromotionNamesItsPlayersAndTheYoungsterSingledOut)
     EXPECT_EQ(text(single, 0), "Venner given chance to shine");
     const std::string body = text(single, 1);
     EXPECT_EQ(body.find("<%"), std::string::npos) << body;
-    EXPECT_EQ(body, "Full back Tomas Venner has been promoted from the club's academy to the Kelbury squad for your "
-                    "assessment.");
+    EXPECT_EQ(
+        body,
+        "Full back Tomas Venner has been promoted from the club's academy to the Kelbury squad for your "
+        "assessment.");
     EXPECT_TRUE(single.concerns_team(world->teams[0]));
     EXPECT_FALSE(single.concerns_team(world->teams[1]));
 
@@ -211,9 +222,10 @@ TEST_F(CareerNews, APromotionNamesItsPlayersAndTheYoungsterSingledOut)
     EXPECT_EQ(batch.youngster, world->persons[2]) << "on equal ability the earlier stays";
     EXPECT_EQ(batch.assistant, assistant);
     const std::string list = text(batch, 1);
-    EXPECT_NE(list.find(":\n\nTomas Venner, Corin Maddox, Ivo Staller.\n\nYour assistant manager Rune Okafor has "
-                        "singled out Corin Maddox as an exciting player for the future."),
-              std::string::npos)
+    EXPECT_NE(
+        list.find(":\n\nTomas Venner, Corin Maddox, Ivo Staller.\n\nYour assistant manager Rune Okafor has "
+                  "singled out Corin Maddox as an exciting player for the future."),
+        std::string::npos)
         << list;
     EXPECT_EQ(text(batch, 0).find("get fresh batch of youngsters") != std::string::npos, true);
 
@@ -239,8 +251,8 @@ TEST_F(CareerNews, AVersion24PromotionHasOnlyItsPersonAndPositions)
     BYTE_STREAM later;
     ASSERT_TRUE(later.write_char(2) && transfer_news::write_person(later, world->persons[0]) &&
                 transfer_news::write_person(later, world->persons[2]) &&
-                transfer_news::write_team(later, world->teams[0]) && transfer_news::write_person(later, nullptr) &&
-                transfer_news::write_person(later, nullptr));
+                transfer_news::write_team(later, world->teams[0]) &&
+                transfer_news::write_person(later, nullptr) && transfer_news::write_person(later, nullptr));
     const auto old = reread(item, 24, later.bytes.size());
     EXPECT_EQ(old->person, world->persons[0]);
     EXPECT_EQ(old->positions.get_flags(), position_flags::defender);
@@ -248,9 +260,11 @@ TEST_F(CareerNews, AVersion24PromotionHasOnlyItsPersonAndPositions)
     EXPECT_EQ(old->team, nullptr);
     EXPECT_EQ(text(*old, 0), "<%team#1-typeonly> get fresh batch of youngsters");
     const std::string body = text(*old, 1);
-    EXPECT_NE(body.find(" <%person#1> has been promoted from the club's academy to the <%team#1-typeonly> squad for "
-                        "your assessment."),
-              std::string::npos)
+    EXPECT_NE(
+        body.find(
+            " <%person#1> has been promoted from the club's academy to the <%team#1-typeonly> squad for "
+            "your assessment."),
+        std::string::npos)
         << body;
 }
 
@@ -264,7 +278,8 @@ TEST_F(CareerNews, TheClubTryingToKeepAPlayerIsHisOwn)
     EXPECT_EQ(item.person, player());
     EXPECT_EQ(item.club, world->clubs[0]);
     EXPECT_EQ(text(item, 0), "Venner to consider his retirement.");
-    EXPECT_EQ(text(item, 1), "Desperate Kelbury attempt to convince Tomas Venner to stay on for at least another season.");
+    EXPECT_EQ(text(item, 1),
+              "Desperate Kelbury attempt to convince Tomas Venner to stay on for at least another season.");
     EXPECT_TRUE(item.concerns_team(world->teams[0]));
     // Without a club nothing is said.
     item.club = nullptr;
@@ -279,14 +294,17 @@ TEST_F(CareerNews, AnnouncementsDecisionsAndBadges)
     retiring.person = staff();
     retiring.set_reason(REGENERATION_RETIRING_NEWS::reason_media);
     EXPECT_EQ(text(retiring, 0), "Harlan announces his retirement");
-    EXPECT_EQ(text(retiring, 1), "Kelbury Wanderers' Piet Harlan has announced he will retire at the end of the "
-                                 "season.\n\nAfter many years in the game he feels it is time to call it a day.");
+    EXPECT_EQ(text(retiring, 1),
+              "Kelbury Wanderers' Piet Harlan has announced he will retire at the end of the "
+              "season.\n\nAfter many years in the game he feels it is time to call it a day.");
     retiring.person = player();
     retiring.set_reason(64);
-    EXPECT_EQ(text(retiring, 1), "Kelbury Wanderers' Tomas Venner has announced he will retire at the end of the season.");
+    EXPECT_EQ(text(retiring, 1),
+              "Kelbury Wanderers' Tomas Venner has announced he will retire at the end of the season.");
     retiring.set_reason(REGENERATION_RETIRING_NEWS::reason_injuries);
-    EXPECT_EQ(text(retiring, 1), "Kelbury Wanderers' Tomas Venner has announced he will retire at the end of the "
-                                 "season.\n\nContinuing injury problems have caused his zest for the game to ebb.");
+    EXPECT_EQ(text(retiring, 1),
+              "Kelbury Wanderers' Tomas Venner has announced he will retire at the end of the "
+              "season.\n\nContinuing injury problems have caused his zest for the game to ebb.");
 
     staff()->set_club_team(nullptr);
     retiring.person = staff();
@@ -295,8 +313,9 @@ TEST_F(CareerNews, AnnouncementsDecisionsAndBadges)
     REGENERATION_CONSIDERATION_NEWS decision;
     decision.person = player();
     decision.set_decision(REGENERATION_CONSIDERATION_NEWS::retires);
-    EXPECT_EQ(text(decision, 1), "After carefully considering his future, Tomas Venner has decided to call it a day "
-                                 "and retire at the end of the season.");
+    EXPECT_EQ(text(decision, 1),
+              "After carefully considering his future, Tomas Venner has decided to call it a day "
+              "and retire at the end of the season.");
     decision.set_decision(7);
     EXPECT_EQ(text(decision, 1), "");
 
@@ -309,7 +328,8 @@ TEST_F(CareerNews, AnnouncementsDecisionsAndBadges)
         REGENERATION_COACH_BADGE_NEWS item;
         item.person = staff();
         item.badge_mark = c.mark;
-        std::string body = "Piet Harlan indicated to you during training that he has recently become a qualified coach.";
+        std::string body =
+            "Piet Harlan indicated to you during training that he has recently become a qualified coach.";
         if (*c.badge)
             body += std::string("\n\nHe was awarded the ") + c.badge +
                     " FA Coaching badge as an indication of his ability.";

@@ -130,14 +130,15 @@ TEST_F(ScoutNews, TheSearchAreaIsNamedShortInHeadlinesAndLongInBodies)
         SCOUT_SEARCH_END_NEWS end;
         end.setup(&search);
         EXPECT_EQ(text(start, 0), c.start_headline) << c.label;
-        EXPECT_EQ(text(start, 1), std::string("Your scout Piet Harlan has started a comprehensive player search in ") +
-                                      c.start_area +
-                                      ". He will report back to you on what he finds as soon as possible.")
+        EXPECT_EQ(text(start, 1),
+                  std::string("Your scout Piet Harlan has started a comprehensive player search in ") +
+                      c.start_area + ". He will report back to you on what he finds as soon as possible.")
             << c.label;
         EXPECT_EQ(text(end, 0), c.end_headline) << c.label;
-        EXPECT_EQ(text(end, 1), std::string("After finding 3 suitable players, scout Piet Harlan has finished "
-                                            "scouting ") +
-                                    c.start_area + ".")
+        EXPECT_EQ(text(end, 1),
+                  std::string("After finding 3 suitable players, scout Piet Harlan has finished "
+                              "scouting ") +
+                      c.start_area + ".")
             << c.label;
     }
 }
@@ -158,7 +159,8 @@ TEST_F(ScoutNews, ProgressAndEndShareTheirStreamLayout)
     EXPECT_EQ(update.club, world->clubs[1]);
     EXPECT_EQ(text(update, 0), "Scout Piet Harlan progress update");
     // The body ends in a blank.
-    EXPECT_EQ(text(update, 1), "Scout Piet Harlan has found 17 suitable players so far in his Ostvale Rovers search. ");
+    EXPECT_EQ(text(update, 1),
+              "Scout Piet Harlan has found 17 suitable players so far in his Ostvale Rovers search. ");
     SCOUT_SEARCH_END_NEWS again;
     BYTE_STREAM back(1, out.bytes);
     ASSERT_TRUE(again.read(back));
@@ -178,7 +180,8 @@ TEST_F(ScoutNews, SetupsWarnAndTakeNothingWithoutAScoutSearchOrATag)
         const PERSON_SEARCH *search;
         const char *start_warning, *end_warning;
     } cases[] = {
-        {nullptr, "SCOUT_SEARCH_START_NEWS::setup - No search passed.", "SCOUT_SEARCH_END_NEWS::setup - No search passed."},
+        {nullptr, "SCOUT_SEARCH_START_NEWS::setup - No search passed.",
+         "SCOUT_SEARCH_END_NEWS::setup - No search passed."},
         {&shortlist, "SCOUT_SEARCH_START_NEWS::setup - Search is not a scout search.",
          "SCOUT_SEARCH_END_NEWS::setup - Search is not a scout search."},
     };
@@ -226,12 +229,15 @@ TEST_F(ScoutNews, AReminderSpeaksOfTheContractOrTheNotesAndOpensTheNotes)
         uint32_t trigger;
         const char *body;
     } cases[] = {
-        {NOTES_NEWS_ITEM::contract_end_trigger, "Your secretary has made an entry in your diary indicating that you "
-                                                "wanted to review Tomas Venner's contract."},
-        {NOTES_NEWS_ITEM::contract_trigger, "Your secretary has made an entry in your diary indicating that you "
-                                            "wanted to review Tomas Venner's contract."},
-        {NOTE::no_trigger, "Your secretary has made an entry in your diary indicating that you wanted to review "
-                           "your notes on Tomas Venner."},
+        {NOTES_NEWS_ITEM::contract_end_trigger,
+         "Your secretary has made an entry in your diary indicating that you "
+         "wanted to review Tomas Venner's contract."},
+        {NOTES_NEWS_ITEM::contract_trigger,
+         "Your secretary has made an entry in your diary indicating that you "
+         "wanted to review Tomas Venner's contract."},
+        {NOTE::no_trigger,
+         "Your secretary has made an entry in your diary indicating that you wanted to review "
+         "your notes on Tomas Venner."},
     };
     for (const auto &c : cases) {
         NOTE note;
@@ -278,8 +284,8 @@ TEST_F(ScoutNews, APhysioReportWithoutAPlayerNotesNothing)
     EXPECT_TRUE(full.concerns(nullptr));
     EXPECT_EQ(full.value_16(), 0);
     EXPECT_EQ(text(full, 0), "Physio report on Tomas Venner");
-    EXPECT_EQ(text(full, 1),
-              "Piet Harlan has indicated in his report that he has no immediate concerns regarding Tomas Venner's fitness.");
+    EXPECT_EQ(text(full, 1), "Piet Harlan has indicated in his report that he has no immediate concerns "
+                             "regarding Tomas Venner's fitness.");
     // A player who is no longer a player fails the read.
     BYTE_STREAM out;
     PHYSIO_REPORT swapped;
