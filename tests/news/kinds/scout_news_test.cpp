@@ -8,21 +8,43 @@
 #include "catalogue_check.h"
 
 #include "database/clubs/reference_records.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/person_search.h"
 #include "game_screens/notes_screen.h"
 #include "news/kinds/notes_news.h"
 #include "news/kinds/physio_report_news.h"
 #include "news/kinds/scout_news.h"
+#include "news/news.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using news_text_fixture::NEWS_TEXT_WORLD;
 using news_text_fixture::plain;
 
 namespace {
+
+// Keeps the type ids and recipients of what it was handed.
+class SCOUT_NEWS_RECORDER : public NEWS
+{
+public:
+    bool send_news_to_human(NEWS_ITEM &item, HUMAN_NON_PLAYER *human, uint8_t importance) override
+    {
+        sent.push_back({item.type_id(), human, importance});
+        return true;
+    }
+
+    struct SENT
+    {
+        uint16_t type_id;
+        HUMAN_NON_PLAYER *human;
+        uint8_t importance;
+    };
+    std::vector<SENT> sent;
+};
 
 class ScoutNews : public testing::Test
 {
@@ -294,4 +316,25 @@ TEST_F(ScoutNews, APhysioReportWithoutAPlayerNotesNothing)
     BYTE_STREAM in(1, out.bytes);
     PHYSIO_REPORT read;
     EXPECT_FALSE(read.unpack(in));
+}
+
+TEST_F(ScoutNews, TheScoutsNewsGoesToHisManagerWhileThereIsANewsProcess)
+{
+    const std::unique_ptr<HUMAN_NON_PLAYER> owner(
+        dynamic_cast<HUMAN_NON_PLAYER *>(create_person(person_kinds::human_non_player)));
+    HUMAN_NON_PLAYER *manager = owner.get();
+    ASSERT_NE(manager, nullptr);
+    {
+        SCOUT_NEWS_RECORDER news;
+        send_scout_news(new SCOUT_SEARCH_START_NEWS, manager);
+        send_scout_news(new SCOUT_CLUB_REPORT_NEWS, manager);
+        ASSERT_EQ(news.sent.size(), 2u);
+        EXPECT_EQ(news.sent[0].type_id, SCOUT_SEARCH_START_NEWS::kind);
+        EXPECT_EQ(news.sent[1].type_id, SCOUT_CLUB_REPORT_NEWS::kind);
+        EXPECT_EQ(news.sent[0].human, manager);
+        EXPECT_EQ(news.sent[0].importance, NEWS::ordinary_importance);
+    }
+    // Without one the item is only let go.
+    send_scout_news(new SCOUT_SEARCH_END_NEWS, manager);
+    send_scout_news(nullptr, manager);
 }
