@@ -15,6 +15,7 @@
 #include "managers/team_container_record_manager.h"
 #include "match/match_server.h"
 #include "match/matchday_manager.h"
+#include "news/kinds/regeneration_news.h"
 #include "news/news.h"
 
 namespace {
@@ -161,6 +162,12 @@ void GAME::remove_human(HUMAN_NON_PLAYER *human)
 {
     if (!human)
         return;
+    // The managers who stay hear that he has left, and from which team: his team is gone
+    // once the registry has let him go.
+    REGENERATION_RETIRED_NEWS farewell;
+    const bool announced = human->registered;
+    if (announced)
+        farewell.setup(human, human->get_club_team(), human->get_age(nullptr), 0, 0, 0, 1);
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         CLIENT_WINDOW *window = windows.get(i);
         if (window->get_client_number() != human->client_id)
@@ -179,6 +186,8 @@ void GAME::remove_human(HUMAN_NON_PLAYER *human)
     // His watcher entries name a manager no longer in play, and no longer hold the day.
     if (HUMAN_NON_PLAYERS *registry = get_human_registry())
         registry->remove_human(human);
+    if (NEWS *news = get_news(); news && announced)
+        news->send_news_to_all_humans(farewell);
     if (TACTICS_MANAGER *tactics = get_tactics_manager())
         tactics->remove_human(human);
     if (TRAINING_MANAGER *training = get_training_manager())

@@ -5,7 +5,39 @@
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
+#include "news/kinds/notes_news.h"
+#include "news/news.h"
 #include "news/news_item.h"
+
+namespace {
+
+// The repetition codes of a reminder.
+constexpr uint32_t weekly = 0x7765656Bu;      // 'week'
+constexpr uint32_t monthly = 0x6D6E7468u;     // 'mnth'
+constexpr uint32_t quarterly = 0x336D7468u;   // '3mth'
+constexpr uint32_t half_yearly = 0x366D7468u; // '6mth'
+constexpr uint32_t yearly = 0x79656172u;      // 'year'
+
+QV_SHORT_DATE add_months(const QV_SHORT_DATE &date, int32_t months)
+{
+    const int32_t month = date.get_month() + months;
+    return QV_SHORT_DATE(date.get_day_of_month(), month % 12, uint16_t(date.get_year() + month / 12), 0);
+}
+
+// False when the rate is not one that repeats.
+bool move_on(NOTE &note)
+{
+    switch (note.repetition) {
+    case weekly: note.reminder_date = note.reminder_date.add_days(7); return true;
+    case monthly: note.reminder_date = add_months(note.reminder_date, 1); return true;
+    case quarterly: note.reminder_date = add_months(note.reminder_date, 3); return true;
+    case half_yearly: note.reminder_date = add_months(note.reminder_date, 6); return true;
+    case yearly: note.reminder_date = add_months(note.reminder_date, 12); return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 void NOTES_MANAGER::receive_message(MESSAGE &message, uint8_t source, int16_t connection)
 {
@@ -71,4 +103,29 @@ const NOTE *NOTES_MANAGER::find_note(const HUMAN_NON_PLAYER *human, const PERSON
             return &entry->note;
     }
     return nullptr;
+}
+
+void NOTES_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    int16_t time_code = -1;
+    if (kind != process_events::clock_tick || !message || !message->read_short(time_code) || time_code != 0)
+        return;
+    const DATABASE *database = get_database();
+    if (NEWS *news = get_news(); news && database)
+        send_reminders(*news, QV_SHORT_DATE(database->get_current_date()));
+}
+
+void NOTES_MANAGER::send_reminders(NEWS &news, const QV_SHORT_DATE &today)
+{
+    for (const auto &entry : entries) {
+        NOTE &note = entry->note;
+        if (note.reminder != 1 || today.is_before(note.reminder_date))
+            continue;
+        NOTES_NEWS_ITEM item;
+        item.setup(entry->person, note);
+        news.send_news_to_human(item, entry->human, NEWS::ordinary_importance);
+        if (!move_on(note))
+            note.reminder = 0;
+        note.changed = true;
+    }
 }

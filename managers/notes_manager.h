@@ -11,6 +11,7 @@
 
 class HUMAN_NON_PLAYER;
 class MESSAGE;
+class NEWS;
 class PERSON;
 
 class NOTES_MANAGER : public PROCESS
@@ -27,6 +28,8 @@ public:
     // A request from a window whose game has a human manager for it; anything else, or a
     // request that does not read whole, is dropped.
     void receive_message(MESSAGE &message, uint8_t source, int16_t connection) override;
+    // The day's first clock tick sends the reminders that have come due.
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
 
     // Files the note under the person in the manager's notes: a note not yet filed gets
     // the next id, its reminder armed only when it has a trigger and its date lies ahead;
@@ -35,6 +38,10 @@ public:
     // The manager's note of that id under the person, or none.
     const NOTE *find_note(const HUMAN_NON_PLAYER *human, const PERSON *person, int32_t id) const;
     int32_t get_note_count() const { return int32_t(entries.size()); }
+    // Every armed note whose reminder day is today or past goes to its manager as a
+    // reminder item; a note to be reminded of once is disarmed, a repeating one moves its
+    // reminder on a week, one, three or six months or a year (an unknown rate disarms it).
+    void send_reminders(NEWS &news, const QV_SHORT_DATE &today);
 
 private:
     struct ENTRY

@@ -43,6 +43,8 @@
 #include "news/kinds/comp_win_news.h"
 #include "news/kinds/national_squad_news.h"
 #include "news/kinds/award_news.h"
+#include "news/kinds/notes_news.h"
+#include "news/kinds/regeneration_news.h"
 
 #include <new>
 
@@ -157,13 +159,13 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {616, "BOARD_VETO_FREE_TRANSFER_NEWS", NEWS_ITEM::category_transfers, make<BOARD_VETO_FREE_TRANSFER_NEWS>},
     {617, "TRANSFER_EMBAGO_NEWS", NEWS_ITEM::category_messages, make<TRANSFER_EMBAGO_NEWS>},
     {618, "LOAN_REPAYMENT_NEWS", NEWS_ITEM::category_messages, make<LOAN_REPAYMENT_NEWS>},
-    {700, "REGENERATION_RETIRING_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {701, "REGENERATION_RETIRED_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {702, "REGENERATION_YOUTH_PROMOTION_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {703, "REGENERATION_CONSIDERATION_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {704, "REGENERATION_CONSIDERING_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {705, "REGENERATION_DESPERATE_NEWS", NEWS_ITEM::category_messages, nullptr},
-    {706, "REGENERATION_COACH_BADGE_NEWS", NEWS_ITEM::category_messages, nullptr},
+    {700, "REGENERATION_RETIRING_NEWS", NEWS_ITEM::category_messages, make<REGENERATION_RETIRING_NEWS>},
+    {701, "REGENERATION_RETIRED_NEWS", NEWS_ITEM::category_messages, make<REGENERATION_RETIRED_NEWS>},
+    {702, "REGENERATION_YOUTH_PROMOTION_NEWS", NEWS_ITEM::category_messages, make<REGENERATION_YOUTH_PROMOTION_NEWS>},
+    {703, "REGENERATION_CONSIDERATION_NEWS", NEWS_ITEM::category_messages, make<REGENERATION_CONSIDERATION_NEWS>},
+    {704, "REGENERATION_CONSIDERING_NEWS", NEWS_ITEM::category_messages, make<REGENERATION_CONSIDERING_NEWS>},
+    {705, "REGENERATION_DESPERATE_NEWS", NEWS_ITEM::category_messages, make<REGENERATION_DESPERATE_NEWS>},
+    {706, "REGENERATION_COACH_BADGE_NEWS", NEWS_ITEM::category_messages, make<REGENERATION_COACH_BADGE_NEWS>},
     {800, "ACCUMULATIVE_BAN_NEWS", NEWS_ITEM::category_discipline, make<ACCUMULATIVE_BAN_NEWS>},
     {801, "RED_CARD_BAN_NEWS", NEWS_ITEM::category_discipline, make<RED_CARD_BAN_NEWS>},
     {802, "BAN_APPEAL_NEWS", NEWS_ITEM::category_discipline, make<BAN_APPEAL_NEWS>},
@@ -171,13 +173,13 @@ const NEWS_KIND_ROW rows[news_kind_count] = {
     {902, "INJURY_LIGHT_TRAINING_NEWS", NEWS_ITEM::category_messages, make<INJURY_LIGHT_TRAINING_NEWS>},
     {903, "INJURY_FULL_TRAINING_NEWS", NEWS_ITEM::category_messages, make<INJURY_FULL_TRAINING_NEWS>},
     {1000, "SCOUT_SEARCH_START_NEWS", NEWS_ITEM::category_messages, make<SCOUT_SEARCH_START_NEWS>},
-    {1001, "SCOUT_SEARCH_UPDATE_NEWS", NEWS_ITEM::category_messages, nullptr},
+    {1001, "SCOUT_SEARCH_UPDATE_NEWS", NEWS_ITEM::category_messages, make<SCOUT_SEARCH_UPDATE_NEWS>},
     {1002, "SCOUT_SEARCH_END_NEWS", NEWS_ITEM::category_messages, make<SCOUT_SEARCH_END_NEWS>},
     {1003, "SCOUT_PLAYER_REPORT_NEWS", NEWS_ITEM::category_messages, make<SCOUT_PLAYER_REPORT_NEWS>},
     {1004, "SCOUT_CLUB_REPORT_NEWS", NEWS_ITEM::category_messages, make<SCOUT_CLUB_REPORT_NEWS>},
     {1101, "PHYSIO_REPORT_NEWS_ITEM", NEWS_ITEM::category_transfers, make<PHYSIO_REPORT_NEWS_ITEM>},
     {1102, "COACH_REPORT_NEWS_ITEM", NEWS_ITEM::category_transfers, make<COACH_REPORT_NEWS_ITEM>},
-    {1200, "NOTES_NEWS_ITEM", NEWS_ITEM::category_messages, nullptr},
+    {1200, "NOTES_NEWS_ITEM", NEWS_ITEM::category_messages, make<NOTES_NEWS_ITEM>},
     {1301, "FINE_NEWS", NEWS_ITEM::category_messages, make<FINE_NEWS>},
     {1302, "BOARD_REACTION_TO_FINE_NEWS", NEWS_ITEM::category_messages, make<BOARD_REACTION_TO_FINE_NEWS>},
     {1303, "COACH_REACTION_TO_FINE_NEWS", NEWS_ITEM::category_messages, make<COACH_REACTION_TO_FINE_NEWS>},

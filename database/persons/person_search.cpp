@@ -690,7 +690,9 @@ bool PERSON_SEARCH::update(SCOUT_REPORT_LIST &reports)
         const QV_SHORT_DATE fixture_day(next->date);
         if (club_of(opponent) != club_report.club || !is_same_day(fixture_day, club_report.fixture_date)) {
             club_report.setup(club_of(opponent), scout, owner, &now, &fixture_day);
-            send_scout_news(new SCOUT_CLUB_REPORT_NEWS(club_report), owner);
+            auto *item = new SCOUT_CLUB_REPORT_NEWS;
+            item->setup(&club_report);
+            send_scout_news(item, owner);
         }
         return true;
     }
@@ -703,7 +705,9 @@ bool PERSON_SEARCH::update(SCOUT_REPORT_LIST &reports)
             report_error(true, "Person search update: Failed to initialise scout search.", 0);
             return false;
         }
-        send_scout_news(new SCOUT_SEARCH_START_NEWS(*this), owner);
+        auto *item = new SCOUT_SEARCH_START_NEWS;
+        item->setup(this);
+        send_scout_news(item, owner);
         return true;
     }
     if (is_same_day(now, end_date)) {
@@ -716,7 +720,9 @@ bool PERSON_SEARCH::update(SCOUT_REPORT_LIST &reports)
             record = knowledge->find_region_data(region);
         if (record)
             record->grow_knowledge(results.get_count(), end_date.get_days_since(start_date));
-        send_scout_news(new SCOUT_SEARCH_END_NEWS(*this), owner);
+        auto *item = new SCOUT_SEARCH_END_NEWS;
+        item->setup(this);
+        send_scout_news(item, owner);
         nation = nullptr;
         club = nullptr;
         region = nullptr;
@@ -736,7 +742,9 @@ bool PERSON_SEARCH::update(SCOUT_REPORT_LIST &reports)
         auto *report = new SCOUTED_PERSON_TAG;
         report->setup(entry, scout, owner);
         reports.add(report);
-        send_scout_news(new SCOUT_PLAYER_REPORT_NEWS(*report), owner);
+        auto *item = new SCOUT_PLAYER_REPORT_NEWS;
+        item->setup(report);
+        send_scout_news(item, owner);
     }
     return true;
 }

@@ -61,7 +61,9 @@ bool PHYSIO_REPORT::read(DATA_STREAM &stream)
     return database && stream.read_char(valid) && stream.read_char(has_player) && stream.read_char(age_class) &&
            stream.read_unsigned_long(flags) && stream.read_char(reserved) && stream.read_long(days_left) &&
            stream.read_long(days_total) && database->read_person_reference(physio, stream) &&
-           database->read_person_reference(player, stream) && database->read_injury_reference(injury, stream);
+           database->read_person_reference(player, stream) && database->read_injury_reference(injury, stream) &&
+           // None stays none; anyone else must still be a staff member and a player.
+           (!physio || PERSON::as_actual_non_player(physio)) && (!player || PERSON::as_actual_player(player));
 }
 
 bool PHYSIO_REPORT::get_text(RAW_STRING &output, int32_t variant) const

@@ -14,6 +14,7 @@
 #include "match/matchday_manager.h"
 #include "match/tactics_info.h"
 #include "message_bytes.h"
+#include "news/kinds/regeneration_news.h"
 #include "news/news.h"
 #include "screen_framework/screen_server.h"
 #include "screen_framework/shared_screen_state.h"
@@ -533,6 +534,25 @@ TEST_F(HumanManagers, ResigningTakesTheHumanOutOfTheGame)
     ASSERT_GT(last_state->body.size(), 8u);
     EXPECT_EQ(last_state->body[8], 1);
     EXPECT_EQ(sent.back().code, game_server_codes::game_state);
+}
+
+// Those who stay hear that he left; he is not told of his own going.
+TEST_F(HumanManagers, ALeavingManagerIsAnnouncedToThoseWhoStay)
+{
+    NEWS news;
+    start();
+    HUMAN_NON_PLAYER *resigning = add_human(-1);
+    HUMAN_NON_PLAYER *staying = add_human(-1);
+    local_window({resigning, staying});
+    request(-1, 1, game_request_codes::resign);
+    ASSERT_EQ(staying->get_news_count(), 1);
+    const auto *farewell = dynamic_cast<const REGENERATION_RETIRED_NEWS *>(staying->get_news_item(0));
+    ASSERT_NE(farewell, nullptr);
+    EXPECT_EQ(farewell->person, resigning);
+    EXPECT_EQ(farewell->team, nullptr);
+    EXPECT_EQ(farewell->management, 1);
+    EXPECT_EQ(farewell->service_days, 0);
+    EXPECT_EQ(resigning->get_news_count(), 0);
 }
 
 TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)

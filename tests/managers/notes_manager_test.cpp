@@ -3,12 +3,39 @@
 #include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "managers/notes_manager.h"
+#include "news/kinds/notes_news.h"
+#include "news/news.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
+
+// Keeps the reminders it was handed, with their recipient.
+class REMINDER_NEWS : public NEWS
+{
+public:
+    bool send_news_to_human(NEWS_ITEM &item, HUMAN_NON_PLAYER *human, uint8_t importance) override
+    {
+        const auto *reminder = dynamic_cast<const NOTES_NEWS_ITEM *>(&item);
+        if (!reminder)
+            return false;
+        sent.push_back({human, reminder->person, reminder->note.text.get_text(), reminder->status()});
+        return true;
+    }
+
+    struct SENT
+    {
+        HUMAN_NON_PLAYER *human;
+        PERSON *person;
+        std::string text;
+        uint8_t status;
+    };
+    std::vector<SENT> sent;
+};
 
 class NotesManager : public testing::Test
 {
@@ -105,4 +132,53 @@ TEST_F(NotesManager, DropsARequestItCannotPlace)
         notes.receive_message(message, process_ids::screen_client_manager, -1);
     }
     EXPECT_EQ(notes.get_note_count(), 0);
+}
+
+TEST_F(NotesManager, SendsDueRemindersAndMovesRepeatingOnesOn)
+{
+    const uint32_t contract_review = 0x61656F63u;
+    const QV_SHORT_DATE due(31, 0, 2005, 0);
+    const struct
+    {
+        const char *text;
+        uint32_t repetition;
+        bool repeats;
+        QV_SHORT_DATE moved_to;
+    } cases[] = {
+        {"once", NOTE::once, false, due},
+        {"weekly", 0x7765656Bu, true, due.add_days(7)},
+        // 31 January a month on is the last day of February.
+        {"monthly", 0x6D6E7468u, true, QV_SHORT_DATE(28, 1, 2005, 0)},
+        {"quarterly", 0x336D7468u, true, QV_SHORT_DATE(30, 3, 2005, 0)},
+        {"yearly", 0x79656172u, true, QV_SHORT_DATE(31, 0, 2006, 0)},
+        {"unknown rate", 0x78787878u, false, due},
+    };
+    for (const auto &c : cases) {
+        NOTES_MANAGER manager;
+        REMINDER_NEWS news;
+        NOTE note;
+        write_note(note, c.text);
+        note.trigger = contract_review;
+        note.repetition = c.repetition;
+        note.reminder_date = due;
+        manager.file_note(human.get(), person, note);
+        const NOTE *filed = manager.find_note(human.get(), person, 0);
+        ASSERT_NE(filed, nullptr);
+        ASSERT_EQ(filed->reminder, 1);
+        manager.send_reminders(news, due.subtract_days(1));
+        EXPECT_TRUE(news.sent.empty()) << c.text;
+        // A day missed still reminds.
+        manager.send_reminders(news, due.add_days(2));
+        ASSERT_EQ(news.sent.size(), 1u) << c.text;
+        EXPECT_EQ(news.sent[0].human, human.get());
+        EXPECT_EQ(news.sent[0].person, person);
+        EXPECT_EQ(news.sent[0].text, c.text);
+        EXPECT_EQ(news.sent[0].status, NEWS_ITEM::response_optional);
+        EXPECT_EQ(filed->reminder, c.repeats ? 1 : 0) << c.text;
+        EXPECT_EQ(filed->reminder_date.get_day_of_year(), c.moved_to.get_day_of_year()) << c.text;
+        EXPECT_EQ(filed->reminder_date.get_year(), c.moved_to.get_year()) << c.text;
+        // Nothing more is due that day.
+        manager.send_reminders(news, due.add_days(2));
+        EXPECT_EQ(news.sent.size(), 1u) << c.text;
+    }
 }

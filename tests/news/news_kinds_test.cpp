@@ -67,20 +67,6 @@ TEST_F(NewsKinds, NoKindHasTheIdsBetweenTheFamilies)
     EXPECT_EQ(get_news_kind_row(news_kind_count), nullptr);
 }
 
-// The kinds whose rows make nothing yet. A kind leaves the list in the change that builds
-// it; once the list is empty every one of the 123 kinds is built.
-const std::set<uint16_t> kinds_not_built = {
-    700, // REGENERATION_RETIRING_NEWS
-    701, // REGENERATION_RETIRED_NEWS
-    702, // REGENERATION_YOUTH_PROMOTION_NEWS
-    703, // REGENERATION_CONSIDERATION_NEWS
-    704, // REGENERATION_CONSIDERING_NEWS
-    705, // REGENERATION_DESPERATE_NEWS
-    706, // REGENERATION_COACH_BADGE_NEWS
-    1001, // SCOUT_SEARCH_UPDATE_NEWS
-    1200, // NOTES_NEWS_ITEM
-};
-
 TEST_F(NewsKinds, EveryBuiltKindAnswersItsRowsIdAndCategory)
 {
     std::set<uint16_t> ids;
@@ -94,10 +80,8 @@ TEST_F(NewsKinds, EveryBuiltKindAnswersItsRowsIdAndCategory)
         EXPECT_EQ(find_news_kind_row(row.type_id), &row);
         const std::unique_ptr<NEWS_ITEM> item(create_news_item(row.type_id));
         EXPECT_EQ(item != nullptr, row.make != nullptr) << row.class_name;
-        EXPECT_EQ(item == nullptr, kinds_not_built.count(row.type_id) != 0)
-            << row.class_name << (item ? " is built: take it off the list" : " is not built");
-        if (!item)
-            continue;
+        // Every one of the kinds is built.
+        ASSERT_NE(item, nullptr) << row.class_name;
         EXPECT_EQ(item->type_id(), row.type_id) << row.class_name;
         EXPECT_EQ(item->category(), row.category) << row.class_name;
         EXPECT_EQ(item->get_serial_id(), 0) << row.class_name;
@@ -105,8 +89,6 @@ TEST_F(NewsKinds, EveryBuiltKindAnswersItsRowsIdAndCategory)
         EXPECT_EQ(item->get_flags(), NEWS_ITEM::changed_flag | NEWS_ITEM::listed_flag) << row.class_name;
     }
     EXPECT_EQ(ids.size(), 123u);
-    for (uint16_t id : kinds_not_built)
-        EXPECT_NE(find_news_kind_row(id), nullptr) << id << " is no kind";
 }
 
 TEST_F(NewsKinds, TheFamiliesFixTheirCategoriesAndValues)
@@ -178,7 +160,13 @@ TEST_F(NewsKinds, AnItemWrittenWithItsIdIsRebuiltAsACopy)
     EXPECT_EQ(copy.amount, -300);
 
     // The hook never stands in for a listed id, and without it the free id makes nothing.
-    EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(1200)).get(), nullptr);
+    for (int32_t i = 0; i < news_kind_count; ++i) {
+        const NEWS_KIND_ROW *row = get_news_kind_row(i);
+        if (!row->make) {
+            EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(row->type_id)).get(), nullptr)
+                << row->class_name;
+        }
+    }
     set_test_news_kind_maker(nullptr);
     EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(TEST_KIND::kind)).get(), nullptr);
 }

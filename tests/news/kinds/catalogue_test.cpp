@@ -1,4 +1,4 @@
-// The catalogue walked from the registry: every kind it builds, as a new item, is written
+// The catalogue walked from the registry: every kind, as a new item, is written
 // with its type id, rebuilt, read, written again to the same bytes and refused one byte
 // short. The family tests put their set-up items and texts through the same check.
 #include "../news_text_fixture.h"
@@ -9,20 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <vector>
-
-namespace {
-
-// Kinds the registry makes whose stored data is not written yet: an item of theirs fails
-// to write. A kind leaves the list in the change that gives it its stream form.
-const std::set<uint16_t> kinds_without_stream_form = {
-    1000, // SCOUT_SEARCH_START_NEWS
-    1002, // SCOUT_SEARCH_END_NEWS
-    1004, // SCOUT_CLUB_REPORT_NEWS
-};
-
-} // namespace
 
 TEST(NewsCatalogue, EveryBuiltKindStreamsBackAsANewItem)
 {
@@ -36,12 +23,7 @@ TEST(NewsCatalogue, EveryBuiltKindStreamsBackAsANewItem)
         ++built;
         BYTE_STREAM out;
         ASSERT_TRUE(out.write_unsigned_short(row.type_id));
-        const bool written = item->write(out);
-        if (kinds_without_stream_form.count(row.type_id)) {
-            EXPECT_FALSE(written) << row.class_name << " writes its data: take it off the list";
-            continue;
-        }
-        EXPECT_TRUE(written) << row.class_name;
+        EXPECT_TRUE(item->write(out)) << row.class_name;
         BYTE_STREAM in(1, out.bytes);
         uint16_t id = 0;
         ASSERT_TRUE(in.read_short(id));
@@ -58,5 +40,5 @@ TEST(NewsCatalogue, EveryBuiltKindStreamsBackAsANewItem)
         ASSERT_TRUE(short_in.read_short(id));
         EXPECT_FALSE(std::unique_ptr<NEWS_ITEM>(create_news_item(id))->read(short_in)) << row.class_name;
     }
-    EXPECT_GT(built, 0);
+    EXPECT_EQ(built, news_kind_count);
 }
