@@ -80,7 +80,8 @@ public:
     static int32_t get_treatment_index(const INJURY *type);
 
     // A played match: every player who took part ends it in the condition he finished
-    // with, tired and match-fit, and an injury on the pitch becomes a real one.
+    // with, tired and match-fit, and an injury on the pitch becomes a real one. Its draws
+    // come from a generator seeded by the match, its day and its sides.
     void process_match(const MATCH *match, const RESULT *result);
     // The per-player part: condition c (hundredths of a per cent), the match's load and
     // the minutes he played.
@@ -119,6 +120,8 @@ private:
     // A fresh pair from the game's seed source; while the game's draws are not yet its
     // own (during a load), a pair mixed from the game's seed and today's date.
     void seed_random();
+    // Seeds the generator for one match's draws from the match alone.
+    void seed_for_match(const MATCH &match, const RESULT &result);
     // One counted turn of the random pass; false when the person drawn does not count and
     // is drawn again.
     bool try_random_injury(int32_t turn, int32_t person_count);

@@ -52,6 +52,7 @@ void INJURY_MANAGER::process_match(const MATCH *match, const RESULT *result)
 {
     if (!match || !result || !match->stats)
         return;
+    seed_for_match(*match, *result);
     const MATCH_STATS &stats = *match->stats;
     const DATABASE *database = get_database();
     // The days a new game runs before its start leave no fatigue.
@@ -113,6 +114,18 @@ void INJURY_MANAGER::process_match(const MATCH *match, const RESULT *result)
                 injure_player(player, index);
         }
     }
+}
+
+void INJURY_MANAGER::seed_for_match(const MATCH &match, const RESULT &result)
+{
+    // The match's own pair, its day and its sides: a game loaded in the middle of a day
+    // draws for its matches what the unbroken game drew, whatever the daily pass and the
+    // day's earlier matches took from the generator before the save.
+    const uint32_t pair = match.seed.first * RANDOM_SEED::modulus + match.seed.second;
+    const uint32_t home = result.home_team ? uint32_t(result.home_team->get_index()) : 0xFFFFu;
+    const uint32_t away = result.away_team ? uint32_t(result.away_team->get_index()) : 0xFFFFu;
+    random.set_seed(mix_random_seed(pair ^ uint32_t(process_ids::injury_manager), today().get_value(),
+                                    (home << 16) ^ away));
 }
 
 void INJURY_MANAGER::apply_match_load(ACTUAL_PLAYER *player, int32_t condition, int32_t load, int32_t minutes)
