@@ -10,7 +10,6 @@ class FIXTURE_NAME;
 class MATCH_STATS;
 class MEDIA_SOURCE;
 class PERSON;
-class PLAYER_INJURY;
 class RAW_STRING;
 class SHORT_FIXTURE;
 class TEAM;
@@ -39,10 +38,6 @@ public:
     // the story itself with the fixture that made it. No story is written yet.
     virtual bool wants_run_story(TEAM *team, uint8_t kind, int32_t length) { return false; }
     virtual void add_run_story(TEAM *team, uint8_t kind, int32_t length, const SHORT_FIXTURE &fixture) {}
-
-    // The media's reaction to a player's injury (the injury's place in the injury table
-    // and the injury itself). No story is written yet.
-    virtual void process_player_injury(PERSON *player, int32_t flags, int32_t injury_index, PLAYER_INJURY *injury) {}
 
     // A played match of the day, eighth of the match day's receivers: the match summary
     // and report stories. No story is written yet.
