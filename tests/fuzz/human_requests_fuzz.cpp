@@ -12,6 +12,7 @@
 // Beyond not crashing: the other client's human is never taken, shown or changed by the
 // local client's requests; every human a window lists is present at that window's client
 // and listed once.
+#include "fuzz_requests.h"
 #include "fuzz_support.h"
 
 #include "database/clubs/team.h"
@@ -29,7 +30,6 @@
 #include "screen_framework/shared_screen_state.h"
 #include "tests/managers/enrolled_human.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -99,16 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         team->set_unique_id(70);
         database.get_table(table_ids::teams)->set_record(team, 0, true);
 
-        size_t at = 0;
-        for (int32_t n = 0; n < most_requests && at + 2 <= size; ++n) {
-            const uint8_t selector = data[at];
-            const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
-            at += 2;
+        fuzz::REQUEST_READER requests(data, size, most_requests);
+        for (fuzz::REQUEST next; requests.next(next);) {
+            const uint8_t selector = next.selector;
             QVOS_MSG message;
-            if (length > 0)
-                message.write_bytes(data + at, static_cast<int32_t>(length));
-            message.seek(0);
-            at += length;
+            next.append_to(message);
             const bool unknown = (selector & 0x10) != 0;
             set_client_tracking(!unknown && (selector & 0x20) != 0);
             SELECT_SCREEN_INFO request = window_key(-1, unknown ? 9 : 1);

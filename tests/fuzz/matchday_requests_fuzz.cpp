@@ -10,6 +10,7 @@
 //
 // Beyond not crashing: a request never opens a batch or plays a fixture.
 #include "fuzz_local_human.h"
+#include "fuzz_requests.h"
 #include "fuzz_support.h"
 
 #include "competitions/actual_comp.h"
@@ -25,7 +26,6 @@
 #include "match/matchday_manager.h"
 #include "tests/managers/enrolled_human.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -67,21 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         GAME game;
         fuzz::attach_local_human(game, registry, game_status_screen);
 
-        size_t at = 0;
-        for (int32_t n = 0; n < most_requests && at + 2 <= size; ++n) {
-            const uint8_t selector = data[at];
-            const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
-            at += 2;
+        fuzz::REQUEST_READER requests(data, size, most_requests);
+        for (fuzz::REQUEST next; requests.next(next);) {
+            const uint8_t selector = next.selector;
             const bool unknown = (selector & 0x10) != 0;
             QVOS_MSG message;
             message.write_unsigned_long(unknown ? 9 : 1);
             message.write_unsigned_long(1);
             message.write_unsigned_long(game_status_screen);
             message.write_long((selector & 0x03) % 3);
-            if (length > 0)
-                message.write_bytes(data + at, static_cast<int32_t>(length));
-            message.seek(0);
-            at += length;
+            next.append_to(message);
             matchday.receive_message(message, process_ids::screen_client_manager, -1);
             fuzz::check(!matchday.is_batch_open() && matchday.get_results().get_count() == 1,
                         "a request plays nothing");

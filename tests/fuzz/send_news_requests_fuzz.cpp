@@ -7,6 +7,7 @@
 // Beyond not crashing: each request files at most one message, only for the send request
 // of the known window, and always from the window's own human.
 #include "fuzz_local_human.h"
+#include "fuzz_requests.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
@@ -23,7 +24,6 @@
 #include "news/news.h"
 #include "tests/managers/enrolled_human.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -45,16 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         HUMAN_NON_PLAYER *reader = enrol_new_human(registry);
         reader->in_game = 1;
 
-        size_t at = 0;
-        for (int32_t n = 0; n < most_requests && at + 2 <= size; ++n) {
-            const uint8_t selector = data[at];
-            const size_t length = std::min<size_t>(data[at + 1], size - at - 2);
-            at += 2;
+        fuzz::REQUEST_READER requests(data, size, most_requests);
+        for (fuzz::REQUEST next; requests.next(next);) {
+            const uint8_t selector = next.selector;
             QVOS_MSG message;
-            if (length > 0)
-                message.write_bytes(data + at, static_cast<int32_t>(length));
-            message.seek(0);
-            at += length;
+            next.append_to(message);
             SELECT_SCREEN_INFO request;
             request.connection = -1;
             request.client_key = (selector & 0x10) ? 9 : 1;
