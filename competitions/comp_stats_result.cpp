@@ -283,8 +283,8 @@ void run_story(TEAM *team, uint8_t kind, int32_t asked, int32_t given, const SHO
     const NATION *nation = team ? team->get_nation() : nullptr;
     if (!media || !nation || !nation->is_playable())
         return;
-    if (media->wants_run_story(team, kind, asked))
-        media->add_run_story(team, kind, given, fixture);
+    if (media->is_run_newsworthy(team, kind, asked))
+        media->report_run(team, kind, given, fixture);
 }
 
 // One more game in the run, its start today when it is new.

@@ -21,6 +21,7 @@
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "managers/media_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -38,6 +39,18 @@
 #include "screen_framework/shared_screen_state.h"
 
 namespace {
+
+// The press's walk as the game was saved with it; read through when the media process is
+// missing, so the rest of the file still lines up.
+bool read_media_state(DATA_STREAM &stream)
+{
+    MEDIA_WALK_STATE read;
+    if (!read.read(stream))
+        return false;
+    if (MEDIA_MANAGER *media = get_media_manager())
+        media->get_walk_state() = read;
+    return true;
+}
 
 // The load's own progress steps, besides the world database's parts: one each after the
 // unpacking, the closing, the game's own files, the competitions and the match events,
@@ -325,6 +338,9 @@ bool GAME::run_load()
     uint8_t transfers = enable_transfers;
     if (read && info.get_version() >= 3)
         read = info.read_char(match_engine) && info.read_char(transfers);
+    // Where the press's walk stood; an older save starts it as the program does.
+    if (read && info.get_version() >= 4)
+        read = read_media_state(info);
     info.close();
     if (!read)
         return fail_load();

@@ -27,6 +27,7 @@
 #include "managers/tactics/tactic_server_game.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "managers/media_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -54,4 +55,5 @@ struct GAME_PROCESSES
     TACTICS_MANAGER tactics_manager;
     TACTIC_SERVER_GAME tactic_server;
     MANAGER_MANAGER manager_manager;
+    MEDIA_MANAGER media_manager;
 };

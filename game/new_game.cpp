@@ -21,6 +21,7 @@
 #include "kernel/kernel.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "managers/media_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -346,6 +347,9 @@ void GAME::create_new_game(bool schedule)
     seeded_draws = 1;
     // Nothing the last game in this process drew goes on into this one.
     reset_scouting_random();
+    // Nor where the last game's press had got to.
+    if (MEDIA_MANAGER *media = get_media_manager())
+        media->clear();
     forget_condition_seasons();
     set_next_fixture_block_id(0);
     QV_DATE start;

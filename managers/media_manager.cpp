@@ -1,94 +1,319 @@
 #include "managers/media_manager.h"
 
+#include "competitions/actual_comp.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture_name.h"
+#include "competitions/team_comp_stats.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
 #include "database/persons/actual_person.h"
-#include "database/persons/contract.h"
 #include "database/persons/relationship.h"
+#include "foundation/data_stream.h"
+#include "foundation/error_reporter.h"
+#include "foundation/message.h"
 #include "foundation/raw_string.h"
+#include "game/game.h"
+#include "managers/morale/morale_manager.h"
+#include "news/kinds/morale_news.h"
+#include "news/news.h"
 
 #include <algorithm>
 
 namespace {
 
-// A player's complaint story, and the memory that keeps the press on it.
-constexpr uint8_t complaint_story_kind = 39;
-constexpr uint8_t complaint_memory_kind = 85;
-constexpr int8_t complaint_memory_passes = 30;
-
-// The complaint stories that leave no memory.
-bool leaves_memory(uint8_t sub_kind)
+const DATABASE_TABLE *find_table(int32_t id)
 {
-    return sub_kind != 26 && sub_kind != 27 && sub_kind != 29 && sub_kind != 31 && sub_kind != 36;
+    const DATABASE *database = get_database();
+    return database ? database->get_table(id) : nullptr;
+}
+
+int32_t table_size(int32_t id)
+{
+    const DATABASE_TABLE *table = find_table(id);
+    return table ? table->get_count() : 0;
+}
+
+// The next slice of a walk over a table. A slice that reached the end, or lies past it
+// after the table shrank or a smaller game was loaded, starts again at the front.
+void move_slice(int32_t &start, int32_t &end, int32_t size, int32_t table_count)
+{
+    if (end >= table_count || end < 0) {
+        start = 0;
+        end = size;
+        return;
+    }
+    start = end;
+    end = std::min(end + size, table_count);
+}
+
+// The stories that wait while the person's story cooldown runs.
+bool is_cooldown_gated(uint8_t kind)
+{
+    return kind == story_marker_kinds::wants_to_leave || kind == story_marker_kinds::contract ||
+           kind == story_marker_kinds::club_interest || kind == story_marker_kinds::morale_reaction;
+}
+
+// The memories the story pass counts down.
+bool is_memory(uint8_t kind)
+{
+    return (kind >= 64 && kind <= 66) || (kind >= story_marker_kinds::complaint_memory && kind <= 88);
+}
+
+constexpr uint8_t answer_window = 2;
+constexpr uint8_t interested_importance = 6;
+
+void close_response(MEDIA_NEWS_ITEM &item)
+{
+    item.manager_concerned = 0;
+    item.set_status(NEWS_ITEM::no_response);
+    item.set_response_window(answer_window);
+    item.mark_changed();
 }
 
 } // namespace
+
 
 MEDIA_MANAGER *get_media_manager()
 {
     return dynamic_cast<MEDIA_MANAGER *>(PROCESS_TABLE::find_process(process_ids::media_manager));
 }
 
-void MEDIA_MANAGER::add_person_relationship(PERSON *person, TEAM_BASE *team, uint8_t kind, uint8_t sub_kind,
-                                            uint8_t value)
+bool MEDIA_WALK_STATE::write(DATA_STREAM &stream) const
 {
-    ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
-    if (!actual)
+    return stream.write_long(person_slice_start) && stream.write_long(person_slice_end) &&
+           stream.write_long(club_slice_start) && stream.write_long(club_slice_end) &&
+           stream.write_long(club_slice_size) && agent_approach_date.pack(stream) && run_story_date.pack(stream);
+}
+
+bool MEDIA_WALK_STATE::read(DATA_STREAM &stream)
+{
+    MEDIA_WALK_STATE read;
+    if (!stream.read_long(read.person_slice_start) || !stream.read_long(read.person_slice_end) ||
+        !stream.read_long(read.club_slice_start) || !stream.read_long(read.club_slice_end) ||
+        !stream.read_long(read.club_slice_size) || !read.agent_approach_date.unpack(stream) ||
+        !read.run_story_date.unpack(stream))
+        return false;
+    if (read.person_slice_start < 0 || read.person_slice_end < read.person_slice_start ||
+        read.club_slice_start < 0 || read.club_slice_end < read.club_slice_start || read.club_slice_size < 0)
+        return false;
+    *this = read;
+    return true;
+}
+
+void MEDIA_MANAGER::setup()
+{
+    state.person_slice_start = 0;
+    state.person_slice_end = table_size(table_ids::persons) / slots_per_day;
+    state.club_slice_start = 0;
+    state.club_slice_end = table_size(table_ids::clubs) / slots_per_day;
+}
+
+void MEDIA_MANAGER::clear()
+{
+    finished_tournaments.clear(false, true);
+    reset_state();
+}
+
+void MEDIA_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    if (kind != process_events::clock_tick || !message)
         return;
-    // Whether he was already in the news is judged before the new entry.
-    const RELATIONSHIP_LIST *list = actual->get_relationships();
-    const bool first_complaint = !list || !list->find_kind(complaint_story_kind);
+    GAME *game = get_game();
+    if (!game) {
+        report_error(false, "MORALE_MANAGER::create() - Unable to get pointer to game process", 0);
+        return;
+    }
+    if (!game->is_game_in_progress())
+        return;
+    int16_t time_code = 0;
+    if (!message->read_short(time_code))
+        return;
+    if (time_code == 0)
+        count_tournaments_down();
+    process_story_markers();
+    process_club_slice();
+}
 
-    RELATIONSHIP entry;
-    entry.kind = kind;
-    entry.target_type = relationship_targets::team;
-    entry.level = static_cast<int8_t>(sub_kind);
-    entry.extra = value;
-    entry.set_target(team);
-    actual->add_relationship(entry);
-
-    if (kind == complaint_story_kind && leaves_memory(sub_kind) && first_complaint) {
-        RELATIONSHIP memory;
-        memory.kind = complaint_memory_kind;
-        memory.level = complaint_memory_passes;
-        actual->add_relationship(memory);
+void MEDIA_MANAGER::count_tournaments_down()
+{
+    for (int32_t i = 0; i < finished_tournaments.get_count();) {
+        _major_tournament_finished_structure *entry = finished_tournaments.get_element_address(i);
+        if (--entry->countdown <= 0)
+            finished_tournaments.remove(i, false, true);
+        else
+            ++i;
     }
 }
 
-void MEDIA_MANAGER::remove_person_relationship(PERSON *person, int32_t index)
+void MEDIA_MANAGER::process_club_slice()
 {
-    ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
-    if (actual && index >= 0 && index < actual->get_relationship_count())
-        actual->remove_relationship(index);
+    const DATABASE_TABLE *clubs = find_table(table_ids::clubs);
+    const int32_t count = clubs ? clubs->get_count() : 0;
+    // Below 73 clubs a share of the table rounds down to nothing; the pass must still move.
+    if (state.club_slice_size == 0)
+        state.club_slice_size = std::max(1, count / slots_per_day);
+    const int32_t end = std::min(state.club_slice_end, count);
+    for (int32_t i = std::max(0, state.club_slice_start); i < end; ++i) {
+        auto *club = dynamic_cast<TEAM_CONTAINER *>(clubs->get_record(i));
+        TEAM_BASE *first_team = club ? club->get_first_team() : nullptr;
+        if (first_team && first_team->get_owner())
+            age_run_memories(club);
+    }
+    move_slice(state.club_slice_start, state.club_slice_end, state.club_slice_size, count);
 }
 
-int32_t MEDIA_MANAGER::raise_grievance(PERSON *person, uint8_t kind, int32_t amount, CONTRACT *contract)
+void MEDIA_MANAGER::process_story_markers()
 {
-    ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
-    if (!actual)
-        return 0;
-    constexpr int32_t full = 100;
-    RELATIONSHIP *entry = nullptr;
-    for (int32_t i = 0; i < actual->get_relationship_count() && !entry; ++i) {
-        RELATIONSHIP *candidate = actual->get_relationship(i);
-        if (candidate && candidate->kind == kind)
-            entry = candidate;
+    GAME *game = get_game();
+    if (!game) {
+        report_error(false, "SHORTLIST_TEST_SCREEN::create() - Unable to get pointer to game process", 0);
+        return;
     }
-    int32_t value = std::clamp(amount, 0, full);
-    if (entry) {
-        value = std::clamp(entry->level + amount, 0, full);
-        entry->level = static_cast<int8_t>(value);
-    } else {
-        RELATIONSHIP made;
-        made.kind = kind;
-        made.level = static_cast<int8_t>(value);
-        if (!actual->add_relationship(made))
-            return 0;
+    if (!game->is_game_in_progress())
+        return;
+    const DATABASE_TABLE *persons = find_table(table_ids::persons);
+    const int32_t count = persons ? persons->get_count() : 0;
+    const int32_t end = std::min(state.person_slice_end, count);
+    for (int32_t i = std::max(0, state.person_slice_start); i < end; ++i) {
+        DATABASE_RECORD *record = persons->get_record(i);
+        ACTUAL_PERSON *person = record ? PERSON::as_actual_person(record->get_person_record()) : nullptr;
+        if (!person)
+            continue;
+        // From the newest marker back: a handler may add the next marker of its story,
+        // which waits for the next pass. The index only ever falls, so the walk ends.
+        for (int32_t index = person->get_relationship_count() - 1; index >= 0; --index) {
+            // A handler may have taken more than its own entry.
+            index = std::min(index, static_cast<int32_t>(person->get_relationship_count()) - 1);
+            const RELATIONSHIP *entry = index >= 0 ? person->get_relationship(index) : nullptr;
+            if (!entry)
+                break;
+            const uint8_t kind = entry->kind;
+            if (kind < story_marker_kinds::player_form || kind > story_marker_kinds::morale_reaction ||
+                kind == 32 || kind == story_marker_kinds::cooldown)
+                continue;
+            if (is_cooldown_gated(kind) && is_story_cooldown_active(person, index))
+                continue;
+            entry = person->get_relationship(index);
+            if (!entry)
+                break;
+            handle_story_marker(person, entry->kind, entry->target_type, static_cast<uint8_t>(entry->level),
+                                entry->extra, entry->target, index);
+        }
+        age_person_memories(person);
     }
-    if (contract)
-        contract->happiness = static_cast<int8_t>(std::clamp(contract->happiness - amount / 2, -100, 100));
-    return value;
+    move_slice(state.person_slice_start, state.person_slice_end, persons_per_tick, count);
+}
+
+bool MEDIA_MANAGER::is_story_cooldown_active(ACTUAL_PERSON *person, int32_t &index)
+{
+    if (!person)
+        return false;
+    for (int32_t i = 0; i < person->get_relationship_count(); ++i) {
+        RELATIONSHIP *entry = person->get_relationship(i);
+        if (!entry || entry->kind != story_marker_kinds::cooldown)
+            continue;
+        if (entry->level > 1) {
+            --entry->level;
+            return true;
+        }
+        person->remove_relationship(i);
+        // The marker being handled moved down with the entries behind the cooldown.
+        if (i < index)
+            --index;
+        return false;
+    }
+    return false;
+}
+
+void MEDIA_MANAGER::handle_story_marker(ACTUAL_PERSON *person, uint8_t kind, uint8_t target_type, uint8_t sub_kind,
+                                        uint8_t value, DATABASE_RECORD *target, int32_t &index)
+{
+    if (kind != story_marker_kinds::press_statement)
+        return;
+    // A statement is made once, whatever it was about; only one about a team is news.
+    person->remove_relationship(index);
+    MORALE_MANAGER *morale = get_morale_manager();
+    if (target_type == relationship_targets::team && morale)
+        morale->press_statement_story(person, dynamic_cast<TEAM_BASE *>(target), sub_kind, value);
+}
+
+void MEDIA_MANAGER::age_person_memories(ACTUAL_PERSON *person)
+{
+    if (!person)
+        return;
+    for (int32_t i = 0; i < person->get_relationship_count();) {
+        RELATIONSHIP *entry = person->get_relationship(i);
+        if (entry && is_memory(entry->kind)) {
+            if (entry->level <= 1) {
+                person->remove_relationship(i);
+                continue;
+            }
+            --entry->level;
+        }
+        ++i;
+    }
+}
+
+void MEDIA_MANAGER::add_finished_major_tournament(ACTUAL_COMP *competition)
+{
+    _major_tournament_finished_structure entry;
+    entry.competition = competition;
+    entry.countdown = tournament_days;
+    finished_tournaments.add(entry);
+}
+
+ACTUAL_COMP *MEDIA_MANAGER::get_starring_tournament(PERSON *player) const
+{
+    if (!player)
+        return nullptr;
+    for (int32_t i = 0; i < finished_tournaments.get_count(); ++i) {
+        ACTUAL_COMP *competition = finished_tournaments.get_element_address(i)->competition;
+        COMP_STATS *stats = competition ? competition->get_comp_stats() : nullptr;
+        const PERSON_COMP_STATS *entry = stats ? stats->get_person_stats(player, false) : nullptr;
+        if (!entry)
+            continue;
+        if (entry->appearances < 3)
+            return nullptr;
+        if (entry->rating_sum / entry->appearances >= 7)
+            return competition;
+    }
+    return nullptr;
+}
+
+void MEDIA_MANAGER::send_story(MEDIA_NEWS_ITEM &item, uint8_t send_flags, TEAM_CONTAINER *club,
+                               TEAM_CONTAINER *second_club, PERSON *shortlisted, PERSON *interested)
+{
+    item.manager_concerned = 1;
+    uint8_t status = NEWS_ITEM::no_response;
+    auto *complaint = dynamic_cast<MEDIA_PLAYER_MORALE_NEWS *>(&item);
+    if (complaint && get_morale_manager()) {
+        TEAM_BASE *first_team = club ? club->get_first_team() : nullptr;
+        if (MORALE_MANAGER::get_talks_options(complaint->mask_1, complaint->mask_2, first_team) != 0)
+            status = NEWS_ITEM::response_optional;
+        if (status != NEWS_ITEM::response_optional &&
+            MORALE_MANAGER::get_answer_options(1, complaint->mask_1, complaint->mask_2) != 0)
+            status = NEWS_ITEM::response_optional;
+    }
+    item.set_status(status);
+    item.set_response_window(answer_window);
+    item.mark_changed();
+
+    NEWS *news = get_news();
+    if (send_flags & story_send_flags::clubs) {
+        if (news && club)
+            news->send_news_to_club(item, club);
+        close_response(item);
+        if (news && second_club)
+            news->send_news_to_club(item, second_club);
+    }
+    close_response(item);
+    if (news && (send_flags & story_send_flags::shortlisters) && shortlisted)
+        news->send_news_to_shortlisting_humans(item, shortlisted);
+    if (news && interested)
+        news->send_news_to_interested_humans(item, interested, interested_importance);
 }
 
 void MEDIA_MANAGER::describe_speaker(uint8_t source_kind, PERSON *person, TEAM_BASE *team, MEDIA_SOURCE *source,

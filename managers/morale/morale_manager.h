@@ -83,6 +83,9 @@ public:
     // is emptied first. No answer is worded yet, so it stays empty.
     static void answer_sentence(uint32_t answer_bits, RAW_STRING &output, uint32_t mask_1, uint32_t mask_2,
                                 PERSON *player);
+    // The story of a press statement the player made about the team (the statement's
+    // sub-kind and value, as the media found them on him). No story is written yet.
+    void press_statement_story(PERSON *player, TEAM_BASE *team, uint8_t sub_kind, uint8_t value) {}
 
     // The windows follow the clock: slot k of a day handles the entries k x chunk to
     // (k + 1) x chunk - 1 of a table, the chunk being the table's size over 73 rounded up

@@ -129,12 +129,12 @@ public:
         bool operator==(const STORY &) const = default;
     };
 
-    bool wants_run_story(TEAM *team, uint8_t kind, int32_t length) override
+    bool is_run_newsworthy(TEAM *team, uint8_t kind, int32_t length) override
     {
         asked.push_back({kind, length});
         return true;
     }
-    void add_run_story(TEAM *team, uint8_t kind, int32_t length, const SHORT_FIXTURE &fixture) override
+    void report_run(TEAM *team, uint8_t kind, int32_t length, const SHORT_FIXTURE &fixture) override
     {
         given.push_back({kind, length});
     }

@@ -162,6 +162,7 @@
 #include "foundation/typed_list.h"
 #include "game/game.h"
 #include "game/save_game_summary.h"
+#include "managers/media_manager.h"
 #include "kernel/game_discovery.h"
 #include "kernel/process.h"
 #include "platform/colour.h"
@@ -3825,6 +3826,34 @@ SEEDS person_action_requests_seeds()
     };
 }
 
+// ---- media_walk_state: the press's walk as a saved game's own data holds it: the person
+// and club slices, the club slice's size and two dates.
+
+SEEDS media_walk_state_seeds(const std::string &run)
+{
+    SEEDS seeds;
+    const FOLDER folder(FOLDER::temporary_folder);
+    const auto file_of = [&](const MEDIA_WALK_STATE &state) {
+        FILE_STREAM file;
+        if (!file.open(folder, FILE_NAME("seed"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 4, 0))
+            return std::string();
+        state.write(file);
+        file.close();
+        return fuzz::read_file(std::string(folder.get_path()) + "/seed.dat");
+    };
+    MEDIA_WALK_STATE state;
+    seeds.push_back(file_of(state));
+    state.person_slice_start = 7300;
+    state.person_slice_end = 7400;
+    state.club_slice_start = 144;
+    state.club_slice_end = 146;
+    state.club_slice_size = 2;
+    state.agent_approach_date = QV_SHORT_DATE(40, 2003);
+    state.run_story_date = QV_SHORT_DATE(365, 2002);
+    seeds.push_back(file_of(state));
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -3911,6 +3940,7 @@ int main(int argc, char **argv)
         {"manager_manager_file", manager_manager_file_seeds},
         {"client_fixture", client_fixture_seeds},
         {"person_action_requests", person_action_requests_seeds},
+        {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -114,7 +114,8 @@ BYTES file_entry(const std::string &name, const std::string &type, const BYTES &
 }
 
 // A game_info.dat of the version, with its twelve fields (the nation and the simulated
-// statistics from version 2, the match engine and transfer switches from version 3).
+// statistics from version 2, the match engine and transfer switches from version 3, the
+// media walk from version 4).
 BYTES game_info(int16_t version, uint8_t choice, int32_t seed, int32_t nation, uint8_t simulate, uint8_t engine = 1,
                 uint8_t transfers = 1)
 {
@@ -132,6 +133,12 @@ BYTES game_info(int16_t version, uint8_t choice, int32_t seed, int32_t nation, u
     if (version >= 3) {
         bytes.push_back(engine);
         bytes.push_back(transfers);
+    }
+    if (version >= 4) {
+        // The press's walk as the program starts it: four slice ends and the slice size at
+        // 0, and both throttle dates on the first day of 1900.
+        append(bytes, BYTES(20, 0));
+        append(bytes, {0, 0, 0x6C, 0x07, 0, 0, 0x6C, 0x07});
     }
     return bytes;
 }
@@ -207,7 +214,7 @@ TEST_F(SavedGame, ASaveSendsItsThirtyStepsOneIdleCallEachAndWritesTheGameFile)
     EXPECT_FALSE(fs::exists(folder / "out" / "stale.dat"));
     EXPECT_EQ(file_bytes(folder / "out" / "history.bwt"), BYTES{'h'});
     const BYTES info = file_bytes(folder / "out" / "game_info.dat");
-    BYTES expected = game_info(3, 7, static_cast<int32_t>(game.get_random_seed()), -1, 1);
+    BYTES expected = game_info(4, 7, static_cast<int32_t>(game.get_random_seed()), -1, 1);
     EXPECT_EQ(info, expected);
 
     // The summary: no groups give no leagues, the date is the game's.

@@ -62,6 +62,14 @@ const DYNLIB::ENTRY_POINT tst_entry_points[] = {
     {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
 };
 
+// The media take the markers the promises leave but do not walk the clock: their passes
+// would count the complaint's memory down before the test could see it.
+class MARKERS_ONLY_MEDIA : public MEDIA_MANAGER
+{
+public:
+    void receive_process_event(int32_t, MESSAGE *) override {}
+};
+
 class PromiseSeason : public testing::Test
 {
 protected:
@@ -133,7 +141,7 @@ protected:
 
     TINY_WORLD world;
     std::optional<HUMAN_NON_PLAYERS> humans;
-    std::optional<MEDIA_MANAGER> media;
+    std::optional<MARKERS_ONLY_MEDIA> media;
     TEAM *team = nullptr;
     HUMAN_NON_PLAYER *human = nullptr;
     ACTUAL_PLAYER *player = nullptr;
