@@ -60,8 +60,8 @@ bool write_persons(DATA_STREAM &stream, const std::vector<PERSON *> &persons)
     return true;
 }
 
-// A reference that names no person fails the read: a list the texts walk never holds a
-// gap, and the persons read before it stay.
+// A reference that names no person fails the read and leaves that list empty: the texts
+// never name part of a list, nor a gap in it. The fields read before it stay.
 bool read_persons(DATA_STREAM &stream, std::vector<PERSON *> &persons)
 {
     persons.clear();
@@ -71,8 +71,10 @@ bool read_persons(DATA_STREAM &stream, std::vector<PERSON *> &persons)
         return false;
     for (uint8_t i = 0; i < count; ++i) {
         PERSON *person = nullptr;
-        if (!database->read_person_reference(person, stream) || !person)
+        if (!database->read_person_reference(person, stream) || !person) {
+            persons.clear();
             return false;
+        }
         persons.push_back(person);
     }
     return true;

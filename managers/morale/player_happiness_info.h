@@ -11,6 +11,8 @@ class CLUB;
 class DATA_STREAM;
 class NATION;
 class PERSON;
+class RAW_STRING;
+template <class T, class I> class ARRAY;
 
 class PLAYER_HAPPINESS_INFO
 {
@@ -24,6 +26,16 @@ public:
     // read, each list emptied before it is read.
     bool write(DATA_STREAM &stream) const;
     bool read(DATA_STREAM &stream);
+
+    // The happiness panel's words. They read this record alone, never the world, so the
+    // client can write them from what the server sent: one sentence for his status; one
+    // per set reason bit, low bit 0 to high bit 31 (an empty text still added, so lines
+    // stay with their bits); one milder sentence per bit of the masks he may develop.
+    // The lists answer how many texts they added. Second-person forms when the viewer is
+    // his manager.
+    void write_status_text(RAW_STRING &text) const;
+    int32_t list_concerns(ARRAY<RAW_STRING, int32_t> &texts) const;
+    int32_t list_possible_concerns(uint32_t low, uint32_t high, ARRAY<RAW_STRING, int32_t> &texts) const;
 
     uint32_t reasons_low = 0;
     uint32_t reasons_high = 0;
