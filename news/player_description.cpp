@@ -13,3 +13,8 @@ void PLAYER_DESCRIPTION::describe_player(const PERSON *person, const PERSON *vie
 {
     flags = 0;
 }
+
+void PLAYER_DESCRIPTION::describe_player_by_record(const PERSON *person, const CLUB *club)
+{
+    flags = 0;
+}

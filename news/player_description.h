@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class CLUB;
 class PERSON;
 
 class PLAYER_DESCRIPTION : public STRING_CLIENT
@@ -23,6 +24,9 @@ public:
 
     // The phrase flags for the person as the viewer sees him.
     void describe_player(const PERSON *person, const PERSON *viewer);
+    // The phrase flags that the player's record alone gives the club, for a player whom
+    // no one there rates highly enough to look closer.
+    void describe_player_by_record(const PERSON *person, const CLUB *club);
 
     uint64_t get_flags() const { return flags; }
 

@@ -50,7 +50,7 @@ bool COACH_REPORT_NEWS_ITEM::read_kind_data(DATA_STREAM &stream)
 
 void PHYSIO_REPORT_NEWS_ITEM::setup(PERSON *physio, PERSON *player)
 {
-    report.setup(physio, player);
+    report.build(physio, player);
     attachment.attach(player, report_note);
 }
 
@@ -66,10 +66,10 @@ bool PHYSIO_REPORT_NEWS_ITEM::concerns_team(const TEAM_BASE *team) const
 
 bool PHYSIO_REPORT_NEWS_ITEM::write_kind_data(DATA_STREAM &stream) const
 {
-    return report.write(stream) && NEWS_ITEM_WITH_NOTE::write_kind_data(stream);
+    return report.pack(stream) && NEWS_ITEM_WITH_NOTE::write_kind_data(stream);
 }
 
 bool PHYSIO_REPORT_NEWS_ITEM::read_kind_data(DATA_STREAM &stream)
 {
-    return report.read(stream) && NEWS_ITEM_WITH_NOTE::read_kind_data(stream);
+    return report.unpack(stream) && NEWS_ITEM_WITH_NOTE::read_kind_data(stream);
 }

@@ -3,8 +3,8 @@
 // texts.
 #pragma once
 
-#include "managers/people/coach_report.h"
-#include "managers/people/physio_report.h"
+#include "managers/people/coach.h"
+#include "managers/people/physio_report_data.h"
 #include "news/news_item_bases.h"
 
 #include <cstdint>
@@ -32,7 +32,7 @@ public:
 
     void setup(PERSON *coach, PERSON *player);
 
-    COACH_REPORT report;
+    COACH report;
 };
 
 class PHYSIO_REPORT_NEWS_ITEM : public PHYSIO_NEWS_ITEM
@@ -51,5 +51,5 @@ public:
     // Without a player no note is attached.
     void setup(PERSON *physio, PERSON *player);
 
-    PHYSIO_REPORT report;
+    PHYSIO_REPORT_DATA report;
 };

@@ -171,6 +171,7 @@
 #include "screen_framework/screen_server.h"
 #include "news/kinds/tc_records_news.h"
 #include "news/kinds/award_news.h"
+#include "news/kinds/staff_report_news.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -3400,6 +3401,40 @@ SEEDS news_file_seeds()
     listed_signing.write(snapshots);
     snapshots.write_short(0);
     seeds.emplace_back(snapshots.bytes.begin(), snapshots.bytes.end());
+    // The staff's reports: a coach's judgement and a physio's report by the first human,
+    // on no player, then each naming a human where a player belongs, which fails the read.
+    for (const bool on_staff : {false, true}) {
+        COACH_REPORT_NEWS_ITEM coach_report;
+        coach_report.set_serial_id(67);
+        coach_report.report.coach = person;
+        coach_report.report.tenure_band = COACH::settled;
+        coach_report.report.age_category = COACH::established_age;
+        coach_report.report.current_word = 0x0140;
+        coach_report.report.potential_word = 0x0010;
+        coach_report.report.positions.set_flags(0x0104);
+        PHYSIO_REPORT_NEWS_ITEM physio_report;
+        physio_report.set_serial_id(68);
+        physio_report.setup(person, nullptr);
+        physio_report.report.flags = 0x0C06;
+        if (on_staff) {
+            coach_report.report.player = person;
+            coach_report.report.valid = 1;
+            physio_report.report.player = person;
+            physio_report.report.has_player = 1;
+            physio_report.report.valid = 1;
+        }
+        BYTE_STREAM reports;
+        reports.write_short(27);
+        reports.write_long(69);
+        reports.write_short(2);
+        for (const NEWS_ITEM *item :
+             {static_cast<const NEWS_ITEM *>(&coach_report), static_cast<const NEWS_ITEM *>(&physio_report)}) {
+            reports.write_unsigned_short(item->type_id());
+            item->write(reports);
+        }
+        reports.write_short(0);
+        seeds.emplace_back(reports.bytes.begin(), reports.bytes.end());
+    }
     set_test_news_kind_maker(nullptr);
     registry.clear();
     return seeds;

@@ -295,10 +295,10 @@ TEST_F(ScoutNews, APhysioReportWithoutAPlayerNotesNothing)
     EXPECT_EQ(item.report.has_player, 0);
     item.attachment.add_to_notes(&item, nullptr);
     EXPECT_EQ(item.attachment.noted, 0);
-    EXPECT_EQ(text(item, 0), "Physio report on <%person#1>");
+    EXPECT_EQ(text(item, 0), "Physio report on ");
 
-    // With his player the physio has, for now, no concerns; the item concerns anyone it is
-    // filed for.
+    // With his player, whom he has not known long enough to judge; the item concerns anyone
+    // it is filed for.
     PHYSIO_REPORT_NEWS_ITEM full;
     full.setup(scout(), player());
     EXPECT_EQ(full.attachment.person, player());
@@ -306,16 +306,16 @@ TEST_F(ScoutNews, APhysioReportWithoutAPlayerNotesNothing)
     EXPECT_TRUE(full.concerns(nullptr));
     EXPECT_EQ(full.value_16(), 0);
     EXPECT_EQ(text(full, 0), "Physio report on Tomas Venner");
-    EXPECT_EQ(text(full, 1), "Piet Harlan has indicated in his report that he has no immediate concerns "
-                             "regarding Tomas Venner's fitness.");
+    EXPECT_EQ(text(full, 1), "Piet Harlan indicates that he has not had enough contact with Tomas Venner to be "
+                             "able to make a judgement as to his general fitness.");
     // A player who is no longer a player fails the read.
     BYTE_STREAM out;
-    PHYSIO_REPORT swapped;
-    swapped.setup(player(), scout());
-    ASSERT_TRUE(swapped.write(out));
+    PHYSIO_REPORT_DATA swapped;
+    swapped.build(player(), scout());
+    ASSERT_TRUE(swapped.pack(out));
     BYTE_STREAM in(1, out.bytes);
-    PHYSIO_REPORT read;
-    EXPECT_FALSE(read.read(in));
+    PHYSIO_REPORT_DATA read;
+    EXPECT_FALSE(read.unpack(in));
 }
 
 TEST_F(ScoutNews, TheScoutsNewsGoesToHisManagerWhileThereIsANewsProcess)

@@ -72,9 +72,10 @@ TEST_F(StaffReportNews, BothReportsStreamThroughTheRegistryWithTheirTexts)
     physio.setup(world->persons[5], world->persons[1]);
     news_text_fixture::check_catalogue_item(physio, NEWS_ITEM::category_transfers);
     EXPECT_EQ(text(physio, 0), "Physio report on Aldo Brisk");
+    // The physio has only just met the player.
     EXPECT_EQ(text(physio, 1),
-              "Rune Okafor has indicated in his report that he has no immediate concerns regarding Aldo Brisk's "
-              "fitness.");
+              "Rune Okafor indicates that he has not had enough contact with Aldo Brisk to be able to make a "
+              "judgement as to his general fitness.");
     // A report is about the clubs of the staff member and the player.
     EXPECT_TRUE(physio.concerns_team(world->teams[1]));
     EXPECT_FALSE(physio.concerns_team(world->teams[0]));
@@ -101,7 +102,7 @@ TEST_F(StaffReportNews, TheCoachsPositionsAreReadFromVersion26On)
         uint16_t version;
         const std::vector<uint8_t> &bytes;
         uint16_t positions;
-    } cases[] = {{25, older, COACH_REPORT::empty_positions},
+    } cases[] = {{25, older, COACH::empty_positions},
                  {26, full.bytes, position_flags::defender},
                  {27, full.bytes, position_flags::defender}};
     const uint16_t saved = news_stream_version;
@@ -129,12 +130,12 @@ TEST_F(StaffReportNews, AReportWithoutAPlayerAttachesNoNoteAndAddingSendsNothing
     item.attachment.add_to_notes(&item, &screen);
     EXPECT_EQ(screen.sent, 0);
     EXPECT_EQ(item.attachment.noted, 0);
-    EXPECT_EQ(text(item, 0), "Physio report on <%person#1>");
+    EXPECT_EQ(text(item, 0), "Physio report on ");
 
     COACH_REPORT_NEWS_ITEM coach;
     coach.setup(world->persons[4], nullptr);
     EXPECT_EQ(coach.attachment.person, nullptr);
     EXPECT_EQ(coach.report.positions.get_flags(), 0);
     // A new report is empty, with the default positions.
-    EXPECT_EQ(COACH_REPORT_NEWS_ITEM().report.positions.get_flags(), COACH_REPORT::empty_positions);
+    EXPECT_EQ(COACH_REPORT_NEWS_ITEM().report.positions.get_flags(), COACH::empty_positions);
 }
