@@ -21,6 +21,7 @@ class MEDIA_NEWS_ITEM;
 class MEDIA_SOURCE;
 class PERSON;
 class PLAYER_INJURY;
+class RANDOM;
 class RAW_STRING;
 class RELATIONSHIP;
 class SHORT_FIXTURE;
@@ -61,6 +62,70 @@ constexpr uint8_t complaint_memory = 85;
 constexpr uint8_t shortlist_memory = 87;
 constexpr uint8_t injury_memory = 88;
 } // namespace story_marker_kinds
+
+// Who a story quotes (MEDIA_MANAGER::choose_speaker), which also picks its phrase.
+namespace speaker_kinds {
+constexpr uint8_t nobody = 0;
+constexpr uint8_t rival_manager = 1;
+constexpr uint8_t former_player = 2;
+constexpr uint8_t former_manager = 3;
+constexpr uint8_t pundit = 4;
+constexpr uint8_t media_source = 5;
+constexpr uint8_t favoured_manager = 6;
+constexpr uint8_t disliked_manager = 7;
+} // namespace speaker_kinds
+
+// The sources a story may quote, tried in the order of choose_speaker.
+namespace speaker_flags {
+constexpr uint32_t rival = 0x1;
+constexpr uint32_t former_figure = 0x2;
+constexpr uint32_t pundit = 0x4;
+// A media source of any kind; no kind is named, so it finds none.
+constexpr uint32_t any_source = 0x8;
+constexpr uint32_t favoured = 0x10;
+constexpr uint32_t disliked = 0x20;
+constexpr uint32_t magazine = 0x40;
+constexpr uint32_t newspaper = 0x80;
+constexpr uint32_t broadcaster = 0x100;
+} // namespace speaker_flags
+
+// What a media source covers, kept with its kind and the covered record's unique id in
+// the host-only fields of the record (media_source_kind, media_source_coverage,
+// media_source_covered_id): one club's team, a city, nothing, a nation, a continent, or
+// anything at all.
+namespace media_coverage {
+constexpr uint8_t team = 1;
+constexpr uint8_t city = 2;
+constexpr uint8_t none = 3;
+constexpr uint8_t nation = 4;
+constexpr uint8_t continent = 5;
+constexpr uint8_t any = 6;
+} // namespace media_coverage
+
+uint8_t media_source_kind(const MEDIA_SOURCE &source);
+uint8_t media_source_coverage(const MEDIA_SOURCE &source);
+int32_t media_source_covered_id(const MEDIA_SOURCE &source);
+void set_media_source_coverage(MEDIA_SOURCE &source, uint8_t kind, uint8_t coverage, int32_t covered_id);
+
+// The kinds of media source the press quotes.
+namespace media_source_kinds {
+constexpr uint8_t newspaper = 1;
+constexpr uint8_t magazine = 6;
+constexpr uint8_t broadcaster = 7;
+} // namespace media_source_kinds
+
+// The answers a manager may give to transfer speculation about a player.
+namespace speculation_answers {
+constexpr uint32_t hands_off = 0x1;
+constexpr uint32_t right_price = 0x2;
+constexpr uint32_t listen_to_offers = 0x4;
+constexpr uint32_t raise_funds = 0x8;
+constexpr uint32_t finances_may_force = 0x10;
+constexpr uint32_t finances_force = 0x20;
+constexpr uint32_t no_interest = 0x40;
+constexpr uint32_t no_foundation = 0x80;
+constexpr uint32_t would_buy = 0x100;
+} // namespace speculation_answers
 
 // The send flags of MEDIA_MANAGER::send_story.
 namespace story_send_flags {
@@ -178,17 +243,22 @@ public:
     static void describe_speaker(uint8_t source_kind, PERSON *person, TEAM_BASE *team, MEDIA_SOURCE *source,
                                  RAW_STRING &output);
 
-    // Who is quoted about the team, by the source flags (128 asks for a media source of
-    // kind 1): the source kind with the person, team and media source it names. The media
-    // keep no sources yet, so nobody is chosen: 0, with every output none.
+    // Quoted sources (media_sources.cpp).
+    // Who is quoted about the team, by the source flags (speaker_flags): the first source
+    // found in the flags' order, as its kind (speaker_kinds) with the person, his team and
+    // the media source it names; nobody (0, every output none) without a team, a nation
+    // or flags, or when no flagged source is found.
     uint8_t choose_speaker(uint32_t source_flags, TEAM_BASE *team, PERSON *&person, TEAM_BASE *&speaker_team,
-                           MEDIA_SOURCE *&source)
-    {
-        person = nullptr;
-        speaker_team = nullptr;
-        source = nullptr;
-        return 0;
-    }
+                           MEDIA_SOURCE *&source);
+    // A media source of a kind the filter's flags name that covers the team, drawn at
+    // random from those that do; none without a team or its nation.
+    MEDIA_SOURCE *choose_media_source(TEAM_BASE *team, uint32_t kind_filter);
+    // The manager of the first other side of the team's league, in the league's listing,
+    // that no active human runs and whose reputation lies within 1000 of the team's; none
+    // without a league.
+    PERSON *find_rival_manager(TEAM_BASE *team);
+    // A draw from 0 to n-1; 0, with no draw, for n of 0 or below.
+    static int32_t draw_below(RANDOM &random, int32_t n);
 
     // The verdict of a fans' poll on a player's bid for first-team football, by the share
     // of fans who back him; with the own-decision flag it speaks to his manager as "you".
@@ -198,6 +268,27 @@ public:
     // League win over Ostvale", naming the fixture only when its name has a text.
     static void get_scoreline_text(TEAM_BASE *team1, TEAM_BASE *team2, int8_t goals1, int8_t goals2,
                                    const FIXTURE_NAME *fixture_name, RAW_STRING &output);
+
+    // Answers to transfer speculation (media_speculation.cpp).
+    // The answers (speculation_answers bits) open to the manager of the team about the
+    // player: those of a buyer for story kind 2, else by the club's finances; none
+    // without the player, the team or a story kind.
+    static uint32_t get_speculation_answers(PERSON *player, TEAM_BASE *team, uint8_t story_kind);
+    // Each takes the lowest answer out of the set and answers it, with its text as the
+    // screen offers it (present tense) or as the item records it once given (past
+    // tense), translated; 0, the text untouched, once the set is empty.
+    static uint32_t next_answer_text(uint32_t &answers, RAW_STRING &output);
+    static uint32_t next_answer_record(uint32_t &answers, RAW_STRING &output);
+    // The code the shortlists know an answer by; 0 for a set without a known answer.
+    static uint8_t get_answer_code(uint32_t answers);
+    // The assistant manager's advice on the answer of that code, or on the demands
+    // (talks_demand bits) of a player who wants to talk; without an assistant, the
+    // sentence that there is none.
+    static void get_speculation_advice(uint8_t answer_code, RAW_STRING &output, PERSON *assistant);
+    static void get_hold_talks_advice(uint32_t demands, RAW_STRING &output, PERSON *assistant);
+    // The manager's answer given: the shortlists tell the story on. Nothing without the
+    // player, the team, a known answer or the shortlists.
+    static void apply_speculation_answer(PERSON *player, TEAM_BASE *team, uint32_t answers);
 
     // Story markers (media_story_markers.cpp).
     // A story marker on the person about the team: the entry (kind, sub-kind, value). The
@@ -238,6 +329,8 @@ public:
     virtual void add_left_out_story(TEAM_BASE *side, PERSON *player) {}
 
 private:
+    // find_rival_manager, with the side the rival was found at.
+    PERSON *find_rival(TEAM_BASE *team, TEAM_BASE *&rival_team);
     // The daily countdown of the finished tournaments.
     void count_tournaments_down();
     // One tick's club pass over the club slice, which then moves on.

@@ -44,6 +44,9 @@ public:
     // The clubs whose shortlists hold the person, into the list; with all clear the clubs
     // that would pay nothing for him and his own club are left out. None yet.
     virtual void get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all) {}
+    // The next story of the press's speculation about the player at the team, after his
+    // manager's answer (its code) or a club's move (the club). No story is told yet.
+    virtual void continue_speculation(PERSON *player, TEAM_BASE *team, CLUB *club, uint8_t answer_code) {}
 };
 
 // The shortlist manager, or none while it does not exist.

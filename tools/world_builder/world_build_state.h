@@ -179,6 +179,9 @@ private:
     bool build_climates();
     // The injury catalogue, with the ids the injury news words by.
     bool build_injuries();
+    // Once every nation's clubs and persons stand: each nation's press and the people it
+    // quotes about its clubs.
+    bool build_media();
     bool finish();
     // Once the tables stand: every competition's invented names.
     void name_competitions();

@@ -466,6 +466,8 @@ bool WORLD_BUILD_STATE::build()
             return false;
     if (!build_europe() || !build_climates() || !build_injuries())
         return false;
+    if (!build_media())
+        return false;
     if (!finish())
         return false;
     name_competitions();
