@@ -2,6 +2,7 @@
 // best of them by its criteria.
 #include "managers/awards/award_person_list.h"
 
+#include "../../foundation/byte_stream.h"
 #include "award_world.h"
 
 #include "managers/awards/award_person.h"
@@ -280,6 +281,33 @@ TEST_F(AwardCandidates, TheScopeFiltersAndTheSortOrder)
     award->continent = &elsewhere_continent;
     EXPECT_TRUE(collect(list).empty());
     award->continent = nullptr;
+}
+
+// Records read from a saved game may hold no matches: they sort as nothing per match
+// instead of dividing by zero, and are never collected.
+TEST_F(AwardCandidates, RecordsWithoutMatchesSortWithoutDividingByZero)
+{
+    AWARD_PERSON_LIST list;
+    BYTE_STREAM stream;
+    stream.write_short(-1);
+    stream.write_short(3);
+    for (int32_t i = 0; i < 3; ++i) {
+        AWARD_PERSON record;
+        record.person = person(add_player());
+        record.competition_points = int16_t(5 * i);
+        record.rating_total = int16_t(7 * i);
+        ASSERT_TRUE(record.pack(stream));
+    }
+    ASSERT_TRUE(list.unpack(stream));
+    ASSERT_EQ(list.get_count(), 3);
+    for (const uint8_t order : {award_sort_orders::average_rating, award_sort_orders::nation_points,
+                                award_sort_orders::continent_points, award_sort_orders::competition_points}) {
+        AWARD_CRITERIA criteria;
+        criteria.setup(award);
+        criteria.sort_order = order;
+        AWARD_PERSON_POINTERS output;
+        EXPECT_EQ(list.collect_candidates(output, -1, award, criteria), 0) << int(order);
+    }
 }
 
 TEST(AwardCriteria, FollowTheAwardsScopePeriodAndType)
