@@ -15,20 +15,6 @@ namespace {
 // The team goes by its index, as in every file of the saved game.
 constexpr uint8_t team_by_index = 0;
 
-} // namespace
-
-bool pack_award_names(DATA_STREAM &stream, const PERSON *person, const PERSON_NAME *first_name,
-                      const PERSON_NAME *second_name, const PERSON_NAME *common_name, const TEAM_BASE *team)
-{
-    return DATABASE::write_record_reference_32(person, stream) &&
-           DATABASE::write_record_reference_32(first_name, stream) &&
-           DATABASE::write_record_reference_32(second_name, stream) &&
-           DATABASE::write_record_reference_32(common_name, stream) &&
-           DATABASE::write_team_reference(team, stream, team_by_index, false);
-}
-
-namespace {
-
 // The person table's index as the award records keep it.
 bool read_person_index(DATA_STREAM &stream, PERSON *&person)
 {
@@ -52,6 +38,16 @@ bool read_person_index(DATA_STREAM &stream, PERSON *&person)
 }
 
 } // namespace
+
+bool pack_award_names(DATA_STREAM &stream, const PERSON *person, const PERSON_NAME *first_name,
+                      const PERSON_NAME *second_name, const PERSON_NAME *common_name, const TEAM_BASE *team)
+{
+    return DATABASE::write_record_reference_32(person, stream) &&
+           DATABASE::write_record_reference_32(first_name, stream) &&
+           DATABASE::write_record_reference_32(second_name, stream) &&
+           DATABASE::write_record_reference_32(common_name, stream) &&
+           DATABASE::write_team_reference(team, stream, team_by_index, false);
+}
 
 bool unpack_award_names(DATA_STREAM &stream, PERSON *&person, PERSON_NAME *&first_name,
                         PERSON_NAME *&second_name, PERSON_NAME *&common_name, TEAM_BASE *&team)
