@@ -17,6 +17,7 @@
 #include "database/persons/person_data.h"
 #include "database/record_lookup.h"
 #include "game/game.h"
+#include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/media_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -169,8 +170,10 @@ void MATCHDAY_MANAGER::process_results()
 
         if (comps)
             comps->process_match(stats);
-        // Transfers, contracts, scouting, awards and finances take the match here, in
-        // that order, once they have their match hooks.
+        // Transfers, contracts and scouting take the match here, in that order, once they
+        // have their match hooks; then the awards score its players; then the finances.
+        if (AWARD_MANAGER *awards = get_award_manager())
+            awards->process_match(&stats);
         apply_match_effects(stats);
         if (MEDIA_MANAGER *media = get_media_manager())
             media->process_match(stats);

@@ -4,7 +4,10 @@
 // table, three teams and two awards.
 //
 // Beyond not crashing: a record that reads whole writes exactly its kind's fixed size, and
-// that form reads again and writes the same bytes.
+// that form reads again and writes the same bytes. The input is also read as each kind of
+// award data the award save file holds (monthly, yearly with or without its shortlist,
+// team), whose forms have no fixed size: what reads whole writes a form that reads again
+// and writes the same bytes.
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
@@ -37,6 +40,21 @@ template <class RECORD> void read_as(const uint8_t *data, size_t size, int32_t r
     fuzz::check(again.pack(rewritten) && rewritten.bytes == written.bytes, "and writes the same bytes");
 }
 
+template <class KIND> void read_as_kind(const uint8_t *data, size_t size)
+{
+    fuzz::BYTES_STREAM input(data, size);
+    KIND record;
+    if (!record.unpack(input))
+        return;
+    fuzz::BYTES_STREAM written;
+    fuzz::check(record.pack(written), "award data read writes");
+    fuzz::BYTES_STREAM back(written.bytes.data(), written.bytes.size());
+    KIND again;
+    fuzz::check(again.unpack(back), "what it wrote reads");
+    fuzz::BYTES_STREAM rewritten;
+    fuzz::check(again.pack(rewritten) && rewritten.bytes == written.bytes, "and writes the same bytes");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -50,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             database.get_table(table_ids::persons)->add_record(new ACTUAL_PLAYER);
             database.get_table(table_ids::awards)->add_record(new AWARD);
         }
-        for (const int32_t table_id : {table_ids::first_names, table_ids::second_names, table_ids::common_names})
+        for (const int32_t table_id :
+             {table_ids::first_names, table_ids::second_names, table_ids::common_names})
             database.get_table(table_id)->add_record(new PERSON_NAME);
         for (int32_t i = 0; i < 3; ++i) {
             auto *club = dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(i));
@@ -64,5 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     read_as<AWARD_PERSON>(data, size, AWARD_PERSON::get_size());
     read_as<AWARD_DATA>(data, size, AWARD_DATA::get_size());
     read_as<YEAR_AWARD_HISTORY>(data, size, YEAR_AWARD_HISTORY::get_size());
+    read_as_kind<MONTH_AWARD_DATA>(data, size);
+    read_as_kind<YEAR_AWARD_DATA>(data, size);
+    read_as_kind<TEAM_AWARD_DATA>(data, size);
     return 0;
 }

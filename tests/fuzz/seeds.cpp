@@ -2662,7 +2662,54 @@ SEEDS award_records_seeds()
         return std::string(out.bytes.begin(), out.bytes.end());
     };
     const std::string filled = candidate(1, 1, 5);
-    return {candidate(-1, -1, 0), filled, filled.substr(0, 30), base(-1, 255, -1), base(0, 1, 3), year(1), year(-1)};
+    // A candidate list: clear day -1, the count, the records.
+    const auto list = [&](int16_t count) {
+        BYTE_STREAM out;
+        out.write_short(-1);
+        out.write_short(count);
+        std::string text(out.bytes.begin(), out.bytes.end());
+        for (int32_t i = 0; i < count; ++i)
+            text += candidate(i % 2, 0, int16_t(i + 1));
+        return text;
+    };
+    std::string month = base(0, 0, -1) + list(2);
+    for (int32_t place = 0; place < 12; ++place)
+        month += candidate(place == 3 ? 1 : -1, place == 3 ? 0 : -1, int16_t(place == 3 ? 4 : 0));
+    std::string team = base(1, 2, 5);
+    {
+        BYTE_STREAM out;
+        for (const int16_t day : {244, 250}) {
+            out.write_short(day);
+            out.write_unsigned_short(2003);
+        }
+        team += std::string(out.bytes.begin(), out.bytes.end());
+    }
+    for (int32_t place = 0; place < 23; ++place)
+        team += candidate(place < 2 ? place : -1, place < 2 ? 1 : -1, 0);
+    team += list(1);
+    // A voted yearly award: 1, then places 10, award 0, one candidate and one vote (voter
+    // and voted as index and kind byte 0, the award between them).
+    std::string voted = base(0, 1, 3);
+    {
+        BYTE_STREAM out;
+        out.write_char(1);
+        out.write_short(10);
+        out.write_short(0);
+        out.write_short(1);
+        std::string text(out.bytes.begin(), out.bytes.end());
+        text += candidate(0, 0, 0);
+        BYTE_STREAM votes;
+        votes.write_short(1);
+        votes.write_long(1);
+        votes.write_char(0);
+        votes.write_short(0);
+        votes.write_long(0);
+        votes.write_char(0);
+        voted += text + std::string(votes.bytes.begin(), votes.bytes.end());
+    }
+    return {candidate(-1, -1, 0), filled,          filled.substr(0, 30), base(-1, 255, -1),
+            base(0, 1, 3),        year(1),         year(-1),             month,
+            team,                 base(0, 1, 3) + std::string(1, '\0'), voted};
 }
 
 // ---- news_item: a news item behind its 16-bit type id, as saved news and the news

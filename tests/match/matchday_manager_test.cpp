@@ -26,6 +26,8 @@
 #include "game/client_window.h"
 #include "game/game.h"
 #include "kernel/kernel.h"
+#include "managers/awards/award_manager.h"
+#include "managers/awards/award_person.h"
 #include "managers/client_records/client_fixture.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/human_non_players.h"
@@ -248,9 +250,11 @@ protected:
 
     // A fixture filed in the calendar at the date and time, each side bringing the carried
     // value into it.
-    void file_fixture(TEAM *home, TEAM *away, const QV_DATE &date, uint8_t carried = carried_values::none)
+    void file_fixture(TEAM *home, TEAM *away, const QV_DATE &date, uint8_t carried = carried_values::none,
+                      uint8_t fixture_kind = 0)
     {
         auto *fixture = new FIXTURE;
+        fixture->fixture_kind = fixture_kind;
         fixture->home_carried = carried;
         fixture->away_carried = carried;
         fixture->home_team = home;
@@ -629,6 +633,30 @@ TEST_F(MatchDay, EachResultIsHandedOnOnceTheCompetitionsBeforeTheMedia)
         EXPECT_EQ(dynamic_cast<TEAM *>(call.home)->get_match_date().get_value(), today.get_value());
     }
     EXPECT_TRUE(get_captured_reports().empty());
+}
+
+// The award process scores the players of each competitive result once; a friendly
+// scores nothing.
+TEST_F(MatchDay, TheAwardsScoreThePlayersOfEachCompetitiveResult)
+{
+    AWARD_MANAGER awards;
+    const QV_DATE now = at(day(14, 1, 2002), 1500);
+    set_now(now);
+    file_fixture(sides[0], sides[1], now, carried_values::none, 2);
+    file_fixture(sides[1], sides[0], at(day(15, 1, 2002), 1500));
+    ASSERT_TRUE(matchday->prepare_match_day());
+    matchday->finish_batch();
+    const AWARD_PERSON_LIST &season = awards.get_season_list();
+    ASSERT_GE(season.get_count(), 22);
+    EXPECT_EQ(awards.get_calendar_year_list().get_count(), season.get_count());
+    for (int32_t i = 0; i < season.get_count(); ++i)
+        EXPECT_EQ(season.get(i)->matches, 1) << i;
+
+    set_now(at(day(15, 1, 2002), 1500));
+    ASSERT_TRUE(matchday->prepare_match_day());
+    matchday->finish_batch();
+    for (int32_t i = 0; i < season.get_count(); ++i)
+        EXPECT_EQ(season.get(i)->matches, 1) << i;
 }
 
 TEST_F(MatchDay, MatchEffectsMoveReputationsAndHappiness)

@@ -8,6 +8,7 @@
 #include "../../foundation/byte_stream.h"
 #include "../../foundation/file_fixture.h"
 #include "managers/awards/history_file_desc.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ namespace {
 // is its base, its two period dates and its 23 places.
 TEST(AwardRecordSizes, AreTheWidthsOfTheirStreamForms)
 {
-    const struct {
+    const struct
+    {
         const char *what;
         int32_t (*size)();
         int32_t width;
@@ -99,13 +101,29 @@ TEST_F(AwardRecords, ACandidateReadsBackAsWritten)
     EXPECT_EQ(read.third_statistic_sum, 9);
     EXPECT_EQ(read.votes, 2);
 
-    // A person beyond the table, or a record cut short, reads as nothing.
-    for (BYTES bytes : {BYTES(stream.bytes.begin(), stream.bytes.end() - 1), stream.bytes}) {
-        if (bytes.size() == stream.bytes.size())
-            bytes[0] = 3;
-        BYTE_STREAM damaged(1, bytes);
-        EXPECT_FALSE(AWARD_PERSON().unpack(damaged)) << bytes.size();
-    }
+    // A record cut short, or an index below -1, fails the read; a person beyond the table
+    // (one who left the world) reads as none with the array warning, the rest as written.
+    clear_captured_reports();
+    BYTES cut(stream.bytes.begin(), stream.bytes.end() - 1);
+    BYTE_STREAM short_stream(1, cut);
+    EXPECT_FALSE(AWARD_PERSON().unpack(short_stream));
+    BYTES negative = stream.bytes;
+    negative[0] = 0xFE;
+    for (size_t i = 1; i < 4; ++i)
+        negative[i] = 0xFF;
+    BYTE_STREAM negative_stream(1, negative);
+    EXPECT_FALSE(AWARD_PERSON().unpack(negative_stream));
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 0);
+
+    BYTES beyond = stream.bytes;
+    beyond[0] = 3;
+    BYTE_STREAM beyond_stream(1, beyond);
+    AWARD_PERSON left;
+    ASSERT_TRUE(left.unpack(beyond_stream));
+    EXPECT_EQ(left.person, nullptr);
+    EXPECT_EQ(left.team, written.team);
+    EXPECT_EQ(left.matches, 3);
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 1);
 }
 
 // A yearly award's chain in "award_year_hist" gives back its years, oldest first, each
