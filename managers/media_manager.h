@@ -167,10 +167,6 @@ public:
         injury_suffered(player, recurrence, injury_index, injury);
     }
 
-    // The media's reaction to a player's injury (the injury's place in the injury table
-    // and the injury itself). No story is written yet.
-    virtual void process_player_injury(PERSON *player, int32_t flags, int32_t injury_index, PLAYER_INJURY *injury) {}
-
     // A played match of the day, eighth of the match day's receivers: the match summary
     // and report stories. No story is written yet.
     virtual void process_match(MATCH_STATS &stats) {}

@@ -1434,6 +1434,8 @@ TEST_F(Headless, ALoadedGameWithAHumanPlaysOnAsTheUnbrokenRun)
     const BYTES run = file_bytes(saved("human_run"));
     ASSERT_FALSE(run.empty());
     EXPECT_TRUE(run == file_bytes(saved("human_loaded")));
+}
+
 namespace {
 
 // Whether any player's current injury should have ended by the day.
