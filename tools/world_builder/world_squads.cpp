@@ -28,6 +28,9 @@ int32_t natural_position(int32_t place, int32_t squad)
 
 namespace {
 
+// The share, in hundredths, of the squad's ability a goalkeeper is drawn at.
+constexpr int32_t keeper_ability_share = 65;
+
 // How a player's absolute attributes are drawn: from low, a draw of span values, and one
 // more for every per_ability points of his current ability (none when 0).
 struct ATTRIBUTE_DRAW
@@ -88,7 +91,13 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
     // leagues about 70; each squad's players spread over eighty points around it, from
     // its reserves to its stars.
     const int32_t base = 70 + team.get_reputation() * 13 / 1000;
-    const int32_t ability = std::clamp(base - 50 + random.get_number(81), 20, 195);
+    const int32_t position = natural_position(place, squad);
+    int32_t ability = std::clamp(base - 50 + random.get_number(81), 20, 195);
+    // A goalkeeper's ability counts for more than an outfield player's: a match-fit keeper
+    // of the squad's class would stop most of what football's sides score, so the keepers
+    // stand at a share of it.
+    if (position == playing_items::goalkeeper)
+        ability = std::max(ability * keeper_ability_share / 100, 20);
     const int32_t age = player.get_age(&state.today);
     const int32_t growth = age < 24 ? random.get_number(40) : random.get_number(10);
     player.set_current_ability(static_cast<int16_t>(ability));
@@ -98,7 +107,6 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
     // positions and the attributes kept relative to his ability are left open for the new game.
     auto *data = new PLAYING_DATA;
     give_attributes(*data, ability, attribute_random);
-    const int32_t position = natural_position(place, squad);
     data->set_item(position, PLAYING_DATA::natural_rating);
     const int32_t side_draw = random.get_number(4);
     const int32_t side = position == playing_items::goalkeeper || side_draw < 2 ? playing_items::central
