@@ -29,7 +29,7 @@ int32_t natural_position(int32_t place, int32_t squad)
 namespace {
 
 // The share, in hundredths, of the squad's ability a goalkeeper is drawn at.
-constexpr int32_t keeper_ability_share = 65;
+constexpr int32_t keeper_ability_share = 78;
 
 // How a player's absolute attributes are drawn: from low, a draw of span values, and one
 // more for every per_ability points of his current ability (none when 0).
