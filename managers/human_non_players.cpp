@@ -265,6 +265,10 @@ bool HUMAN_NON_PLAYERS::load(const FOLDER &folder)
     humans.clear(false, true);
     for (int32_t i = 0; i < read.get_count(); ++i) {
         HUMAN_NON_PLAYER *human = read.get(i);
+        // Whether a human is in play is not saved, but every registered human of a saved
+        // game was: left at 0 he would hold the clock for ever, his record would be taken
+        // for a newcomer's and a lost connection would remove him from the game.
+        human->in_game = 1;
         if (human->is_away() || !human->is_present())
             human->continue_ready = 1;
         humans.add(human);

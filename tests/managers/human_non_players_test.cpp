@@ -209,6 +209,11 @@ TEST_F(HumansFile, SavedHumansComeBackAbsentAndReadyUnlessPresent)
     EXPECT_EQ(loaded[1]->client_id, HUMAN_NON_PLAYER::local_client);
     EXPECT_EQ(loaded[1]->continue_ready, 0);
     EXPECT_EQ(loaded[2]->continue_ready, 1);
+    // Every registered human of the saved game is in play again, so none of their
+    // records is free for a newcomer.
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(loaded[i]->in_game, 1) << i;
+    EXPECT_EQ(loaded[3]->in_game, 0);
     // Neither the one whose client has gone nor the one away is waited for.
     EXPECT_EQ(registry.count_active_humans(), 1);
     EXPECT_EQ(registry.count_ready_humans(), 0);

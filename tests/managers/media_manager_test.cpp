@@ -20,10 +20,9 @@
 #include "news/kinds/media_news.h"
 #include "news/kinds/morale_news.h"
 #include "news/news.h"
+#include "open_test_rules.h"
 #include "platform/dynlib.h"
 #include "platform/host/host.h"
-#include "competitions/rule_group_settings.h"
-#include "competitions/transfer_rules.h"
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
@@ -505,35 +504,6 @@ TEST(MediaDelivery, TheClubsHumanIsConcernedTheOthersGetPlainCopies)
 
 // ---- A game saved and loaded walks on as the saved one would.
 
-// The test association: no competitions, its season turning on 1 March.
-RULE_GROUP_SETTINGS *tst_get_settings()
-{
-    auto *settings = new RULE_GROUP_SETTINGS;
-    settings->set_season_start(1, 2);
-    return settings;
-}
-
-TRANSFER_RULES *tst_setup_transfer_rules()
-{
-    return new TRANSFER_RULES;
-}
-
-void tst_setup_comps(RULE_GROUP *, uint8_t) {}
-
-void tst_get_minimum_division_teams(uint8_t, DIVISION_MIN_COUNTS *) {}
-
-template <class F> DYNLIB::FUNCTION entry(F function)
-{
-    return reinterpret_cast<DYNLIB::FUNCTION>(function);
-}
-
-const DYNLIB::ENTRY_POINT tst_entry_points[] = {
-    {"tst_get_settings", entry(tst_get_settings)},
-    {"tst_setup_transfer_rules", entry(tst_setup_transfer_rules)},
-    {"tst_setup_comps", entry(tst_setup_comps)},
-    {"tst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
-};
-
 using BYTES = std::vector<char>;
 
 BYTES file_bytes(const std::filesystem::path &path)
@@ -556,7 +526,7 @@ TEST(MediaSavedGame, ALoadedGameWalksOnWhereTheSavedOneStood)
     TINY_WORLD world;
     ASSERT_TRUE(world.written);
     const std::filesystem::path data = world.program / "data";
-    DYNLIB::register_table({"TST", tst_entry_points, 4});
+    DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});
     {
         HEADLESS_GAME driver(world.program.string(), 5000);
         const QV_SHORT_DATE start = day(1, 1, 2002);
@@ -578,7 +548,7 @@ TEST(MediaSavedGame, ALoadedGameWalksOnWhereTheSavedOneStood)
         ASSERT_TRUE(driver.continue_days(2)) << driver.get_failure();
         ASSERT_TRUE(driver.save("media_run")) << driver.get_failure();
     }
-    DYNLIB::register_table({"TST", tst_entry_points, 4});
+    DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});
     HEADLESS_GAME again(world.program.string(), 91000);
     ASSERT_TRUE(again.load("media_checkpoint")) << again.get_failure();
     ASSERT_TRUE(again.continue_days(2)) << again.get_failure();

@@ -141,11 +141,8 @@ void HEADLESS_GAME::attach_loaded_humans()
     const RAW_STRING own_password;
     for (int32_t h = 0; h < registry->get_count(); ++h) {
         HUMAN_NON_PLAYER *human = registry->get_human(h);
-        if (!human || human->client_id != key.connection)
-            continue;
-        // Whether he is in play is not saved; every human the driver adds is (add_human).
-        human->in_game = 1;
-        game.attach_human(human, key, 1, &own_password);
+        if (human && human->client_id == key.connection)
+            game.attach_human(human, key, 1, &own_password);
     }
 }
 
