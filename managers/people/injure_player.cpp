@@ -12,6 +12,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/injury.h"
 #include "database/persons/player_injury.h"
+#include "game/game.h"
 #include "managers/media_manager.h"
 #include "managers/people/injury_records.h"
 #include "managers/people/regeneration_manager.h"
@@ -389,7 +390,20 @@ PLAYER_INJURY *INJURY_MANAGER::operate_on_player(ACTUAL_PLAYER *player, PLAYER_I
     const int32_t treatment = get_treatment_index(type);
     if (!recover_player(player, injury))
         return nullptr;
-    return injure_player(player, treatment);
+    // An operation is ordered at any time of the day: its draws come from a generator
+    // seeded by the game, the day, the player and the treatment, and the day's generator
+    // goes on afterwards as if nothing had been drawn, so that a game loaded that day
+    // draws for the rest of it what the unbroken game drew.
+    const RANDOM day_random = random;
+    const GAME *game = get_game();
+    const DATABASE *database = get_database();
+    const uint32_t day = database ? QV_SHORT_DATE(database->get_current_date()).get_value() : 0;
+    const uint32_t game_seed = game ? game->get_random_seed() : 0;
+    random.set_seed(mix_random_seed(game_seed ^ uint32_t(process_ids::injury_manager), day,
+                                    (uint32_t(player->get_index()) << 8) ^ uint32_t(treatment)));
+    PLAYER_INJURY *course = injure_player(player, treatment);
+    random = day_random;
+    return course;
 }
 
 void INJURY_MANAGER::send_injured_news(ACTUAL_PLAYER *player, const PLAYER_INJURY *injury)

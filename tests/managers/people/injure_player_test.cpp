@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -234,6 +235,32 @@ TEST_F(InjurePlayer, TreatmentReplacesATreatableInjury)
         EXPECT_EQ(player->get_injury(0)->get_injury()->get_index(), bruise);
     }
     EXPECT_EQ(manager.operate_on_player(nullptr, nullptr), nullptr);
+}
+
+// An operation may be ordered at any time of the day: its course comes from draws of its
+// own, the same whatever the day drew before it, and the day's generator goes on
+// afterwards as if nothing had been drawn.
+TEST_F(InjurePlayer, TreatmentDrawsApartFromTheDay)
+{
+    for (int32_t i = 0; i < 81; ++i)
+        add_type(100 + i, int8_t(i < 78 ? 1 : injury_types::rehabilitation), 10, 20, 40, 50);
+    const int32_t knee = add_type(13, 3, 10, 20, 0, 50, 1);
+    ACTUAL_PLAYER *player = add_player(nullptr);
+    std::vector<int32_t> courses;
+    for (const int32_t earlier_draws : {0, 7, 300}) {
+        SCOPED_TRACE(earlier_draws);
+        ASSERT_NE(manager.injure_player(player, knee), nullptr);
+        for (int32_t i = 0; i < earlier_draws; ++i)
+            manager.get_random().get_number(100);
+        RANDOM day = manager.get_random();
+        const PLAYER_INJURY *course = manager.operate_on_player(player, nullptr);
+        ASSERT_NE(course, nullptr);
+        courses.push_back(course->days_out);
+        EXPECT_EQ(manager.get_random().get_number(1 << 30), day.get_number(1 << 30));
+        ASSERT_TRUE(player->remove_injury(0));
+    }
+    EXPECT_EQ(courses[1], courses[0]);
+    EXPECT_EQ(courses[2], courses[0]);
 }
 
 TEST_F(InjurePlayer, RetirementTakesTheInjuriesAndWarnsWithoutAPlayer)
