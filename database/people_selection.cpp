@@ -8,6 +8,7 @@
 #include "database/persons/job.h"
 #include "database/persons/non_playing_data.h"
 #include "database/persons/person_data.h"
+#include "database/persons/playing_data.h"
 #include "database/persons/person.h"
 #include "foundation/random.h"
 
@@ -164,8 +165,11 @@ void describe_person(const PERSON &person, SELECTION_PERSON &out)
         out.staff.fourth = staff->get_home_reputation();
         out.staff.fifth = staff->get_current_reputation();
     }
-    // A staff member read from the people file names his staff data by its slot there
-    // until the data block is in.
+    // A player or staff member read from the people file names his data record by its
+    // slot there until the data block is in.
+    if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(p))
+        out.playing_data_index = player->get_playing_data() ? player->get_playing_data()->get_index()
+                                                            : player->get_stored_playing_data_index();
     if (const ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(p))
         out.non_playing_data_index = staff->get_staff_data() ? staff->get_staff_data()->get_index()
                                                              : staff->get_stored_staff_data_index();

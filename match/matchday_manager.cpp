@@ -1,5 +1,7 @@
 #include "match/matchday_manager.h"
 
+#include "managers/people/injury_manager.h"
+
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/comp_stats.h"
@@ -22,6 +24,7 @@
 #include "game/client_window.h"
 #include "game/game.h"
 #include "managers/human_non_players.h"
+#include "managers/people/injury_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/virtual_manager.h"
@@ -768,6 +771,9 @@ RESULT *MATCHDAY_MANAGER::finish_match(MATCH *played)
         store->store_match_stats(*match, *match->stats, nullptr);
     auto *result = new RESULT(match->stats->result);
     result->stats_key = match->stats->get_match_number();
+    // Every player who took part leaves the pitch tired, match-fit, perhaps injured.
+    if (INJURY_MANAGER *injuries = get_injury_manager())
+        injuries->process_match(match.get(), result);
     results.add(result);
     ++played_count;
     return result;

@@ -110,6 +110,8 @@ public:
     uint8_t get_squad_number_for(const TEAM_BASE *side, bool raw) const override;
     void set_squad_number_for(const TEAM_BASE *side, int8_t value) override;
     PLAYING_DATA *get_playing_data() const override { return playing_data.get(); }
+    // The slot his playing data holds in the people file, until the data block is in.
+    int32_t get_stored_playing_data_index() const { return playing_data.get_stored_index(); }
     // Made on first use by the game's player statistics manager; none without one.
     const PLAYER_STATS_INFO *get_stats_info() const override;
     bool is_central_defender() const override;

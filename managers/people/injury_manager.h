@@ -12,11 +12,20 @@
 
 #include <cstdint>
 
+class ACTUAL_PLAYER;
 class FOLDER;
+class INJURY;
 class INJURY_DANGER_DATE;
+class INJURY_STATUS;
+class MATCH;
 class MESSAGE;
 class PERSON;
+class PLAYER_INJURY;
+class QV_SHORT_DATE;
 class RECOVERY;
+class RESULT;
+class TEAM_BASE;
+class TEAM_CONTAINER;
 
 class INJURY_MANAGER : public PROCESS
 {
@@ -32,12 +41,55 @@ public:
     void clear() override;
     int32_t tick() override { return tick_results::go_on; }
     // Each new day of a game in progress the generator takes a fresh pair from the game's
-    // seed.
+    // seed, then the injured move through their recovery, illnesses spread inside their
+    // clubs and a sample of the world's players may pick up an injury.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
 
     // A new game's injuries, once its start date is set: the lists emptied, the history
-    // descriptor made and the generator seeded from the game's seed.
+    // descriptor made, the generator seeded from the game's seed, the world's starting
+    // injuries given to their players and every player's condition set for the start.
     void setup_new_game();
+
+    // The daily pass's three steps, in their order.
+    void process_recoveries();
+    void process_injury_danger_dates();
+    void process_random_injuries();
+
+    // The type of injury of the kind (-1 any) and severity class (0 any, 4 none) that the
+    // draw favours, as a place in the injury table; a player's recurring injury of the
+    // kind is all but sure to come back. -1 when no type qualifies.
+    int32_t choose_injury(int32_t kind, int32_t severity_class, ACTUAL_PLAYER *player);
+    // Every injury of the world goes through here: its length from the type, the club's
+    // physios, the player's age and proneness, his ability worn down, the shortlists,
+    // national squads, media and retirement plans told, the recovery scheduled. A match
+    // of a competition is given with the player's side. Index -1 lets the draw choose.
+    // None when the player or the type is missing.
+    PLAYER_INJURY *injure_player(ACTUAL_PLAYER *player, int32_t index, const RESULT *result = nullptr,
+                                 const TEAM_BASE *team = nullptr);
+    void process_chronic_injury(INJURY_STATUS *status, const PLAYER_INJURY *injury);
+    bool add_recovery(const ACTUAL_PLAYER *player, const PLAYER_INJURY *injury);
+    void add_injury_danger_date(const QV_SHORT_DATE &date, const INJURY *type, const TEAM_CONTAINER *club);
+    // Ends the injury into the player's history; false when there is nothing to end.
+    bool recover_player(ACTUAL_PLAYER *player, PLAYER_INJURY *injury);
+    // Sends an injured player for treatment: his injury (without one, his first treatable
+    // one) ends and the course of treatment for it begins. None when nothing is treatable.
+    PLAYER_INJURY *operate_on_player(ACTUAL_PLAYER *player, PLAYER_INJURY *injury);
+    void send_injured_news(ACTUAL_PLAYER *player, const PLAYER_INJURY *injury);
+    void send_full_training_news(ACTUAL_PLAYER *player, const PLAYER_INJURY *injury);
+    // The course of treatment for an injury type, as a place in the injury table.
+    static int32_t get_treatment_index(const INJURY *type);
+
+    // A played match: every player who took part ends it in the condition he finished
+    // with, tired and match-fit, and an injury on the pitch becomes a real one. Its draws
+    // come from a generator seeded by the match, its day and its sides.
+    void process_match(const MATCH *match, const RESULT *result);
+    // The per-player part: condition c (hundredths of a per cent), the match's load and
+    // the minutes he played.
+    void apply_match_load(ACTUAL_PLAYER *player, int32_t condition, int32_t load, int32_t minutes);
+
+    // A player leaves the world: his injuries and his history go; his recoveries are
+    // dropped when they come due.
+    void process_retirement(PERSON *person);
 
     // The descriptor of "injury_histories" in the temporary folder, made anew.
     void make_history_desc();
@@ -68,6 +120,14 @@ private:
     // A fresh pair from the game's seed source; while the game's draws are not yet its
     // own (during a load), a pair mixed from the game's seed and today's date.
     void seed_random();
+    // Seeds the generator for one match's draws from the match alone.
+    void seed_for_match(const MATCH &match, const RESULT &result);
+    // One counted turn of the random pass; false when the person drawn does not count and
+    // is drawn again.
+    bool try_random_injury(int32_t turn, int32_t person_count);
+    void wear_attributes(ACTUAL_PLAYER *player, const INJURY *type, const INJURY *chronic);
+    void start_injury(ACTUAL_PLAYER *player, PLAYER_INJURY *injury, const QV_SHORT_DATE &start);
+    void set_starting_condition(ACTUAL_PLAYER *player, const QV_SHORT_DATE &start);
 
     RANDOM random;
     // By date.

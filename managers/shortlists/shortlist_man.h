@@ -41,6 +41,10 @@ public:
     // The clubs that could buy the player, told he is available (fee -1 when no price is
     // set; only the club of only_team when one is given). No club keeps a shortlist yet.
     virtual void find_buyers_for_person(PERSON *player, TEAM_BASE *only_team, int32_t fee) {}
+    // An injured player: the shortlists weigh him again. No club keeps a shortlist yet.
+    virtual void process_player_injury(PERSON *player) {}
+    // A person leaves the world and every shortlist. No club keeps a shortlist yet.
+    virtual void process_player_retirement(PERSON *person) {}
     // The clubs whose shortlists hold the person, into the list; with all clear the clubs
     // that would pay nothing for him and his own club are left out. None yet.
     virtual void get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all) {}

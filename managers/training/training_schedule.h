@@ -20,6 +20,9 @@ public:
         first_team_group = -2,
         reserve_team_group = -3,
         goalkeepers_group = -4,
+        // A club's own week by its manager's character (the characters "aihw" and "aitc").
+        hard_work_schedule = 0x61696877,
+        technical_schedule = 0x61697463,
     };
 
     // Kind 0 is the "None" schedule, 2 the "Goalkeeper" one, any other "General"; all

@@ -103,13 +103,12 @@ TEST_F(MatchInAGame, AFixtureOfTheGameSetsUpAndIsDeletedCleanly)
         EXPECT_EQ(match->list_size, 18);
         for (const MATCH_TEAM *side : match->teams) {
             const int32_t squad = dynamic_cast<TEAM *>(side->team)->get_players().get_count();
-            ASSERT_LT(squad, 18);
             int32_t filled = 0;
             for (int32_t slot = 0; slot < 18; ++slot)
                 filled += side->players[slot]->get_person() ? 1 : 0;
             EXPECT_EQ(side->manager->player_count, filled);
             EXPECT_GE(filled, 11);
-            EXPECT_LE(filled, squad);
+            EXPECT_LE(filled, std::min<int32_t>(squad, 18));
             EXPECT_FALSE(side->long_name.is_empty());
             EXPECT_GT(side->reputation, 0);
         }

@@ -162,10 +162,9 @@ TEST_F(NewsKinds, AnItemWrittenWithItsIdIsRebuiltAsACopy)
     // The hook never stands in for a listed id, and without it the free id makes nothing.
     for (int32_t i = 0; i < news_kind_count; ++i) {
         const NEWS_KIND_ROW *row = get_news_kind_row(i);
-        if (!row->make) {
-            EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(row->type_id)).get(), nullptr)
-                << row->class_name;
-        }
+        const std::unique_ptr<NEWS_ITEM> listed(create_news_item(row->type_id));
+        ASSERT_NE(listed, nullptr) << row->class_name;
+        EXPECT_EQ(listed->type_id(), row->type_id) << row->class_name;
     }
     set_test_news_kind_maker(nullptr);
     EXPECT_EQ(std::unique_ptr<NEWS_ITEM>(create_news_item(TEST_KIND::kind)).get(), nullptr);

@@ -7,10 +7,12 @@
 #include "competitions/match_stats_manager.h"
 #include "database/clubs/team.h"
 #include "database/database.h"
+#include "database/database_table.h"
 #include "database/persons/player.h"
 #include "foundation/error_reporter.h"
 #include "foundation/message.h"
 #include "game/game.h"
+#include "managers/people/injury_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/virtual_manager.h"
 #include "match/match.h"
@@ -380,6 +382,30 @@ void file_played_match(RESULT &result, COMP_MANAGER &manager, MATCH_STATS &stats
     result.stats_key = stats.get_match_number();
 }
 
+// A settled result's players go through the injury process as a match's would: each of
+// the eleven played the whole match and ends it in the condition he started it with, and
+// nobody is hurt on the pitch.
+void process_settled_players(const RESULT &result, const MATCH_STATS &stats)
+{
+    INJURY_MANAGER *injuries = get_injury_manager();
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    if (!injuries || !persons)
+        return;
+    MATCH settled;
+    *settled.stats = stats;
+    settled.stats->final_minute = 90;
+    for (MATCH_TEAM_STATS &side : settled.stats->sides)
+        for (MATCH_PLAYER_STATS &entry : side.players) {
+            const auto *player = entry.person >= 0 && entry.person < persons->get_count()
+                                     ? dynamic_cast<const PLAYER *>(persons->get_record(entry.person))
+                                     : nullptr;
+            if (player)
+                entry.condition = static_cast<int8_t>(player->get_fitness(true));
+        }
+    injuries->process_match(&settled, &result);
+}
+
 } // namespace
 
 STAND_IN_MATCH_DAY::STAND_IN_MATCH_DAY(RESULT_RULE rule, TIE_PLAY_RULE tie_play)
@@ -495,6 +521,9 @@ bool STAND_IN_MATCH_DAY::play_quick(RESULT &result, uint32_t seed, MATCH_STATS &
     }
     stats = *match.stats;
     stats.result = result;
+    // The players leave the pitch tired, perhaps injured, as the match day's would.
+    if (INJURY_MANAGER *injuries = get_injury_manager())
+        injuries->process_match(&match, &result);
     return true;
 }
 
@@ -582,10 +611,12 @@ void STAND_IN_MATCH_DAY::settle_current_slot()
                 report_error(false, "STAND_IN_MATCH_DAY::settle_current_slot() - The match could not be set up", 0);
                 STAND_IN_MATCH_DAY(higher_id_wins).settle(result);
                 store_match_stats(result, *manager, stats);
+                process_settled_players(result, stats);
             }
         } else {
             settle(result);
             store_match_stats(result, *manager, stats);
+            process_settled_players(result, stats);
         }
         if (result.stats_key < 0) {
             // Statistics the store could not keep: the competitions book the result as

@@ -87,6 +87,8 @@ namespace {
 constexpr int32_t second_nationality_share = 12;
 // Mixed into the world's seed for the squads' own generator.
 constexpr uint32_t squad_seed_mix = 0x51A4D5u;
+// Mixed into the world's seed for the players' attributes.
+constexpr uint32_t attribute_seed_mix = 0xA77B1Eu;
 
 struct PERSON_MAKER
 {
@@ -263,6 +265,7 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
     // The squads' abilities and positions draw from a generator of their own, so that
     // every other draw of the nation stays as it was.
     RANDOM squad_random(nation_seed(options.seed ^ squad_seed_mix, planned.id));
+    RANDOM attribute_random(nation_seed(options.seed ^ attribute_seed_mix, planned.id));
     const uint8_t roles[] = {job_codes::coach, job_codes::physiotherapist, job_codes::scout};
     for (CLUB *club : planned.clubs) {
         TEAM *team = dynamic_cast<TEAM *>(club->get_first_team());
@@ -271,7 +274,8 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
         for (int32_t i = 0; i < squad; ++i) {
             ACTUAL_PLAYER *player = maker.make_player(team);
             if (!player || !maker.add_career(player, team) ||
-                !world_squads::give_playing_profile(*this, *player, *team, i, squad, squad_random))
+                !world_squads::give_playing_profile(*this, *player, *team, i, squad, squad_random,
+                                                  attribute_random))
                 return false;
         }
         if (!maker.make_staff(team, job_codes::manager))

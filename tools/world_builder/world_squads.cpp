@@ -26,23 +26,87 @@ int32_t natural_position(int32_t place, int32_t squad)
     return playing_items::attacker;
 }
 
+namespace {
+
+// The share, in hundredths, of the squad's ability a goalkeeper is drawn at.
+constexpr int32_t keeper_ability_share = 78;
+
+// How a player's absolute attributes are drawn: from low, a draw of span values, and one
+// more for every per_ability points of his current ability (none when 0).
+struct ATTRIBUTE_DRAW
+{
+    int32_t item;
+    int32_t low;
+    int32_t span;
+    int32_t per_ability;
+};
+
+// The body's attributes follow the player's class; the rest of his character is his own.
+// Injury proneness sits low for most, natural fitness in the middle of the scale.
+constexpr ATTRIBUTE_DRAW attribute_draws[] = {
+    {39, 4, 11, 0},  // Flair
+    {40, 4, 11, 0},  // Corners
+    {41, 5, 11, 0},  // Teamwork
+    {42, 6, 11, 0},  // Work Rate
+    {43, 3, 11, 0},  // Long Throws
+    {44, 3, 11, 0},  // Eccentricity
+    {45, 4, 11, 0},  // Rushing Out
+    {46, 4, 11, 0},  // Tendency To Punch
+    {47, 4, 9, 40},  // Acceleration
+    {48, 4, 11, 0},  // Free Kicks
+    {49, 4, 9, 40},  // Strength
+    {50, 5, 9, 40},  // Stamina
+    {51, 4, 9, 40},  // Pace
+    {52, 4, 9, 40},  // Jumping
+    {53, 3, 12, 0},  // Leadership
+    {54, 2, 11, 0},  // Dirtiness
+    {55, 4, 9, 40},  // Balance
+    {56, 5, 11, 0},  // Bravery
+    {57, 5, 9, 40},  // Consistency
+    {58, 4, 11, 0},  // Aggression
+    {59, 4, 9, 40},  // Agility
+    {60, 5, 11, 0},  // Important Matches
+    {61, 2, 9, 0},   // Injury Proneness
+    {62, 4, 11, 0},  // Versatility
+    {63, 8, 9, 0},   // Natural Fitness
+    {64, 6, 11, 0},  // Determination
+};
+
+} // namespace
+
+void give_attributes(PLAYING_DATA &data, int32_t ability, RANDOM &random)
+{
+    for (const ATTRIBUTE_DRAW &draw : attribute_draws) {
+        const int32_t lift = draw.per_ability > 0 ? ability / draw.per_ability : 0;
+        const int32_t value = std::clamp(draw.low + random.get_number(draw.span) + lift, 1, 20);
+        data.set_item(draw.item, static_cast<int8_t>(value));
+    }
+}
+
 bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const TEAM &team, int32_t place,
-                          int32_t squad, RANDOM &random)
+                          int32_t squad, RANDOM &random, RANDOM &attribute_random)
 {
     // A side of reputation 9,000 (among a top division's best) fields players of about 177
     // on average, one of 6,000 (a second division's) about 138, a club outside the
     // leagues about 70; each squad's players spread over eighty points around it, from
     // its reserves to its stars.
     const int32_t base = 70 + team.get_reputation() * 13 / 1000;
-    const int32_t ability = std::clamp(base - 50 + random.get_number(81), 20, 195);
+    const int32_t position = natural_position(place, squad);
+    int32_t ability = std::clamp(base - 50 + random.get_number(81), 20, 195);
+    // A goalkeeper's ability counts for more than an outfield player's: a match-fit keeper
+    // of the squad's class would stop most of what football's sides score, so the keepers
+    // stand at a share of it.
+    if (position == playing_items::goalkeeper)
+        ability = std::max(ability * keeper_ability_share / 100, 20);
     const int32_t age = player.get_age(&state.today);
     const int32_t growth = age < 24 ? random.get_number(40) : random.get_number(10);
     player.set_current_ability(static_cast<int16_t>(ability));
     player.set_potential_ability(static_cast<int16_t>(std::min(ability + growth, 200)));
 
-    // His natural position and side; every other item is left open for the new game.
+    // His natural position and side and his absolute attributes; the feet, the other
+    // positions and the attributes kept relative to his ability are left open for the new game.
     auto *data = new PLAYING_DATA;
-    const int32_t position = natural_position(place, squad);
+    give_attributes(*data, ability, attribute_random);
     data->set_item(position, PLAYING_DATA::natural_rating);
     const int32_t side_draw = random.get_number(4);
     const int32_t side = position == playing_items::goalkeeper || side_draw < 2 ? playing_items::central

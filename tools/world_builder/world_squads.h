@@ -2,12 +2,14 @@
 // midfielders and attackers) and each player's ability, which follows his club's
 // reputation, so that the better-known sides field the better players and a top
 // division plays above a second one. Everything else of the player's game (his other
-// positions, his attributes, his reputations) the new game completes from these.
+// positions, the attributes kept relative to his ability, his reputations) the new game
+// completes from these.
 #pragma once
 
 #include <cstdint>
 
 class ACTUAL_PLAYER;
+class PLAYING_DATA;
 class RANDOM;
 class TEAM;
 class WORLD_BUILD_STATE;
@@ -18,10 +20,15 @@ namespace world_squads {
 // in a squad of 25 or more), then defenders, midfielders and attackers.
 int32_t natural_position(int32_t place, int32_t squad);
 
+// The absolute attributes (Flair to Determination) of a player of that current ability,
+// each within 1..20.
+void give_attributes(PLAYING_DATA &data, int32_t ability, RANDOM &random);
+
 // The player's ability, potential and playing data for his place in the club's squad,
-// from the generator, which no other record draws from. False when the playing data
-// cannot be filed.
+// from the generator, which no other record draws from; his attributes from the second
+// generator, so that the abilities stay as they were drawn without them. False when the
+// playing data cannot be filed.
 bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const TEAM &team, int32_t place,
-                          int32_t squad, RANDOM &random);
+                          int32_t squad, RANDOM &random, RANDOM &attribute_random);
 
 } // namespace world_squads

@@ -31,6 +31,18 @@ const SESSION *const general_week[7][3] = {
     {&laps, &shape, &rondo},   {&finishing, &rondo, &laps}, {&shape, &rest, &rest},
     {&rest, &rest, &rest},
 };
+// The two weeks a manager may set for his club himself: a hard-working one of running
+// and shape, and a technical one on the ball.
+const SESSION *const hard_work_week[7][3] = {
+    {&laps, &shape, &laps},    {&laps, &rondo, &laps},   {&shape, &laps, &finishing},
+    {&laps, &shape, &laps},    {&rondo, &laps, &shape},  {&laps, &rest, &rest},
+    {&rest, &rest, &rest},
+};
+const SESSION *const technical_week[7][3] = {
+    {&rondo, &finishing, &rondo}, {&rondo, &shape, &finishing}, {&finishing, &rondo, &laps},
+    {&rondo, &finishing, &shape}, {&finishing, &rondo, &rondo}, {&shape, &rest, &rest},
+    {&rest, &rest, &rest},
+};
 const SESSION *const goalkeeper_week[7][3] = {
     {&laps, &handling, &rondo}, {&handling, &handling, &laps}, {&shape, &handling, &rondo},
     {&laps, &handling, &rondo}, {&handling, &rondo, &laps},    {&handling, &rest, &rest},
@@ -38,7 +50,7 @@ const SESSION *const goalkeeper_week[7][3] = {
 };
 
 bool write_schedule(const FOLDER &training, const char *file, int32_t id, int32_t kind,
-                    const SESSION *const (&week)[7][3])
+                    const SESSION *const (&week)[7][3], const char *name = nullptr)
 {
     {
         FILE_STREAM existing;
@@ -47,6 +59,8 @@ bool write_schedule(const FOLDER &training, const char *file, int32_t id, int32_
     }
     TRAINING_SCHEDULE schedule(kind);
     schedule.id = id;
+    if (name)
+        schedule.display_name = RAW_STRING(name);
     for (int32_t day = 1; day <= 7; ++day)
         for (int32_t slot = 0; slot < 3; ++slot) {
             const SESSION &session = *week[day - 1][slot];
@@ -69,5 +83,9 @@ bool write_schedule(const FOLDER &training, const char *file, int32_t id, int32_
 bool write_training_schedules(const FOLDER &training)
 {
     return write_schedule(training, "general", TRAINING_SCHEDULE::general_schedule, 1, general_week) &&
-           write_schedule(training, "goalkeeping", 2, 2, goalkeeper_week);
+           write_schedule(training, "goalkeeping", 2, 2, goalkeeper_week) &&
+           write_schedule(training, "hard_work", TRAINING_SCHEDULE::hard_work_schedule, 1, hard_work_week,
+                          "Hard work") &&
+           write_schedule(training, "technical", TRAINING_SCHEDULE::technical_schedule, 1, technical_week,
+                          "Technical");
 }

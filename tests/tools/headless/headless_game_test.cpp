@@ -29,6 +29,7 @@
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "database/persons/official.h"
+#include "database/persons/player_injury.h"
 #include "database/persons/scout_data.h"
 #include "foundation/random.h"
 #include "game/game.h"
@@ -1433,4 +1434,58 @@ TEST_F(Headless, ALoadedGameWithAHumanPlaysOnAsTheUnbrokenRun)
     const BYTES run = file_bytes(saved("human_run"));
     ASSERT_FALSE(run.empty());
     EXPECT_TRUE(run == file_bytes(saved("human_loaded")));
+}
+
+namespace {
+
+// Whether any player's current injury should have ended by the day.
+struct INJURY_CENSUS
+{
+    void take()
+    {
+        const QV_SHORT_DATE today(get_database()->get_current_date());
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count(); ++i) {
+            const ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+            for (int32_t j = 0; player && j < player->get_injury_count(); ++j)
+                overdue += player->get_injury(j)->get_return_date().is_before(today);
+        }
+    }
+
+    int32_t overdue = 0;
+};
+
+} // namespace
+
+// Two months of the test game with the injury process running: every injured player is
+// back by his date, and a game saved halfway, loaded and played on ends as the run did.
+TEST_F(Headless, PlayersAreInjuredAndRecoverAndALoadedGamePlaysOnAsTheRunDid)
+{
+    INJURY_CENSUS census;
+    {
+        HEADLESS_GAME driver(program(), 6000);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        for (int32_t d = 0; d < 60; ++d) {
+            ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+            census.take();
+            if (d == 29) {
+                ASSERT_TRUE(driver.save("injured_half")) << driver.get_failure();
+                fs::copy_file(saved("injured_half"), saved("injured_checkpoint"));
+            }
+        }
+        ASSERT_TRUE(driver.save("injured_run")) << driver.get_failure();
+    }
+    // The test world's quick matches seldom hurt anyone and its players seldom train, so
+    // two months need not see an injury; none may outlast its date.
+    EXPECT_EQ(census.overdue, 0);
+
+    register_tst();
+    HEADLESS_GAME again(program(), 6000);
+    ASSERT_TRUE(again.load("injured_checkpoint")) << again.get_failure();
+    ASSERT_TRUE(again.continue_days(30)) << again.get_failure();
+    ASSERT_TRUE(again.save("injured_replay")) << again.get_failure();
+    const BYTES run = file_bytes(saved("injured_run"));
+    ASSERT_FALSE(run.empty());
+    EXPECT_TRUE(run == file_bytes(saved("injured_replay")));
 }

@@ -9,13 +9,16 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/actual_persons.h"
 #include "database/persons/person.h"
 #include "database/persons/person_name.h"
+#include "database/persons/playing_data.h"
 #include "tools/world_builder/world_manifest.h"
 #include "tools/world_builder/world_nations.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +26,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -259,11 +263,22 @@ TEST(WorldBuilderTiny, PeopleFileLoadsAgainstItsWorld)
     ASSERT_TRUE(database.load_people(world.get_folder(), true));
     const DATABASE_TABLE *kept = database.get_table(table_ids::persons);
     ASSERT_GT(kept->get_count(), 0);
+    int32_t players = 0;
     for (int32_t i = 0; i < kept->get_count(); ++i) {
-        const PERSON *person = dynamic_cast<const PERSON *>(kept->get_record(i));
+        PERSON *person = dynamic_cast<PERSON *>(kept->get_record(i));
         ASSERT_NE(person, nullptr);
         EXPECT_NE(person->get_person_data(), nullptr) << i;
+        // Every kept player keeps his playing data too (a small club's player-coach has none).
+        const ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
+        if (!player || PERSON::as_actual_non_player(person))
+            continue;
+        ++players;
+        const PLAYING_DATA *data = player->get_playing_data();
+        ASSERT_NE(data, nullptr) << i;
+        EXPECT_EQ(data->get_item(63), player->get_data_value(63)) << i;
+        EXPECT_GE(data->get_item(63), 1) << i;
     }
+    EXPECT_GT(players, 0);
 }
 
 TEST(WorldBuilderWorld, EveryAssociationHoldsItsLeaguesAtTheirCounts)
@@ -392,4 +407,51 @@ TEST(WorldBuilderTiny, UnionMembersCountAsEuPlayersAndSomePlayersHoldTwoNational
     }
     EXPECT_GT(doubles, 0);
     EXPECT_LT(doubles * 6, players);
+}
+
+// Every generated player comes with his absolute attributes, which the injury, fitness and
+// condition processes read, each within the scale; his feet and the attributes kept
+// relative to his ability stay open for the new game. The body's attributes follow his
+// class: the better half of the players is the fitter and faster.
+TEST(WorldBuilderTiny, PlayersHoldTheirAbsoluteAttributesAndTheBetterOnesTheStrongerBodies)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::tiny, 5)).build(database));
+    constexpr int32_t natural_fitness = 63;
+    constexpr int32_t injury_proneness = 61;
+    constexpr int32_t pace = 51;
+    std::vector<std::pair<int32_t, int32_t>> ability_and_pace;
+    std::set<int32_t> fitness_values;
+    std::set<int32_t> proneness_values;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (!player)
+            continue;
+        // A small club's player-coach plays without playing data.
+        const PLAYING_DATA *data = player->get_playing_data();
+        if (!data)
+            continue;
+        for (int32_t item = 39; item < PLAYING_DATA::item_count; ++item) {
+            EXPECT_GE(data->get_item(item), 1) << player->get_unique_id() << " item " << item;
+            EXPECT_LE(data->get_item(item), 20) << player->get_unique_id() << " item " << item;
+        }
+        for (const int32_t item : {12, 23, 36, 37, 38})
+            EXPECT_EQ(data->get_item(item), 0) << player->get_unique_id() << " item " << item;
+        fitness_values.insert(data->get_item(natural_fitness));
+        proneness_values.insert(data->get_item(injury_proneness));
+        ability_and_pace.emplace_back(player->get_current_ability(), data->get_item(pace));
+    }
+    EXPECT_GE(fitness_values.size(), 5u);
+    EXPECT_GE(proneness_values.size(), 5u);
+    ASSERT_GE(ability_and_pace.size(), 20u);
+    std::sort(ability_and_pace.begin(), ability_and_pace.end());
+    const size_t half = ability_and_pace.size() / 2;
+    int64_t lower = 0;
+    int64_t upper = 0;
+    for (size_t i = 0; i < half; ++i) {
+        lower += ability_and_pace[i].second;
+        upper += ability_and_pace[ability_and_pace.size() - 1 - i].second;
+    }
+    EXPECT_LT(lower, upper);
 }

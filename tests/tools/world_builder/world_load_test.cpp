@@ -428,4 +428,13 @@ TEST(WorldBuilderLoad, TinyWorldLoadsItsInjuryCatalogueWithTheIdsTheNewsWordsBy)
     }
     for (int32_t area = 1; area <= 11; ++area)
         EXPECT_EQ(areas.count(area), 1u) << area;
+    // The injury process finds the spreading illnesses at places 1 to 3 and the courses of
+    // treatment at places 78 to 80, and names these types by their ids.
+    const std::pair<int32_t, int32_t> places[] = {{1, 1}, {2, 2}, {3, 3}, {78, 78}, {79, 79}, {80, 80}};
+    for (const auto &[place, id] : places) {
+        ASSERT_GT(injuries->get_count(), place);
+        EXPECT_EQ(injuries->get_record(place)->get_unique_id(), id) << place;
+    }
+    for (int32_t id : {12, 13, 14, 18, 19, 21, 24, 26, 27, 28, 29, 31, 32, 36, 37, 38, 42, 45, 46, 47, 60})
+        EXPECT_NE(find<INJURY>(database, table_ids::injuries, id), nullptr) << id;
 }
