@@ -598,7 +598,8 @@ TEST_F(NewsProcess, NewsToFileTracesEachItemFiled)
 TEST_F(NewsProcess, APersonAndTeamItemReachesEachHumanOnceWhateverHeIs)
 {
     // A's own player, on A's shortlist too: A is interested in him, shortlists him and
-    // manages his team. B shortlists him; C has only a passing interest in the team.
+    // manages his team. B shortlists him and follows the team of his division; C's passing
+    // interest in the team is too slight for this item.
     auto *player = dynamic_cast<ACTUAL_PLAYER *>(create_person(person_kinds::actual_player));
     world_fixture::put(database, table_ids::persons, player, 7001);
     player->set_nationality(nation);
@@ -616,9 +617,9 @@ TEST_F(NewsProcess, APersonAndTeamItemReachesEachHumanOnceWhateverHeIs)
         const HUMAN_NON_PLAYER *left_out;
         std::vector<int32_t> counts;
     } cases[] = {
-        {nullptr, {1, 1, 1, 0}},
+        {nullptr, {1, 1, 0, 0}},
         // A has had his own copy.
-        {a, {0, 1, 1, 0}},
+        {a, {0, 1, 0, 0}},
     };
     for (const auto &cs : cases) {
         for (HUMAN_NON_PLAYER *human : {a, b, c, d})

@@ -1,6 +1,9 @@
 // The squads' reactions to a transfer and the daily end of rumours of a replacement.
 #include "managers/morale/morale_manager.h"
 
+#include "competitions/comp_manager.h"
+#include "competitions/rule_group_manager.h"
+#include "match/match_stats.h"
 #include "morale_world.h"
 #include "recording_news.h"
 
@@ -101,6 +104,11 @@ TEST(SquadReactions, OnlyTheTransferOfAGrownPlayerOfSomeStandingMovesTheSquads)
 TEST(SquadReactions, OnlyAClubThatSoldHimCanMournHim)
 {
     TRANSFER_FIXTURE sold;
+    // The team-mate plays where he played; a professional rival would take his going
+    // calmly now and then, one of professionalism 5 never does.
+    for (size_t i = 0; i < sold.world.data.size(); ++i)
+        if (sold.z->get_person_data() == sold.world.data[i].get())
+            sold.world.data[i]->set_attribute(5, 5);
     sold.world.morale.react_to_transfer(sold.r, sold.new_club(), sold.old_club(), true);
     // The old club's team-mate is asked after the sale and again as the star of 24 to 30.
     EXPECT_EQ(sold.sale_calls(sold.world.morale), "1 2 ");
@@ -164,6 +172,58 @@ TEST(SquadReactions, RumoursOfAReplacementFadeOnlyForAPlayerKeptOutOfTheSide)
             cleared = f.world.morale.MORALE_MANAGER::react_to_replacement_rumours(f.w, c, f.new_team, nullptr, -1);
         EXPECT_EQ(cleared, balance > 60) << int(balance);
         EXPECT_EQ((c->get_happiness_high() & replacement_rumours) == 0, balance > 60) << int(balance);
+    }
+}
+
+TEST(SquadReactions, APlayedMatchStingsOrSettlesThePlayersWhoTookPart)
+{
+    constexpr uint32_t listening = 0x00000008;
+    constexpr uint32_t stung = 0x00040000;
+    const struct
+    {
+        const char *name;
+        uint8_t first_status;
+        int8_t professionalism;
+        uint32_t before;
+        uint32_t after;
+        uint8_t mood_byte;
+        uint8_t mood;
+    } cases[] = {
+        // A careless player of the side's core, stung by how the match went: first the
+        // sting, then the wish to be heard.
+        {"stung", 0x01, 1, 0, stung, 0, 10},
+        {"stung again", 0x02, 1, stung, stung | listening, 0, 10},
+        // A professional shrugs it off.
+        {"professional", 0x01, 6, 0, 0, 0, 10},
+        // A quiet match ends the wish to be heard; his mood follows the match's record.
+        {"quiet", 0x00, 10, listening, 0, 14, 14},
+    };
+    for (const auto &c : cases) {
+        MORALE_WORLD world;
+        RULE_GROUP_MANAGER rule_groups;
+        rule_groups.set_comp_manager(new COMP_MANAGER);
+        TEAM *home = world.add_club(5000, world.league);
+        TEAM *away = world.add_club(5000, world.league);
+        ACTUAL_PLAYER *player = world.add_player(home);
+        world.playing.back()->set_item(playing_items::goalkeeper, PLAYING_DATA::natural_rating);
+        world.data.back()->set_attribute(5, c.professionalism);
+        player->set_current_reputation(5000);
+        player->set_form(10);
+        CONTRACT *contract = player->get_contract(0);
+        contract->add_unhappiness_reasons(0, c.before);
+
+        MATCH_STATS stats;
+        stats.result.home_team = home;
+        stats.result.away_team = away;
+        for (MATCH_TEAM_STATS &side : stats.sides)
+            for (MATCH_PLAYER_STATS &entry : side.players)
+                entry.person = 99999;
+        stats.sides[0].players[0].person = world.database.get_table(table_ids::persons)->get_count() - 1;
+        stats.sides[0].players[0].spare_bytes[0] = c.first_status;
+        stats.sides[0].players[0].spare_byte = c.mood_byte;
+        world.morale.process_match_result(stats);
+        EXPECT_EQ(contract->get_happiness_high() & (stung | listening), c.after) << c.name;
+        EXPECT_EQ(player->get_form(), c.mood) << c.name;
     }
 }
 
