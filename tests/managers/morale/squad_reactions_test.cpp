@@ -227,4 +227,35 @@ TEST(SquadReactions, APlayedMatchStingsOrSettlesThePlayersWhoTookPart)
     }
 }
 
+TEST(SquadReactions, InterestInAPlayerWorriesTheCalmRivalsOfTheInterestedClub)
+{
+    // The interested club (the new one here) has three rivals of R besides the one of the
+    // fixture: one easily worried, one with a grievance already, one unworried.
+    const struct
+    {
+        int16_t reputation;
+        int32_t asked;
+    } cases[] = {{8000, 1}, {4249, 0}};
+    for (const auto &c : cases) {
+        TRANSFER_FIXTURE f;
+        f.r->set_current_reputation(c.reputation);
+        ACTUAL_PLAYER *worried = f.add_mate(f.new_team);
+        ACTUAL_PLAYER *aggrieved = f.add_mate(f.new_team);
+        f.add_mate(f.new_team);
+        for (size_t i = 0; i < f.world.data.size(); ++i)
+            if (f.world.data[i].get() == worried->get_person_data() ||
+                f.world.data[i].get() == aggrieved->get_person_data())
+                for (const int32_t number : {2, 4})
+                    f.world.data[i]->set_attribute(number, 1);
+        TRANSFER_FIXTURE::contract(aggrieved)->add_unhappiness_reasons(0x1, 0);
+        f.world.morale.react_to_interest(f.r, f.new_club(), f.old_club());
+        int32_t asked = 0;
+        for (const CALL &call : f.world.morale.calls) {
+            EXPECT_EQ(call.contract, TRANSFER_FIXTURE::contract(worried)) << c.reputation;
+            asked += call.name == "replacement_rumours" && call.detail == "1";
+        }
+        EXPECT_EQ(asked, c.asked) << c.reputation;
+    }
+}
+
 } // namespace
