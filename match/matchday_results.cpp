@@ -20,6 +20,7 @@
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/media_manager.h"
+#include "managers/morale/morale_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/match_stats.h"
 
@@ -177,7 +178,8 @@ void MATCHDAY_MANAGER::process_results()
         apply_match_effects(stats);
         if (MEDIA_MANAGER *media = get_media_manager())
             media->process_match(stats);
-        // Morale takes it here.
+        if (MORALE_MANAGER *morale = get_morale_manager())
+            morale->process_match_result(stats);
         if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
             records->process_match(stats);
         // The manager jobs take it here.

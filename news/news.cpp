@@ -223,6 +223,31 @@ bool NEWS::send_news_to_comp_interested_humans(NEWS_ITEM &item, COMP *comp, uint
     return sent;
 }
 
+bool NEWS::send_news_to_person_and_team_humans(NEWS_ITEM &item, PERSON *person, TEAM_BASE *team,
+                                               uint8_t importance, const HUMAN_NON_PLAYER *left_out)
+{
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    HUMAN_NON_PLAYER *team_human = first_team_human(team);
+    bool sent = false;
+    for (int32_t i = 0; registry && i < registry->get_count(); ++i) {
+        HUMAN_NON_PLAYER *human = registry->get_human(i);
+        if (!human || human == left_out)
+            continue;
+        bool wanted = human == team_human;
+        if (!wanted && person) {
+            int32_t position = -1;
+            const PERSON_SEARCH *shortlist = human->find_scout_search(shortlist_search_id, position);
+            wanted = interested(interest_in_person(human, person), importance) ||
+                     (shortlist && shortlist->find_entry(person));
+        }
+        if (!wanted && team)
+            wanted = interested(interest_in_team(human, team), importance);
+        if (wanted)
+            sent = deliver(item, human) || sent;
+    }
+    return sent;
+}
+
 void NEWS::suppress_for_team_manager(NEWS_ITEM &item, TEAM_BASE *team)
 {
     if (!team)

@@ -92,6 +92,11 @@ public:
     virtual bool send_news_to_club_and_interested_humans(NEWS_ITEM &item, TEAM_CONTAINER *club,
                                                          uint8_t importance);
     virtual bool send_news_to_comp_interested_humans(NEWS_ITEM &item, COMP *comp, uint8_t importance);
+    // Every human who is interested in the person, shortlists him, manages the team or is
+    // interested in the team gets one copy, however many of these he is; the one left out
+    // (none: nobody) has had his own. The importance is that of both interest tests.
+    virtual bool send_news_to_person_and_team_humans(NEWS_ITEM &item, PERSON *person, TEAM_BASE *team,
+                                                     uint8_t importance, const HUMAN_NON_PLAYER *left_out);
 
     // The item is numbered now, and the human manager of the team's first team will not be
     // filed this serial id: he is sent his own version of the news.

@@ -16,6 +16,7 @@
 class ACTUAL_PLAYER;
 class CLUB;
 class CONTRACT;
+class MATCH_STATS;
 class MESSAGE;
 class NATION;
 class PERSON;
@@ -219,13 +220,52 @@ public:
     virtual bool react_to_replacement_rumours(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
                                               PERSON *other, int32_t type);
 
-    // A bid for the player was turned down by his club (the holding club): he may be
-    // unsettled by the refusal; forced makes him react whatever the bidding club's
-    // standing. The reactions to bids are not made yet, so nobody reacts.
+    // The event side of the reactions (reactions.cpp): a team-mate signed who plays where
+    // he plays, once or too often.
+    virtual bool react_to_too_many_rivals(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, PERSON *other,
+                                          int32_t type);
+    virtual bool react_to_rival_signing(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, PERSON *other,
+                                        int32_t type);
+
+    // The squads' reactions to events (squad_reactions.cpp). Each walks the first teams
+    // concerned, raises or clears the team-mates' reasons and reports every group of
+    // players it changed as one morale news item.
+    // The player joined the new club from the old one (none for a free player); sold
+    // when the old club sold him.
+    void react_to_transfer(PERSON *player, TEAM_CONTAINER *new_club, TEAM_CONTAINER *old_club, bool sold);
+    // The club showed interest in the player of his own club (none when he has none).
+    void react_to_interest(PERSON *player, TEAM_CONTAINER *club, TEAM_CONTAINER *own_club);
+    // A bid for the player was turned down by his club (the holding club, whose first team
+    // is the side he plays for): he may be unsettled by the refusal; forced makes him react
+    // whatever the bidding club's standing.
     virtual void react_to_rejected_bid(PERSON *player, TEAM_CONTAINER *bidding_club, TEAM_CONTAINER *holding_club,
-                                       bool forced, int32_t bid)
-    {
-    }
+                                       bool forced, int32_t bid);
+    // The match day's report of a played match: the clubs' statements on form, the
+    // reactions of the players who took part and their squad moods after it.
+    void process_match_result(const MATCH_STATS &stats);
+
+    // Press statements on a player's form (press_statements.cpp).
+    // 3 when his manager may praise or criticise him now, else 0.
+    static int32_t get_feedback_options(PERSON *person);
+    // The menu entry (flag 1 praise, 2 criticism) or, as a question, its confirmation.
+    static const char *get_feedback_text(uint8_t flags, bool question);
+    // A human manager praises (flag 1) or criticises (flag 2) the player in public.
+    void make_feedback_statement(PERSON *player, uint8_t flags);
+    // A computer club's main side speaks of one of its players' form, now and then.
+    void make_club_statement(TEAM_BASE *team);
+    // The media ask the player's club about his form: kind 1 praise, 2 criticism.
+    void make_media_comment(PERSON *player, TEAM_BASE *team, int32_t kind);
+    // Level 1..4; happiness moves only when apply is 1 (boost) or 2 (knock).
+    void boost_player(ACTUAL_PLAYER *player, TEAM_BASE *team, CONTRACT *contract, int32_t level, int32_t apply);
+    void knock_player(ACTUAL_PLAYER *player, TEAM_BASE *team, CONTRACT *contract, int32_t level, int32_t apply);
+    // The story the fans make of a statement; 0 none. Both move the supporters'
+    // confidence in the manager.
+    int32_t get_praise_story(ACTUAL_PLAYER *player, TEAM_BASE *team, CONTRACT *contract, int32_t kind,
+                             int32_t variant, int32_t strength, int32_t mode);
+    int32_t get_criticism_story(ACTUAL_PLAYER *player, TEAM_BASE *team, CONTRACT *contract, int32_t kind,
+                                int32_t variant, int32_t strength, int32_t mode);
+    // 6 (far above what the board expects) .. 1 (far below); 0 near it.
+    static int32_t get_club_level(const CLUB *club);
 
     // The reasons the player would raise now, as the reason checks answer in test mode
     // (predict_concerns.cpp): none unless he is a real player at a club with a contract

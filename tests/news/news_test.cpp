@@ -4,6 +4,7 @@
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/person_search.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
@@ -592,4 +593,42 @@ TEST_F(NewsProcess, NewsToFileTracesEachItemFiled)
     const std::string one = "Headline Town\nThe body\n\n*********************************\n";
     EXPECT_EQ(text, one + one);
     game.set_news_to_file(0);
+}
+
+TEST_F(NewsProcess, APersonAndTeamItemReachesEachHumanOnceWhateverHeIs)
+{
+    // A's own player, on A's shortlist too: A is interested in him, shortlists him and
+    // manages his team. B shortlists him and follows the team of his division; C's passing
+    // interest in the team is too slight for this item.
+    auto *player = dynamic_cast<ACTUAL_PLAYER *>(create_person(person_kinds::actual_player));
+    world_fixture::put(database, table_ids::persons, player, 7001);
+    player->set_nationality(nation);
+    player->set_club_team(team(0));
+    player->set_current_reputation(6000);
+    for (HUMAN_NON_PLAYER *human : {a, b}) {
+        auto *shortlist = new PERSON_SEARCH(PERSON_SEARCH::shortlist, human);
+        shortlist->add_person(player);
+        human->scout_searches.add(shortlist);
+    }
+    HUMAN_NON_PLAYER *d = add_human(-1);
+
+    const struct
+    {
+        const HUMAN_NON_PLAYER *left_out;
+        std::vector<int32_t> counts;
+    } cases[] = {
+        {nullptr, {1, 1, 0, 0}},
+        // A has had his own copy.
+        {a, {0, 1, 0, 0}},
+    };
+    for (const auto &cs : cases) {
+        for (HUMAN_NON_PLAYER *human : {a, b, c, d})
+            while (human->get_news_count() > 0)
+                human->remove_news_item(0);
+        WAITING_NEWS item;
+        EXPECT_TRUE(news.send_news_to_person_and_team_humans(item, player, team(0), 5, cs.left_out));
+        const HUMAN_NON_PLAYER *humans[] = {a, b, c, d};
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(humans[i]->get_news_count(), cs.counts[i]) << i << (cs.left_out ? " with A left out" : "");
+    }
 }
