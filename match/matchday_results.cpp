@@ -18,6 +18,7 @@
 #include "database/record_lookup.h"
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/people/scout_manager.h"
 #include "managers/media_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/match_stats.h"
@@ -169,8 +170,10 @@ void MATCHDAY_MANAGER::process_results()
 
         if (comps)
             comps->process_match(stats);
-        // Transfers, contracts, scouting, awards and finances take the match here, in
-        // that order, once they have their match hooks.
+        // Transfers and contracts take the match here once they have their match hooks.
+        if (SCOUT_MANAGER *scouting = get_scout_manager())
+            scouting->process_match(&stats);
+        // Awards and finances take it here, in that order, once they have their hooks.
         apply_match_effects(stats);
         if (MEDIA_MANAGER *media = get_media_manager())
             media->process_match(stats);
