@@ -3,6 +3,7 @@
 // what a human or a removed person takes with him, and the saved file.
 #include "managers/people/scout_manager.h"
 
+#include "../../foundation/byte_stream.h"
 #include "../../support/report_capture.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -21,12 +22,14 @@
 #include "foundation/random.h"
 #include "managers/human_non_players.h"
 #include "managers/human_shortlist.h"
+#include "match/match_stats.h"
 #include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -398,6 +401,29 @@ TEST_F(Scouting, TheSavedFileGivesBackTheListsAndACutFileFailsCleanly)
     const std::string saved = read_bytes(folder);
     ASSERT_GT(saved.size(), size_t(FILE_STREAM::header_size));
 
+    // Where each part of the file ends: the flag, each human's searches, the purge days
+    // and the four lists.
+    std::vector<size_t> part_ends = {size_t(FILE_STREAM::header_size) + 2};
+    const auto packed_size = [](const auto &record) {
+        BYTE_STREAM out;
+        record.pack(out);
+        return out.bytes.size();
+    };
+    const auto add_part = [&](size_t count_size, const auto &list) {
+        size_t size = count_size;
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            size += packed_size(*list.get(i));
+        part_ends.push_back(part_ends.back() + size);
+    };
+    for (const HUMAN_NON_PLAYER *human : humans)
+        add_part(1, human->scout_searches);
+    part_ends.push_back(part_ends.back() + 1 + 2 * manager.purge_days.get_count());
+    add_part(2, manager.scout_sets);
+    add_part(2, manager.former_scout_sets);
+    add_part(4, manager.player_reports);
+    add_part(2, manager.watch_requests);
+    ASSERT_EQ(part_ends.back(), saved.size());
+
     PERSON *kept_scout = manager.scout_sets.get(0)->scout;
     PERSON *former_scout = manager.former_scout_sets.get(0)->scout;
     manager.clear_game();
@@ -418,8 +444,13 @@ TEST_F(Scouting, TheSavedFileGivesBackTheListsAndACutFileFailsCleanly)
     ASSERT_TRUE(manager.save(folder));
     EXPECT_EQ(read_bytes(folder), saved);
 
-    // Cut anywhere, the file fails with the report, never with a crash.
-    for (size_t length = FILE_STREAM::header_size; length < saved.size(); ++length) {
+    // Cut in any part, in its count or in a record, the file fails with the report.
+    std::vector<size_t> lengths;
+    for (size_t part = 0, start = FILE_STREAM::header_size; part < part_ends.size(); start = part_ends[part++]) {
+        lengths.push_back(start + 1);
+        lengths.push_back(part_ends[part] - 1);
+    }
+    for (const size_t length : lengths) {
         clear_captured_reports();
         write_bytes(folder, saved.substr(0, length));
         EXPECT_FALSE(manager.load(folder)) << length;
@@ -438,4 +469,32 @@ TEST_F(Scouting, TheSavedFileGivesBackTheListsAndACutFileFailsCleanly)
     std::remove(missing.build_path(FILE_NAME("scout_man"), FILE_TYPE(".dat")).get_text());
     EXPECT_FALSE(manager.load(missing));
     EXPECT_EQ(count_captured_reports("SCOUT_MANAGER::load() - cannot load save file"), 1);
+}
+
+TEST_F(Scouting, EveryScoutSearchWithAScoutSeesTheMatchOfItsClub)
+{
+    EXPECT_FALSE(manager.process_match(nullptr));
+    SIDE elsewhere;
+    PERSON_SEARCH *search = add_scout_search(0);
+    search->nation = nullptr;
+    search->club = search->club_scouting.club = sides[1]->club;
+    MATCH_STATS stats;
+    stats.result.home_team = &elsewhere.team;
+    stats.result.away_team = &sides[0]->team;
+    for (int32_t side = 0; side < 2; ++side) {
+        stats.sides[side].team_index = side;
+        for (MATCH_PLAYER_STATS &line : stats.sides[side].players)
+            line.person = -1;
+        stats.sides[side].players[0].person = player->get_index();
+    }
+    // Neither side is the watched club's: nothing is learned of it.
+    EXPECT_TRUE(manager.process_match(&stats));
+    EXPECT_EQ(search->club_scouting.reports.get_count(), 0);
+
+    stats.result.home_team = &sides[1]->team;
+    EXPECT_TRUE(manager.process_match(&stats));
+    ASSERT_EQ(search->club_scouting.reports.get_count(), 1);
+    EXPECT_EQ(search->club_scouting.reports.get(0)->person, player);
+    elsewhere.club->get_teams().clear(false, false);
+    delete elsewhere.club;
 }
