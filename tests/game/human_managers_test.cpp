@@ -8,6 +8,7 @@
 #include "game/screen_factory.h"
 #include "game_fixture.h"
 #include "managers/human_non_players.h"
+#include "managers/people/scout_manager.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
 #include "match/match_server.h"
@@ -553,6 +554,29 @@ TEST_F(HumanManagers, ALeavingManagerIsAnnouncedToThoseWhoStay)
     EXPECT_EQ(farewell->management, 1);
     EXPECT_EQ(farewell->service_days, 0);
     EXPECT_EQ(resigning->get_news_count(), 0);
+}
+
+// His scouts' assignments and reports go with him; those of the one who stays remain.
+TEST_F(HumanManagers, ALeavingManagerTakesHisScoutingWithHim)
+{
+    SCOUT_MANAGER scouting;
+    start();
+    HUMAN_NON_PLAYER *resigning = add_human(-1);
+    HUMAN_NON_PLAYER *staying = add_human(-1);
+    local_window({resigning, staying});
+    for (HUMAN_NON_PLAYER *human : {resigning, staying}) {
+        auto *search = new PERSON_SEARCH(PERSON_SEARCH::scout_search, human);
+        search->search_id = PERSON_SEARCH::scout_search;
+        human->scout_searches.add(search);
+        auto *report = new SCOUTED_PERSON_TAG;
+        report->owner = human;
+        scouting.player_reports.add(report);
+    }
+    request(-1, 1, game_request_codes::resign);
+    EXPECT_EQ(resigning->scout_searches.get_count(), 0);
+    EXPECT_EQ(staying->scout_searches.get_count(), 1);
+    ASSERT_EQ(scouting.player_reports.get_count(), 1);
+    EXPECT_EQ(scouting.player_reports.get(0)->owner, staying);
 }
 
 TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)
