@@ -587,6 +587,8 @@ TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)
     gone->in_game = 0;
     // He never confirmed his details: leaving frees his record.
     gone->registered = 0;
+    gone->scout_searches.add(new PERSON_SEARCH(PERSON_SEARCH::shortlist, gone));
+    gone->scouting_set_up = 1;
     registry.remove_human(gone);
     CLIENT_WINDOW *window = add_window(-1, 1);
     set_client_tracking(true);
@@ -596,6 +598,9 @@ TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)
     EXPECT_EQ(database.get_table(table_ids::persons)->get_count(), persons);
     EXPECT_EQ(gone->client_id, -1);
     EXPECT_EQ(window->current_human, gone);
+    // Nothing of the last manager's shortlist comes with the record.
+    EXPECT_EQ(gone->scout_searches.get_count(), 0);
+    EXPECT_EQ(gone->scouting_set_up, 0);
     EXPECT_EQ(playing->client_id, HUMAN_NON_PLAYER::absent_client);
     // Not yet in play: his window is told so.
     int out_of_game = 0;
