@@ -198,7 +198,8 @@ void SCOUT_MANAGER::process_scouting_requests(const QV_SHORT_DATE &today)
             if (!fixtures)
                 continue;
             // The scout waits for the player's next match when it is close.
-            if (fixtures->find_fixture(today, today.add_days(fixture_lookahead_days), team, nullptr, nullptr, true))
+            if (fixtures->find_fixture(today, today.add_days(fixture_lookahead_days), team, nullptr, nullptr,
+                                       true))
                 continue;
         }
         report_requested_player(player, area, human);
@@ -253,7 +254,8 @@ void SCOUT_MANAGER::purge_old_records(const QV_SHORT_DATE &today)
         if (today.get_days_since(report->date) < record_lifetime_days)
             continue;
         // A report on a player the owner's scouts still follow is kept.
-        const PERSON_SEARCH *search = find_search(PERSON::as_human_non_player(report->owner), PERSON_SEARCH::scout_search);
+        const PERSON_SEARCH *search =
+            find_search(PERSON::as_human_non_player(report->owner), PERSON_SEARCH::scout_search);
         if (search && search->find_entry(report->player))
             continue;
         player_reports.remove(i, true, true);
@@ -292,10 +294,10 @@ SCOUT_ATTRIBUTES *SCOUT_MANAGER::get_or_create_scout_attributes(PERSON *scout)
         if (!area_nation && !area_region)
             return;
         auto data = std::make_unique<SCOUT_DATA>(scout);
-        const bool made = home ? data->create_data(area_nation, area_region, 100, 100, 80, 0.7f, 0.7f, 0.5f, 0, 50, 0,
-                                                   50, 0, 50)
-                               : data->create_data(area_nation, area_region, 75, 75, 50, 0.4f, 0.4f, 0.3f, 0, 50, 0,
-                                                   50, 0, 50);
+        const bool made = home ? data->create_data(area_nation, area_region, 100, 100, 80, 0.7f, 0.7f, 0.5f,
+                                                   0, 50, 0, 50, 0, 50)
+                               : data->create_data(area_nation, area_region, 75, 75, 50, 0.4f, 0.4f, 0.3f, 0,
+                                                   50, 0, 50, 0, 50);
         if (made)
             record->add_data(data.release());
     };
@@ -481,7 +483,8 @@ bool SCOUT_MANAGER::add_person_to_shortlist(PERSON *person, HUMAN_NON_PLAYER *hu
         return false;
     PERSON_SEARCH *shortlist = find_search(human, PERSON_SEARCH::shortlist);
     if (!shortlist) {
-        report_error(true, "SCOUT_MANAGER::add_person_to_shortlist - No short list found for human non-player.", 0);
+        report_error(true,
+                     "SCOUT_MANAGER::add_person_to_shortlist - No short list found for human non-player.", 0);
         return false;
     }
     if (!shortlist->find_entry(person))
@@ -495,8 +498,9 @@ bool SCOUT_MANAGER::remove_person_from_shortlist(PERSON *person, HUMAN_NON_PLAYE
         return false;
     PERSON_SEARCH *shortlist = find_search(human, PERSON_SEARCH::shortlist);
     if (!shortlist) {
-        report_error(true, "SCOUT_MANAGER::remove_person_from_shortlist - No short list found for human non-player.",
-                     0);
+        report_error(
+            true, "SCOUT_MANAGER::remove_person_from_shortlist - No short list found for human non-player.",
+            0);
         return false;
     }
     shortlist->remove_person(person);
@@ -544,7 +548,8 @@ bool SCOUT_MANAGER::process_match(MATCH_STATS *stats)
 bool SCOUT_MANAGER::save(const FOLDER &folder) const
 {
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version, 0)) {
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version,
+                   0)) {
         report_error(true, save_failure, 0);
         return false;
     }
@@ -569,7 +574,8 @@ bool SCOUT_MANAGER::load(const FOLDER &folder)
 {
     clear_game();
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0)) {
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version,
+                   0)) {
         report_error(true, load_failure, 0);
         return false;
     }
@@ -599,15 +605,13 @@ bool SCOUT_MANAGER::load(const FOLDER &folder)
         if (read)
             purge_days.add(day);
     }
-    read = read &&
-           load_list(file, scout_sets, false, [] { return new SCOUT_ATTRIBUTES(nullptr); }) &&
+    read = read && load_list(file, scout_sets, false, [] { return new SCOUT_ATTRIBUTES(nullptr); }) &&
            load_list(file, former_scout_sets, false, [] { return new SCOUT_ATTRIBUTES(nullptr); }) &&
            load_list(file, player_reports, true, [] { return new SCOUTED_PERSON_TAG; }) &&
-           load_list(file, watch_requests, false,
-                     [] {
-                         const QV_SHORT_DATE unset;
-                         return new SPECIFICALLY_SCOUTED_PERSON(nullptr, nullptr, &unset);
-                     });
+           load_list(file, watch_requests, false, [] {
+               const QV_SHORT_DATE unset;
+               return new SPECIFICALLY_SCOUTED_PERSON(nullptr, nullptr, &unset);
+           });
     file.close();
     if (!read) {
         report_error(true, load_failure, 0);

@@ -38,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const FOLDER folder(FOLDER::temporary_folder);
     {
         FILE_STREAM file;
-        fuzz::check(file.open(folder, FILE_NAME("scout_man"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
-                    "the file opens");
+        fuzz::check(
+            file.open(folder, FILE_NAME("scout_man"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
+            "the file opens");
         fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
         fuzz::check(file.close(), "the file closes");
     }

@@ -145,7 +145,8 @@ protected:
     {
         ACTUAL_NON_PLAYER *scout = add_scout(side);
         manager.add_scout_to_human(humans[side], scout);
-        PERSON_SEARCH *search = humans[side]->scout_searches.get(humans[side]->scout_searches.get_count() - 1);
+        PERSON_SEARCH *search =
+            humans[side]->scout_searches.get(humans[side]->scout_searches.get_count() - 1);
         search->nation = nation;
         return search;
     }
@@ -446,7 +447,8 @@ TEST_F(Scouting, TheSavedFileGivesBackTheListsAndACutFileFailsCleanly)
 
     // Cut in any part, in its count or in a record, the file fails with the report.
     std::vector<size_t> lengths;
-    for (size_t part = 0, start = FILE_STREAM::header_size; part < part_ends.size(); start = part_ends[part++]) {
+    for (size_t part = 0, start = FILE_STREAM::header_size; part < part_ends.size();
+         start = part_ends[part++]) {
         lengths.push_back(start + 1);
         lengths.push_back(part_ends[part] - 1);
     }
