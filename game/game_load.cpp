@@ -25,6 +25,7 @@
 #include "managers/people/injury_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
+#include "managers/people/scout_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -147,6 +148,12 @@ bool load_manager_jobs(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_scouting(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<SCOUT_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
@@ -161,7 +168,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::weather_manager, load_weather},
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, load_injuries},
-    {process_ids::scout_manager, nullptr},
+    {process_ids::scout_manager, load_scouting},
     {process_ids::training_manager, load_training},
     {process_ids::awol_manager, nullptr},
     {process_ids::award_manager, nullptr},

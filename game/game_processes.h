@@ -28,6 +28,7 @@
 #include "managers/tactics/tactics_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
+#include "managers/people/scout_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -56,4 +57,5 @@ struct GAME_PROCESSES
     TACTIC_SERVER_GAME tactic_server;
     MANAGER_MANAGER manager_manager;
     MEDIA_MANAGER media_manager;
+    SCOUT_MANAGER scout_manager;
 };

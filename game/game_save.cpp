@@ -19,6 +19,7 @@
 #include "managers/media_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
+#include "managers/people/scout_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -142,6 +143,12 @@ bool save_hall_of_fame(PROCESS &process, const FOLDER &)
     return !manager || manager->save();
 }
 
+bool save_scouting(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<SCOUT_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -161,7 +168,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, save_injuries},
     {process_ids::training_manager, save_training},
-    {process_ids::scout_manager, nullptr},
+    {process_ids::scout_manager, save_scouting},
     {process_ids::awol_manager, nullptr},
     {process_ids::award_manager, nullptr},
     {process_ids::notes_manager, nullptr},

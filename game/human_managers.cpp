@@ -10,6 +10,7 @@
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/human_non_players.h"
+#include "managers/people/scout_manager.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -183,6 +184,9 @@ void GAME::remove_human(HUMAN_NON_PLAYER *human)
         set_window_ready(window, window->are_all_humans_ready() ? 1 : 0);
         send_client_state(window, 0);
     }
+    // His scouts' assignments and reports were for him alone.
+    if (SCOUT_MANAGER *scouting = get_scout_manager())
+        scouting->drop_human_assignments(human);
     // His watcher entries name a manager no longer in play, and no longer hold the day.
     if (HUMAN_NON_PLAYERS *registry = get_human_registry())
         registry->remove_human(human);
@@ -374,6 +378,9 @@ void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
     // His sets were picked for the team he had: the new one starts from empty sheets.
     if (TACTICS_MANAGER *tactics = get_tactics_manager())
         tactics->clear_human_selections(human);
+    // So were his scouts' assignments.
+    if (SCOUT_MANAGER *scouting = get_scout_manager())
+        scouting->drop_human_assignments(human);
     // His training entry is made for the club he now runs: its coaches and their schedules.
     if (TRAINING_MANAGER *training = get_training_manager())
         training->manager_changed(human, team, true);

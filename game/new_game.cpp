@@ -25,6 +25,7 @@
 #include "managers/people/injury_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
+#include "managers/people/scout_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -173,6 +174,12 @@ void create_manager_details(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->create_details();
 }
 
+void setup_scouting(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<SCOUT_MANAGER *>(&process))
+        manager->setup_new_game();
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -197,7 +204,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::injury_manager, setup_injuries},
     {process_ids::training_manager, setup_training},
     {process_ids::awol_manager, nullptr},
-    {process_ids::scout_manager, nullptr},
+    {process_ids::scout_manager, setup_scouting},
     {process_ids::notes_manager, nullptr},
     {process_ids::fine_manager, nullptr},
     {process_ids::award_manager, nullptr},

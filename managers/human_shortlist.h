@@ -1,7 +1,7 @@
-// Whether a person is on a human manager's shortlist. Human managers keep no shortlist
-// yet, so no one is on one.
+// Whether a person is on a human manager's shortlist: his search with id 0.
 #pragma once
 
 class PERSON;
 
+// False for anyone but a human manager with a shortlist.
 bool is_person_shortlisted_by_human(const PERSON *person, const PERSON *human);

@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/people/scout_manager.h"
 #include "managers/media_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -171,8 +172,10 @@ void MATCHDAY_MANAGER::process_results()
 
         if (comps)
             comps->process_match(stats);
-        // Transfers, contracts and scouting take the match here, in that order, once they
-        // have their match hooks; then the awards score its players; then the finances.
+        // Transfers and contracts take the match here once they have their match hooks;
+        // then scouting, then the awards score its players; then the finances.
+        if (SCOUT_MANAGER *scouting = get_scout_manager())
+            scouting->process_match(&stats);
         if (AWARD_MANAGER *awards = get_award_manager())
             awards->process_match(&stats);
         apply_match_effects(stats);

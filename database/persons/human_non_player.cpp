@@ -124,6 +124,9 @@ void HUMAN_NON_PLAYER::clear_for_reuse()
     set_club_team_date(QV_SHORT_DATE());
     set_national_team_date(QV_SHORT_DATE());
     edit_sessions.clear(true, true);
+    // The shortlist and searches were the last manager's.
+    scout_searches.clear(true, false);
+    scouting_set_up = 0;
 }
 
 // ---- The stream form

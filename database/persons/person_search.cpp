@@ -22,7 +22,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
 #include "managers/fog_of_war.h"
-#include "managers/scout_manager.h"
+#include "managers/people/scout_manager.h"
 #include "match/match_stats.h"
 #include "news/kinds/scout_news.h"
 
@@ -113,12 +113,6 @@ int32_t leaving_minute(const MATCH_PLAYER_STATS &player)
     if (player.minute_taken_off)
         return player.minute_taken_off;
     return player.minute_injured;
-}
-
-bool has_watch_request(const PERSON *player, const CLUB *club)
-{
-    const SCOUT_MANAGER *manager = get_scout_manager();
-    return manager && manager->has_watch_request(player, club);
 }
 
 } // namespace
@@ -797,7 +791,7 @@ bool PERSON_SEARCH::process_match(MATCH_STATS *stats)
                 continue;
             for (int32_t place = 0; place < MATCH_TEAM_STATS::player_count && !requested; ++place)
                 requested =
-                    has_watch_request(find_person_at(stats->sides[side].players[place].person), owner_club);
+                    is_person_scout_requested(find_person_at(stats->sides[side].players[place].person), owner_club);
         }
         if (!requested)
             return true;
@@ -813,7 +807,7 @@ bool PERSON_SEARCH::process_match(MATCH_STATS *stats)
             PERSON *player = find_person_at(entry.person);
             if (!PERSON::as_actual_player(player) || !player->get_club_team())
                 continue;
-            const bool requested = has_watch_request(player, owner_club);
+            const bool requested = is_person_scout_requested(player, owner_club);
             const PLAYER *as_player = PERSON::as_player(player);
             if (!requested && as_player->get_home_reputation() >= 4000 && !own_competition)
                 continue;

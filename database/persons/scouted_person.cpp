@@ -213,6 +213,26 @@ bool SPECIFICALLY_SCOUTED_PERSON::unpack(DATA_STREAM &s)
            request_date.unpack(s) && s.read_char(stage);
 }
 
+int SPECIFICALLY_SCOUTED_PERSON::compare(const void *a, const void *b)
+{
+    const auto *first = *static_cast<const SPECIFICALLY_SCOUTED_PERSON *const *>(a);
+    const auto *second = *static_cast<const SPECIFICALLY_SCOUTED_PERSON *const *>(b);
+    if (!first || !second)
+        return first ? -1 : second ? 1 : 0;
+    const auto index_of = [](const DATABASE_RECORD *record) { return record ? record->get_index() : -1; };
+    const int32_t keys[][2] = {
+        {first->request_date.get_year(), second->request_date.get_year()},
+        {first->request_date.get_day_of_year(), second->request_date.get_day_of_year()},
+        {index_of(first->person), index_of(second->person)},
+        {index_of(first->club), index_of(second->club)},
+        {first->stage, second->stage},
+    };
+    for (const auto &key : keys)
+        if (key[0] != key[1])
+            return key[0] < key[1] ? -1 : 1;
+    return 0;
+}
+
 void set_scouted_person_sort_view(PERSON *human, int32_t player_figure, int32_t staff_attribute)
 {
     sort_view.human = human;

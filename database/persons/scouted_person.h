@@ -63,6 +63,11 @@ public:
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
 
+    // The order the scouting process keeps its requests in, for slots holding request
+    // pointers: by request date, then the player's and the club's table places, then the
+    // watch count; empty slots last.
+    static int compare(const void *a, const void *b);
+
     PERSON *person = nullptr;
     CLUB *club = nullptr;
     QV_SHORT_DATE request_date;

@@ -19,7 +19,7 @@
 #include "kernel/process.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/player_valuation.h"
-#include "managers/scout_manager.h"
+#include "managers/people/scout_manager.h"
 #include "managers/weather_manager.h"
 #include "match/match_stats.h"
 
@@ -245,7 +245,7 @@ bool write_client_fixture(DATA_STREAM &message, HUMAN_NON_PLAYER *human, const F
         flags &= ~flags_of::squad_rules;
     SCOUTED_CLUB_TAG report;
     const SCOUT_MANAGER *scouts = get_scout_manager();
-    if (!human || (flags & flags_of::played) || !scouts || !scouts->get_club_report(human, report))
+    if (!human || (flags & flags_of::played) || !scouts || !scouts->get_next_opponent_report(human, report))
         flags &= ~flags_of::scouting;
     if (fixture && fixture->home_carried == carried_values::none)
         flags &= ~flags_of::aggregate;

@@ -172,6 +172,8 @@
 #include "news/kinds/tc_records_news.h"
 #include "news/kinds/award_news.h"
 #include "news/kinds/staff_report_news.h"
+#include "managers/people/scout_manager.h"
+#include "scout_file_world.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -3936,6 +3938,62 @@ SEEDS media_walk_state_seeds(const std::string &run)
     return seeds;
 }
 
+// ---- scout_man: the scouting process's file after its header, for the two humans of
+// the small world: one with searches, a scout's knowledge, a former scout, a report and a
+// request; and the same file cut short.
+
+SEEDS scout_man_seeds()
+{
+    DATABASE database;
+    HUMAN_NON_PLAYERS registry;
+    fuzz::build_scout_file_world(database, registry);
+    const FOLDER folder(FOLDER::temporary_folder);
+    SEEDS seeds;
+    {
+        SCOUT_MANAGER manager;
+        const auto saved = [&]() {
+            manager.save(folder);
+            std::string bytes =
+                fuzz::read_file(folder.build_path(FILE_NAME("scout_man"), FILE_TYPE(".dat")).get_text());
+            return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size)
+                                                           : std::string();
+        };
+        manager.setup_new_game();
+        seeds.push_back(saved());
+        HUMAN_NON_PLAYER *first = registry.get_human(0);
+        PERSON *second = registry.get_human(1);
+        for (uint8_t id : {PERSON_SEARCH::shortlist, PERSON_SEARCH::scout_search}) {
+            auto *search = new PERSON_SEARCH(id, first);
+            search->search_id = id;
+            search->add_person(second);
+            first->scout_searches.add(search);
+        }
+        auto *knowledge = new SCOUT_ATTRIBUTES(second);
+        auto *area = new SCOUT_DATA(second);
+        area->nation = dynamic_cast<NATION *>(database.get_table(table_ids::nations)->get_record(0));
+        area->search_rating = 40;
+        knowledge->add_data(area);
+        manager.scout_sets.add(knowledge);
+        manager.former_scout_sets.add(new SCOUT_ATTRIBUTES(first));
+        auto *report = new SCOUTED_PERSON_TAG;
+        report->owner = first;
+        report->player = second;
+        report->date = QV_SHORT_DATE(50, 2003);
+        manager.player_reports.add(report);
+        const QV_SHORT_DATE asked(60, 2003);
+        manager.request_person_scouting(second,
+                                        dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(0)),
+                                        &asked);
+        const std::string full = saved();
+        seeds.push_back(full);
+        seeds.push_back(full.substr(0, full.size() - 3));
+        seeds.push_back(full.substr(0, full.size() / 2));
+        first->scout_searches.clear(true, false);
+    }
+    registry.clear();
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -4023,6 +4081,7 @@ int main(int argc, char **argv)
         {"client_fixture", client_fixture_seeds},
         {"person_action_requests", person_action_requests_seeds},
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
+        {"scout_man", scout_man_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

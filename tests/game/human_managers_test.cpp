@@ -8,6 +8,7 @@
 #include "game/screen_factory.h"
 #include "game_fixture.h"
 #include "managers/human_non_players.h"
+#include "managers/people/scout_manager.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
 #include "match/match_server.h"
@@ -555,6 +556,29 @@ TEST_F(HumanManagers, ALeavingManagerIsAnnouncedToThoseWhoStay)
     EXPECT_EQ(resigning->get_news_count(), 0);
 }
 
+// His scouts' assignments and reports go with him; those of the one who stays remain.
+TEST_F(HumanManagers, ALeavingManagerTakesHisScoutingWithHim)
+{
+    SCOUT_MANAGER scouting;
+    start();
+    HUMAN_NON_PLAYER *resigning = add_human(-1);
+    HUMAN_NON_PLAYER *staying = add_human(-1);
+    local_window({resigning, staying});
+    for (HUMAN_NON_PLAYER *human : {resigning, staying}) {
+        auto *search = new PERSON_SEARCH(PERSON_SEARCH::scout_search, human);
+        search->search_id = PERSON_SEARCH::scout_search;
+        human->scout_searches.add(search);
+        auto *report = new SCOUTED_PERSON_TAG;
+        report->owner = human;
+        scouting.player_reports.add(report);
+    }
+    request(-1, 1, game_request_codes::resign);
+    EXPECT_EQ(resigning->scout_searches.get_count(), 0);
+    EXPECT_EQ(staying->scout_searches.get_count(), 1);
+    ASSERT_EQ(scouting.player_reports.get_count(), 1);
+    EXPECT_EQ(scouting.player_reports.get(0)->owner, staying);
+}
+
 TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)
 {
     start();
@@ -563,6 +587,8 @@ TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)
     gone->in_game = 0;
     // He never confirmed his details: leaving frees his record.
     gone->registered = 0;
+    gone->scout_searches.add(new PERSON_SEARCH(PERSON_SEARCH::shortlist, gone));
+    gone->scouting_set_up = 1;
     registry.remove_human(gone);
     CLIENT_WINDOW *window = add_window(-1, 1);
     set_client_tracking(true);
@@ -572,6 +598,9 @@ TEST_F(HumanManagers, ANewManagerReusesAnAbsentRecordNoLongerInPlayFirst)
     EXPECT_EQ(database.get_table(table_ids::persons)->get_count(), persons);
     EXPECT_EQ(gone->client_id, -1);
     EXPECT_EQ(window->current_human, gone);
+    // Nothing of the last manager's shortlist comes with the record.
+    EXPECT_EQ(gone->scout_searches.get_count(), 0);
+    EXPECT_EQ(gone->scouting_set_up, 0);
     EXPECT_EQ(playing->client_id, HUMAN_NON_PLAYER::absent_client);
     // Not yet in play: his window is told so.
     int out_of_game = 0;

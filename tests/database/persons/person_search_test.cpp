@@ -21,7 +21,7 @@
 #include "database/persons/scouted_person.h"
 #include "database/persons/scouted_person_tag.h"
 #include "foundation/random.h"
-#include "managers/scout_manager.h"
+#include "managers/people/scout_manager.h"
 #include "match/match_stats.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@
 #include "database/persons/person_search.h"
 #include "foundation/message.h"
 #include "managers/human_non_players.h"
-#include "managers/scout_manager.h"
+#include "managers/people/scout_manager.h"
 #include "managers/weather_manager.h"
 #include "match/match_stats.h"
 #include "platform/dynlib.h"
@@ -347,14 +347,14 @@ TEST_F(ClientFixture, TheScoutReportGoesBeforeTheSquadRules)
 {
     set_now(at(day(10, 1, 2002), 1200));
     const FIXTURE fixture = make_fixture(at(day(12, 1, 2002), 1500));
-    // The game has no scouting process of its own yet.
-    ASSERT_EQ(get_scout_manager(), nullptr);
-    SCOUT_MANAGER scouting;
-    ASSERT_EQ(get_scout_manager(), &scouting);
+    // The game's own scouting process answers.
+    ASSERT_NE(get_scout_manager(), nullptr);
     HUMAN_NON_PLAYER *human = enrol_new_human(*get_human_registry());
-    // An assignment without a report, then one with a finished report on a club.
+    // An assignment without a report, then one watching the next opponents with a
+    // finished report on their club.
     human->scout_searches.add(new PERSON_SEARCH(PERSON_SEARCH::scout_search, human));
     auto *search = new PERSON_SEARCH(PERSON_SEARCH::scout_search, human);
+    search->opponent_scouting = 1;
     search->club_report.club = sides[1]->get_club();
     search->club_report.formation = 4;
     human->scout_searches.add(search);
