@@ -44,6 +44,8 @@ public:
     // The clubs whose shortlists hold the person, into the list; with all clear the clubs
     // that would pay nothing for him and his own club are left out. None yet.
     virtual void get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all) {}
+    // Whether the manager keeps a shortlist record for the club; no club has one yet.
+    virtual bool has_club_record(const CLUB *club) const { return false; }
 };
 
 // The shortlist manager, or none while it does not exist.
