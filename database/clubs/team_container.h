@@ -325,6 +325,9 @@ public:
     // A new deal from today, in place of the one that ran out.
     void renew_sponsorship();
     NON_PLAYER *get_chairman() const { return chairman.get(); }
+    // What the club would let the player go for to the other club (none: any): his fee up
+    // to the club's own limit, a tenth of the rest above it (managers/valuation).
+    int32_t get_fee_limit_for_player(const PLAYER *player, const CLUB *other) const;
     ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_directors() { return directors; }
     ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &get_scouts() { return scouts; }
     PLAYER *get_linked_player() const { return linked_player.get(); }

@@ -9,6 +9,8 @@
 #include "database/persons/position_mask.h"
 #include "foundation/random.h"
 #include "managers/valuation/player_rating.h"
+#include "managers/valuation/squad_fit.h"
+#include "managers/valuation/transfer_fee_value.h"
 
 #include <limits>
 
@@ -99,6 +101,25 @@ int32_t PLAYER::get_quick_value_to_club(uint16_t position, uint32_t criteria, TE
 int32_t PLAYER::adjust_value_for_language(const CLUB *club, int32_t &rating, uint32_t criteria) const
 {
     return adjust_player_value_for_language(*this, club, rating, criteria);
+}
+
+int32_t PLAYER::get_transfer_fee_value(const CLUB *holding, const CLUB *buying, uint16_t *reasons,
+                                       uint8_t options, uint8_t youth) const
+{
+    return value_transfer_fee(*this, holding, buying, reasons, options, youth,
+                              get_fee_shortlist_view(holding, *this));
+}
+
+int32_t PLAYER::get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const
+{
+    return judge_squad_fit(*this, club, !for_transfer, static_cast<uint8_t>(status), nullptr, nullptr);
+}
+
+float PLAYER::get_squad_fit(CLUB *club, uint8_t squad_status, uint8_t transfer_or_loan, uint32_t &join_flags,
+                            uint32_t &stay_flags) const
+{
+    return static_cast<float>(
+        judge_squad_fit(*this, club, transfer_or_loan != 0, squad_status, &join_flags, &stay_flags));
 }
 
 int16_t PLAYER::get_manager_eleven_value(const TEAM_BASE *team) const

@@ -120,23 +120,16 @@ public:
     virtual TEAM_BASE *get_match_team() const { return nullptr; }
     virtual bool is_transfer_listed() const { return false; }
     // The fee the holding club would want for him, in view of the buying club (none: any);
-    // reasons (when given) gets why. 0 until fees are valued.
+    // reasons (when given) gets why (managers/valuation/transfer_fee_value.h).
     virtual int32_t get_transfer_fee_value(const CLUB *holding, const CLUB *buying, uint16_t *reasons,
-                                           uint8_t options, uint8_t youth) const
-    {
-        return 0;
-    }
-    // How well he would fit the club's squad at the status; 0 until squads are judged.
-    virtual int32_t get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const { return 0; }
-    // How well he would fit the club's squad at the squad status, for a transfer (0) or a
-    // loan, with the reasons for joining and for staying that the news words; no reason yet.
+                                           uint8_t options, uint8_t youth) const;
+    // How willing he is to join the club (or stay at his own) at the squad status, for a
+    // transfer or a loan (managers/valuation/squad_fit.h); below -2000 he refuses.
+    virtual int32_t get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const;
+    // The same, for a transfer (0) or a loan, with the reasons for joining and for staying
+    // that the news words.
     float get_squad_fit(CLUB *club, uint8_t squad_status, uint8_t transfer_or_loan, uint32_t &join_flags,
-                        uint32_t &stay_flags) const
-    {
-        join_flags = 0;
-        stay_flags = 0;
-        return 0.0f;
-    }
+                        uint32_t &stay_flags) const;
     virtual bool is_loan_listed() const { return false; }
     // His newest numbered link to the club at that level, into out; true when it lets
     // him play there.

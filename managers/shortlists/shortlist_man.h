@@ -51,6 +51,8 @@ public:
     // The next story of the press's speculation about the player at the team, after his
     // manager's answer (its code) or a club's move (the club). No story is told yet.
     virtual void continue_speculation(PERSON *player, TEAM_BASE *team, CLUB *club, uint8_t answer_code) {}
+    // Whether the manager keeps a shortlist record for the club; no club has one yet.
+    virtual bool has_club_record(const CLUB *club) const { return false; }
 };
 
 // The shortlist manager, or none while it does not exist.

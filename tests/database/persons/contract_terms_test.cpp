@@ -45,6 +45,9 @@ public:
     uint8_t get_attribute_5() const override { return a5; }
     uint8_t get_squad_status_at(const TEAM_BASE *team) const override { return status_at; }
     uint8_t get_relation_level_kind3(const DATABASE_RECORD *record) const override { return kind3; }
+    // How he would fit the club's squad: 0 unless a test says otherwise, a player who does
+    // not fit, whose demand the multiplier 2 doubles.
+    int32_t get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const override { return squad_fit; }
     // A set figure stands for his transfer value, and the question asked is kept.
     int32_t get_transfer_value(const TEAM_CONTAINER *club, bool capped, int32_t hint) const override
     {
@@ -70,6 +73,7 @@ public:
     uint8_t a5 = 10;
     uint8_t status_at = 4;
     uint8_t kind3 = 0;
+    int32_t squad_fit = 0;
     int32_t transfer_value = -1;
     mutable const TEAM_CONTAINER *valued_for = nullptr;
     mutable bool valued_capped = false;
