@@ -15,6 +15,7 @@ class CLUB;
 class HUMAN_NON_PLAYER;
 class SCOUTED_CLUB_TAG;
 class PERSON;
+class TEAM_BASE;
 
 class SCOUT_MANAGER : public PROCESS
 {
@@ -31,6 +32,9 @@ public:
     // A copy of the first of the human's scouting assignments that holds a finished report
     // on a club; false when none does or there is no human.
     bool get_club_report(const HUMAN_NON_PLAYER *human, SCOUTED_CLUB_TAG &out) const;
+    // A member of staff moved between teams: a scout's assignments follow him. No scout
+    // holds assignments yet.
+    virtual void process_scout_move(PERSON *staff, TEAM_BASE *old_team, TEAM_BASE *new_team) {}
 
     DEL_STEP_ARRAY<SCOUT_ATTRIBUTES *, int32_t, 10> scout_sets;
     DEL_STEP_ARRAY<SPECIFICALLY_SCOUTED_PERSON *, int32_t, 10> watch_requests;

@@ -44,6 +44,9 @@ public:
     // The clubs whose shortlists hold the person, into the list; with all clear the clubs
     // that would pay nothing for him and his own club are left out. None yet.
     virtual void get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all) {}
+    // A move went through, from the old team. No club keeps a shortlist yet, so there is
+    // nothing to settle.
+    virtual void process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE *old_team) {}
 };
 
 // The shortlist manager, or none while it does not exist.
