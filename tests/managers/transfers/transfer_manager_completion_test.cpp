@@ -279,6 +279,58 @@ TEST_F(CompleteTransfer, FreeTransferAtContractEndIsRecordedAsSuch)
     EXPECT_EQ(history_of(player)->transfer_type, past_transfer_kinds::free_transfer);
 }
 
+TEST_F(CompleteTransfer, HistoryKindFollowsTheOffer)
+{
+    ACTUAL_PLAYER *player = squad_player(0);
+    ACTUAL_PLAYER *other = squad_player(1);
+    const struct
+    {
+        uint8_t kind;
+        uint8_t job;
+        uint8_t free;
+        int32_t fee;
+        bool exchange;
+        uint8_t expected;
+        int32_t amount;
+    } cases[] = {
+        {offer_kinds::full_transfer, job_codes::player, 0, 800000, false, past_transfer_kinds::transfer,
+         800000},
+        {offer_kinds::full_transfer, job_codes::player, 1, 0, false, past_transfer_kinds::free_transfer, 0},
+        // A free transfer for a fee is a transfer.
+        {offer_kinds::full_transfer, job_codes::player, 1, 5000, false, past_transfer_kinds::transfer, 5000},
+        {offer_kinds::full_transfer, job_codes::player, 0, 800000, true, past_transfer_kinds::part_exchange,
+         800000},
+        {offer_kinds::approach, job_codes::coach, 0, 0, false, past_transfer_kinds::staff_move, 0},
+        {offer_kinds::draft, job_codes::player, 0, 0, false, past_transfer_kinds::draft, 0},
+        {offer_kinds::league_swap, job_codes::player, 0, 0, false, past_transfer_kinds::league_swap, 0},
+        {offer_kinds::league_swap, job_codes::player, 0, 0, true,
+         past_transfer_kinds::league_swap_part_exchange, 0},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<TRANSFER_OFFER> offer(create_transfer_offer(c.kind));
+        offer->set_person(player);
+        offer->set_job(c.job);
+        offer->set_is_free_transfer(c.free);
+        offer->set_fee(c.fee);
+        if (c.exchange)
+            offer->add_exchange(other);
+        market.record_past_transfer(player, world->teams[1], world->teams[0], offer.get());
+        const PAST_TRANSFER *record = history_of(player);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->transfer_type, c.expected) << int(c.kind) << " " << c.fee;
+        EXPECT_EQ(record->fee, c.amount) << int(c.kind) << " " << c.fee;
+        EXPECT_EQ(record->job, c.job);
+        if (c.exchange) {
+            market.record_past_transfer(other, world->teams[0], world->teams[1], offer.get());
+            EXPECT_EQ(history_of(other)->fee, 0) << "a part-exchange player's line carries no amount";
+        }
+    }
+    // Without an offer the move is a release, of a player or of staff.
+    market.record_past_transfer(player, nullptr, world->teams[1], nullptr);
+    EXPECT_EQ(history_of(player)->transfer_type, past_transfer_kinds::player_release);
+    EXPECT_EQ(history_of(player)->job, 0);
+}
+
 TEST_F(CompleteTransfer, LoanPlayerBoughtByHisLoanClubStaysInItsSide)
 {
     ACTUAL_PLAYER *player = squad_player(0);
