@@ -327,6 +327,12 @@ public:
     // The story of a player left out of the side's team, told before he complains of it.
     // No story is written yet.
     virtual void add_left_out_story(TEAM_BASE *side, PERSON *player) {}
+    // A completed move from the old club to the new (flag 1 for a transfer). No story is
+    // written yet.
+    virtual void person_moved(PERSON *person, TEAM_CONTAINER *new_club, TEAM_CONTAINER *old_club,
+                              uint8_t flag)
+    {
+    }
 
 private:
     // find_rival_manager, with the side the rival was found at.

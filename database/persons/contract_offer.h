@@ -59,6 +59,13 @@ public:
     bool is_loan_or_trial() const;
 
     CONTRACT *get_contract() const { return contract; }
+    // The contract leaves the offer, the caller's from then on; the offer holds none.
+    CONTRACT *release_contract()
+    {
+        CONTRACT *taken = contract;
+        contract = nullptr;
+        return taken;
+    }
     uint8_t get_state() const { return state; }
     void set_state(uint8_t value) { state = value; }
     uint8_t get_flags() const { return flags; }

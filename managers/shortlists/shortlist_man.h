@@ -53,6 +53,9 @@ public:
     virtual void continue_speculation(PERSON *player, TEAM_BASE *team, CLUB *club, uint8_t answer_code) {}
     // Whether the manager keeps a shortlist record for the club; no club has one yet.
     virtual bool has_club_record(const CLUB *club) const { return false; }
+    // A move went through, from the old team. No club keeps a shortlist yet, so there is
+    // nothing to settle.
+    virtual void process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE *old_team) {}
 };
 
 // The shortlist manager, or none while it does not exist.

@@ -9,6 +9,22 @@
 class PERSON;
 class TEAM_BASE;
 
+// The kinds of move the history tells apart.
+namespace past_transfer_kinds {
+constexpr uint8_t transfer = 1;
+constexpr uint8_t part_exchange = 2;
+constexpr uint8_t loan = 3;
+constexpr uint8_t player_release = 4;
+// A free transfer at the end of a contract.
+constexpr uint8_t free_transfer = 5;
+constexpr uint8_t staff_move = 6;
+constexpr uint8_t trial = 7;
+constexpr uint8_t draft = 8;
+constexpr uint8_t staff_release = 9;
+constexpr uint8_t league_swap = 10;
+constexpr uint8_t league_swap_part_exchange = 11;
+} // namespace past_transfer_kinds
+
 // One completed move of a person.
 class PAST_TRANSFER
 {

@@ -19,6 +19,7 @@
 class CLUB;
 class CLUB_DRAFT_PICK;
 class COMP;
+class CONTRACT;
 class CONTRACT_OFFER;
 class NEWS_ITEM;
 class PERSON;
@@ -29,6 +30,19 @@ class TRANSFER_OFFER_STATE;
 class TRANSFER_RULES;
 struct SQUAD_SELECTION_RULE;
 struct TRANSFER_OFFER_INFO;
+
+// The kinds of money pay_transfer_money moves. The add-on kinds are the bits of a next-sale
+// share that each settles.
+namespace transfer_payments {
+// A former club's share of a sale, passed on.
+constexpr uint8_t percentage = 0;
+constexpr uint8_t fee = 1;
+constexpr uint8_t instalment = 2;
+constexpr uint8_t league_games = 4;
+constexpr uint8_t international_games = 8;
+constexpr uint8_t league_goals = 16;
+constexpr uint8_t per_game = 32;
+} // namespace transfer_payments
 
 // The terms on which a permit would be granted.
 struct WORK_PERMIT_TERMS
@@ -165,7 +179,10 @@ public:
         return false;
     }
     virtual bool process_agreed_offer(TRANSFER_OFFER *offer) { return false; }
-    virtual bool record_first_option(TRANSFER_OFFER *offer) { return false; }
+    // An accepted first option: cancelled when the move is blocked for the buying team;
+    // otherwise the holding club keeps the option, its price is paid and the offer is done.
+    // True when the option was recorded.
+    virtual bool record_first_option(TRANSFER_OFFER *offer);
     // 0 when the team may complete the move, else 1 (2 for an existing first option) with
     // the reason and the limit that stands in the way; nothing stands in the way yet.
     virtual uint8_t is_offer_blocked(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t &out_reason,
@@ -182,8 +199,9 @@ public:
     }
     // Whether no open offer gives the pick away already; no offer gives picks yet.
     virtual bool is_draft_pick_free(const CLUB_DRAFT_PICK &pick) const { return true; }
-    // Carries out an agreed move.
-    virtual void complete_transfer(TRANSFER_OFFER *offer) {}
+    // Carries out an agreed move of any kind; the offer ends completed and is looked at
+    // once more, and removed, ten days later.
+    virtual void complete_transfer(TRANSFER_OFFER *offer);
     // Whether the team may put the player into an offer to the receiving team.
     bool can_offer_player_in_exchange(const TEAM_BASE *offering_team, const PERSON *player,
                                       const TEAM_BASE *receiving_team) const;
@@ -199,10 +217,12 @@ public:
     // nothing.
     virtual void decide_work_permit(WORK_PERMIT_DECISION_DATE *decision) {}
     virtual void process_draft_days() {}
+    // Money between clubs for the person, by the payment kinds of transfer_payments: the
+    // payer's and payee's books (each when it has finances; nothing with no_money), then
+    // the share of a former club the payee owes on the person's next sale. last marks
+    // the final instalment.
     virtual void pay_transfer_money(int32_t amount, CLUB *payer, CLUB *payee, PERSON *person, uint8_t kind,
-                                    TRANSFER_OFFER *offer, bool last, bool no_money)
-    {
-    }
+                                    TRANSFER_OFFER *offer, bool last, bool no_money);
     virtual void finish_draft(CURRENT_TRANSFER_DRAFT *draft) {}
     virtual void process_deadlines(const QV_SHORT_DATE *date) {}
     virtual void close_transfer_year() {}
@@ -293,6 +313,36 @@ public:
     // The person accepts or rejects the contract offer.
     virtual void accept_contract_offer(PERSON *person, CONTRACT_OFFER *offer) {}
     virtual void reject_contract_offer(PERSON *person, CONTRACT_OFFER *offer) {}
+
+    // ---- completing a transfer
+    // The fee, the part-exchange values, the add-on clauses and the instalments of the
+    // offer, to and from the club that holds the person's contract; nothing without one.
+    void settle_transfer_payments(TRANSFER_OFFER *offer);
+    // One person (the main person or a part-exchange player) leaves his team and joins the
+    // new one with the contract he agreed.
+    void move_person(PERSON *person, TEAM_BASE *new_team, TRANSFER_OFFER *offer);
+    // The loan and trial path: the person joins the team with the offer's job and contract.
+    void move_person_on_loan(PERSON *person, TEAM_BASE *new_team, TRANSFER_OFFER *offer);
+    // The first option is taken up: the buying club's contract goes to the person and the
+    // option's fee is paid.
+    void take_up_first_option(TRANSFER_OFFER *offer);
+    // A line of the year's transfer history; without an offer the move is a release.
+    void record_past_transfer(PERSON *person, TEAM_BASE *new_team, TEAM_BASE *old_team,
+                              TRANSFER_OFFER *offer);
+    // A league swap's draft picks change clubs.
+    void transfer_swap_allocations(TRANSFER_OFFER *offer);
+    // The rights a club keeps on a player it sells: to buy him back at a figure, and a
+    // share of his next sale.
+    void add_buy_back_info(TRANSFER_OFFER *offer);
+    void add_next_sale_percentage_info(TRANSFER_OFFER *offer);
+    // A loan or trial ends and the player goes back to his own club; with send_news both
+    // clubs hear of it, naming the team that ended it early (none when it ran its course).
+    virtual void end_loan(PERSON *person, CONTRACT *loan_contract, bool send_news, TEAM_BASE *ended_by);
+    // The person's work permit follows him to the new team. Permits are not settled by
+    // moves yet, so nothing changes.
+    virtual void update_work_permit(PERSON *person, TEAM_BASE *new_team) {}
+    // The completed moves not yet written to their year's history file.
+    const DEL_STEP_ARRAY<PAST_TRANSFER *, int32_t, 50> &get_past_transfers() const { return past_transfers; }
 
     // The market's state, which the parts of the market read and change directly.
     OFFER_TABLE &get_offers() { return offers; }

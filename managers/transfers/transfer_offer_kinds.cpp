@@ -1,5 +1,8 @@
 #include "managers/transfers/transfer_offer_kinds.h"
 
+#include "database/clubs/team.h"
+#include "database/clubs/transfer_info.h"
+
 namespace {
 
 EXCHANGED_PERSON *exchange_at(const ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, int32_t index)
@@ -90,4 +93,12 @@ bool LEAGUE_SWAP_OFFER::remove_exchange(int32_t index)
 bool LEAGUE_SWAP_OFFER::set_contract_status(const PERSON *someone, uint8_t status)
 {
     return TRANSFER_OFFER::set_contract_status(someone, status) || set_exchange_status(exchanges, someone, status);
+}
+
+PLAYER_FIRST_OPTION_INFO *FIRST_OPTION_OFFER::build_first_option_info() const
+{
+    if (!person)
+        return nullptr;
+    CLUB *club = buying_team ? buying_team->get_club() : nullptr;
+    return new PLAYER_FIRST_OPTION_INFO(person, club, option_price, option_years);
 }

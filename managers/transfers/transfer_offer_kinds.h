@@ -8,6 +8,7 @@
 #include "managers/transfers/transfer_offer.h"
 
 class COMP;
+class PLAYER_FIRST_OPTION_INFO;
 
 // A fee with its instalments, add-on money and players given in exchange.
 class FULL_TRANSFER_OFFER : public TRANSFER_OFFER
@@ -86,6 +87,10 @@ class FIRST_OPTION_OFFER : public TRANSFER_OFFER
 {
 public:
     uint8_t get_kind() const override { return offer_kinds::first_option; }
+
+    // The buying club's option on the person at the option price, for the option's years;
+    // the caller's. None without a person.
+    PLAYER_FIRST_OPTION_INFO *build_first_option_info() const;
 
     // What the option costs the buying club.
     int32_t option_price = 0;
