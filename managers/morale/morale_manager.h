@@ -87,12 +87,6 @@ public:
     // The story of a press statement the player made about the team (the statement's
     // sub-kind and value, as the media found them on him). No story is written yet.
     void press_statement_story(PERSON *player, TEAM_BASE *team, uint8_t sub_kind, uint8_t value) {}
-    // A completed move: the person's morale, and his old and new team-mates', follow it
-    // (important: the old club lost a player of its first squads). Nobody reacts yet.
-    virtual void person_moved(PERSON *person, TEAM_CONTAINER *new_club, TEAM_CONTAINER *old_club,
-                              bool important)
-    {
-    }
 
     // The windows follow the clock: slot k of a day handles the entries k x chunk to
     // (k + 1) x chunk - 1 of a table, the chunk being the table's size over 73 rounded up

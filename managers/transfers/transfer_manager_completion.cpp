@@ -561,7 +561,7 @@ void TRANSFER_MANAGER::move_person(PERSON *person, TEAM_BASE *new_team, TRANSFER
 
     if (!offer || offer->get_exchange_count() == 0)
         if (MORALE_MANAGER *morale = get_morale_manager())
-            morale->person_moved(person, new_owner, old_owner, important);
+            morale->react_to_transfer(person, new_owner, old_owner, important);
     if (old_owner)
         if (MEDIA_MANAGER *media = get_media_manager())
             media->person_moved(person, new_owner, old_owner, 1);
