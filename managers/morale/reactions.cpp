@@ -42,6 +42,23 @@ bool holds(const CONTRACT *contract, uint32_t bit)
     return (contract->get_happiness_high() & bit) != 0;
 }
 
+// The reason of the second word raised, with its trace.
+void add_high_reason(MORALE_MANAGER &morale, ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                     uint32_t bit)
+{
+    contract->add_unhappiness_reasons(0, bit);
+    morale.write_morale_trace(player, side, 0, bit, true);
+}
+
+// The reason of the second word settled: happiness recovers by the step, with the trace.
+void clear_high_reason(MORALE_MANAGER &morale, ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                       uint32_t bit, int32_t step)
+{
+    contract->clear_unhappiness_reasons(0, bit);
+    MORALE_MANAGER::step_happiness(contract, step);
+    morale.write_morale_trace(player, side, 0, bit, false);
+}
+
 int32_t side_reputation(TEAM_BASE *side)
 {
     const TEAM *team = dynamic_cast<const TEAM *>(side);
@@ -228,22 +245,18 @@ bool MORALE_MANAGER::react_to_too_many_rivals(ACTUAL_PLAYER *player, CONTRACT *c
         RANDOM fresh;
         if (pressure(player) >= 10 - fresh.get_number(4) || temperament(player) >= 10 - fresh.get_number(4))
             return false;
-        contract->add_unhappiness_reasons(0, bit);
-        write_morale_trace(player, side, 0, bit, true);
+        add_high_reason(*this, player, contract, side, bit);
         return true;
     }
     case 2:
         if (holds(contract, bit))
             return false;
-        contract->add_unhappiness_reasons(0, bit);
-        write_morale_trace(player, side, 0, bit, true);
+        add_high_reason(*this, player, contract, side, bit);
         return true;
     case 0:
         if (!holds(contract, bit))
             return false;
-        contract->clear_unhappiness_reasons(0, bit);
-        step_happiness(contract, 5);
-        write_morale_trace(player, side, 0, bit, false);
+        clear_high_reason(*this, player, contract, side, bit, 5);
         return true;
     default:
         return false;
@@ -270,25 +283,20 @@ bool MORALE_MANAGER::react_to_replacement_rumours(ACTUAL_PLAYER *player, CONTRAC
             return false;
         if (pressure(player) >= random.get_number(8) || temperament(player) >= random.get_number(8))
             return false;
-        contract->add_unhappiness_reasons(0, bit);
-        write_morale_trace(player, side, 0, bit, true);
+        add_high_reason(*this, player, contract, side, bit);
         return true;
     }
     case 0:
         if (!holds(contract, bit))
             return false;
-        contract->clear_unhappiness_reasons(0, bit);
-        step_happiness(contract, 20);
-        write_morale_trace(player, side, 0, bit, false);
+        clear_high_reason(*this, player, contract, side, bit, 20);
         return true;
     case -1:
         // The balance comes first: a player kept in the side draws nothing here.
         if (playing_time_balance(contract) <= 60 || random.get_number(1000) != 0 || !holds(contract, bit))
             return false;
         record_fact(player, side, morale_fact_kinds::resolved, rumours_story);
-        contract->clear_unhappiness_reasons(0, bit);
-        step_happiness(contract, 20);
-        write_morale_trace(player, side, 0, bit, false);
+        clear_high_reason(*this, player, contract, side, bit, 20);
         return true;
     default:
         return false;
@@ -324,15 +332,12 @@ bool MORALE_MANAGER::react_to_rival_signing(ACTUAL_PLAYER *player, CONTRACT *con
     case 2:
         if (holds(contract, bit))
             return false;
-        contract->add_unhappiness_reasons(0, bit);
-        write_morale_trace(player, side, 0, bit, true);
+        add_high_reason(*this, player, contract, side, bit);
         return true;
     case 0:
         if (!holds(contract, bit))
             return false;
-        contract->clear_unhappiness_reasons(0, bit);
-        step_happiness(contract, 5);
-        write_morale_trace(player, side, 0, bit, false);
+        clear_high_reason(*this, player, contract, side, bit, 5);
         return true;
     default:
         return false;

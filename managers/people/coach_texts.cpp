@@ -4,10 +4,9 @@
 
 #include "database/persons/person.h"
 #include "foundation/raw_string.h"
+#include "managers/people/report_persons.h"
 
 namespace {
-
-constexpr int8_t link_variant = 0;
 
 constexpr const char *headline = "<%person#1-surname> files report on <%person#2-surname>";
 
@@ -399,28 +398,6 @@ BODY settled_body(uint8_t age, const KEYS &k)
     return {useful_member};
 }
 
-// Stands in for a person who is none, so that his placeholders read as nothing rather
-// than as the raw placeholder.
-class NO_PERSON : public STRING_CLIENT
-{
-public:
-    uint8_t get_text(RAW_STRING &output, const char *) const override
-    {
-        output = RAW_STRING();
-        return 0;
-    }
-    const char *get_type_name() const override { return "person"; }
-};
-
-void insert_person(RAW_STRING &output, int16_t index, const PERSON *person)
-{
-    static const NO_PERSON none;
-    if (person)
-        output.insert_client(index, person, link_variant);
-    else
-        output.insert_client(index, &none);
-}
-
 } // namespace
 
 bool COACH::get_report_text(RAW_STRING &output, int32_t part) const
@@ -453,7 +430,7 @@ bool COACH::get_report_text(RAW_STRING &output, int32_t part) const
     } else {
         return false;
     }
-    insert_person(output, 1, coach);
-    insert_person(output, 2, player);
+    insert_report_person(output, 1, coach);
+    insert_report_person(output, 2, player);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/injury.h"
 #include "database/persons/player_injury.h"
+#include "database/record_lookup.h"
 #include "game/game.h"
 #include "managers/media_manager.h"
 #include "managers/people/injury_records.h"
@@ -51,11 +52,7 @@ constexpr int32_t injured_news_light_days = 18;
 
 INJURY *injury_at(int32_t index)
 {
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *table = database ? database->get_table(table_ids::injuries) : nullptr;
-    if (!table || index < 0 || index >= table->get_count())
-        return nullptr;
-    return dynamic_cast<INJURY *>(table->get_record(index));
+    return find_record_at<INJURY>(table_ids::injuries, index);
 }
 
 int32_t index_of(const INJURY *type)

@@ -11,6 +11,7 @@
 #include "database/persons/player_injury.h"
 #include "database/persons/playing_data.h"
 #include "database/persons/starting_injury.h"
+#include "database/record_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -109,11 +110,7 @@ QV_SHORT_DATE today()
 
 PERSON *person_at(int32_t index)
 {
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *table = database ? database->get_table(table_ids::persons) : nullptr;
-    if (!table || index < 0 || index >= table->get_count())
-        return nullptr;
-    return dynamic_cast<PERSON *>(table->get_record(index));
+    return find_record_at<PERSON>(table_ids::persons, index);
 }
 
 ACTUAL_PLAYER *actual_player_at(int32_t index)
@@ -124,11 +121,7 @@ ACTUAL_PLAYER *actual_player_at(int32_t index)
 
 INJURY *injury_type_at(int32_t index)
 {
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *table = database ? database->get_table(table_ids::injuries) : nullptr;
-    if (!table || index < 0 || index >= table->get_count())
-        return nullptr;
-    return dynamic_cast<INJURY *>(table->get_record(index));
+    return find_record_at<INJURY>(table_ids::injuries, index);
 }
 
 int32_t index_of_type(const INJURY *type)

@@ -8,12 +8,11 @@
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
 #include "managers/morale/morale_values.h"
+#include "managers/people/report_persons.h"
 
 namespace {
 
 constexpr uint8_t person_index_kind = 0;
-constexpr int8_t link_variant = 0;
-
 constexpr const char *headline = "Physio report on <%person#1>";
 constexpr const char *no_contact = "<%person#1> indicates that he has not had enough contact with <%person#2> to be "
                                    "able to make a judgement as to his general fitness.";
@@ -31,28 +30,6 @@ constexpr const char *professional_approach = "He also mentions that <%person#3>
                                               "health should help minimise injuries in the future.";
 constexpr const char *lax_approach = "He believes that this injury problem is not helped by <%person#3>{s} lax "
                                      "approach to his health and diet.";
-
-// Stands in for a person who is none, so that his placeholders read as nothing rather
-// than as the raw placeholder.
-class NO_PERSON : public STRING_CLIENT
-{
-public:
-    uint8_t get_text(RAW_STRING &output, const char *) const override
-    {
-        output = RAW_STRING();
-        return 0;
-    }
-    const char *get_type_name() const override { return "person"; }
-};
-
-void insert_person(RAW_STRING &output, int16_t index, const PERSON *person)
-{
-    static const NO_PERSON none;
-    if (person)
-        output.insert_client(index, person, link_variant);
-    else
-        output.insert_client(index, &none);
-}
 
 } // namespace
 
@@ -182,7 +159,7 @@ bool PHYSIO_REPORT_DATA::get_text(RAW_STRING &output, int32_t variant) const
 {
     if (variant == 0) {
         output.translate(headline, 0);
-        insert_person(output, 1, player);
+        insert_report_person(output, 1, player);
         return true;
     }
     if (variant != 1)
@@ -212,8 +189,8 @@ bool PHYSIO_REPORT_DATA::get_text(RAW_STRING &output, int32_t variant) const
         output.append_text("\n\n");
         output.append(paragraph);
     }
-    insert_person(output, 1, physio);
-    insert_person(output, 2, player);
-    insert_person(output, 3, player);
+    insert_report_person(output, 1, physio);
+    insert_report_person(output, 2, player);
+    insert_report_person(output, 3, player);
     return true;
 }
