@@ -12,7 +12,7 @@
 
 #include <string>
 
-using staff_report_world::PLAYER_SPEC;
+using staff_report_world::PLAYER_DETAILS;
 using staff_report_world::WORLD;
 
 namespace {
@@ -124,7 +124,7 @@ TEST(Coach, RatePlayerGradesAndRaises)
     const struct
     {
         const char *label;
-        PLAYER_SPEC spec;
+        PLAYER_DETAILS details;
         LEVELS levels;
         int8_t coach_personality;
         bool on_loan, listed;
@@ -147,7 +147,7 @@ TEST(Coach, RatePlayerGradesAndRaises)
     for (const auto &c : cases) {
         WORLD world;
         ACTUAL_NON_PLAYER *coach = world.add_staff(100, c.coach_personality);
-        ACTUAL_PLAYER *player = world.add_player(c.spec);
+        ACTUAL_PLAYER *player = world.add_player(c.details);
         if (c.on_loan)
             put_on_loan(player, world.club);
         if (c.listed)
@@ -199,7 +199,7 @@ TEST(Coach, SetupFillsTheReport)
     const struct
     {
         const char *label;
-        PLAYER_SPEC spec;
+        PLAYER_DETAILS details;
         uint8_t tenure, category;
         const char *body;
     } cases[] = {
@@ -219,7 +219,7 @@ TEST(Coach, SetupFillsTheReport)
     for (const auto &c : cases) {
         WORLD world;
         ACTUAL_NON_PLAYER *coach = world.add_staff(100);
-        ACTUAL_PLAYER *player = world.add_player(c.spec);
+        ACTUAL_PLAYER *player = world.add_player(c.details);
         COACH report;
         report.setup(coach, player);
         EXPECT_EQ(report.tenure_band, c.tenure) << c.label;

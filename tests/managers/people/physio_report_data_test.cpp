@@ -11,7 +11,7 @@
 
 #include <string>
 
-using staff_report_world::PLAYER_SPEC;
+using staff_report_world::PLAYER_DETAILS;
 using staff_report_world::WORLD;
 
 namespace {
@@ -37,7 +37,7 @@ TEST(PhysioReport, TheJudgementByContactFameAndProneness)
     const struct
     {
         const char *label;
-        PLAYER_SPEC spec;
+        PLAYER_DETAILS details;
         uint32_t flags;
         const char *text;
     } cases[] = {
@@ -66,7 +66,7 @@ TEST(PhysioReport, TheJudgementByContactFameAndProneness)
     for (const auto &c : cases) {
         WORLD world;
         ACTUAL_NON_PLAYER *physio = world.add_staff(100, 10, -100);
-        ACTUAL_PLAYER *player = world.add_player(c.spec);
+        ACTUAL_PLAYER *player = world.add_player(c.details);
         ASSERT_LT(PHYSIO_REPORT_DATA::get_insight(physio), 30) << c.label;
         PHYSIO_REPORT_DATA report;
         report.build(physio, player);

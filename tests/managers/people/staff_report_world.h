@@ -38,7 +38,7 @@ public:
     int32_t levels[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
 };
 
-struct PLAYER_SPEC
+struct PLAYER_DETAILS
 {
     int32_t age = 26;
     int32_t days_at_club = 400;
@@ -99,30 +99,30 @@ public:
     }
 
     // A player of the club's first team under a full contract at the squad status.
-    ACTUAL_PLAYER *add_player(const PLAYER_SPEC &spec)
+    ACTUAL_PLAYER *add_player(const PLAYER_DETAILS &details)
     {
         auto *player = new ACTUAL_PLAYER;
         data.push_back(std::make_unique<PERSON_DATA>());
         for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
-            data.back()->set_attribute(a, spec.personality);
+            data.back()->set_attribute(a, details.personality);
         player->set_person_data(data.back().get());
         playing.push_back(std::make_unique<PLAYING_DATA>());
         for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-            playing.back()->set_item(item, spec.playing);
+            playing.back()->set_item(item, details.playing);
         player->set_playing_data(playing.back().get());
-        player->set_current_ability(spec.current_ability);
-        player->set_potential_ability(spec.potential_ability);
-        player->set_home_reputation(spec.home_reputation);
+        player->set_current_ability(details.current_ability);
+        player->set_potential_ability(details.potential_ability);
+        player->set_home_reputation(details.home_reputation);
         // Born a month before the game date's day, so his age is the whole years.
-        player->set_date_of_birth(QV_SHORT_DATE(1, 1, static_cast<uint16_t>(2003 - spec.age), 0));
+        player->set_date_of_birth(QV_SHORT_DATE(1, 1, static_cast<uint16_t>(2003 - details.age), 0));
         add(table_ids::persons, player);
         name(player, "Tomas", "Venner");
         CONTRACT *contract = create_contract(contract_kinds::full);
         contract->set_employer(club);
-        contract->set_squad_status(spec.squad_status);
+        contract->set_squad_status(details.squad_status);
         player->add_contract(contract);
         player->set_club_team(team);
-        player->set_club_team_date(today().subtract_days(static_cast<int16_t>(spec.days_at_club)));
+        player->set_club_team_date(today().subtract_days(static_cast<int16_t>(details.days_at_club)));
         STORED_REFERENCE<PLAYER> entry;
         entry.set(player);
         team->get_players().add(entry);
