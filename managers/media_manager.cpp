@@ -291,7 +291,7 @@ void MEDIA_MANAGER::send_story(MEDIA_NEWS_ITEM &item, uint8_t send_flags, TEAM_C
     auto *complaint = dynamic_cast<MEDIA_PLAYER_MORALE_NEWS *>(&item);
     if (complaint && get_morale_manager()) {
         TEAM_BASE *first_team = club ? club->get_first_team() : nullptr;
-        if (MORALE_MANAGER::get_talks_options(complaint->mask_1, complaint->mask_2, first_team) != 0)
+        if (MORALE_MANAGER::get_talks_answers_for_reasons(complaint->mask_1, complaint->mask_2, first_team) != 0)
             status = NEWS_ITEM::response_optional;
         if (status != NEWS_ITEM::response_optional &&
             MORALE_MANAGER::get_answer_options(1, complaint->mask_1, complaint->mask_2) != 0)

@@ -74,16 +74,61 @@ public:
     // squad-mood drift; on every slot the player pass, the club pass and the form pass.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
 
-    // What a manager may do about a player's grievance, by its two reason masks. The answer
-    // options (for complaint kind 1: 13, kind 3: 112) exist only for the grievances a
-    // public answer suits; the talks options follow the days left before the team's
-    // season starts.
-    static uint32_t get_answer_options(uint8_t complaint_kind, uint32_t mask_1, uint32_t mask_2);
-    static uint32_t get_talks_options(uint32_t mask_1, uint32_t mask_2, TEAM_BASE *team);
-    // The sentence that reports the manager's public answer to the grievance; the output
-    // is emptied first. No answer is worded yet, so it stays empty.
-    static void answer_sentence(uint32_t answer_bits, RAW_STRING &output, uint32_t mask_1, uint32_t mask_2,
-                                PERSON *player);
+    // Talks with an unhappy player (player_talks.cpp). The talks answers are the bits
+    // 0x01 (he stays), 0x04 (sold at the season's end), 0x08 (no new contract), 0x10 (an
+    // improved contract after a month of good play), 0x20 (an improved contract at the
+    // season's end), 0x40 (selected when the time is right) and 0x80 (regular first-team
+    // football before the season's end); 0 offers no talks.
+    // The answers for the one reason of the player's contract with the side; none below
+    // happiness -40 or with more than one reason.
+    static uint32_t get_talks_answers(PERSON *person, TEAM_BASE *side);
+    // The answers for the reasons, by the days left to the end of the side's club's season.
+    static uint32_t get_talks_answers_for_reasons(uint32_t low, uint32_t high, TEAM_BASE *side);
+    // The public answers to a complaint of the kind (1 a concern: 1 + 4 + 8; 3 an
+    // outburst: 0x10 + 0x20 + 0x40), open only for the reasons a public answer suits.
+    static uint32_t get_answer_options(uint8_t complaint_kind, uint32_t low, uint32_t high);
+    // Takes the lowest answer out of the set and answers it with its text; 0 and the
+    // filler line once none is left.
+    static uint32_t get_next_talks_answer_text(uint32_t &answers, RAW_STRING &text);
+    // The complaint of the first matching reason or, with a reply flag or state, the
+    // player's reply to the answer (state 0x80 angry, else 0x100 apologised).
+    static void get_complaint_text(uint32_t low, uint32_t high, RAW_STRING &text, PERSON *person, uint8_t reply_flag,
+                                   uint16_t reply_state);
+    // The manager's answer in talks about the first of the player's talks reasons: a
+    // promise, a refusal that angers him, or the end of his complaint. Nothing unless the
+    // contract is still his contract with the side and the answer fits the reason.
+    void apply_talks_answer(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, uint32_t answer);
+    // His manager refused to list him: he may take it badly. 0 when he is no player
+    // under a club contract.
+    int32_t react_to_refused_listing(PERSON *player);
+    // The personality kind (1-25) his values make him; 0 for no person.
+    static int32_t get_personality(const PERSON *person);
+    static void get_personality_name(int32_t code, RAW_STRING &text);
+
+    // Public answers to a complaint and the assistant manager's advice
+    // (complaint_answers.cpp). The reason a text speaks of is the first set of low 30 and
+    // high 0, 1, 2, 4, 5, 6, 7.
+    // Takes the lowest of the answers 1, 4, 8, 0x10, 0x20, 0x40 out of the set and answers
+    // it with its button text; 0 and the filler line once none is left.
+    static uint32_t get_answer_text(uint16_t &answers, RAW_STRING &text, uint32_t low, uint32_t high,
+                                    PERSON *player);
+    // The answer given, told to the manager in the second person as a sentence.
+    static void get_answer_summary(uint32_t answer, RAW_STRING &text, uint32_t low, uint32_t high, PERSON *player);
+    static void get_assistant_advice(uint32_t answer, RAW_STRING &text, PERSON *assistant, uint32_t low,
+                                     uint32_t high);
+    // The answer the club's assistant manager would give to the complaint; 0 without one.
+    uint32_t choose_assistant_answer(TEAM_BASE *team, PERSON *player, uint8_t complaint_kind);
+    // The player's reaction to the manager's answer on the conflict screen: a 401 item for
+    // his manager and the humans who follow him, and the media's facts. For an outburst
+    // (kind 3) the extra answers stand in the item for the answers.
+    void raise_answer_reaction(PERSON *player, uint32_t answers, PERSON *manager, PERSON *second_person,
+                               uint32_t low, uint32_t high, uint8_t complaint_kind, uint32_t extra_answers);
+    // The player's reaction to an answer given through the press: he may take it well
+    // (his reasons go) or badly.
+    void raise_media_answer_reaction(PERSON *player, TEAM_BASE *team, uint32_t answers, uint32_t low, uint32_t high);
+    // The talks answer the assistant manager advises; 0 none.
+    uint32_t choose_talks_advice(uint32_t low, uint32_t high, TEAM_BASE *team, PERSON *player);
+
     // The story of a press statement the player made about the team (the statement's
     // sub-kind and value, as the media found them on him). No story is written yet.
     void press_statement_story(PERSON *player, TEAM_BASE *team, uint8_t sub_kind, uint8_t value) {}

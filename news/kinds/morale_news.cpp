@@ -191,7 +191,7 @@ void MEDIA_PLAYER_MORALE_NEWS::setup(CLUB *new_club, PERSON *new_manager, PERSON
     media_news::choose_source(first_team, source_kind, media_source);
     player_info.fill(player, nullptr);
     positions = media_news::natural_positions(player);
-    talks_possible = MORALE_MANAGER::get_talks_options(mask_1, mask_2, first_team) != 0;
+    talks_possible = MORALE_MANAGER::get_talks_answers_for_reasons(mask_1, mask_2, first_team) != 0;
     answers_possible = MORALE_MANAGER::get_answer_options(complaint_kind, mask_1, mask_2) != 0;
 }
 
@@ -257,7 +257,7 @@ bool MEDIA_PLAYER_MORALE_NEWS::build_text(const PERSON *viewer, RAW_STRING &outp
         if (talks_possible)
             talks_answer_sentence(mask_1, answer, sentence);
         else if (answers_possible)
-            MORALE_MANAGER::answer_sentence(answer, sentence, mask_1, mask_2, player);
+            MORALE_MANAGER::get_answer_summary(answer, sentence, mask_1, mask_2, player);
         if (!sentence.is_empty()) {
             output.append_text("\n\n");
             output.append(sentence);

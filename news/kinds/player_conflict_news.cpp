@@ -92,7 +92,7 @@ bool MEDIA_PLAYER_UNHAPPY_AT_SALE_OF_PLAYER_NEWS::build_text(const PERSON *viewe
     if (part != 1 || status() != answered)
         return true;
     RAW_STRING sentence;
-    MORALE_MANAGER::answer_sentence(answer_bits, sentence, mask_1, mask_2, player);
+    MORALE_MANAGER::get_answer_summary(answer_bits, sentence, mask_1, mask_2, player);
     if (!sentence.is_empty()) {
         output.append_text("\n\n");
         output.append(sentence);

@@ -14,6 +14,7 @@
 #include "game_screens/contract_offer_screen.h"
 #include "game_screens/manager_speculation_response_screen.h"
 #include "game_screens/transfer_offer_screen.h"
+#include "managers/morale/morale_manager.h"
 #include "managers/morale/morale_values.h"
 #include "news/kinds/media_news.h"
 #include "news/kinds/speculation_texts.h"
@@ -507,8 +508,10 @@ void PLAYER_ASKS_TO_BE_TRANSFER_LISTED::respond(uint8_t answer, bool for_real)
     CONTRACT *contract = player ? player->get_contract_with(team) : nullptr;
     if (answer == accepted && contract)
         contract->set_transfer_status(listed_on_request);
-    // The player's reaction to a refused request belongs to the morale rules, which keep
-    // none yet.
+    // A refusal may unsettle him; a preview of the answer changes nothing.
+    if (answer == rejected && for_real)
+        if (MORALE_MANAGER *morale = get_morale_manager())
+            morale->react_to_refused_listing(player);
 }
 
 void PLAYER_ASKS_TO_BE_TRANSFER_LISTED::recheck(HUMAN_NON_PLAYER *human)

@@ -219,7 +219,7 @@ TEST_F(PlayerConflictNews, AnAnsweredItemEndsWithTheMoraleManagersSentence)
     EXPECT_EQ(item.get_response_window(), 2);
     EXPECT_NE(item.get_flags() & NEWS_ITEM::changed_flag, 0);
     RAW_STRING sentence;
-    MORALE_MANAGER::answer_sentence(0x20, sentence, 0, 0x01, world->persons[0]);
+    MORALE_MANAGER::get_answer_summary(0x20, sentence, 0, 0x01, world->persons[0]);
     const std::string expected = sentence.is_empty() ? before : before + "\n\n" + plain(sentence);
     EXPECT_EQ(text(item, 1), expected);
     EXPECT_EQ(text(item, 0), headline);
