@@ -2,7 +2,11 @@
 // marker on the person.
 #include "media_story_world.h"
 
+#include "foundation/file_fixture.h"
+
 #include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
+#include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/stage.h"
 #include "managers/manager_jobs/manager_details.h"
@@ -189,6 +193,49 @@ TEST(MediaFormStories, EachStepLeavesAtMostTheNextOne)
     world.media.process_form_marker(player, m, STORY_WORLD::place(player, m));
     EXPECT_TRUE(world.news.sent.empty());
     EXPECT_EQ(STORY_WORLD::entries(player), "");
+}
+
+// The calendar keeps its years in the run's temporary folder: each test gives it its own.
+class MediaFormOpponent : public FILE_FIXTURE
+{
+};
+
+TEST_F(MediaFormOpponent, AStoryThatNamesTheOtherSideTakesItFromTheTeamsLastMatch)
+{
+    STORY_WORLD world;
+    RULE_GROUP_MANAGER rule_groups;
+    // A new calendar starts a new group table: the club group comes after it.
+    auto *calendar = new COMP_MANAGER;
+    rule_groups.set_comp_manager(calendar);
+    auto *worldwide = new RULE_GROUP(rule_group_kinds::worldwide_club, nullptr, nullptr);
+    worldwide->set_fixture_group(find_or_add_fixture_group(1, nullptr, nullptr));
+    rule_groups.add_group(worldwide);
+    world.league->set_rule_group(worldwide);
+    calendar->lay_out(2003);
+    TEAM *team = world.add_club();
+    TEAM *opponent = world.add_club();
+    ACTUAL_PLAYER *player = world.add_player(team);
+    const auto tell = [&](uint8_t story) {
+        world.news.sent.clear();
+        const STORY_MARKER m = STORY_WORLD::marker(story_marker_kinds::player_form, story, team);
+        world.media.process_form_marker(player, m, STORY_WORLD::place(player, m));
+        return world.news.sent.empty() ? nullptr : world.news.sent[0].opponent;
+    };
+    // Before the team has played, the story names no other side.
+    EXPECT_EQ(tell(3), nullptr);
+
+    // A 2-0 home win ten days ago.
+    RESULT result;
+    result.competition = world.league;
+    result.home_team = team;
+    result.away_team = opponent;
+    result.date.assign_short_date(QV_SHORT_DATE(49, 2003));
+    result.home.goals = 2;
+    result.away.goals = 0;
+    ASSERT_TRUE(calendar->insert_fixture(result.clone()));
+    EXPECT_EQ(tell(3), opponent);
+    // A story that names no other side is told without it.
+    EXPECT_EQ(tell(4), nullptr);
 }
 
 TEST(MediaFormStories, AnExpensivePlayerIsAFirstTeamPlayerOnMoreThan7500AWeek)
