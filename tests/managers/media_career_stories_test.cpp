@@ -44,27 +44,31 @@ TEST(MediaCareerStories, ATransferOfAGrownStarMayPushAnEstablishedPlayerAsideBut
 {
     // The headline draw fails (0), the displacing one passes (1); the candidate then draws
     // his standing.
-    const uint32_t seed = seed_drawing({{2, 0}, {3, 1}});
+    const uint32_t displacing = seed_drawing({{2, 0}, {3, 1}});
     const struct
     {
         uint16_t born;
         bool on_the_market;
+        uint32_t seed;
         const char *entries;
     } cases[] = {
-        {1984, false, "31/10"},
+        {1984, false, displacing, "31/10"},
         // An 18-year-old schedules nothing, whatever his name.
-        {1985, false, ""},
+        {1985, false, displacing, ""},
         // A player with a transfer offer recorded is no established one.
-        {1984, true, ""},
+        {1984, true, displacing, ""},
+        {1984, false, seed_drawing({{2, 1}}), "31/5"},
+        // A veteran of 35 winds his career down at a smaller club.
+        {1968, false, seed_drawing({{3, 1}}), "31/25"},
     };
     for (const auto &c : cases) {
         SIGNING_FIXTURE f(c.born);
         if (c.on_the_market)
             f.established->add_transfer_offer(3);
-        STORY_WORLD::seed(seed);
+        STORY_WORLD::seed(c.seed);
         f.world.media.transfer_completed(f.star, f.team->get_owner(), nullptr);
         EXPECT_EQ(STORY_WORLD::entries(f.star), c.entries) << c.born << " " << c.on_the_market;
-        if (f.star->get_relationship_count() == 1) {
+        if (std::string(c.entries) == "31/10") {
             EXPECT_EQ(f.star->get_relationship(0)->target_type, relationship_targets::person);
             EXPECT_EQ(f.star->get_relationship(0)->target, f.established);
         }
