@@ -231,8 +231,37 @@ bool MEDIA_MANAGER::is_story_cooldown_active(ACTUAL_PERSON *person, int32_t &ind
 void MEDIA_MANAGER::handle_story_marker(ACTUAL_PERSON *person, uint8_t kind, uint8_t target_type, uint8_t sub_kind,
                                         uint8_t value, DATABASE_RECORD *target, int32_t &index)
 {
-    if (kind != story_marker_kinds::press_statement)
+    const STORY_MARKER marker{kind, target_type, sub_kind, value, target};
+    switch (kind) {
+    case story_marker_kinds::player_form:
+        return process_form_marker(person, marker, index);
+    case story_marker_kinds::big_name_signing:
+        return process_signing_marker(person, marker, index);
+    case story_marker_kinds::long_serving_leaves:
+        return process_farewell_marker(person, marker, index);
+    case story_marker_kinds::transfer_rumour:
+        return process_rumour_marker(person, marker, index);
+    case story_marker_kinds::wants_to_leave:
+        return process_leave_request_marker(person, marker, index);
+    case story_marker_kinds::contract:
+        return process_contract_marker(person, marker, index);
+    case story_marker_kinds::fans_poll:
+        return process_poll_marker(person, marker, index);
+    case story_marker_kinds::complaint:
+        return process_complaint_marker(person, marker, index);
+    case story_marker_kinds::complaint_over:
+        return process_complaint_over_marker(person, marker, index);
+    case story_marker_kinds::club_interest:
+        return process_speculation_marker(person, marker, index);
+    case story_marker_kinds::agent_approach:
+        return process_agent_approach_marker(person, marker, index);
+    case story_marker_kinds::morale_reaction:
+        return process_team_mate_marker(person, marker, index);
+    case story_marker_kinds::press_statement:
+        break;
+    default:
         return;
+    }
     // A statement is made once, whatever it was about; only one about a team is news.
     person->remove_relationship(index);
     MORALE_MANAGER *morale = get_morale_manager();

@@ -159,6 +159,16 @@ struct MEDIA_WALK_STATE
     QV_SHORT_DATE run_story_date;
 };
 
+// A story marker as the story pass hands it on: the entry's four bytes and its target.
+struct STORY_MARKER
+{
+    uint8_t kind = 0;
+    uint8_t target_type = 0;
+    uint8_t sub_kind = 0;
+    uint8_t value = 0;
+    DATABASE_RECORD *target = nullptr;
+};
+
 class MEDIA_MANAGER : public PROCESS
 {
 public:
@@ -210,8 +220,7 @@ public:
     // out goes, and the index of the marker being handled follows it when it stood before.
     bool is_story_cooldown_active(ACTUAL_PERSON *person, int32_t &index);
     // The story of one marker (the entry's kind, target type, sub-kind and value, its
-    // target and its index in the person's list); the handler usually removes it. A family
-    // whose stories are not written yet keeps its marker.
+    // target and its index in the person's list), handed to its family's handler.
     virtual void handle_story_marker(ACTUAL_PERSON *person, uint8_t kind, uint8_t target_type, uint8_t sub_kind,
                                      uint8_t value, DATABASE_RECORD *target, int32_t &index);
     // The memories on the person count one pass down; those at 0 or 1 go.
@@ -324,15 +333,52 @@ public:
     // Kind 255, every other byte 0, no target.
     static void init_relationship_entry(RELATIONSHIP &entry);
 
-    // The story of a player left out of the side's team, told before he complains of it.
-    // No story is written yet.
-    virtual void add_left_out_story(TEAM_BASE *side, PERSON *player) {}
-    // A completed move from the old club to the new (flag 1 for a transfer). No story is
-    // written yet.
-    virtual void person_moved(PERSON *person, TEAM_CONTAINER *new_club, TEAM_CONTAINER *old_club,
-                              uint8_t flag)
-    {
-    }
+    // Player stories from markers: morale (media_morale_stories.cpp), transfers and
+    // careers (media_career_stories.cpp), form (media_form_stories.cpp) and fans' polls
+    // (media_polls.cpp). Each handler takes the person, his marker and its index in his
+    // list, and removes the marker before anything can stop the story, so no marker is
+    // handled twice; only an agent approach held back by the month's throttle stays.
+    void process_form_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_signing_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_farewell_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_rumour_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_leave_request_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_contract_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_poll_marker(ACTUAL_PERSON *person, const STORY_MARKER &marker, int32_t index);
+    void process_complaint_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_complaint_over_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_speculation_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_agent_approach_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+    void process_team_mate_marker(ACTUAL_PERSON *player, const STORY_MARKER &marker, int32_t index);
+
+    // A transfer is done: a big name's arrival and a long-serving player's farewell may
+    // become stories. Nothing without the player or the buying club.
+    void transfer_completed(PERSON *player, TEAM_CONTAINER *buying_club, TEAM_CONTAINER *selling_club);
+    // The established player of the club's first team a new signing pushes aside: the
+    // candidate with the highest standing drawn; none when no candidate draws above 0.
+    // With restrict set only a candidate whose contract holds either reason 0x20 or 0x40
+    // of its second mask counts.
+    PERSON *find_displaced_player(TEAM_CONTAINER *club, PERSON *new_player, bool restrict, RANDOM &random);
+
+    // A human manager's answer (its flags) to a form story (402), a transfer rumour (404)
+    // or a leave request (405) about the player: the story's next marker, or nothing.
+    void apply_form_response(TEAM_BASE *team, PERSON *player, uint32_t answer_flags);
+    void apply_rumour_response(TEAM_BASE *team, PERSON *player, uint32_t answer_flags);
+    void apply_leave_request_response(TEAM_BASE *team, PERSON *player, uint32_t answer_flags);
+
+    // A fans' poll on whether the player, out of the team's side, deserves his place:
+    // forced, or by a draw his standing with the club weighs, for a player of the first
+    // team's squad. True when the poll's marker was added.
+    bool request_player_poll(TEAM_BASE *team, PERSON *player, bool forced);
+    // The three shares of a poll on the manager or on a player; an output stays as the
+    // caller set it when the poll cannot be taken.
+    void get_manager_poll(PERSON *manager, int8_t &yes, int8_t &no, int8_t &undecided);
+    void get_player_poll(PERSON *player, int8_t &yes, int8_t &no, int8_t &undecided);
+    // The figure of the player's strongest rival for his place in the team (the second
+    // strongest for a central player) and the count of rivals clearly stronger than his
+    // figure; both outputs stay as the caller set them when the league cannot tell.
+    void find_position_rivals(PERSON *player, TEAM_BASE *team, int32_t figure, int32_t &rival_figure,
+                              int32_t &stronger);
 
 private:
     // find_rival_manager, with the side the rival was found at.

@@ -132,6 +132,12 @@ public:
     // The story of a press statement the player made about the team (the statement's
     // sub-kind and value, as the media found them on him). No story is written yet.
     void press_statement_story(PERSON *player, TEAM_BASE *team, uint8_t sub_kind, uint8_t value) {}
+    // The press's story of the player's team-mates reacting (reaction flags) to his
+    // grievance (its two reason masks) at the team. No story is written yet.
+    virtual void team_mate_story(PERSON *player, TEAM_BASE *team, uint32_t reaction_flags, uint32_t mask_1,
+                                 uint32_t mask_2)
+    {
+    }
 
     // The windows follow the clock: slot k of a day handles the entries k x chunk to
     // (k + 1) x chunk - 1 of a table, the chunk being the table's size over 73 rounded up

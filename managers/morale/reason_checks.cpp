@@ -257,7 +257,7 @@ bool get_city_rating(TEAM_BASE *side, int32_t &rating)
 void tell_left_out(TEAM_BASE *side, ACTUAL_PLAYER *player)
 {
     if (MEDIA_MANAGER *media = get_media_manager())
-        media->add_left_out_story(side, player);
+        media->request_player_poll(side, player, false);
 }
 
 // The person a dislike of the family's kind may aim at: a colleague of his club in the

@@ -51,6 +51,8 @@ public:
     // The next story of the press's speculation about the player at the team, after his
     // manager's answer (its code) or a club's move (the club). No story is told yet.
     virtual void continue_speculation(PERSON *player, TEAM_BASE *team, CLUB *club, uint8_t answer_code) {}
+    // The press's first story of the team's interest in the player. No story is told yet.
+    virtual void start_speculation(PERSON *player, TEAM_BASE *team) {}
     // Whether the manager keeps a shortlist record for the club; no club has one yet.
     virtual bool has_club_record(const CLUB *club) const { return false; }
     // A move went through, from the old team. No club keeps a shortlist yet, so there is

@@ -564,7 +564,7 @@ void TRANSFER_MANAGER::move_person(PERSON *person, TEAM_BASE *new_team, TRANSFER
             morale->react_to_transfer(person, new_owner, old_owner, important);
     if (old_owner)
         if (MEDIA_MANAGER *media = get_media_manager())
-            media->person_moved(person, new_owner, old_owner, 1);
+            media->transfer_completed(person, new_owner, old_owner);
     if (player)
         if (TRAINING_MANAGER *training = get_training_manager())
             training->assign_player_training_schedule(player, joining_team);

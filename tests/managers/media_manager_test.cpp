@@ -45,7 +45,8 @@ public:
 namespace {
 
 // The stories a test lets through: each marker handled is noted and removed, as a story
-// handler does; a kind-42 marker goes to the media's own handling.
+// handler does; a kind-42 marker, or every marker when asked, goes to the media's own
+// handling.
 class RECORDING_MEDIA : public MEDIA_MANAGER
 {
 public:
@@ -53,7 +54,7 @@ public:
                              uint8_t value, DATABASE_RECORD *target, int32_t &index) override
     {
         handled.push_back(kind);
-        if (kind == story_marker_kinds::press_statement || unwritten)
+        if (kind == story_marker_kinds::press_statement || own_stories)
             MEDIA_MANAGER::handle_story_marker(person, kind, target_type, sub_kind, value, target, index);
         else
             person->remove_relationship(index);
@@ -62,8 +63,8 @@ public:
 
     std::vector<uint8_t> handled;
     std::vector<TEAM_CONTAINER *> aged;
-    // Every marker goes to the media's own handling, as while no story is written.
-    bool unwritten = false;
+    // Every marker goes to the media's own handling.
+    bool own_stories = false;
 };
 
 // A world of plain persons and clubs, with a game in progress.
@@ -245,25 +246,25 @@ TEST(MediaMarkers, AGatedStoryWaitsOutItsCooldownAndIsThenHandledOnce)
     }
 }
 
-TEST(MediaMarkers, UnwrittenStoriesKeepTheirMarkersAndAPressStatementAboutAPersonGoesQuietly)
+TEST(MediaMarkers, StoryMarkersReachTheirStoriesOnceAndOtherKindsStay)
 {
     MEDIA_WORLD world;
     ACTUAL_PLAYER *person = world.add_person();
     ACTUAL_PLAYER *other = world.add_person();
     CLUB *club = world.add_club();
-    world.media.unwritten = true;
+    world.media.own_stories = true;
+    add_entry(person, 32, 7);
     add_entry(person, story_marker_kinds::player_form, 2, relationship_targets::team, club->get_team(0));
     add_entry(person, story_marker_kinds::press_statement, 4, relationship_targets::person, other);
     world.media.setup();
     world.tick();
-    EXPECT_EQ(entries(person), "30/2 42/4");
+    EXPECT_EQ(entries(person), "32/7 30/2 42/4");
     world.tick();
-    EXPECT_EQ(entries(person), "30/2");
+    EXPECT_EQ(entries(person), "32/7");
     world.tick();
-    EXPECT_EQ(entries(person), "30/2");
+    EXPECT_EQ(entries(person), "32/7");
     EXPECT_EQ(world.media.handled,
-              (std::vector<uint8_t>{story_marker_kinds::press_statement, story_marker_kinds::player_form,
-                                    story_marker_kinds::player_form}));
+              (std::vector<uint8_t>{story_marker_kinds::press_statement, story_marker_kinds::player_form}));
     // Memories count down; those at 0 or 1 go, other kinds stay.
     for (const uint8_t kind : {64, 65, 66, 85, 86, 87, 88})
         add_entry(other, kind, kind == 66 ? 0 : kind == 87 ? 1 : 4);
@@ -521,6 +522,40 @@ void give_everyone_memories()
             add_entry(person, story_marker_kinds::injury_memory, static_cast<int8_t>(20 + i % 90));
 }
 
+// A story of every family that runs without a human's answer on every player with a team:
+// their items and the steps they lead to show in the saved game.
+void give_players_stories()
+{
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    const uint8_t stories[][2] = {
+        {story_marker_kinds::player_form, 55},    {story_marker_kinds::transfer_rumour, 5},
+        {story_marker_kinds::wants_to_leave, 5},  {story_marker_kinds::contract, 5},
+        {story_marker_kinds::fans_poll, 5},       {story_marker_kinds::agent_approach, 1},
+        {story_marker_kinds::long_serving_leaves, 5},
+    };
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_record(i)->get_person_record());
+        TEAM_BASE *team = player ? player->get_club_team() : nullptr;
+        if (!team)
+            continue;
+        for (const auto &story : stories)
+            add_entry(player, story[0], static_cast<int8_t>(story[1]), relationship_targets::team, team);
+    }
+}
+
+// Whether any player still holds the first step of the form story.
+bool form_stories_wait()
+{
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (ACTUAL_PERSON *person = PERSON::as_actual_person(persons->get_record(i)->get_person_record()))
+            for (int32_t k = 0; k < person->get_relationship_count(); ++k)
+                if (person->get_relationship(k)->kind == story_marker_kinds::player_form &&
+                    person->get_relationship(k)->level == 55)
+                    return true;
+    return false;
+}
+
 TEST(MediaSavedGame, ALoadedGameWalksOnWhereTheSavedOneStood)
 {
     TINY_WORLD world;
@@ -544,8 +579,12 @@ TEST(MediaSavedGame, ALoadedGameWalksOnWhereTheSavedOneStood)
         state.club_slice_end = 6;
         state.club_slice_size = 3;
         state.agent_approach_date = day(2, 1, 2002);
+        // The stories drawn after the load are those the saved game would have drawn.
+        give_players_stories();
+        ASSERT_TRUE(form_stories_wait());
         ASSERT_TRUE(driver.save("media_checkpoint")) << driver.get_failure();
         ASSERT_TRUE(driver.continue_days(2)) << driver.get_failure();
+        EXPECT_FALSE(form_stories_wait());
         ASSERT_TRUE(driver.save("media_run")) << driver.get_failure();
     }
     DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});
