@@ -68,7 +68,7 @@ int32_t ACTUAL_PERSON::estimate_wanted_player_worth(PLAYER *player, CLUB *club, 
                         : status == 4 ? 0x1005982
                         : club_reputation < 4250 ? 0x1005882
                                                  : 0x5882;
-    if (entry->target == player->get_index() && player->get_club() == club)
+    if (entry->target == player->get_unique_id() && player->get_club() == club)
         criteria += 0x810000;
     NON_PLAYER *judge = PERSON::as_non_player(const_cast<ACTUAL_PERSON *>(this));
     double v = player->get_value_to_club(entry->position_flags, criteria, club->get_first_team(), judge, nullptr, 0,

@@ -226,11 +226,29 @@ TEST_F(ShortlistInterest, MovesThatCompleteOrFailLetTheSlotGo)
     }
 }
 
+TEST_F(ShortlistInterest, AnInjuryHasTheInterestedClubsAndHisOwnReviewTheirNeeds)
+{
+    want(clubs[1], player);
+    shortlists.add_shortlisted_person(player, clubs[2]);
+    GAME_TEST_ACCESS::set_in_progress(game, false);
+    shortlists.process_player_injury(player);
+    EXPECT_TRUE(shortlists.reviews.empty());
+    GAME_TEST_ACCESS::set_in_progress(game, true);
+    shortlists.process_player_injury(player);
+    const std::vector<REVIEW> expected = {
+        {clubs[1]->get_index(), player, 18, -1},
+        {clubs[2]->get_index(), player, 18, -1},
+        {clubs[0]->get_index(), nullptr, 18, -1},
+    };
+    EXPECT_EQ(shortlists.reviews, expected);
+}
+
 TEST_F(ShortlistInterest, ARetirementRepairsAListThatNoSlotBacks)
 {
     want(clubs[1], player);
     shortlists.add_shortlisted_person(player, clubs[2]);
     shortlists.process_player_retirement(player);
+    EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{clubs[1]->get_index(), player, 18, -1}}));
     EXPECT_TRUE(lists(clubs[1]));
     EXPECT_FALSE(lists(clubs[2]) || approached_by(clubs[2]));
     shortlists.process_player_retirement(nullptr);

@@ -49,12 +49,28 @@ public:
     uint8_t loyal = 10;
 };
 
-// The shortlists with the clubs each clock visit handled, in order.
+// One review of a club's requirements as it was asked for.
+struct REVIEW
+{
+    int32_t club;
+    const PERSON *excluded;
+    uint8_t flags;
+    int32_t offer_key;
+    bool operator==(const REVIEW &) const = default;
+};
+
+// The shortlists with the clubs each clock visit handled and the reviews asked for, in
+// order.
 class VISITING_SHORTLISTS : public SHORTLIST_MAN
 {
 public:
     void process_club(CLUB *club) override { visits.push_back(club->get_index()); }
+    void update_club_requirements(int32_t club_index, PERSON *excluded, uint8_t flags, int32_t offer_key) override
+    {
+        reviews.push_back({club_index, excluded, flags, offer_key});
+    }
     std::vector<int32_t> visits;
+    std::vector<REVIEW> reviews;
 };
 
 class SHORTLIST_WORLD : public FILE_FIXTURE
