@@ -7,6 +7,7 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
+#include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "shortlist_world.h"
 
@@ -191,6 +192,31 @@ TEST_F(ShortlistMan, EachDayRevaluesTheNextSeventhOfTheClubs)
     shortlists.setup(false);
     EXPECT_EQ(shortlists.get_band_boundary(1), 3);
     EXPECT_EQ(shortlists.get_band_boundary(7), 21);
+}
+
+// Every tick moves the window on; only a new day's tick revalues a band.
+TEST_F(ShortlistMan, TheClockMovesTheWindowOnEveryTickAndTheBandsOnANewDay)
+{
+    for (int32_t i = 0; i < 7; ++i)
+        add_club();
+    shortlists.setup(true);
+    const auto tick = [this](int16_t time_code) {
+        QVOS_MSG event;
+        event.write_short(time_code);
+        event.seek(0);
+        shortlists.receive_process_event(process_events::clock_tick, &event);
+    };
+    tick(600);
+    EXPECT_EQ(shortlists.visits.size(), 7u);
+    EXPECT_EQ(shortlists.get_band_counter(), 0);
+    tick(0);
+    EXPECT_EQ(shortlists.get_band_counter(), 1);
+    shortlists.receive_process_event(process_events::game_time_started, nullptr);
+    shortlists.receive_process_event(process_events::clock_tick, nullptr);
+    GAME_TEST_ACCESS::set_in_progress(game, false);
+    tick(0);
+    EXPECT_EQ(shortlists.visits.size(), 8u);
+    EXPECT_EQ(shortlists.get_band_counter(), 1);
 }
 
 TEST_F(ShortlistMan, TheFileWithoutTransfersHoldsTheFlagThePoolsAndTheWalk)
