@@ -26,6 +26,7 @@
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/scout_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/simulated_stats.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -154,11 +155,17 @@ bool load_scouting(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_shortlists(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<SHORTLIST_MAN *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
     {process_ids::transfer_manager, nullptr},
-    {process_ids::shortlist_man, nullptr},
+    {process_ids::shortlist_man, load_shortlists},
     {process_ids::contract_manager, nullptr},
     {process_ids::manager_manager, load_manager_jobs},
     {process_ids::team_container_record_manager, load_team_records},

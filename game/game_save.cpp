@@ -20,6 +20,7 @@
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/scout_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/simulated_stats.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -149,6 +150,12 @@ bool save_scouting(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_shortlists(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<SHORTLIST_MAN *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -156,7 +163,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::human_non_players, save_humans},
     {process_ids::news, save_news},
     {process_ids::transfer_manager, nullptr},
-    {process_ids::shortlist_man, nullptr},
+    {process_ids::shortlist_man, save_shortlists},
     {process_ids::manager_manager, save_manager_jobs},
     {process_ids::team_container_record_manager, save_team_records},
     {process_ids::tactics_manager, save_tactics},

@@ -26,6 +26,7 @@
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/scout_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/simulated_stats.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -381,7 +382,8 @@ void GAME::create_new_game(bool schedule)
     run_through_dates(start, days);
     // The start-of-game configuration file "init.cfg" has no reader yet.
     send_progress_text(progress_kinds::initialising_leagues, RAW_STRING(), days, days);
-    // The shortlists' set-up, with "Enable transfers", comes here once they exist.
+    if (SHORTLIST_MAN *shortlists = get_shortlist_man())
+        shortlists->setup(enable_transfers != 0);
 
     reserved_counter = 0;
     update_autosave_date();

@@ -1,37 +1,14 @@
-// One wanted person of a computer club's shortlist, and the squad status a manager
-// judges a player worth at a side.
+// The squad status a manager judges a player worth at a side. The shortlists' slot
+// record itself is SHORTLIST_ENTRY, with the shortlists.
 #pragma once
+
+#include "managers/shortlists/shortlist_entry.h"
 
 #include <cstdint>
 
 class NON_PLAYER;
 class PERSON;
 class TEAM_BASE;
-
-struct SHORTLIST_ENTRY
-{
-    // The job of the slot: 1 a player, else a staff job code.
-    uint8_t job = 1;
-    // The positions wanted, as POSITION_MASK flags.
-    uint16_t position_flags = 0;
-    // How far the present holder's rating exceeds the slot's demand; the shortlist keeps it
-    // up to date.
-    int32_t cover = 0;
-    // The unique id of the person the club wants.
-    int32_t target = -1;
-    // The squad member who fills the slot now, by the same reference as the target; the
-    // two are the same when the club wants to keep him.
-    int32_t holder = -1;
-    // The squad status the club would give him, 1 Key Player to 6 Youngster.
-    uint8_t squad_status = 1;
-    // Clock visits until the slot is looked at again.
-    int16_t countdown = 0;
-    // The number of the club's open offer for the target; -1 none.
-    int32_t offer_id = -1;
-    // How the target was found: 1 a star signing, 2 without a fee limit, 3 a loan, 4 within
-    // the slot's fee.
-    uint8_t search_mode = 0;
-};
 
 // The squad status (1-7) the manager thinks the player worth at the side: the first of 1
 // to 5 whose threshold his value to the side, plus half the side's reputation, reaches;

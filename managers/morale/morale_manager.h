@@ -286,6 +286,10 @@ public:
     void react_to_transfer(PERSON *player, TEAM_CONTAINER *new_club, TEAM_CONTAINER *old_club, bool sold);
     // The club showed interest in the player of his own club (none when he has none).
     void react_to_interest(PERSON *player, TEAM_CONTAINER *club, TEAM_CONTAINER *own_club);
+    // A club much bigger than the team he plays for wants him: he may be unsettled, the
+    // more easily by the factor (above 1 for the less loyal).
+    virtual void react_to_bigger_club_interest(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *team,
+                                               double factor);
     // A bid for the player was turned down by his club (the holding club, whose first team
     // is the side he plays for): he may be unsettled by the refusal; forced makes him react
     // whatever the bidding club's standing.

@@ -1,63 +1,194 @@
-// Process 13: the computer clubs' shortlists, told of every transfer that fails.
+// Process 13: every computer club's shortlist of players and staff, the world's persons
+// sorted into position pools for the searches, and the clubs' interest in persons. The
+// clubs are worked through a slice at a time on the clock's ticks, in a shuffled order,
+// and one seventh of them have their players revalued each day. The state is saved as
+// "shortlist_man" in a saved game.
 #pragma once
 
+#include "foundation/random.h"
 #include "kernel/process.h"
+#include "managers/shortlists/club_shortlist.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
 
+class ACTUAL_PERSON;
 class CLUB;
+class DATABASE_TABLE;
+class FOLDER;
+class GAME;
+class MESSAGE;
 class PERSON;
-struct SHORTLIST_ENTRY;
+class PLAYER;
+class QV_DATE;
 template <class T, class I> class ARRAY;
 class TEAM_BASE;
 class TEAM_CONTAINER;
-struct SHORTLIST_ENTRY;
 class TRANSFER_OFFER;
+
+namespace shortlist_pools {
+// Fifteen playing positions and the staff.
+constexpr int32_t count = 16;
+constexpr int32_t staff = 15;
+} // namespace shortlist_pools
 
 class SHORTLIST_MAN : public PROCESS
 {
 public:
-    SHORTLIST_MAN() : PROCESS(process_ids::shortlist_man) {}
+    // The version byte written after the window and the band counter.
+    static constexpr uint8_t file_extension_version = 1;
+    // Clock ticks in a day: the window's step spreads the clubs over them.
+    static constexpr int32_t ticks_per_day = 73;
+    // The first window after start-up.
+    static constexpr int32_t first_window_end = 30;
+    static constexpr int32_t revaluation_bands = 7;
 
-    void clear() override {}
+    SHORTLIST_MAN();
+    ~SHORTLIST_MAN() override;
+
+    // The start-up set-up: the world's tables and the transfer and game processes must be
+    // there; the first window is 0 to 30.
+    void setup() override;
+    // Drops the shortlists, the pools (their sizes too) and the shuffled clubs; the window
+    // and the transfers flag keep their values.
+    void clear() override;
     int32_t tick() override { return tick_results::go_on; }
+    // Clock ticks while a game is in progress: the next slice of clubs, and on a new day
+    // the day's band of revaluations.
+    void receive_process_event(int32_t kind, MESSAGE *message) override;
 
-    // A move the shortlists were waiting on will not happen: rejected, withdrawn,
-    // collapsed or cancelled. No club keeps a shortlist yet, so there is nothing to undo.
-    virtual void process_failed_transfer(TRANSFER_OFFER *offer) {}
-    // The club's slot whose holder or target is the person, the first one that matches;
-    // none when the club keeps no slots, and no club keeps any yet.
-    virtual SHORTLIST_ENTRY *find_shortlist_entry(const TEAM_CONTAINER *club, const PERSON *person) const
-    {
-        return nullptr;
-    }
-    // Whether the team's club wants the person; no club wants anyone yet.
-    bool is_team_interested_in_person(const TEAM_BASE *team, const PERSON *person) const { return false; }
-    // Recomputes the club's squad requirements (the club's index in the club table and the
-    // three values its callers pass). No club keeps requirements yet: nothing to do.
-    virtual void update_club_requirements(int32_t club_index, int32_t first, int32_t second, int32_t third) {}
-    // The club's slot whose holder or target the person is; no club keeps slots yet.
-    virtual SHORTLIST_ENTRY *find_shortlist_entry(const CLUB *club, const PERSON *person) { return nullptr; }
+    // The new game's set-up, with the game's "Enable transfers" preference.
+    void setup(bool transfers_enabled);
+    // Replaces everything from the saved game's file; false, with a warning when the file
+    // does not open, when it cannot be read whole or names what the world does not hold.
+    bool load(const FOLDER &folder);
+    // False, after a warning, when the file cannot be made; false too when a write fails.
+    bool save(const FOLDER &folder) const;
+
+    // Sorts every person who is neither virtual nor retired into the pools he qualifies for.
+    void initialise_shortlist_players();
+    // The pool that serves a slot's position flags.
+    static int32_t position_pool_of(uint16_t flags);
+    // Every how many days each club is visited at the date: 1 to 3 in the busy weeks of
+    // the summer of 2002 and January 2003, else 5.
+    static int32_t get_shortlist_pace(const QV_DATE &date);
+    // The clubs of the present window, then the next window.
+    void process_shortlist_window();
+    // The players of the day's band of clubs get their values afresh.
+    void revalue_players_daily();
+    // One shortlist record per club of the club table, none of them holding slots yet.
+    void build_club_requirements();
+    // One club's turn on the clock: its slots are pursued. Nothing is pursued yet.
+    virtual void process_club(CLUB *club) {}
+
+    // Re-reviews one club's needs, leaving the person out of its squad; flags 18 and offer
+    // key -1 from the other managers. No club keeps requirements yet: nothing to do.
+    virtual void update_club_requirements(int32_t club_index, PERSON *excluded, uint8_t flags, int32_t offer_key) {}
+
+    // Interest queries and reactions (shortlist_interest.cpp).
+    // The club's first slot whose holder or target is the person; none when the club is
+    // outside the table or keeps no slots.
+    virtual SHORTLIST_ENTRY *find_shortlist_entry(const TEAM_CONTAINER *club, const PERSON *person) const;
+    // Whether the manager keeps a shortlist record for the club.
+    virtual bool has_club_record(const CLUB *club) const;
+    // Only asked when at least two clubs shortlist him: whether one that holds him in a
+    // slot has the team as its first team.
+    bool is_team_interested_in_person(const PERSON *person, const TEAM_BASE *team) const;
+    // Among the first teams of the clubs that hold him in a slot (only asked when two or
+    // more shortlist him), the one of highest reputation other than the excluded ones; with
+    // the flag, only teams of the first excluded team's nation.
+    TEAM_BASE *get_best_interested_team_excluding(const PERSON *person, const TEAM_BASE *excluded,
+                                                  bool same_nation_only) const;
+    TEAM_BASE *get_best_interested_team_excluding(const PERSON *person, const TEAM_BASE *excluded,
+                                                  const TEAM_BASE *second_excluded, bool same_nation_only) const;
+    // The club shortlists the person (both sides of the interest), unsettling a player
+    // whose club is much smaller; nothing for a human-managed club or his own club.
+    void add_shortlisted_person(PERSON *person, CLUB *club);
+    // The club no longer wants him; false without an actual person or a club.
+    bool remove_shortlisted_staff(PERSON *person, CLUB *club);
+    // Whether the club already shortlists him; the club of unique id 840 leaves a line in
+    // "shortlist.out" when it does.
+    bool is_already_shortlisted(const ACTUAL_PERSON *person, const CLUB *club) const;
+    // The clubs that shortlist him, last first; with all clear, those that would pay
+    // nothing for him and his own club are left out.
+    virtual void get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all);
     // The clubs that could buy the player, told he is available (fee -1 when no price is
-    // set; only the club of only_team when one is given). No club keeps a shortlist yet.
+    // set; only the club of only_team when one is given). At most one slot per club.
     virtual void find_buyers_for_person(PERSON *player, TEAM_BASE *only_team, int32_t fee) {}
-    // An injured player: the shortlists weigh him again. No club keeps a shortlist yet.
-    virtual void process_player_injury(PERSON *player) {}
-    // A person leaves the world and every shortlist. No club keeps a shortlist yet.
-    virtual void process_player_retirement(PERSON *person) {}
-    // The clubs whose shortlists hold the person, into the list; with all clear the clubs
-    // that would pay nothing for him and his own club are left out. None yet.
-    virtual void get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all) {}
+    // A move went through, from the old team: the buying club's slot lets go of him.
+    virtual void process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE *old_team);
+    // A move the shortlists were waiting on will not happen: rejected, withdrawn,
+    // collapsed or cancelled.
+    virtual void process_failed_transfer(TRANSFER_OFFER *offer);
+    // An injured player: the clubs that want him, and his own, look at their needs again.
+    virtual void process_player_injury(PERSON *player);
+    // A person leaves the world and every shortlist.
+    virtual void process_player_retirement(PERSON *person);
     // The next story of the press's speculation about the player at the team, after his
     // manager's answer (its code) or a club's move (the club). No story is told yet.
     virtual void continue_speculation(PERSON *player, TEAM_BASE *team, CLUB *club, uint8_t answer_code) {}
     // The press's first story of the team's interest in the player. No story is told yet.
     virtual void start_speculation(PERSON *player, TEAM_BASE *team) {}
-    // Whether the manager keeps a shortlist record for the club; no club has one yet.
-    virtual bool has_club_record(const CLUB *club) const { return false; }
-    // A move went through, from the old team. No club keeps a shortlist yet, so there is
-    // nothing to settle.
-    virtual void process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE *old_team) {}
+
+    // How many clubs want the player: raised with each new interest, lowered when a
+    // removal found both sides. Kept for the persons while the game runs.
+    uint8_t get_interested_club_count(const PERSON *person) const;
+    // The mark that the club's requirements are to be reviewed again.
+    bool needs_requirement_update(const CLUB *club) const;
+    void set_requirement_update(const CLUB *club, bool on);
+
+    // The state, for the game's other parts and the tests.
+    bool is_initialised() const { return initialised != 0; }
+    bool are_transfers_enabled() const { return transfers_enabled != 0; }
+    int32_t get_club_count() const { return club_count; }
+    // None outside the table.
+    CLUB_SHORTLIST *get_club_shortlist(int32_t club_index);
+    const CLUB_SHORTLIST *get_club_shortlist(int32_t club_index) const;
+    int32_t get_pool_size(int32_t pool) const;
+    // The pool's records; none for an empty pool or one outside 0-15.
+    const POSITION_POOL_RECORD *get_pool(int32_t pool) const;
+    const std::vector<CLUB *> &get_shadow_clubs() const { return shadow_clubs; }
+    int32_t get_window_start() const { return window_start; }
+    int32_t get_window_end() const { return window_end; }
+    int32_t get_band_counter() const { return band_counter; }
+    // The first club index of band 0-6, or the club count for 7.
+    int32_t get_band_boundary(int32_t band) const;
+    RANDOM &get_random() { return random; }
+
+private:
+    // Frees the shortlists, the pools and the shuffled clubs.
+    void drop_game_data();
+    // The shuffled clubs from the club table, by a generator seeded from the game's seed
+    // alone, so that a loaded game walks the order of the one that was saved.
+    bool shuffle_shadow_clubs();
+    // The seven bands of the daily revaluation for the club table as it is now.
+    void compute_bands();
+    // The club's players get their transfer value and asking price afresh.
+    void revalue_club_players(CLUB *club);
+    // The pool records read back: the sizes must fit the person table and the bytes left,
+    // and every record must name a person of the table.
+    bool load_pools(DATA_STREAM &stream, int32_t bytes_left);
+
+    int32_t position_pool_sizes[shortlist_pools::count] = {};
+    // Every pool's records back to back, pool 0 first; pool_starts[p] is the first of p.
+    std::vector<POSITION_POOL_RECORD> position_pools;
+    int32_t pool_starts[shortlist_pools::count] = {};
+    std::vector<CLUB_SHORTLIST> club_shortlists;
+    int32_t club_count = 0;
+    uint8_t initialised = 0;
+    uint8_t transfers_enabled = 0;
+    std::vector<CLUB *> shadow_clubs;
+    RANDOM random;
+    int32_t window_start = 0;
+    int32_t window_end = first_window_end;
+    int32_t band_boundaries[revaluation_bands + 1] = {};
+    uint8_t band_counter = 0;
+    // By person-table index, the persons some club wants.
+    std::map<int32_t, uint8_t> interested_club_counts;
+    // The club-table indexes of the clubs marked for a review.
+    std::set<int32_t> requirement_updates;
 };
 
 // The shortlist manager, or none while it does not exist.

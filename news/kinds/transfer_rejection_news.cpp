@@ -64,7 +64,7 @@ bool TRANSFER_OFFER_REJECTED_NEWS::setup(TRANSFER_OFFER *offer, int16_t reason_c
     league_body = player ? player->get_league_body_comp() : nullptr;
     const SHORTLIST_MAN *shortlists = get_shortlist_man();
     still_interested =
-        enquiry && shortlists && shortlists->is_team_interested_in_person(offering_team, player) ? 1 : 0;
+        enquiry && shortlists && shortlists->is_team_interested_in_person(player, offering_team) ? 1 : 0;
     return true;
 }
 

@@ -174,6 +174,7 @@
 #include "news/kinds/staff_report_news.h"
 #include "managers/people/scout_manager.h"
 #include "scout_file_world.h"
+#include "managers/shortlists/shortlist_man.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -3994,6 +3995,53 @@ SEEDS scout_man_seeds()
     return seeds;
 }
 
+// ---- shortlist_man: the shortlists' file after its header, for the small world with a
+// goalkeeper: transfers off; transfers on with a club's two slots; the same without the
+// walk at its end; and cut short.
+
+namespace {
+
+class SEED_KEEPER : public ACTUAL_PLAYER
+{
+public:
+    uint8_t get_data_value(int32_t item) const override { return item == 0 ? 15 : 0; }
+};
+
+} // namespace
+
+SEEDS shortlist_man_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    database.get_table(table_ids::persons)->add_record(new ACTUAL_PLAYER);
+    database.get_table(table_ids::persons)->add_record(new SEED_KEEPER);
+    const FOLDER folder(FOLDER::temporary_folder);
+    SHORTLIST_MAN manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("shortlist_man"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    SEEDS seeds;
+    manager.setup(false);
+    seeds.push_back(saved());
+    manager.setup(true);
+    CLUB_SHORTLIST *list = manager.get_club_shortlist(1);
+    list->size_class = shortlist_sizes::full;
+    list->club = 1;
+    list->count = 2;
+    list->entries.assign(2, SHORTLIST_ENTRY());
+    list->entries[0].target = 1;
+    list->entries[1].holder = 0;
+    list->entries[1].position_flags = 0x2204;
+    const std::string full = saved();
+    seeds.push_back(full);
+    seeds.push_back(full.substr(0, full.size() - 10));
+    seeds.push_back(full.substr(0, full.size() / 2));
+    manager.clear();
+    return seeds;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -4082,6 +4130,7 @@ int main(int argc, char **argv)
         {"person_action_requests", person_action_requests_seeds},
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
         {"scout_man", scout_man_seeds},
+        {"shortlist_man", shortlist_man_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -1,0 +1,294 @@
+// The clubs' interest in persons: both sides of it (the club's slots and approached
+// persons, the person's list of shortlisting clubs) kept in step, the queries other
+// managers ask, and the shortlists' reactions to moves, injuries and retirements.
+
+#include "managers/shortlists/shortlist_man.h"
+
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
+#include "foundation/array.h"
+#include "foundation/error_reporter.h"
+#include "foundation/file_name.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
+#include "foundation/qv_date.h"
+#include "foundation/raw_string.h"
+#include "game/game.h"
+#include "managers/morale/morale_manager.h"
+#include "managers/morale/morale_values.h"
+#include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_offer_kinds.h"
+
+#include <vector>
+
+namespace {
+
+// The club whose repeated shortlisting is traced.
+constexpr int32_t traced_club_id = 840;
+// Above this reputation a club's interest unsettles a player of a much smaller team.
+constexpr int16_t bigger_club_reputation = 4250;
+constexpr int16_t bigger_club_margin = 750;
+constexpr uint8_t review_flags = 18;
+
+int16_t reputation_of(const TEAM_BASE *team)
+{
+    const TEAM *side = dynamic_cast<const TEAM *>(team);
+    return side ? side->get_reputation() : 0;
+}
+
+// How much more easily a player is unsettled, by his loyalty; 0 when he is not.
+double unsettling_factor(const PERSON *player)
+{
+    const int32_t loyal = loyalty(player);
+    if (loyal <= 5)
+        return 1.2;
+    if (loyal <= 9)
+        return 1.1;
+    if (loyal <= 14)
+        return 1.05;
+    return 0.0;
+}
+
+CLUB *buying_club_of(const TRANSFER_OFFER *offer)
+{
+    const TEAM_BASE *team = offer ? offer->get_buying_team() : nullptr;
+    return team ? team->get_club() : nullptr;
+}
+
+// A copy of his list: the reactions change it while it is walked.
+std::vector<CLUB *> approaching_clubs_of(const ACTUAL_PERSON *person)
+{
+    std::vector<CLUB *> clubs;
+    const auto &list = person->get_approaching_clubs();
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        clubs.push_back(list.get(i));
+    return clubs;
+}
+
+} // namespace
+
+SHORTLIST_ENTRY *SHORTLIST_MAN::find_shortlist_entry(const TEAM_CONTAINER *club, const PERSON *person) const
+{
+    if (!club || !person)
+        return nullptr;
+    CLUB_SHORTLIST *shortlist = const_cast<SHORTLIST_MAN *>(this)->get_club_shortlist(club->get_index());
+    if (!shortlist)
+        return nullptr;
+    const int32_t index = person->get_index();
+    const int32_t count = std::min<int32_t>(shortlist->count, static_cast<int32_t>(shortlist->entries.size()));
+    for (int32_t i = 0; i < count; ++i) {
+        SHORTLIST_ENTRY &entry = shortlist->entries[static_cast<size_t>(i)];
+        if (entry.holder == index || entry.target == index)
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool SHORTLIST_MAN::has_club_record(const CLUB *club) const
+{
+    const CLUB_SHORTLIST *shortlist = club ? get_club_shortlist(club->get_index()) : nullptr;
+    return shortlist && shortlist->size_class != shortlist_sizes::none;
+}
+
+bool SHORTLIST_MAN::is_already_shortlisted(const ACTUAL_PERSON *person, const CLUB *club) const
+{
+    if (!person || !club || !person->has_approaching_club(club))
+        return false;
+    if (club->get_unique_id() != traced_club_id)
+        return true;
+    FILE_STREAM file;
+    if (!file.open_without_header(FOLDER(FOLDER::program_folder), FILE_NAME("shortlist"), FILE_TYPE(".out"), 0,
+                                  FILE_STREAM::append_text))
+        return true;
+    RAW_STRING line("******ALREADY_ON*(<%date#1-short>) Club: <%club#1-short> - Player: <%person#1-short> ");
+    const DATABASE *database = get_database();
+    const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+    line.insert_client(1, &today);
+    line.insert_client(1, person->get_club());
+    line.insert_client(1, person);
+    file.print_format("%s\n", line.get_text());
+    file.close();
+    return true;
+}
+
+void SHORTLIST_MAN::add_shortlisted_person(PERSON *person, CLUB *club)
+{
+    ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
+    if (!actual || !club || club->is_human_managed(true) || is_already_shortlisted(actual, club))
+        return;
+    ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
+    TEAM_BASE *his_team = player ? player->get_club_team() : nullptr;
+    CONTRACT *contract = his_team ? player->get_contract_with(his_team) : nullptr;
+    if (club->get_reputation() > bigger_club_reputation && contract &&
+        reputation_of(his_team) + bigger_club_margin < club->get_reputation()) {
+        const double factor = unsettling_factor(player);
+        if (factor > 0)
+            if (MORALE_MANAGER *morale = get_morale_manager())
+                morale->react_to_bigger_club_interest(player, contract, his_team, factor);
+    }
+    // A club never becomes interested in its own man.
+    if (actual->get_club() == club)
+        return;
+    actual->add_approaching_club(club);
+    club->add_approached_person(person);
+    if (player) {
+        uint8_t &count = interested_club_counts[person->get_index()];
+        if (count < UINT8_MAX)
+            ++count;
+    }
+}
+
+bool SHORTLIST_MAN::remove_shortlisted_staff(PERSON *person, CLUB *club)
+{
+    ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
+    if (!actual || !club)
+        return false;
+    const bool listed = actual->remove_approaching_club(club);
+    const bool approached = club->remove_approached_person(person);
+    ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
+    const auto found = interested_club_counts.find(person->get_index());
+    if (listed && approached && player && found != interested_club_counts.end()) {
+        if (--found->second == 0)
+            interested_club_counts.erase(found);
+    }
+    return true;
+}
+
+void SHORTLIST_MAN::get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all)
+{
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(const_cast<PERSON *>(person));
+    if (!actual)
+        return;
+    const auto &list = actual->get_approaching_clubs();
+    for (int32_t i = list.get_count() - 1; i >= 0; --i) {
+        CLUB *club = list.get(i);
+        if (!club)
+            continue;
+        if (!all) {
+            const SHORTLIST_ENTRY *entry = find_shortlist_entry(club, person);
+            if (actual->get_club() == club || (entry && entry->max_fee <= 0))
+                continue;
+        }
+        clubs.add(club);
+    }
+}
+
+bool SHORTLIST_MAN::is_team_interested_in_person(const PERSON *person, const TEAM_BASE *team) const
+{
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(const_cast<PERSON *>(person));
+    if (!actual || !team || actual->get_approaching_club_count() < 2)
+        return false;
+    const auto &list = actual->get_approaching_clubs();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const CLUB *club = list.get(i);
+        if (club && club->get_first_team() == team && find_shortlist_entry(club, person))
+            return true;
+    }
+    return false;
+}
+
+TEAM_BASE *SHORTLIST_MAN::get_best_interested_team_excluding(const PERSON *person, const TEAM_BASE *excluded,
+                                                             bool same_nation_only) const
+{
+    return get_best_interested_team_excluding(person, excluded, nullptr, same_nation_only);
+}
+
+TEAM_BASE *SHORTLIST_MAN::get_best_interested_team_excluding(const PERSON *person, const TEAM_BASE *excluded,
+                                                             const TEAM_BASE *second_excluded,
+                                                             bool same_nation_only) const
+{
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(const_cast<PERSON *>(person));
+    if (!actual || actual->get_approaching_club_count() < 2)
+        return nullptr;
+    const NATION *nation = excluded ? excluded->get_nation() : nullptr;
+    TEAM_BASE *best = nullptr;
+    const auto &list = actual->get_approaching_clubs();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const CLUB *club = list.get(i);
+        TEAM_BASE *team = club ? club->get_first_team() : nullptr;
+        if (!team || team == excluded || team == second_excluded || !find_shortlist_entry(club, person))
+            continue;
+        if (same_nation_only && nation && team->get_nation() && team->get_nation() != nation)
+            continue;
+        if (!best || reputation_of(team) > reputation_of(best))
+            best = team;
+    }
+    return best;
+}
+
+void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE *old_team)
+{
+    CLUB *club = buying_club_of(offer);
+    PERSON *person = offer ? offer->get_person() : nullptr;
+    SHORTLIST_ENTRY *entry = find_shortlist_entry(club, person);
+    if (!entry)
+        return;
+    entry->bid_percent = 0;
+    entry->loan_state = 0;
+    entry->offer_id = -1;
+    entry->target = -1;
+    remove_shortlisted_staff(person, club);
+    set_requirement_update(club, true);
+    if (old_team)
+        set_requirement_update(old_team->get_club(), true);
+}
+
+void SHORTLIST_MAN::process_failed_transfer(TRANSFER_OFFER *offer)
+{
+    if (!offer)
+        return;
+    if (offer->get_kind() == offer_kinds::enquiry) {
+        const auto *enquiry = dynamic_cast<const ENQUIRY_OFFER *>(offer);
+        if (enquiry && enquiry->offered_to_clubs)
+            return;
+    }
+    CLUB *club = buying_club_of(offer);
+    PERSON *person = offer->get_person();
+    if (SHORTLIST_ENTRY *entry = find_shortlist_entry(club, person)) {
+        entry->offer_id = -1;
+        entry->bid_percent = 0;
+        entry->loan_state = 0;
+        entry->target = -1;
+        set_requirement_update(club, true);
+    }
+    remove_shortlisted_staff(person, club);
+}
+
+void SHORTLIST_MAN::process_player_injury(PERSON *player)
+{
+    const GAME *game = get_game();
+    if (!game) {
+        report_error(false, "SHORTLIST_MAN::process_player_injury() - Unable to get pointer to game process", 0);
+        return;
+    }
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(player);
+    if (!game->is_game_in_progress() || !actual)
+        return;
+    for (CLUB *club : approaching_clubs_of(actual))
+        if (club)
+            update_club_requirements(club->get_index(), player, review_flags, -1);
+    if (const TEAM_CONTAINER *own = actual->get_club())
+        update_club_requirements(own->get_index(), nullptr, review_flags, -1);
+}
+
+void SHORTLIST_MAN::process_player_retirement(PERSON *person)
+{
+    if (!person) {
+        report_error(true, " SHORTLIST_MAN::process_player_retirement - NULL Person.", 0);
+        return;
+    }
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(const_cast<PERSON *>(person));
+    if (!actual)
+        return;
+    for (CLUB *club : approaching_clubs_of(actual)) {
+        if (!club)
+            continue;
+        if (find_shortlist_entry(club, person))
+            update_club_requirements(club->get_index(), person, review_flags, -1);
+        else
+            remove_shortlisted_staff(person, club);
+    }
+}
