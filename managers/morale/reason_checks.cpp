@@ -1304,8 +1304,9 @@ bool MORALE_MANAGER::check_value_too_high(ACTUAL_PLAYER *player, CONTRACT *contr
                            true);
         return false;
     }
+    // Without his main contract he has no worth to weigh against the club's figure.
     const int32_t nat = national(player);
-    if (nat <= 4749 || local(player) <= 1249 || age_of(player) <= 19)
+    if (!player->get_main_contract() || nat <= 4749 || local(player) <= 1249 || age_of(player) <= 19)
         return false;
     if (!test_mode && nat < 7250 && !is_open_to_unhappiness(player, contract))
         return false;

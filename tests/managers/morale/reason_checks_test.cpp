@@ -435,6 +435,21 @@ TEST_F(ReasonChecks, AValueTooHighComparesHisWorthWithTheClubsFigure)
         change(f);
         EXPECT_FALSE(f.morale().MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 0, true));
     }
+
+    // On trial without a contract of his own anywhere, he has no worth to set against his
+    // value: no grievance, rather than one against a worth of 0.
+    CHECK_FIXTURE f;
+    f.make_restless();
+    f.player->set_home_reputation(2000);
+    f.player->set_value(100000);
+    CONTRACT *own = f.contract;
+    f.contract = f.world.give_contract(f.player, f.team, contract_kinds::trial, 0);
+    f.player->remove_contract(own);
+    ASSERT_EQ(f.player->get_main_contract(), nullptr);
+    EXPECT_FALSE(f.morale().MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 0, true));
+    for (int32_t i = 0; i < 50; ++i)
+        f.morale().MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 1000, false);
+    EXPECT_EQ(f.contract->happiness_reasons, 0u);
 }
 
 // Once raised, the reason goes when his patience reaches the threshold: 300, 150 listed or
