@@ -247,6 +247,10 @@ public:
     virtual bool check_dislikes_manager(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side);
     virtual bool check_bid_rejected(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
                                     TEAM_BASE *bidding_side, bool raise_mode);
+    // The club values him above what he thinks himself worth; the reason goes once his
+    // patience reaches the threshold (his asking price in percent of his value).
+    virtual bool check_value_too_high(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, int32_t threshold,
+                                      bool test_mode);
     // Raised by the reactions to a transfer and to the national squad, resolved on the
     // next pass; both answer true when they raised or cleared the reason.
     virtual bool check_competition_for_places(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,

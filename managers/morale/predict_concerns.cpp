@@ -14,6 +14,9 @@
 #include "managers/manager_jobs/manager_details.h"
 #include "managers/manager_jobs/manager_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 // The relationship that records his withdrawal from his national squad.
@@ -34,6 +37,16 @@ bool has_relationship(const PERSON *person, uint8_t kind)
             return true;
     }
     return false;
+}
+
+// His asking price in percent of his value; 100 when either is 0.
+int32_t asking_percentage(const ACTUAL_PLAYER &player)
+{
+    const int64_t value = player.get_value();
+    const int64_t asking = player.get_asking_price();
+    if (value == 0 || asking == 0)
+        return 100;
+    return static_cast<int32_t>(std::clamp<int64_t>(asking * 100 / value, INT32_MIN, INT32_MAX));
 }
 
 } // namespace
@@ -85,6 +98,8 @@ void MORALE_MANAGER::predict_concerns(PERSON *person, uint32_t &low, uint32_t &h
         low |= 0x00800000;
     if (check_harmony(player, contract, club, true))
         low |= 0x20000000;
+    if (check_value_too_high(player, contract, side, asking_percentage(*player), true))
+        low |= 0x01000000;
 
     // How the club stands against the board's expectation, worked out afresh.
     const MANAGER_MANAGER *jobs = get_manager_manager();

@@ -46,6 +46,7 @@ constexpr uint32_t dislikes_assistant_manager = 0x00001000;
 constexpr uint32_t dislikes_manager = 0x00002000;
 constexpr uint32_t homesick = 0x00020000;
 constexpr uint32_t club_finances = 0x00800000;
+constexpr uint32_t value_too_high = 0x01000000;
 constexpr uint32_t underachieving = 0x40000000;
 } // namespace low_reasons
 
@@ -68,6 +69,7 @@ constexpr uint8_t first_team_football = 4;
 constexpr uint8_t personal = 5;
 constexpr uint8_t new_challenge = 6;
 constexpr uint8_t club_finances = 13;
+constexpr uint8_t value_too_high = 14;
 constexpr uint8_t underachieving_follow_up = 19;
 constexpr uint8_t transfer_speculation = 23;
 constexpr uint8_t manager = 41;
@@ -252,6 +254,17 @@ bool get_city_rating(TEAM_BASE *side, int32_t &rating)
         return false;
     rating = city->extra_byte;
     return true;
+}
+
+// The money figure his club puts on him: his asking price while he is listed and has one,
+// else his value; 0 without a club side.
+int32_t asked_value(const ACTUAL_PLAYER &player)
+{
+    if (!player.get_club_team())
+        return 0;
+    if (player.is_transfer_listed() && player.get_asking_price() > 0)
+        return player.get_asking_price();
+    return player.get_value();
 }
 
 void tell_left_out(TEAM_BASE *side, ACTUAL_PLAYER *player)
@@ -1264,4 +1277,49 @@ bool MORALE_MANAGER::check_bid_rejected(ACTUAL_PLAYER *player, CONTRACT *contrac
             player->raise_relation_kind2(manager, 50);
     }
     return true;
+}
+
+bool MORALE_MANAGER::check_value_too_high(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
+                                          int32_t threshold, bool test_mode)
+{
+    if (!player || !contract || !side)
+        return false;
+    if (!test_mode && holds_low(contract, low_reasons::value_too_high)) {
+        if (is_reason_ruled_out(player, contract, side, 0x04000FBB, 0)) {
+            resolve_reason(player, contract, side, low_reasons::value_too_high, 0, story_codes::value_too_high, 5,
+                           true);
+            return false;
+        }
+        // How long he bears it: less once he is listed, more while young and content.
+        int32_t patience = contract->transfer_status & transfer_status_flags::listed_by_request ? 120
+                           : contract->transfer_status & transfer_status_flags::listed        ? 150
+                                                                                               : 300;
+        if (age_of(player) <= 23)
+            patience += 100;
+        patience += contract->happiness - 2 * ambition(player) + 2 * loyalty(player) - 40 - 2 * temperament(player);
+        if (const int32_t status = contract->get_squad_status(); status >= 4)
+            patience -= 20 * status;
+        if (std::max(patience, 120) >= threshold)
+            resolve_reason(player, contract, side, low_reasons::value_too_high, 0, story_codes::value_too_high, 5,
+                           true);
+        return false;
+    }
+    // Without his main contract he has no worth to weigh against the club's figure.
+    const int32_t nat = national(player);
+    if (!player->get_main_contract() || nat <= 4749 || local(player) <= 1249 || age_of(player) <= 19)
+        return false;
+    if (!test_mode && nat < 7250 && !is_open_to_unhappiness(player, contract))
+        return false;
+    if (is_reason_ruled_out(player, contract, side, 0x040007BB, 0x001))
+        return false;
+    // What he thinks himself worth (his transfer worth: the fee band of his value weighed
+    // by how keen he is to leave), a quarter more when only asked.
+    const double figure = player->get_player_contract_figure();
+    const double worth = test_mode ? 1.25 * figure : figure;
+    if (worth >= asked_value(*player))
+        return false;
+    if (test_mode)
+        return true;
+    raise_reason(player, contract, side, low_reasons::value_too_high, 0, story_codes::value_too_high);
+    return false;
 }

@@ -306,6 +306,7 @@ public:
     std::set<std::string> yes;
     std::vector<std::string> asked;
     bool all_in_test_mode = true;
+    int32_t threshold = -1;
 
     bool check_bigger_club(ACTUAL_PLAYER *, CONTRACT *, TEAM_BASE *, double, bool t) override { return ask("bigger_club", t); }
     bool check_improved_contract(ACTUAL_PLAYER *, CONTRACT *, TEAM_BASE *, int32_t &, bool t) override { return ask("improved_contract", t); }
@@ -317,6 +318,11 @@ public:
     bool check_settling_in_area(ACTUAL_PLAYER *, CONTRACT *, TEAM_BASE *, bool t) override { return ask("settling_in_area", t); }
     bool check_club_finances(ACTUAL_PLAYER *, CONTRACT *, TEAM_BASE *, bool raise, bool t) override { return ask("club_finances", t && raise); }
     bool check_harmony(ACTUAL_PLAYER *, CONTRACT *, CLUB *, bool t) override { return ask("harmony", t); }
+    bool check_value_too_high(ACTUAL_PLAYER *, CONTRACT *, TEAM_BASE *, int32_t days, bool t) override
+    {
+        threshold = days;
+        return ask("value_too_high", t);
+    }
     bool check_underachieving(ACTUAL_PLAYER *, CONTRACT *, TEAM_BASE *, int32_t, bool raise, bool t) override
     {
         return ask("underachieving", t && raise);
@@ -343,6 +349,7 @@ TEST(PredictConcerns, EachCheckThatWouldFireSetsItsBit)
         // The finances are asked about only at a club in trouble.
         {{"club_finances"}, 0, 0, 0},
         {{"club_finances"}, 1, 0x00800000, 0},
+        {{"value_too_high"}, 0, 0x01000000, 0},
     };
     for (const auto &c : cases) {
         REPORT_FIXTURE f;
@@ -359,6 +366,27 @@ TEST(PredictConcerns, EachCheckThatWouldFireSetsItsBit)
         EXPECT_EQ(high, c.high) << row;
         EXPECT_TRUE(morale.all_in_test_mode) << row;
         EXPECT_EQ(std::count(morale.asked.begin(), morale.asked.end(), "club_finances"), c.receivership) << row;
+    }
+}
+
+// The valuation is asked with his asking price in percent of his value.
+TEST(PredictConcerns, TheValuationIsAskedWithTheAskingPriceAgainstHisValue)
+{
+    const struct { int32_t value; int32_t asking; int32_t threshold; } cases[] = {
+        {1000000, 2500000, 250},
+        {1000000, 0, 100},
+        {0, 2500000, 100},
+        {3, 1, 33},
+    };
+    for (const auto &c : cases) {
+        REPORT_FIXTURE f;
+        f.players[0]->set_value(c.value);
+        f.players[0]->set_asking_price(c.asking);
+        ANSWERING_MORALE morale;
+        uint32_t low = 0;
+        uint32_t high = 0;
+        morale.predict_concerns(f.players[0], low, high);
+        EXPECT_EQ(morale.threshold, c.threshold) << c.value << " " << c.asking;
     }
 }
 

@@ -254,6 +254,20 @@ const CHECK_CASE check_cases[] = {
      [](CHECK_FIXTURE &f, bool raise) {
          f.morale().MORALE_MANAGER::check_bid_rejected(f.player, f.contract, f.team, f.bidder, raise);
      }},
+    {"value too high", 0x1000000, 0, 14, 5,
+     // Listed at an asking price far above what he thinks himself worth.
+     [](CHECK_FIXTURE &f) {
+         f.make_restless();
+         f.player->set_home_reputation(2000);
+         f.contract->transfer_status = transfer_status_flags::listed;
+         f.player->set_value(100000);
+         f.player->set_asking_price(10000000);
+     },
+     // Too old to be made to wait on a valuation.
+     [](CHECK_FIXTURE &f) { f.set_age(31); },
+     [](CHECK_FIXTURE &f, bool) {
+         f.morale().MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 1000, false);
+     }},
     // The dislike checks: the grievance is told with its target, and goes without a step.
     {"dislikes team mate", 0x800, 0, 0, 0,
      [](CHECK_FIXTURE &f) {
@@ -320,6 +334,10 @@ TEST_F(ReasonChecks, TestModeChangesNothingAndTakesNoDrawFromTheManager)
     f.play_abroad(100);
     f.contract->spare_a = 0;
     f.contract->happiness = -30;
+    f.player->set_home_reputation(2000);
+    f.contract->transfer_status = transfer_status_flags::listed;
+    f.player->set_value(100000);
+    f.player->set_asking_price(10000000);
     f.player->raise_relation_kind2(f.add_manager(), 10);
     f.player->raise_relation_kind2(f.world.add_player(f.team), 10);
     for (const uint64_t reasons : {uint64_t(0), ~uint64_t(0)}) {
@@ -342,6 +360,7 @@ TEST_F(ReasonChecks, TestModeChangesNothingAndTakesNoDrawFromTheManager)
             m.MORALE_MANAGER::check_transfer_speculation(f.player, f.contract, f.team, raise, true);
         }
         m.MORALE_MANAGER::check_harmony(f.player, f.contract, f.club, true);
+        m.MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 0, true);
         const int32_t next = m.get_random().get_number(1 << 30);
         m.get_random().set_seed(RANDOM_SEED(3, 77));
         EXPECT_EQ(next, m.get_random().get_number(1 << 30));
@@ -368,6 +387,101 @@ TEST_F(ReasonChecks, TestModeAnswersWhetherTheReasonWouldArise)
     // The worry about finances is a matter of chance: test mode never says yes.
     EXPECT_FALSE(m.MORALE_MANAGER::check_club_finances(f.player, f.contract, f.team, true, true));
     EXPECT_EQ(f.contract->happiness_reasons, 0u);
+}
+
+// His worth against the club's figure: the asking price only while he is listed, and a
+// quarter more generous a worth when only asked. Worth here: four times his value of
+// 100,000, times 1.25 for loyalty 1 at a club of reputation 5000.
+TEST_F(ReasonChecks, AValueTooHighComparesHisWorthWithTheClubsFigure)
+{
+    const struct { uint8_t status; int32_t asking; bool raised; bool predicted; } cases[] = {
+        {transfer_status_flags::listed, 600000, true, false},
+        {transfer_status_flags::listed, 700000, true, true},
+        {transfer_status_flags::listed_by_request, 500001, true, false},
+        {transfer_status_flags::listed, 500000, false, false},
+        // Not listed: his value counts, which his worth always exceeds.
+        {0, 10000000, false, false},
+        // Listed without an asking price: his value again.
+        {transfer_status_flags::listed, 0, false, false},
+    };
+    for (const auto &c : cases) {
+        CHECK_FIXTURE f;
+        f.make_restless();
+        f.player->set_home_reputation(2000);
+        f.contract->transfer_status = c.status;
+        f.player->set_value(100000);
+        f.player->set_asking_price(c.asking);
+        ASSERT_EQ(f.player->get_player_contract_figure(), 500000);
+        MORALE_MANAGER &m = f.morale();
+        EXPECT_EQ(m.MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 0, true), c.predicted)
+            << int(c.status) << " " << c.asking;
+        m.MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 1000, false);
+        EXPECT_EQ(f.contract->happiness_reasons, c.raised ? 0x1000000u : 0u) << int(c.status) << " " << c.asking;
+    }
+
+    // Below the reputations and the age it asks, never.
+    const std::function<void(CHECK_FIXTURE &)> too_little[] = {
+        [](CHECK_FIXTURE &f) { f.player->set_current_reputation(4749); },
+        [](CHECK_FIXTURE &f) { f.player->set_home_reputation(1249); },
+        [](CHECK_FIXTURE &f) { f.set_age(19); },
+    };
+    for (const auto &change : too_little) {
+        CHECK_FIXTURE f;
+        f.make_restless();
+        f.player->set_home_reputation(2000);
+        f.contract->transfer_status = transfer_status_flags::listed;
+        f.player->set_value(100000);
+        f.player->set_asking_price(10000000);
+        change(f);
+        EXPECT_FALSE(f.morale().MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 0, true));
+    }
+
+    // On trial without a contract of his own anywhere, he has no worth to set against his
+    // value: no grievance, rather than one against a worth of 0.
+    CHECK_FIXTURE f;
+    f.make_restless();
+    f.player->set_home_reputation(2000);
+    f.player->set_value(100000);
+    CONTRACT *own = f.contract;
+    f.contract = f.world.give_contract(f.player, f.team, contract_kinds::trial, 0);
+    f.player->remove_contract(own);
+    ASSERT_EQ(f.player->get_main_contract(), nullptr);
+    EXPECT_FALSE(f.morale().MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 0, true));
+    for (int32_t i = 0; i < 50; ++i)
+        f.morale().MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, 1000, false);
+    EXPECT_EQ(f.contract->happiness_reasons, 0u);
+}
+
+// Once raised, the reason goes when his patience reaches the threshold: 300, 150 listed or
+// 120 listed at his request, 100 more up to 23, moved by his happiness and personality
+// (here -60 with every value 10), less 20 a status level from 4, never below 120.
+TEST_F(ReasonChecks, AValueTooHighGoesWhenHisPatienceReachesTheThreshold)
+{
+    const struct { uint8_t status; int32_t age; int8_t squad_status; int32_t happiness; int32_t patience; } cases[] = {
+        {0, 25, 2, 0, 240},
+        {0, 25, 2, 30, 270},
+        {0, 23, 2, 0, 340},
+        {transfer_status_flags::listed, 23, 2, 0, 190},
+        {transfer_status_flags::listed_by_request | transfer_status_flags::listed, 23, 2, 0, 160},
+        {0, 25, 5, 0, 140},
+        {transfer_status_flags::listed, 25, 2, 0, 120},
+        {transfer_status_flags::listed_by_request, 25, 4, -100, 120},
+    };
+    for (const auto &c : cases) {
+        for (const int32_t threshold : {c.patience, c.patience + 1}) {
+            CHECK_FIXTURE f;
+            f.set_age(c.age);
+            f.contract->transfer_status = c.status;
+            f.contract->set_squad_status(c.squad_status);
+            f.contract->happiness = static_cast<int8_t>(c.happiness);
+            f.contract->happiness_reasons = 0x1000000;
+            f.morale().MORALE_MANAGER::check_value_too_high(f.player, f.contract, f.team, threshold, false);
+            const bool resolved = threshold == c.patience;
+            EXPECT_EQ(f.contract->happiness_reasons, resolved ? 0u : 0x1000000u)
+                << int(c.status) << " " << c.age << " " << int(c.squad_status) << " " << threshold;
+            EXPECT_EQ(f.contract->happiness, std::min(c.happiness + (resolved ? 5 : 0), 100)) << threshold;
+        }
+    }
 }
 
 TEST_F(ReasonChecks, APlaceRaisedWhileWantingFirstTeamFootballLeavesOnlyTheFall)

@@ -31,6 +31,7 @@
 #include "database/persons/official.h"
 #include "database/persons/player_injury.h"
 #include "database/persons/scout_data.h"
+#include "database/persons/training_info.h"
 #include "foundation/random.h"
 #include "game/game.h"
 #include "managers/people/injury_manager.h"
@@ -52,11 +53,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1338,9 +1341,80 @@ TEST_F(Headless, PlayersDevelopFromTheSecondSeasonWithinTheirPotentialAndTwoRuns
     EXPECT_TRUE(a == file_bytes(saved("developed_c")));
 }
 
+// The training category that is never built up.
+constexpr int32_t team_work = 3;
+
+// Every real player's training values, by table index.
+struct TRAINING_MARK
+{
+    int32_t last_day = 0;
+    TRAINING_CATEGORIES accumulated;
+};
+
+std::map<int32_t, TRAINING_MARK> mark_training()
+{
+    std::map<int32_t, TRAINING_MARK> marks;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (player && !player->is_virtual())
+            marks[i] = {player->get_training_info().last_training_day, player->get_training_info().accumulated};
+    }
+    return marks;
+}
+
+// Over the fixtures played on the day: every real player of both sides is trained up to
+// the week, once, each category (team work aside) moved by his last change, at most a step
+// a week; a player whose side did not play keeps his levels. Answers how many players' levels moved.
+int32_t expect_fixtures_trained(const QV_SHORT_DATE &match_day, const std::map<int32_t, TRAINING_MARK> &before,
+                                int32_t week)
+{
+    std::unique_ptr<FIXTURE_LIST> fixtures(
+        get_comp_manager()->collect_fixtures(at(match_day, 0), at(match_day, 2345), true, nullptr, nullptr, false, -1, -1));
+    EXPECT_NE(fixtures, nullptr);
+    std::set<int32_t> trained;
+    int32_t moved = 0;
+    for (int32_t f = 0; fixtures && f < fixtures->get_count(); ++f) {
+        const FIXTURE *fixture = fixtures->get(f);
+        EXPECT_TRUE(fixture->is_result());
+        for (TEAM_BASE *side : {fixture->home_team, fixture->away_team}) {
+            auto *team = dynamic_cast<TEAM *>(side);
+            for (int32_t p = 0; team && p < team->get_players().get_count(); ++p) {
+                ACTUAL_PLAYER *player = PERSON::as_actual_player(team->get_players().get(p).get());
+                if (!player || player->is_virtual() || !before.count(player->get_index()))
+                    continue;
+                const TRAINING_MARK &mark = before.at(player->get_index());
+                const PLAYER_TRAINING_INFO &info = player->get_training_info();
+                trained.insert(player->get_index());
+                EXPECT_GT(info.last_training_day, mark.last_day) << player->get_index();
+                EXPECT_LE(info.last_training_day, week) << player->get_index();
+                const int32_t weeks = info.last_training_day - mark.last_day;
+                bool changed = false;
+                for (int32_t c = 0; c < TRAINING_CATEGORIES::count; ++c) {
+                    // Team work is never built up.
+                    const int32_t step = info.accumulated.values[c] - mark.accumulated.values[c];
+                    EXPECT_EQ(step, c == team_work ? 0 : info.last_change.values[c]) << player->get_index() << " " << c;
+                    EXPECT_LE(std::abs(info.last_change.values[c]), weeks) << player->get_index() << " " << c;
+                    changed = changed || step != 0;
+                }
+                moved += changed;
+            }
+        }
+    }
+    EXPECT_FALSE(trained.empty());
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (const auto &[index, mark] : before) {
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(index)));
+        for (int32_t c = 0; player && !trained.count(index) && c < TRAINING_CATEGORIES::count; ++c)
+            EXPECT_EQ(player->get_training_info().accumulated.values[c], mark.accumulated.values[c]) << index;
+    }
+    return moved;
+}
+
 // A human's club has its training entry from his appointment; the match day trains both
-// squads of every fixture it plays up to the current week; two runs from one tick start
-// save the same bytes, and a load saves them again.
+// squads of every fixture it plays up to the current week, which moves their category
+// levels by their schedules; two runs from one tick start save the same bytes, and a load
+// saves them again.
 TEST_F(Headless, PlayedFixturesTrainBothSquadsAndAHumansClubKeepsItsCoaches)
 {
     const auto play = [&](const char *name) {
@@ -1367,11 +1441,15 @@ TEST_F(Headless, PlayedFixturesTrainBothSquadsAndAHumansClubKeepsItsCoaches)
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->club, his->get_owner());
 
-        // Ten days take in the first round, on 8 January.
-        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        // The first round is played on 8 January.
+        ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
+        ASSERT_EQ(get_matchday_manager()->get_played_count(), 0);
+        const std::map<int32_t, TRAINING_MARK> before = mark_training();
+        ASSERT_TRUE(driver.continue_days(4)) << driver.get_failure();
         ASSERT_GT(get_matchday_manager()->get_played_count(), 0);
         const int32_t week = int32_t(training->get_week_counter());
         ASSERT_GT(week, 0);
+        EXPECT_GT(expect_fixtures_trained(day(8, 1, 2002), before, week), 0);
         // His own players were given their groups when he took the job; the others of a
         // training club are stamped only by a played fixture.
         int32_t trained = 0;
@@ -1383,6 +1461,10 @@ TEST_F(Headless, PlayedFixturesTrainBothSquadsAndAHumansClubKeepsItsCoaches)
                 ++trained;
         }
         EXPECT_GT(trained, 0);
+        // And again at the next round, a week on.
+        const std::map<int32_t, TRAINING_MARK> after_first = mark_training();
+        ASSERT_TRUE(driver.continue_days(7)) << driver.get_failure();
+        EXPECT_GT(expect_fixtures_trained(day(15, 1, 2002), after_first, int32_t(training->get_week_counter())), 0);
         ASSERT_TRUE(driver.save(name)) << driver.get_failure();
     };
     play("trained_a");
