@@ -55,7 +55,8 @@ public:
     int16_t get_home_reputation() const override { return home_reputation; }
     // A player worth a set value to any club, so that a scout's judgement passes its bar.
     int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
-                              const int32_t *choices, int32_t min_value, uint16_t second_position) const override
+                              const int32_t *choices, int32_t min_value,
+                              uint16_t second_position) const override
     {
         return value ? value
                      : ACTUAL_PERSON::get_value_to_club(position, criteria, team, judge, choices, min_value,

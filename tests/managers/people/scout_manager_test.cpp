@@ -535,7 +535,8 @@ TEST_F(Scouting, AnOpenSearchScreenFollowsTheShortlist)
     manager.setup_human_searches(humans[1]);
     EXPECT_EQ(early->current_search, PERSON_SEARCH_EDIT_SESSION::no_search);
     EXPECT_TRUE(manager.add_person_to_shortlist(player, humans[1]));
-    EXPECT_EQ(count_captured_reports("PERSON_SEARCH_EDIT::add_person_to_shortlist - No short list found."), 1);
+    EXPECT_EQ(count_captured_reports("PERSON_SEARCH_EDIT::add_person_to_shortlist - No short list found."),
+              1);
     EXPECT_TRUE(is_person_shortlisted_by_human(player, humans[1]));
     EXPECT_FALSE(is_person_shortlisted_by_human(player, humans[0]));
 }
