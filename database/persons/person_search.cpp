@@ -3,7 +3,9 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
+#include "competitions/team_comp_stats.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -549,7 +551,9 @@ bool PERSON_SEARCH::assign_scout(int32_t type, int32_t index)
             return false;
         break;
     case assign_club:
-        club = find_record_at<CLUB>(table_ids::clubs, index);
+        // The index is the host's, as a client's screen names the club.
+        if (const DATABASE *database = get_database(); database && index >= 0)
+            club = database->get_club_by_network_index(index);
         if (!club)
             return false;
         // The club's matches are logged from now on; reports on another club are dropped.
@@ -580,10 +584,11 @@ bool PERSON_SEARCH::assign_scout(int32_t type, int32_t index)
     else if (club)
         target = club->get_city();
     else if (competition) {
-        ACTUAL_COMP *running = dynamic_cast<ACTUAL_COMP *>(competition);
-        const TEAM *first =
-            running && running->get_team_list().get_count() > 0 ? running->get_team_list().get(0) : nullptr;
-        target = team_city(first);
+        // Where the first team of a running competition's table plays.
+        const ACTUAL_COMP *running = dynamic_cast<ACTUAL_COMP *>(competition);
+        const COMP_STATS *table = running && running->is_active(true) ? running->get_comp_stats() : nullptr;
+        const TEAM_COMP_STATS *first = table && table->get_count() > 0 ? table->get_entry(0) : nullptr;
+        target = first ? team_city(first->team) : nullptr;
     } else if (youth_scouting)
         target = team_city(scout_team);
     const CITY *home = team_city(scout_team);

@@ -8,6 +8,7 @@
 #include "../../support/report_capture.h"
 #include "competitions/comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
@@ -461,6 +462,28 @@ TEST_F(Assignment, TravelDaysAndCostFromTheDistance)
         EXPECT_EQ(days_between(search.end_date, search.available_date), c.days) << c.x;
         EXPECT_EQ(search.cost, c.cost) << c.x;
     }
+}
+
+TEST_F(Assignment, ACompetitionIsReachedWhereTheFirstTeamOfItsTablePlays)
+{
+    auto *league = new TEST_COMP;
+    database.get_table(table_ids::competitions)->add_record(league);
+    target_city->location_x = 1.0f;
+    // No table yet: the scout travels four days at the standard cost.
+    ASSERT_TRUE(search.assign_scout(PERSON_SEARCH::assign_competition, league->get_index()));
+    EXPECT_EQ(search.competition, league);
+    EXPECT_EQ(days_between(today_plus(0), search.start_date), 4);
+    EXPECT_EQ(search.cost, 200 + 25 * 31);
+
+    league->setup_comp_stats()->add_team_stats(&target_team);
+    ASSERT_TRUE(search.assign_scout(PERSON_SEARCH::assign_competition, league->get_index()));
+    EXPECT_EQ(days_between(today_plus(0), search.start_date), 5);
+    EXPECT_EQ(search.cost, 110 + 55 * 31);
+
+    league->set_start_day(ACTUAL_COMP::switched_off);
+    ASSERT_TRUE(search.assign_scout(PERSON_SEARCH::assign_competition, league->get_index()));
+    EXPECT_EQ(days_between(today_plus(0), search.start_date), 4) << "a competition no longer running";
+    league->setup_comp_stats()->clear();
 }
 
 TEST_F(Assignment, KnowledgeShortensTheSearchAndOpponentsLastAYear)
