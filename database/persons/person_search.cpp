@@ -3,7 +3,9 @@
 #include "competitions/actual_comp.h"
 #include "competitions/comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
+#include "competitions/team_comp_stats.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 
 namespace {
 
@@ -548,7 +551,9 @@ bool PERSON_SEARCH::assign_scout(int32_t type, int32_t index)
             return false;
         break;
     case assign_club:
-        club = find_record_at<CLUB>(table_ids::clubs, index);
+        // The index is the host's, as a client's screen names the club.
+        if (const DATABASE *database = get_database(); database && index >= 0)
+            club = database->get_club_by_network_index(index);
         if (!club)
             return false;
         // The club's matches are logged from now on; reports on another club are dropped.
@@ -579,10 +584,11 @@ bool PERSON_SEARCH::assign_scout(int32_t type, int32_t index)
     else if (club)
         target = club->get_city();
     else if (competition) {
-        ACTUAL_COMP *running = dynamic_cast<ACTUAL_COMP *>(competition);
-        const TEAM *first =
-            running && running->get_team_list().get_count() > 0 ? running->get_team_list().get(0) : nullptr;
-        target = team_city(first);
+        // Where the first team of a running competition's table plays.
+        const ACTUAL_COMP *running = dynamic_cast<ACTUAL_COMP *>(competition);
+        const COMP_STATS *table = running && running->is_active(true) ? running->get_comp_stats() : nullptr;
+        const TEAM_COMP_STATS *first = table && table->get_count() > 0 ? table->get_entry(0) : nullptr;
+        target = first ? team_city(first->team) : nullptr;
     } else if (youth_scouting)
         target = team_city(scout_team);
     const CITY *home = team_city(scout_team);
@@ -634,7 +640,7 @@ bool PERSON_SEARCH::assign_scout(int32_t type, int32_t index)
             const int32_t n = static_cast<int32_t>(0.1 * record->search_rating);
             const int32_t c = static_cast<int32_t>(0.1 * record->report_rating);
             end_date = days_after(days_after(end_date, 30 - 2 * n), 10 - c);
-            if (end_date.get_days_since(start_date) < 21)
+            if (end_date.get_approx_days_since(start_date) < 21)
                 end_date = days_after(start_date, 21);
             first_report_date = days_after(days_after(start_date, (15 - n) / 2), (10 - c) / 2);
             if (is_before(first_report_date, start_date))
@@ -646,7 +652,7 @@ bool PERSON_SEARCH::assign_scout(int32_t type, int32_t index)
         first_report_date = start_date;
         end_date = days_after(start_date, 365);
     }
-    cost += daily_rate * end_date.get_days_since(start_date);
+    cost += daily_rate * end_date.get_approx_days_since(start_date);
     available_date = days_after(end_date, travel);
     return true;
 }
@@ -730,7 +736,7 @@ bool PERSON_SEARCH::update(SCOUT_REPORT_LIST &reports)
         SCOUTED_PERSON *entry = results.get(i);
         if (!(entry->flags & SCOUTED_PERSON::report_due) || is_before(now, entry->report_date))
             continue;
-        entry->flags = 0;
+        entry->flags &= static_cast<uint8_t>(~SCOUTED_PERSON::report_due);
         if (entry->ability_rating <= 2)
             continue;
         auto *report = new SCOUTED_PERSON_TAG;
@@ -763,11 +769,11 @@ bool PERSON_SEARCH::process_match(MATCH_STATS *stats)
         return false;
     }
     CLUB *scout_club = scout_club_of(scout);
-    if (opponent_scouting) {
-        // The opponents have been met: the next daily step reports on the next ones.
-        if (scout_club &&
-            (club_of(result.home_team) == scout_club || club_of(result.away_team) == scout_club))
-            club_report.club = nullptr;
+    // The opponents have been met: the next daily step reports on the next ones. Any
+    // other match he watches as every scout does.
+    if (opponent_scouting && scout_club &&
+        (club_of(result.home_team) == scout_club || club_of(result.away_team) == scout_club)) {
+        club_report.club = nullptr;
         return true;
     }
     if (!scout_club)
@@ -827,29 +833,31 @@ bool PERSON_SEARCH::process_match(MATCH_STATS *stats)
     return true;
 }
 
-void PERSON_SEARCH::scout_person(PERSON *player, SCOUTED_PERSON *out_entry, int32_t weight, RESULT *result,
+bool PERSON_SEARCH::scout_person(PERSON *player, SCOUTED_PERSON *out_entry, int32_t weight, RESULT *result,
                                  const MATCH_STATS *stats)
 {
+    // A request can outlive its player or scout: each of these is a warning, and the game
+    // goes on.
     if (!player) {
         report_error(true, "scout_person - No person to scout.", 0);
-        return;
+        return false;
     }
     if (!PERSON::as_actual_player(player)) {
         report_error(true, "scout_person - Person is not an actual player.", 0);
-        return;
+        return false;
     }
     if (!scout || kind != scout_search) {
         report_error(true, "scout_person - No scout or wrong type.", 0);
-        return;
+        return false;
     }
     const TEAM_BASE *scout_team = scout->get_club_team();
     if (!scout_team) {
         report_error(true, "scout_person - The scout is not contracted to any club.", 0);
-        return;
+        return false;
     }
     if (!owner) {
         report_error(true, "scout_person - Search not owned by a human non-player.", 0);
-        return;
+        return false;
     }
     CLUB *scout_club = club_of(scout_team);
     const TEAM *side = dynamic_cast<const TEAM *>(scout_team);
@@ -863,15 +871,19 @@ void PERSON_SEARCH::scout_person(PERSON *player, SCOUTED_PERSON *out_entry, int3
     int32_t ability = 0, potential = 0;
     if (!judged->scout_score_player(scout_club, ability, potential, weight, get_scouting_random())) {
         report_error(true, "scout_person - scout_score_player failed.", 0);
-        return;
+        return false;
+    }
+    if (!forced_scouting) {
+        // A player below the club's bar, or one who would not fit its squad, is dropped.
+        if (!(ability > 0.6 * expected || potential > 0.6 * expected))
+            return true;
+        const int8_t status = static_cast<int8_t>(player->get_squad_status_at(player->get_club_team()));
+        if (judged->get_squad_fit(scout_club, true, status) < 2000)
+            return true;
     }
     SCOUTED_PERSON entry(player);
-    if (ability > 0.6 * expected || potential > 0.6 * expected || forced_scouting) {
-        const int8_t status = static_cast<int8_t>(player->get_squad_status_at(player->get_club_team()));
-        if (forced_scouting || judged->get_squad_fit(scout_club, true, status) >= 2000)
-            entry.set_values(ability, potential, expected, scout_club ? scout_club->get_reputation() : 0, 0,
-                             nullptr, nullptr, nullptr);
-    }
+    entry.set_values(ability, potential, expected, scout_club ? scout_club->get_reputation() : 0, 0, nullptr,
+                     nullptr, nullptr);
     // The finder leaves the results in their potential order, so the player's entry is
     // looked for by person rather than by a search of an ordered list.
     if (SCOUTED_PERSON *held = find_entry(player)) {
@@ -880,11 +892,10 @@ void PERSON_SEARCH::scout_person(PERSON *player, SCOUTED_PERSON *out_entry, int3
                                    (nation || region || competition || youth_scouting))) {
         results.add(new SCOUTED_PERSON(entry));
         results.sort(scouted_person_order::by_person_index);
-    } else {
-        return;
     }
     if (out_entry)
         out_entry->copy_values(&entry);
+    return true;
 }
 
 bool PERSON_SEARCH::covers_nation(const NATION *target) const
@@ -892,8 +903,11 @@ bool PERSON_SEARCH::covers_nation(const NATION *target) const
     if (kind != scout_search || !scout || !target)
         return false;
     const TEAM_BASE *scout_team = scout->get_club_team();
-    if (!scout_team || !has_assignment())
+    if (!scout_team)
         return false;
+    // A scout at home may be sent to look at anyone.
+    if (!has_assignment())
+        return true;
     if (target == scout_team->get_nation() || target == nation)
         return true;
     // A region assignment covers every nation of its region.
@@ -951,15 +965,22 @@ bool PERSON_SEARCH::unpack(DATA_STREAM &s)
         return false;
     if (kind == player_search || kind == staff_search)
         return true;
+    // A found list holds each person of the world at most once.
+    const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
     int32_t count = 0;
-    if (!s.read_long(count) || count < 0)
+    if (!s.read_long(count) || count < 0 || count > (persons ? persons->get_count() : 0))
         return false;
+    std::unordered_set<const PERSON *> held;
+    for (int32_t i = 0; i < results.get_count(); ++i)
+        held.insert(results.get(i)->person);
     // Entries are made one at a time as their bytes arrive, so a count the stream cannot
-    // hold ends at the first missing entry.
+    // hold ends at the first missing entry. A person listed again is left out.
     for (int32_t i = 0; i < count; ++i) {
         auto entry = std::make_unique<SCOUTED_PERSON>();
         if (!entry->unpack(s))
             return false;
+        if (entry->person && !held.insert(entry->person).second)
+            continue;
         results.add(entry.release());
     }
     return true;

@@ -115,10 +115,16 @@ public:
     bool update(SCOUT_REPORT_LIST &reports);
     // Every played match passes here; a scout who judges a player of it marks its result.
     bool process_match(MATCH_STATS *stats);
-    // The scout judges one player, in a match or on request (weight -1000, no match).
-    void scout_person(PERSON *player, SCOUTED_PERSON *out_entry, int32_t weight, RESULT *result,
+    // The scout judges one player, in a match or on request (weight -1000, no match). A
+    // player judged good enough for the club fills the output entry and updates or joins
+    // the results; one below the bar changes nothing. A missing or wrong player, scout or
+    // owner (a person removed since the request, a stale request) is warned about and
+    // answers false, as does a player the scout cannot judge.
+    bool scout_person(PERSON *player, SCOUTED_PERSON *out_entry, int32_t weight, RESULT *result,
                       const MATCH_STATS *stats);
-    // Whether the assignment lets the scout watch players of that nation.
+    // Whether the assignment lets the scout watch players of that nation: a scout without
+    // an assignment covers every nation, an assigned one his club's nation, the assigned
+    // nation and the nations of the assigned region.
     bool covers_nation(const NATION *target) const;
 
     // Player and staff searches store no results: they are rebuilt when shown. Only

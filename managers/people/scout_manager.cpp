@@ -15,6 +15,8 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "foundation/message.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/person_search_edit_session.h"
 #include "managers/human_non_players.h"
 #include "match/match_stats.h"
 #include "news/kinds/scout_news.h"
@@ -48,6 +50,15 @@ template <class F> void for_each_human(F &&f)
     for (int32_t h = 0; registry && h < registry->get_count(); ++h)
         if (HUMAN_NON_PLAYER *human = registry->get_human(h))
             f(human);
+}
+
+// His open person search session, or none.
+PERSON_SEARCH_EDIT_SESSION *find_person_search_session(HUMAN_NON_PLAYER *human)
+{
+    const EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
+    return sessions ? dynamic_cast<PERSON_SEARCH_EDIT_SESSION *>(
+                          sessions->find_edit_session(human, edit_session_types::person_search, -1, -1))
+                    : nullptr;
 }
 
 PERSON_SEARCH *find_search(const HUMAN_NON_PLAYER *human, uint8_t id)
@@ -219,10 +230,10 @@ void SCOUT_MANAGER::report_requested_player(PERSON *player, const NATION *area, 
             continue;
         SCOUTED_PERSON judged;
         search->forced_scouting = 1;
-        search->scout_person(player, &judged, -1000, nullptr, nullptr);
+        const bool judged_him = search->scout_person(player, &judged, -1000, nullptr, nullptr);
         search->forced_scouting = 0;
         // A scout who could not judge him (already reported) has nothing to tell.
-        if (judged.person != player)
+        if (!judged_him || judged.person != player)
             continue;
         auto *report = new SCOUTED_PERSON_TAG;
         report->setup(&judged, search->scout, human);
@@ -487,8 +498,12 @@ bool SCOUT_MANAGER::add_person_to_shortlist(PERSON *person, HUMAN_NON_PLAYER *hu
                      "SCOUT_MANAGER::add_person_to_shortlist - No short list found for human non-player.", 0);
         return false;
     }
-    if (!shortlist->find_entry(person))
-        shortlist->add_person(person);
+    if (shortlist->find_entry(person))
+        return true;
+    shortlist->add_person(person);
+    // The person search screen he has open shows the change.
+    if (PERSON_SEARCH_EDIT_SESSION *session = find_person_search_session(human))
+        session->add_person_to_shortlist(person);
     return true;
 }
 
@@ -504,6 +519,8 @@ bool SCOUT_MANAGER::remove_person_from_shortlist(PERSON *person, HUMAN_NON_PLAYE
         return false;
     }
     shortlist->remove_person(person);
+    if (PERSON_SEARCH_EDIT_SESSION *session = find_person_search_session(human))
+        session->remove_person_from_shortlist(person);
     return true;
 }
 

@@ -2086,6 +2086,11 @@ SEEDS person_search_seeds()
     later[0] = 2;
     seeds.push_back(later);
     seeds.push_back(seeds.back().substr(0, 60));
+    // A shortlist listing one person twice: he is read once.
+    PERSON_SEARCH twice(PERSON_SEARCH::shortlist, nullptr);
+    twice.add_person(first);
+    twice.add_person(first);
+    seeds.push_back(bytes(twice));
     return seeds;
 }
 

@@ -7,6 +7,11 @@
 #include "../../foundation/byte_stream.h"
 #include "../../support/report_capture.h"
 #include "competitions/comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
+#include "competitions/fixture.h"
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_manager.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
@@ -17,15 +22,19 @@
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/light_persons.h"
 #include "database/persons/scout_data.h"
 #include "database/persons/scouted_person.h"
 #include "database/persons/scouted_person_tag.h"
 #include "foundation/random.h"
 #include "managers/people/scout_manager.h"
 #include "match/match_stats.h"
+#include "news/kinds/scout_news.h"
+#include "news/news.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -44,9 +53,21 @@ public:
     int32_t get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const override { return fit; }
     int16_t get_current_ability() const override { return 180; }
     int16_t get_potential_ability() const override { return 190; }
+    int16_t get_home_reputation() const override { return home_reputation; }
+    // A player worth a set value to any club, so that a scout's judgement passes its bar.
+    int32_t get_value_to_club(uint16_t position, uint32_t criteria, TEAM_BASE *team, NON_PLAYER *judge,
+                              const int32_t *choices, int32_t min_value,
+                              uint16_t second_position) const override
+    {
+        return value ? value
+                     : ACTUAL_PERSON::get_value_to_club(position, criteria, team, judge, choices, min_value,
+                                                        second_position);
+    }
 
     uint8_t items[64];
     int32_t fit = 5000;
+    int16_t home_reputation = 0;
+    int32_t value = 0;
 };
 
 class SCOUT : public ACTUAL_NON_PLAYER
@@ -276,20 +297,34 @@ TEST_F(ScoutSearch, StreamKeepsResultsOnlyWhereTheyAreNotRebuilt)
         }
     }
 
-    // A result count far beyond the bytes left makes nothing past what is there.
+    // A person listed twice is read once; a list longer than the world's persons (three
+    // here) is refused before anything is read, and one longer than the bytes left ends
+    // at the first missing entry.
+    add_candidate(nation);
     PERSON_SEARCH lone(PERSON_SEARCH::shortlist, nullptr);
+    lone.add_person(player);
     lone.add_person(player);
     BYTE_STREAM out;
     ASSERT_TRUE(lone.pack(out));
-    std::vector<uint8_t> claimed(out.bytes);
+    PERSON_SEARCH once(PERSON_SEARCH::shortlist, nullptr);
+    BYTE_STREAM once_in(1, out.bytes);
+    ASSERT_TRUE(once.unpack(once_in));
+    EXPECT_EQ(once.results.get_count(), 1);
+
     BYTE_STREAM probe;
     ASSERT_TRUE(lone.results.get(0)->pack(probe));
-    const size_t count_at = claimed.size() - probe.bytes.size() - 4;
-    claimed[count_at + 3] = 0x7F;
-    PERSON_SEARCH greedy(PERSON_SEARCH::shortlist, nullptr);
-    BYTE_STREAM claimed_in(1, claimed);
-    EXPECT_FALSE(greedy.unpack(claimed_in));
-    EXPECT_EQ(greedy.results.get_count(), 1);
+    const size_t count_at = out.bytes.size() - 2 * probe.bytes.size() - 4;
+    for (const uint8_t claimed_count : {0x7F, 4, 3}) {
+        std::vector<uint8_t> claimed(out.bytes);
+        if (claimed_count == 0x7F)
+            claimed[count_at + 3] = 0x7F;
+        else
+            claimed[count_at] = claimed_count;
+        PERSON_SEARCH greedy(PERSON_SEARCH::shortlist, nullptr);
+        BYTE_STREAM claimed_in(1, claimed);
+        EXPECT_FALSE(greedy.unpack(claimed_in)) << int(claimed_count);
+        EXPECT_EQ(greedy.results.get_count(), claimed_count == 3 ? 1 : 0) << int(claimed_count);
+    }
 }
 
 TEST_F(ScoutSearch, CopyGetsItsOwnReports)
@@ -429,6 +464,28 @@ TEST_F(Assignment, TravelDaysAndCostFromTheDistance)
     }
 }
 
+TEST_F(Assignment, ACompetitionIsReachedWhereTheFirstTeamOfItsTablePlays)
+{
+    auto *league = new TEST_COMP;
+    database.get_table(table_ids::competitions)->add_record(league);
+    target_city->location_x = 1.0f;
+    // No table yet: the scout travels four days at the standard cost.
+    ASSERT_TRUE(search.assign_scout(PERSON_SEARCH::assign_competition, league->get_index()));
+    EXPECT_EQ(search.competition, league);
+    EXPECT_EQ(days_between(today_plus(0), search.start_date), 4);
+    EXPECT_EQ(search.cost, 200 + 25 * 31);
+
+    league->setup_comp_stats()->add_team_stats(&target_team);
+    ASSERT_TRUE(search.assign_scout(PERSON_SEARCH::assign_competition, league->get_index()));
+    EXPECT_EQ(days_between(today_plus(0), search.start_date), 5);
+    EXPECT_EQ(search.cost, 110 + 55 * 31);
+
+    league->set_start_day(ACTUAL_COMP::switched_off);
+    ASSERT_TRUE(search.assign_scout(PERSON_SEARCH::assign_competition, league->get_index()));
+    EXPECT_EQ(days_between(today_plus(0), search.start_date), 4) << "a competition no longer running";
+    league->setup_comp_stats()->clear();
+}
+
 TEST_F(Assignment, KnowledgeShortensTheSearchAndOpponentsLastAYear)
 {
     give_knowledge(200, 200);
@@ -557,8 +614,10 @@ TEST_F(Assignment, AJudgedPlayerKeepsOneEntry)
     nation_search.scout = scout;
     nation_search.nation = nation;
     std::vector<CANDIDATE *> players;
-    for (int32_t i = 0; i < 5; ++i)
+    for (int32_t i = 0; i < 5; ++i) {
         players.push_back(add_candidate(nation));
+        players.back()->value = 6000;
+    }
     // As the finder leaves them: by potential, not by person.
     for (int32_t i = 4; i >= 0; --i)
         nation_search.add_person(players[i]);
@@ -645,4 +704,302 @@ TEST_F(ScoutSearch, VisibleResultsLeaveOutPendingReports)
               3);
     EXPECT_FALSE(has_new);
     EXPECT_EQ(shortlist.results.get_count(), 4);
+}
+
+namespace {
+
+// The news the scouts send, by kind, and the count the last end of a search gave.
+class SCOUT_NEWS_RECORDER : public NEWS
+{
+public:
+    bool send_news_to_human(NEWS_ITEM &item, HUMAN_NON_PLAYER *human, uint8_t importance) override
+    {
+        kinds.push_back(item.type_id());
+        if (const auto *end = dynamic_cast<const SCOUT_SEARCH_END_NEWS *>(&item))
+            found = end->players_found;
+        if (const auto *report = dynamic_cast<const SCOUT_CLUB_REPORT_NEWS *>(&item))
+            reported_club = report->report.club;
+        return true;
+    }
+    int32_t count(uint16_t kind) const { return int32_t(std::count(kinds.begin(), kinds.end(), kind)); }
+
+    std::vector<uint16_t> kinds;
+    int32_t found = -1;
+    CLUB *reported_club = nullptr;
+};
+
+void set_day(DATABASE &database, const QV_SHORT_DATE &day)
+{
+    QV_DATE date;
+    date.assign_short_date(day);
+    database.set_current_date(date);
+}
+
+} // namespace
+
+TEST_F(Assignment, ASearchFromItsAssignmentToItsEnd)
+{
+    SCOUT_NEWS_RECORDER news;
+    auto *human = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(human);
+    human->set_club_team(&scout_team);
+    search.owner = human;
+    give_knowledge(100, 100);
+    const SCOUT_DATA *record = knowledge.scout_sets.get(0)->find_nation_data(nation);
+    const uint8_t knowledge_before = record->search_rating;
+    for (int32_t i = 0; i < 12; ++i)
+        add_candidate(nation)->value = 1000 + 250 * i;
+    SCOUT_REPORT_LIST reports;
+
+    EXPECT_FALSE(search.update(reports)) << "unassigned";
+    target_city->location_x = 1.0f;
+    ASSERT_TRUE(search.assign_scout(PERSON_SEARCH::assign_nation, nation->get_index()));
+    // 55 away: five days' travel; knowledge 100 and 100: a 41-day search, a first report
+    // after two days.
+    const QV_SHORT_DATE start = search.start_date, end = search.end_date;
+    const QV_SHORT_DATE first_report = search.first_report_date;
+    ASSERT_EQ(days_between(today_plus(0), start), 5);
+    ASSERT_EQ(days_between(start, end), 41);
+    ASSERT_EQ(days_between(start, first_report), 2);
+
+    for (QV_SHORT_DATE day = today_plus(0); day.is_before(start); day = day.add_days(1)) {
+        set_day(database, day);
+        EXPECT_TRUE(search.update(reports));
+    }
+    EXPECT_TRUE(news.kinds.empty()) << "travelling";
+    EXPECT_EQ(search.results.get_count(), 0);
+
+    set_day(database, start);
+    ASSERT_TRUE(search.update(reports));
+    EXPECT_EQ(news.kinds, std::vector<uint16_t>{SCOUT_SEARCH_START_NEWS::kind});
+    const int32_t found = search.results.get_count();
+    ASSERT_GT(found, 0);
+    int32_t worth_a_report = 0;
+    for (int32_t i = 0; i < found; ++i) {
+        const SCOUTED_PERSON *entry = search.results.get(i);
+        EXPECT_EQ(entry->flags, SCOUTED_PERSON::report_due);
+        EXPECT_FALSE(entry->report_date.is_before(first_report));
+        EXPECT_TRUE(entry->report_date.is_before(end));
+        worth_a_report += entry->ability_rating >= 3;
+    }
+    ASSERT_GT(worth_a_report, 0);
+
+    for (QV_SHORT_DATE day = start.add_days(1); day.is_before(end); day = day.add_days(1)) {
+        set_day(database, day);
+        ASSERT_TRUE(search.update(reports));
+        if (day.is_before(first_report)) {
+            EXPECT_EQ(reports.get_count(), 0);
+        }
+    }
+    EXPECT_EQ(reports.get_count(), worth_a_report);
+    EXPECT_EQ(news.count(SCOUT_PLAYER_REPORT_NEWS::kind), worth_a_report);
+    for (int32_t i = 0; i < found; ++i)
+        EXPECT_EQ(search.results.get(i)->flags & SCOUTED_PERSON::report_due, 0);
+
+    set_day(database, end);
+    ASSERT_TRUE(search.update(reports));
+    EXPECT_EQ(news.count(SCOUT_SEARCH_END_NEWS::kind), 1);
+    EXPECT_EQ(news.found, found);
+    EXPECT_GT(record->search_rating, knowledge_before);
+    EXPECT_EQ(search.nation, nullptr);
+    EXPECT_EQ(days_between(end, search.available_date), 3);
+    EXPECT_EQ(search.results.get_count(), found) << "the found players stay listed";
+    set_day(database, end.add_days(1));
+    EXPECT_FALSE(search.update(reports)) << "unassigned again";
+}
+
+TEST_F(Assignment, MatchesJudgeStartersWhoPlayedLongEnough)
+{
+    auto *human = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(human);
+    human->set_club_team(&scout_team);
+    search.owner = human;
+    TEST_COMP assigned, other;
+    other.set_nation(nation);
+    CLUB away_club;
+    TEAM away_team(TEAM_BASE::first_team, &away_club, 1);
+    away_club.get_teams().add(&away_team);
+    const struct
+    {
+        const char *what;
+        bool in_assigned, minute_data, requested;
+        int32_t line;
+        uint8_t off, rating;
+        int16_t reputation;
+        bool judged;
+    } cases[] = {
+        {"a starter of the assigned competition", true, true, false, 0, 0, 7, 0, true},
+        {"off after 14 minutes", true, true, false, 1, 14, 7, 0, false},
+        {"off after 15 minutes", true, true, false, 2, 15, 7, 0, true},
+        {"off after 14 minutes, no minute data", true, false, false, 3, 14, 7, 0, true},
+        {"a substitute", true, true, false, 11, 0, 9, 0, false},
+        {"well known, in the assigned competition", true, true, false, 4, 0, 7, 4000, true},
+        {"rated 8 elsewhere in his area", false, true, false, 5, 0, 8, 3999, true},
+        {"rated 7 elsewhere", false, true, false, 6, 0, 7, 0, false},
+        {"well known elsewhere", false, true, false, 7, 0, 9, 4000, false},
+        {"requested and well known elsewhere", false, true, true, 8, 0, 6, 4000, true},
+    };
+    for (const auto &c : cases) {
+        search.clear_results();
+        search.competition = c.in_assigned ? &assigned : nullptr;
+        search.nation = c.in_assigned ? nullptr : nation;
+        search.available_date = QV_SHORT_DATE();
+        knowledge.watch_requests.clear(true, false);
+        // Outside the assigned competition a match is only watched for a requested player.
+        CANDIDATE *wanted = add_candidate(nation);
+        wanted->set_club_team(&away_team);
+        knowledge.watch_requests.add(new SPECIFICALLY_SCOUTED_PERSON(wanted, &scout_club, nullptr));
+        CANDIDATE *player = add_candidate(nation);
+        player->value = 6000;
+        player->home_reputation = c.reputation;
+        player->set_club_team(&away_team);
+        if (c.requested)
+            knowledge.watch_requests.add(new SPECIFICALLY_SCOUTED_PERSON(player, &scout_club, nullptr));
+
+        MATCH_STATS stats;
+        stats.result.home_team = &scout_team;
+        stats.result.away_team = &away_team;
+        stats.result.competition = c.in_assigned ? &assigned : &other;
+        stats.full_match = c.minute_data;
+        for (MATCH_TEAM_STATS &side : stats.sides)
+            for (MATCH_PLAYER_STATS &line : side.players)
+                line.person = -1;
+        stats.sides[1].players[10].person = wanted->get_index();
+        MATCH_PLAYER_STATS &line = stats.sides[1].players[c.line];
+        line.person = player->get_index();
+        line.rating = c.rating;
+        line.minute_taken_off = c.off;
+        line.minute_brought_on = c.line >= 11 ? 60 : 0;
+        // The scout's own side is never judged.
+        stats.sides[0].players[0].person = player->get_index();
+        stats.sides[0].players[0].rating = 10;
+        if (c.line >= 11)
+            stats.sides[1].players[c.line].rating = 9;
+
+        ASSERT_TRUE(search.process_match(&stats)) << c.what;
+        EXPECT_EQ(search.find_entry(player) != nullptr, c.judged) << c.what;
+        EXPECT_EQ(days_between(today_plus(0), search.available_date), 1) << c.what << ": a day at the match";
+    }
+
+    // A youth scout watches no match; one away watches only his own competition.
+    search.clear_results();
+    search.competition = nullptr;
+    search.nation = nullptr;
+    search.youth_scouting = 1;
+    MATCH_STATS stats;
+    stats.result.home_team = &away_team;
+    stats.result.away_team = &target_team;
+    stats.result.competition = &other;
+    stats.result.scouting_mark = 1;
+    stats.sides[1].players[0].person = add_candidate(nation)->get_index();
+    stats.sides[1].players[0].rating = 10;
+    EXPECT_TRUE(search.process_match(&stats));
+    EXPECT_EQ(stats.result.scouting_mark, 1);
+    EXPECT_EQ(search.results.get_count(), 0);
+    away_club.get_teams().clear(false, false);
+}
+
+TEST_F(Assignment, ScoutingAPersonWhoIsGoneIsAWarning)
+{
+    auto *human = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(human);
+    search.owner = human;
+    search.nation = nation;
+    auto *gone = new RETIRED_PERSON;
+    database.get_table(table_ids::persons)->add_record(gone);
+    SCOUTED_PERSON seen;
+    EXPECT_FALSE(search.scout_person(gone, &seen, -1000, nullptr, nullptr));
+    EXPECT_FALSE(search.scout_person(nullptr, &seen, -1000, nullptr, nullptr));
+    ASSERT_EQ(get_captured_reports().size(), 2u);
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        EXPECT_EQ(report.caption, "Warning") << report.body;
+    EXPECT_EQ(seen.person, nullptr);
+    EXPECT_EQ(search.results.get_count(), 0);
+
+    // The scout gone from the club, or the search's owner: the same.
+    CANDIDATE *player = add_candidate(nation);
+    search.owner = nullptr;
+    EXPECT_FALSE(search.scout_person(player, &seen, -1000, nullptr, nullptr));
+    EXPECT_EQ(count_captured_reports("scout_person - Search not owned by a human non-player."), 1);
+    search.owner = human;
+    search.scout = nullptr;
+    EXPECT_FALSE(search.scout_person(player, &seen, -1000, nullptr, nullptr));
+    EXPECT_EQ(count_captured_reports("scout_person - No scout or wrong type."), 1);
+
+    // A player judged below the club's bar is neither kept nor handed back.
+    search.scout = scout;
+    EXPECT_TRUE(search.scout_person(player, &seen, -5000, nullptr, nullptr));
+    EXPECT_EQ(seen.person, nullptr);
+    EXPECT_EQ(search.find_entry(player), nullptr);
+    // One good enough is handed back even when the assignment keeps no newcomers.
+    player->value = 8000;
+    search.nation = nullptr;
+    search.club = target_club;
+    EXPECT_TRUE(search.scout_person(player, &seen, 0, nullptr, nullptr));
+    EXPECT_EQ(seen.person, player);
+    EXPECT_GT(seen.ability_rating, 0);
+    EXPECT_EQ(search.find_entry(player), nullptr);
+}
+
+TEST_F(Assignment, CoveredNations)
+{
+    NATION neighbour, far_away;
+    REGION area;
+    neighbour.set_region(&area);
+    EXPECT_TRUE(search.covers_nation(&far_away)) << "a scout at home";
+    EXPECT_FALSE(search.covers_nation(nullptr));
+    search.region = &area;
+    EXPECT_TRUE(search.covers_nation(&neighbour));
+    EXPECT_TRUE(search.covers_nation(&home)) << "his club's nation";
+    EXPECT_FALSE(search.covers_nation(&far_away));
+    search.region = nullptr;
+    search.nation = nation;
+    EXPECT_TRUE(search.covers_nation(nation));
+    EXPECT_FALSE(search.covers_nation(&neighbour));
+    scout->team = nullptr;
+    EXPECT_FALSE(search.covers_nation(nation)) << "no club";
+}
+
+TEST_F(Assignment, NextOpponentsFromTheFixtureList)
+{
+    SCOUT_NEWS_RECORDER news;
+    RULE_GROUP_MANAGER rule_groups;
+    auto *fixtures = new COMP_MANAGER;
+    rule_groups.set_comp_manager(fixtures);
+    auto *worldwide = new RULE_GROUP(rule_group_kinds::worldwide_club, nullptr, nullptr);
+    worldwide->set_fixture_group(find_or_add_fixture_group(1, nullptr, nullptr));
+    rule_groups.add_group(worldwide);
+    fixtures->lay_out(2003);
+    TEST_COMP league;
+    league.set_rule_group(worldwide);
+
+    auto *human = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(human);
+    human->set_club_team(&scout_team);
+    search.owner = human;
+    search.opponent_scouting = 1;
+    SCOUT_REPORT_LIST reports;
+
+    const auto play = [&](int16_t in_days, TEAM *home_side, TEAM *away_side) {
+        auto *fixture = new FIXTURE;
+        fixture->competition = &league;
+        fixture->home_team = home_side;
+        fixture->away_team = away_side;
+        fixture->date.assign_short_date(today_plus(in_days));
+        ASSERT_TRUE(fixtures->insert_fixture(fixture));
+    };
+    // Five days ahead is too far: he waits.
+    play(5, &target_team, &scout_team);
+    EXPECT_TRUE(search.update(reports));
+    EXPECT_EQ(search.club_report.club, nullptr);
+    EXPECT_TRUE(news.kinds.empty());
+
+    set_day(database, today_plus(1));
+    ASSERT_TRUE(search.update(reports));
+    EXPECT_EQ(search.club_report.club, target_club);
+    EXPECT_EQ(news.kinds, std::vector<uint16_t>{SCOUT_CLUB_REPORT_NEWS::kind});
+    EXPECT_EQ(news.reported_club, target_club);
+    // The same opponents are reported once.
+    ASSERT_TRUE(search.update(reports));
+    EXPECT_EQ(news.kinds.size(), 1u);
 }

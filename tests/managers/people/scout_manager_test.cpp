@@ -20,6 +20,8 @@
 #include "foundation/folder.h"
 #include "foundation/message.h"
 #include "foundation/random.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/person_search_edit_session.h"
 #include "managers/human_non_players.h"
 #include "managers/human_shortlist.h"
 #include "match/match_stats.h"
@@ -499,4 +501,42 @@ TEST_F(Scouting, EveryScoutSearchWithAScoutSeesTheMatchOfItsClub)
     EXPECT_EQ(search->club_scouting.reports.get(0)->person, player);
     elsewhere.club->get_teams().clear(false, false);
     delete elsewhere.club;
+}
+
+TEST_F(Scouting, AnOpenSearchScreenFollowsTheShortlist)
+{
+    EDIT_SESSION_MANAGER sessions;
+    manager.setup_human_searches(humans[0]);
+    auto *session = new PERSON_SEARCH_EDIT_SESSION(humans[0]);
+    ASSERT_TRUE(sessions.add_edit_session(humans[0], session));
+    ASSERT_EQ(session->searches.get_count(), humans[0]->scout_searches.get_count());
+    EXPECT_EQ(session->current_search, 0);
+    const PERSON_SEARCH *copy = session->find_search(PERSON_SEARCH::shortlist);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, humans[0]->scout_searches.get(0));
+    session->results_valid = 1;
+
+    EXPECT_TRUE(manager.add_person_to_shortlist(player, humans[0]));
+    EXPECT_NE(copy->find_entry(player), nullptr);
+    EXPECT_EQ(session->results_valid, 0);
+    // Already listed: nothing changes anywhere.
+    session->results_valid = 1;
+    EXPECT_TRUE(manager.add_person_to_shortlist(player, humans[0]));
+    EXPECT_EQ(copy->results.get_count(), 1);
+    EXPECT_EQ(session->results_valid, 1);
+
+    EXPECT_TRUE(manager.remove_person_from_shortlist(player, humans[0]));
+    EXPECT_EQ(copy->find_entry(player), nullptr);
+    EXPECT_EQ(humans[0]->scout_searches.get(0)->find_entry(player), nullptr);
+
+    // A screen opened before he had a shortlist has no copy of it to change.
+    auto *early = new PERSON_SEARCH_EDIT_SESSION(humans[1]);
+    ASSERT_TRUE(sessions.add_edit_session(humans[1], early));
+    manager.setup_human_searches(humans[1]);
+    EXPECT_EQ(early->current_search, PERSON_SEARCH_EDIT_SESSION::no_search);
+    EXPECT_TRUE(manager.add_person_to_shortlist(player, humans[1]));
+    EXPECT_EQ(count_captured_reports("PERSON_SEARCH_EDIT::add_person_to_shortlist - No short list found."),
+              1);
+    EXPECT_TRUE(is_person_shortlisted_by_human(player, humans[1]));
+    EXPECT_FALSE(is_person_shortlisted_by_human(player, humans[0]));
 }
