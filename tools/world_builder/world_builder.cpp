@@ -468,6 +468,9 @@ bool WORLD_BUILD_STATE::build()
         return false;
     if (!build_media())
         return false;
+    for (PLANNED_NATION &nation : nations)
+        if (!build_free_players(nation))
+            return false;
     if (!finish())
         return false;
     name_competitions();
