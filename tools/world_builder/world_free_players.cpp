@@ -14,8 +14,9 @@
 
 namespace {
 
-// A youth team holds at most 20 players, so 20 fill a club's first intake.
-constexpr int32_t free_players_per_club = 20;
+// Enough for a club's intake in most seasons without making the world much larger: the
+// youth team's places left below 20 come to a few a season once it has filled.
+constexpr int32_t free_players_per_club = 6;
 // Mixed into the world's seed for the free players' own generators.
 constexpr uint32_t free_player_seed_mix = 0xF4EE5Du;
 constexpr uint32_t free_attribute_seed_mix = 0xF4EEA7u;

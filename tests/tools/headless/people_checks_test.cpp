@@ -4,9 +4,14 @@
 // still lists a removed player fails them.
 #include "tools/headless/people_checks.h"
 
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/person_data.h"
+#include "database/persons/playing_data.h"
+#include "managers/people/regeneration_manager.h"
 #include "database/persons/actual_persons.h"
 #include "foundation/message.h"
 #include "kernel/process.h"
@@ -61,6 +66,47 @@ std::string joined(const std::vector<std::string> &lines)
 
 class PeopleChecks : public SEASON_FIXTURE
 {
+protected:
+    // Players who came from the first clubs of the played nation with room in their youth
+    // teams, free for two months; answers how many were added.
+    int32_t add_free_players(int32_t clubs, int32_t each)
+    {
+        DATABASE *database = get_database();
+        const DATABASE_TABLE *table = database->get_table(table_ids::clubs);
+        const QV_SHORT_DATE today(database->get_current_date());
+        int32_t added = 0;
+        for (int32_t i = 0; i < table->get_count() && clubs > 0; ++i) {
+            auto *club = dynamic_cast<CLUB *>(table->get_record(i));
+            if (!club || !club->get_nation() || club->get_nation()->get_unique_id() != northern_ireland ||
+                club->get_youth_squad_vacancies() < each)
+                continue;
+            --clubs;
+            for (int32_t n = 0; n < each; ++n) {
+                auto *player = new ACTUAL_PLAYER;
+                auto *personal = new PERSON_DATA;
+                auto *playing = new PLAYING_DATA;
+                for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
+                    personal->set_attribute(a, 10);
+                for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+                    playing->set_item(item, 10);
+                database->get_table(table_ids::person_data)->add_record(personal);
+                database->get_table(table_ids::playing_data)->add_record(playing);
+                player->set_person_data(personal);
+                player->set_playing_data(playing);
+                player->set_nationality(club->get_nation());
+                player->set_date_of_birth(QV_SHORT_DATE(10, 1980));
+                player->set_potential_ability(90);
+                player->set_current_ability(80);
+                player->set_club_team_date(today.subtract_days(60));
+                set_origin_club_id(*player, club->get_unique_id());
+                if (database->add_person(player))
+                    ++added;
+                else
+                    delete player;
+            }
+        }
+        return added;
+    }
 };
 
 } // namespace
@@ -75,6 +121,9 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     QV_SHORT_DATE start;
     start.set_date(16, 5, 2002, 0);
     ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    // The small database keeps few players without a club: two free players for each of
+    // three clubs with room in their youth teams.
+    EXPECT_EQ(add_free_players(3, 2), 6);
     REMOVAL_PROBE probe;
     ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
     watch.finish();
