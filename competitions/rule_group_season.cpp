@@ -16,9 +16,11 @@
 #include "database/database.h"
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
+#include "game/game.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
+#include "managers/people/regeneration_manager.h"
 #include "managers/team_container_record_manager.h"
 
 namespace {
@@ -221,6 +223,10 @@ void RULE_GROUP::process_tick()
                     stats->process_new_season(this);
                 if (PERSON_RECORD_MANAGER *people = get_person_record_manager())
                     people->process_new_season(this);
+                const GAME *game = get_game();
+                if (nation && game && game->is_game_in_progress())
+                    if (REGENERATION_MANAGER *regeneration = get_regeneration_manager())
+                        regeneration->perform_youth_player_regeneration(nation);
             }
             if (settings && (today.get_day_of_year() == settings->season_start_day || settings->roll_pending))
                 roll_season(today);

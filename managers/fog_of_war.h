@@ -28,6 +28,9 @@ public:
     // The record kept for the manager (named by his fog_of_war_index); none for a person
     // who is no human manager or has no record.
     virtual FOG_OF_WAR_RECORD *find_record(const PERSON *manager) const { return nullptr; }
+    // A person leaving the world leaves every manager's knowledge. The records keep no
+    // players yet, so there is nothing to drop; none is accepted.
+    virtual void process_retirement(PERSON *person) {}
 };
 
 // The process, or none while it does not exist.

@@ -7,12 +7,16 @@
 #pragma once
 
 #include "foundation/del_array.h"
+#include "foundation/qv_date.h"
 #include "foundation/random.h"
 #include "kernel/process.h"
 
 #include <cstdint>
 
+class ACTUAL_PLAYER;
+class CLUB;
 class FOLDER;
+class NATION;
 class PERSON;
 class REGENERATION;
 class RETIREMENT;
@@ -78,6 +82,23 @@ public:
     // answer; cannot_be_asked for a person without a plan, a team or who is no player.
     uint8_t ask_to_reconsider_retirement(PERSON *person);
 
+    // Person removal and the youth intake.
+    // Takes a player out of the world: every process hears of it first (event
+    // person_removed, the person still at his index), his contracts end, a retired record
+    // (or, for a player on a club's staff, a staff record that carries on) takes his index
+    // and every manager forgets him. False, after the broadcast, for anyone who is not a
+    // real player.
+    bool remove_person(PERSON *person);
+    // The nation's clubs with room in their youth teams take their intakes, each new
+    // player made from a free player the club is the origin of; the manager of a club's
+    // last team hears of its intake.
+    void perform_youth_player_regeneration(NATION *nation);
+    bool is_regeneration_candidate(PERSON *player, CLUB *club) const;
+    // A 17-year-old made from the old player for the club's youth team, who takes the old
+    // player's playing and personal data; the old player is removed. None when either is
+    // none or the club has no youth team.
+    PERSON *regenerate_player(PERSON *old, CLUB *club);
+
     uint8_t get_enabled() const { return enabled; }
     RANDOM &get_random() { return random; }
     DEL_STEP_ARRAY<RETIREMENT *, int16_t, 100> &get_retirements() { return retirements; }
@@ -98,6 +119,8 @@ public:
     const PERSON_CENSUS_ROW &get_census_row(int32_t row) const { return census[row]; }
 
 private:
+    // Every retirement plan and reconsideration kept under the person table's index.
+    void drop_person_entries(int32_t index);
     void drop_game_data();
     void take_census();
     void list_season_start_days();
@@ -122,3 +145,14 @@ private:
 
 // The process at id 23, or none.
 REGENERATION_MANAGER *get_regeneration_manager();
+
+// The unique id of the club a player came from, -1 none: the club whose youth intake he
+// may be made into once he has been without a club long enough. The player's stored
+// reference value holds it.
+int32_t get_origin_club_id(const ACTUAL_PLAYER &player);
+void set_origin_club_id(ACTUAL_PLAYER &player, int32_t club_id);
+// The day he last left a club: while he has no club team the date his club-team date then
+// took (leaving a club sets it to the day); the null date while he has one.
+QV_SHORT_DATE get_date_left_club(const PERSON &person);
+// The flag bit a youth player made by the intake carries.
+constexpr uint8_t regenerated_youth_flag = 0x08;

@@ -269,8 +269,16 @@ void TRAINING_MANAGER::assign_player_training_schedule(PLAYER *player, TEAM_BASE
 
 void TRAINING_MANAGER::proces_player_retirement(PERSON *person)
 {
-    if (!person)
+    if (!person) {
         report_error(true, "TRAINING_MANAGER::proces_player_retirement - NULL person", 0);
+        return;
+    }
+    // A staff member leaving the world leaves the humans' coach lists, which would
+    // otherwise hand schedules to a record no longer in the person table.
+    for (int32_t i = 0; i < human_training.get_count(); ++i)
+        if (TRAINING_HUMAN_INFO *info = human_training.get(i))
+            while (info->coaches.remove_coach(person)) {
+            }
 }
 
 bool TRAINING_MANAGER::is_development_day(int32_t day, const PERSON *player) const

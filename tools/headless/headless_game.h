@@ -17,6 +17,7 @@
 class FILTER;
 class KERNEL;
 class DIVISION_WATCH;
+class PEOPLE_WATCH;
 class SEASON_REPORT;
 class QV_SHORT_DATE;
 class FIXTURE;
@@ -115,6 +116,8 @@ public:
     // The watch of the associations' rolls shown the game before every pass, none by
     // default; the caller keeps it.
     void set_division_watch(DIVISION_WATCH *watch) { division_watch = watch; }
+    // The watch of the world's people shown the game before every pass, none by default.
+    void set_people_watch(PEOPLE_WATCH *watch) { people_watch = watch; }
     LIMITS limits;
 
     // Human managers (headless_humans.cpp).
@@ -172,6 +175,7 @@ private:
     bool window_added = false;
     SEASON_REPORT *season_report = nullptr;
     DIVISION_WATCH *division_watch = nullptr;
+    PEOPLE_WATCH *people_watch = nullptr;
     std::string failure;
     std::vector<std::string> reports;
     std::vector<std::string> news_lines;

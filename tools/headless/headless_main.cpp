@@ -11,6 +11,7 @@
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/news_filter_rules.h"
+#include "tools/headless/people_checks.h"
 #include "tools/headless/season_report.h"
 
 #include <chrono>
@@ -30,7 +31,7 @@ const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
-    "                [-timings] [-settled] [-divisions]\n"
+    "                [-timings] [-settled] [-divisions] [-people]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
@@ -74,6 +75,15 @@ const char *const usage =
     "             each division's count, the clubs its table sent up and down, the vacancies\n"
     "             filled, no roll waiting beyond 60 days; one line per failed check, then the\n"
     "             rolls checked, and the run fails on any failed check\n"
+    "  -people   checks the world's people after every season start day and at the end: each\n"
+    "             intake leaves every nation's count of actual players as it was and the\n"
+    "             person table grown by the players made, each a 16- or 17-year-old in his\n"
+    "             club's youth team on its nation's season start day with a youngster contract,\n"
+    "             the intake flag and the club's origin id; a club takes one intake a season\n"
+    "             and its youth team holds at most 20 players after it; no team, removed\n"
+    "             record or kept list names a person who has left the world; every contract's\n"
+    "             happiness lies within -100..100; the monthly awards have their winners. One\n"
+    "             line per failed check, then the days checked, and the run fails on any\n"
     "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
     "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days,\n"
     "             with the season report's lines since the checkpoint before as NAME_....report;\n"
@@ -128,6 +138,7 @@ struct OPTIONS
     bool timings = false;
     bool settled = false;
     bool divisions = false;
+    bool people = false;
     std::string checkpoints;
     long checkpoint_seed = -1;
     std::string checkpoint_name = "checkpoint";
@@ -178,6 +189,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-divisions") {
             options.divisions = true;
+            continue;
+        }
+        if (name == "-people") {
+            options.people = true;
             continue;
         }
         if (name == "-check") {
@@ -405,6 +420,9 @@ int main(int argc, char **argv)
     DIVISION_WATCH division_watch;
     if (options.divisions)
         driver.set_division_watch(&division_watch);
+    PEOPLE_WATCH people_watch;
+    if (options.people)
+        driver.set_people_watch(&people_watch);
     bool ok = step(driver.start(), "start", driver);
     if (ok && !options.load.empty())
         ok = step(driver.load(options.load), "load " + options.load, driver);
@@ -470,6 +488,17 @@ int main(int argc, char **argv)
         std::printf("divisions: %d rolls checked (%s), %d failed checks\n", static_cast<int>(division_watch.get_checked()),
                     division_watch.describe_checked().c_str(), static_cast<int>(division_watch.get_failures().size()));
     }
+    if (options.people) {
+        if (driver.get_game().is_game_in_progress())
+            people_watch.finish();
+        for (const std::string &failure : people_watch.get_failures())
+            std::printf("people: FAILED: %s\n", failure.c_str());
+        for (const std::string &line : people_watch.get_skipped())
+            std::printf("people: %s\n", line.c_str());
+        std::printf("people: %d season start days checked, %d youth players made, %d failed checks\n",
+                    static_cast<int>(people_watch.get_days_checked()), static_cast<int>(people_watch.get_players_made()),
+                    static_cast<int>(people_watch.get_failures().size()));
+    }
     if (options.settled) {
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
         // Only the game's own match day asks for officials; a stand-in asks for none.
@@ -495,5 +524,5 @@ int main(int argc, char **argv)
             std::printf("%s\n", line.c_str());
         ok = step(ok, "check checkpoints", driver);
     }
-    return ok && edits_ok && division_watch.get_failures().empty() ? 0 : 1;
+    return ok && edits_ok && division_watch.get_failures().empty() && people_watch.get_failures().empty() ? 0 : 1;
 }

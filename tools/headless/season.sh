@@ -6,7 +6,8 @@
 # and checking each in a fresh run: a save loaded and saved again at once gives the same
 # bytes, and played on to the next checkpoint it saves what the run saved there, with the
 # same season report lines (the reports go into the run's program folder). Every roll of
-# every association is checked against its divisions' places. Prints the
+# every association is checked against its divisions' places, and the world's people
+# after every season start day (the youth intakes) and at the end. Prints the
 # run's lines, the reports' count by text and the leagues' figures (season_figures.sh);
 # ends non-zero when any step or check failed or a top or second division's figures
 # fall outside football's ranges,
@@ -43,7 +44,7 @@ fi
 
 echo "western Europe, three seasons to 1 August 2005, checkpoints from seed $seed, fixtures by rule $rule"
 "$build/headless" -program "$scratch/program" -auto "$foreground" -rule "$rule" \
-  -no-transfers -checkpoints "$checkpoints" -checkpoint-seed "$seed" -check -divisions -timings \
+  -no-transfers -checkpoints "$checkpoints" -checkpoint-seed "$seed" -check -divisions -people -timings \
   >"$scratch/season.log" 2>"$scratch/reports.log"
 status=$?
 

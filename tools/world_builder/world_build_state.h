@@ -132,6 +132,10 @@ public:
     bool build_turkey(PLANNED_NATION &nation);
     bool build_sweden_and_finland(PLANNED_NATION &nation);
     bool build_norway_and_denmark(PLANNED_NATION &nation);
+    // Players without a club, each tied to a league club of the nation by its origin id,
+    // whom the club's youth intakes are made from; after the nation's other persons, with
+    // generators of their own, so that no other draw changes with them.
+    bool build_free_players(PLANNED_NATION &nation);
     // A city of the nation at that id and place; another record holding the id is given
     // a new one.
     bool file_named_city(PLANNED_NATION &nation, int32_t id, const char *name, float x, float y);

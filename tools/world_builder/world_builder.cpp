@@ -446,7 +446,8 @@ bool WORLD_BUILD_STATE::build()
     if (!plan_nations() || !build_reference_records())
         return false;
     for (PLANNED_NATION &nation : nations)
-        if (!build_names(nation) || !build_clubs(nation) || !build_persons(nation) || !build_officials(nation))
+        if (!build_names(nation) || !build_clubs(nation) || !build_persons(nation) || !build_officials(nation) ||
+            !build_free_players(nation))
             return false;
     // Drawn once every nation stands, so that no nation's other records change with them.
     for (PLANNED_NATION &nation : nations)

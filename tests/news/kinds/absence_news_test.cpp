@@ -10,7 +10,7 @@
 #include "database/persons/human_non_player.h"
 #include "database/persons/position_mask.h"
 #include "managers/human_non_players.h"
-#include "managers/manager_jobs/awol_manager.h"
+#include "managers/discipline/awol_manager.h"
 #include "news/kinds/absence_news.h"
 #include "news/news.h"
 #include "news/news_kinds.h"

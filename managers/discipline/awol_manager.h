@@ -30,6 +30,9 @@ public:
     bool report_return(PERSON *player);
     // He missed training at his club.
     bool report_missed_training(PERSON *player);
+    // A player leaving the world leaves the absence lists. No absence is kept yet, so
+    // there is nothing to drop; none is accepted.
+    void process_retirement(PERSON *player) {}
 };
 
 // The absence service, or none while it does not exist.

@@ -1,4 +1,4 @@
-#include "managers/manager_jobs/awol_manager.h"
+#include "managers/discipline/awol_manager.h"
 
 #include "database/clubs/team.h"
 #include "database/persons/person.h"

@@ -1,0 +1,387 @@
+// A player leaving the world, and the youth intake made from the players who came from
+// a club: who may be made into a youth player, what the new player is, and what becomes
+// of the old one and of every list that knew him.
+#include "managers/people/regeneration_manager.h"
+
+#include "competitions/comp.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
+#include "database/persons/job.h"
+#include "database/persons/light_persons.h"
+#include "database/persons/person_data.h"
+#include "database/persons/playing_data.h"
+#include "game/game.h"
+#include "managers/people/regeneration_records.h"
+#include "news/kinds/regeneration_news.h"
+#include "news/news.h"
+#include "report_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+// 1 July 2003.
+const QV_SHORT_DATE today(181, 2003);
+
+class RECORDING_NEWS : public NEWS
+{
+public:
+    bool send_news_to_team(NEWS_ITEM &item, TEAM_BASE *team) override
+    {
+        if (const auto *news = dynamic_cast<const REGENERATION_YOUTH_PROMOTION_NEWS *>(&item))
+            sent.push_back({team, news->promoted.get_count(), news->person});
+        return true;
+    }
+
+    struct SENT
+    {
+        TEAM_BASE *team;
+        int32_t players;
+        PERSON *person;
+    };
+    std::vector<SENT> sent;
+};
+
+// A league whose level is played.
+class PLAYED_LEAGUE : public COMP
+{
+public:
+    bool is_playable_level() const override { return true; }
+};
+
+// The items the intake draws anew; every other item stays the old player's.
+const std::set<int32_t> redrawn = {29, 30, 42, 47, 49, 50, 51, 52, 53, 59, 60, 63};
+
+class YouthRegeneration : public testing::Test
+{
+public:
+    void SetUp() override
+    {
+        clear_captured_reports();
+        QV_DATE now;
+        now.set_date_and_time(0, 1, 6, 2003, 0);
+        database.set_current_date(now);
+        nation = new NATION;
+        add(table_ids::nations, nation);
+        club = add_club(nation);
+        first = club_team(club, TEAM_BASE::first_team);
+        youth = club_team(club, 11);
+        first->set_division(&league);
+        first->set_reputation(5000);
+    }
+
+    void add(int32_t table, DATABASE_RECORD *record)
+    {
+        record->set_unique_id(next_id++);
+        database.get_table(table)->add_record(record);
+    }
+
+    CLUB *add_club(NATION *of)
+    {
+        auto *made = new CLUB;
+        made->set_nation(of);
+        add(table_ids::clubs, made);
+        return made;
+    }
+
+    TEAM *club_team(CLUB *owner, int32_t kind)
+    {
+        auto *team = new TEAM;
+        team->set_owner(owner);
+        team->set_kind(kind);
+        owner->get_teams().add(team);
+        add(table_ids::teams, team);
+        return team;
+    }
+
+    // A player with his own data records; every playing item 12 unless given.
+    ACTUAL_PLAYER *add_player(int16_t potential = 120, int8_t items = 12)
+    {
+        auto *player = new ACTUAL_PLAYER;
+        personal.push_back(std::make_unique<PERSON_DATA>());
+        for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
+            personal.back()->set_attribute(a, 11);
+        player->set_person_data(personal.back().get());
+        playing.push_back(std::make_unique<PLAYING_DATA>());
+        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+            playing.back()->set_item(item, items);
+        player->set_playing_data(playing.back().get());
+        player->set_potential_ability(potential);
+        player->set_current_ability(potential);
+        player->set_nationality(nation);
+        player->set_date_of_birth(QV_SHORT_DATE(100, 1980));
+        add(table_ids::persons, player);
+        return player;
+    }
+
+    // A player who came from the club and left a club so many days ago.
+    ACTUAL_PLAYER *free_player(int32_t days_free = 40, int16_t potential = 120)
+    {
+        ACTUAL_PLAYER *player = add_player(potential);
+        set_origin_club_id(*player, club->get_unique_id());
+        player->set_club_team_date(today.subtract_days(int16_t(days_free)));
+        return player;
+    }
+
+    // A player of the team under a contract with the club.
+    ACTUAL_PLAYER *signed_player(TEAM *team)
+    {
+        ACTUAL_PLAYER *player = add_player();
+        EXPECT_TRUE(club->add_person(player, job_codes::player, team, &today, 255));
+        CONTRACT *contract = create_contract(contract_kinds::full);
+        contract->set_employer(club);
+        contract->set_job(job_codes::player);
+        player->add_contract(contract);
+        return player;
+    }
+
+    PERSON *at(int32_t index) const
+    {
+        return dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(index));
+    }
+
+    std::vector<std::unique_ptr<PERSON_DATA>> personal;
+    std::vector<std::unique_ptr<PLAYING_DATA>> playing;
+    PLAYED_LEAGUE league;
+    DATABASE database;
+    GAME game;
+    RECORDING_NEWS news;
+    REGENERATION_MANAGER manager;
+    NATION *nation = nullptr;
+    CLUB *club = nullptr;
+    TEAM *first = nullptr;
+    TEAM *youth = nullptr;
+    int32_t next_id = 100;
+};
+
+TEST_F(YouthRegeneration, ACandidateCameFromTheClubAndHasBeenFreeForThirtyDays)
+{
+    CLUB *other = add_club(nation);
+    struct CASE
+    {
+        const char *what;
+        void (*change)(ACTUAL_PLAYER &, CLUB &, YouthRegeneration &);
+        bool candidate;
+    };
+    const CASE cases[] = {
+        {"free for 40 days", [](ACTUAL_PLAYER &, CLUB &, YouthRegeneration &) {}, true},
+        {"free for 30 days",
+         [](ACTUAL_PLAYER &p, CLUB &, YouthRegeneration &) { p.set_club_team_date(today.subtract_days(30)); }, true},
+        {"free for 29 days",
+         [](ACTUAL_PLAYER &p, CLUB &, YouthRegeneration &) { p.set_club_team_date(today.subtract_days(29)); }, false},
+        {"from another club",
+         [](ACTUAL_PLAYER &p, CLUB &o, YouthRegeneration &) { set_origin_club_id(p, o.get_unique_id()); }, false},
+        {"approached", [](ACTUAL_PLAYER &p, CLUB &o, YouthRegeneration &) { p.add_approaching_club(&o); }, false},
+        {"with an offer",
+         [](ACTUAL_PLAYER &p, CLUB &, YouthRegeneration &) { p.add_contract_offer(new CONTRACT_OFFER); }, false},
+        {"retiring",
+         [](ACTUAL_PLAYER &p, CLUB &, YouthRegeneration &) { p.set_flags(person_flags::retirement_announced); },
+         false},
+        {"at a club",
+         [](ACTUAL_PLAYER &p, CLUB &, YouthRegeneration &f) {
+             f.club->add_person(&p, job_codes::player, f.first, &today, 255);
+         },
+         false},
+    };
+    for (const CASE &c : cases) {
+        ACTUAL_PLAYER *player = free_player();
+        c.change(*player, *other, *this);
+        EXPECT_EQ(manager.is_regeneration_candidate(player, club), c.candidate) << c.what;
+        club->remove_person(player, job_codes::player, first, true);
+    }
+    EXPECT_FALSE(manager.is_regeneration_candidate(nullptr, club));
+    EXPECT_FALSE(manager.is_regeneration_candidate(free_player(), nullptr));
+}
+
+// The new player's ability is the club's first youth rating plus 35% of the potential,
+// never above it; his reputations 13% of the club's.
+TEST_F(YouthRegeneration, TheNewPlayersAbilityAndReputationFollowTheClub)
+{
+    struct CASE
+    {
+        int16_t potential;
+        uint8_t rating;
+        int16_t ability;
+    };
+    for (const CASE c : {CASE{120, 10, 51}, CASE{60, 20, 40}, CASE{25, 20, 25}}) {
+        club->youth_rating_a = c.rating;
+        club->youth_rating_b = c.rating;
+        auto *made = PERSON::as_actual_player(manager.regenerate_player(free_player(40, c.potential), club));
+        ASSERT_NE(made, nullptr) << c.potential;
+        EXPECT_EQ(made->get_current_ability(), c.ability) << c.potential;
+        EXPECT_EQ(made->get_potential_ability(), c.potential);
+        EXPECT_EQ(made->get_home_reputation(), 649);
+        EXPECT_EQ(made->get_world_reputation(), 1);
+    }
+}
+
+TEST_F(YouthRegeneration, TheNewPlayerTakesTheOldPlayersDataAndJoinsTheYouthTeam)
+{
+    ACTUAL_PLAYER *old = free_player();
+    PLAYING_DATA *data = old->get_playing_data();
+    PERSON_DATA *personality = old->get_person_data();
+    const int32_t old_index = old->get_index();
+    const int32_t old_id = old->get_unique_id();
+    old->set_international_caps(12);
+
+    PERSON *made = manager.regenerate_player(old, club);
+    auto *player = PERSON::as_actual_player(made);
+    ASSERT_NE(player, nullptr);
+    // The records themselves, now his alone: the removed record no longer leads to them.
+    EXPECT_EQ(player->get_playing_data(), data);
+    EXPECT_EQ(player->get_person_data(), personality);
+    EXPECT_EQ(old->get_playing_data(), nullptr);
+    EXPECT_EQ(old->get_person_data(), nullptr);
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item) {
+        if (!redrawn.count(item)) {
+            EXPECT_EQ(data->get_item(item), 12) << item;
+        }
+    }
+    EXPECT_EQ(player->get_international_caps(), 0);
+    EXPECT_EQ(player->get_nationality(), nation);
+
+    // The old player's place goes to a retired record with his id.
+    EXPECT_TRUE(at(old_index)->is_retired());
+    EXPECT_EQ(at(old_index)->get_unique_id(), old_id);
+    EXPECT_EQ(at(made->get_index()), made);
+    EXPECT_GT(made->get_unique_id(), old_id);
+
+    // 17 this year (16 until his birthday), in the youth team under a youngster's contract
+    // that ends on his birthday in the year he reaches the team's age limit, 19.
+    const QV_SHORT_DATE born = made->get_date_of_birth();
+    EXPECT_EQ(born.get_year(), 2003 - 17);
+    EXPECT_EQ(made->get_club_team(), youth);
+    ASSERT_EQ(player->get_contract_count(), 1);
+    const CONTRACT *contract = player->get_contract(0);
+    EXPECT_EQ(contract->get_employer(), club);
+    EXPECT_EQ(contract->get_squad_status(), 6);
+    EXPECT_EQ(contract->get_end_date().get_year(), born.get_year() + 19);
+    EXPECT_EQ(contract->get_end_date().get_month(), born.get_month());
+    EXPECT_EQ(contract->get_end_date().get_day_of_month(), born.get_day_of_month());
+    EXPECT_TRUE(contract->get_start_date().is_before(contract->get_end_date()));
+    EXPECT_EQ(made->get_flags() & 0x09, 0x08);
+    EXPECT_EQ(get_origin_club_id(*player), club->get_unique_id());
+
+    EXPECT_EQ(manager.regenerate_player(nullptr, club), nullptr);
+    EXPECT_EQ(manager.regenerate_player(free_player(), nullptr), nullptr);
+}
+
+// A player born late in the year is still 16 on the day: his contract still runs to his
+// birthday in the year he reaches the age limit, never to a date before it starts.
+TEST_F(YouthRegeneration, APlayerStillSixteenGetsAContractThatRuns)
+{
+    for (int32_t n = 0; n < 12; ++n) {
+        PERSON *made = manager.regenerate_player(free_player(), club);
+        ASSERT_NE(made, nullptr);
+        const CONTRACT *contract = PERSON::as_actual_person(made)->get_contract(0);
+        EXPECT_EQ(contract->get_end_date().get_year(), made->get_date_of_birth().get_year() + 19) << n;
+        EXPECT_TRUE(contract->get_start_date().is_before(contract->get_end_date())) << n;
+    }
+}
+
+// A youth team of 14 takes 6, in the table's order, and the last team's manager hears of
+// them; one of 20 takes none and nobody hears.
+TEST_F(YouthRegeneration, TheIntakeFillsTheYouthTeamToTwenty)
+{
+    for (int32_t i = 0; i < 14; ++i)
+        signed_player(youth);
+    std::vector<ACTUAL_PLAYER *> candidates;
+    free_player(10); // not free long enough
+    for (int32_t i = 0; i < 8; ++i)
+        candidates.push_back(free_player());
+    NATION elsewhere;
+    manager.perform_youth_player_regeneration(&elsewhere);
+    EXPECT_EQ(youth->count_real_players(), 14);
+
+    manager.perform_youth_player_regeneration(nation);
+    EXPECT_EQ(youth->count_real_players(), 20);
+    for (size_t i = 0; i < candidates.size(); ++i)
+        EXPECT_EQ(at(candidates[i]->get_index()) != candidates[i], i < 6) << i;
+    ASSERT_EQ(news.sent.size(), 1u);
+    EXPECT_EQ(news.sent[0].team, youth);
+    EXPECT_EQ(news.sent[0].players, 6);
+    EXPECT_EQ(news.sent[0].person, nullptr);
+
+    manager.perform_youth_player_regeneration(nation);
+    EXPECT_EQ(youth->count_real_players(), 20);
+    EXPECT_EQ(news.sent.size(), 1u);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(YouthRegeneration, ARemovedPlayerBecomesARetiredRecordAndLeavesHisClub)
+{
+    ACTUAL_PLAYER *player = signed_player(first);
+    player->set_first_name(nullptr);
+    const int32_t index = player->get_index();
+    const int32_t id = player->get_unique_id();
+    // His retirement plan and answer are kept by his index.
+    player->set_flags(person_flags::retirement_announced);
+    manager.plan_injury_retirement(player, 40);
+    auto *answer = new RETIREMENT_CONSIDERATION;
+    answer->person = index;
+    manager.get_reconsiderations().add(answer);
+
+    ASSERT_TRUE(manager.remove_person(player));
+    auto *retired = dynamic_cast<RETIRED_PERSON *>(at(index));
+    ASSERT_NE(retired, nullptr);
+    EXPECT_EQ(retired->get_unique_id(), id);
+    EXPECT_TRUE(retired->get_first_text().is_empty());
+    EXPECT_EQ(retired->get_last_club_job(), job_codes::player);
+    EXPECT_EQ(player->get_contract_count(), 0);
+    EXPECT_EQ(player->get_club_team(), nullptr);
+    EXPECT_EQ(first->count_real_players(), 0);
+    EXPECT_EQ(manager.get_retirements().get_count(), 0);
+    EXPECT_EQ(manager.get_reconsiderations().get_count(), 0);
+
+    // A player without a team is retired too; a non-player is not removed.
+    ACTUAL_PLAYER *free = free_player();
+    const int32_t free_index = free->get_index();
+    ASSERT_TRUE(manager.remove_person(free));
+    EXPECT_TRUE(at(free_index)->is_retired());
+    auto *staff = new ACTUAL_NON_PLAYER;
+    add(table_ids::persons, staff);
+    EXPECT_FALSE(manager.remove_person(staff));
+    EXPECT_EQ(at(staff->get_index()), staff);
+    EXPECT_FALSE(manager.remove_person(nullptr));
+}
+
+// A player-coach goes on as a coach: his playing contract ends, his coaching one stays
+// with the staff record at his index, and the team's staff list names the new record.
+TEST_F(YouthRegeneration, APlayerCoachCarriesOnAsStaff)
+{
+    auto *person = new ACTUAL_PLAYER_AND_NON_PLAYER;
+    add(table_ids::persons, person);
+    const int32_t index = person->get_index();
+    const uint8_t job = job_codes::coach | job_codes::player;
+    ASSERT_TRUE(club->add_person(person, job, first, &today, 255));
+    for (uint8_t contract_job : {job_codes::player, job_codes::coach}) {
+        CONTRACT *contract = create_contract(contract_kinds::full);
+        contract->set_employer(club);
+        contract->set_job(contract_job);
+        person->add_contract(contract);
+    }
+
+    ASSERT_TRUE(manager.remove_person(person));
+    auto *staff = PERSON::as_actual_non_player(at(index));
+    ASSERT_NE(staff, nullptr);
+    EXPECT_NE(at(index), static_cast<PERSON *>(person));
+    EXPECT_FALSE(at(index)->is_player());
+    EXPECT_EQ(staff->get_club_team(), first);
+    EXPECT_EQ(staff->get_club_job(), job_codes::coach);
+    ASSERT_EQ(staff->get_contract_count(), 1);
+    EXPECT_EQ(staff->get_contract(0)->get_job_code(), job_codes::coach);
+    EXPECT_EQ(first->count_real_players(), 0);
+    ASSERT_EQ(first->get_coaching_staff().get_count(), 1);
+    EXPECT_EQ(static_cast<PERSON *>(first->get_coaching_staff().get(0).get()), at(index));
+}
+
+} // namespace

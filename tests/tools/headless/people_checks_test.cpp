@@ -1,0 +1,151 @@
+// The people checks of a headless run over a season start day: Northern Ireland's clubs
+// take their first youth intakes, every player who leaves the world is announced while
+// he is still in the person table, and the checks find the world sound; a team that
+// still lists a removed player fails them.
+#include "tools/headless/people_checks.h"
+
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/person_data.h"
+#include "database/persons/playing_data.h"
+#include "managers/people/regeneration_manager.h"
+#include "database/persons/actual_persons.h"
+#include "foundation/message.h"
+#include "kernel/process.h"
+#include "season_support.h"
+#include "tools/headless/headless_game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr int32_t northern_ireland = 785;
+
+// Listens at a free id of the process table: every removal it hears of must still find
+// the person, a real player, at his index.
+class REMOVAL_PROBE : public PROCESS
+{
+public:
+    static constexpr uint8_t free_id = 8;
+
+    REMOVAL_PROBE() : PROCESS(free_id) {}
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+    void receive_process_event(int32_t kind, MESSAGE *message) override
+    {
+        if (kind != process_events::person_removed)
+            return;
+        ++heard;
+        DATABASE *database = get_database();
+        PERSON *person = nullptr;
+        if (!message || !database || !database->read_person_reference(person, *message) || !person) {
+            ++unsound;
+            return;
+        }
+        const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
+        if (persons->get_record(person->get_index()) != person || !PERSON::as_actual_player(person))
+            ++unsound;
+    }
+
+    int32_t heard = 0;
+    int32_t unsound = 0;
+};
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
+}
+
+class PeopleChecks : public SEASON_FIXTURE
+{
+protected:
+    // Players who came from the first clubs of the played nation with room in their youth
+    // teams, free for two months; answers how many were added.
+    int32_t add_free_players(int32_t clubs, int32_t each)
+    {
+        DATABASE *database = get_database();
+        const DATABASE_TABLE *table = database->get_table(table_ids::clubs);
+        const QV_SHORT_DATE today(database->get_current_date());
+        int32_t added = 0;
+        for (int32_t i = 0; i < table->get_count() && clubs > 0; ++i) {
+            auto *club = dynamic_cast<CLUB *>(table->get_record(i));
+            if (!club || !club->get_nation() || club->get_nation()->get_unique_id() != northern_ireland ||
+                club->get_youth_squad_vacancies() < each)
+                continue;
+            --clubs;
+            for (int32_t n = 0; n < each; ++n) {
+                auto *player = new ACTUAL_PLAYER;
+                auto *personal = new PERSON_DATA;
+                auto *playing = new PLAYING_DATA;
+                for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
+                    personal->set_attribute(a, 10);
+                for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+                    playing->set_item(item, 10);
+                database->get_table(table_ids::person_data)->add_record(personal);
+                database->get_table(table_ids::playing_data)->add_record(playing);
+                player->set_person_data(personal);
+                player->set_playing_data(playing);
+                player->set_nationality(club->get_nation());
+                player->set_date_of_birth(QV_SHORT_DATE(10, 1980));
+                player->set_potential_ability(90);
+                player->set_current_ability(80);
+                player->set_club_team_date(today.subtract_days(60));
+                set_origin_club_id(*player, club->get_unique_id());
+                if (database->add_person(player))
+                    ++added;
+                else
+                    delete player;
+            }
+        }
+        return added;
+    }
+};
+
+} // namespace
+
+TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    // Northern Ireland's season starts on 20 June.
+    QV_SHORT_DATE start;
+    start.set_date(16, 5, 2002, 0);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    // The small database keeps few players without a club: two free players for each of
+    // three clubs with room in their youth teams.
+    EXPECT_EQ(add_free_players(3, 2), 6);
+    REMOVAL_PROBE probe;
+    ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
+    watch.finish();
+
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+    EXPECT_EQ(watch.get_days_checked(), 1);
+    EXPECT_GT(watch.get_players_made(), 0);
+    EXPECT_EQ(probe.heard, watch.get_players_made());
+    EXPECT_EQ(probe.unsound, 0);
+    ASSERT_EQ(watch.get_skipped().size(), 1u);
+    EXPECT_NE(watch.get_skipped()[0].find("no award process"), std::string::npos);
+
+    // A team that still lists a player who has left the world fails the checks.
+    DEL_ARRAY<PERSON *, int32_t> &removed = get_database()->get_removed_persons();
+    ASSERT_GT(removed.get_count(), 0);
+    auto *team = dynamic_cast<TEAM *>(get_database()->get_table(table_ids::teams)->get_record(0));
+    ASSERT_NE(team, nullptr);
+    STORED_REFERENCE<PLAYER> stale;
+    stale.set(PERSON::as_player(removed.get(removed.get_count() - 1)));
+    team->get_players().add(stale);
+    watch.finish();
+    team->get_players().remove(team->get_players().get_count() - 1, false, true);
+    ASSERT_EQ(watch.get_failures().size(), 1u);
+    EXPECT_NE(watch.get_failures()[0].find("has left the world"), std::string::npos);
+}

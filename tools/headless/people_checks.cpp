@@ -1,0 +1,348 @@
+#include "tools/headless/people_checks.h"
+
+#include "competitions/rule_group.h"
+#include "competitions/rule_group_settings.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
+#include "database/persons/person.h"
+#include "managers/awards/award_data.h"
+#include "managers/awards/award_manager.h"
+#include "managers/awards/award_person.h"
+#include "managers/people/injury_manager.h"
+#include "managers/people/injury_records.h"
+#include "managers/people/regeneration_manager.h"
+#include "managers/people/regeneration_records.h"
+
+#include <string>
+
+namespace {
+
+// The players the intake makes are 17 on the day, or 16 when born late in the year.
+constexpr int32_t youngest = 16;
+constexpr int32_t oldest = 17;
+constexpr int8_t youngster_status = 6;
+constexpr int32_t youth_team_limit = 20;
+// Two intakes of a club closer than this lie in one season.
+constexpr int32_t season_days = 300;
+// A month's award is decided within this many days after the month.
+constexpr int16_t award_grace_days = 7;
+
+std::string describe(const PERSON *person)
+{
+    if (!person)
+        return "none";
+    RAW_STRING name;
+    person->get_label_text(name);
+    return "\"" + std::string(name.get_text()) + "\" (index " + std::to_string(person->get_index()) + ")";
+}
+
+// A club, team, nation or award by its name.
+template <class RECORD> std::string describe_named(const RECORD *record)
+{
+    if (!record)
+        return "none";
+    RAW_STRING text;
+    record->get_text(text, "");
+    return "\"" + std::string(text.get_text()) + "\"";
+}
+
+std::string date_text(const QV_SHORT_DATE &date)
+{
+    return std::to_string(date.get_day_of_month()) + "/" + std::to_string(date.get_month() + 1) + "/" +
+           std::to_string(date.get_year());
+}
+
+// The season start days of the nations whose groups run, by nation index.
+std::map<int32_t, int16_t> season_start_days(const DATABASE &database)
+{
+    std::map<int32_t, int16_t> days;
+    const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+    for (int32_t i = 0; nations && i < nations->get_count(); ++i) {
+        const auto *nation = dynamic_cast<const NATION *>(nations->get_record(i));
+        const RULE_GROUP *group = nation ? nation->get_rule_group() : nullptr;
+        const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
+        if (settings && group->active && group->get_nation() == nation)
+            days[i] = settings->season_start_day;
+    }
+    return days;
+}
+
+// A person no longer in the world: a retired record, or a record the person table no
+// longer holds at his index.
+bool is_gone(const DATABASE &database, const PERSON *person)
+{
+    if (!person)
+        return false;
+    if (person->is_retired())
+        return true;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    const int32_t index = person->get_index();
+    return index < 0 || index >= persons->get_count() || persons->get_record(index) != person;
+}
+
+bool is_retired_at(const DATABASE &database, int32_t index)
+{
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    if (index < 0 || index >= persons->get_count())
+        return false;
+    const auto *person = dynamic_cast<const PERSON *>(persons->get_record(index));
+    return person && person->is_retired();
+}
+
+} // namespace
+
+void PEOPLE_WATCH::fail(const std::string &text)
+{
+    // A fault that stays is reported once, not at every later check.
+    for (const std::string &kept : failures)
+        if (kept == text)
+            return;
+    failures.push_back(text);
+}
+
+void PEOPLE_WATCH::watch()
+{
+    const DATABASE *database = get_database();
+    if (!database)
+        return;
+    const QV_SHORT_DATE today(database->get_current_date());
+    const bool new_day = !seen_day || today.get_value() != last_day.get_value();
+    if (!new_day && !snapshot.taken)
+        return;
+    const std::map<int32_t, int16_t> starts = season_start_days(*database);
+    if (new_day) {
+        std::set<int32_t> starting;
+        for (const auto &[nation, day] : starts)
+            if (day == today.get_day_of_year())
+                starting.insert(nation);
+        // The day's new-day work has run: its intakes are compared with the world as the
+        // day before left it.
+        if (!starting.empty() && snapshot.taken && seen_day && today.get_approx_days_since(snapshot.day) == 1) {
+            check_intakes(*database, today, starting);
+            check_world(*database);
+        }
+        snapshot.taken = false;
+        last_day = today;
+        seen_day = true;
+    }
+    const int16_t tomorrow = today.add_days(1).get_day_of_year();
+    for (const auto &[nation, day] : starts)
+        if (day == tomorrow) {
+            take_snapshot(*database, today);
+            break;
+        }
+}
+
+void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &today)
+{
+    snapshot = SNAPSHOT();
+    snapshot.taken = true;
+    snapshot.day = today;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    snapshot.person_count = persons->get_count();
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        if (PERSON::as_actual_player(person)) {
+            const NATION *nation = person->get_nationality();
+            ++snapshot.players_by_nation[nation ? nation->get_index() : -1];
+        }
+    }
+}
+
+void PEOPLE_WATCH::check_intakes(const DATABASE &database, const QV_SHORT_DATE &today, const std::set<int32_t> &nations)
+{
+    ++days_checked;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    const int32_t count = persons->get_count();
+    std::map<CLUB *, int32_t> taken;
+    int32_t made = 0;
+    for (int32_t i = snapshot.person_count; i < count; ++i) {
+        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        if (!PERSON::as_actual_player(person) || !(person->get_flags() & regenerated_youth_flag))
+            continue;
+        ++made;
+        check_new_player(*person, today, nations, taken);
+    }
+    players_made += made;
+    const std::string day = date_text(today);
+    if (count - snapshot.person_count != made)
+        fail("on " + day + " the person table grew by " + std::to_string(count - snapshot.person_count) + " with " +
+             std::to_string(made) + " youth players made");
+
+    std::map<int32_t, int32_t> now;
+    for (int32_t i = 0; i < count; ++i) {
+        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        if (PERSON::as_actual_player(person)) {
+            const NATION *nation = person->get_nationality();
+            ++now[nation ? nation->get_index() : -1];
+        }
+    }
+    const DATABASE_TABLE *nation_table = database.get_table(table_ids::nations);
+    for (const auto &[nation, before] : snapshot.players_by_nation) {
+        const int32_t after = now.count(nation) ? now[nation] : 0;
+        if (after != before)
+            fail("on " + day + " the actual players of " +
+                 describe_named(nation >= 0 ? dynamic_cast<const NATION *>(nation_table->get_record(nation)) : nullptr) + " went from " +
+                 std::to_string(before) + " to " + std::to_string(after));
+    }
+    for (const auto &[nation, after] : now)
+        if (!snapshot.players_by_nation.count(nation))
+            fail("on " + day + " " + std::to_string(after) + " actual players of " +
+                 describe_named(nation >= 0 ? dynamic_cast<const NATION *>(nation_table->get_record(nation)) : nullptr) + " appeared");
+
+    for (const auto &[club, players] : taken) {
+        const TEAM *youth = club->get_youth_team();
+        if (youth && youth->count_real_players() > youth_team_limit)
+            fail("on " + day + " the youth team of " + describe_named(club) + " holds " +
+                 std::to_string(youth->count_real_players()) + " actual players after its intake");
+    }
+}
+
+void PEOPLE_WATCH::check_new_player(const PERSON &person, const QV_SHORT_DATE &today,
+                                    const std::set<int32_t> &nations, std::map<CLUB *, int32_t> &taken)
+{
+    const std::string who = "the new youth player " + describe(&person) + " of " + date_text(today);
+    const int32_t age = person.get_age(&today);
+    if (age < youngest || age > oldest)
+        fail(who + " is " + std::to_string(age));
+    TEAM_BASE *team = person.get_club_team();
+    CLUB *club = team ? team->get_club() : nullptr;
+    if (!club) {
+        fail(who + " has no club");
+        return;
+    }
+    if (team != club->get_youth_team())
+        fail(who + " is not in the youth team of " + describe_named(club));
+    const NATION *nation = club->get_nation();
+    if (!nation || !nations.count(nation->get_index()))
+        fail(who + " joined " + describe_named(club) + " on a day that is not its nation's season start");
+    const CONTRACT *contract = person.get_contract_with(team);
+    if (!contract || contract->get_employer() != club || contract->get_squad_status() != youngster_status)
+        fail(who + " holds no youngster contract with " + describe_named(club));
+    const auto *player = dynamic_cast<const ACTUAL_PLAYER *>(&person);
+    if (!player || get_origin_club_id(*player) != club->get_unique_id())
+        fail(who + " does not carry the origin id of " + describe_named(club));
+    if (taken[club]++ > 0)
+        return;
+    const auto kept = intake_days.find(club->get_unique_id());
+    if (kept != intake_days.end() && today.get_approx_days_since(kept->second) < season_days)
+        fail(describe_named(club) + " took a second intake in a season, on " + date_text(today) + " after " +
+             date_text(kept->second));
+    intake_days[club->get_unique_id()] = today;
+}
+
+void PEOPLE_WATCH::check_world(const DATABASE &database)
+{
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    for (int32_t i = 0; teams && i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (!team)
+            continue;
+        const std::string where = "the team " + describe_named(team);
+        for (int32_t p = 0; p < team->get_players().get_count(); ++p)
+            if (const PERSON *player = team->get_players().get(p).get(); is_gone(database, player))
+                fail(where + " lists the player " + describe(player) + ", who has left the world");
+        for (auto *list : {&team->get_coaching_staff(), &team->get_physio_staff()})
+            for (int32_t s = 0; s < list->get_count(); ++s)
+                if (const PERSON *staff = list->get(s).get(); is_gone(database, staff))
+                    fail(where + " lists the staff member " + describe(staff) + ", who has left the world");
+        if (const PERSON *manager = team->get_appointed_manager(); is_gone(database, manager))
+            fail(where + " is managed by " + describe(manager) + ", who has left the world");
+    }
+
+    DATABASE &writable = const_cast<DATABASE &>(database);
+    const DEL_ARRAY<PERSON *, int32_t> &removed = writable.get_removed_persons();
+    for (int32_t i = 0; i < removed.get_count(); ++i) {
+        const ACTUAL_PERSON *real = PERSON::as_actual_person(removed.get(i));
+        if (real && real->get_contract_count() > 0)
+            fail("the removed person " + describe(removed.get(i)) + " holds " +
+                 std::to_string(real->get_contract_count()) + " contracts");
+    }
+
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const ACTUAL_PERSON *real = PERSON::as_actual_person(dynamic_cast<PERSON *>(persons->get_record(i)));
+        for (int32_t c = 0; real && c < real->get_contract_count(); ++c) {
+            const CONTRACT *contract = real->get_contract(c);
+            if (contract && (contract->happiness < -100 || contract->happiness > 100))
+                fail("a contract of " + describe(real) + " has the happiness " + std::to_string(contract->happiness));
+        }
+    }
+
+    if (INJURY_MANAGER *injuries = get_injury_manager())
+        for (auto *list : {&injuries->get_light_training(), &injuries->get_full_training()})
+            for (int32_t i = 0; i < list->get_count(); ++i)
+                if (const RECOVERY *recovery = list->get(i); recovery && is_retired_at(database, recovery->person))
+                    fail("a recovery of the injury process names the retired person at index " +
+                         std::to_string(recovery->person));
+    if (REGENERATION_MANAGER *regeneration = get_regeneration_manager()) {
+        for (auto *list : {&regeneration->get_retirements(), &regeneration->get_second_retirements()})
+            for (int32_t i = 0; i < list->get_count(); ++i)
+                if (is_retired_at(database, list->get(i)->person))
+                    fail("a retirement plan names the retired person at index " + std::to_string(list->get(i)->person));
+        for (auto *list : {&regeneration->get_reconsiderations(), &regeneration->get_second_reconsiderations()})
+            for (int32_t i = 0; i < list->get_count(); ++i)
+                if (is_retired_at(database, list->get(i)->person))
+                    fail("a reconsideration names the retired person at index " +
+                         std::to_string(list->get(i)->person));
+    }
+    if (AWARD_MANAGER *awards = get_award_manager()) {
+        for (AWARD_PERSON_LIST *list : {&awards->get_season_list(), &awards->get_calendar_year_list()})
+            for (int32_t i = 0; i < list->get_count(); ++i)
+                if (const AWARD_PERSON *entry = list->get(i); entry && is_gone(database, entry->person))
+                    fail("an award candidate list names " + describe(entry->person) + ", who has left the world");
+    }
+    check_awards();
+}
+
+void PEOPLE_WATCH::check_awards()
+{
+    AWARD_MANAGER *awards = get_award_manager();
+    if (!awards) {
+        const std::string line = "award winners not checked: no award process is registered";
+        if (skipped_once.insert(line).second)
+            skipped.push_back(line);
+        return;
+    }
+    const DATABASE *database = get_database();
+    if (!database)
+        return;
+    const QV_SHORT_DATE start(database->get_game_start_date());
+    const QV_SHORT_DATE today(database->get_current_date());
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const auto *monthly = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
+        if (!monthly || !monthly->award || !monthly->window_start.is_before(monthly->window_end))
+            continue;
+        // Each month the run played whole, within the award's window, the last twelve
+        // at most: the places keep one year.
+        QV_SHORT_DATE month;
+        month.set_date(1, start.get_month(), start.get_year(), 0);
+        for (int32_t steps = 0; steps < 1200; ++steps) {
+            QV_SHORT_DATE next;
+            next.set_date(1, (month.get_month() + 1) % 12,
+                          uint16_t(month.get_year() + (month.get_month() == 11 ? 1 : 0)), 0);
+            if (!next.add_days(award_grace_days).is_before(today))
+                break;
+            const bool whole = !month.is_before(start) && today.get_approx_days_since(next) < 365;
+            const bool in_window = !month.is_before(monthly->window_start) && !monthly->window_end.is_before(next);
+            if (whole && in_window && !monthly->places[month.get_month()].person)
+                fail("the monthly award " + describe_named(monthly->award) + " has no winner for " +
+                     date_text(month));
+            month = next;
+        }
+    }
+}
+
+void PEOPLE_WATCH::finish()
+{
+    const DATABASE *database = get_database();
+    if (database)
+        check_world(*database);
+}

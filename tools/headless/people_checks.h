@@ -1,0 +1,63 @@
+// The checks of a headless run that the world's people stay sound: after every nation's
+// season start day (its youth intakes) and at the end of the run. Each failed check is
+// kept as one line; the run fails on any.
+#pragma once
+
+#include "foundation/qv_date.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CLUB;
+class DATABASE;
+class PERSON;
+
+class PEOPLE_WATCH
+{
+public:
+    // Shown the game before every pass while a game is in progress.
+    void watch();
+    // The checks of every person, team and list, run once more at the end.
+    void finish();
+
+    const std::vector<std::string> &get_failures() const { return failures; }
+    // Season start days whose intakes were checked, and the players they made.
+    int32_t get_days_checked() const { return days_checked; }
+    int32_t get_players_made() const { return players_made; }
+    // The checks that could not run, one line each (a process the run does not hold).
+    const std::vector<std::string> &get_skipped() const { return skipped; }
+
+private:
+    struct SNAPSHOT
+    {
+        bool taken = false;
+        QV_SHORT_DATE day;
+        int32_t person_count = 0;
+        // Actual players by the index of their nationality (-1 none).
+        std::map<int32_t, int32_t> players_by_nation;
+    };
+
+    void take_snapshot(const DATABASE &database, const QV_SHORT_DATE &today);
+    // The intakes of the day, for the nations whose season starts on it.
+    void check_intakes(const DATABASE &database, const QV_SHORT_DATE &today, const std::set<int32_t> &nations);
+    void check_new_player(const PERSON &person, const QV_SHORT_DATE &today, const std::set<int32_t> &nations,
+                          std::map<CLUB *, int32_t> &taken);
+    // Every team's lists, every removed record, the managers' lists and the contracts.
+    void check_world(const DATABASE &database);
+    void check_awards();
+    void fail(const std::string &text);
+
+    SNAPSHOT snapshot;
+    QV_SHORT_DATE last_day;
+    bool seen_day = false;
+    // The clubs' last intake days, by unique id.
+    std::map<int32_t, QV_SHORT_DATE> intake_days;
+    std::vector<std::string> failures;
+    std::vector<std::string> skipped;
+    std::set<std::string> skipped_once;
+    int32_t days_checked = 0;
+    int32_t players_made = 0;
+};
