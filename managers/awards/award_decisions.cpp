@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <new>
+#include <set>
 #include <vector>
 
 namespace {
@@ -129,16 +130,15 @@ void cast_computer_votes(AWARD_SHORTLIST &shortlist, AWARD &award)
     const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
     if (count == 0 || !teams)
         return;
+    std::set<const PERSON *> voters;
+    for (int32_t v = 0; v < shortlist.votes.get_count(); ++v)
+        voters.insert(shortlist.votes.get(v)->voter);
     RANDOM random;
     for (int32_t t = 0; t < teams->get_count(); ++t) {
         const TEAM *team = dynamic_cast<const TEAM *>(teams->get_record(t));
         PERSON *manager = team ? team->get_manager() : nullptr;
-        if (!manager || team->is_human_managed(false) || manager->is_human())
-            continue;
-        bool voted = false;
-        for (int32_t v = 0; v < shortlist.votes.get_count() && !voted; ++v)
-            voted = shortlist.votes.get(v)->voter == manager;
-        if (voted || !award.can_person_vote(manager))
+        if (!manager || team->is_human_managed(false) || manager->is_human() || voters.count(manager) ||
+            !award.can_person_vote(manager))
             continue;
         AWARD_PERSON *chosen = shortlist.candidates.get(random.get_number(count));
         auto *vote = new (std::nothrow) AWARD_VOTE;
@@ -151,6 +151,7 @@ void cast_computer_votes(AWARD_SHORTLIST &shortlist, AWARD &award)
             delete vote;
             continue;
         }
+        voters.insert(manager);
         chosen->votes = static_cast<int16_t>(chosen->votes + 1);
     }
 }
