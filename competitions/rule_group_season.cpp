@@ -12,11 +12,13 @@
 #include "competitions/reserves.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/database.h"
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
 #include "game/game.h"
+#include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
@@ -310,6 +312,11 @@ bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
         else
             queue_start(comp, 0);
     }
+    // A nation's new season: the awards of the one just ended are decided and the
+    // nation's awards run in the new one.
+    if (kind == rule_group_kinds::nation)
+        if (AWARD_MANAGER *awards = get_award_manager())
+            awards->process_new_season(nation);
     setup_reserves();
     for (int32_t i = 0; i < comps.get_count(); ++i) {
         ACTUAL_COMP *comp = comps.get(i);

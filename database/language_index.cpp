@@ -23,6 +23,7 @@ constexpr int32_t section_list_count = 12;
 constexpr int32_t clubs_list = 1;
 constexpr int32_t continents_list = 2;
 constexpr int32_t nations_list = 4;
+constexpr int32_t awards_list = 5;
 constexpr int32_t comps_list = 8;
 
 // A list of the section: its count, then each record's entry as the writer puts it. The
@@ -114,6 +115,8 @@ bool DATABASE::save_language_file(const FOLDER &folder)
                 saved = write_language_list<CONTINENT>(get_table(table_ids::continents), file, entry);
             else if (list == nations_list)
                 saved = write_language_list<NATION>(get_table(table_ids::nations), file, entry);
+            else if (list == awards_list)
+                saved = write_language_list<AWARD>(get_table(table_ids::awards), file, entry);
             else if (list == comps_list)
                 saved = write_language_list<COMP>(get_table(table_ids::competitions), file, entry);
             else

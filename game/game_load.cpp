@@ -17,6 +17,7 @@
 #include "game/saved_game_folder.h"
 #include "game/startup.h"
 #include "kernel/kernel.h"
+#include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
@@ -161,6 +162,12 @@ bool load_shortlists(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_awards(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<AWARD_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
@@ -178,7 +185,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::scout_manager, load_scouting},
     {process_ids::training_manager, load_training},
     {process_ids::awol_manager, nullptr},
-    {process_ids::award_manager, nullptr},
+    {process_ids::award_manager, load_awards},
     {process_ids::notes_manager, nullptr},
     {process_ids::fine_manager, nullptr},
     {process_ids::person_record_manager, load_person_records},

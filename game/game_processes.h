@@ -29,6 +29,7 @@
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "managers/people/scout_manager.h"
+#include "managers/awards/award_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -58,4 +59,5 @@ struct GAME_PROCESSES
     MANAGER_MANAGER manager_manager;
     MEDIA_MANAGER media_manager;
     SCOUT_MANAGER scout_manager;
+    AWARD_MANAGER award_manager;
 };

@@ -11,6 +11,7 @@
 #include "foundation/folder_package.h"
 #include "game/deferred_command.h"
 #include "game/saved_game_folder.h"
+#include "managers/awards/award_manager.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
@@ -156,6 +157,12 @@ bool save_shortlists(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_awards(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<AWARD_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -177,7 +184,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::training_manager, save_training},
     {process_ids::scout_manager, save_scouting},
     {process_ids::awol_manager, nullptr},
-    {process_ids::award_manager, nullptr},
+    {process_ids::award_manager, save_awards},
     {process_ids::notes_manager, nullptr},
     {process_ids::fine_manager, nullptr},
     {process_ids::contract_manager, nullptr},

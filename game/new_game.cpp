@@ -19,6 +19,7 @@
 #include "game/startup.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
+#include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
@@ -181,6 +182,12 @@ void setup_scouting(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->setup_new_game();
 }
 
+void setup_awards(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<AWARD_MANAGER *>(&process))
+        manager->setup_award_date();
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -208,7 +215,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::scout_manager, setup_scouting},
     {process_ids::notes_manager, nullptr},
     {process_ids::fine_manager, nullptr},
-    {process_ids::award_manager, nullptr},
+    {process_ids::award_manager, setup_awards},
     {process_ids::simulated_stats, create_simulated_leagues},
     {process_ids::official_manager, setup_officials},
     {process_ids::dispute, nullptr},

@@ -559,18 +559,20 @@ bool AWARD::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t ta
 
 bool AWARD::resolve(bool whole, DATABASE &database, bool host)
 {
+    // A pass of another file's phase resolves nothing: the links stay as the world's
+    // pass left them.
     STORED_REFERENCE<CONTINENT> continent_field;
     continent_field.set_stored_index(continent_index);
-    database.resolve_continent(continent_field);
-    continent = continent_field.get();
+    if (database.resolve_continent(continent_field))
+        continent = continent_field.get();
     STORED_REFERENCE<NATION> nation_field;
     nation_field.set_stored_index(nation_index);
-    database.resolve_nation(nation_field);
-    nation = nation_field.get();
+    if (database.resolve_nation(nation_field))
+        nation = nation_field.get();
     STORED_REFERENCE<COMP> comp_field;
     comp_field.set_stored_index(comp_index);
-    database.resolve_comp(comp_field);
-    comp = comp_field.get();
+    if (database.resolve_comp(comp_field))
+        comp = comp_field.get();
     return true;
 }
 

@@ -16,6 +16,7 @@
 
 class AWARD;
 class AWARD_SHORTLIST;
+class COMP;
 class FIXTURE;
 class MATCH_STATS;
 class PERSON;
@@ -88,6 +89,10 @@ public:
     void clear() override;
     bool add_match(const MATCH_STATS *stats, const FIXTURE *fixture) override;
     int16_t collect(AWARD_PERSON_POINTERS &list) override;
+    // The winner since the last decision goes into the place of the date's month and is
+    // told, recorded and raised; the candidates then start again. Without a winner
+    // nothing changes.
+    void decide(const QV_SHORT_DATE &date, uint8_t flag) override;
 
     AWARD_PERSON places[months];
     AWARD_PERSON_LIST candidates;
@@ -109,6 +114,12 @@ public:
     bool unpack(DATA_STREAM &stream) override;
     // The shortlist, if any, is emptied and deleted.
     void clear() override;
+    // The best of the award manager's season list (a season's or a competition's award) or
+    // calendar-year list, at most ten, into the list; a voted award's list is its
+    // shortlist after the computer managers' votes. -1 for another period.
+    int16_t collect(AWARD_PERSON_POINTERS &list) override;
+    // The first three collected go to the award's year history, the first is the winner.
+    void decide(const QV_SHORT_DATE &date, uint8_t flag) override;
 
     // Owned; none for an award without voting.
     AWARD_SHORTLIST *shortlist = nullptr;
@@ -130,6 +141,15 @@ public:
     bool add_match(const MATCH_STATS *stats, const FIXTURE *fixture) override;
     // The places that hold a person, in order.
     int16_t collect(AWARD_PERSON_POINTERS &list) override;
+    // The team of the period that ends before the date: the eleven best candidates for the
+    // positions of the award's formation.
+    void decide(const QV_SHORT_DATE &date, uint8_t flag) override;
+    // The period a decision on the date covers; false when it cannot be fixed.
+    bool find_period(const QV_SHORT_DATE &date, QV_SHORT_DATE &start, QV_SHORT_DATE &end) const;
+    // Thins a long list of candidates (best first) from its end, while more than 70 remain:
+    // a candidate without a team goes; one is kept while a position of his, or else his
+    // team, still counts three candidates or fewer.
+    static void prune_candidates(AWARD_PERSON_POINTERS &list, const uint16_t *position_flags);
 
     // A record of "award_team_hist": the base fields, the period's start and end dates and
     // the places; 0 while a part cannot be measured.
@@ -140,6 +160,11 @@ public:
     AWARD_PERSON places[place_count];
     AWARD_PERSON_LIST candidates;
 };
+
+// The manager of the month in the competition: among its teams' managers of at least 14
+// days, the first with the most league points this month (above 0). None for a missing,
+// inactive or type-100 competition.
+PERSON *find_best_manager(COMP *competition);
 
 // One goal of a goal award's list.
 class GOAL_RATING

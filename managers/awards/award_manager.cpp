@@ -10,19 +10,43 @@
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "foundation/error_reporter.h"
+#include "foundation/file_stream.h"
+#include "foundation/folder.h"
 #include "game/game.h"
+#include "foundation/message.h"
+#include "database/database.h"
+#include "database/database_table.h"
 #include "managers/awards/award_data.h"
 #include "managers/awards/award_shortlist.h"
+#include "managers/awards/year_award_history.h"
 #include "match/match_stats.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 namespace {
 
 constexpr uint8_t goal_award_type = 16;
 constexpr uint8_t first_period = 1;
+constexpr uint8_t week_period = 1;
+constexpr uint8_t month_period = 2;
+constexpr uint8_t season_period = 3;
+constexpr uint8_t competition_period = 4;
+constexpr uint8_t calendar_year_period = 5;
 constexpr uint8_t last_period = 5;
+constexpr int32_t monday = 2;
+// How far into its window an award must be before a week's or a month's decision.
+constexpr int32_t week_lead_days = 3;
+constexpr int32_t month_lead_days = 10;
+// Day 1 of the year: 2 January.
+constexpr int16_t calendar_year_decision_day = 1;
+constexpr int16_t season_decision_day = 180;
+
+constexpr const char *file_name = "award_man";
+constexpr int16_t file_version = 1;
+constexpr const char *year_history_name = "award_year_hist";
+constexpr const char *team_history_name = "award_team_hist";
 // Voting scopes 0 (not in play) and 1 (no voting) keep no shortlist.
 constexpr uint8_t first_voting_scope = 2;
 // Fixture types 0 and 1 are not competitive.
@@ -79,11 +103,275 @@ bool counts_match(const AWARD &award, const ACTUAL_COMP *comp, const RULE_GROUP 
     return false;
 }
 
+// The nation an award belongs to: its own, else its competition's.
+const TEAM_CONTAINER *nation_of(const AWARD &award)
+{
+    if (award.nation)
+        return award.nation;
+    return award.comp ? award.comp->get_nation() : nullptr;
+}
+
+bool is_due(const AWARD_DATA &data, const QV_SHORT_DATE &today)
+{
+    switch (data.award->period) {
+    case week_period:
+        return today.get_day_of_week() == monday &&
+               today.get_approx_days_since(data.window_start) >= week_lead_days;
+    case month_period:
+        return today.get_day_of_month() == 1 && today.get_approx_days_since(data.window_start) > month_lead_days;
+    case season_period:
+        return today.get_day_of_year() == season_decision_day;
+    case calendar_year_period:
+        return today.get_day_of_year() == calendar_year_decision_day;
+    default:
+        return false;
+    }
+}
+
+DATA_STREAM_CLIENT *make_year_history()
+{
+    return new (std::nothrow) YEAR_AWARD_HISTORY;
+}
+
 } // namespace
 
 AWARD_MANAGER::AWARD_MANAGER() : PROCESS(process_ids::award_manager) {}
 
-AWARD_MANAGER::~AWARD_MANAGER() = default;
+AWARD_MANAGER::~AWARD_MANAGER()
+{
+    delete_histories();
+}
+
+void AWARD_MANAGER::delete_histories()
+{
+    delete year_history;
+    year_history = nullptr;
+    delete team_history;
+    team_history = nullptr;
+}
+
+void AWARD_MANAGER::setup_histories()
+{
+    delete_histories();
+    const FOLDER temporary(FOLDER::temporary_folder);
+    year_history = new (std::nothrow) HISTORY_FILE_DESC;
+    if (year_history)
+        year_history->setup(temporary, year_history_name, YEAR_AWARD_HISTORY::get_size());
+    team_history = new (std::nothrow) HISTORY_FILE_DESC;
+    if (team_history)
+        team_history->setup(temporary, team_history_name, TEAM_AWARD_DATA::get_size());
+}
+
+void AWARD_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    if (kind != process_events::clock_tick || !message)
+        return;
+    const GAME *game = get_game();
+    int16_t time_code = -1;
+    if (!game || !game->is_game_in_progress() || !message->read_short(time_code) || time_code != 0)
+        return;
+    const DATABASE *database = get_database();
+    if (database)
+        process_day(QV_SHORT_DATE(database->get_current_date()));
+}
+
+void AWARD_MANAGER::setup_award_date()
+{
+    award_data.clear(true, false);
+    calendar_year_list.clear();
+    season_list.clear();
+    setup_histories();
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *awards = database ? database->get_table(table_ids::awards) : nullptr;
+    for (int32_t i = 0; awards && i < awards->get_count(); ++i) {
+        AWARD *award = dynamic_cast<AWARD *>(awards->get_record(i));
+        if (!award || (award->nation && !award->nation->is_modelled()) ||
+            (award->comp && !award->comp->is_active(true)) || award->voting_scope == 0 || award->kind == 0 ||
+            award->period == 0)
+            continue;
+        AWARD_DATA *data = setup_award_data(award);
+        if (data && award_data.add(data) < 0)
+            delete data;
+    }
+    calendar_year_list.clear();
+    season_list.clear();
+    calendar_year_list.clear_day = calendar_year_clear_day;
+    season_list.clear_day = season_clear_day;
+}
+
+void AWARD_MANAGER::clear_game()
+{
+    award_data.clear(true, false);
+    calendar_year_list.clear();
+    season_list.clear();
+    delete_histories();
+}
+
+bool AWARD_MANAGER::save(const FOLDER &folder) const
+{
+    FILE_STREAM file;
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version, 0)) {
+        report_error(true, "AWARD_MANAGEr::save() - Could not save data to file.", 0);
+        return true;
+    }
+    // Only the monthly, yearly and team kinds are kept; the rest are counted out first.
+    int16_t kept = 0;
+    for (int32_t i = 0; i < award_data.get_count(); ++i) {
+        const AWARD_DATA *data = award_data.get(i);
+        if (data && data->kind <= award_data_kinds::team)
+            ++kept;
+    }
+    bool written = file.write_short(kept);
+    for (int32_t i = 0; written && i < award_data.get_count(); ++i) {
+        const AWARD_DATA *data = award_data.get(i);
+        if (!data) {
+            report_error(true, "AWARD_MANAGER::save - NULL award in awards array. Something's going to blow.", 0);
+            continue;
+        }
+        if (data->kind > award_data_kinds::team) {
+            report_error(true, "AWARD_MANAGER::save - Invalid award type. Get your lifevest! Quick!", 0);
+            continue;
+        }
+        written = file.write_char(data->kind) && data->pack(file);
+    }
+    written = written && calendar_year_list.pack(file) && season_list.pack(file);
+    const bool closed = file.close();
+    return written && closed;
+}
+
+bool AWARD_MANAGER::load(const FOLDER &folder)
+{
+    FILE_STREAM file;
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0)) {
+        report_error(true, "AWARD_MANAGER::load() - Could not load data from file.", 0);
+        return false;
+    }
+    award_data.clear(true, false);
+    int16_t count = 0;
+    bool read = file.read_short(count) && count >= 0;
+    for (int32_t i = 0; read && i < count; ++i) {
+        uint8_t kind = award_data_kinds::none;
+        if (!file.read_char(kind))
+            read = false;
+        AWARD_DATA *data = nullptr;
+        if (kind == award_data_kinds::month)
+            data = new (std::nothrow) MONTH_AWARD_DATA;
+        else if (kind == award_data_kinds::year)
+            data = new (std::nothrow) YEAR_AWARD_DATA;
+        else if (kind == award_data_kinds::team)
+            data = new (std::nothrow) TEAM_AWARD_DATA;
+        // An entry of no known kind has no known length: what follows it cannot be found.
+        if (!data) {
+            read = false;
+            break;
+        }
+        if (!data->unpack(file) || award_data.add(data) < 0) {
+            delete data;
+            read = false;
+        }
+    }
+    read = read && calendar_year_list.unpack(file) && season_list.unpack(file);
+    file.close();
+    if (!read)
+        return false;
+    setup_histories();
+    return true;
+}
+
+void AWARD_MANAGER::process_day(const QV_SHORT_DATE &today)
+{
+    for (int32_t i = 0; i < award_data.get_count(); ++i) {
+        AWARD_DATA *data = award_data.get(i);
+        if (data && data->award && is_due(*data, today))
+            data->decide(today, 0);
+    }
+    const int16_t day = today.get_day_of_year();
+    if (day == season_list.clear_day)
+        season_list.clear();
+    if (day == calendar_year_list.clear_day)
+        calendar_year_list.clear();
+}
+
+void AWARD_MANAGER::process_new_season(const TEAM_CONTAINER *nation)
+{
+    if (!nation)
+        return;
+    const DATABASE *database = get_database();
+    const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+    for (int32_t i = 0; i < award_data.get_count(); ++i) {
+        AWARD_DATA *data = award_data.get(i);
+        if (data && data->award && data->award->period == competition_period && nation_of(*data->award) == nation)
+            data->decide(today, 0);
+    }
+    for (int32_t i = 0; i < award_data.get_count(); ++i)
+        if (AWARD_DATA *data = award_data.get(i))
+            data->season_started(nation);
+}
+
+AWARD_DATA *AWARD_MANAGER::get_award_data(const AWARD *award) const
+{
+    if (!award) {
+        report_error(true, "AWARD_MANAGER::get_award_data - NULL award.", 0);
+        return nullptr;
+    }
+    for (int32_t i = 0; i < award_data.get_count(); ++i) {
+        AWARD_DATA *data = award_data.get(i);
+        if (data && data->award == award)
+            return data;
+    }
+    return nullptr;
+}
+
+int16_t AWARD_MANAGER::get_month_award_list(const AWARD *award, AWARD_PERSON_POINTERS &list) const
+{
+    if (!award)
+        return -1;
+    list.clear(false, false);
+    auto *data = dynamic_cast<MONTH_AWARD_DATA *>(get_award_data(award));
+    if (!data)
+        return -1;
+    for (AWARD_PERSON &place : data->places)
+        if (place.person || place.first_name || place.second_name || place.common_name)
+            list.add(&place);
+    return list.get_count();
+}
+
+HISTORY_ENTRY_LIST<YEAR_AWARD_HISTORY> *AWARD_MANAGER::get_year_award_history_list(const AWARD *award) const
+{
+    if (!award) {
+        report_error(true, "AWARD_MANAGER::get_year_award_history_list - Null award.", 0);
+        return nullptr;
+    }
+    if (!year_history) {
+        report_error(true, "AWARD_MANAGER::get_year_award_history_list - No year awards history file list.", 0);
+        return nullptr;
+    }
+    const AWARD_DATA *data = get_award_data(award);
+    if (!data) {
+        report_error(true, "AWARD_MANAGER::get_year_awards_history_list - No data for award found.", 0);
+        return nullptr;
+    }
+    if (data->kind != award_data_kinds::year) {
+        report_error(true, "AWARD_MANAGER::get_year_award_history_list - Data is not year award type.", 0);
+        return nullptr;
+    }
+    auto *years = new (std::nothrow) HISTORY_ENTRY_LIST<YEAR_AWARD_HISTORY>;
+    if (!years || data->history_slot < 0)
+        return years;
+    std::unique_ptr<HISTORY_RECORD_LIST> records(year_history->read_chain(data->history_slot, make_year_history));
+    for (int32_t i = 0; records && i < records->get_count(); ++i) {
+        auto *year = dynamic_cast<YEAR_AWARD_HISTORY *>(records->get(i));
+        if (year && years->add(year) >= 0)
+            records->set(nullptr, i, false);
+    }
+    return years;
+}
+
+void AWARD_MANAGER::append_year_history(const YEAR_AWARD_HISTORY *record, int32_t &slot) const
+{
+    if (record && year_history)
+        year_history->append_record(slot, *record, nullptr);
+}
 
 AWARD_DATA *AWARD_MANAGER::setup_award_data(AWARD *award)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/data_stream.h"
+#include "managers/awards/award_person_list.h"
 
 #include <cstdint>
 
@@ -39,6 +40,9 @@ public:
     bool unpack(DATA_STREAM &stream) override;
     // Places emptied, year 0, award none.
     void clear();
+    // Place p from candidate p, when there is one: the person, his names and team, and for
+    // a top scorer's award his goals. The award becomes the award; the year is left.
+    void set_places(const AWARD_PERSON_POINTERS &candidates, AWARD *new_award);
 
     // A record of "award_year_hist", measured once.
     static int32_t get_size();

@@ -175,6 +175,10 @@
 #include "managers/people/scout_manager.h"
 #include "scout_file_world.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "award_file_world.h"
+#include "managers/awards/award_data.h"
+#include "managers/awards/award_manager.h"
+#include "managers/awards/award_shortlist.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -4044,6 +4048,73 @@ SEEDS shortlist_man_seeds()
     seeds.push_back(full.substr(0, full.size() - 10));
     seeds.push_back(full.substr(0, full.size() / 2));
     manager.clear();
+// ---- award_man: the award process's file after its header: no awards; a monthly award
+// with a winner and a candidate, a yearly one with and one without its shortlist, a team
+// award and both lists; the same cut short; and an entry of no known kind.
+
+SEEDS award_man_seeds()
+{
+    DATABASE database;
+    fuzz::build_award_file_world(database);
+    const FOLDER folder(FOLDER::temporary_folder);
+    SEEDS seeds;
+    AWARD_MANAGER manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("award_man"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    seeds.push_back(saved());
+    const DATABASE_TABLE *awards = database.get_table(table_ids::awards);
+    PERSON *player = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    const auto record = [&](AWARD *award) {
+        AWARD_PERSON made;
+        made.person = player;
+        made.award = award;
+        made.matches = 3;
+        made.rating_total = 21;
+        return made;
+    };
+    AWARD *first = dynamic_cast<AWARD *>(awards->get_record(0));
+    AWARD *second = dynamic_cast<AWARD *>(awards->get_record(1));
+    auto *month = new MONTH_AWARD_DATA;
+    month->award = first;
+    month->places[1] = record(first);
+    MATCH_PLAYER_STATS line;
+    line.person = 0;
+    line.rating = 7;
+    const RESULT fixture;
+    month->candidates.add_match_player(&line, &fixture, first);
+    manager.get_season_list().add_match_player(&line, &fixture, nullptr);
+    auto *year = new YEAR_AWARD_DATA;
+    year->award = second;
+    year->history_slot = 2;
+    auto *voted = new YEAR_AWARD_DATA;
+    voted->award = first;
+    voted->shortlist = new AWARD_SHORTLIST(YEAR_AWARD_DATA::shortlist_places, first);
+    voted->shortlist->candidates.add(new AWARD_PERSON(record(first)));
+    auto *vote = new AWARD_VOTE;
+    vote->voter = player;
+    vote->award = first;
+    vote->voted = player;
+    voted->shortlist->votes.add(vote);
+    auto *team = new TEAM_AWARD_DATA;
+    team->award = second;
+    team->places[0] = record(second);
+    for (AWARD_DATA *data : std::initializer_list<AWARD_DATA *>{month, year, voted, team})
+        manager.get_award_data_list().add(data);
+    manager.get_calendar_year_list().clear_day = AWARD_MANAGER::calendar_year_clear_day;
+    manager.get_season_list().clear_day = AWARD_MANAGER::season_clear_day;
+    const std::string full = saved();
+    seeds.push_back(full);
+    seeds.push_back(full.substr(0, full.size() - 5));
+    seeds.push_back(full.substr(0, full.size() / 2));
+    // The count, then a kind byte of no kind before a monthly entry's bytes.
+    std::string unknown = full.substr(0, 2);
+    unknown[0] = 2;
+    unknown[1] = 0;
+    seeds.push_back(unknown + std::string(1, char(9)) + full.substr(2));
+    manager.clear_game();
     return seeds;
 }
 
@@ -4136,6 +4207,7 @@ int main(int argc, char **argv)
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
         {"scout_man", scout_man_seeds},
         {"shortlist_man", shortlist_man_seeds},
+        {"award_man", award_man_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -186,6 +186,8 @@ private:
     // Once every nation's clubs and persons stand: each nation's press and the people it
     // quotes about its clubs.
     bool build_media();
+    // Once the competitions stand: the awards of each league nation.
+    bool build_awards();
     bool finish();
     // Once the tables stand: every competition's invented names.
     void name_competitions();

@@ -469,6 +469,8 @@ bool WORLD_BUILD_STATE::build()
         return false;
     if (!build_media())
         return false;
+    if (!build_awards())
+        return false;
     if (!finish())
         return false;
     name_competitions();

@@ -121,6 +121,24 @@ TEST(Awards, OlderFilesGiveTheTrimFromTheForegroundAndNoCompetition)
     EXPECT_FALSE(load_after_code(partial, short_stream, newest, table_ids::awards, 0));
 }
 
+// The people file's resolving pass comes after the world's: it must leave the award's
+// competition as the world's pass found it.
+TEST(Awards, ALaterFilesResolvingPassKeepsTheLinks)
+{
+    DATABASE database;
+    auto *league = new COMP;
+    database.get_table(table_ids::competitions)->add_record(league);
+    BYTE_STREAM stream(1, award_bytes(105, 0));
+    AWARD *award = new AWARD;
+    ASSERT_TRUE(load_after_code(*award, stream, database, table_ids::awards, 0));
+    for (const uint8_t phase : {uint8_t(1), uint8_t(2)}) {
+        SCOPED_TRACE(int(phase));
+        database.set_load_phase(phase);
+        award->resolve(true, database, true);
+        EXPECT_EQ(award->comp, league);
+    }
+}
+
 TEST(Awards, AnswerTheShortNameOnlyForAShortFormat)
 {
     AWARD award;

@@ -1,0 +1,402 @@
+// The award decisions and the award process's days: which period a team award covers,
+// when a week's or month's award falls due and where its winner goes, the manager of the
+// month, the thinning of a team award's candidates, the yearly award's history, and the
+// process's lists and saved file.
+#include "managers/awards/award_manager.h"
+
+#include "award_world.h"
+
+#include "database/persons/job.h"
+#include "foundation/file_stream.h"
+#include "game/game.h"
+#include "managers/awards/award_data.h"
+#include "managers/awards/award_shortlist.h"
+#include "managers/awards/year_award_history.h"
+#include "news/kinds/award_news.h"
+#include "news/news.h"
+#include "report_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GAME_TEST_ACCESS
+{
+public:
+    static void set_in_progress(GAME &game) { game.in_progress = 1; }
+};
+
+namespace {
+
+// Keeps each award item it is handed with the flag it carried.
+class AWARD_NEWS_LOG : public NEWS
+{
+public:
+    bool send_news_to_team(NEWS_ITEM &item, TEAM_BASE *team) override { return keep(item); }
+    bool send_news_to_club(NEWS_ITEM &item, TEAM_CONTAINER *club) override { return keep(item); }
+    bool send_news_to_interested_humans(NEWS_ITEM &item, PERSON *person, uint8_t importance) override
+    {
+        return keep(item);
+    }
+
+    std::vector<uint8_t> flags;
+
+private:
+    bool keep(NEWS_ITEM &item)
+    {
+        if (const auto *award = dynamic_cast<const AWARD_NEWS *>(&item))
+            flags.push_back(award->own_club);
+        return true;
+    }
+};
+
+QV_SHORT_DATE date_of(int32_t day, int32_t month, uint16_t year)
+{
+    QV_SHORT_DATE date;
+    date.set_date(day, month, year, 0);
+    return date;
+}
+
+class AwardDecisions : public AWARD_WORLD
+{
+protected:
+    void SetUp() override
+    {
+        AWARD_WORLD::SetUp();
+        GAME_TEST_ACCESS::set_in_progress(game);
+    }
+
+    void TearDown() override
+    {
+        awards.clear_game();
+        AWARD_WORLD::TearDown();
+    }
+
+    // A player who played that many matches of the given rating in the list.
+    int32_t add_candidate(AWARD_PERSON_LIST &list, int32_t matches, uint8_t rating, AWARD *for_award)
+    {
+        const int32_t index = add_player();
+        const MATCH_PLAYER_STATS line = line_of(index, rating);
+        for (int32_t i = 0; i < matches; ++i)
+            list.add_match_player(&line, &fixture, for_award);
+        return index;
+    }
+
+    MONTH_AWARD_DATA *add_month_award(uint8_t period, uint8_t kind = 6)
+    {
+        award->kind = kind;
+        award->period = period;
+        AWARD_DATA *data = awards.setup_award_data(award);
+        awards.get_award_data_list().add(data);
+        return dynamic_cast<MONTH_AWARD_DATA *>(data);
+    }
+
+    static std::string read_file(const FOLDER &folder)
+    {
+        std::string bytes;
+        if (FILE *file = std::fopen(folder.build_path(FILE_NAME("award_man"), FILE_TYPE(".dat")).get_text(), "rb")) {
+            char buffer[4096];
+            size_t read = 0;
+            while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+                bytes.append(buffer, read);
+            std::fclose(file);
+        }
+        return bytes;
+    }
+
+    static void write_file(const FOLDER &folder, const std::string &bytes)
+    {
+        if (FILE *file = std::fopen(folder.build_path(FILE_NAME("award_man"), FILE_TYPE(".dat")).get_text(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+        }
+    }
+
+    GAME game;
+    AWARD_MANAGER awards;
+    AWARD_NEWS_LOG news;
+};
+
+TEST_F(AwardDecisions, ATeamAwardCoversThePeriodBeforeItsDecision)
+{
+    const struct
+    {
+        uint8_t period;
+        QV_SHORT_DATE decided;
+        QV_SHORT_DATE start;
+        QV_SHORT_DATE end;
+    } cases[] = {
+        // Monday 8 September 2003: Monday 1 to Sunday 7 September.
+        {1, date_of(8, 8, 2003), date_of(1, 8, 2003), date_of(7, 8, 2003)},
+        {2, date_of(1, 2, 2004), date_of(1, 1, 2004), date_of(29, 1, 2004)},
+        {2, date_of(1, 0, 2004), date_of(1, 11, 2003), date_of(31, 11, 2003)},
+        {5, date_of(2, 0, 2004), date_of(1, 0, 2003), date_of(31, 11, 2003)},
+    };
+    TEAM_AWARD_DATA data;
+    data.award = award;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.decided.get_day_of_year());
+        award->period = c.period;
+        QV_SHORT_DATE start;
+        QV_SHORT_DATE end;
+        ASSERT_TRUE(data.find_period(c.decided, start, end));
+        EXPECT_EQ(start.get_value(), c.start.get_value());
+        EXPECT_EQ(end.get_value(), c.end.get_value());
+    }
+    // A season's award of no running competition and no nation has no period.
+    award->period = 3;
+    award->comp = nullptr;
+    award->nation = nullptr;
+    QV_SHORT_DATE start;
+    QV_SHORT_DATE end;
+    EXPECT_FALSE(data.find_period(date_of(1, 0, 2004), start, end));
+}
+
+TEST_F(AwardDecisions, AWeeksAwardFallsDueOnAMondayThreeDaysIntoItsWindow)
+{
+    MONTH_AWARD_DATA *data = add_month_award(1);
+    ASSERT_NE(data, nullptr);
+    const QV_SHORT_DATE monday = date_of(8, 8, 2003);
+    const struct
+    {
+        const char *what;
+        QV_SHORT_DATE window_start;
+        bool decided;
+    } cases[] = {
+        {"window begun last Saturday", date_of(6, 8, 2003), false},
+        {"window begun the Thursday before", date_of(4, 8, 2003), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        data->places[8].clear();
+        data->candidates.clear();
+        data->window_start = c.window_start;
+        const int32_t winner = add_candidate(data->candidates, 1, 7, award);
+        awards.process_day(monday);
+        EXPECT_EQ(data->places[8].person == person(winner), c.decided);
+        EXPECT_EQ(data->candidates.get_count(), c.decided ? 0 : 1);
+    }
+    // Not on the Tuesday.
+    data->window_start = date_of(1, 7, 2003);
+    add_candidate(data->candidates, 1, 7, award);
+    awards.process_day(date_of(9, 8, 2003));
+    EXPECT_EQ(data->candidates.get_count(), 1);
+}
+
+TEST_F(AwardDecisions, AMonthsWinnerGoesToTheDecisionsMonthAndIsToldAndRecorded)
+{
+    // A player award of no competition, ranked by average rating.
+    award->comp = nullptr;
+    MONTH_AWARD_DATA *data = add_month_award(2, 4);
+    ASSERT_NE(data, nullptr);
+    data->window_start = date_of(1, 7, 2003);
+    const QV_SHORT_DATE first_february = date_of(1, 1, 2004);
+    set_date(first_february.get_day_of_year(), 2004);
+
+    // No candidate: nothing is decided and the places stay.
+    data->places[1].person = person(player);
+    awards.process_day(first_february);
+    EXPECT_EQ(data->places[1].person, person(player));
+    EXPECT_TRUE(news.flags.empty());
+
+    add_candidate(data->candidates, 3, 5, award);
+    const int32_t best = add_candidate(data->candidates, 3, 9, award);
+    awards.process_day(first_february);
+    EXPECT_EQ(data->places[1].person, person(best));
+    EXPECT_EQ(data->candidates.get_count(), 0);
+    EXPECT_EQ(news.flags, (std::vector<uint8_t>{1, 0}));
+    const std::vector<PERSON_HISTORY> lines = history_of(best);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].kind, person_history_kinds::month_award);
+
+    AWARD_PERSON_POINTERS places;
+    EXPECT_EQ(awards.get_month_award_list(award, places), 1);
+    EXPECT_EQ(awards.get_month_award_list(nullptr, places), -1);
+}
+
+TEST_F(AwardDecisions, TheManagerOfTheMonthHasTheMostLeaguePointsFirstTeamFirst)
+{
+    std::vector<ACTUAL_NON_PLAYER *> managers;
+    for (const int32_t index : {1, 3, 4}) {
+        ACTUAL_NON_PLAYER *manager = staff(index);
+        ASSERT_NE(manager, nullptr);
+        TEAM *side = team(static_cast<int32_t>(managers.size()));
+        manager->set_club_team(side);
+        manager->set_club_job(job_codes::manager);
+        manager->set_club_team_date(QV_SHORT_DATE(100, 2003));
+        side->set_manager(manager);
+        comp.get_team_list().add(side);
+        managers.push_back(manager);
+    }
+    // The first team's manager has fewer points; the second and third share the most.
+    const int32_t points[] = {5, 12, 12};
+    for (size_t i = 0; i < managers.size(); ++i)
+        managers[i]->get_staff_records()->month_league_points = points[i];
+    EXPECT_EQ(find_best_manager(&comp), managers[1]);
+
+    // Settled for less than 14 days, he does not count.
+    managers[1]->set_club_team_date(QV_SHORT_DATE(195, 2003));
+    EXPECT_EQ(find_best_manager(&comp), managers[2]);
+    for (ACTUAL_NON_PLAYER *manager : managers)
+        manager->get_staff_records()->month_league_points = 0;
+    EXPECT_EQ(find_best_manager(&comp), nullptr);
+    EXPECT_EQ(find_best_manager(nullptr), nullptr);
+    comp.get_team_list().clear(false, false);
+}
+
+TEST_F(AwardDecisions, ALongTeamListIsThinnedFromItsEnd)
+{
+    std::vector<AWARD_PERSON> records(72);
+    const uint16_t flags[11] = {};
+    const auto list_of = [&](size_t count) {
+        AWARD_PERSON_POINTERS list;
+        for (size_t i = 0; i < count; ++i)
+            list.add(&records[i]);
+        return list;
+    };
+    for (AWARD_PERSON &record : records)
+        record.team = team(0);
+
+    // Seventy are never thinned, even without teams.
+    records[69].team = nullptr;
+    AWARD_PERSON_POINTERS seventy = list_of(70);
+    TEAM_AWARD_DATA::prune_candidates(seventy, flags);
+    EXPECT_EQ(seventy.get_count(), 70);
+
+    // Of 71 whose last has no team, exactly he goes: the one before him stays.
+    records[69].team = nullptr;
+    records[70].team = nullptr;
+    AWARD_PERSON_POINTERS seventy_one = list_of(71);
+    TEAM_AWARD_DATA::prune_candidates(seventy_one, flags);
+    ASSERT_EQ(seventy_one.get_count(), 70);
+    EXPECT_EQ(seventy_one.get(69), &records[69]);
+}
+
+TEST_F(AwardDecisions, AYearlyAwardWritesItsFirstThreeToItsHistory)
+{
+    awards.setup_award_date();
+    // Of no competition, ranked by average rating.
+    award->comp = nullptr;
+    award->kind = 6;
+    award->period = 3;
+    award->voting_scope = 1;
+    auto *data = dynamic_cast<YEAR_AWARD_DATA *>(awards.setup_award_data(award));
+    ASSERT_NE(data, nullptr);
+    awards.get_award_data_list().add(data);
+    std::vector<int32_t> placed;
+    for (const uint8_t rating : {9, 8, 7, 6})
+        placed.push_back(add_candidate(awards.get_season_list(), 10, rating, nullptr));
+
+    awards.process_day(QV_SHORT_DATE(180, 2004));
+    EXPECT_EQ(awards.get_season_list().get_count(), 0);
+    std::unique_ptr<HISTORY_ENTRY_LIST<YEAR_AWARD_HISTORY>> years(awards.get_year_award_history_list(award));
+    ASSERT_NE(years, nullptr);
+    ASSERT_EQ(years->get_count(), 1);
+    const YEAR_AWARD_HISTORY *year = years->get(0);
+    EXPECT_EQ(year->year, 2004);
+    for (int32_t p = 0; p < 3; ++p) {
+        EXPECT_EQ(year->entries[p].person, person(placed[static_cast<size_t>(p)]));
+        const std::vector<PERSON_HISTORY> lines = history_of(placed[static_cast<size_t>(p)]);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].value2, p + 1);
+    }
+    EXPECT_TRUE(history_of(placed[3]).empty());
+
+    clear_captured_reports();
+    EXPECT_EQ(awards.get_year_award_history_list(nullptr), nullptr);
+    EXPECT_EQ(count_captured_reports("AWARD_MANAGER::get_year_award_history_list - Null award."), 1);
+}
+
+TEST_F(AwardDecisions, TheListsEmptyOnTheirDaysAfterTheDecisions)
+{
+    awards.setup_award_date();
+    const struct
+    {
+        int16_t day;
+        bool season_emptied;
+        bool year_emptied;
+    } cases[] = {{0, false, false}, {1, false, true}, {179, false, false}, {180, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.day);
+        awards.get_season_list().clear();
+        awards.get_calendar_year_list().clear();
+        add_candidate(awards.get_season_list(), 1, 5, nullptr);
+        add_candidate(awards.get_calendar_year_list(), 1, 5, nullptr);
+        awards.process_day(QV_SHORT_DATE(c.day, 2004));
+        EXPECT_EQ(awards.get_season_list().get_count(), c.season_emptied ? 0 : 1);
+        EXPECT_EQ(awards.get_calendar_year_list().get_count(), c.year_emptied ? 0 : 1);
+    }
+}
+
+TEST_F(AwardDecisions, TheSavedFileGivesBackEveryKindAndBothLists)
+{
+    const FOLDER folder(FOLDER::temporary_folder);
+    MONTH_AWARD_DATA *month = add_month_award(2);
+    ASSERT_NE(month, nullptr);
+    add_candidate(month->candidates, 2, 6, award);
+    month->places[4].person = person(player);
+    auto *plain = new YEAR_AWARD_DATA;
+    plain->award = award;
+    auto *voted = new YEAR_AWARD_DATA;
+    voted->award = award;
+    voted->shortlist = new AWARD_SHORTLIST(YEAR_AWARD_DATA::shortlist_places, award);
+    auto *candidate = new AWARD_PERSON;
+    candidate->person = person(player);
+    candidate->votes = 2;
+    voted->shortlist->candidates.add(candidate);
+    auto *side = new TEAM_AWARD_DATA;
+    side->award = award;
+    side->places[3].person = person(player);
+    add_candidate(side->candidates, 1, 8, award);
+    for (AWARD_DATA *data : std::initializer_list<AWARD_DATA *>{plain, voted, side})
+        awards.get_award_data_list().add(data);
+    add_candidate(awards.get_season_list(), 4, 7, nullptr);
+    awards.get_season_list().clear_day = AWARD_MANAGER::season_clear_day;
+    ASSERT_TRUE(awards.save(folder));
+    const std::string saved = read_file(folder);
+
+    awards.clear_game();
+    ASSERT_TRUE(awards.load(folder));
+    ASSERT_EQ(awards.get_award_data_list().get_count(), 4);
+    const auto *month_read = dynamic_cast<MONTH_AWARD_DATA *>(awards.get_award_data_list().get(0));
+    const auto *plain_read = dynamic_cast<YEAR_AWARD_DATA *>(awards.get_award_data_list().get(1));
+    const auto *voted_read = dynamic_cast<YEAR_AWARD_DATA *>(awards.get_award_data_list().get(2));
+    const auto *side_read = dynamic_cast<TEAM_AWARD_DATA *>(awards.get_award_data_list().get(3));
+    ASSERT_TRUE(month_read && plain_read && voted_read && side_read);
+    EXPECT_EQ(month_read->places[4].person, person(player));
+    EXPECT_EQ(month_read->candidates.get_count(), 1);
+    EXPECT_EQ(plain_read->shortlist, nullptr);
+    ASSERT_NE(voted_read->shortlist, nullptr);
+    EXPECT_EQ(voted_read->shortlist->candidates.get(0)->votes, 2);
+    EXPECT_EQ(side_read->places[3].person, person(player));
+    EXPECT_EQ(side_read->candidates.get_count(), 1);
+    EXPECT_EQ(awards.get_season_list().get_count(), 1);
+    EXPECT_EQ(awards.get_season_list().clear_day, AWARD_MANAGER::season_clear_day);
+    EXPECT_NE(awards.get_year_history(), nullptr);
+    ASSERT_TRUE(awards.save(folder));
+    EXPECT_EQ(read_file(folder), saved);
+
+    // An entry of no known kind ends the load: what follows it cannot be found.
+    std::string unknown = saved;
+    unknown[FILE_STREAM::header_size + 2] = 7;
+    write_file(folder, unknown);
+    EXPECT_FALSE(awards.load(folder));
+    EXPECT_EQ(awards.get_award_data_list().get_count(), 0);
+
+    // Another version is not read.
+    {
+        FILE_STREAM file;
+        ASSERT_TRUE(file.open(folder, FILE_NAME("award_man"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 2, 0));
+        file.write_bytes(reinterpret_cast<const uint8_t *>(saved.data()) + FILE_STREAM::header_size,
+                         static_cast<int32_t>(saved.size() - FILE_STREAM::header_size));
+        file.close();
+    }
+    clear_captured_reports();
+    EXPECT_FALSE(awards.load(folder));
+    EXPECT_EQ(count_captured_reports("AWARD_MANAGER::load() - Could not load data from file."), 1);
+}
+
+} // namespace
