@@ -224,6 +224,8 @@ void MEDIA_MANAGER::injury_suffered(PERSON *player, int32_t recurrence, int32_t 
     if (!player || !injury || !news || !club)
         return;
     INJURY *type = injury->get_injury();
+    seed_story_draws(story_draws::injury, static_cast<uint32_t>(player->get_unique_id()) * 2654435761u ^
+                                              static_cast<uint32_t>(injury->days_out));
     const auto tell = [&](uint8_t concern) {
         MEDIA_INJURY_NEWS item;
         item.setup(player, club, type, 1, concern);

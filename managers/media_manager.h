@@ -251,9 +251,12 @@ public:
     // Stories of the game's events: matches (media_match_stories.cpp), runs of results
     // (media_run_stories.cpp), competition wins and injuries (media_event_stories.cpp) and
     // national squads (media_squad_stories.cpp).
-    // The draws of these stories, each from a generator of its own made on first use
-    // (story_draws), a draw below n as draw_below gives it.
+    // The draws of these stories, each family from a generator of its own (story_draws), a
+    // draw below n as draw_below gives it.
     virtual int32_t draw_story(uint8_t source, int32_t n);
+    // Each story's draws follow from the game's seed, today and the facts the story is
+    // about (the key), so that a loaded game draws as the saved one would have.
+    void seed_story_draws(uint8_t source, uint32_t key);
 
     // A played match of the day, eighth of the match day's receivers: a full international
     // of senior sides, a reserve or youth side whose club a human runs, or now and then a
@@ -426,7 +429,7 @@ private:
 
     MEDIA_WALK_STATE state;
     STEP_ARRAY<_major_tournament_finished_structure, int8_t, 4> finished_tournaments;
-    // The generators of the event stories, made on first use; a closed game drops them.
+    // The generators of the event stories, seeded by each story; a closed game drops them.
     std::unique_ptr<RANDOM> story_randoms[4];
 };
 

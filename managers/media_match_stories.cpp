@@ -10,6 +10,7 @@
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/database.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/record_lookup.h"
@@ -167,16 +168,38 @@ TEAM_BASE *side_team(const MATCH_STATS &stats, int32_t side)
     return side == 0 ? stats.result.home_team : stats.result.away_team;
 }
 
+// The draws of a match's stories follow from its two sides.
+uint32_t team_key(const TEAM_BASE *home, const TEAM_BASE *away)
+{
+    const uint32_t a = home ? static_cast<uint32_t>(home->get_unique_id()) : 0;
+    const uint32_t b = away ? static_cast<uint32_t>(away->get_unique_id()) : 0;
+    return a * 2654435761u ^ b;
+}
+
 } // namespace
+
+void MEDIA_MANAGER::seed_story_draws(uint8_t source, uint32_t key)
+{
+    if (source >= std::size(story_randoms))
+        return;
+    const GAME *game = get_game();
+    const DATABASE *database = get_database();
+    const uint32_t day = database ? database->get_current_date().get_value() : 0;
+    const RANDOM_SEED seed = mix_random_seed((game ? game->get_random_seed() : 0) ^ key, day,
+                                             process_ids::media_manager * 8u + source);
+    if (!story_randoms[source])
+        story_randoms[source] = std::make_unique<RANDOM>(seed);
+    else
+        story_randoms[source]->set_seed(seed);
+}
 
 int32_t MEDIA_MANAGER::draw_story(uint8_t source, int32_t n)
 {
     if (source >= std::size(story_randoms))
         return 0;
-    std::unique_ptr<RANDOM> &random = story_randoms[source];
-    if (!random)
-        random = std::make_unique<RANDOM>();
-    return draw_below(*random, n);
+    if (!story_randoms[source])
+        seed_story_draws(source, 0);
+    return draw_below(*story_randoms[source], n);
 }
 
 uint8_t MEDIA_MANAGER::get_minutes_played(const MATCH_PLAYER_STATS &player, bool started, int32_t match_length)
@@ -294,6 +317,7 @@ void MEDIA_MANAGER::process_match(MATCH_STATS &stats)
         write_match_summary(stats, player_mode);
         return;
     }
+    seed_story_draws(story_draws::match, team_key(home, away));
     if (is_first_team(home) && is_first_team(away) &&
         (reputation_of(home) > big_match_reputation || reputation_of(away) > big_match_reputation) &&
         draw_story(story_draws::match, 5) == 0)
@@ -384,6 +408,7 @@ void MEDIA_MANAGER::write_match_summary(MATCH_STATS &stats, uint8_t mode)
 
 void MEDIA_MANAGER::write_big_match_report(MATCH_STATS &stats)
 {
+    seed_story_draws(story_draws::big_match, team_key(side_team(stats, 0), side_team(stats, 1)));
     // The star, else the flop: a well-known regular who played most of the match at a
     // level far from his usual, and in form to match.
     const auto candidate = [&](int32_t side, int32_t slot, bool star) -> ACTUAL_PLAYER * {

@@ -119,6 +119,12 @@ bool is_league_fixture(const SHORT_FIXTURE &fixture, const ACTUAL_COMP *league)
     return fixture.get_comp_index() != -1 && league && fixture.get_comp() == league;
 }
 
+// The draws about a run follow from the team, the run's kind and its length.
+uint32_t run_key(const TEAM *team, uint8_t kind, int32_t length)
+{
+    return static_cast<uint32_t>(team->get_unique_id()) * 2654435761u ^ (static_cast<uint32_t>(length) << 4) ^ kind;
+}
+
 QV_SHORT_DATE today()
 {
     const DATABASE *database = get_database();
@@ -171,6 +177,7 @@ bool MEDIA_MANAGER::is_run_newsworthy(TEAM *team, uint8_t kind, int32_t length)
     if (kind < run_story_kinds::unbeaten || kind > run_story_kinds::unbeaten_ended)
         return true;
     const THRESHOLD &cell = story_thresholds[kind - 1][column];
+    seed_story_draws(story_draws::run, run_key(team, kind, length));
     return length >= cell.base + draw_story(story_draws::run, cell.spread);
 }
 
@@ -285,6 +292,7 @@ bool MEDIA_MANAGER::is_board_report_run(TEAM *team, uint8_t run_kind, int32_t le
     const int32_t column = expectation_column(own.expectation_code);
     if (column < 0)
         return false;
+    seed_story_draws(story_draws::run, run_key(team, run_kind, length) ^ 0x80000000u);
     if (run_kind == run_story_kinds::unbeaten) {
         const THRESHOLD &cell = board_thresholds[0][column];
         return length >= cell.base + draw_story(story_draws::run, cell.spread) &&
