@@ -23,6 +23,8 @@
 #include "foundation/qv_date.h"
 #include "news/news_item.h"
 
+#include <memory>
+
 namespace {
 
 // The last team each second-team notice handled. A league settling its fates may give
@@ -383,6 +385,25 @@ COMP_HISTORY_LIST *ACTUAL_COMP::get_history_list() const
 {
     COMP_MANAGER *manager = get_comp_manager();
     return manager ? manager->read_comp_history(this) : nullptr;
+}
+
+bool ACTUAL_COMP::get_winners_history(ARRAY<COMP_WINNER, int16_t> &winners) const
+{
+    winners.clear(false, true);
+    std::unique_ptr<COMP_HISTORY_LIST> history(get_history_list());
+    if (!history)
+        return false;
+    for (int32_t i = history->get_count() - 1; i >= 0; --i) {
+        const COMP_HISTORY *season = history->get(i);
+        if (!season || !season->teams[COMP_HISTORY::winner])
+            continue;
+        COMP_WINNER winner;
+        winner.team = season->teams[COMP_HISTORY::winner];
+        winner.year = season->year;
+        if (winners.add(winner) < 0)
+            break;
+    }
+    return true;
 }
 
 bool ACTUAL_COMP::is_qualified(TEAM *team) const

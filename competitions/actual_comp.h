@@ -27,6 +27,7 @@ class STAGE;
 class STAGE_NAME;
 class STAGE_SETTINGS;
 class TEAM;
+class TEAM_BASE;
 class TEAM_COMP_STATS;
 class TEAM_DIVISION_CHANGE;
 struct STAGE_POSITION_DESCRIPTION;
@@ -39,6 +40,13 @@ struct COMP_QUALIFIED_TEAM
     uint8_t kind = 0;
     // 0 qualified this season, 1 carried from the last.
     uint8_t age = 0;
+};
+
+// A past season's winner of a competition and the year it won.
+struct COMP_WINNER
+{
+    TEAM_BASE *team = nullptr;
+    int16_t year = 0;
 };
 
 // The competition type codes.
@@ -352,6 +360,9 @@ public:
     // Every finished season, oldest first, from the competition history; none without one.
     // The caller owns the list.
     COMP_HISTORY_LIST *get_history_list() const;
+    // The past seasons' winners, the most recent first; false when the history cannot be
+    // read. Seasons without a recorded winner are left out.
+    bool get_winners_history(ARRAY<COMP_WINNER, int16_t> &winners) const;
 
 protected:
     // Held every so many years, counted from the base year.
@@ -379,6 +390,8 @@ private:
     // places once they are settled.
     void hand_settled_places_to_seeding();
     void complete_season();
+    // The press hear of the season's winner and of a finished major tournament.
+    void tell_media_of_finish();
     // The season's winners go into the competition history.
     void record_champion();
     bool write_file(DATA_STREAM &stream) const;

@@ -29,6 +29,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "managers/media_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/match_stats.h"
 
@@ -480,6 +481,7 @@ void ACTUAL_COMP::complete_season()
             return;
         seeding_done = 1;
     }
+    tell_media_of_finish();
     if (records_champion())
         record_champion();
     if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
@@ -488,6 +490,22 @@ void ACTUAL_COMP::complete_season()
     // come with the managers that keep them.
     pay_merit_money();
     complete = season_closed;
+}
+
+void ACTUAL_COMP::tell_media_of_finish()
+{
+    MEDIA_MANAGER *media = get_media_manager();
+    if (!media)
+        return;
+    // The finals tournaments of national sides are the major ones the press remember.
+    if (type_code == comp_types::world_finals || type_code == comp_types::continental_finals)
+        media->add_finished_major_tournament(this);
+    // Told before the season's winner joins the history, which holds the past editions.
+    TEAM *first = nullptr;
+    TEAM *second = nullptr;
+    TEAM *third = nullptr;
+    if (get_top_three(first, second, third) || (stats && stats->get_top_three(first, second, third)))
+        media->competition_won(first, this);
 }
 
 void ACTUAL_COMP::record_champion()

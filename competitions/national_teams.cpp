@@ -21,6 +21,7 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "game/game.h"
+#include "managers/media_manager.h"
 #include "match/match_stats.h"
 #include "news/kinds/national_team_squad_selection_news.h"
 #include "news/news.h"
@@ -64,6 +65,12 @@ QV_SHORT_DATE current_day()
 bool same_day(const QV_SHORT_DATE &a, const QV_SHORT_DATE &b)
 {
     return a.get_day_of_year() == b.get_day_of_year() && a.get_year() == b.get_year();
+}
+
+bool is_international_fixture(const FIXTURE &fixture)
+{
+    return (fixture.home_team && fixture.home_team->is_national()) ||
+           (fixture.away_team && fixture.away_team->is_national());
 }
 
 bool is_friendly_comp(const ACTUAL_COMP *comp)
@@ -298,6 +305,37 @@ void NATIONAL_TEAMS::select_for_coming_fixtures()
             if (pass == 2 || (pass == 0) == full)
                 select_for_fixture(*fixture, pass == 2);
         }
+        // The last look names the squads for good: the clubs' humans hear who was called up.
+        if (pass == 2 && fixtures)
+            report_call_ups(*fixtures);
+    }
+}
+
+void NATIONAL_TEAMS::report_call_ups(const ARRAY<FIXTURE *, int16_t> &fixtures)
+{
+    MEDIA_MANAGER *media = get_media_manager();
+    if (!media)
+        return;
+    // One notice per competition, a friendly counting as none.
+    std::vector<const ACTUAL_COMP *> done;
+    for (int32_t i = 0; i < fixtures.get_count(); ++i) {
+        const FIXTURE *first = fixtures.get(i);
+        if (!first || !is_international_fixture(*first))
+            continue;
+        ACTUAL_COMP *comp = is_friendly_comp(first->competition) ? nullptr : first->competition;
+        if (std::find(done.begin(), done.end(), comp) != done.end())
+            continue;
+        done.push_back(comp);
+        ARRAY<const FIXTURE *, int32_t> group;
+        for (int32_t k = i; k < fixtures.get_count(); ++k) {
+            const FIXTURE *fixture = fixtures.get(k);
+            if (!fixture || !is_international_fixture(*fixture))
+                continue;
+            ACTUAL_COMP *own = is_friendly_comp(fixture->competition) ? nullptr : fixture->competition;
+            if (own == comp)
+                group.add(fixture);
+        }
+        media->report_call_ups(group, comp);
     }
 }
 
@@ -539,6 +577,8 @@ void NATIONAL_TEAMS::squad_confirmed(NATIONAL_TEAM *side, ACTUAL_COMP *tournamen
 {
     if (!side)
         return;
+    if (MEDIA_MANAGER *media = get_media_manager())
+        media->check_biased_selection(side, tournament, fixture);
     if (tournament || fixture)
         side->squad_locked = 1;
     if (fixture)

@@ -99,6 +99,8 @@ public:
     void select_for_tournaments();
     void select_for_fixture(const FIXTURE &fixture, bool final);
     void notify_clubs_of_callups(NATIONAL_TEAM &side, const FIXTURE &fixture);
+    // The clubs' humans hear which of their players the fixtures' squads called up.
+    void report_call_ups(const ARRAY<FIXTURE *, int16_t> &fixtures);
     // Every real player of the side loses his first national-squad link.
     static void release_squad(NATIONAL_TEAM &side);
     // False, with a warning, when the list is full; a date already held is kept once.

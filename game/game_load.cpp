@@ -398,6 +398,8 @@ bool GAME::run_load()
     RULE_GROUP_MANAGER *rule_groups = get_rule_group_manager();
     if (!rule_groups || !rule_groups->load(scratch))
         return fail_load();
+    if (MEDIA_MANAGER *media = get_media_manager(); media && !media->load(scratch))
+        return fail_load();
     send_progress_step();
     // The match event table has no file of its own to read yet.
     send_progress_step();

@@ -355,6 +355,10 @@ bool GAME::run_save_step()
             report_error(true, "GAME::save_game() - cannot load save file", 0);
             return false;
         }
+        // The media's memory of finished tournaments names competitions, which a load
+        // finds only once the world is back: it has a file of its own.
+        if (const MEDIA_MANAGER *media = get_media_manager(); media && !media->save(scratch))
+            return false;
         SAVE_GAME_SUMMARY current;
         fill_summary(current);
         if (!write_summary(scratch, current)) {

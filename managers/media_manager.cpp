@@ -14,6 +14,7 @@
 #include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
 #include "foundation/message.h"
+#include "foundation/random.h"
 #include "foundation/raw_string.h"
 #include "game/game.h"
 #include "managers/morale/morale_manager.h"
@@ -81,6 +82,10 @@ MEDIA_MANAGER *get_media_manager()
     return dynamic_cast<MEDIA_MANAGER *>(PROCESS_TABLE::find_process(process_ids::media_manager));
 }
 
+MEDIA_MANAGER::MEDIA_MANAGER() : PROCESS(process_ids::media_manager) {}
+
+MEDIA_MANAGER::~MEDIA_MANAGER() = default;
+
 bool MEDIA_WALK_STATE::write(DATA_STREAM &stream) const
 {
     return stream.write_long(person_slice_start) && stream.write_long(person_slice_end) &&
@@ -115,6 +120,8 @@ void MEDIA_MANAGER::clear()
 {
     finished_tournaments.clear(false, true);
     reset_state();
+    for (auto &random : story_randoms)
+        random.reset();
 }
 
 void MEDIA_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)

@@ -9,13 +9,18 @@
 #include "kernel/process.h"
 
 #include <cstdint>
+#include <memory>
 
 class ACTUAL_COMP;
+class COMP_STATS;
+class FIXTURE;
+class FOLDER;
 class ACTUAL_PERSON;
 class CONTRACT;
 class DATA_STREAM;
 class DATABASE_RECORD;
 class FIXTURE_NAME;
+class MATCH_PLAYER_STATS;
 class MATCH_STATS;
 class MEDIA_NEWS_ITEM;
 class MEDIA_SOURCE;
@@ -39,6 +44,28 @@ constexpr uint8_t losing = 4;
 constexpr uint8_t winless_ended = 5;
 constexpr uint8_t unbeaten_ended = 6;
 } // namespace run_story_kinds
+
+// The generators the event stories draw from (MEDIA_MANAGER::draw_story).
+namespace story_draws {
+constexpr uint8_t match = 0;
+constexpr uint8_t big_match = 1;
+constexpr uint8_t run = 2;
+constexpr uint8_t injury = 3;
+} // namespace story_draws
+
+// The board-reaction flags that ask for a run: an unbeaten run first, else one without a win.
+namespace run_search_flags {
+constexpr uint16_t unbeaten = 0x800;
+constexpr uint16_t winless = 0x1000;
+} // namespace run_search_flags
+
+// The club links that remember a reported run, kind 90 + (run kind - 1) for the four runs
+// that go on; their sub-kind counts days down.
+namespace run_memory_kinds {
+constexpr uint8_t first = 90;
+constexpr uint8_t last = 93;
+constexpr uint8_t days = 30;
+} // namespace run_memory_kinds
 
 // The relationship kinds the media give meaning to: the story markers (the sub-kind is the
 // story's step), the story cooldown and the memories (the sub-kind counts passes down).
@@ -183,7 +210,8 @@ public:
     static constexpr int32_t slots_per_day = 73;
     static constexpr int8_t tournament_days = 30;
 
-    MEDIA_MANAGER() : PROCESS(process_ids::media_manager) {}
+    MEDIA_MANAGER();
+    ~MEDIA_MANAGER() override;
 
     // The slices start at the front of the tables as they stand.
     void setup() override;
@@ -225,25 +253,82 @@ public:
                                      uint8_t value, DATABASE_RECORD *target, int32_t &index);
     // The memories on the person count one pass down; those at 0 or 1 go.
     static void age_person_memories(ACTUAL_PERSON *person);
-    // The daily countdown of the club's memories of reported runs. Nothing is reported yet.
-    virtual void age_run_memories(TEAM_CONTAINER *club) {}
+    // The daily countdown of the club's memories of reported runs (media_run_stories.cpp):
+    // above 1 counts down, 1 or 0 goes.
+    virtual void age_run_memories(TEAM_CONTAINER *club);
+
+    // Stories of the game's events: matches (media_match_stories.cpp), runs of results
+    // (media_run_stories.cpp), competition wins and injuries (media_event_stories.cpp) and
+    // national squads (media_squad_stories.cpp).
+    // The draws of these stories, each family from a generator of its own (story_draws), a
+    // draw below n as draw_below gives it.
+    virtual int32_t draw_story(uint8_t source, int32_t n);
+    // Each story's draws follow from the game's seed, today and the facts the story is
+    // about (the key), so that a loaded game draws as the saved one would have.
+    void seed_story_draws(uint8_t source, uint32_t key);
+
+    // A played match of the day, eighth of the match day's receivers: a full international
+    // of senior sides, a reserve or youth side whose club a human runs, or now and then a
+    // big match of two first teams.
+    virtual void process_match(MATCH_STATS &stats);
+    // The newspaper's account from the side of a human's club (mode 0) or of a nation
+    // modelled in full (mode 1), sent to that human or to the nation's humans.
+    void write_match_summary(MATCH_STATS &stats, uint8_t mode);
+    // The piece on the star, else the flop, of a big match; nothing without either.
+    void write_big_match_report(MATCH_STATS &stats);
+    // The minutes a player was on the pitch: to his last leave minute (the match length
+    // when he stayed on), less his on minute for a substitute, 0 for one never brought on.
+    static uint8_t get_minutes_played(const MATCH_PLAYER_STATS &player, bool started, int32_t match_length);
+    // The codes of the account from the side's view (0 home, 1 away).
+    static uint8_t get_result_code(int32_t goal_difference);
+    static uint8_t get_expectation_code(const TEAM_BASE *team, const TEAM_BASE *opponent);
+    static int32_t get_adjusted_reputation(const TEAM_BASE *team);
+    static uint8_t get_performance_code(const MATCH_STATS &stats, int32_t side);
+    // A late kick-off: the slot's time (quarter hours from 1) above 1104.
+    static uint8_t is_evening_slot(uint8_t slot);
 
     // Whether the media want a story about the team's run of that kind and length, and
-    // the story itself with the fixture that made it. No story is written yet.
-    virtual bool is_run_newsworthy(TEAM *team, uint8_t kind, int32_t length) { return false; }
-    virtual void report_run(TEAM *team, uint8_t kind, int32_t length, const SHORT_FIXTURE &fixture) {}
+    // the story itself with the fixture that made it.
+    virtual bool is_run_newsworthy(TEAM *team, uint8_t kind, int32_t length);
+    virtual void report_run(TEAM *team, uint8_t kind, int32_t length, const SHORT_FIXTURE &fixture);
+    // Whether the team's season runs as its board expected, judged on its two achieved codes.
+    bool is_season_on_course(TEAM *team);
+    // The board's reaction to a league result (the reaction flags with run_search_flags),
+    // told to the team's human with the run or the last goal that mattered.
+    void report_board_reaction(TEAM *team, COMP_STATS *league_stats, uint16_t reaction_flags, uint8_t away,
+                               const MATCH_STATS *match);
+    // The unbeaten run, else the run without a win, the flags ask for, long enough for
+    // the board to speak of it; its length, 0 for none.
+    int32_t find_board_report_run(TEAM *team, uint8_t &run_kind, uint16_t reaction_flags);
+    bool is_board_report_run(TEAM *team, uint8_t run_kind, int32_t length);
+    // The scorer of the team's latest goal (the first of equal times), with its
+    // description and minute; none when it scored none.
+    static PERSON *find_last_goal(const MATCH_STATS &stats, const TEAM_BASE *team, uint32_t &description,
+                                  uint8_t &minute);
 
-    // The media's reaction to a player's new injury (the injury's recurrence value, its
-    // place in the injury table and the injury itself). No story is written yet.
-    virtual void injury_suffered(PERSON *player, int32_t recurrence, int32_t injury_index, PLAYER_INJURY *injury) {}
-    void process_player_injury(PERSON *player, int32_t recurrence, int32_t injury_index, PLAYER_INJURY *injury)
-    {
-        injury_suffered(player, recurrence, injury_index, injury);
-    }
+    // How the press see a competition's win: told to the winner's human manager.
+    void competition_won(TEAM *team, ACTUAL_COMP *competition);
 
-    // A played match of the day, eighth of the match day's receivers: the match summary
-    // and report stories. No story is written yet.
-    virtual void process_match(MATCH_STATS &stats) {}
+    // The press's comment on a player's new injury (the recurrence value the injury
+    // manager gives with it, the injury type's id and the player's injury): a recurring
+    // injury, a long lay-off for his age, an injury crisis at his club.
+    virtual void injury_suffered(PERSON *player, int32_t recurrence, int32_t injury_type_id, PLAYER_INJURY *injury);
+
+    // A national manager who calls up more than ten players of his own club side.
+    void check_biased_selection(TEAM_BASE *national_team, ACTUAL_COMP *competition, const FIXTURE *fixture);
+    // Every human manager learns which of his club's players the national sides of the
+    // fixtures called up.
+    void report_call_ups(const ARRAY<const FIXTURE *, int32_t> &fixtures, ACTUAL_COMP *competition);
+
+    // The finished tournaments as the saved game keeps them: the count (8 bits), then each
+    // competition's unique id (32 bits) and its countdown (8 bits). A read that fails
+    // changes nothing; ids that name no competition are dropped.
+    bool write_finished_tournaments(DATA_STREAM &stream) const;
+    bool read_finished_tournaments(DATA_STREAM &stream);
+    // The file "media" of the saved game, which holds them. A game saved before the file
+    // existed has none and loads with no finished tournaments.
+    bool save(const FOLDER &folder) const;
+    bool load(const FOLDER &folder);
 
     // Who said or reported a story, by its source kind (0 nobody, 1 a rival manager, 2 a
     // former player, 3 a former manager, 4 a media pundit, 5 a media source, 6 and 7 a
@@ -390,6 +475,8 @@ private:
 
     MEDIA_WALK_STATE state;
     STEP_ARRAY<_major_tournament_finished_structure, int8_t, 4> finished_tournaments;
+    // The generators of the event stories, seeded by each story; a closed game drops them.
+    std::unique_ptr<RANDOM> story_randoms[4];
 };
 
 // The media process, or none while it does not exist.

@@ -92,6 +92,20 @@ void BOARD_EXPECTATION::fill_from_report(const BOARD_REPORT &report)
     board_confidence = report.board_confidence;
 }
 
+bool BOARD_EXPECTATION::fill_for_team(TEAM *team)
+{
+    BOARD_REPORT report;
+    if (!report.fill_from_team(team))
+        return false;
+    fill_from_report(report);
+    return true;
+}
+
+int32_t BOARD_EXPECTATION::compare(uint8_t expected, uint8_t achieved)
+{
+    return -BOARD_REPORT::compare_kinds(achieved, expected);
+}
+
 bool BOARD_EXPECTATION::write(DATA_STREAM &stream) const
 {
     const DATABASE *database = get_database();

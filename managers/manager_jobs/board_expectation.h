@@ -12,6 +12,7 @@ class DATA_STREAM;
 class PERSON;
 class RAW_STRING;
 class STAGE_NAME;
+class TEAM;
 class TEAM_BASE;
 
 class BOARD_EXPECTATION
@@ -25,6 +26,12 @@ public:
     // The club, manager and league of a board report, its board expectation and the kinds
     // of the current, best and worst places, and the board's confidence.
     void fill_from_report(const BOARD_REPORT &report);
+    // The codes of the team's season as its board report gives them; false, leaving the
+    // record as it was, when the team has no entry in a running league.
+    bool fill_for_team(TEAM *team);
+    // How an achieved code measures up to the expected one: -1 better, 0 as expected, 1 short.
+    static int32_t compare(uint8_t expected, uint8_t achieved);
+
     // Club, manager, league, the four codes, the confidence; false at the first failure.
     bool write(DATA_STREAM &stream) const;
     bool read(DATA_STREAM &stream);

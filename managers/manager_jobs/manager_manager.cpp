@@ -12,6 +12,7 @@
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "game/game.h"
+#include "managers/manager_jobs/board_expectation.h"
 #include "managers/manager_jobs/board_report.h"
 #include "managers/transfers/transfer_manager.h"
 
@@ -161,6 +162,16 @@ MANAGER_DETAILS *MANAGER_MANAGER::get_details(const CLUB *club) const
         return nullptr;
     const int32_t index = club->get_index();
     return index >= 0 && index < get_lookup_limit() ? &details[index] : nullptr;
+}
+
+bool MANAGER_MANAGER::get_board_expectation(const CLUB *club, BOARD_EXPECTATION &expectation) const
+{
+    const MANAGER_DETAILS *record = get_details(club);
+    auto *team = record ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+    if (!team || !expectation.fill_for_team(team))
+        return false;
+    expectation.board_confidence = record->board.confidence;
+    return true;
 }
 
 int16_t MANAGER_MANAGER::get_board_confidence(const CLUB *club) const

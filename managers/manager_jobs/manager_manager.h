@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class BOARD_EXPECTATION;
 class BOARD_REPORT;
 class CLUB;
 class COMP;
@@ -47,6 +48,9 @@ public:
     MANAGER_DETAILS *get_details(const CLUB *club) const;
     int32_t get_detail_count() const { return detail_count; }
     int16_t get_board_confidence(const CLUB *club) const;
+    // The board's expectation of the club's season: false without the club's record or
+    // while its first team has no entry in a running league.
+    bool get_board_expectation(const CLUB *club, BOARD_EXPECTATION &expectation) const;
     int16_t get_supporter_confidence(const CLUB *club) const;
     int32_t get_job_security_level(const CLUB *club) const;
     void get_job_security_text(const CLUB *club, RAW_STRING &output) const;

@@ -218,7 +218,7 @@ PLAYER_INJURY *INJURY_MANAGER::injure_player(ACTUAL_PLAYER *player, int32_t inde
 
     if (club && !club->is_before_season_start())
         if (MEDIA_MANAGER *media = get_media_manager())
-            media->process_player_injury(player, 0, index, injury.get());
+            media->injury_suffered(player, 0, index, injury.get());
 
     if (index == status->recurring_injury)
         status->recurring_level = uint8_t(int8_t(status->recurring_level) + 1);

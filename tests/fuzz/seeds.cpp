@@ -4116,6 +4116,22 @@ SEEDS award_man_seeds()
     seeds.push_back(unknown + std::string(1, char(9)) + full.substr(2));
     manager.clear_game();
     return seeds;
+// ---- media_file: the finished tournaments after the header: none, both of the fuzz
+// world's finals (301 and 302) and one that names no competition, and a list cut short.
+
+SEEDS media_file_seeds()
+{
+    const auto body = [](int32_t cut) {
+        BYTE_STREAM out;
+        out.write_char(3);
+        for (const int32_t id : {301, 302, 999}) {
+            out.write_long(id);
+            out.write_char(30);
+        }
+        std::string bytes(out.bytes.begin(), out.bytes.end());
+        return cut > 0 ? bytes.substr(0, bytes.size() - cut) : bytes;
+    };
+    return {std::string(1, '\0'), body(0), body(3)};
 }
 
 int main(int argc, char **argv)
@@ -4208,6 +4224,7 @@ int main(int argc, char **argv)
         {"scout_man", scout_man_seeds},
         {"shortlist_man", shortlist_man_seeds},
         {"award_man", award_man_seeds},
+        {"media_file", media_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

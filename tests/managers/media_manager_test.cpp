@@ -40,6 +40,7 @@ class GAME_TEST_ACCESS
 {
 public:
     static void set_in_progress(GAME &game) { game.in_progress = 1; }
+    static void set_not_in_progress(GAME &game) { game.in_progress = 0; }
 };
 
 namespace {

@@ -92,6 +92,7 @@ TEST_F(CompNewsSeason, AHumanAtAFirstLevelClubIsToldWhatTheCompetitionsDoToHisTe
         EXPECT_TRUE(kinds.count(2) || kinds.count(3)) << "a league fate or a qualification; seen " << seen;
         EXPECT_TRUE(kinds.count(1)) << "a cup draw; seen " << seen;
         EXPECT_TRUE(kinds.count(13)) << "the bookmakers' odds; seen " << seen;
+        EXPECT_TRUE(kinds.count(412)) << "the press's accounts of his reserve matches; seen " << seen;
         ASSERT_TRUE(driver.write_inboxes(first.string())) << driver.get_failure();
         ASSERT_TRUE(driver.save("season")) << driver.get_failure();
     }
