@@ -1,6 +1,6 @@
 // The press on competition wins, injuries and national squads, and the finished
 // tournaments the saved game keeps for them.
-#include "media_story_world.h"
+#include "media_event_world.h"
 
 #include "competitions/fixture.h"
 #include "database/persons/injury.h"

@@ -1,6 +1,6 @@
 // The press on played matches: which matches get an account and for whom, the account's
 // codes, its star and his event, and the big match's star or flop.
-#include "media_story_world.h"
+#include "media_event_world.h"
 
 #include "competitions/player_stats.h"
 #include "competitions/player_stats_info.h"

@@ -1,6 +1,6 @@
 // The press on runs of league results: when a run is news, the week between two run
 // stories, the clubs' memories of reported runs and the board's reaction.
-#include "media_story_world.h"
+#include "media_event_world.h"
 
 #include "competitions/comp_stats.h"
 #include "competitions/fixture_reference.h"
