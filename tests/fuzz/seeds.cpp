@@ -4048,6 +4048,9 @@ SEEDS shortlist_man_seeds()
     seeds.push_back(full.substr(0, full.size() - 10));
     seeds.push_back(full.substr(0, full.size() / 2));
     manager.clear();
+    return seeds;
+}
+
 // ---- award_man: the award process's file after its header: no awards; a monthly award
 // with a winner and a candidate, a yearly one with and one without its shortlist, a team
 // award and both lists; the same cut short; and an entry of no known kind.
@@ -4116,6 +4119,8 @@ SEEDS award_man_seeds()
     seeds.push_back(unknown + std::string(1, char(9)) + full.substr(2));
     manager.clear_game();
     return seeds;
+}
+
 // ---- media_file: the finished tournaments after the header: none, both of the fuzz
 // world's finals (301 and 302) and one that names no competition, and a list cut short.
 
