@@ -23,6 +23,7 @@
 #include "foundation/folder.h"
 #include "news/news.h"
 #include "news/news_item.h"
+#include "plain_player.h"
 #include "scoped_variable.h"
 #include "temp_folder.h"
 
@@ -192,18 +193,7 @@ public:
     // A player with playing data of the team, under contract with its club.
     ACTUAL_PLAYER *add_player(TEAM *team, int16_t national_reputation = 1000, uint16_t born = 1978)
     {
-        auto *player = new ACTUAL_PLAYER;
-        data.push_back(std::make_unique<PERSON_DATA>());
-        for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
-            data.back()->set_attribute(a, 10);
-        player->set_person_data(data.back().get());
-        playing.push_back(std::make_unique<PLAYING_DATA>());
-        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-            playing.back()->set_item(item, 10);
-        player->set_playing_data(playing.back().get());
-        QV_SHORT_DATE birth;
-        birth.set_date(1, 2, born, 0);
-        player->set_date_of_birth(birth);
+        ACTUAL_PLAYER *player = make_plain_player(data, playing, born);
         player->set_home_reputation(national_reputation);
         add(table_ids::persons, player);
         if (team) {

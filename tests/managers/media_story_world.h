@@ -27,6 +27,7 @@
 #include "news/kinds/player_form_news.h"
 #include "news/kinds/speculation_news.h"
 #include "news/news.h"
+#include "plain_player.h"
 
 #include <initializer_list>
 #include <memory>
@@ -239,18 +240,7 @@ public:
     // A player of 25 of the team, every personal value 10, with a First Team contract.
     ACTUAL_PLAYER *add_player(TEAM *team, uint16_t born = 1978)
     {
-        auto *player = new ACTUAL_PLAYER;
-        personal.push_back(std::make_unique<PERSON_DATA>());
-        for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
-            personal.back()->set_attribute(a, 10);
-        player->set_person_data(personal.back().get());
-        playing.push_back(std::make_unique<PLAYING_DATA>());
-        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-            playing.back()->set_item(item, 10);
-        player->set_playing_data(playing.back().get());
-        QV_SHORT_DATE birth;
-        birth.set_date(1, 2, born, 0);
-        player->set_date_of_birth(birth);
+        ACTUAL_PLAYER *player = make_plain_player(personal, playing, born);
         player->set_club_job(job_codes::player);
         add(table_ids::persons, player);
         if (team) {

@@ -19,6 +19,7 @@
 #include "foundation/message.h"
 #include "game/game.h"
 #include "managers/morale/morale_manager.h"
+#include "plain_player.h"
 #include "report_capture.h"
 
 #include <memory>
@@ -182,18 +183,7 @@ public:
     ACTUAL_PLAYER *add_player(TEAM *team, uint8_t kind = contract_kinds::full, int8_t happiness = 50,
                               uint16_t born = 1978, TEAM *plays_for = nullptr)
     {
-        auto *player = new ACTUAL_PLAYER;
-        data.push_back(std::make_unique<PERSON_DATA>());
-        for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
-            data.back()->set_attribute(a, 10);
-        player->set_person_data(data.back().get());
-        playing.push_back(std::make_unique<PLAYING_DATA>());
-        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-            playing.back()->set_item(item, 10);
-        player->set_playing_data(playing.back().get());
-        QV_SHORT_DATE birth;
-        birth.set_date(1, 2, born, 0);
-        player->set_date_of_birth(birth);
+        ACTUAL_PLAYER *player = make_plain_player(data, playing, born);
         add(table_ids::persons, player, next_id++);
         give_contract(player, team, kind, happiness);
         TEAM *side = plays_for ? plays_for : team;
