@@ -133,8 +133,8 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     EXPECT_GT(watch.get_players_made(), 0);
     EXPECT_EQ(probe.heard, watch.get_players_made());
     EXPECT_EQ(probe.unsound, 0);
-    ASSERT_EQ(watch.get_skipped().size(), 1u);
-    EXPECT_NE(watch.get_skipped()[0].find("no award process"), std::string::npos);
+    // The award process is registered: the award winners are checked too.
+    EXPECT_TRUE(watch.get_skipped().empty()) << joined(watch.get_skipped());
 
     // A team that still lists a player who has left the world fails the checks.
     DEL_ARRAY<PERSON *, int32_t> &removed = get_database()->get_removed_persons();
