@@ -11,9 +11,14 @@
 #include "competitions/league_team.h"
 #include "competitions/stage_fate_action.h"
 #include "competitions/team_comp_stats.h"
+#include "database/award_classification.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "managers/awards/award_data.h"
+#include "managers/awards/award_manager.h"
+#include "managers/awards/award_person.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +188,25 @@ TEST_F(FiguresSeason, EnglandsSeasonAddsUpAndItsFiguresFallInFootballsRanges)
 
     // The day before the roll: the tables as the season left them.
     ASSERT_TRUE(driver.continue_days(days_until(day(19, 6, 2003)))) << driver.get_failure();
+
+    // The top division's player awards of the week and of the month have had a winner in
+    // each month their decisions fell in: each goes to its day's month, a week's on the
+    // Monday after it (September to May), a month's on the 1st after it (September to June).
+    AWARD_MANAGER *awards = get_award_manager();
+    ASSERT_NE(awards, nullptr);
+    int32_t player_awards = 0;
+    for (int32_t i = 0; i < awards->get_award_data_list().get_count(); ++i) {
+        const auto *data = dynamic_cast<const MONTH_AWARD_DATA *>(awards->get_award_data_list().get(i));
+        if (!data || !data->award || !data->award->comp || data->award->comp->get_id() != 11 ||
+            data->award->kind != award_kinds::player)
+            continue;
+        ++player_awards;
+        const int32_t last = data->award->period == award_periods::week ? 4 : 5;
+        for (int32_t month = 8; month != last + 1; month = (month + 1) % 12)
+            EXPECT_NE(data->places[month].person, nullptr)
+                << data->award->long_name.get_text() << ", month " << month + 1;
+    }
+    EXPECT_EQ(player_awards, 2);
     const int32_t leagues[] = {11, 12, 13, 14};
     int32_t league_matches[4] = {};
     for (int32_t i = 0; i < 4; ++i) {
