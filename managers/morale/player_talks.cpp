@@ -11,6 +11,7 @@
 #include "database/persons/relationship.h"
 #include "foundation/raw_string.h"
 #include "managers/morale/morale_values.h"
+#include "managers/morale/person_links.h"
 #include "news/kinds/morale_news.h"
 #include "news/news.h"
 
@@ -211,13 +212,7 @@ void add_memory(ACTUAL_PLAYER *player, PERSON *manager, uint8_t value)
 {
     if (!manager || value == 0)
         return;
-    RELATIONSHIP entry;
-    entry.kind = memory_kind;
-    entry.target_type = relationship_targets::person;
-    entry.level = memory_sub_kind;
-    entry.extra = value;
-    entry.set_target(manager);
-    player->add_relationship(entry);
+    add_person_link(player, manager, memory_kind, memory_sub_kind, value);
 }
 
 // The news of the outcome, for the club's human manager only.

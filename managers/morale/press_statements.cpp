@@ -17,6 +17,7 @@
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "managers/morale/morale_values.h"
+#include "managers/morale/person_links.h"
 #include "managers/morale/player_happiness_info.h"
 #include "news/kinds/press_statement_news.h"
 #include "news/news.h"
@@ -106,13 +107,7 @@ void record_manager_fact(PERSON *player, PERSON *manager, int32_t value)
     ACTUAL_PERSON *actual = PERSON::as_actual_person(player);
     if (!actual || !manager)
         return;
-    RELATIONSHIP fact;
-    fact.kind = manager_fact;
-    fact.target_type = relationship_targets::person;
-    fact.level = manager_fact_strength;
-    fact.extra = static_cast<uint8_t>(value);
-    fact.set_target(manager);
-    actual->add_relationship(fact);
+    add_person_link(actual, manager, manager_fact, manager_fact_strength, static_cast<uint8_t>(value));
 }
 
 // The board's expected position minus the present one; negative below expectation.

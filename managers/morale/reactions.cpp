@@ -12,6 +12,7 @@
 #include "database/persons/relationship.h"
 #include "managers/media_manager.h"
 #include "managers/morale/morale_values.h"
+#include "managers/morale/person_links.h"
 
 namespace {
 
@@ -75,13 +76,7 @@ void add_link(ACTUAL_PLAYER *player, PERSON *other, uint8_t kind, int8_t level, 
 {
     if (!other)
         return;
-    RELATIONSHIP link;
-    link.kind = kind;
-    link.target_type = relationship_targets::person;
-    link.level = level;
-    link.extra = value;
-    link.set_target(other);
-    player->add_relationship(link);
+    add_person_link(player, other, kind, level, value);
 }
 
 void remove_links(ACTUAL_PLAYER *player, uint8_t kind)

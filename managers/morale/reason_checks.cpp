@@ -22,6 +22,7 @@
 #include "game/game.h"
 #include "managers/media_manager.h"
 #include "managers/morale/morale_values.h"
+#include "managers/morale/person_links.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -307,13 +308,7 @@ int32_t find_dislike(const ACTUAL_PLAYER *player, uint8_t kind, uint8_t active_k
 
 void add_person_fact(ACTUAL_PLAYER *player, uint8_t kind, PERSON *target, int8_t level, uint8_t value)
 {
-    RELATIONSHIP entry;
-    entry.kind = kind;
-    entry.target_type = relationship_targets::person;
-    entry.level = level;
-    entry.extra = value;
-    entry.set_target(target);
-    player->add_relationship(entry);
+    add_person_link(player, target, kind, level, value);
 }
 
 } // namespace
