@@ -3,6 +3,8 @@
 // tells the human managers, writes the winners' history lines and raises their standing.
 #include "managers/awards/award_data.h"
 
+#include "competitions/comp_stats.h"
+
 #include "competitions/actual_comp.h"
 #include "database/award_classification.h"
 #include "database/clubs/nation.h"
@@ -165,11 +167,16 @@ PERSON *find_best_manager(COMP *competition)
         return nullptr;
     const DATABASE *database = get_database();
     const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+    // The competition's teams are those its statistics list, in their order: a league
+    // keeps no team list of its own once its stages are made.
+    const COMP_STATS *stats = comp->get_comp_stats();
+    if (!stats)
+        return nullptr;
     PERSON *best = nullptr;
     int32_t best_points = 0;
-    ARRAY<TEAM *, int16_t> &teams = comp->get_team_list();
-    for (int32_t i = 0; i < teams.get_count(); ++i) {
-        TEAM *team = teams.get(i);
+    for (int32_t i = 0; i < stats->get_count(); ++i) {
+        const TEAM_COMP_STATS *entry = stats->get_entry(i);
+        TEAM *team = entry ? entry->team : nullptr;
         PERSON *manager = team ? team->get_manager() : nullptr;
         ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(manager);
         if (!staff || staff->get_club_team() != team || !job_is_manager(staff->get_club_job()) ||

@@ -6,6 +6,7 @@
 
 #include "award_world.h"
 
+#include "competitions/comp_stats.h"
 #include "database/persons/job.h"
 #include "foundation/file_stream.h"
 #include "game/game.h"
@@ -219,6 +220,8 @@ TEST_F(AwardDecisions, AMonthsWinnerGoesToTheDecisionsMonthAndIsToldAndRecorded)
 
 TEST_F(AwardDecisions, TheManagerOfTheMonthHasTheMostLeaguePointsFirstTeamFirst)
 {
+    // The league's teams are read from its statistics: its own team list stays empty.
+    COMP_STATS *stats = comp.setup_comp_stats();
     std::vector<ACTUAL_NON_PLAYER *> managers;
     for (const int32_t index : {1, 3, 4}) {
         ACTUAL_NON_PLAYER *manager = staff(index);
@@ -228,7 +231,7 @@ TEST_F(AwardDecisions, TheManagerOfTheMonthHasTheMostLeaguePointsFirstTeamFirst)
         manager->set_club_job(job_codes::manager);
         manager->set_club_team_date(QV_SHORT_DATE(100, 2003));
         side->set_manager(manager);
-        comp.get_team_list().add(side);
+        stats->add_team_stats(side);
         managers.push_back(manager);
     }
     // The first team's manager has fewer points; the second and third share the most.
@@ -244,7 +247,7 @@ TEST_F(AwardDecisions, TheManagerOfTheMonthHasTheMostLeaguePointsFirstTeamFirst)
         manager->get_staff_records()->month_league_points = 0;
     EXPECT_EQ(find_best_manager(&comp), nullptr);
     EXPECT_EQ(find_best_manager(nullptr), nullptr);
-    comp.get_team_list().clear(false, false);
+    stats->clear();
 }
 
 TEST_F(AwardDecisions, ALongTeamListIsThinnedFromItsEnd)
