@@ -336,8 +336,10 @@ PERSON *REGENERATION_MANAGER::regenerate_player(PERSON *old_person, CLUB *club)
     } else {
         p->set_nationality(first);
     }
-    p->set_first_name(database->pick_random_name(first, table_ids::first_names, true, nullptr));
-    p->set_second_name(database->pick_random_name(first, table_ids::second_names, true, nullptr));
+    // The names come from the intake's own generator: the database's shared one is made on
+    // first use and is not kept in a saved game, so a loaded game would name him otherwise.
+    p->set_first_name(database->pick_random_name(first, table_ids::first_names, true, &random));
+    p->set_second_name(database->pick_random_name(first, table_ids::second_names, true, &random));
     p->set_common_name(nullptr);
 
     if (data)

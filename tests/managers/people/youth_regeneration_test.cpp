@@ -14,6 +14,7 @@
 #include "database/persons/job.h"
 #include "database/persons/light_persons.h"
 #include "database/persons/person_data.h"
+#include "database/persons/person_name.h"
 #include "database/persons/playing_data.h"
 #include "game/game.h"
 #include "managers/people/regeneration_records.h"
@@ -25,6 +26,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -273,6 +275,29 @@ TEST_F(YouthRegeneration, TheNewPlayerTakesTheOldPlayersDataAndJoinsTheYouthTeam
 
     EXPECT_EQ(manager.regenerate_player(nullptr, club), nullptr);
     EXPECT_EQ(manager.regenerate_player(free_player(), nullptr), nullptr);
+}
+
+// The new player's names are drawn from the intake's own generator: what the database's
+// shared name generator drew before (it is not kept in a saved game) changes nothing, so a
+// loaded game names him as the unbroken game does.
+TEST_F(YouthRegeneration, TheNewPlayersNamesDoNotDependOnTheSharedNameGenerator)
+{
+    for (const int32_t table : {table_ids::first_names, table_ids::second_names})
+        for (int32_t n = 0; n < 40; ++n) {
+            auto *name = new PERSON_NAME;
+            name->set_text(RAW_STRING(("Name" + std::to_string(table) + "_" + std::to_string(n)).c_str()));
+            name->set_weight(1);
+            add(table, name);
+        }
+    PERSON *before = manager.regenerate_player(free_player(), club);
+    ASSERT_NE(before, nullptr);
+    for (int32_t n = 0; n < 7; ++n)
+        database.pick_random_name(nation, table_ids::first_names, true, nullptr);
+    PERSON *after = manager.regenerate_player(free_player(), club);
+    ASSERT_NE(after, nullptr);
+    ASSERT_NE(before->get_first_name(nullptr), nullptr);
+    EXPECT_EQ(before->get_first_name(nullptr), after->get_first_name(nullptr));
+    EXPECT_EQ(before->get_second_name(nullptr), after->get_second_name(nullptr));
 }
 
 // A player born late in the year is still 16 on the day: his contract still runs to his
