@@ -131,7 +131,10 @@ int32_t weigh_opponent(int32_t weight, const TEAM *own, const TEAM *opponent, bo
 // A club below what is expected of it makes more of every league match.
 int32_t standing_term(const ACTUAL_COMP *comp, const TEAM *own)
 {
-    const auto *stage = comp ? dynamic_cast<const LEAGUE_STAGE *>(comp->get_league_stage(0)) : nullptr;
+    // Before its season the competition has no stages yet: nothing to stand in.
+    const auto *stage = comp && comp->get_stage_list_count() > 0
+                            ? dynamic_cast<const LEAGUE_STAGE *>(comp->get_league_stage(0))
+                            : nullptr;
     const auto *club = own ? dynamic_cast<const CLUB *>(own->get_owner()) : nullptr;
     if (!stage || stage->get_table_kind() > 1 || !club || club->expectation_standing >= 0)
         return 0;
