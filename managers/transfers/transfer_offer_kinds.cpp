@@ -45,21 +45,6 @@ bool set_exchange_status(ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, const PERSO
 
 } // namespace
 
-void FULL_TRANSFER_OFFER::add_exchange(PERSON *exchanged)
-{
-    append_exchange(exchanges, exchanged);
-}
-
-EXCHANGED_PERSON *FULL_TRANSFER_OFFER::get_exchange(int32_t index) const
-{
-    return exchange_at(exchanges, index);
-}
-
-bool FULL_TRANSFER_OFFER::involves_person(const PERSON *someone) const
-{
-    return someone == person || (someone && is_exchanged(exchanges, someone));
-}
-
 void LEAGUE_SWAP_OFFER::add_exchange(PERSON *exchanged)
 {
     append_exchange(exchanges, exchanged);
@@ -73,16 +58,6 @@ EXCHANGED_PERSON *LEAGUE_SWAP_OFFER::get_exchange(int32_t index) const
 bool LEAGUE_SWAP_OFFER::involves_person(const PERSON *someone) const
 {
     return someone == person || (someone && is_exchanged(exchanges, someone));
-}
-
-bool FULL_TRANSFER_OFFER::remove_exchange(int32_t index)
-{
-    return remove_exchange_at(exchanges, index);
-}
-
-bool FULL_TRANSFER_OFFER::set_contract_status(const PERSON *someone, uint8_t status)
-{
-    return TRANSFER_OFFER::set_contract_status(someone, status) || set_exchange_status(exchanges, someone, status);
 }
 
 bool LEAGUE_SWAP_OFFER::remove_exchange(int32_t index)

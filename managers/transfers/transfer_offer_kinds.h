@@ -5,56 +5,11 @@
 #pragma once
 
 #include "foundation/array.h"
+#include "managers/transfers/full_transfer_offer.h"
 #include "managers/transfers/transfer_offer.h"
 
 class COMP;
 class PLAYER_FIRST_OPTION_INFO;
-
-// A fee with its instalments, add-on money and players given in exchange.
-class FULL_TRANSFER_OFFER : public TRANSFER_OFFER
-{
-public:
-    uint8_t get_kind() const override { return offer_kinds::full_transfer; }
-    void add_exchange(PERSON *exchanged) override;
-    uint8_t get_exchange_count() const override { return static_cast<uint8_t>(exchanges.get_count()); }
-    EXCHANGED_PERSON *get_exchange(int32_t index) const override;
-    ARRAY<EXCHANGED_PERSON, int8_t> *get_exchanges() override { return &exchanges; }
-    bool remove_exchange(int32_t index) override;
-    bool involves_person(const PERSON *someone) const override;
-    // The main person's answer, or the agreement byte of a person given in exchange.
-    bool set_contract_status(const PERSON *someone, uint8_t status) override;
-    int32_t get_league_games_fee() const override { return league_games_fee; }
-    int8_t get_league_games_count() const override { return league_games_count; }
-    int32_t get_international_games_fee() const override { return international_games_fee; }
-    int8_t get_international_games_count() const override { return international_games_count; }
-    int32_t get_fee_per_league_game() const override { return fee_per_league_game; }
-    int8_t get_paid_league_games() const override { return paid_league_games; }
-    int32_t get_league_goals_fee() const override { return league_goals_fee; }
-    int8_t get_league_goals_count() const override { return league_goals_count; }
-    int8_t get_instalment_months() const override { return instalment_months; }
-    int32_t get_instalment_amount() const override { return instalment_amount; }
-    int8_t get_next_sale_percentage() const override { return next_sale_percentage; }
-    int32_t get_extra_amount() const override { return extra_amount; }
-    int32_t get_promotion_fee() const override { return promotion_fee; }
-    // The selling club writes its counter-terms into the offer. It does not value offers
-    // yet, so the terms stand as they were offered.
-    void selling_team_negotiate_offer() {}
-
-    STEP_ARRAY<EXCHANGED_PERSON, int8_t, 1> exchanges;
-    int32_t league_games_fee = 0;
-    int8_t league_games_count = 0;
-    int32_t international_games_fee = 0;
-    int8_t international_games_count = 0;
-    int32_t fee_per_league_game = 0;
-    int8_t paid_league_games = 0;
-    int32_t league_goals_fee = 0;
-    int8_t league_goals_count = 0;
-    int8_t instalment_months = 0;
-    int32_t instalment_amount = 0;
-    int8_t next_sale_percentage = 0;
-    int32_t extra_amount = 0;
-    int32_t promotion_fee = 0;
-};
 
 // A loan, a trial and a draft pick carry their own contract offer, which goes to the
 // person as soon as the offer is accepted.

@@ -2613,6 +2613,10 @@ SEEDS transfer_offer_seeds()
         offer->set_fee(100000 * kind);
         offer->set_offer_id(kind);
         offer->set_fit_rating(2500);
+        // A full transfer carries its players given in exchange behind its terms.
+        if (kind == 2)
+            for (int32_t i = 0; i < 2; ++i)
+                offer->add_exchange(dynamic_cast<PERSON *>(persons->get_record(i)));
         BYTE_STREAM one;
         write_transfer_offer_entry(offer.get(), one);
         write_transfer_offer_entry(offer.get(), all);
