@@ -38,6 +38,19 @@ public:
     std::vector<std::string> calls;
 };
 
+// A goalkeeper worth a great deal in goal and little anywhere else.
+class KEEPER : public TEST_PLAYER
+{
+public:
+    KEEPER() { ratings[0] = 20; }
+    int32_t get_value_to_club(uint16_t position, uint32_t, TEAM_BASE *, NON_PLAYER *, const int32_t *, int32_t,
+                              int64_t, int64_t, int32_t, uint16_t, int32_t) const override
+    {
+        return position & 0x1 ? 1000000 : -1000000;
+    }
+    uint8_t get_age(const QV_SHORT_DATE *) const override { return 26; }
+};
+
 class ClubRequirements : public SHORTLIST_WORLD
 {
 protected:
@@ -329,4 +342,40 @@ TEST_F(ClubRequirements, ZeroBudgetSearchOrder)
         EXPECT_EQ(recording.calls, c.calls) << c.what;
         EXPECT_EQ(list->entries[0].max_fee, 0) << c.what;
     }
+}
+
+TEST_F(ClubRequirements, SquadAssignmentFillsSlotsAndSetsStatuses)
+{
+    NATION nation;
+    CLUB *club = add_club(5000);
+    give_manager(club);
+    auto *keeper = new KEEPER;
+    keeper->set_unique_id(next_id++);
+    keeper->set_nationality(&nation);
+    database.get_table(table_ids::persons)->add_record(keeper);
+    CONTRACT *contract = create_contract(contract_kinds::full);
+    contract->set_employer(club);
+    keeper->add_contract(contract);
+    keeper->set_club_team(first_team(club));
+    STORED_REFERENCE<PLAYER> entry;
+    entry.set(keeper);
+    first_team(club)->get_players().add(entry);
+    shortlists.setup(true);
+    CLUB_SHORTLIST &list = give_slots(club, 39);
+
+    ASSERT_TRUE(shortlists.review_club_squad(list, first_team(club), 0xA3, nullptr));
+    const int32_t demand = first_team(club)->get_wage_demand(2, nullptr);
+    EXPECT_EQ(list.entries[0].holder, keeper->get_index());
+    // Good enough: he is his own target, and far above the wage level a key player.
+    EXPECT_EQ(list.entries[0].target, keeper->get_index());
+    EXPECT_EQ(list.entries[0].cover, 1000000 - demand);
+    EXPECT_EQ(contract->get_squad_status(), 1);
+    EXPECT_EQ(contract->transfer_status, transfer_status_flags::not_listed);
+    // An empty slot is short by its whole wage level.
+    EXPECT_EQ(list.entries[1].holder, -1);
+    EXPECT_EQ(list.entries[1].target, -1);
+    EXPECT_EQ(list.entries[1].cover, -demand);
+    // The manager fills the manager's slot.
+    EXPECT_EQ(list.entries[25].holder, first_team(club)->get_manager()->get_index());
+    keeper->set_nationality(nullptr);
 }
