@@ -226,6 +226,13 @@ public:
     TEAM_COMP_STATS *find_comp_stats(COMP *comp) const;
 
     int32_t count_real_players() const;
+
+    // The weekly wage that goes with a squad status at this side (1 Key Player to 6
+    // Youngster; any other status the plain figure), from the side's and its club's
+    // standing, its league and the club's squad size, scaled by the ambition of the person
+    // (none: the manager's; neither: unscaled).
+    int32_t get_wage_demand(uint8_t squad_status, const PERSON *person) const;
+
     // Ends the manager's contract with the side's club or nation and his post at the side.
     void release_manager();
     // Asks the owner to take every player of the squad out of the club, last to first.

@@ -115,6 +115,13 @@ public:
     int8_t get_strength_level_seen_by(const TEAM_CONTAINER *scout_club) const;
     // The city of the first team's ground, or none.
     CITY *get_city() const;
+    // Who judges players for the club: the first team's manager, else the first of its
+    // other staff; none without staff. any is not read.
+    NON_PLAYER *get_judge(bool any) const;
+    // Whether the club has heard of the person and can have the player watched; every
+    // person is known and every player within reach while no scouting knowledge is kept.
+    bool knows_person(const PERSON *person) const;
+    bool can_scout_player(const PERSON *player) const;
     // Each answers the number of sides.
     int32_t collect_staff(ARRAY<PERSON *, int32_t> &list) const;
     int32_t collect_assistant_managers(ARRAY<PERSON *, int32_t> *list) const;
@@ -391,6 +398,12 @@ public:
     const CLUB_LINK *get_club_link(int8_t index) const { return club_links.get(index); }
     // The first team's division; none without sides.
     COMP *get_division() const;
+    // The figure the club's wage demands start from (0 when it has none) and whether it
+    // pays its players full time; neither is stored with the club.
+    int32_t get_wage_reference() const { return wage_reference; }
+    void set_wage_reference(int32_t value) { wage_reference = value; }
+    bool is_full_time() const { return full_time == 1; }
+    void set_full_time(uint8_t value) { full_time = value; }
     // Bit 0: the club is a public company.
     uint8_t get_club_flags() const { return club_flags; }
     void set_club_flags(uint8_t value) { club_flags = value; }
@@ -402,6 +415,8 @@ public:
 private:
     STORED_REFERENCE<NATION> nation;
     uint8_t status = 1;
+    int32_t wage_reference = 0;
+    uint8_t full_time = 1;
     STORED_REFERENCE<COMP> league_comp;
     DEL_ARRAY<CLUB_LINK *, int8_t> club_links;
     uint8_t coach_count = 0;

@@ -11,6 +11,8 @@ class DATA_STREAM;
 // Size classes of a club's shortlist.
 namespace shortlist_sizes {
 constexpr uint8_t full = 39;
+// The class of four slots.
+constexpr uint8_t smallest = 5;
 constexpr uint8_t none = 255;
 // The most slots any list holds.
 constexpr uint8_t most_entries = 39;

@@ -170,14 +170,6 @@ void SHORTLIST_MAN::setup(bool enable_transfers)
         report_error(false, "SHORTLIST_MAN::setup() - Unable to randomize shadow club table", 0);
 }
 
-void SHORTLIST_MAN::build_club_requirements()
-{
-    club_count = table_size(table_ids::clubs);
-    club_shortlists.assign(static_cast<size_t>(club_count), CLUB_SHORTLIST());
-    if (GAME *game = get_game())
-        game->send_progress_text(progress_kinds::creating_shortlists, RAW_STRING(), 0, 100);
-}
-
 bool SHORTLIST_MAN::shuffle_shadow_clubs()
 {
     const DATABASE_TABLE *clubs = table_of(table_ids::clubs);

@@ -9,6 +9,7 @@
 #include "kernel/process.h"
 #include "managers/shortlists/club_shortlist.h"
 
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -20,13 +21,37 @@ class DATABASE_TABLE;
 class FOLDER;
 class GAME;
 class MESSAGE;
+class NON_PLAYER;
 class PERSON;
 class PLAYER;
 class QV_DATE;
 template <class T, class I> class ARRAY;
+class TEAM;
 class TEAM_BASE;
 class TEAM_CONTAINER;
 class TRANSFER_OFFER;
+
+// The flags of a squad review.
+namespace squad_review_flags {
+constexpr uint8_t every_caller = 0x01;
+constexpr uint8_t no_fit_minimum = 0x02;
+constexpr uint8_t low_fit_minimum = 0x04;
+constexpr uint8_t update = 0x10;
+constexpr uint8_t assignment_only = 0x20;
+constexpr uint8_t skip_assignment = 0x40;
+constexpr uint8_t rebuild_template = 0x80;
+} // namespace squad_review_flags
+
+// The staff a club of a reputation looks to hold.
+struct STAFF_QUOTAS
+{
+    int32_t managers = 1;
+    int32_t assistants = 1;
+    int32_t coaches = 1;
+    int32_t physios = 1;
+    int32_t scouts = 1;
+    bool operator==(const STAFF_QUOTAS &) const = default;
+};
 
 namespace shortlist_pools {
 // Fifteen playing positions and the staff.
@@ -78,14 +103,63 @@ public:
     void process_shortlist_window();
     // The players of the day's band of clubs get their values afresh.
     void revalue_players_daily();
-    // One shortlist record per club of the club table, none of them holding slots yet.
+    // One shortlist record per club of the club table, each laid out for the club's size
+    // and reviewed in two passes: the squad first, then the budgets and searches.
     void build_club_requirements();
     // One club's turn on the clock: its slots are pursued. Nothing is pursued yet.
     virtual void process_club(CLUB *club) {}
 
     // Re-reviews one club's needs, leaving the person out of its squad; flags 18 and offer
-    // key -1 from the other managers. No club keeps requirements yet: nothing to do.
-    virtual void update_club_requirements(int32_t club_index, PERSON *excluded, uint8_t flags, int32_t offer_key) {}
+    // key -1 from the other managers. Nothing for a club that keeps no shortlist.
+    virtual void update_club_requirements(int32_t club_index, PERSON *excluded, uint8_t flags, int32_t offer_key);
+
+    // Club requirements and the squad review (club_requirements.cpp).
+    // One club's review while the game is made (pass 0 the squad, pass 1 the budgets and
+    // searches); a club whose review fails keeps no shortlist.
+    void review_club_at_start(int32_t club_index, TEAM *first_team, int32_t pass);
+    // Every slot not waiting on an open offer (other than the offer of the key) lets its
+    // target go.
+    void reset_club_targets(CLUB_SHORTLIST &shortlist, int32_t offer_key);
+    // Lays the slots out for the list's count and formation.
+    static void fill_requirement_template(CLUB_SHORTLIST &shortlist);
+    // The squad review (squad_review_flags); false without the club or its judge.
+    bool review_club_squad(CLUB_SHORTLIST &shortlist, TEAM *team, uint8_t flags, PERSON *excluded);
+    // Moves the player to the side of the club that suits his age; nothing at a club a
+    // human manages.
+    static void place_player_in_team(PERSON *player, CLUB *club, TEAM *preferred);
+    // Shares what is left of the budget among the player slots from first on that have no
+    // target; answers the total given.
+    int32_t share_transfer_budget(CLUB_SHORTLIST &shortlist, int32_t budget, int32_t first);
+    void share_staff_budget(CLUB_SHORTLIST &shortlist, int32_t budget);
+    static STAFF_QUOTAS get_staff_quotas(int32_t team_reputation);
+    // 4 the slot is filled well above its wage level, 0 about right, 1 or 2 short of it.
+    static uint8_t get_need_level(const SHORTLIST_ENTRY &entry);
+    // A human manager takes the club on the game's first day: its players get squad
+    // statuses that the computer's review would otherwise have given them.
+    static void assign_initial_squad_statuses(CLUB *club);
+
+    // Target searches (target_searches.cpp).
+    // A transfer target for a player slot; score gets the winner's rating when asked.
+    virtual void get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &entry, const PERSON *excluded,
+                                                int32_t minimum_fit, bool no_fee_limit, int32_t *score);
+    // A loan target for a player slot; loan_kind gets 0 (no search), 1 or 2.
+    virtual void get_playing_staff_for_position_loan(TEAM *team, uint8_t &loan_kind, SHORTLIST_ENTRY &entry,
+                                                     const PERSON *excluded, int32_t *score);
+    // A member of staff for the job; target gets him, or -1.
+    virtual void find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee, int32_t &target,
+                                     const PERSON *excluded);
+    // The human manager the club would like best above best_rating (which then holds his
+    // rating); none when no one beats it.
+    NON_PLAYER *find_available_manager(int32_t &best_rating, NON_PLAYER *judge, TEAM *team);
+    // The next visit of a slot: days_to_move and days_to_close may each be no_days.
+    void reschedule_entry(SHORTLIST_ENTRY &entry, const CLUB &club, int32_t days_to_move, int32_t days_to_close);
+    static constexpr int32_t no_days = INT32_MIN;
+    // A club short of money offers its best player for sale. Not offered yet.
+    virtual void try_to_sell_top_player_to_raise_funds(TEAM *team) {}
+    // The cover of a staff slot; -10000 without the club's judge.
+    int32_t rate_staff_slot(TEAM *team, SHORTLIST_ENTRY &entry, uint8_t size_class);
+    // The most a club pays for a player of the position and age (the status is not used).
+    static int32_t get_fee_ceiling(const PLAYER *player, uint8_t squad_status, uint16_t position_flags);
 
     // Interest queries and reactions (shortlist_interest.cpp).
     // The club's first slot whose holder or target is the person; none when the club is
@@ -158,6 +232,24 @@ public:
     RANDOM &get_random() { return random; }
 
 private:
+    // The steps of the squad review (club_requirements.cpp).
+    static int32_t table_size_of_clubs();
+    static uint8_t choose_size_class(const CLUB &club, const TEAM &first);
+    static PERSON *person_at(int32_t index);
+    void remove_interest_in(int32_t person_index, CLUB *club);
+    // The balance is gone, the state is at its worst or the balance is small for the
+    // club's reputation and league.
+    static bool short_of_money(const CLUB &club);
+    void assign_squad(CLUB_SHORTLIST &shortlist, CLUB &club, TEAM &team, NON_PLAYER *judge, const PERSON *excluded);
+    // part 0 the first team, 1 the backups, 2 the prospects.
+    void settle_slot(SHORTLIST_ENTRY &entry, PLAYER *player, uint32_t criteria, int32_t part, CLUB &club, TEAM &team,
+                     NON_PLAYER *judge, bool human, bool active_division);
+    void settle_leftover(PLAYER *player, CLUB &club, TEAM &team, NON_PLAYER *judge, bool active_division);
+    void match_staff(CLUB_SHORTLIST &shortlist, CLUB &club, TEAM &team, NON_PLAYER *judge);
+    void set_countdowns(CLUB_SHORTLIST &shortlist, CLUB &club, TEAM &team);
+    static int32_t days_between(const QV_DATE &from, const QV_DATE &to);
+    void search_for_staff(CLUB_SHORTLIST &shortlist, CLUB &club, TEAM &team, const PERSON *excluded);
+
     // Frees the shortlists, the pools and the shuffled clubs.
     void drop_game_data();
     // The shuffled clubs from the club table, by a generator seeded from the game's seed

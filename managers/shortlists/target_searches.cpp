@@ -1,0 +1,548 @@
+// The searches of the position pools for a slot's target: a player to buy, a player to
+// borrow, or a member of staff. The cheap tests of a candidate (team, role, nation,
+// availability, move date, injury, eligibility, scouting) come before any valuation: a
+// pool holds thousands of persons and a valuation is the costly part of a search.
+
+#include "managers/shortlists/shortlist_man.h"
+
+#include "competitions/comp.h"
+#include "competitions/transfer_rules.h"
+#include "database/clubs/club_finance.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_non_player.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
+#include "database/persons/person_parts.h"
+#include "database/persons/player_injury.h"
+#include "foundation/error_reporter.h"
+#include "foundation/qv_date.h"
+#include "managers/human_non_players.h"
+#include "managers/manager_jobs/manager_manager.h"
+#include "managers/morale/morale_values.h"
+#include "managers/transfers/transfer_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The facts about a staff candidate's present club that the manager-movement manager would
+// give are not worked out: both are passed as not established.
+constexpr uint8_t fact_not_established = 255;
+// The longest a move may be away for a search to consider it.
+constexpr int32_t longest_wait = 90;
+
+DATABASE_TABLE *persons_table()
+{
+    DATABASE *database = get_database();
+    return database ? database->get_table(table_ids::persons) : nullptr;
+}
+
+QV_SHORT_DATE today()
+{
+    const DATABASE *database = get_database();
+    return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+}
+
+bool is_active(const COMP *comp)
+{
+    return comp && comp->is_active(true);
+}
+
+int32_t injury_days_left(const ACTUAL_PLAYER *player)
+{
+    if (!player->is_injured() || player->get_injury_count() <= 0)
+        return 0;
+    const PLAYER_INJURY *injury = player->get_injury(0);
+    const QV_SHORT_DATE now = today();
+    return injury ? injury->get_days_left(&now) : 0;
+}
+
+// Days from today to the earliest date the move may happen; 0 without rules.
+int32_t days_to_move(const TRANSFER_RULES *rules, const TEAM *team, const PERSON *person)
+{
+    if (!rules)
+        return 0;
+    const DATABASE *database = get_database();
+    if (!database)
+        return 0;
+    const QV_DATE when = rules->get_next_transfer_date(team, person, nullptr, nullptr);
+    return QV_SHORT_DATE(when).get_days_since(QV_SHORT_DATE(database->get_current_date()));
+}
+
+CONTRACT *club_contract_of(const PERSON *person)
+{
+    const TEAM_BASE *team = person->get_club_team();
+    return team ? person->get_contract_with(team) : nullptr;
+}
+
+// Criteria of the valuation by the slot's status and the club's standing.
+uint32_t criteria_for(uint8_t squad_status, int32_t club_reputation)
+{
+    if (squad_status == 5)
+        return 0x1005902;
+    if (squad_status == 4)
+        return 0x1005982;
+    return club_reputation < 4250 ? 0x1005882 : 0x5882;
+}
+
+bool is_held_or_targeted(const CLUB_SHORTLIST *shortlist, int32_t person, bool holders_too)
+{
+    if (!shortlist)
+        return false;
+    for (const SHORTLIST_ENTRY &entry : shortlist->entries)
+        if (entry.target == person || (holders_too && entry.holder == person))
+            return true;
+    return false;
+}
+
+int32_t rate(PLAYER *player, uint16_t position, uint32_t criteria, TEAM *team, int32_t minimum)
+{
+    return player->get_value_to_club(position, criteria, team, PERSON::as_non_player(team->get_manager()), nullptr,
+                                     minimum, 0, 0, 0, 0, 0);
+}
+
+} // namespace
+
+int32_t SHORTLIST_MAN::get_fee_ceiling(const PLAYER *player, uint8_t, uint16_t position_flags)
+{
+    if (!player)
+        return 25000000;
+    static constexpr struct { uint16_t flags; int32_t older, old_base, from, prime_base, young_base; } bands[] = {
+        {0x1, 34, 1500000, 25, 5000000, 2000000},
+        {0x4 | 0x2000 | 0x2, 34, 1500000, 22, 10000000, 2500000},
+        {0x38, 33, 2000000, 21, 12500000, 3500000},
+        {0x40 | 0x1000, 32, 2500000, 20, 15000000, 5000000},
+    };
+    const int32_t age = player->get_age(nullptr);
+    int64_t ceiling = 1000000;
+    for (const auto &band : bands)
+        if (position_flags & band.flags) {
+            ceiling = age > band.older ? band.old_base : age >= band.from ? band.prime_base : band.young_base;
+            break;
+        }
+    if (age < 24 && player->get_potential_ability() > 120)
+        ceiling = static_cast<int64_t>(ceiling * 1.75);
+    const int32_t local = player->get_home_reputation();
+    if (local > 7250)
+        ceiling *= 2;
+    else if (local > 5000)
+        ceiling = static_cast<int64_t>(ceiling * 1.5);
+    else if (local > 3750)
+        ceiling = static_cast<int64_t>(ceiling * 1.25);
+    const TEAM_CONTAINER *club = player->get_club();
+    if (club && age < 34) {
+        if (club->get_reputation() > 7250)
+            ceiling = static_cast<int64_t>(ceiling * 1.5);
+        else if (club->get_reputation() > 4750)
+            ceiling = static_cast<int64_t>(ceiling * 1.25);
+    }
+    return static_cast<int32_t>(std::min<int64_t>(ceiling, INT32_MAX));
+}
+
+void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &entry, const PERSON *excluded,
+                                                   int32_t minimum_fit, bool no_fee_limit, int32_t *score)
+{
+    const DATABASE_TABLE *persons = persons_table();
+    if (!persons) {
+        report_error(true, "SHORTLIST_MAN::get_playing_staff_for_position() - Unable to retrieve 'person table' from database", 0);
+        return;
+    }
+    CLUB *club = team ? team->get_club() : nullptr;
+    const int32_t pool = position_pool_of(entry.position_flags);
+    const POSITION_POOL_RECORD *records = get_pool(pool);
+    if (!club || !records)
+        return;
+
+    // What stays the same over the whole walk.
+    const CLUB_FINANCE_BASE *finance = club->get_finance();
+    const int32_t state = finance ? finance->get_financial_state() : 99;
+    const CLUB_SHORTLIST *shortlist = get_club_shortlist(club->get_index());
+    const TRANSFER_MANAGER *transfers = get_transfer_manager();
+    const TRANSFER_RULES *rules = transfers ? transfers->get_rules_for_team(team) : nullptr;
+    const NATION *club_nation = club->get_nation();
+    const NATION *team_nation = team->get_nation();
+    const int32_t club_reputation = club->get_reputation();
+    const COMP *main_comp = club->get_main_comp();
+    const uint32_t criteria = criteria_for(entry.squad_status, club_reputation);
+    const uint8_t need = get_need_level(entry);
+    const bool star_route_open =
+        (entry.squad_status == 1 || entry.squad_status == 2) && ((state == 2) || (state == 1 && entry.target < 0));
+    const int32_t fee_ceiling_slot_status = entry.squad_status;
+    const int32_t own_demand_for_star = team->get_wage_demand(1, nullptr);
+
+    int32_t best = entry.wage_level;
+    int32_t second = entry.wage_level;
+    PLAYER *winner = nullptr;
+    int32_t winner_price = 0;
+    bool winner_star = false;
+    PLAYER *first_option = nullptr;
+    const int32_t size = get_pool_size(pool);
+    for (int32_t k = 0; k < size; ++k) {
+        PLAYER *p = PERSON::as_player(
+            records[k].person < persons->get_count() ? dynamic_cast<PERSON *>(persons->get_record(records[k].person))
+                                                     : nullptr);
+        if (!p)
+            continue;
+        // 1. Not one of this side, and not a member of staff.
+        TEAM_BASE *p_team = p->get_club_team();
+        if (p_team == team || job_has_staff_role(p->get_club_job()))
+            continue;
+        // 2. Small clubs shop at home.
+        const NATION *p_nation = p->get_nationality();
+        if (team->get_reputation() < 5000 && p_nation && club_nation && p_nation != club_nation && p_team &&
+            p_team->get_nation() != club_nation)
+            continue;
+        // 3. A real player; a foreigner playing abroad must be known there.
+        ACTUAL_PLAYER *actual = PERSON::as_actual_player(p);
+        if (!actual)
+            continue;
+        if (p->is_foreign_to_nation(club_nation, true) && p_team && p_team->get_nation() != team_nation &&
+            p->get_home_reputation() < 3250)
+            continue;
+        // 4. Free to move, and settled at his club long enough.
+        if (p->has_agreed_transfer() || p->get_days_at_club(false) < 10 * (loyalty(p) + 15))
+            continue;
+        // 5. The move not too far away.
+        int32_t t = 0;
+        if (entry.search_mode != 2) {
+            t = days_to_move(rules, team, p);
+            if (t > longest_wait)
+                continue;
+        }
+        // 6. Fit again soon.
+        if (injury_days_left(actual) > 20)
+            continue;
+        // 7. Young enough for a prospect's slot, and known to the club.
+        if (p == excluded || (entry.squad_status == 5 && p->get_age(nullptr) > 23) || !club->can_scout_player(p) ||
+            !club->knows_person(p))
+            continue;
+        const TEAM_CONTAINER *p_club = p->get_club();
+        const int32_t v = p_club && p->value_marker ? p->get_value() : 0;
+
+        // 8. The price screen.
+        bool star = false;
+        bool free_route = false;
+        if (p_club != club && !no_fee_limit) {
+            if (star_route_open &&
+                (state != 2 || need == 2 || p->get_home_reputation() > club_reputation / 2 + 5000)) {
+                const bool big = p->get_current_ability() > club_reputation ||
+                                 (main_comp && main_comp->get_reputation_level() * (club_reputation / 20) > 7000) ||
+                                 p->get_home_reputation() > 7000;
+                star = big && (club->judge_player_ability(p, 1, club->get_reputation_seen_by(p, true)) >
+                                   club_reputation / 100 + 50 ||
+                               club->judge_player_ability(p, 2, club->get_reputation_seen_by(p, true)) >
+                                   club_reputation / 100 + 75);
+            }
+            if (!star && (0.7 * v > entry.max_fee ||
+                          get_fee_ceiling(p, static_cast<uint8_t>(fee_ceiling_slot_status), entry.position_flags) <
+                              0.7 * v)) {
+                // Only a player out of contract could come; no club's release on a free
+                // transfer is agreed yet.
+                if (club_contract_of(p))
+                    continue;
+                free_route = true;
+            }
+        }
+        // 9. Not already wanted for another slot.
+        if (is_held_or_targeted(shortlist, p->get_index(), true))
+            continue;
+        // 10. A first option on a promising player (never skips him).
+        if (state == 2 && !first_option && v > 2000000 && !no_fee_limit && v / 2 < entry.max_fee && main_comp &&
+            club_reputation / 2 + 250 * main_comp->get_reputation_level() >
+                p->get_current_reputation() / 2 + p->get_home_reputation() / 2 &&
+            p->get_age(nullptr) < 28 && !(transfers && transfers->find_offer(p, team)) && random.get_number(3) == 0) {
+            if (rate(p, 0, 0x5982, team, entry.wage_level) >
+                std::min<int64_t>(static_cast<int64_t>(1.5 * entry.wage_level), int64_t(entry.wage_level) + 5000))
+                first_option = p;
+        }
+        // 11. He would come.
+        if (p_club != club && p->get_squad_fit(club, true, static_cast<int8_t>(entry.squad_status)) < minimum_fit)
+            continue;
+        // 12. Worth more than the slot's wage level, less the wait.
+        int32_t w = rate(p, entry.position_flags, criteria, team, -2000000000);
+        if (w <= entry.wage_level)
+            continue;
+        if (t != 0)
+            w -= static_cast<int32_t>(static_cast<int64_t>(t / 5) * w / 100);
+        // 14. The price the club puts on him.
+        int32_t price = 0;
+        if (!free_route && !no_fee_limit) {
+            price = club->judge_wanted_player_worth(p, &entry);
+            const double most = price / 0.7;
+            if (v > most || p->get_transfer_fee_value(dynamic_cast<const CLUB *>(p_club), club, nullptr, 1, 1) > most)
+                continue;
+        }
+        // 15. Among the best so far, and he can be signed.
+        if (w <= second)
+            continue;
+        if (no_fee_limit) {
+            const CONTRACT *contract = club_contract_of(p);
+            const bool affordable =
+                !contract || team->is_national() ||
+                (finance ? finance->get_wage_guideline(p, entry.job, entry.squad_status) : 0) >=
+                    0.85 * contract->weekly_wage;
+            if (!affordable)
+                continue;
+        }
+        if (w > best) {
+            second = best;
+            best = w;
+            winner = p;
+            winner_price = price;
+            winner_star = star && w >= own_demand_for_star;
+        } else {
+            second = w;
+        }
+    }
+
+    if (!winner)
+        return;
+    ACTUAL_PLAYER *chosen = PERSON::as_actual_player(winner);
+    if (!chosen || winner->get_club_team() == team) {
+        entry.target = -1;
+        return;
+    }
+    entry.target = winner->get_index();
+    entry.loan_state = 0;
+    if (winner_star) {
+        entry.search_mode = 1;
+        entry.max_fee = winner_price;
+    } else {
+        entry.max_fee = std::min(entry.max_fee, winner_price);
+        entry.search_mode = no_fee_limit ? 2 : 4;
+    }
+    add_shortlisted_person(winner, club);
+    if (score)
+        *score = best;
+}
+
+void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loan_kind, SHORTLIST_ENTRY &entry,
+                                                        const PERSON *excluded, int32_t *score)
+{
+    loan_kind = 0;
+    const DATABASE_TABLE *persons = persons_table();
+    if (!persons) {
+        report_error(true, "SHORTLIST_MAN::get_playing_staff_for_position_loan() - Unable to retrieve 'person table' from database", 0);
+        return;
+    }
+    CLUB *club = team ? team->get_club() : nullptr;
+    const int32_t pool = position_pool_of(entry.position_flags);
+    const POSITION_POOL_RECORD *records = get_pool(pool);
+    if (!club || !records)
+        return;
+    const COMP *division = team->get_division();
+    uint8_t k = 0;
+    if (division && (is_active(division) || team->get_reputation() > 6000) && division->get_league_level() == 0)
+        k = 1;
+    else if (division && is_active(division) && division->get_league_level() > 0)
+        k = 2;
+    if (k == 0)
+        return;
+    loan_kind = k;
+
+    const CLUB_SHORTLIST *shortlist = get_club_shortlist(club->get_index());
+    const TRANSFER_MANAGER *transfers = get_transfer_manager();
+    const TRANSFER_RULES *rules = transfers ? transfers->get_rules_for_team(team) : nullptr;
+    const NATION *club_nation = club->get_nation();
+    const uint32_t criteria = criteria_for(entry.squad_status, club->get_reputation());
+    const int32_t level_value = division->get_reputation_level();
+
+    int32_t best = entry.wage_level;
+    int32_t second = entry.wage_level;
+    PLAYER *winner = nullptr;
+    const int32_t size = get_pool_size(pool);
+    for (int32_t i = 0; i < size; ++i) {
+        // 1. A real player with a club that has a first team, under contract to it.
+        PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
+                             ? dynamic_cast<PERSON *>(persons->get_record(records[i].person))
+                             : nullptr;
+        ACTUAL_PLAYER *p = person && person->is_player() ? PERSON::as_actual_player(person) : nullptr;
+        const CLUB *p_club = p ? dynamic_cast<const CLUB *>(p->get_club()) : nullptr;
+        const TEAM *p_first = p_club ? dynamic_cast<const TEAM *>(p_club->get_first_team()) : nullptr;
+        CONTRACT *contract = p_first ? club_contract_of(p) : nullptr;
+        if (!contract)
+            continue;
+        // 2. Not staff, not out on loan already, his club willing to lend him, free to go.
+        if (job_has_staff_role(p->get_club_job()) || contract->get_kind() == contract_kinds::loan ||
+            (contract->transfer_status & transfer_status_flags::not_for_loan) || p->has_agreed_transfer())
+            continue;
+        // 3. The move soon, fit soon.
+        if (days_to_move(rules, team, p) > longest_wait || injury_days_left(p) > 10)
+            continue;
+        // 4. His club can spare him.
+        const int8_t status = contract->get_squad_status();
+        const bool spare = (contract->transfer_status & (transfer_status_flags::listed |
+                                                         transfer_status_flags::available_for_loan)) ||
+                           consecutive_misses(contract) > 15 || (status >= 5 && status <= 7) ||
+                           playing_time_balance(contract) < 0 || (contract->get_happiness_low() & 0x10) ||
+                           ((contract->get_happiness_low() & 0x20020) && p->get_nationality() == club_nation);
+        if (!spare)
+            continue;
+        // 5. Top sides borrow from the top divisions abroad, others from higher divisions at
+        // home.
+        const NATION *p_club_nation = p_club->get_nation();
+        const COMP *p_division = p_first->get_division();
+        if (!p_club_nation || !club_nation || !is_active(p_division))
+            continue;
+        const bool foreign = club_nation->is_foreign_nation(p_club_nation);
+        if (k == 1 && (!foreign || p_division->get_league_level() != 0))
+            continue;
+        if (k == 2 && (foreign || p_division->get_reputation_level() <= level_value))
+            continue;
+        // 6. Known to the club.
+        if (p == excluded || !club->can_scout_player(p) || !club->knows_person(p))
+            continue;
+        // 7. Not already wanted for another slot.
+        if (is_held_or_targeted(shortlist, p->get_index(), false))
+            continue;
+        // 8. He would come.
+        if (p_club != club && p->get_squad_fit(club, false, static_cast<int8_t>(entry.squad_status)) < -2000)
+            continue;
+        const int32_t r = rate(p, entry.position_flags, criteria, team, -2000000000);
+        if (r > best) {
+            second = best;
+            best = r;
+            winner = p;
+        } else if (r > second) {
+            second = r;
+        }
+    }
+
+    if (!winner)
+        return;
+    if (!PERSON::as_actual_player(winner) || winner->get_club_team() == team) {
+        entry.target = -1;
+        return;
+    }
+    entry.target = winner->get_index();
+    entry.max_fee = 0;
+    entry.search_mode = 3;
+    entry.loan_state = k;
+    add_shortlisted_person(winner, club);
+    if (score)
+        *score = best;
+}
+
+void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee, int32_t &target,
+                                        const PERSON *excluded)
+{
+    target = -1;
+    CLUB *club = team ? team->get_club() : nullptr;
+    const DATABASE_TABLE *persons = persons_table();
+    const POSITION_POOL_RECORD *records = get_pool(shortlist_pools::staff);
+    if (!club || !persons || !records)
+        return;
+    NON_PLAYER *judge = job == job_codes::manager ? club->get_chairman() : club->get_judge(false);
+    const NATION *nation = club->get_nation();
+    const int32_t club_reputation = club->get_reputation();
+    const CLUB_SHORTLIST *shortlist = get_club_shortlist(club->get_index());
+    const bool physio_slot = job == job_codes::physiotherapist;
+    const QV_SHORT_DATE now = today();
+
+    int32_t best = -250000;
+    ACTUAL_NON_PLAYER *winner = nullptr;
+    const int32_t size = get_pool_size(shortlist_pools::staff);
+    for (int32_t i = 0; i < size; ++i) {
+        PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
+                             ? dynamic_cast<PERSON *>(persons->get_record(records[i].person))
+                             : nullptr;
+        ACTUAL_NON_PLAYER *p = PERSON::as_actual_non_player(person);
+        if (!p || p == excluded)
+            continue;
+        if (job_is_physio(p->get_club_job()) != physio_slot)
+            continue;
+        if (p->is_foreign_to_nation(nation, true) && p->get_current_reputation() < 4250)
+            continue;
+        if (p->get_home_reputation() > 1.4 * club_reputation || !club->knows_person(p))
+            continue;
+        if (const CONTRACT *contract = club_contract_of(p)) {
+            const int64_t remaining = static_cast<int64_t>(contract->weekly_wage) * contract->days_until_end(&now) / 7;
+            if ((job != job_codes::manager && remaining < 100000) || remaining < max_fee)
+                continue;
+        }
+        if (p->get_interest_in_club(club, job, fact_not_established, fact_not_established) < 0)
+            continue;
+        if (is_held_or_targeted(shortlist, p->get_index(), true))
+            continue;
+        int32_t rating = p->get_job_rating(team, judge, job);
+        if (p->get_club_team() == team)
+            rating = static_cast<int32_t>(rating * 1.1);
+        if (rating > best) {
+            best = rating;
+            winner = p;
+        }
+    }
+    if (!winner || winner->get_club_team() == team)
+        return;
+    target = winner->get_index();
+    add_shortlisted_person(winner, club);
+}
+
+NON_PLAYER *SHORTLIST_MAN::find_available_manager(int32_t &best_rating, NON_PLAYER *judge, TEAM *team)
+{
+    CLUB *club = team ? team->get_club() : nullptr;
+    const HUMAN_NON_PLAYERS *humans = get_human_registry();
+    if (!club || !humans)
+        return nullptr;
+    const MANAGER_MANAGER *managers = get_manager_manager();
+    const PERSON *held_back = managers ? managers->get_excluded_manager(club) : nullptr;
+    const NATION *nation = club->get_nation();
+    const int32_t club_reputation = club->get_reputation();
+    NON_PLAYER *chosen = nullptr;
+    for (int32_t i = 0; i < humans->get_count(); ++i) {
+        HUMAN_NON_PLAYER *human = humans->get_human(i);
+        NON_PLAYER *p = PERSON::as_non_player(human);
+        if (!p || p == held_back)
+            continue;
+        if (p->is_foreign_to_nation(nation, true) && p->get_current_reputation() <= 4249)
+            continue;
+        if (p->get_home_reputation() > 1.4 * club_reputation || !club->knows_person(p))
+            continue;
+        if (p->get_interest_in_club(club, job_codes::manager, fact_not_established, fact_not_established) < 0)
+            continue;
+        const int32_t rating = static_cast<int32_t>(1.1 * p->get_job_rating(team, judge, job_codes::manager));
+        if (rating > best_rating) {
+            best_rating = rating;
+            chosen = p;
+        }
+    }
+    return chosen;
+}
+
+int32_t SHORTLIST_MAN::rate_staff_slot(TEAM *team, SHORTLIST_ENTRY &entry, uint8_t size_class)
+{
+    CLUB *club = team ? team->get_club() : nullptr;
+    NON_PLAYER *judge = club ? club->get_judge(false) : nullptr;
+    if (!judge)
+        return -10000;
+    const DATABASE_TABLE *persons = persons_table();
+    const auto staff_at = [persons](int32_t index) -> NON_PLAYER * {
+        if (!persons || index < 0 || index >= persons->get_count())
+            return nullptr;
+        return PERSON::as_non_player(dynamic_cast<PERSON *>(persons->get_record(index)));
+    };
+    int32_t holder_rating = 0;
+    if (NON_PLAYER *holder = staff_at(entry.holder))
+        holder_rating = holder->get_job_rating(team, judge, entry.job);
+    else if (size_class != shortlist_sizes::full && size_class != 11)
+        holder_rating = team->get_wage_demand(entry.squad_status, nullptr);
+    if (entry.target >= 0 && entry.target != entry.holder) {
+        NON_PLAYER *target = staff_at(entry.target);
+        if (!target) {
+            entry.target = -1;
+            entry.cover = 10000;
+            return entry.cover;
+        }
+        entry.cover = holder_rating - target->get_job_rating(team, judge, entry.job);
+        return entry.cover;
+    }
+    entry.cover = holder_rating;
+    return entry.cover;
+}

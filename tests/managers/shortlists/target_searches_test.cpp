@@ -1,0 +1,293 @@
+// The searches of the position pools for transfer, loan and staff targets, and the fee
+// ceilings by position and age.
+#include "../../competitions/comp_fixture.h"
+#include "shortlist_world.h"
+
+#include "database/persons/job.h"
+
+#include <gtest/gtest.h>
+
+using namespace shortlist_test;
+
+namespace {
+
+// A goalkeeper whose worth to any club, willingness to join and age the test sets.
+class RATED_PLAYER : public TEST_PLAYER
+{
+public:
+    RATED_PLAYER() { ratings[0] = 20; }
+    int32_t get_value_to_club(uint16_t, uint32_t, TEAM_BASE *, NON_PLAYER *, const int32_t *, int32_t, int64_t,
+                              int64_t, int32_t, uint16_t, int32_t) const override
+    {
+        return worth;
+    }
+    int32_t get_squad_fit(CLUB *, bool, int8_t) const override { return 10000; }
+    uint8_t get_age(const QV_SHORT_DATE *) const override { return age; }
+
+    int32_t worth = 5000;
+    uint8_t age = 26;
+};
+
+class TargetSearches : public SHORTLIST_WORLD
+{
+protected:
+    RATED_PLAYER *add_rated(CLUB *club, int32_t worth = 5000)
+    {
+        auto *player = new RATED_PLAYER;
+        player->worth = worth;
+        player->set_unique_id(next_id++);
+        database.get_table(table_ids::persons)->add_record(player);
+        if (TEAM *team = club ? first_team(club) : nullptr) {
+            CONTRACT *contract = create_contract(contract_kinds::full);
+            contract->set_employer(club);
+            player->add_contract(contract);
+            player->set_club_team(team);
+            STORED_REFERENCE<PLAYER> entry;
+            entry.set(player);
+            team->get_players().add(entry);
+        }
+        return player;
+    }
+
+    ACTUAL_NON_PLAYER *add_staff(uint8_t job)
+    {
+        auto *person = new ACTUAL_NON_PLAYER;
+        person->set_unique_id(next_id++);
+        person->set_club_job(job);
+        database.get_table(table_ids::persons)->add_record(person);
+        return person;
+    }
+
+    // A goalkeeper's slot of the status at a wage level of 1000.
+    static SHORTLIST_ENTRY keeper_slot(uint8_t status = 2)
+    {
+        SHORTLIST_ENTRY entry;
+        entry.position_flags = 0x1;
+        entry.squad_status = status;
+        entry.wage_level = 1000;
+        return entry;
+    }
+
+    static CONTRACT *contract_of(PERSON *player) { return player->get_contract_with(player->get_club_team()); }
+};
+
+} // namespace
+
+TEST_F(TargetSearches, ACandidateIsNeverTakenForTwoSlots)
+{
+    CLUB *buyer = add_club(6000);
+    CLUB *seller = add_club(6000);
+    RATED_PLAYER *keeper = add_rated(seller);
+    shortlists.setup(true);
+    CLUB_SHORTLIST &list = give_slots(buyer, 2);
+    list.entries[0] = list.entries[1] = keeper_slot();
+    int32_t score = 0;
+    shortlists.get_playing_staff_for_position(first_team(buyer), list.entries[0], nullptr, 0, false, &score);
+    EXPECT_EQ(list.entries[0].target, keeper->get_index());
+    EXPECT_EQ(list.entries[0].search_mode, 4);
+    EXPECT_EQ(score, 5000);
+    shortlists.get_playing_staff_for_position(first_team(buyer), list.entries[1], nullptr, 0, false, nullptr);
+    EXPECT_EQ(list.entries[1].target, -1);
+    // Nor is his own club's player, nor the excluded one.
+    SHORTLIST_ENTRY other = keeper_slot();
+    shortlists.get_playing_staff_for_position(first_team(seller), other, nullptr, 0, false, nullptr);
+    EXPECT_EQ(other.target, -1);
+}
+
+TEST_F(TargetSearches, ZeroBudgetPriceScreen)
+{
+    CLUB *buyer = add_club(6000);
+    CLUB *seller = add_club(6000);
+    RATED_PLAYER *priced = add_rated(seller, 9000);
+    priced->set_value(1000000);
+    RATED_PLAYER *unpriced = add_rated(seller, 5000);
+    shortlists.setup(true);
+    CLUB_SHORTLIST &list = give_slots(buyer, 1);
+    list.entries[0] = keeper_slot();
+    // The better player has an asking price the slot's fee of 0 cannot meet.
+    shortlists.get_playing_staff_for_position(first_team(buyer), list.entries[0], nullptr, 0, false, nullptr);
+    EXPECT_EQ(list.entries[0].target, unpriced->get_index());
+    EXPECT_EQ(list.entries[0].max_fee, 0);
+
+    // Without a fee limit the price does not count.
+    SHORTLIST_ENTRY free_search = keeper_slot();
+    free_search.search_mode = 2;
+    shortlists.get_playing_staff_for_position(first_team(buyer), free_search, nullptr, -6000, true, nullptr);
+    EXPECT_EQ(free_search.target, priced->get_index());
+    EXPECT_EQ(free_search.search_mode, 2);
+}
+
+TEST_F(TargetSearches, CandidatesMustBeatTheWageLevelAndTheFit)
+{
+    CLUB *buyer = add_club(6000);
+    CLUB *seller = add_club(6000);
+    add_rated(seller, 1000);
+    shortlists.setup(true);
+    CLUB_SHORTLIST &list = give_slots(buyer, 1);
+    list.entries[0] = keeper_slot();
+    list.entries[0].cover = 77;
+    shortlists.get_playing_staff_for_position(first_team(buyer), list.entries[0], nullptr, 0, false, nullptr);
+    EXPECT_EQ(list.entries[0].target, -1);
+    EXPECT_EQ(list.entries[0].cover, 77);
+    // A fit minimum above what he would give.
+    list.entries[0].wage_level = 10;
+    shortlists.get_playing_staff_for_position(first_team(buyer), list.entries[0], nullptr, 20000, false, nullptr);
+    EXPECT_EQ(list.entries[0].target, -1);
+}
+
+TEST_F(TargetSearches, LoanKindsByDivision)
+{
+    NATION home, abroad;
+    home.set_unique_id(1);
+    abroad.set_unique_id(2);
+    TEST_COMP top(-1, comp_types::top_league, 0), second(-1, comp_types::top_league, 1),
+        foreign_top(-1, comp_types::top_league, 0), higher(-1, comp_types::top_league, 0);
+    second.set_reputation_level(5);
+    higher.set_reputation_level(10);
+    CLUB *top_club = add_club(6000);
+    CLUB *lower_club = add_club(6000);
+    CLUB *foreign_club = add_club(6000);
+    CLUB *home_club = add_club(6000);
+    const struct { CLUB *club; NATION *nation; COMP *division; } clubs[] = {
+        {top_club, &home, &top}, {lower_club, &home, &second}, {foreign_club, &abroad, &foreign_top},
+        {home_club, &home, &higher},
+    };
+    for (const auto &c : clubs) {
+        c.club->set_nation(c.nation);
+        first_team(c.club)->set_division(c.division);
+    }
+    RATED_PLAYER *from_abroad = add_rated(foreign_club);
+    RATED_PLAYER *from_home = add_rated(home_club);
+    for (RATED_PLAYER *player : {from_abroad, from_home})
+        contract_of(player)->transfer_status = transfer_status_flags::available_for_loan;
+    shortlists.setup(true);
+
+    const struct { CLUB *club; uint8_t kind; int32_t target; } cases[] = {
+        // The top division borrows only from the top divisions of other nations.
+        {top_club, 1, from_abroad->get_index()},
+        // A lower division only from clubs at home whose division stands higher.
+        {lower_club, 2, from_home->get_index()},
+    };
+    for (const auto &c : cases) {
+        CLUB_SHORTLIST &list = give_slots(c.club, 1);
+        list.entries[0] = keeper_slot();
+        uint8_t kind = 9;
+        int32_t score = 0;
+        shortlists.get_playing_staff_for_position_loan(first_team(c.club), kind, list.entries[0], nullptr, &score);
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(list.entries[0].target, c.target) << int(c.kind);
+        EXPECT_EQ(list.entries[0].search_mode, 3);
+        EXPECT_EQ(list.entries[0].loan_state, c.kind);
+        EXPECT_EQ(score, 5000);
+    }
+
+    // An inactive division below the top level does not search at all.
+    top.set_start_day(ACTUAL_COMP::switched_off);
+    second.set_start_day(ACTUAL_COMP::switched_off);
+    SHORTLIST_ENTRY entry = keeper_slot();
+    uint8_t kind = 9;
+    shortlists.get_playing_staff_for_position_loan(first_team(lower_club), kind, entry, nullptr, nullptr);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(entry.target, -1);
+    // At the top level a side above 6000 still searches.
+    first_team(top_club)->set_reputation(6001);
+    shortlists.get_playing_staff_for_position_loan(first_team(top_club), kind, entry, nullptr, nullptr);
+    EXPECT_EQ(kind, 1);
+
+    for (const auto &c : clubs) {
+        c.club->set_nation(nullptr);
+        first_team(c.club)->set_division(nullptr);
+    }
+}
+
+TEST_F(TargetSearches, MissedWhileFitPlayerCanBeBorrowed)
+{
+    NATION home;
+    TEST_COMP lower(-1, comp_types::top_league, 1), higher(-1, comp_types::top_league, 0);
+    higher.set_reputation_level(10);
+    CLUB *borrower = add_club(6000);
+    CLUB *lender = add_club(6000);
+    borrower->set_nation(&home);
+    lender->set_nation(&home);
+    first_team(borrower)->set_division(&lower);
+    first_team(lender)->set_division(&higher);
+    RATED_PLAYER *regular = add_rated(lender);
+    contract_of(regular)->set_squad_status(1);
+    shortlists.setup(true);
+
+    const struct { uint8_t missed; int32_t target; } cases[] = {{15, -1}, {16, regular->get_index()}};
+    for (const auto &c : cases) {
+        contract_of(regular)->spare_b = c.missed;
+        CLUB_SHORTLIST &list = give_slots(borrower, 1);
+        list.entries[0] = keeper_slot();
+        uint8_t kind = 0;
+        shortlists.get_playing_staff_for_position_loan(first_team(borrower), kind, list.entries[0], nullptr,
+                                                       nullptr);
+        EXPECT_EQ(list.entries[0].target, c.target) << int(c.missed);
+    }
+    borrower->set_nation(nullptr);
+    lender->set_nation(nullptr);
+    first_team(borrower)->set_division(nullptr);
+    first_team(lender)->set_division(nullptr);
+}
+
+TEST_F(TargetSearches, PhysioSlotsTakeOnlyPhysios)
+{
+    CLUB *club = add_club(6000);
+    ACTUAL_NON_PLAYER *physio = add_staff(job_codes::physiotherapist);
+    ACTUAL_NON_PLAYER *coach = add_staff(job_codes::coach);
+    shortlists.setup(true);
+    give_slots(club, 1);
+    const struct { uint8_t job; int32_t target; } cases[] = {
+        {job_codes::physiotherapist, physio->get_index()},
+        {job_codes::coach, coach->get_index()},
+        {job_codes::scout, coach->get_index()},
+    };
+    for (const auto &c : cases) {
+        int32_t target = 99;
+        shortlists.find_staff_for_role(first_team(club), c.job, 0, target, nullptr);
+        EXPECT_EQ(target, c.target) << int(c.job);
+        shortlists.remove_shortlisted_staff(PERSON::as_actual_person(physio), club);
+        shortlists.remove_shortlisted_staff(PERSON::as_actual_person(coach), club);
+    }
+    // Excluded, a physio slot finds nobody.
+    int32_t target = 99;
+    shortlists.find_staff_for_role(first_team(club), job_codes::physiotherapist, 0, target, physio);
+    EXPECT_EQ(target, -1);
+}
+
+TEST_F(TargetSearches, FeeCeilings)
+{
+    CLUB *big = add_club(7500);
+    CLUB *middling = add_club(5000);
+    const struct { const char *what; uint16_t flags; uint8_t age; int16_t potential; int16_t local; CLUB *club;
+                   int32_t ceiling; } cases[] = {
+        {"old keeper", 0x1, 35, 100, 0, nullptr, 1500000},
+        {"keeper in his prime", 0x1, 25, 100, 0, nullptr, 5000000},
+        {"young keeper", 0x1, 24, 100, 0, nullptr, 2000000},
+        {"young keeper of promise", 0x1, 23, 121, 0, nullptr, 3500000},
+        {"centre back", 0x2000, 22, 100, 0, nullptr, 10000000},
+        {"sweeper, old", 0x2, 35, 100, 0, nullptr, 1500000},
+        {"midfielder", 0x10, 21, 100, 0, nullptr, 12500000},
+        {"young midfielder", 0x8, 20, 100, 0, nullptr, 3500000},
+        {"old midfielder", 0x20, 34, 100, 0, nullptr, 2000000},
+        {"striker", 0x40, 20, 100, 0, nullptr, 15000000},
+        {"old striker", 0x1000, 33, 100, 0, nullptr, 2500000},
+        {"no position", 0x0, 25, 100, 0, nullptr, 1000000},
+        {"famous", 0x40, 25, 100, 7251, nullptr, 30000000},
+        {"well known", 0x40, 25, 100, 5001, nullptr, 22500000},
+        {"known", 0x40, 25, 100, 3751, nullptr, 18750000},
+        {"at a big club", 0x40, 25, 100, 0, big, 22500000},
+        {"at a middling club", 0x40, 25, 100, 0, middling, 18750000},
+        {"too old for his club to count", 0x40, 34, 100, 0, big, 2500000},
+        {"every multiplier", 0x40, 23, 150, 7300, big, 78750000},
+    };
+    for (const auto &c : cases) {
+        RATED_PLAYER *player = add_rated(c.club);
+        player->age = c.age;
+        player->set_potential_ability(c.potential);
+        player->set_home_reputation(c.local);
+        EXPECT_EQ(SHORTLIST_MAN::get_fee_ceiling(player, 2, c.flags), c.ceiling) << c.what;
+    }
+    EXPECT_EQ(SHORTLIST_MAN::get_fee_ceiling(nullptr, 2, 0x40), 25000000);
+}
