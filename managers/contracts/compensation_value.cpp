@@ -82,10 +82,10 @@ double steep_market(double value)
     return value * 0.9;
 }
 
-double club_scale(const TEAM_CONTAINER *club, const TEAM *first)
+double club_scale(const TEAM_CONTAINER *club, const TEAM *first, const PERSON *person)
 {
     if (!club->is_club())
-        return contract_support::draw(3) + 1;
+        return contract_support::draw(3, person, 6) + 1;
     const NATION *nation = first->get_nation();
     if (!nation)
         return 1.0;
@@ -148,7 +148,7 @@ int32_t CONTRACT_MANAGER::get_compensation_value(PERSON *person, TEAM_CONTAINER 
         effective_age = age + std::clamp(caps * int32_t(nation->get_nation_reputation()) / 18, 0, std::max(29 - age, 0));
     double value = age_curve(effective_age) * base * 0.01;
 
-    const double c = club_scale(club, first);
+    const double c = club_scale(club, first, person);
     const double e = std::clamp(1 - (20 - c) * (20 - c) * 0.2 * 0.02, 0.1, 1.1);
     value *= e;
     if (c * c * 65000 < value)

@@ -231,24 +231,24 @@ bool CONTRACT_MANAGER::will_club_keep_youth_player(ACTUAL_PLAYER *player, TEAM *
     const int32_t p6 = player->get_attribute_6();
     const int32_t attribute_24 = staff_judge->get_attribute(24);
     const int32_t youngsters = 21 - staff_judge->get_working_with_youngsters();
-    if (contract_support::draw(attribute_24) == 0 && p6 <= threshold) {
+    if (contract_support::draw(attribute_24, player, 0) == 0 && p6 <= threshold) {
         reason = 3;
         return false;
     }
-    if (contract_support::draw(attribute_24) == 0 && p4 <= threshold) {
+    if (contract_support::draw(attribute_24, player, 1) == 0 && p4 <= threshold) {
         reason = 4;
         return false;
     }
-    if (contract_support::draw(youngsters) == 0 && p6 <= threshold) {
+    if (contract_support::draw(youngsters, player, 2) == 0 && p6 <= threshold) {
         reason = 5;
         return false;
     }
-    if (contract_support::draw(youngsters) == 0 && p4 <= threshold) {
+    if (contract_support::draw(youngsters, player, 3) == 0 && p4 <= threshold) {
         reason = 6;
         return false;
     }
     const int32_t weight = staff_judge->get_attribute(23) + 60 + (age == 17 ? 10 : 0);
-    const int32_t draw = contract_support::draw(club->youth_rating_b);
+    const int32_t draw = contract_support::draw(club->youth_rating_b, player, 4);
     if (int32_t(player->get_potential_ability()) * weight >= club->get_reputation()) {
         reason = draw >= 3 ? 8 : 7;
         return draw >= 3;
@@ -355,7 +355,7 @@ void CONTRACT_MANAGER::release_youth_players(NATION *nation)
                 const int16_t potential = player->get_potential_ability();
                 if (market)
                     market->release_on_free_transfer(player);
-                if (potential > 130 && contract_support::draw(5) != 0)
+                if (potential > 130 && contract_support::draw(5, player, 5) != 0)
                     if (SHORTLIST_MAN *shortlists = get_shortlist_man())
                         shortlists->find_buyers_for_person(player, nullptr, -1);
                 if (p > players.get_count())

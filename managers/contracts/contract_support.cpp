@@ -13,16 +13,6 @@
 
 namespace contract_support {
 
-namespace {
-
-// The stream of the day's draws and the day it was made for.
-RANDOM day_random{RANDOM_SEED(0, 0)};
-uint32_t day_seeded = 0;
-uint32_t seed_seeded = 0;
-bool seeded = false;
-
-} // namespace
-
 QV_SHORT_DATE today()
 {
     const DATABASE *database = get_database();
@@ -57,19 +47,16 @@ HUMAN_NON_PLAYER *interested_human(PERSON *person)
     return human;
 }
 
-int32_t draw(int32_t n)
+int32_t draw(int32_t n, const PERSON *person, uint32_t number)
 {
     const GAME *game = get_game();
     const uint32_t seed = game ? game->get_random_seed() : 0;
     const QV_SHORT_DATE day = today();
     const uint32_t day_value = uint32_t(day.get_year()) * 400u + uint32_t(day.get_day_of_year());
-    if (!seeded || day_value != day_seeded || seed != seed_seeded) {
-        day_random.set_seed(mix_random_seed(seed, day_value, process_ids::contract_manager));
-        day_seeded = day_value;
-        seed_seeded = seed;
-        seeded = true;
-    }
-    return day_random.get_number(n);
+    const uint32_t who = person ? uint32_t(person->get_index()) : 0xFFFFFFFFu;
+    RANDOM random(mix_random_seed(seed ^ (uint32_t(process_ids::contract_manager) << 24), day_value,
+                                  who * 16u + number));
+    return random.get_number(n);
 }
 
 } // namespace contract_support

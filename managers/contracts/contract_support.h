@@ -25,8 +25,9 @@ TEAM_BASE *employer_first_team(const CONTRACT *contract);
 // The active human who runs the first team of the club the person plays under, when that
 // human follows him (always for staff; for a player, when he takes an interest in him).
 HUMAN_NON_PLAYER *interested_human(PERSON *person);
-// A draw 0..n-1 for the contract manager's rules: from the game's seed and the day, so a
-// game repeats from its seed; each call of a day moves the stream on.
-int32_t draw(int32_t n);
+// A draw 0..n-1 for the contract manager's rules, made from the game's seed, today, the
+// person and the draw's number alone: it keeps no state, so a game loaded from a save
+// draws what the unbroken game drew.
+int32_t draw(int32_t n, const PERSON *person, uint32_t number);
 
 } // namespace contract_support
