@@ -21,6 +21,7 @@
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "news/kinds/league_fate_news.h"
 #include "news/news.h"
@@ -915,9 +916,21 @@ void LEAGUE_STAGE::apply_contract_clause_events()
             destination = static_cast<const LEAGUE_FATE_ACTION_PROMOTION *>(actions.get(a))->destination;
             break;
         }
-    // The players' contract clauses are not kept yet, so no clause event has anyone to
-    // reach.
-    (void)destination;
+    CONTRACT_MANAGER *contracts = get_contract_manager();
+    if (!contracts)
+        return;
+    // Every side goes up or misses out; a relegated side's own clauses follow as well.
+    for (int32_t i = 0; i < rows.get_count(); ++i) {
+        const LEAGUE_TEAM *row = rows.get(i);
+        if (!row || !row->team)
+            continue;
+        if (row->fate == row_fates::promoted)
+            contracts->activate_promotion_clauses(row->team, destination);
+        else
+            contracts->activate_non_promotion_clauses(row->team, destination);
+        if (row->fate == row_fates::relegated)
+            contracts->activate_relegation_clauses(row->team, get_comp());
+    }
 }
 
 void LEAGUE_STAGE::mark_second_teams()

@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -68,9 +69,9 @@ void price_leagues(const ARRAY<ACTUAL_COMP *, int8_t> &comps)
     }
 }
 
-// The nation's yearly steps of other managers, on the days of the season's start and end
-// and 30 days before each; only the day of the year counts, whatever year the dates are
-// of. A manager that is missing skips only its own step.
+// The nation's yearly steps of other managers, on the days of the season's start and end,
+// 30 days before each and 10 days before the start; only the day of the year counts,
+// whatever year the dates are of. A manager that is missing skips only its own step.
 void run_season_hooks(NATION *nation, const ARRAY<ACTUAL_COMP *, int8_t> &comps, const QV_SHORT_DATE &season_start,
                       const QV_SHORT_DATE &season_end, const QV_SHORT_DATE &today)
 {
@@ -78,8 +79,15 @@ void run_season_hooks(NATION *nation, const ARRAY<ACTUAL_COMP *, int8_t> &comps,
     MORALE_MANAGER *morale = get_morale_manager();
     if (morale && day == season_end.subtract_days(30).get_day_of_year())
         morale->remind_first_team_promises(nation);
-    if (morale && day == season_end.get_day_of_year())
-        morale->judge_first_team_promises(nation);
+    CONTRACT_MANAGER *contracts = get_contract_manager();
+    if (day == season_end.get_day_of_year()) {
+        if (morale)
+            morale->judge_first_team_promises(nation);
+        if (contracts)
+            contracts->release_youth_players(nation);
+    }
+    if (contracts && day == season_start.subtract_days(10).get_day_of_year())
+        contracts->process_pre_season(nation);
     if (morale && day == season_start.subtract_days(30).get_day_of_year())
         morale->remind_season_promises(nation);
     if (day == season_start.get_day_of_year()) {

@@ -30,6 +30,7 @@
 #include "managers/media_manager.h"
 #include "managers/people/scout_manager.h"
 #include "managers/awards/award_manager.h"
+#include "managers/contracts/contract_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -39,6 +40,7 @@ struct GAME_PROCESSES
     GAME game;
     RULE_GROUP_MANAGER rule_group_manager;
     MORALE_MANAGER morale_manager;
+    CONTRACT_MANAGER contract_manager;
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
     INJURY_MANAGER injury_manager;

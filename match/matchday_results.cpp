@@ -14,6 +14,7 @@
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "managers/contracts/contract_manager.h"
 #include "database/persons/person_data.h"
 #include "database/record_lookup.h"
 #include "game/game.h"
@@ -172,8 +173,10 @@ void MATCHDAY_MANAGER::process_results()
 
         if (comps)
             comps->process_match(stats);
-        // Transfers and contracts take the match here once they have their match hooks;
-        // then scouting, then the awards score its players; then the finances.
+        // Transfers take the match here once they have their match hook; then the
+        // contracts, scouting, and the awards score its players; then the finances.
+        if (CONTRACT_MANAGER *contracts = get_contract_manager())
+            contracts->process_match(stats);
         if (SCOUT_MANAGER *scouting = get_scout_manager())
             scouting->process_match(&stats);
         if (AWARD_MANAGER *awards = get_award_manager())

@@ -258,13 +258,9 @@ public:
     virtual bool check_international_withdrawal(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
                                                 bool raise_mode);
     // The contract manager's review of the player's wage: 1 he wants an improved contract
-    // now, 2 he will want one, 0 no review; desired is his wanted wage in percent of the
-    // present one. The contract manager keeps no reviews yet, so there is none.
-    virtual int32_t get_wage_review(ACTUAL_PLAYER *player, CONTRACT *contract, int32_t &desired)
-    {
-        desired = 0;
-        return 0;
-    }
+    // now, 2 he will want one, any other answer none (0 without a contract manager);
+    // desired is his wanted wage in percent of the present one.
+    virtual int32_t get_wage_review(ACTUAL_PLAYER *player, CONTRACT *contract, int32_t &desired);
 
     // The daily side of the reactions to sales and rumours: type 0 clears a reason whose
     // time has passed, -1 one whose cause has gone (reactions.cpp).

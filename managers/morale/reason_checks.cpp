@@ -20,6 +20,7 @@
 #include "database/persons/person_parts.h"
 #include "database/persons/relationship.h"
 #include "game/game.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/media_manager.h"
 #include "managers/morale/morale_values.h"
 #include "managers/morale/person_links.h"
@@ -409,6 +410,18 @@ bool MORALE_MANAGER::check_bigger_club(ACTUAL_PLAYER *player, CONTRACT *contract
         return true;
     raise_reason(player, contract, side, low_reasons::bigger_club, 0, story_codes::bigger_club);
     return false;
+}
+
+int32_t MORALE_MANAGER::get_wage_review(ACTUAL_PLAYER *player, CONTRACT *contract, int32_t &desired)
+{
+    desired = 0;
+    CONTRACT_MANAGER *contracts = get_contract_manager();
+    if (!contracts)
+        return 0;
+    int16_t percent = 0;
+    const uint8_t answer = contracts->wants_improved_contract(player, percent);
+    desired = percent;
+    return answer;
 }
 
 bool MORALE_MANAGER::check_improved_contract(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,

@@ -21,6 +21,7 @@ class CLUB_DRAFT_PICK;
 class COMP;
 class CONTRACT;
 class CONTRACT_OFFER;
+class HUMAN_NON_PLAYER;
 class NEWS_ITEM;
 class PERSON;
 class RAW_STRING;
@@ -310,6 +311,9 @@ public:
     }
     // The person's club releases him on a free transfer.
     virtual void release_on_free_transfer(PERSON *person) {}
+    // Whether the person may be released now: never a player on loan or a person with
+    // offers open; otherwise when the age does not count or he is over 23.
+    virtual bool can_release(PERSON *person, HUMAN_NON_PLAYER *human, bool ignore_age) const;
     // The person accepts or rejects the contract offer.
     virtual void accept_contract_offer(PERSON *person, CONTRACT_OFFER *offer) {}
     virtual void reject_contract_offer(PERSON *person, CONTRACT_OFFER *offer) {}

@@ -1,0 +1,152 @@
+// The contract manager's clock work and the clauses that follow a league's fates.
+#include "managers/contracts/contract_manager.h"
+
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_person.h"
+#include "database/persons/contract.h"
+#include "database/persons/player.h"
+#include "foundation/message.h"
+#include "managers/contracts/contract_support.h"
+#include "news/kinds/contract_expiry_news.h"
+#include "news/news.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int16_t reminder_days[5] = {7, 30, 91, 182, 365};
+
+// wage +/- wage x percent / 100, worked out wide and kept within a weekly wage; a drop
+// never takes the wage below 0.
+int32_t changed_wage(int32_t wage, int32_t percent, bool rise)
+{
+    const int64_t change = int64_t(wage) * percent / 100;
+    const int64_t result = rise ? int64_t(wage) + change : int64_t(wage) - change;
+    return int32_t(std::clamp<int64_t>(result, 0, INT32_MAX));
+}
+
+} // namespace
+
+int8_t CONTRACT_MANAGER::bounded_byte(int32_t value)
+{
+    return int8_t(std::clamp(value, byte_floor, byte_ceiling));
+}
+
+void CONTRACT_MANAGER::set_reminder_dates(const QV_SHORT_DATE &today)
+{
+    for (int32_t i = 0; i < 5; ++i)
+        reminders[i] = today.add_days(reminder_days[i]);
+}
+
+void CONTRACT_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
+{
+    if (kind != process_events::clock_tick || !message)
+        return;
+    int16_t time_code = 0;
+    if (!message->read_short(time_code))
+        return;
+    if (time_code == daily_pass_time)
+        run_daily_pass();
+}
+
+void CONTRACT_MANAGER::run_daily_pass()
+{
+    const DATABASE *database = get_database();
+    DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    if (!persons)
+        return;
+    const QV_SHORT_DATE today = contract_support::today();
+    set_reminder_dates(today);
+    // The count is taken once: a person added by the pass waits for tomorrow's.
+    const int32_t count = persons->get_count();
+    for (int32_t i = 0; i < count; ++i) {
+        auto *person = dynamic_cast<ACTUAL_PERSON *>(persons->get_record(i));
+        if (!person)
+            continue;
+        CONTRACT *contract = person->get_main_contract();
+        uint8_t reason = 0;
+        check_contract(person, contract, reason);
+        if (reason != 0 || !contract)
+            continue;
+        // A yearly wage rise falls due on the start day and every 365 days after it.
+        const CONTRACT_CLAUSE *rise = contract->find_clause(clause_kinds::yearly_wage_rise);
+        if (rise && contract->get_start_date().get_year() != 1900) {
+            const int32_t days = today.get_days_since(contract->get_start_date());
+            if (days >= 0 && days % 365 == 0)
+                contract->weekly_wage = changed_wage(contract->weekly_wage, rise->value, true);
+        }
+    }
+}
+
+void CONTRACT_MANAGER::activate_promotion_clauses(TEAM_BASE *team, COMP *comp)
+{
+    activate_clauses(team, clause_kinds::promotion_wage_rise, comp);
+}
+
+void CONTRACT_MANAGER::activate_non_promotion_clauses(TEAM_BASE *team, COMP *comp)
+{
+    activate_clauses(team, clause_kinds::non_promotion_release, comp);
+}
+
+void CONTRACT_MANAGER::activate_relegation_clauses(TEAM_BASE *team, COMP *comp)
+{
+    activate_clauses(team, clause_kinds::relegation_release, comp);
+    activate_clauses(team, clause_kinds::relegation_wage_drop, comp);
+}
+
+void CONTRACT_MANAGER::activate_clauses(TEAM_BASE *team, uint8_t clause_kind, COMP *comp)
+{
+    TEAM_CONTAINER *club = team ? team->get_owner() : nullptr;
+    if (!club || !club->is_club())
+        return;
+    std::unique_ptr<CONTRACT_CLAUSE_ACTIVATED_NEWS> news;
+    if (club->is_human_managed(true)) {
+        news = std::make_unique<CONTRACT_CLAUSE_ACTIVATED_NEWS>();
+        news->setup(team, clause_kind, comp);
+    }
+    for (int32_t t = 0; t < club->get_team_count(); ++t) {
+        auto *side = dynamic_cast<TEAM *>(club->get_team(t));
+        if (!side)
+            continue;
+        auto &players = side->get_players();
+        for (int32_t p = 0; p < players.get_count(); ++p) {
+            PLAYER *player = players.get(p).get();
+            CONTRACT *contract = player ? player->get_contract_with(club->get_first_team()) : nullptr;
+            if (!contract || contract->get_kind() != contract_kinds::full)
+                continue;
+            CONTRACT_CLAUSE *clause = contract->find_clause(clause_kind);
+            if (!clause)
+                continue;
+            switch (clause_kind) {
+            case clause_kinds::relegation_release:
+                clause->kind = clause_kinds::relegation_release_in_force;
+                break;
+            case clause_kinds::non_promotion_release:
+                clause->kind = clause_kinds::non_promotion_release_in_force;
+                break;
+            case clause_kinds::promotion_wage_rise:
+                contract->weekly_wage = changed_wage(contract->weekly_wage, clause->value, true);
+                break;
+            case clause_kinds::relegation_wage_drop:
+                contract->weekly_wage = changed_wage(contract->weekly_wage, clause->value, false);
+                break;
+            default:
+                continue;
+            }
+            if (news)
+                news->add_player(player, clause);
+        }
+    }
+    NEWS *sender = get_news();
+    if (news && sender && news->get_player_count() > 0)
+        sender->send_news_to_team(*news, team);
+}
+
+CONTRACT_MANAGER *get_contract_manager()
+{
+    return dynamic_cast<CONTRACT_MANAGER *>(PROCESS_TABLE::find_process(process_ids::contract_manager));
+}
