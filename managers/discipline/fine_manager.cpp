@@ -329,9 +329,8 @@ const char *FINE_MANAGER::get_fine_refusal(const HUMAN_NON_PLAYER *human, PERSON
     if (!human || !person)
         return "There is no player to fine.";
     const CLUB *club = club_of(person);
-    const TEAM_BASE *first = club ? club->get_first_team() : nullptr;
-    if (!first || human->get_club_team() != first || club->get_manager() != human ||
-        person == static_cast<const PERSON *>(human))
+    const TEAM_BASE *own = human->get_club_team();
+    if (!club || !own || own->get_owner() != club || person == static_cast<const PERSON *>(human))
         return "Only the manager of the player's club can fine him.";
     if (weeks < 0 || weeks > most_weeks)
         return "A fine is 0 (a warning) to 127 weeks' wages.";
