@@ -19,6 +19,8 @@
 #include "kernel/kernel.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/discipline/dispute.h"
+#include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
@@ -168,6 +170,18 @@ bool load_awards(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_fines(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<FINE_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
+bool load_disputes(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<DISPUTE *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
@@ -187,11 +201,11 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::awol_manager, nullptr},
     {process_ids::award_manager, load_awards},
     {process_ids::notes_manager, nullptr},
-    {process_ids::fine_manager, nullptr},
+    {process_ids::fine_manager, load_fines},
     {process_ids::person_record_manager, load_person_records},
     {process_ids::simulated_stats, load_simulated_leagues},
     {process_ids::official_manager, load_officials},
-    {process_ids::dispute, nullptr},
+    {process_ids::dispute, load_disputes},
     {process_ids::finance_manager, nullptr},
 };
 static_assert(sizeof(load_steps_table) / sizeof(load_steps_table[0]) == load_steps - 5);

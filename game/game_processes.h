@@ -31,6 +31,8 @@
 #include "managers/people/scout_manager.h"
 #include "managers/awards/award_manager.h"
 #include "managers/contracts/contract_manager.h"
+#include "managers/discipline/dispute.h"
+#include "managers/discipline/fine_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -62,4 +64,6 @@ struct GAME_PROCESSES
     MEDIA_MANAGER media_manager;
     SCOUT_MANAGER scout_manager;
     AWARD_MANAGER award_manager;
+    FINE_MANAGER fine_manager;
+    DISPUTE dispute;
 };

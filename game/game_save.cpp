@@ -14,6 +14,8 @@
 #include "managers/awards/award_manager.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/discipline/dispute.h"
+#include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
@@ -163,6 +165,18 @@ bool save_awards(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_fines(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<FINE_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
+bool save_disputes(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<DISPUTE *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 // Steps 2 to 29 in order.
 const SAVE_STEP save_steps[] = {
     {process_ids::database, save_database},
@@ -186,12 +200,12 @@ const SAVE_STEP save_steps[] = {
     {process_ids::awol_manager, nullptr},
     {process_ids::award_manager, save_awards},
     {process_ids::notes_manager, nullptr},
-    {process_ids::fine_manager, nullptr},
+    {process_ids::fine_manager, save_fines},
     {process_ids::contract_manager, nullptr},
     {process_ids::person_record_manager, save_person_records},
     // The officials have nothing to keep.
     {process_ids::official_manager, nullptr},
-    {process_ids::dispute, nullptr},
+    {process_ids::dispute, save_disputes},
     {process_ids::finance_manager, nullptr},
     {process_ids::simulated_stats, save_simulated_leagues},
     // Its own file, outside the saved game.

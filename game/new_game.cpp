@@ -21,6 +21,8 @@
 #include "kernel/kernel.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/discipline/dispute.h"
+#include "managers/discipline/fine_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "managers/people/injury_manager.h"
@@ -188,6 +190,18 @@ void setup_awards(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->setup_award_date();
 }
 
+void setup_fines(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<FINE_MANAGER *>(&process))
+        manager->setup_new_game();
+}
+
+void create_disputes(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<DISPUTE *>(&process))
+        manager->create_list();
+}
+
 // The set-ups in the order a new game needs them; each is followed by a progress step.
 const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::rule_group_manager, setup_competitions},
@@ -214,11 +228,11 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::awol_manager, nullptr},
     {process_ids::scout_manager, setup_scouting},
     {process_ids::notes_manager, nullptr},
-    {process_ids::fine_manager, nullptr},
+    {process_ids::fine_manager, setup_fines},
     {process_ids::award_manager, setup_awards},
     {process_ids::simulated_stats, create_simulated_leagues},
     {process_ids::official_manager, setup_officials},
-    {process_ids::dispute, nullptr},
+    {process_ids::dispute, create_disputes},
 };
 constexpr int32_t new_game_step_count = sizeof(new_game_steps) / sizeof(new_game_steps[0]);
 // The competition manager's own set-up, inside the start of the competitions, moves the

@@ -258,6 +258,8 @@ public:
     virtual uint8_t get_relation_level_kind1(const DATABASE_RECORD *record) const { return 0; }
     virtual uint8_t get_relation_level_kind4(const DATABASE_RECORD *record) const { return 0; }
     virtual uint8_t get_relation_level_kind3(const DATABASE_RECORD *record) const { return 0; }
+    // He counts the other as a friend: he holds a liking for him.
+    bool is_friend_of(const PERSON *other) const { return other && get_relation_level_kind1(other) > 0; }
     // Raises that level to at least the one given, adding the relationship when missing.
     virtual bool raise_relation_kind3(DATABASE_RECORD *record, uint8_t level) { return true; }
     virtual bool raise_relation_kind4(DATABASE_RECORD *record, uint8_t level) { return true; }

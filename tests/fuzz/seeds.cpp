@@ -106,6 +106,8 @@
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
 #include "managers/people/injury_manager.h"
+#include "managers/discipline/dispute.h"
+#include "managers/discipline/fine_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/tactics/tactics_manager.h"
@@ -3606,6 +3608,42 @@ SEEDS manager_manager_file_seeds()
     return {bytes, bytes.substr(0, bytes.size() - 4), bytes.substr(0, 4 + 54 + 41), std::string(8, char(0))};
 }
 
+// ---- fine_file and dispute_file: the files after their headers.
+
+std::string saved_body(const FOLDER &folder, const char *name)
+{
+    std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME(name), FILE_TYPE(".dat")).get_text());
+    return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+}
+
+SEEDS fine_file_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    const FOLDER folder(FOLDER::temporary_folder);
+    FINE_MANAGER fines;
+    fines.setup_new_game();
+    fines.save(folder);
+    const std::string empty = saved_body(folder, "fine");
+    // Three counters, two fines and an observation, written as the file holds them.
+    std::string full = empty.substr(0, empty.size() - 8);
+    full += std::string("\x02\x00\x00\x00", 4);
+    full += std::string("\x07\x00\x00\x00\x02\x01\x28\x00\xD3\x07", 10);
+    full += std::string("\x08\x00\x00\x00\x04\x00\x2A\x00\xD3\x07", 10);
+    full += std::string("\x01\x00\x00\x00", 4);
+    full += std::string("\x09\x00\x00\x00\x07\x00\x00\x00\x01\x2B\x00\xD3\x07", 13);
+    fines.clear();
+    return {empty, full, full.substr(0, full.size() - 6), full.substr(0, 3)};
+}
+
+SEEDS dispute_file_seeds()
+{
+    const std::string one("\x04\x00\x00\x00\x01\x00\x00\x00\x3C\x00\xD3\x07\x00", 13);
+    const std::string two("\x05\x00\x00\x00\x00\x00\x00\x00\x3D\x00\xD3\x07\x01", 13);
+    const std::string full = std::string("\x02\x00\x00\x00", 4) + one + two;
+    return {std::string(4, char(0)), full, full.substr(0, full.size() - 3), std::string("\xFF\xFF\xFF\x7F", 4)};
+}
+
 // ---- edit_session_file: the file's 16-bit version, then the file after its header.
 
 SEEDS edit_session_file_seeds()
@@ -4227,6 +4265,8 @@ int main(int argc, char **argv)
         {"availability_report", availability_report_seeds},
         {"send_news_requests", send_news_requests_seeds},
         {"manager_manager_file", manager_manager_file_seeds},
+        {"fine_file", fine_file_seeds},
+        {"dispute_file", dispute_file_seeds},
         {"client_fixture", client_fixture_seeds},
         {"person_action_requests", person_action_requests_seeds},
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},

@@ -11,12 +11,14 @@
 #include "database/persons/human_non_player.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "managers/discipline/fine_manager.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -248,6 +250,44 @@ bool read_key(std::istringstream &words, int32_t &key)
     return true;
 }
 
+// A whole number of the line, of any sign, that a 32-bit value holds.
+bool read_number(std::istringstream &words, int32_t &number)
+{
+    std::string word;
+    if (!(words >> word))
+        return false;
+    char *end = nullptr;
+    const long long value = std::strtoll(word.c_str(), &end, 10);
+    if (*end || value < INT32_MIN || value > INT32_MAX)
+        return false;
+    number = static_cast<int32_t>(value);
+    return true;
+}
+
+// "fine PLAYER WEEKS REASON": the player's action menu fines him (0 weeks: a warning).
+bool give_fine(HUMAN_NON_PLAYER *human, std::istringstream &words, std::string &refusal)
+{
+    int32_t id = -1;
+    int32_t weeks = -1;
+    int32_t reason = -1;
+    if (!read_number(words, id) || !read_number(words, weeks) || !read_number(words, reason)) {
+        refusal = "fine takes PLAYER WEEKS REASON";
+        return false;
+    }
+    PERSON *person = person_by_id(id);
+    if (const char *text = FINE_MANAGER::get_fine_refusal(human, person, weeks, reason)) {
+        refusal = text;
+        return false;
+    }
+    FINE_MANAGER *fines = get_fine_manager();
+    if (!fines) {
+        refusal = "The game keeps no fines.";
+        return false;
+    }
+    fines->fine_player(person, weeks, reason);
+    return true;
+}
+
 } // namespace
 
 bool HEADLESS_GAME::run_edits(const std::string &path)
@@ -305,6 +345,9 @@ bool HEADLESS_GAME::run_edits(const std::string &path)
                 manager->discard_edit_session(human, session);
             session = nullptr;
             form = nullptr;
+        } else if (action == "fine") {
+            if (!give_fine(human, words, refusal))
+                return fail(where + refusal);
         } else if (action == "days") {
             int32_t days = -1;
             if (!read_key(words, days) || days < 0)

@@ -20,11 +20,15 @@
 #include "database/clubs/team_container.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/staff_records.h"
+#include "managers/discipline/awol_manager.h"
+#include "managers/discipline/dispute.h"
+#include "managers/discipline/fine_manager.h"
 #include "managers/human_non_players.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_non_player.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "database/persons/generated_persons.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
@@ -978,6 +982,74 @@ TEST_F(Headless, AMoveOfAnotherClubsPlayerIsRefusedAndChangesNothing)
     ASSERT_NE(sheet, nullptr);
     EXPECT_NE(sheet->get_selected_player(0), -1);
     EXPECT_NE(sheet->get_selected_player(10), -1);
+}
+
+// Fines are given only by the player's own manager: a fine of another club's player is
+// refused with its text and the saved game is the one made without the script. His own
+// fine and a dispute go through a save and a load to the same bytes.
+TEST_F(Headless, AFineOfAnotherClubsPlayerIsRefusedAndFinesAndDisputesSurviveASavedGame)
+{
+    const fs::path refused = world.program / "fine_refused.edits";
+    const fs::path own = world.program / "fine_own.edits";
+    const auto play = [&](const fs::path *script, const char *name) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        const TEAM *his = nullptr;
+        PLAYER *mine = nullptr;
+        PLAYER *stranger = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !stranger; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() || !team->get_owner() ||
+                team->get_players().get_count() == 0)
+                continue;
+            if (!his) {
+                his = team;
+                mine = team->get_players().get(0).get();
+            } else if (team->get_owner() != his->get_owner()) {
+                stranger = team->get_players().get(0).get();
+            }
+        }
+        ASSERT_NE(stranger, nullptr);
+        std::ofstream(refused) << "fine " << stranger->get_unique_id() << " 2 1\n";
+        std::ofstream(own) << "fine " << mine->get_unique_id() << " 2 4\n";
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        // The fines need the absence service in the game.
+        AWOL_MANAGER absences;
+        if (script == &refused) {
+            EXPECT_FALSE(driver.run_edits(refused.string()));
+            EXPECT_EQ(driver.get_failure(), "line 1: Only the manager of the player's club can fine him.");
+        } else if (script) {
+            // The test world's players have no contracts: his gets one with the club.
+            CONTRACT *contract = create_contract(contract_kinds::full);
+            contract->set_employer(his->get_owner());
+            PERSON::as_actual_player(mine)->add_contract(contract);
+            EXPECT_TRUE(driver.run_edits(own.string())) << driver.get_failure();
+            ASSERT_EQ(get_fine_manager()->get_fines()->get_count(), 1);
+            get_dispute()->start_dispute(mine, dynamic_cast<CLUB *>(his->get_owner()), DISPUTE::cause_unfair_fine, 1);
+            ASSERT_EQ(get_dispute()->get_disputes()->get_count(), 1);
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play(nullptr, "fine_none");
+    play(&refused, "fine_refused");
+    const BYTES none = file_bytes(saved("fine_none"));
+    ASSERT_FALSE(none.empty());
+    EXPECT_TRUE(none == file_bytes(saved("fine_refused")));
+
+    play(&own, "fine_own");
+    {
+        register_tst();
+        HEADLESS_GAME again(program());
+        ASSERT_TRUE(again.load("fine_own")) << again.get_failure();
+        EXPECT_EQ(get_fine_manager()->get_fines()->get_count(), 1);
+        EXPECT_EQ(get_fine_manager()->get_club_fine_count(nullptr), 0);
+        EXPECT_EQ(get_dispute()->get_disputes()->get_count(), 1);
+        ASSERT_TRUE(again.save("fine_own_again")) << again.get_failure();
+    }
+    EXPECT_TRUE(file_bytes(saved("fine_own")) == file_bytes(saved("fine_own_again")));
 }
 
 // The weather is not saved: the new game and every load of it draw the same city values.
