@@ -4,6 +4,7 @@
 
 #include "../../database/world_fixture.h"
 #include "../../foundation/byte_stream.h"
+#include "report_capture.h"
 #include "../enrolled_human.h"
 
 #include "competitions/transfer_rules.h"
@@ -379,6 +380,35 @@ TEST_F(Drafts, DraftDayListsThePlayersAndStopsForTheLeaguesHumansOnlyWithAChoice
     market.finish_draft(market.get_current_draft());
     EXPECT_EQ(human->scout_searches.get_count(), 0);
     teams[0]->set_manager(manager);
+}
+
+TEST_F(Drafts, TodaysCalendarEntriesRunTheirDays)
+{
+    GAME game;
+    GAME_TEST_ACCESS::set_in_progress(game);
+    auto *rules = const_cast<TRANSFER_RULES *>(market.get_default_rules());
+    rules->add_draft(info);
+    body->add_person(player(), job_codes::player, side, nullptr, 2);
+    const QV_SHORT_DATE today = database.get_current_date();
+    const struct
+    {
+        QV_SHORT_DATE date;
+        uint8_t kind;
+        uint8_t index;
+    } days[] = {{today.add_days(1), deadline_day_kinds::draft_day, 0},
+                {today, deadline_day_kinds::window_opens, 0},
+                {today, deadline_day_kinds::draft_day, 3},
+                {today, deadline_day_kinds::draft_day, 0}};
+    for (const auto &d : days) {
+        auto *day = new TRANSFER_DEADLINE_DAY;
+        day->date = d.date;
+        day->kind = d.kind;
+        day->index = d.index;
+        market.get_deadline_days().add(day);
+    }
+    market.process_draft_days();
+    EXPECT_EQ(market.get_current_drafts().get_count(), 1);
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 1);
 }
 
 } // namespace
