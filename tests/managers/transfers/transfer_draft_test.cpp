@@ -4,8 +4,8 @@
 
 #include "../../database/world_fixture.h"
 #include "../../foundation/byte_stream.h"
-#include "report_capture.h"
 #include "../enrolled_human.h"
+#include "report_capture.h"
 
 #include "competitions/transfer_rules.h"
 #include "database/clubs/club_draft_pick.h"
