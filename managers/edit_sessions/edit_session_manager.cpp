@@ -13,6 +13,7 @@
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
+#include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/human_non_players.h"
 
 #include <new>
@@ -30,6 +31,11 @@ constexpr uint8_t index_only_reference = 0;
 // Type ids 0-24; 13 names no kind.
 constexpr int16_t kind_count = 25;
 constexpr int16_t no_kind = 13;
+
+EDIT_SESSION *make_transfer_offer_session()
+{
+    return new (std::nothrow) TRANSFER_OFFER_EDIT_SESSION(-1, -1, TRANSFER_OFFER_EDIT_SESSION::no_action);
+}
 
 EDIT_SESSION *make_tactic_session()
 {
@@ -66,6 +72,7 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
 {
     static EDIT_SESSION_MANAGER::KIND_MAKER makers[kind_count] = {};
     static const bool filled = [] {
+        makers[edit_session_types::transfer_offer] = make_transfer_offer_session;
         makers[edit_session_types::tactic] = make_tactic_session;
         makers[edit_session_types::team_selection] = make_team_selection_session;
         makers[edit_session_types::training] = make_training_session;

@@ -21,7 +21,9 @@ class CLUB_DRAFT_PICK;
 class COMP;
 class CONTRACT;
 class CONTRACT_OFFER;
+class FILE_STREAM;
 class HUMAN_NON_PLAYER;
+class NATION;
 class NEWS_ITEM;
 class PERSON;
 class RAW_STRING;
@@ -191,15 +193,32 @@ public:
     {
         return 0;
     }
-    // The pick the team may use for the person in a current draft; no draft records its
-    // order yet, so none.
+    // ---- drafts
+    // Whether the team's club holds the pick whose turn it is in a current draft and may
+    // use it for the person: the league holds his rights and he has no open offers. Each
+    // output given receives the pick's competition, group, round and place.
     virtual bool find_draft_pick(const TEAM_BASE *team, const PERSON *person, COMP **out_comp, uint8_t *out_group,
-                                 uint8_t *out_round, uint8_t *out_position) const
-    {
-        return false;
-    }
-    // Whether no open offer gives the pick away already; no offer gives picks yet.
-    virtual bool is_draft_pick_free(const CLUB_DRAFT_PICK &pick) const { return true; }
+                                 uint8_t *out_round, uint8_t *out_position) const;
+    // False when an open league swap of the club for another person, or another open or
+    // committed transfer-offer session of the club's human manager, already gives the
+    // pick away.
+    virtual bool is_draft_pick_free(const CLUB_DRAFT_PICK &pick, const CLUB *club, const PERSON *person) const;
+    // The club passes in the current draft, unless it has passed already.
+    void record_draft_pass(CLUB *club);
+    // The first of the current drafts, or none.
+    CURRENT_TRANSFER_DRAFT *get_current_draft() const { return current_draft(); }
+    // Makes the picks of the current draft: the computer's clubs, and humans without a
+    // draft list, always; a human with one only for_everybody, else the picking waits for
+    // him. Without until_done one pick is made. False when there is no draft, when it
+    // waits or runs to its end, or when no edit session could be made for the pick.
+    bool make_draft_picks(bool until_done, bool for_everybody);
+    // The allocation day: the league body's sides of the draft's group are emptied and
+    // refilled from the players of the league's nation.
+    void allocate_draft_players(const TRANSFER_DRAFT_RULE &info);
+    // The draft day: the draft opens with the players of the league body's sides as its
+    // candidates; with more than one, the league's human managers get the list and the
+    // news, and the game stops for them.
+    void open_draft_day(const TRANSFER_DRAFT_RULE &info);
     // Carries out an agreed move of any kind; the offer ends completed and is looked at
     // once more, and removed, ten days later.
     virtual void complete_transfer(TRANSFER_OFFER *offer);
@@ -217,16 +236,21 @@ public:
     // year's close each belong to their part of the market; until it is there each does
     // nothing.
     virtual void decide_work_permit(WORK_PERMIT_DECISION_DATE *decision) {}
-    virtual void process_draft_days() {}
+    // Today's allocation and draft days of the calendar.
+    virtual void process_draft_days();
     // Money between clubs for the person, by the payment kinds of transfer_payments: the
     // payer's and payee's books (each when it has finances; nothing with no_money), then
     // the share of a former club the payee owes on the person's next sale. last marks
     // the final instalment.
     virtual void pay_transfer_money(int32_t amount, CLUB *payer, CLUB *payee, PERSON *person, uint8_t kind,
                                     TRANSFER_OFFER *offer, bool last, bool no_money);
-    virtual void finish_draft(CURRENT_TRANSFER_DRAFT *draft) {}
+    // Every remaining pick is made, the league's humans lose their draft lists, and the
+    // draft's clubs get their picks for next year.
+    virtual void finish_draft(CURRENT_TRANSFER_DRAFT *draft);
     virtual void process_deadlines(const QV_SHORT_DATE *date) {}
-    virtual void close_transfer_year() {}
+    // The moves older than 52 weeks go to their years' history files, earlier years first;
+    // a file that cannot be opened keeps them all in memory for the next run.
+    virtual void close_transfer_year();
     // The buying side gives up the offer: it closes as withdrawn and is looked at again in
     // ten days, its contract offers set aside; with_news tells both sides, with the reason.
     virtual void send_offer_rejected_news(TRANSFER_OFFER *offer, uint8_t reason, bool with_news);
@@ -347,6 +371,19 @@ public:
     virtual void update_work_permit(PERSON *person, TEAM_BASE *new_team) {}
     // The completed moves not yet written to their year's history file.
     const DEL_STEP_ARRAY<PAST_TRANSFER *, int32_t, 50> &get_past_transfers() const { return past_transfers; }
+    DEL_STEP_ARRAY<PAST_TRANSFER *, int32_t, 50> &get_past_transfers() { return past_transfers; }
+
+    // ---- the transfer history
+    // The requester's answer, sorted by the question's order: the one kept while the
+    // question and the game's quarter-hour are the same, else a new one. Owned by the
+    // requester's entry and valid until he asks again; none when no list could be made.
+    PAST_TRANSFER_LIST *get_transfer_history(const PAST_TRANSFER_QUESTION &question);
+    // Copies of the moves of the months asked (0-11) that involve a team of the nation
+    // (none: any) and pass the job filter: this year's list first, then the years' files
+    // in order. Only the years the game has played are looked for. The caller owns the
+    // list.
+    PAST_TRANSFER_LIST *read_transfer_history(uint8_t first_month, uint16_t first_year, uint8_t last_month,
+                                              uint16_t last_year, const NATION *nation, uint8_t job_filter);
 
     // The market's state, which the parts of the market read and change directly.
     OFFER_TABLE &get_offers() { return offers; }
@@ -379,6 +416,10 @@ public:
 protected:
     // A draw of 0 to n - 1 from the market's generator.
     virtual int32_t draw_random(int32_t n) { return get_random().get_number(n); }
+    // The year's history file in the game's temporary folder, in the file stream's mode.
+    virtual bool open_history_file(FILE_STREAM &file, uint16_t year, int32_t mode);
+    // The game stops at the current time for the humans of an opened draft.
+    virtual void stop_game_for_draft();
 
 private:
     void start_new_day(const QV_SHORT_DATE &today);

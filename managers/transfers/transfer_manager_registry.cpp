@@ -104,7 +104,7 @@ int32_t TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER *offer, bool quiet)
         if (find_draft_pick(buying_team, person, &comp, &group, nullptr, nullptr))
             for (int32_t i = 0; i < current_drafts.get_count(); ++i) {
                 CURRENT_TRANSFER_DRAFT *draft = current_drafts.get(i);
-                if (draft && comp && draft->comp_id == comp->get_unique_id() && draft->team_group == group) {
+                if (draft && comp && draft->get_comp_id() == comp->get_unique_id() && draft->get_team_group() == group) {
                     draft->record_pick(club_of(buying_team), person);
                     break;
                 }

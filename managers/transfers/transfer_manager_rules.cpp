@@ -206,7 +206,7 @@ void TRANSFER_MANAGER::setup_offer_form(TRANSFER_OFFER_STATE &state, TRANSFER_OF
                 continue;
             CLUB_DRAFT_PICK pick;
             pick.set_from_link(*link);
-            if (!is_draft_pick_free(pick))
+            if (!is_draft_pick_free(pick, buyer, form.person))
                 pick.pick = static_cast<int8_t>(~pick.pick);
             picks.push_back(pick);
         }

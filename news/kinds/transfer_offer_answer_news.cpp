@@ -10,7 +10,7 @@
 #include "foundation/raw_string.h"
 #include "managers/edit_session.h"
 #include "managers/transfers/transfer_manager.h"
-#include "managers/transfers/transfer_offer_edit_session.h"
+#include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_texts.h"

@@ -93,6 +93,8 @@
 #include "foundation/cash.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_history.h"
+#include "managers/transfers/current_transfer_draft.h"
+#include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_offer.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
@@ -2634,6 +2636,54 @@ SEEDS transfer_offer_seeds()
     return seeds;
 }
 
+// ---- transfer_history: a reader's choice byte, then a year file's body (two moves of
+// 2001 with and without teams, one of 2002 and one cut short) or one record.
+
+SEEDS transfer_history_seeds()
+{
+    DATABASE database;
+    fuzz::build_offer_world(database);
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    const auto move = [&](int32_t person, int32_t team, int16_t day, uint16_t year, uint8_t type) {
+        PAST_TRANSFER record;
+        record.person_index = person;
+        record.to_team = team < 0 ? nullptr : dynamic_cast<TEAM_BASE *>(teams->get_record(team));
+        record.from_team = team < 0 ? nullptr : dynamic_cast<TEAM_BASE *>(teams->get_record(1 - team));
+        record.fee = 250000;
+        record.transfer_type = type;
+        record.date = QV_SHORT_DATE(day, year);
+        record.job = 1;
+        BYTE_STREAM out;
+        record.write(out);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    const std::string body = move(0, 0, 40, 2001, 1) + move(-1, -1, 200, 2001, 4) + move(5000, 1, 10, 2002, 10);
+    const std::string cut = body + move(1, 1, 300, 2001, 2).substr(0, 11);
+    SEEDS seeds;
+    for (const char choice : {char(0), char(1)}) {
+        seeds.push_back(std::string(1, choice) + body);
+        seeds.push_back(std::string(1, choice) + cut);
+    }
+    seeds.push_back(std::string(1, char(2)) + move(0, 1, 5, 2001, 3));
+    seeds.push_back(std::string(1, char(2)) + move(123456, -1, 5, 2001, 11));
+    // A draft of two picks, the first made.
+    TRANSFER_DRAFT_RULE info;
+    info.comp_id = 40;
+    info.second_value = 2;
+    CURRENT_TRANSFER_DRAFT draft(info);
+    for (int32_t i = 0; i < 2; ++i) {
+        auto *pick = new DRAFT_ORDER_PICK;
+        pick->club = dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(0));
+        pick->round = static_cast<uint8_t>(i);
+        draft.get_pick_order().add(pick);
+    }
+    draft.record_pick(draft.get_pick(0)->club, dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(1)));
+    BYTE_STREAM kept;
+    draft.write(kept);
+    seeds.push_back(std::string(1, char(3)) + std::string(kept.bytes.begin(), kept.bytes.end()));
+    return seeds;
+}
+
 // ---- award_records: one award record's stream form, read as each kind.
 
 SEEDS award_records_seeds()
@@ -4245,6 +4295,7 @@ int main(int argc, char **argv)
         {"welsh_cup_losers", welsh_cup_losers_seeds},
         {"news_filter", news_filter_seeds},
         {"transfer_offer", transfer_offer_seeds},
+        {"transfer_history", transfer_history_seeds},
         {"tc_record_man", tc_record_man_seeds},
         {"injury_manager", injury_manager_seeds},
         {"award_records", award_records_seeds},

@@ -7,7 +7,7 @@
 #include "database/persons/job.h"
 #include "foundation/cash.h"
 #include "managers/transfers/transfer_manager.h"
-#include "managers/transfers/transfer_offer_edit_session.h"
+#include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_offer_answer_news.h"
