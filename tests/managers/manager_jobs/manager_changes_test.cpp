@@ -3,6 +3,7 @@
 #include "managers/manager_jobs/manager_manager.h"
 
 #include "database/persons/contract.h"
+#include "database/persons/human_non_player.h"
 #include "jobs_world.h"
 #include "managers/shortlists/shortlist_man.h"
 #include "scoped_variable.h"
@@ -150,4 +151,20 @@ TEST_F(ManagerChanges, ANewManagerWipesGrievancesAgainstTheOldOne)
     jobs.on_manager_appointed(club, 0);
     EXPECT_EQ(contract->get_happiness_low(), 0x1u);
     EXPECT_EQ(contract->get_happiness_high(), 0x2u);
+}
+
+TEST_F(ManagerChanges, AHumanIsSackedLikeAnyOtherManager)
+{
+    auto *human = new HUMAN_NON_PLAYER;
+    world.add(table_ids::persons, human, world.next_id++);
+    TEAM *team = JOBS_WORLD::first_team(vacant);
+    human->set_club_team(team);
+    team->set_manager(human);
+    record = jobs.get_details(vacant);
+    record->board.finances = -400;
+    jobs.sack_manager(vacant, 1, 0);
+    EXPECT_EQ(team->get_appointed_manager(), nullptr);
+    EXPECT_EQ(record->just_sacked, 1);
+    EXPECT_EQ(jobs.get_excluded_manager(vacant), human);
+    EXPECT_NE(read_trace().find("(POOR FINANCES)\n"), std::string::npos) << read_trace();
 }
