@@ -16,6 +16,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/error_reporter.h"
+#include "managers/manager_jobs/manager_manager.h"
 
 #include <algorithm>
 #include <vector>
@@ -55,6 +56,17 @@ void move_to_league(TEAM *team, COMP *to, const ACTUAL_COMP &upper)
         team->set_extra_comp(to);
     else
         team->set_division(to);
+}
+
+void sack_human_manager(TEAM *team)
+{
+    CLUB *club = team ? team->get_club() : nullptr;
+    PERSON *manager = nullptr;
+    MANAGER_MANAGER *jobs = get_manager_manager();
+    if (!jobs || !club || team->get_kind() != TEAM::first_team || club->get_first_team() != team ||
+        !team->is_human_managed(true, manager))
+        return;
+    jobs->sack_manager(club, 1, 0);
 }
 
 bool is_clubs_first_team(const TEAM *team)
@@ -194,8 +206,11 @@ void COMP_MANAGER::apply_division_changes(RULE_GROUP *group)
                 (move->promoted ? entering : leaving).add(move->team);
         }
 
-        // The manager of a first team going down into a division that is not played loses
-        // his job once the manager-jobs process is there.
+        // A human manager whose first team goes down into a division that is not played
+        // loses his job: the game has no football for him there.
+        if (!is_active_comp(lower) && league->get_type_code() != comp_types::regional_leagues)
+            for (int32_t i = 0; i < leaving.get_count(); ++i)
+                sack_human_manager(leaving.get(i));
         if (entering.get_count() == 0 && !is_active_comp(lower)) {
             fill_league(league->get_team_count_change() + leaving.get_count(), league, lower);
         } else {

@@ -345,6 +345,9 @@ public:
     HUMAN_NON_PLAYER *add_new_manager(const SELECT_SCREEN_INFO &key);
     // The window's current human takes charge of the team.
     void take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team);
+    // The human lost his club job: his client's window is sent to his news, where the
+    // word of it waits. He stays in the game without a club.
+    void tell_human_job_lost(HUMAN_NON_PLAYER *human);
 
 private:
     // Tests reach the state that only whole games set (a game in progress, the clock's

@@ -4,12 +4,16 @@
 
 #include "game/game.h"
 
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "game/client_window.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/human_non_players.h"
+#include "managers/manager_jobs/manager_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/people/scout_manager.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/training/training_manager.h"
@@ -340,8 +344,12 @@ void GAME::resign_current_human(const SELECT_SCREEN_INFO &key)
     if (!human)
         return;
     // He leaves his jobs with the game: each team's club or nation has him resign.
+    TEAM_BASE *club_team = human->get_club_team();
+    CLUB *club = club_team ? club_team->get_club() : nullptr;
+    if (MANAGER_MANAGER *jobs = get_manager_manager(); jobs && club && club->get_manager() == human)
+        jobs->manager_resigns(club, human, false);
     if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
-        for (TEAM_BASE *team : {human->get_club_team(), human->get_national_team()})
+        for (TEAM_BASE *team : {club_team, human->get_national_team()})
             records->process_manager_movement(human, team, 0);
     remove_human(human);
 }
@@ -368,8 +376,6 @@ void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
     HUMAN_NON_PLAYER *human = window ? window->current_human : nullptr;
     if (!human)
         return;
-    // The manager-jobs process, which makes the appointment, is still to come; the job
-    // is recorded and the human told to look at his news all the same.
     // Taking his first job confirms him, as his add-manager session will once it exists.
     if (HUMAN_NON_PLAYERS *registry = get_human_registry()) {
         registry->add_human(human);
@@ -381,9 +387,17 @@ void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
     // So were his scouts' assignments.
     if (SCOUT_MANAGER *scouting = get_scout_manager())
         scouting->drop_human_assignments(human);
-    // His training entry is made for the club he now runs: its coaches and their schedules.
-    if (TRAINING_MANAGER *training = get_training_manager())
+    // The club he now runs appoints him: its board starts afresh, the records and his
+    // training entry learn of it and its squad needs are worked out again.
+    CLUB *club = team ? team->get_club() : nullptr;
+    MANAGER_MANAGER *jobs = get_manager_manager();
+    if (jobs && club && club->get_first_team() == team && club->get_manager() == human) {
+        jobs->on_manager_appointed(club, 0);
+        if (SHORTLIST_MAN *shortlists = get_shortlist_man())
+            shortlists->update_club_requirements(club->get_index(), nullptr, 18, -1);
+    } else if (TRAINING_MANAGER *training = get_training_manager()) {
         training->manager_changed(human, team, true);
+    }
     human->continue_state = state_news;
     human->continue_argument = 0;
     for (int32_t i = 0; i < windows.get_count(); ++i) {
@@ -397,4 +411,14 @@ void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
         if (each->get_screen_id() == screen)
             send_to_window(each, game_server_codes::refresh, nullptr);
     }
+}
+
+void GAME::tell_human_job_lost(HUMAN_NON_PLAYER *human)
+{
+    CLIENT_WINDOW *window = human ? get_client_window(human) : nullptr;
+    if (!window)
+        return;
+    human->continue_state = state_news;
+    human->continue_argument = 0;
+    send_client_state(window, 1);
 }

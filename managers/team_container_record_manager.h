@@ -102,6 +102,9 @@ public:
     void process_relegation(TEAM_BASE *team, ACTUAL_COMP *competition);
     // The reason: 1 hired, 0 resigned, any other value sacked.
     void process_manager_movement(PERSON *manager, TEAM_BASE *team, uint8_t reason);
+    // A manager left (flag 0) or took (1) the team. The club histories do not keep these
+    // entries yet.
+    void add_manager_departure(PERSON *manager, TEAM_BASE *team, uint8_t flag) {}
 
     // The records of both sides of a played match, each side's club or nation given its
     // records first when it has none. False, changing nothing, for a match without a

@@ -22,6 +22,7 @@
 #include "managers/awards/person_record_manager.h"
 #include "managers/people/scout_manager.h"
 #include "managers/media_manager.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/match_stats.h"
@@ -188,7 +189,8 @@ void MATCHDAY_MANAGER::process_results()
             morale->process_match_result(stats);
         if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
             records->process_match(stats);
-        // The manager jobs take it here.
+        if (MANAGER_MANAGER *jobs = get_manager_manager())
+            jobs->process_match_result(stats);
         if (PERSON_RECORD_MANAGER *person_records = get_person_record_manager())
             person_records->process_match(&stats);
     }

@@ -12,6 +12,7 @@ class COMP;
 class DATABASE_TABLE;
 class DATA_STREAM;
 class PERSON;
+class RANDOM;
 class TEAM;
 class TEAM_COMP_STATS;
 
@@ -94,8 +95,20 @@ public:
     bool find_league_place(LEAGUE_PLACE &place) const;
     bool find_table_place(const COMP *league, LEAGUE_PLACE &place) const;
     // The Sunday review of the manager: 0 nothing, 1 final warning, 2 sacking, 3
-    // resignation, 4 vote of confidence. The board reaches no verdict yet.
-    int32_t weekly_review() { return 0; }
+    // resignation, 4 vote of confidence.
+    int32_t weekly_review();
+    // The board's verdict on its manager, in the same codes.
+    int32_t decide_manager_future();
+    // The team's current run in its league: the first of won, lost, unbeaten and winless
+    // that is going and last grew under 14 days ago; the others 0.
+    void get_current_run(int32_t &won, int32_t &lost, int32_t &unbeaten, int32_t &winless) const;
+    // The weight of a run before any factor: 25 a win, -30 a defeat, -5 a game without a
+    // win, 5 one without a defeat, growing with the square of a short run's length.
+    static int32_t get_form_term(int32_t won, int32_t lost, int32_t unbeaten, int32_t winless);
+    // The record's part of a change of manager.
+    void on_manager_sacked(PERSON *manager, uint8_t news_flag, uint8_t reason);
+    void on_manager_resigned(PERSON *manager, bool flag);
+    void on_manager_appointed(PERSON *manager, int16_t code);
     bool fill_board_report(BOARD_REPORT &report, bool refresh_budget);
     bool fill_board_report(BOARD_REPORT &report, bool refresh_budget, const LEAGUE_PLACE &place);
     void collect_transfer_notes(TEAM *team, BOARD_REPORT &report) const;
@@ -125,6 +138,10 @@ public:
 
 private:
     bool set_season_expectations(const LEAGUE_PLACE &place);
+    void record_departure(PERSON *manager);
+    void review_supporters_position(const LEAGUE_PLACE &place, double pace, int32_t tenure, RANDOM &random);
+    void review_board_position(const LEAGUE_PLACE &place, double pace, int32_t tenure, bool expensive,
+                               bool retiring, RANDOM &random);
     void seed_confidences();
     void set_club_figures();
     void update_new_manager();

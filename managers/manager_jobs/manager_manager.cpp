@@ -23,15 +23,6 @@ namespace {
 constexpr const char *file_name = "MANAGER_MANAGER";
 constexpr int16_t file_version = 1;
 
-// The verdicts of the weekly review.
-namespace verdicts {
-constexpr int32_t none = 0;
-constexpr int32_t final_warning = 1;
-constexpr int32_t sack = 2;
-constexpr int32_t resign = 3;
-constexpr int32_t vote_of_confidence = 4;
-} // namespace verdicts
-
 constexpr int32_t sunday = 1;
 
 // Rows: the job-security level 0..7; columns: worse than expected, as expected, better.
@@ -329,17 +320,8 @@ void MANAGER_MANAGER::run_daily_work()
             details[i].send_monthly_report();
     if (today.get_day_of_week() != sunday)
         return;
-    for (int32_t i = 0; i < get_lookup_limit(); ++i) {
-        const int32_t verdict = details[i].weekly_review();
-        if (verdict == verdicts::none)
-            continue;
-        // The sackings, resignations, warnings and votes of confidence the review can
-        // call for are not taken yet.
-        RAW_STRING text("MANAGER_MANAGER::receive_process_event() - Verdict <%number#1> on <%club#1> not acted on.");
-        text.insert_number(1, verdict);
-        text.insert_client(1, details[i].club);
-        report_error_string(true, text, 0);
-    }
+    for (int32_t i = 0; i < get_lookup_limit(); ++i)
+        act_on_verdict(details[i].club, details[i].weekly_review());
 }
 
 void MANAGER_MANAGER::log_movement(const RAW_STRING &text)

@@ -7,6 +7,8 @@
 #include "managers/manager_jobs/board_requests.h"
 #include "managers/manager_jobs/manager_details.h"
 
+#include "foundation/random.h"
+
 #include <cstdint>
 
 class BOARD_EXPECTATION;
@@ -16,8 +18,11 @@ class COMP;
 class DATABASE_TABLE;
 class FOLDER;
 class GAME;
+class MATCH_STATS;
 class PERSON;
+class RANDOM;
 class RAW_STRING;
+class TEAM;
 class TEAM_BASE;
 class TRANSFER_MANAGER;
 
@@ -88,6 +93,31 @@ public:
 
     // One line of "manager_movement.out"; the run's first line starts the file afresh.
     void log_movement(const RAW_STRING &text);
+
+    // The boards and supporters of both sides react to a played match.
+    void process_match_result(const MATCH_STATS &stats);
+    // One side's reaction; the figure it moved both confidences by (0 when it did not
+    // react). The statistics' ratings above 10 are stored back as 7.
+    int16_t react_to_match(TEAM *team, MATCH_STATS &stats, bool home);
+
+    // The club sacks its first team's manager; reason 0 lets the board choose one.
+    // Nothing without the club, its manager or the shortlists process.
+    void sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason);
+    void manager_resigns(CLUB *club, PERSON *manager, bool flag);
+    // The reason the board gives for a sacking; 0 when nothing stands out.
+    void choose_sacking_reason(CLUB *club, uint8_t &reason);
+    // The club's first team has a new manager; every caller passes code 0.
+    void on_manager_appointed(CLUB *club, int16_t code);
+    void give_final_warning(CLUB *club, PERSON *manager);
+    void call_vote_of_confidence(CLUB *club, PERSON *manager);
+    // Carries out a board's verdict (1 final warning, 2 sack, 3 resignation, 4 vote of
+    // confidence) on the club's manager.
+    void act_on_verdict(CLUB *club, int32_t verdict);
+    // The movement trace's text of a sacking for the reason.
+    static const char *get_sacking_trace_text(uint8_t reason);
+    // A generator for one purpose, seeded from the game's seed, today and the key: a game
+    // played on from a load draws as the run that saved it did.
+    static RANDOM_SEED make_seed(uint32_t key, uint32_t purpose);
 
     BOARD_REQUESTS &get_board_requests() { return board_requests; }
 

@@ -9,6 +9,7 @@
 #include "tools/headless/stand_in_match_day.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,9 @@ public:
     // Before each continue: every question of the driver's humans that needs an answer is
     // closed as its deadline would close it, so that no continue is refused for ever.
     void close_human_questions();
+    // A human who has lost his club since the last look is told of on a news line: the
+    // driver's window shows no screen to tell him.
+    void note_lost_jobs();
     // After a load: the driver's humans saved in the game come back into its window as
     // their client would bring them, so that the clock waits for them again.
     void attach_loaded_humans();
@@ -179,4 +183,6 @@ private:
     std::string failure;
     std::vector<std::string> reports;
     std::vector<std::string> news_lines;
+    // Each human's club (by unique ids) when last looked at.
+    std::map<int32_t, int32_t> human_clubs;
 };

@@ -16,6 +16,7 @@
 #include "game/client_window.h"
 #include "game/game.h"
 #include "managers/human_non_players.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/tactics/tactics_manager.h"
 #include "foundation/filter.h"
 #include "news/news_filter_context.h"
@@ -115,6 +116,13 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id)
         return fail("no human manager could join the game");
     human->set_first_name(new_name(name.substr(0, space)));
     human->set_second_name(new_name(name.substr(space + 1)));
+    // The computer manager he displaces leaves the club first, with its trace line.
+    CLUB *club = team->get_club();
+    auto *first_team = dynamic_cast<TEAM *>(team);
+    MANAGER_MANAGER *jobs = get_manager_manager();
+    if (jobs && club && first_team && club->get_first_team() == team)
+        if (PERSON *previous = first_team->get_appointed_manager(); previous && previous != human)
+            jobs->manager_resigns(club, previous, false);
     // Filing him with his names makes him the manager of the team's club or nation; the
     // game's own appointment then records the new job.
     if (!database->add_human_manager(human, team->get_owner()))
@@ -125,6 +133,7 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id)
     if (TACTICS_MANAGER *tactics = get_tactics_manager())
         tactics->add_human(human);
     game.take_job(key, team);
+    note_lost_jobs();
     return true;
 }
 
@@ -146,8 +155,31 @@ void HEADLESS_GAME::attach_loaded_humans()
     }
 }
 
+void HEADLESS_GAME::note_lost_jobs()
+{
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    for (int32_t h = 0; registry && h < registry->get_count(); ++h) {
+        HUMAN_NON_PLAYER *human = registry->get_human(h);
+        const TEAM_BASE *team = human ? human->get_club_team() : nullptr;
+        const TEAM_CONTAINER *club = team ? team->get_owner() : nullptr;
+        const int32_t now = club ? club->get_unique_id() : -1;
+        const auto known = human_clubs.find(human->get_unique_id());
+        if (known != human_clubs.end() && known->second != -1 && known->second != now) {
+            const DATABASE_TABLE *clubs = get_database() ? get_database()->get_table(table_ids::clubs) : nullptr;
+            const auto *left = clubs ? dynamic_cast<const CLUB *>(clubs->find_by_id(known->second)) : nullptr;
+            RAW_STRING name("<%club#1>");
+            if (left)
+                name.insert_client(1, left);
+            name.strip_link_markup();
+            news_lines.push_back("human " + human_name(human) + " lost his job at " + utf8(name.get_text()));
+        }
+        human_clubs[human->get_unique_id()] = now;
+    }
+}
+
 void HEADLESS_GAME::close_human_questions()
 {
+    note_lost_jobs();
     const CLIENT_WINDOW *window = kernel ? get_game().find_window(window_key()) : nullptr;
     for (int32_t h = 0; window && h < window->get_human_count(); ++h) {
         HUMAN_NON_PLAYER *human = window->get_human(h);
@@ -176,6 +208,7 @@ void HEADLESS_GAME::close_human_questions()
 
 std::vector<std::string> HEADLESS_GAME::take_news_lines()
 {
+    note_lost_jobs();
     std::vector<std::string> taken;
     taken.swap(news_lines);
     return taken;

@@ -50,10 +50,12 @@ std::vector<int32_t> record_figures(const CLUB *club)
     const MANAGER_DETAILS *record = jobs ? jobs->get_details(club) : nullptr;
     if (!record)
         return {};
-    return {
-        record->board.confidence,      record->board.expected_position,      record->board.expectation_kind,
-        record->supporters.confidence, record->supporters.expected_position, record->predicted_position,
-        record->season_figure,         record->season_figure_limit};
+    // The confidences are left out: every match the club plays, a friendly too, moves them.
+    return {record->board.expected_position,      record->board.expectation_kind,
+            record->supporters.expected_position, record->supporters.expectation_kind,
+            record->predicted_position,           record->overtook_expectation,
+            record->bad_position,                 record->season_figure,
+            record->season_figure_limit};
 }
 
 class BoardReviewSeason : public SEASON_FIXTURE

@@ -1,0 +1,367 @@
+// A change of manager at a club: the sacking with its reason, the resignation, and the
+// bookkeeping when a new manager takes over. The departure is written into the club's
+// job record, the other managers that keep per-manager state are told, the news goes out
+// and the movement trace gets its line. Hiring a successor is the staff market's.
+#include "managers/manager_jobs/manager_manager.h"
+
+#include "competitions/comp.h"
+#include "competitions/comp_stats.h"
+#include "competitions/team_comp_stats.h"
+#include "database/clubs/club_finance.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/persons/contract.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
+#include "database/persons/person.h"
+#include "foundation/raw_string.h"
+#include "game/game.h"
+#include "managers/awards/person_record_manager.h"
+#include "managers/manager_jobs/board_expectation.h"
+#include "managers/manager_jobs/board_report.h"
+#include "managers/people/scout_manager.h"
+#include "managers/shortlists/shortlist_man.h"
+#include "managers/tactics/tactics_manager.h"
+#include "managers/team_container_record_manager.h"
+#include "managers/training/training_manager.h"
+#include "managers/transfers/transfer_manager.h"
+#include "news/kinds/manager_news.h"
+#include "news/news.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t sacking_draws = 2;
+// The squad requirements are worked out again for a club whose manager left.
+constexpr uint8_t requirements_job = 18;
+constexpr int32_t most_players = 200;
+// The player's own grievance against his manager (second mask).
+constexpr uint32_t lost_confidence_reason = 0x20000;
+// Grievances held against the old manager, which a new one wipes.
+constexpr uint32_t grievances_low = 0x8 | 0x200 | 0x400 | 0x2000 | 0x8000000 | 0x10000000;
+constexpr uint32_t grievances_high = 0x8 | 0x20000;
+constexpr int16_t starting_confidence = 7250;
+
+const char *const sacking_texts[] = {
+    "<%person#1> SACKED <%club#1> (NO REASON)",
+    "<%person#1> SACKED <%club#1> (MANAGER DISLOYAL)",
+    "<%person#1> SACKED <%club#1> (BAD RESULTS)",
+    "<%person#1> SACKED <%club#1> (POOR FINANCES)",
+    "<%person#1> SACKED <%club#1> (SUPPORTER PRESSURE)",
+    "<%person#1> SACKED <%club#1> (BAD TRANSFERS)",
+    "<%person#1> SACKED <%club#1> (TIME FOR A CHANGE)",
+    "<%person#1> SACKED <%club#1> (BAD POSITION)",
+    "<%person#1> SACKED <%club#1> (POOR STAFF MANAGEMENT)",
+    "<%person#1> SACKED <%club#1> (LOSS OF PLAYERS CONFIDENCE)",
+    "<%person#1> SACKED <%club#1> (BAD POSITION EXPENSIVE)",
+    "<%person#1> SACKED <%club#1> (RELEGATION LOOMING)",
+    "<%person#1> SACKED <%club#1> (ULTIMATUM BIG MANAGER)",
+    "<%person#1> SACKED <%club#1> (ULTIMATUM NEW MANAGER)",
+    "<%person#1> SACKED <%club#1> (ULTIMATUM PUBLICLY)",
+    "<%person#1> SACKED <%club#1> (ULTIMATUM)",
+    "<%person#1> SACKED <%club#1> (DERBY LOSS)",
+    "<%person#1> SACKED <%club#1> (NEW BOARD)",
+};
+
+TEAM *first_team_of(const CLUB *club)
+{
+    return club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+}
+
+bool is_human_run(const CLUB *club)
+{
+    const TEAM *team = first_team_of(club);
+    PERSON *manager = nullptr;
+    return team && team->is_human_managed(true, manager);
+}
+
+// The club's season has begun: its nation keeps no start date, or that date has passed.
+bool is_season_under_way(const CLUB *club)
+{
+    return club->has_first_team_season_started();
+}
+
+void trace_movement(MANAGER_MANAGER &jobs, const char *format, PERSON *manager, CLUB *club)
+{
+    RAW_STRING text(format);
+    text.insert_client(1, manager);
+    text.insert_client(1, club);
+    jobs.log_movement(text);
+}
+
+// The career and club records and the training manager learn that the manager left (or
+// joined) the first team.
+void tell_record_managers(PERSON *manager, TEAM *team, bool joining)
+{
+    if (!manager || !team)
+        return;
+    const uint8_t flag = joining ? 1 : 0;
+    if (PERSON_RECORD_MANAGER *careers = get_person_record_manager())
+        careers->process_manager_movement(manager, team, flag);
+    if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
+        records->add_manager_departure(manager, team, flag);
+    if (TRAINING_MANAGER *training = get_training_manager())
+        training->manager_changed(manager, team, joining);
+}
+
+void update_requirements(const CLUB *club)
+{
+    if (SHORTLIST_MAN *shortlists = get_shortlist_man())
+        shortlists->update_club_requirements(club->get_index(), nullptr, requirements_job, -1);
+}
+
+// News of a manager leaving goes to the club, the humans who follow it and the humans
+// looking for a job.
+void send_departure_news(NEWS_ITEM &item, CLUB *club)
+{
+    NEWS *news = get_news();
+    if (!news)
+        return;
+    news->send_news_to_club_and_interested_humans(item, club, 10);
+    news->send_news_to_unemployed_humans(item);
+}
+
+} // namespace
+
+RANDOM_SEED MANAGER_MANAGER::make_seed(uint32_t key, uint32_t purpose)
+{
+    const GAME *current = get_game();
+    const DATABASE *database = get_database();
+    const uint32_t today = database ? QV_SHORT_DATE(database->get_current_date()).get_value() : 0;
+    return mix_random_seed(current ? current->get_random_seed() : 0, today,
+                           (purpose << 20) ^ key ^ static_cast<uint32_t>(process_ids::manager_manager) << 28);
+}
+
+const char *MANAGER_MANAGER::get_sacking_trace_text(uint8_t reason)
+{
+    return reason < std::size(sacking_texts) ? sacking_texts[reason] : sacking_texts[0];
+}
+
+void MANAGER_MANAGER::choose_sacking_reason(CLUB *club, uint8_t &reason)
+{
+    reason = 0;
+    const MANAGER_DETAILS *record = get_details(club);
+    TEAM *team = first_team_of(club);
+    if (!record || !team)
+        return;
+    RANDOM random(make_seed(static_cast<uint32_t>(club->get_index()), sacking_draws));
+
+    PERSON *players[most_players];
+    const int32_t count = club->collect_players(most_players, players);
+    int32_t unhappy = 0;
+    int32_t lost_faith = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const CONTRACT *contract = players[i]->get_contract_with(team);
+        if (!contract)
+            continue;
+        if (contract->get_happiness_low() != 0 || contract->get_happiness_high() != 0)
+            ++unhappy;
+        if (contract->get_happiness_high() & lost_confidence_reason)
+            ++lost_faith;
+    }
+    if (lost_faith > 2) {
+        reason = 9;
+        return;
+    }
+    if (is_season_under_way(club)) {
+        const COMP *league = club->get_division();
+        if (league && league->is_active(true)) {
+            LEAGUE_PLACE place;
+            if (!record->find_league_place(place))
+                return;
+            if (record->board.results < -750 && place.entry->get_winless_run().length > 1 &&
+                random.get_number(3) == 0) {
+                reason = 2;
+                return;
+            }
+        }
+        if (record->bad_position) {
+            reason = 7;
+            return;
+        }
+    }
+    if (record->board.finances < -350)
+        reason = 3;
+    else if (record->board.transfers < -750)
+        reason = 5;
+    else if (unhappy > 5 && random.get_number(4) != 0)
+        reason = 8;
+    else if (record->supporters.results < -750 && random.get_number(3) == 0)
+        reason = 4;
+    else if (const PERSON *manager = team->get_appointed_manager();
+             manager && manager->get_days_at_club(false) > random.get_number(2000) + 1000)
+        reason = 6;
+}
+
+void MANAGER_MANAGER::sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason)
+{
+    TEAM *team = first_team_of(club);
+    // A caretaker holds no job to lose.
+    PERSON *manager = team ? team->get_appointed_manager() : nullptr;
+    MANAGER_DETAILS *record = get_details(club);
+    if (!manager || !get_shortlist_man())
+        return;
+    const bool human = is_human_run(club);
+    if (reason == 0)
+        choose_sacking_reason(club, reason);
+    if (record) {
+        record->on_manager_sacked(manager, news_flag, reason);
+        if (human && transfer_manager)
+            transfer_manager->cancel_team_offers(club);
+        update_requirements(club);
+        tell_record_managers(manager, team, false);
+        if (auto *person = dynamic_cast<HUMAN_NON_PLAYER *>(manager)) {
+            if (GAME *current = get_game())
+                current->tell_human_job_lost(person);
+            if (TACTICS_MANAGER *tactics = get_tactics_manager())
+                tactics->clear_human_selections(person);
+            if (SCOUT_MANAGER *scouting = get_scout_manager())
+                scouting->drop_human_assignments(person);
+        }
+    }
+    trace_movement(*this, get_sacking_trace_text(reason), manager, club);
+}
+
+void MANAGER_MANAGER::manager_resigns(CLUB *club, PERSON *manager, bool flag)
+{
+    MANAGER_DETAILS *record = get_details(club);
+    if (!club || !manager || !get_shortlist_man())
+        return;
+    const bool human = is_human_run(club);
+    if (record)
+        record->on_manager_resigned(manager, flag);
+    if (human && transfer_manager)
+        transfer_manager->cancel_team_offers(club);
+    update_requirements(club);
+    tell_record_managers(manager, first_team_of(club), false);
+    trace_movement(*this, "<%person#1> RESIGNED <%club#1>", manager, club);
+}
+
+void MANAGER_MANAGER::on_manager_appointed(CLUB *club, int16_t code)
+{
+    MANAGER_DETAILS *record = get_details(club);
+    if (!record)
+        return;
+    record->new_manager = 1;
+    TEAM *team = first_team_of(club);
+    PERSON *manager = team ? team->get_appointed_manager() : nullptr;
+    record->on_manager_appointed(manager, code);
+    tell_record_managers(manager, team, true);
+    if (auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(manager))
+        if (TACTICS_MANAGER *tactics = get_tactics_manager(); tactics && !tactics->find_human_tactics_data(human))
+            tactics->add_human(human);
+    // A new manager wipes the grievances held against the old one.
+    PERSON *players[most_players];
+    const int32_t count = team ? club->collect_players(most_players, players) : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        CONTRACT *contract = PERSON::as_actual_player(players[i]) ? players[i]->get_contract_with(team) : nullptr;
+        if (contract)
+            contract->clear_unhappiness_reasons(grievances_low, grievances_high);
+    }
+}
+
+void MANAGER_MANAGER::act_on_verdict(CLUB *club, int32_t verdict)
+{
+    const TEAM *team = first_team_of(club);
+    PERSON *manager = team ? team->get_appointed_manager() : nullptr;
+    switch (verdict) {
+    case 1:
+        give_final_warning(club, manager);
+        break;
+    case 2:
+        sack_manager(club, 1, 0);
+        break;
+    case 3:
+        manager_resigns(club, manager, false);
+        break;
+    case 4:
+        call_vote_of_confidence(club, manager);
+        break;
+    default:
+        break;
+    }
+}
+
+void MANAGER_DETAILS::record_departure(PERSON *manager)
+{
+    previous_manager = manager->get_index();
+    switch (get_tenure_class()) {
+    case 1:
+    case 2:
+        previous_departure = 1;
+        break;
+    case 4:
+        previous_departure = 2;
+        break;
+    default:
+        previous_departure = 0;
+        break;
+    }
+    club->remove_person(manager, job_codes::manager, nullptr, true);
+}
+
+void MANAGER_DETAILS::on_manager_sacked(PERSON *manager, uint8_t news_flag, uint8_t reason)
+{
+    if (!club)
+        return;
+    if (auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(manager))
+        if (NEWS *news = get_news())
+            news->close_news_about(human, club->get_first_team());
+    if (manager) {
+        record_departure(manager);
+        MANAGER_SACKING_NEWS item;
+        item.setup(club, manager, MANAGER_SACKING_NEWS::sacked, reason, news_flag ? 3 : 2);
+        send_departure_news(item, club);
+    }
+    board.reset();
+    supporters.reset();
+    just_sacked = 1;
+    new_manager = 0;
+    final_warning = 0;
+}
+
+void MANAGER_DETAILS::on_manager_resigned(PERSON *manager, bool flag)
+{
+    if (!club)
+        return;
+    if (manager) {
+        record_departure(manager);
+        MANAGER_RESIGNS_NEWS item;
+        item.setup(club, manager, flag ? 1 : 0, 1);
+        send_departure_news(item, club);
+    } else {
+        previous_manager = -1;
+        previous_departure = 0;
+    }
+    board.reset();
+    supporters.reset();
+}
+
+void MANAGER_DETAILS::on_manager_appointed(PERSON *manager, int16_t code)
+{
+    const COMP *league = club ? club->get_division() : nullptr;
+    if (!league || !league->is_active(true))
+        return;
+    set_season_expectations();
+    just_sacked = 0;
+    final_warning = 0;
+    new_manager = 1;
+    board.confidence = supporters.confidence = starting_confidence;
+    NEWS *news = get_news();
+    if (manager && news) {
+        BOARD_REPORT report;
+        if (fill_board_report(report, true)) {
+            BOARD_EXPECTATION expectation;
+            expectation.fill_from_report(report);
+            const uint8_t job = manager->get_club_job();
+            MANAGER_APPOINTED_NEWS item;
+            item.setup(expectation, code, job, job);
+            news->send_news_to_club_and_interested_humans(item, club, 10);
+            news->send_news_to_unemployed_humans(item);
+        }
+    }
+    const CLUB_FINANCE_BASE *finance = club->get_finance();
+    finance_status = finance ? finance->get_financial_state() : 0;
+}

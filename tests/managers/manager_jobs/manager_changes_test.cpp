@@ -1,0 +1,170 @@
+// Sackings, resignations and appointments: the reason the board gives, the movement
+// trace, the job record's flags and the confidence a new manager starts with.
+#include "managers/manager_jobs/manager_manager.h"
+
+#include "database/persons/contract.h"
+#include "database/persons/human_non_player.h"
+#include "jobs_world.h"
+#include "managers/shortlists/shortlist_man.h"
+#include "scoped_variable.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+using namespace jobs_test;
+
+namespace {
+
+class RECORDING_SHORTLISTS : public SHORTLIST_MAN
+{
+public:
+    void update_club_requirements(int32_t club_index, PERSON *excluded, uint8_t flags, int32_t offer_key) override
+    {
+        reviewed.push_back(club_index);
+        EXPECT_EQ(flags, 18);
+    }
+    std::vector<int32_t> reviewed;
+};
+
+class ManagerChanges : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        club = world.add_club(5000);
+        vacant = world.add_club(5000);
+        world.make_table();
+        manager = world.add_manager(club, 3000, 400);
+        jobs.create_details();
+        record = jobs.get_details(club);
+    }
+
+    std::string read_trace() const
+    {
+        std::ifstream in(folder.path / "manager_movement.out", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    TEMP_FOLDER folder;
+    SCOPED_VARIABLE program{"BW4_PROGRAM_FOLDER", folder.path.string()};
+    JOBS_WORLD world;
+    RECORDING_SHORTLISTS shortlists;
+    MANAGER_MANAGER jobs;
+    CLUB *club = nullptr;
+    CLUB *vacant = nullptr;
+    ACTUAL_NON_PLAYER *manager = nullptr;
+    MANAGER_DETAILS *record = nullptr;
+};
+
+} // namespace
+
+TEST(ManagerChangeTexts, EveryReasonHasItsTraceText)
+{
+    const struct { uint8_t reason; const char *text; } cases[] = {
+        {0, "<%person#1> SACKED <%club#1> (NO REASON)"},
+        {3, "<%person#1> SACKED <%club#1> (POOR FINANCES)"},
+        {9, "<%person#1> SACKED <%club#1> (LOSS OF PLAYERS CONFIDENCE)"},
+        {17, "<%person#1> SACKED <%club#1> (NEW BOARD)"},
+        {18, "<%person#1> SACKED <%club#1> (NO REASON)"},
+        {255, "<%person#1> SACKED <%club#1> (NO REASON)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_STREQ(MANAGER_MANAGER::get_sacking_trace_text(c.reason), c.text) << int(c.reason);
+}
+
+TEST_F(ManagerChanges, PoorFinancesAreTheReasonWhenNothingElseIsWrong)
+{
+    record->board.finances = -400;
+    jobs.sack_manager(club, 1, 0);
+    EXPECT_NE(read_trace().find("SACKED"), std::string::npos);
+    EXPECT_NE(read_trace().find("(POOR FINANCES)\n"), std::string::npos) << read_trace();
+    EXPECT_EQ(club->get_manager(), nullptr);
+    EXPECT_EQ(shortlists.reviewed, std::vector<int32_t>{club->get_index()});
+}
+
+TEST_F(ManagerChanges, PlayersWhoLostConfidenceComeFirst)
+{
+    // Whatever else holds: the finances are poor too. Two such players are not enough.
+    record->board.finances = -400;
+    uint8_t reason = 0;
+    for (int32_t i = 0; i < 3; ++i) {
+        jobs.choose_sacking_reason(club, reason);
+        EXPECT_EQ(reason, 3) << i << " players";
+        ACTUAL_PLAYER *player = world.add_player(JOBS_WORLD::first_team(club));
+        player->get_contract_with(JOBS_WORLD::first_team(club))->happiness_reasons |= uint64_t(0x20000) << 32;
+    }
+    jobs.choose_sacking_reason(club, reason);
+    EXPECT_EQ(reason, 9);
+    jobs.sack_manager(club, 1, 0);
+    EXPECT_NE(read_trace().find("(LOSS OF PLAYERS CONFIDENCE)\n"), std::string::npos) << read_trace();
+}
+
+TEST_F(ManagerChanges, NothingHappensWithoutAClubOrManager)
+{
+    jobs.sack_manager(nullptr, 1, 0);
+    jobs.manager_resigns(club, nullptr, false);
+    jobs.sack_manager(vacant, 1, 8);
+    EXPECT_EQ(read_trace(), "");
+    EXPECT_TRUE(shortlists.reviewed.empty());
+    EXPECT_EQ(jobs.get_details(vacant)->just_sacked, 0);
+}
+
+TEST_F(ManagerChanges, ResignationSackingAndAppointmentKeepTheRecordRight)
+{
+    record->board.confidence = 2000;
+    jobs.manager_resigns(club, manager, false);
+    EXPECT_EQ(record->just_sacked, 0) << "a resignation is no sacking";
+    EXPECT_EQ(record->previous_manager, manager->get_index());
+    EXPECT_EQ(record->board.confidence, 5000);
+    EXPECT_EQ(club->get_manager(), nullptr);
+    EXPECT_NE(read_trace().find("RESIGNED"), std::string::npos);
+    EXPECT_EQ(jobs.get_excluded_manager(club), nullptr);
+
+    ACTUAL_NON_PLAYER *second = world.add_manager(club, 3000, 400);
+    jobs.sack_manager(club, 1, 2);
+    EXPECT_EQ(record->just_sacked, 1);
+    EXPECT_EQ(record->final_warning, 0);
+    EXPECT_EQ(jobs.get_excluded_manager(club), second);
+    EXPECT_NE(read_trace().find("(BAD RESULTS)"), std::string::npos);
+
+    // However the record was seeded, a new manager starts at 7250 with both.
+    record->board.confidence = 1234;
+    record->supporters.confidence = 9876;
+    record->final_warning = 1;
+    world.add_manager(club, 3000, 0);
+    jobs.on_manager_appointed(club, 0);
+    EXPECT_EQ(record->just_sacked, 0);
+    EXPECT_EQ(record->final_warning, 0);
+    EXPECT_EQ(record->new_manager, 1);
+    EXPECT_EQ(record->board.confidence, 7250);
+    EXPECT_EQ(record->supporters.confidence, 7250);
+}
+
+TEST_F(ManagerChanges, ANewManagerWipesGrievancesAgainstTheOldOne)
+{
+    ACTUAL_PLAYER *player = world.add_player(JOBS_WORLD::first_team(club));
+    CONTRACT *contract = player->get_contract_with(JOBS_WORLD::first_team(club));
+    contract->happiness_reasons = (uint64_t(0x20000 | 0x2) << 32) | 0x8 | 0x1;
+    jobs.on_manager_appointed(club, 0);
+    EXPECT_EQ(contract->get_happiness_low(), 0x1u);
+    EXPECT_EQ(contract->get_happiness_high(), 0x2u);
+}
+
+TEST_F(ManagerChanges, AHumanIsSackedLikeAnyOtherManager)
+{
+    auto *human = new HUMAN_NON_PLAYER;
+    world.add(table_ids::persons, human, world.next_id++);
+    TEAM *team = JOBS_WORLD::first_team(vacant);
+    human->set_club_team(team);
+    team->set_manager(human);
+    record = jobs.get_details(vacant);
+    record->board.finances = -400;
+    jobs.sack_manager(vacant, 1, 0);
+    EXPECT_EQ(team->get_appointed_manager(), nullptr);
+    EXPECT_EQ(record->just_sacked, 1);
+    EXPECT_EQ(jobs.get_excluded_manager(vacant), human);
+    EXPECT_NE(read_trace().find("(POOR FINANCES)\n"), std::string::npos) << read_trace();
+}
