@@ -18,6 +18,7 @@
 #include "foundation/raw_string.h"
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/discipline/fine_manager.h"
 #include "managers/manager_jobs/board_expectation.h"
 #include "managers/manager_jobs/board_report.h"
 #include "managers/people/scout_manager.h"
@@ -344,6 +345,9 @@ void MANAGER_DETAILS::on_manager_appointed(PERSON *manager, int16_t code)
     const COMP *league = club ? club->get_division() : nullptr;
     if (!league || !league->is_active(true))
         return;
+    // The board's tally of the old manager's fines does not follow the new one.
+    if (FINE_MANAGER *fines = get_fine_manager())
+        fines->reset_club_fine_count(club);
     set_season_expectations();
     just_sacked = 0;
     final_warning = 0;

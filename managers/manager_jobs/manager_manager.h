@@ -68,10 +68,6 @@ public:
     bool is_team_manager_under_pressure(const TEAM_BASE *team) const;
     void adjust_board_confidence(const CLUB *club, int16_t amount, int32_t factor);
     void adjust_supporter_confidence(const CLUB *club, int16_t amount, int32_t factor);
-    // The board sacks the club's manager for the reason (0: the sacking chooses it), with
-    // its news when news_flag is 1. The sacking itself arrives with the manager movements;
-    // until then the manager keeps his job.
-    void sack_manager(CLUB *club, int32_t news_flag, uint8_t reason) {}
     PERSON *get_previous_manager(const CLUB *club) const;
     // The man the club has just sacked, whom it will not take back; none otherwise.
     PERSON *get_excluded_manager(const CLUB *club) const;
