@@ -20,7 +20,7 @@
 #include "news/news.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
-#include "managers/notes_manager.h"
+#include "managers/human_managers/notes_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_record_manager.h"
@@ -30,6 +30,7 @@
 #include "managers/media_manager.h"
 #include "managers/people/scout_manager.h"
 #include "managers/awards/award_manager.h"
+#include "managers/discipline/awol_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -60,4 +61,5 @@ struct GAME_PROCESSES
     MEDIA_MANAGER media_manager;
     SCOUT_MANAGER scout_manager;
     AWARD_MANAGER award_manager;
+    AWOL_MANAGER awol_manager;
 };
