@@ -117,7 +117,8 @@ const char *no_table_text(const PISSED_UP_DATA &)
 }
 
 template <class RECORD>
-bool save_list(FILE_STREAM &file, const DEL_STEP_ARRAY<RECORD *, int16_t, 50> *list, const DATABASE_TABLE *persons)
+bool save_list(FILE_STREAM &file, const DEL_STEP_ARRAY<RECORD *, int16_t, 50> *list,
+               const DATABASE_TABLE *persons)
 {
     const int16_t count = list ? list->get_count() : 0;
     if (!file.write_short(count)) {
@@ -265,8 +266,9 @@ void AWOL_MANAGER::player_goes_awol(PERSON *person, uint8_t reason)
     player->set_home_reputation(int16_t(cut(player->get_home_reputation(), random)));
     if (manager)
         player->raise_relation_kind2(manager, 50);
-    const int16_t days = int16_t(reason == PLAYER_AWOL_NEWS_ITEM::leave_not_returned ? random.get_number(31) + 2
-                                                                                     : random.get_number(150) + 21);
+    const int16_t days =
+        int16_t(reason == PLAYER_AWOL_NEWS_ITEM::leave_not_returned ? random.get_number(31) + 2
+                                                                    : random.get_number(150) + 21);
     auto *record = new AWOL_PLAYER;
     record->person = player->get_index();
     record->return_date = today().add_days(days);
@@ -292,7 +294,8 @@ void AWOL_MANAGER::player_missed_training(PERSON *person)
     player->adjust_ability_modifier(-random.get_number(10));
     const int32_t k = 25 * (21 - player->get_data_value(natural_fitness));
     const int32_t loss = 100 + k + random.get_number(k);
-    player->set_fitness(std::clamp(player->get_fitness(false) - loss, 1, int32_t(ACTUAL_PLAYER::full_fitness)));
+    player->set_fitness(
+        std::clamp(player->get_fitness(false) - loss, 1, int32_t(ACTUAL_PLAYER::full_fitness)));
     auto *record = new SKIVE_DATA;
     record->person = player->get_index();
     record->date = today();
@@ -454,11 +457,13 @@ bool AWOL_MANAGER::load(const FOLDER &folder)
         return false;
     seed_random();
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0)) {
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version,
+                   0)) {
         report_error(true, "AWOL_MANAGER::load() - cannot open save file", 0);
         return false;
     }
-    const bool loaded = load_list(file, *awol_players, *person_table) && load_list(file, *skive_data, *person_table) &&
+    const bool loaded = load_list(file, *awol_players, *person_table) &&
+                        load_list(file, *skive_data, *person_table) &&
                         load_list(file, *pissed_up_data, *person_table);
     file.close();
     restore_absence_status();
@@ -468,9 +473,11 @@ bool AWOL_MANAGER::load(const FOLDER &folder)
 bool AWOL_MANAGER::save(const FOLDER &folder) const
 {
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version, 0))
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version,
+                   0))
         return false;
-    const bool saved = save_list(file, awol_players, person_table) && save_list(file, skive_data, person_table) &&
+    const bool saved = save_list(file, awol_players, person_table) &&
+                       save_list(file, skive_data, person_table) &&
                        save_list(file, pissed_up_data, person_table);
     return file.close() && saved;
 }

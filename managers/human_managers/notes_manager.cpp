@@ -324,12 +324,23 @@ void NOTES_MANAGER::check_reminders()
 void NOTES_MANAGER::reschedule_reminder(NOTE &note)
 {
     switch (note.repeat) {
-    case weekly: note.reminder_date = note.reminder_date.add_days(7); break;
-    case monthly: note.reminder_date = add_months(note.reminder_date, 1); break;
-    case quarterly: note.reminder_date = add_months(note.reminder_date, 3); break;
-    case half_yearly: note.reminder_date = add_months(note.reminder_date, 6); break;
-    case yearly: note.reminder_date = add_months(note.reminder_date, 12); break;
-    default: return;
+    case weekly:
+        note.reminder_date = note.reminder_date.add_days(7);
+        break;
+    case monthly:
+        note.reminder_date = add_months(note.reminder_date, 1);
+        break;
+    case quarterly:
+        note.reminder_date = add_months(note.reminder_date, 3);
+        break;
+    case half_yearly:
+        note.reminder_date = add_months(note.reminder_date, 6);
+        break;
+    case yearly:
+        note.reminder_date = add_months(note.reminder_date, 12);
+        break;
+    default:
+        return;
     }
     note.changed = true;
 }
@@ -339,7 +350,8 @@ bool NOTES_MANAGER::load(const FOLDER &folder)
     // What a game held before never survives into the loaded one.
     notes.clear(true, true);
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0)) {
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version,
+                   0)) {
         report_error(true, "NOTES_MANAGER::load() - Could not open data to file.", 0);
         return true;
     }
@@ -349,10 +361,12 @@ bool NOTES_MANAGER::load(const FOLDER &folder)
     for (int32_t h = 0; ok && h < humans; ++h) {
         auto human_notes = std::make_unique<HUMAN_NOTES>();
         int32_t persons = 0;
-        ok = read_person(file, human_notes->human) && read_count(file, room_for(file, least_entry_size), persons);
+        ok = read_person(file, human_notes->human) &&
+             read_count(file, room_for(file, least_entry_size), persons);
         for (int32_t p = 0; ok && p < persons; ++p) {
             auto person_notes = std::make_unique<PERSON_NOTES>();
-            ok = read_person(file, person_notes->person) && person_notes->read(file, room_for(file, least_note_size));
+            ok = read_person(file, person_notes->person) &&
+                 person_notes->read(file, room_for(file, least_note_size));
             if (ok)
                 human_notes->add(person_notes.release());
         }
@@ -372,7 +386,8 @@ bool NOTES_MANAGER::load(const FOLDER &folder)
 bool NOTES_MANAGER::save(const FOLDER &folder) const
 {
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version, 0)) {
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version,
+                   0)) {
         report_error(true, "NOTES_MANAGER::save() - Could not open data to file.", 0);
         return false;
     }

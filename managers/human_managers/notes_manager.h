@@ -89,7 +89,8 @@ public:
     // false when there was nothing to remove.
     bool set_note(PERSON *human, PERSON *person, const NOTE &note);
     // Sets each changed note, the last first, and removes each deleted one.
-    bool update_notes(PERSON *human, PERSON *person, const NOTE_LIST &changed_notes, const NOTE_LIST &deleted_notes);
+    bool update_notes(PERSON *human, PERSON *person, const NOTE_LIST &changed_notes,
+                      const NOTE_LIST &deleted_notes);
     // False when the manager has no notes on the person.
     bool delete_person_notes(PERSON *human, PERSON *person);
     HUMAN_NOTES *get_human_notes(const PERSON *human) const;

@@ -69,12 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                        drinks * PISSED_UP_DATA::stream_size) <= size,
                 "no more than the file holds");
     const int32_t persons = database.get_table(table_ids::persons)->get_count();
-    fuzz::check(names_persons(*manager.get_awol_players(), persons) && names_persons(*manager.get_skive_data(), persons) &&
+    fuzz::check(names_persons(*manager.get_awol_players(), persons) &&
+                    names_persons(*manager.get_skive_data(), persons) &&
                     names_persons(*manager.get_pissed_up_data(), persons),
                 "every record names a person of the world");
     // The players' absences follow the records; they are the world's, shared by every input.
     for (int32_t i = 0; i < persons; ++i)
-        if (auto *player = dynamic_cast<ACTUAL_PLAYER *>(database.get_table(table_ids::persons)->get_record(i)))
+        if (auto *player =
+                dynamic_cast<ACTUAL_PLAYER *>(database.get_table(table_ids::persons)->get_record(i)))
             player->clear_absence_status();
     if (!loaded)
         return 0;

@@ -316,7 +316,7 @@ bool HEADLESS_GAME::run_edits(const std::string &path)
             PERSON *player = person_by_id(id);
             const TEAM_BASE *team = human->get_club_team();
             AWOL_MANAGER *absences = get_awol_manager();
-            if (!player || !team || player->get_contract_club() != team->get_owner() || !absences)
+            if (!player || !team || player->get_club() != team->get_owner() || !absences)
                 return fail(where + "Only a player of your club can be sent away or marked absent from training.");
             if (action == "awol")
                 absences->player_goes_awol(player, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);

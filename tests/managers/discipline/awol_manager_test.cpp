@@ -171,7 +171,8 @@ TEST_F(AwolManager, TheLengthOfAnAbsenceFollowsItsReason)
         for (int32_t i = 0; i < 40; ++i) {
             ACTUAL_PLAYER *player = add_player();
             manager.player_goes_awol(player, c.reason);
-            const AWOL_PLAYER *record = manager.get_awol_players()->get(manager.get_awol_players()->get_count() - 1);
+            const AWOL_PLAYER *record =
+                manager.get_awol_players()->get(manager.get_awol_players()->get_count() - 1);
             const int32_t days = record->return_date.get_days_since(today());
             EXPECT_GE(days, c.shortest) << int(c.reason);
             EXPECT_LE(days, c.longest) << int(c.reason);
@@ -262,7 +263,8 @@ TEST_F(AwolManager, RetirementRemovesEveryRecordOfThePlayer)
     ACTUAL_PLAYER *staying = add_player();
     manager.player_goes_awol(leaving, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
     manager.player_goes_awol(staying, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
-    for (PERSON *who : {static_cast<PERSON *>(leaving), static_cast<PERSON *>(staying), static_cast<PERSON *>(leaving)}) {
+    for (PERSON *who :
+         {static_cast<PERSON *>(leaving), static_cast<PERSON *>(staying), static_cast<PERSON *>(leaving)}) {
         auto *skive = new SKIVE_DATA;
         skive->person = who->get_index();
         manager.get_skive_data()->add(skive);
@@ -333,7 +335,6 @@ TEST_F(AwolManager, SaveAndLoadRefuseWhatNamesNoPersonOrOverrunsTheFile)
     EXPECT_FALSE(manager.save(folder));
     EXPECT_EQ(count_captured_reports("SKIVE_DATA::save() - Invalid staff id"), 1);
     EXPECT_EQ(count_captured_reports("AWOL::save() - Unable to write data"), 1);
-
 
     // A count beyond what the file holds.
     {

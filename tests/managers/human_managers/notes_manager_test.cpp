@@ -25,8 +25,8 @@ namespace {
 
 constexpr uint32_t code(const char (&text)[5])
 {
-    return uint32_t(uint8_t(text[0])) << 24 | uint32_t(uint8_t(text[1])) << 16 | uint32_t(uint8_t(text[2])) << 8 |
-           uint32_t(uint8_t(text[3]));
+    return uint32_t(uint8_t(text[0])) << 24 | uint32_t(uint8_t(text[1])) << 16 |
+           uint32_t(uint8_t(text[2])) << 8 | uint32_t(uint8_t(text[3]));
 }
 
 // Keeps the reminders it was handed, with their recipient.
@@ -282,7 +282,8 @@ TEST_F(NotesManager, AMissingFileWarnsAndLoadsEmptyADamagedOneFails)
 
     set("Saved.");
     ASSERT_TRUE(notes.save(folder));
-    const fs::path file = fs::path(folder.build_path(FILE_NAME("notes_manager"), FILE_TYPE(".dat")).get_text());
+    const fs::path file =
+        fs::path(folder.build_path(FILE_NAME("notes_manager"), FILE_TYPE(".dat")).get_text());
     fs::resize_file(file, fs::file_size(file) - 3);
     EXPECT_FALSE(notes.load(folder));
     EXPECT_EQ(notes.get_notes().get_count(), 0);

@@ -86,8 +86,8 @@ TEST_F(NetNotes, ATooLongCutOrPersonlessNoteChangesNoNote)
         ASSERT_TRUE(loopback::write_all(peer, bytes.data(), static_cast<int32_t>(bytes.size())));
     }
     // A whole note after them arrives; the refused ones before it changed nothing.
-    const std::vector<uint8_t> good =
-        wire_message(process_ids::screen_client_manager, process_ids::notes_manager, set_note_body(index, "Fine.", 0));
+    const std::vector<uint8_t> good = wire_message(
+        process_ids::screen_client_manager, process_ids::notes_manager, set_note_body(index, "Fine.", 0));
     ASSERT_TRUE(loopback::write_all(peer, good.data(), static_cast<int32_t>(good.size())));
     ASSERT_TRUE(loopback::retry([&] {
         kernel->tick();
