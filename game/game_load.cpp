@@ -19,9 +19,11 @@
 #include "kernel/kernel.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/discipline/awol_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/human_managers/notes_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
@@ -164,6 +166,18 @@ bool load_shortlists(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_absences(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<AWOL_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
+bool load_notes(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<NOTES_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 bool load_awards(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<AWARD_MANAGER *>(&process);
@@ -198,9 +212,9 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::injury_manager, load_injuries},
     {process_ids::scout_manager, load_scouting},
     {process_ids::training_manager, load_training},
-    {process_ids::awol_manager, nullptr},
+    {process_ids::awol_manager, load_absences},
     {process_ids::award_manager, load_awards},
-    {process_ids::notes_manager, nullptr},
+    {process_ids::notes_manager, load_notes},
     {process_ids::fine_manager, load_fines},
     {process_ids::person_record_manager, load_person_records},
     {process_ids::simulated_stats, load_simulated_leagues},

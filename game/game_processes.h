@@ -20,7 +20,7 @@
 #include "news/news.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
-#include "managers/notes_manager.h"
+#include "managers/human_managers/notes_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_record_manager.h"
@@ -31,6 +31,7 @@
 #include "managers/people/scout_manager.h"
 #include "managers/awards/award_manager.h"
 #include "managers/contracts/contract_manager.h"
+#include "managers/discipline/awol_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 
@@ -66,4 +67,5 @@ struct GAME_PROCESSES
     AWARD_MANAGER award_manager;
     FINE_MANAGER fine_manager;
     DISPUTE dispute;
+    AWOL_MANAGER awol_manager;
 };

@@ -14,9 +14,11 @@
 #include "managers/awards/award_manager.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/discipline/awol_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/human_managers/notes_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
@@ -159,6 +161,18 @@ bool save_shortlists(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_absences(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<AWOL_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
+bool save_notes(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<NOTES_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 bool save_awards(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<AWARD_MANAGER *>(&process);
@@ -197,9 +211,9 @@ const SAVE_STEP save_steps[] = {
     {process_ids::injury_manager, save_injuries},
     {process_ids::training_manager, save_training},
     {process_ids::scout_manager, save_scouting},
-    {process_ids::awol_manager, nullptr},
+    {process_ids::awol_manager, save_absences},
     {process_ids::award_manager, save_awards},
-    {process_ids::notes_manager, nullptr},
+    {process_ids::notes_manager, save_notes},
     {process_ids::fine_manager, save_fines},
     {process_ids::contract_manager, nullptr},
     {process_ids::person_record_manager, save_person_records},

@@ -21,8 +21,10 @@
 #include "kernel/kernel.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/discipline/awol_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
+#include "managers/human_managers/notes_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "managers/people/injury_manager.h"
@@ -184,6 +186,18 @@ void setup_scouting(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->setup_new_game();
 }
 
+void setup_absences(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<AWOL_MANAGER *>(&process))
+        manager->setup_new_game();
+}
+
+void setup_notes(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<NOTES_MANAGER *>(&process))
+        manager->reset_check_date();
+}
+
 void setup_awards(PROCESS &process, NEW_GAME_CONTEXT &)
 {
     if (auto *manager = dynamic_cast<AWARD_MANAGER *>(&process))
@@ -225,9 +239,9 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::fog_of_war, nullptr},
     {process_ids::injury_manager, setup_injuries},
     {process_ids::training_manager, setup_training},
-    {process_ids::awol_manager, nullptr},
+    {process_ids::awol_manager, setup_absences},
     {process_ids::scout_manager, setup_scouting},
-    {process_ids::notes_manager, nullptr},
+    {process_ids::notes_manager, setup_notes},
     {process_ids::fine_manager, setup_fines},
     {process_ids::award_manager, setup_awards},
     {process_ids::simulated_stats, create_simulated_leagues},

@@ -14,32 +14,32 @@ void NOTE::copy(const NOTE &other)
 {
     id = other.id;
     text = other.text;
-    first_date = other.first_date;
+    created = other.created;
     reminder_date = other.reminder_date;
-    trigger = other.trigger;
-    note_category = other.note_category;
-    repetition = other.repetition;
+    reminder_kind = other.reminder_kind;
+    category = other.category;
+    repeat = other.repeat;
     changed = other.changed;
-    second_flag = other.second_flag;
-    reminder = other.reminder;
+    deleted = other.deleted;
+    reminder_active = other.reminder_active;
 }
 
 bool NOTE::write(DATA_STREAM &stream) const
 {
-    return stream.write_long(id) && text.pack(stream) && first_date.pack(stream) &&
-           reminder_date.pack(stream) && stream.write_unsigned_long(trigger) &&
-           stream.write_unsigned_long(note_category) && stream.write_unsigned_long(repetition) &&
-           stream.write_char(reminder);
+    return stream.write_long(id) && text.pack(stream) && created.pack(stream) &&
+           reminder_date.pack(stream) && stream.write_unsigned_long(reminder_kind) &&
+           stream.write_unsigned_long(category) && stream.write_unsigned_long(repeat) &&
+           stream.write_char(reminder_active);
 }
 
 bool NOTE::read(DATA_STREAM &stream)
 {
     changed = false;
-    second_flag = false;
-    return stream.read_long(id) && text.unpack(stream) && first_date.unpack(stream) &&
-           reminder_date.unpack(stream) && stream.read_unsigned_long(trigger) &&
-           stream.read_unsigned_long(note_category) && stream.read_unsigned_long(repetition) &&
-           stream.read_char(reminder);
+    deleted = false;
+    return stream.read_long(id) && text.unpack(stream) && created.unpack(stream) &&
+           reminder_date.unpack(stream) && stream.read_unsigned_long(reminder_kind) &&
+           stream.read_unsigned_long(category) && stream.read_unsigned_long(repeat) &&
+           stream.read_char(reminder_active);
 }
 
 void NOTE_ATTACHMENT::attach(PERSON *someone, uint32_t category_code)
@@ -47,7 +47,7 @@ void NOTE_ATTACHMENT::attach(PERSON *someone, uint32_t category_code)
     if (!someone)
         return;
     person = someone;
-    note.note_category = category_code;
+    note.category = category_code;
     note.changed = true;
     status = attached_status;
 }
@@ -56,16 +56,16 @@ void NOTE_ATTACHMENT::fill_note(const NEWS_ITEM &item)
 {
     if (item.is_read())
         status = plain_status;
-    if (text_filled)
+    if (initialised)
         return;
     // Taken once: what the item says later never changes the note.
-    text_filled = 1;
+    initialised = 1;
     RAW_STRING body;
     item.build_text(person, body, 1);
     body.strip_link_markup();
     note.text = body;
     note.changed = true;
-    note.first_date = QV_SHORT_DATE(item.get_date().get_day_of_year(), item.get_date().get_year());
+    note.created = QV_SHORT_DATE(item.get_date().get_day_of_year(), item.get_date().get_year());
 }
 
 void NOTE_ATTACHMENT::add_to_notes(const NEWS_ITEM *item, SCREEN *screen)
@@ -81,17 +81,20 @@ void NOTE_ATTACHMENT::add_to_notes(const NEWS_ITEM *item, SCREEN *screen)
         !note.write(message))
         return;
     screen->send_message(message, process_ids::notes_manager);
-    noted = 1;
+    sent = 1;
 }
 
-void NOTE_ATTACHMENT::view_notes(const NEWS_ITEM *item, CONTAINER &container)
+bool NOTE_ATTACHMENT::view_notes(const NEWS_ITEM *item, CONTAINER &container)
 {
     if (item)
         fill_note(*item);
-    if (!noted)
-        return;
-    if (SCREEN *screen = new (std::nothrow) NOTES_SCREEN(person))
-        container.goto_screen(screen);
+    if (!sent)
+        return false;
+    SCREEN *screen = new (std::nothrow) NOTES_SCREEN(person);
+    if (!screen)
+        return false;
+    container.goto_screen(screen);
+    return true;
 }
 
 bool NOTE_ATTACHMENT::write(DATA_STREAM &stream) const
@@ -99,8 +102,8 @@ bool NOTE_ATTACHMENT::write(DATA_STREAM &stream) const
     const DATABASE *database = get_database();
     bool ok = database && database->write_person_reference(person, stream, 0);
     ok = note.write(stream) && ok;
-    ok = stream.write_char(noted) && ok;
-    ok = stream.write_char(text_filled) && ok;
+    ok = stream.write_char(sent) && ok;
+    ok = stream.write_char(initialised) && ok;
     ok = stream.write_char(status) && ok;
     return ok;
 }
@@ -110,8 +113,8 @@ bool NOTE_ATTACHMENT::read(DATA_STREAM &stream)
     DATABASE *database = get_database();
     bool ok = database && database->read_person_reference(person, stream);
     ok = note.read(stream) && ok;
-    ok = stream.read_char(noted) && ok;
-    ok = stream.read_char(text_filled) && ok;
+    ok = stream.read_char(sent) && ok;
+    ok = stream.read_char(initialised) && ok;
     ok = stream.read_char(status) && ok;
     return ok;
 }

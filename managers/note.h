@@ -16,10 +16,12 @@ class SCREEN;
 class NOTE
 {
 public:
-    // The default codes: no reminder trigger, the general category, a reminder once.
-    static constexpr uint32_t no_trigger = 0x6E6F6E65u; // 'none'
+    // The default codes: no reminder, the general category, a reminder once.
+    static constexpr uint32_t no_reminder = 0x6E6F6E65u; // 'none'
     static constexpr uint32_t general = 0x67656E72u;    // 'genr'
     static constexpr uint32_t once = 0x6F6E6365u;       // 'once'
+    // The longest text a note may hold; a longer one sent to the notes is refused.
+    static constexpr int32_t longest_text = 4000;
     // The id of a note not yet filed.
     static constexpr int32_t unfiled = -1;
 
@@ -36,17 +38,18 @@ public:
 
     int32_t id = unfiled;
     STRING text;
-    // The day the note is about.
-    QV_SHORT_DATE first_date;
+    // The day the note was written.
+    QV_SHORT_DATE created;
     QV_SHORT_DATE reminder_date;
-    uint32_t trigger = no_trigger;
-    uint32_t note_category = general;
-    uint32_t repetition = once;
-    // Not stored.
+    // How the notes screens chose the reminder date; 'none' is no reminder.
+    uint32_t reminder_kind = no_reminder;
+    uint32_t category = general;
+    uint32_t repeat = once;
+    // Screen state, never stored.
     bool changed = false;
-    bool second_flag = false;
-    // 1 while a reminder is armed.
-    uint8_t reminder = 0;
+    bool deleted = false;
+    // 1 while the reminder is still to fire.
+    uint8_t reminder_active = 0;
 };
 
 class NOTE_ATTACHMENT
@@ -68,17 +71,18 @@ public:
     // Sends the note, taken from the item the first time, to the notes manager from the
     // screen that shows the item; nothing without a person or an item.
     void add_to_notes(const NEWS_ITEM *item, SCREEN *screen);
-    // Opens the manager's notes on the person once the note has been added.
-    void view_notes(const NEWS_ITEM *item, CONTAINER &container);
-    // Person, note, noted, text filled, status byte. Every step runs even after one fails;
+    // Opens the manager's notes on the person once the note has been sent; true when a
+    // notes screen was opened.
+    bool view_notes(const NEWS_ITEM *item, CONTAINER &container);
+    // Person, note, sent, initialised, status byte. Every step runs even after one fails;
     // true only when all succeeded.
     bool write(DATA_STREAM &stream) const;
     bool read(DATA_STREAM &stream);
 
     PERSON *person = nullptr;
     NOTE note;
-    uint8_t noted = 0;
-    uint8_t text_filled = 0;
+    uint8_t sent = 0;
+    uint8_t initialised = 0;
     uint8_t status = plain_status;
 
 private:

@@ -63,9 +63,9 @@ void TRANSFER_NEWS_ITEM::player_list_text(int32_t count, PERSON *const persons[3
 
 void NEWS_ITEM_WITH_NOTE::add_action_buttons(CONTAINER &container)
 {
-    const bool noted = attachment.noted != 0;
-    news_buttons::add_button(container, noted ? "View Notes" : "Add To Notes",
-                             ACTION_EVENT(noted ? view_notes_action : add_to_notes_action));
+    const bool sent = attachment.sent != 0;
+    news_buttons::add_button(container, sent ? "View Notes" : "Add To Notes",
+                             ACTION_EVENT(sent ? view_notes_action : add_to_notes_action));
 }
 
 bool NEWS_ITEM_WITH_NOTE::handle_action(CONTAINER &container, const EVENT &event)

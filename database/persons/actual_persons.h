@@ -209,7 +209,13 @@ public:
     // 255 without a club team; 1 on a loan of the flagged length.
     uint8_t get_flagged_loan_state() const;
     void raise_work_rate();
+    // Stores Work Rate held within 1-20.
+    void set_work_rate(int32_t value);
     void lower_aggression();
+    uint8_t get_absence_status() const override { return absence_status; }
+    void set_absence_status(uint8_t value) { absence_status = value; }
+    void clear_absence_status() { absence_status = 0; }
+    void clear_missed_training() { absence_status &= uint8_t(~absence_bits::missed_training); }
     bool is_veteran() const;
     bool is_like_for_like(const ACTUAL_PLAYER *other) const;
     // Earning less than nine tenths of what his club pays as a rule.
@@ -293,6 +299,8 @@ private:
     PLAYER_TRAINING_INFO training;
     int8_t morale_base = 0;
     int8_t ability_modifier = 0;
+    // Not stored with him: the absence service's records bring it back with a saved game.
+    uint8_t absence_status = 0;
     STORED_REFERENCE<PLAYING_DATA> playing_data;
     DEL_ARRAY<PLAYER_BOOKING_COUNT *, int8_t> booking_counts;
 };

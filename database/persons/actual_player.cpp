@@ -525,6 +525,12 @@ void ACTUAL_PLAYER::raise_work_rate()
     data->set_item(work_rate_item, int8_t(std::clamp(value, 1, 20)));
 }
 
+void ACTUAL_PLAYER::set_work_rate(int32_t value)
+{
+    if (PLAYING_DATA *data = playing_data.get())
+        data->set_item(work_rate_item, int8_t(std::clamp(value, 1, 20)));
+}
+
 void ACTUAL_PLAYER::lower_aggression()
 {
     PLAYING_DATA *data = playing_data.get();

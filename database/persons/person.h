@@ -60,6 +60,11 @@ constexpr uint8_t held_by_transfer_manager = 0x04;
 constexpr uint8_t set_at_new_game = 0x08;
 } // namespace person_flags
 
+namespace absence_bits {
+constexpr uint8_t awol = 1;
+constexpr uint8_t missed_training = 2;
+} // namespace absence_bits
+
 class PERSON : public DATABASE_RECORD, public STRING_CLIENT
 {
 public:
@@ -224,8 +229,11 @@ public:
     // One of his transfer offers has been agreed. The market keeps no offers of its own
     // yet, so no offer of his can have been.
     bool has_agreed_transfer() const { return false; }
-    // He is absent from his club without leave. No absence is kept yet.
-    bool is_awol() const { return false; }
+    // His absence status: bit value 1 absent without leave, 2 missed training. Only a
+    // real player has one.
+    virtual uint8_t get_absence_status() const { return 0; }
+    bool is_awol() const { return (get_absence_status() & absence_bits::awol) != 0; }
+    bool has_missed_training() const { return (get_absence_status() & absence_bits::missed_training) != 0; }
     // His contract's squad status at the team.
     virtual uint8_t get_squad_status_at(const TEAM_BASE *team) const { return 0; }
 

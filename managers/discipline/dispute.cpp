@@ -29,8 +29,7 @@ QV_SHORT_DATE today()
 
 bool is_absent(const PERSON *person)
 {
-    const ACTUAL_PLAYER *player = PERSON::as_actual_player(const_cast<PERSON *>(person));
-    return player && (player->get_status_flags() & 1) != 0;
+    return person && person->is_awol();
 }
 
 void send_dispute_news(CLUB *club, PERSON *player, uint8_t stage, uint8_t cause, uint8_t flag)

@@ -22,6 +22,7 @@
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "match/match_stats.h"
+#include "news/kinds/absence_news.h"
 #include "news/kinds/discipline_news.h"
 #include "news/news.h"
 
@@ -107,30 +108,30 @@ int32_t raised(int32_t value)
     return std::min(value + 1, 20);
 }
 
-// The player's absence as the absence service answers it (without only querying): the
-// absent bit, dropped first when he no longer has a club contract.
+// The player's absence as the absence service answers it (without only querying: an
+// absent player with no club contract is first brought back); no service, not absent.
 bool is_absent(ACTUAL_PLAYER *player)
 {
-    if ((player->get_status_flags() & 1) && !player->get_contract_club())
-        player->clear_status_flags();
-    return (player->get_status_flags() & 1) != 0;
+    AWOL_MANAGER *absences = get_awol_manager();
+    return absences && absences->is_player_awol(player, false);
 }
 
 bool has_missed_training(const ACTUAL_PLAYER *player)
 {
-    return (player->get_status_flags() & 2) != 0;
+    return player->has_missed_training();
 }
 
-// The absence service keeps no drinking incidents yet.
-bool has_drinking_incident(AWOL_MANAGER *, const PERSON *)
+bool has_drinking_incident(AWOL_MANAGER *absences, const PERSON *person)
 {
-    return false;
+    return absences && absences->has_drinking_incident(person);
 }
 
-// He walks out on his club (reason 1: he wants to leave). The absence service records
-// absences and what they cost the player; until it takes them it can only be asked, so
-// the walk-out is left to it.
-void goes_absent(AWOL_MANAGER *, PERSON *) {}
+// He walks out on his club, wanting to leave.
+void goes_absent(AWOL_MANAGER *absences, PERSON *person)
+{
+    if (absences)
+        absences->player_goes_awol(person, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
+}
 
 bool has_unprofessional_link(const ACTUAL_PLAYER *player)
 {

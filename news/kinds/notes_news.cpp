@@ -30,7 +30,7 @@ bool NOTES_NEWS_ITEM::build_text(const PERSON *, RAW_STRING &output, int32_t par
     if (part == 0) {
         output = RAW_STRING("Review your notes on <%person#1-long>");
     } else if (part == 1) {
-        const bool contract = note.trigger == contract_end_trigger || note.trigger == contract_trigger;
+        const bool contract = note.reminder_kind == contract_end_trigger || note.reminder_kind == contract_trigger;
         output.translate(contract
                              ? "Your secretary has made an entry in your diary indicating that you wanted to "
                                "review <%person#1-long>{s} contract."

@@ -4,8 +4,8 @@
 // the filing one, bit 4 sends it from a window the game never saw. Every input starts from
 // the same small game: the local window with one human and a world of one person.
 //
-// Beyond not crashing: each request files at most one note, and a note is filed only for
-// the window's human.
+// Beyond not crashing: each request files at most one note, a note is filed only for the
+// window's human, and no note holds a longer text than a note may.
 #include "fuzz_local_human.h"
 #include "fuzz_requests.h"
 #include "fuzz_support.h"
@@ -19,7 +19,7 @@
 #include "game/client_window.h"
 #include "game/game.h"
 #include "managers/human_non_players.h"
-#include "managers/notes_manager.h"
+#include "managers/human_managers/notes_manager.h"
 #include "tests/managers/enrolled_human.h"
 
 
@@ -27,6 +27,20 @@ namespace {
 
 constexpr int32_t most_requests = 32;
 constexpr uint32_t notes_screen = 44;
+
+int32_t count_notes(const NOTES_MANAGER &notes)
+{
+    int32_t count = 0;
+    const HUMAN_NOTES_LIST &humans = notes.get_notes();
+    for (int32_t h = 0; h < humans.get_count(); ++h)
+        for (int32_t p = 0; p < humans.get(h)->get_count(); ++p) {
+            const PERSON_NOTES &person = *humans.get(h)->get(p);
+            for (int32_t n = 0; n < person.get_count(); ++n)
+                fuzz::check(person.get(n)->text.get_length() <= NOTE::longest_text, "no note is over-long");
+            count += person.get_count();
+        }
+    return count;
+}
 
 } // namespace
 
@@ -50,14 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             message.write_unsigned_long(unknown ? 9 : 1);
             message.write_unsigned_long(1);
             message.write_unsigned_long(notes_screen);
-            message.write_long((selector & 0x01) ? 2 : NOTES_MANAGER::add_note_request);
+            message.write_long((selector & 0x01) ? 2 : NOTES_MANAGER::set_note_message);
             next.append_to(message);
-            const int32_t before = notes.get_note_count();
+            const int32_t before = count_notes(notes);
             notes.receive_message(message, process_ids::screen_client_manager, -1);
-            fuzz::check(notes.get_note_count() <= before + 1, "a request files one note at most");
-            fuzz::check(notes.get_note_count() == before || (!unknown && !(selector & 0x01)) ||
-                            notes.get_note_count() < before,
+            fuzz::check(count_notes(notes) <= before + 1, "a request files one note at most");
+            fuzz::check(count_notes(notes) == before || (!unknown && !(selector & 0x01)) ||
+                            count_notes(notes) < before,
                         "only the filing request of a known window files a note");
+            fuzz::check(notes.get_notes().get_count() <= 1, "notes are filed for the window's human alone");
         }
     }
     database.clear_tables();

@@ -158,6 +158,8 @@
 #include "news/kinds/national_squad_news.h"
 #include "news/kinds/national_team_squad_selection_news.h"
 #include "managers/note.h"
+#include "managers/human_managers/notes_manager.h"
+#include "managers/discipline/awol_manager.h"
 #include "managers/client_records/client_fixture.h"
 #include "managers/client_records/client_team_fixtures.h"
 #include "managers/simulated_stats.h"
@@ -3573,7 +3575,7 @@ SEEDS notes_requests_seeds()
         NOTE note;
         note.id = id;
         note.text = text;
-        note.trigger = 0x61656F63u;
+        note.reminder_kind = 0x61656F63u;
         note.reminder_date = QV_SHORT_DATE(200, 2004);
         note.write(body);
         return request(selector, body);
@@ -3584,6 +3586,82 @@ SEEDS notes_requests_seeds()
         filing(1, 0, -1, "Other code.") + filing(0x10, 0, -1, "Unknown window.") + filing(0, 5, -1, "No such person.") +
             request(0, empty),
     };
+}
+
+// ---- notes_manager_file: the file after its header, written by the notes manager for a
+// small world's human with notes on two persons.
+
+SEEDS notes_manager_file_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    database.get_table(table_ids::persons)->add_record(new ACTUAL_PLAYER);
+    auto *human = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(human);
+    PERSON *player = dynamic_cast<PERSON *>(
+        database.get_table(table_ids::persons)->get_record(database.get_table(table_ids::persons)->get_count() - 2));
+    const FOLDER folder(FOLDER::temporary_folder);
+    NOTES_MANAGER manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("notes_manager"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    const std::string empty = saved();
+    for (const char *text : {"Hurt his ankle.", "Wants a new contract."}) {
+        NOTE note;
+        note.text = text;
+        note.reminder_kind = 0x73647465u;
+        note.repeat = 0x6D6E7468u;
+        note.reminder_date = QV_SHORT_DATE(200, 2004);
+        manager.set_note(human, player, note);
+    }
+    NOTE own;
+    own.text = "Himself.";
+    manager.set_note(human, human, own);
+    const std::string full = saved();
+    manager.clear();
+    return {empty, full, full.substr(0, full.size() - 5), full.substr(0, 9)};
+}
+
+// ---- awol_file: the file after its header: the three lists of a small world's players.
+
+SEEDS awol_file_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    for (int32_t i = 0; i < 3; ++i)
+        database.get_table(table_ids::persons)->add_record(new ACTUAL_PLAYER);
+    const int32_t last = database.get_table(table_ids::persons)->get_count() - 1;
+    const FOLDER folder(FOLDER::temporary_folder);
+    AWOL_MANAGER manager;
+    manager.setup_new_game();
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("awol"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    const std::string empty = saved();
+    auto *absent = new AWOL_PLAYER;
+    absent->person = last;
+    absent->return_date = QV_SHORT_DATE(40, 2004);
+    manager.get_awol_players()->add(absent);
+    for (int32_t i = 0; i < 2; ++i) {
+        auto *skive = new SKIVE_DATA;
+        skive->person = last - i;
+        skive->date = QV_SHORT_DATE(int16_t(30 + i), 2004);
+        skive->flag = uint8_t(i);
+        manager.get_skive_data()->add(skive);
+    }
+    auto *drink = new PISSED_UP_DATA;
+    drink->person = last - 2;
+    drink->value = 12;
+    drink->flag = 1;
+    drink->date = QV_SHORT_DATE(20, 2004);
+    manager.get_pissed_up_data()->add(drink);
+    const std::string full = saved();
+    manager.clear();
+    return {empty, full, full.substr(0, full.size() - 4), full.substr(0, 7)};
 }
 
 // ---- tactic_requests: a run of the tactics screen's requests, each a selector byte (low
@@ -4325,6 +4403,8 @@ int main(int argc, char **argv)
         {"shortlist_man", shortlist_man_seeds},
         {"award_man", award_man_seeds},
         {"media_file", media_file_seeds},
+        {"notes_manager_file", notes_manager_file_seeds},
+        {"awol_file", awol_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -140,7 +140,7 @@ TEST_F(NewsItemWithNote, AddToNotesSendsTheBodyOnceTakenAndViewNotesFollows)
     EXPECT_TRUE(item.handle_action(screen, ACTION_EVENT(code("addn"))));
     ASSERT_EQ(screen.sent.size(), 1u);
     EXPECT_EQ(screen.targets[0], 32);
-    EXPECT_EQ(item.attachment.noted, 1);
+    EXPECT_EQ(item.attachment.sent, 1);
     BYTE_STREAM in(1, screen.sent[0]);
     int32_t header[4] = {};
     for (int32_t &value : header)
@@ -156,9 +156,9 @@ TEST_F(NewsItemWithNote, AddToNotesSendsTheBodyOnceTakenAndViewNotesFollows)
     EXPECT_EQ(person, world->persons[0]);
     EXPECT_EQ(serial, 612);
     EXPECT_STREQ(note.text.get_text(), "Tomas Venner has hurt his ankle.");
-    EXPECT_EQ(note.first_date.get_day_of_year(), item.get_date().get_day_of_year());
-    EXPECT_EQ(note.first_date.get_year(), 2004);
-    EXPECT_EQ(note.note_category, code("injr"));
+    EXPECT_EQ(note.created.get_day_of_year(), item.get_date().get_day_of_year());
+    EXPECT_EQ(note.created.get_year(), 2004);
+    EXPECT_EQ(note.category, code("injr"));
     EXPECT_EQ(note.id, -1);
 
     // Pressed again before the buttons are rebuilt: sent again, the text not taken again.
@@ -205,7 +205,7 @@ TEST_F(NewsItemWithNote, TakesOnlyItsOwnActionsAndClosesARead)
     NEWS_SCREEN_STAND_IN screen;
     EXPECT_TRUE(item.handle_action(screen, ACTION_EVENT(code("addn"))));
     EXPECT_TRUE(screen.sent.empty());
-    EXPECT_EQ(item.attachment.noted, 0);
+    EXPECT_EQ(item.attachment.sent, 0);
 }
 
 TEST_F(NewsItemWithNote, TheNotePartRoundTrips)
@@ -214,7 +214,7 @@ TEST_F(NewsItemWithNote, TheNotePartRoundTrips)
     attach(item);
     NEWS_SCREEN_STAND_IN screen;
     item.handle_action(screen, ACTION_EVENT(code("addn")));
-    item.attachment.note.reminder = 1;
+    item.attachment.note.reminder_active = 1;
     BYTE_STREAM out;
     ASSERT_TRUE(item.write(out));
     NOTED_KIND copy;
@@ -224,14 +224,14 @@ TEST_F(NewsItemWithNote, TheNotePartRoundTrips)
     const NOTE_ATTACHMENT &a = copy.attachment;
     EXPECT_EQ(a.person, world->persons[0]);
     EXPECT_STREQ(a.note.text.get_text(), "Tomas Venner has hurt his ankle.");
-    EXPECT_EQ(a.note.first_date.get_year(), 2004);
-    EXPECT_EQ(a.note.note_category, code("injr"));
-    EXPECT_EQ(a.note.trigger, code("none"));
-    EXPECT_EQ(a.note.repetition, code("once"));
-    EXPECT_EQ(a.note.reminder, 1);
+    EXPECT_EQ(a.note.created.get_year(), 2004);
+    EXPECT_EQ(a.note.category, code("injr"));
+    EXPECT_EQ(a.note.reminder_kind, code("none"));
+    EXPECT_EQ(a.note.repeat, code("once"));
+    EXPECT_EQ(a.note.reminder_active, 1);
     EXPECT_FALSE(a.note.changed) << "never stored";
-    EXPECT_EQ(a.noted, 1);
-    EXPECT_EQ(a.text_filled, 1);
+    EXPECT_EQ(a.sent, 1);
+    EXPECT_EQ(a.initialised, 1);
     EXPECT_EQ(a.status, 253);
     BYTE_STREAM again;
     ASSERT_TRUE(copy.write(again));

@@ -11,12 +11,14 @@
 #include "database/persons/human_non_player.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "managers/discipline/awol_manager.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
+#include "news/kinds/absence_news.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -348,6 +350,21 @@ bool HEADLESS_GAME::run_edits(const std::string &path)
         } else if (action == "fine") {
             if (!give_fine(human, words, refusal))
                 return fail(where + refusal);
+        } else if (action == "awol" || action == "missed") {
+            // The person screen's two actions on one of his own players: he goes absent
+            // wanting a move, or misses training.
+            int32_t id = -1;
+            if (!read_key(words, id))
+                return fail(where + action + " takes PLAYER");
+            PERSON *player = person_by_id(id);
+            const TEAM_BASE *team = human->get_club_team();
+            AWOL_MANAGER *absences = get_awol_manager();
+            if (!player || !team || player->get_club() != team->get_owner() || !absences)
+                return fail(where + "Only a player of your club can be sent away or marked absent from training.");
+            if (action == "awol")
+                absences->player_goes_awol(player, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
+            else
+                absences->player_missed_training(player);
         } else if (action == "days") {
             int32_t days = -1;
             if (!read_key(words, days) || days < 0)

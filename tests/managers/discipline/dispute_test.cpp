@@ -70,7 +70,7 @@ TEST(Disputes, AnAbsentOrClublessPlayerCannotComplain)
     for (const bool absent : {true, false}) {
         FINES_WORLD world;
         if (absent)
-            world.player->set_status_flags(1);
+            world.player->set_absence_status(1);
         else
             world.player->remove_contract(world.contract_of(world.player));
         world.disputes.start_dispute(world.player, world.club, DISPUTE::cause_unfair_fine, 1);

@@ -108,7 +108,7 @@ TEST(FineJudgement, ByReasonAndWhatThePlayerHasDone)
     };
     for (const auto &c : cases) {
         FINES_WORLD world;
-        world.player->set_status_flags(c.absence_bits);
+        world.player->set_absence_status(c.absence_bits);
         EXPECT_EQ(world.fines.is_fine_justified(world.player, c.weeks, c.reason), c.justified)
             << c.reason << " " << c.weeks << " " << int(c.absence_bits);
     }
@@ -132,7 +132,7 @@ TEST(Fines, AnUnprofessionalOrUnexplainedFineOfAnAbsentPlayerIsRecordedAsAbsence
 {
     for (const int32_t reason : {0, 1}) {
         FINES_WORLD world;
-        world.player->set_status_flags(1);
+        world.player->set_absence_status(1);
         world.fines.fine_player(world.player, 2, reason);
         const FINE_DATA *fine = last_fine(world.fines);
         ASSERT_NE(fine, nullptr) << reason;

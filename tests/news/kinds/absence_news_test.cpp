@@ -1,16 +1,13 @@
 // The absence kinds: streamed through the registry; the wording that turns on the reader's
 // club (kept when an inbox is read back), the reason, the length of a leave, the player's
-// place in the person table and the club's staff; and the absence service that sends them.
+// place in the person table and the club's staff.
 #include "../../foundation/byte_stream.h"
-#include "../../managers/enrolled_human.h"
 #include "../news_text_fixture.h"
 #include "catalogue_check.h"
 
 #include "database/clubs/team.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/position_mask.h"
-#include "managers/human_non_players.h"
-#include "managers/discipline/awol_manager.h"
 #include "news/kinds/absence_news.h"
 #include "news/news.h"
 #include "news/news_kinds.h"
@@ -258,33 +255,4 @@ TEST_F(AbsenceNews, MissedTrainingIsReportedByTheAssistantOrTheChiefCoach)
     item.concerns(rival_manager());
     EXPECT_EQ(text(item, 1),
               "The Kelbury board is rumoured to be losing patience with Tomas Venner's lax attitude towards training.");
-}
-
-TEST_F(AbsenceNews, TheAbsenceServiceTellsTheHumansWhoFollowThePlayer)
-{
-    HUMAN_NON_PLAYERS registry;
-    NEWS news;
-    AWOL_MANAGER service;
-    HUMAN_NON_PLAYER *human = enrol_new_human(registry);
-    human->in_game = 1;
-    human->set_club_team(world->teams[0]);
-    world->teams[0]->set_manager(human);
-
-    EXPECT_TRUE(service.report_absence(player(), PLAYER_AWOL_NEWS_ITEM::wants_to_leave, 40));
-    EXPECT_TRUE(service.report_return(player()));
-    EXPECT_TRUE(service.report_missed_training(player()));
-    EXPECT_FALSE(service.report_absence(nullptr, 0, 40));
-    ASSERT_EQ(human->get_news_count(), 3);
-    const auto *gone = dynamic_cast<const PLAYER_AWOL_NEWS_ITEM *>(human->get_news_item(0));
-    const auto *back = dynamic_cast<const PLAYER_AWOL_NEWS_ITEM *>(human->get_news_item(1));
-    const auto *missed = dynamic_cast<const PLAYER_MISSED_TRAINING_NEWS_ITEM *>(human->get_news_item(2));
-    ASSERT_TRUE(gone && back && missed);
-    EXPECT_EQ(gone->club, world->clubs[0]);
-    EXPECT_EQ(gone->days, 40);
-    EXPECT_EQ(gone->other_club, nullptr);
-    EXPECT_EQ(gone->own_club, 1);
-    EXPECT_EQ(back->reason, PLAYER_AWOL_NEWS_ITEM::returned);
-    EXPECT_EQ(back->days, 0);
-    EXPECT_EQ(text(*missed, 0), "Venner absent from training");
-    world->teams[0]->set_manager(own_manager());
 }

@@ -233,7 +233,7 @@ TEST_F(ScoutNews, SetupsWarnAndTakeNothingWithoutAScoutSearchOrATag)
     report.setup(&tag);
     EXPECT_EQ(report.scout, scout());
     EXPECT_EQ(report.attachment.person, player());
-    EXPECT_EQ(report.attachment.note.note_category, SCOUT_PLAYER_REPORT_NEWS::scouting_note);
+    EXPECT_EQ(report.attachment.note.category, SCOUT_PLAYER_REPORT_NEWS::scouting_note);
     EXPECT_TRUE(report.concerns_team(world->teams[0]));
     EXPECT_FALSE(report.concerns_team(world->teams[1]));
     // A club report without a tag stays empty, silently.
@@ -248,7 +248,7 @@ TEST_F(ScoutNews, AReminderSpeaksOfTheContractOrTheNotesAndOpensTheNotes)
 {
     const struct
     {
-        uint32_t trigger;
+        uint32_t reminder_kind;
         const char *body;
     } cases[] = {
         {NOTES_NEWS_ITEM::contract_end_trigger,
@@ -257,13 +257,13 @@ TEST_F(ScoutNews, AReminderSpeaksOfTheContractOrTheNotesAndOpensTheNotes)
         {NOTES_NEWS_ITEM::contract_trigger,
          "Your secretary has made an entry in your diary indicating that you "
          "wanted to review Tomas Venner's contract."},
-        {NOTE::no_trigger,
+        {NOTE::no_reminder,
          "Your secretary has made an entry in your diary indicating that you wanted to review "
          "your notes on Tomas Venner."},
     };
     for (const auto &c : cases) {
         NOTE note;
-        note.trigger = c.trigger;
+        note.reminder_kind = c.reminder_kind;
         NOTES_NEWS_ITEM item;
         item.set_flags(0);
         item.setup(player(), note);
@@ -272,7 +272,7 @@ TEST_F(ScoutNews, AReminderSpeaksOfTheContractOrTheNotesAndOpensTheNotes)
         EXPECT_EQ(item.status(), NEWS_ITEM::response_optional);
         EXPECT_EQ(item.get_response_window(), 2);
         EXPECT_EQ(item.get_flags() & NEWS_ITEM::changed_flag, NEWS_ITEM::changed_flag);
-        EXPECT_EQ(item.note.trigger, c.trigger);
+        EXPECT_EQ(item.note.reminder_kind, c.reminder_kind);
     }
     NOTES_NEWS_ITEM item;
     item.person = player();
@@ -294,7 +294,7 @@ TEST_F(ScoutNews, APhysioReportWithoutAPlayerNotesNothing)
     EXPECT_EQ(item.report.valid, 0);
     EXPECT_EQ(item.report.has_player, 0);
     item.attachment.add_to_notes(&item, nullptr);
-    EXPECT_EQ(item.attachment.noted, 0);
+    EXPECT_EQ(item.attachment.sent, 0);
     EXPECT_EQ(text(item, 0), "Physio report on ");
 
     // With his player, whom he has not known long enough to judge; the item concerns anyone
@@ -302,7 +302,7 @@ TEST_F(ScoutNews, APhysioReportWithoutAPlayerNotesNothing)
     PHYSIO_REPORT_NEWS_ITEM full;
     full.setup(scout(), player());
     EXPECT_EQ(full.attachment.person, player());
-    EXPECT_EQ(full.attachment.note.note_category, PHYSIO_REPORT_NEWS_ITEM::report_note);
+    EXPECT_EQ(full.attachment.note.category, PHYSIO_REPORT_NEWS_ITEM::report_note);
     EXPECT_TRUE(full.concerns(nullptr));
     EXPECT_EQ(full.value_16(), 0);
     EXPECT_EQ(text(full, 0), "Physio report on Tomas Venner");

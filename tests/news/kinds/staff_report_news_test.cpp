@@ -66,7 +66,7 @@ TEST_F(StaffReportNews, BothReportsStreamThroughTheRegistryWithTheirTexts)
     EXPECT_EQ(text(coach, 0), "Harlan files report on Venner");
     EXPECT_EQ(coach.report.valid, 1);
     EXPECT_EQ(coach.attachment.person, world->persons[0]);
-    EXPECT_EQ(coach.attachment.note.note_category, COACH_REPORT_NEWS_ITEM::report_note);
+    EXPECT_EQ(coach.attachment.note.category, COACH_REPORT_NEWS_ITEM::report_note);
 
     PHYSIO_REPORT_NEWS_ITEM physio;
     physio.setup(world->persons[5], world->persons[1]);
@@ -129,7 +129,7 @@ TEST_F(StaffReportNews, AReportWithoutAPlayerAttachesNoNoteAndAddingSendsNothing
     COUNTING_SCREEN screen;
     item.attachment.add_to_notes(&item, &screen);
     EXPECT_EQ(screen.sent, 0);
-    EXPECT_EQ(item.attachment.noted, 0);
+    EXPECT_EQ(item.attachment.sent, 0);
     EXPECT_EQ(text(item, 0), "Physio report on ");
 
     COACH_REPORT_NEWS_ITEM coach;

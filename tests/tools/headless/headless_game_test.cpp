@@ -984,6 +984,66 @@ TEST_F(Headless, AMoveOfAnotherClubsPlayerIsRefusedAndChangesNothing)
     EXPECT_NE(sheet->get_selected_player(10), -1);
 }
 
+// The person screen's two absence actions from an edit script: only on his own players,
+// and a saved game brings the absences back.
+TEST_F(Headless, AnEditScriptSendsHisOwnPlayerAbsentAndMarksAnotherAbsentFromTraining)
+{
+    const auto person = [](int32_t id) {
+        return dynamic_cast<PERSON *>(get_database()->get_table(table_ids::persons)->find_by_id(id));
+    };
+    int32_t absent = -1;
+    int32_t skiver = -1;
+    {
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        TEAM *his = nullptr;
+        const PERSON *stranger = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !stranger; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() || !team->get_owner() ||
+                team->get_players().get_count() < 2)
+                continue;
+            if (!his)
+                his = team;
+            else
+                stranger = team->get_players().get(0).get();
+        }
+        ASSERT_NE(stranger, nullptr);
+        // The test world's players hold no contracts: these two are put under contract.
+        for (int32_t i = 0; i < 2; ++i) {
+            auto *player = dynamic_cast<ACTUAL_PLAYER *>(his->get_players().get(i).get());
+            ASSERT_NE(player, nullptr);
+            CONTRACT *contract = create_contract(contract_kinds::full);
+            contract->set_employer(his->get_owner());
+            player->add_contract(contract);
+        }
+        absent = his->get_players().get(0).get()->get_unique_id();
+        skiver = his->get_players().get(1).get()->get_unique_id();
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        const fs::path refused = world.program / "stranger.edits";
+        std::ofstream(refused) << "awol " << stranger->get_unique_id() << "\n";
+        EXPECT_FALSE(driver.run_edits(refused.string()));
+        EXPECT_EQ(driver.get_failure(),
+                  "line 1: Only a player of your club can be sent away or marked absent from training.");
+        const fs::path own = world.program / "absences.edits";
+        std::ofstream(own) << "awol " << absent << "\nmissed " << skiver << "\n";
+        ASSERT_TRUE(driver.run_edits(own.string())) << driver.get_failure();
+        ASSERT_TRUE(person(absent) && person(skiver));
+        EXPECT_TRUE(person(absent)->is_awol());
+        EXPECT_TRUE(person(skiver)->has_missed_training());
+        EXPECT_FALSE(stranger->is_awol());
+        ASSERT_TRUE(driver.save("absences")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("absences")) << again.get_failure();
+    ASSERT_TRUE(person(absent) && person(skiver));
+    EXPECT_TRUE(person(absent)->is_awol());
+    EXPECT_TRUE(person(skiver)->has_missed_training());
+}
+
 // Fines are given only by the player's own manager: a fine of another club's player is
 // refused with its text and the saved game is the one made without the script. His own
 // fine and a dispute go through a save and a load to the same bytes.
@@ -1016,8 +1076,6 @@ TEST_F(Headless, AFineOfAnotherClubsPlayerIsRefusedAndFinesAndDisputesSurviveASa
         std::ofstream(refused) << "fine " << stranger->get_unique_id() << " 2 1\n";
         std::ofstream(own) << "fine " << mine->get_unique_id() << " 2 4\n";
         ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
-        // The fines need the absence service in the game.
-        AWOL_MANAGER absences;
         if (script == &refused) {
             EXPECT_FALSE(driver.run_edits(refused.string()));
             EXPECT_EQ(driver.get_failure(), "line 1: Only the manager of the player's club can fine him.");
