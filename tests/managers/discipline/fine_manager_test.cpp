@@ -198,6 +198,11 @@ TEST(Fines, TheClubsCountNeverPassesAHundredAndRestartsWithANewManager)
     EXPECT_EQ(world.fines.get_fines()->get_count(), 103);
     world.fines.reset_club_fine_count(world.club);
     EXPECT_EQ(world.fines.get_club_fine_count(world.club), 0);
+    // A new manager's appointment clears it too.
+    world.fines.fine_player(world.player, 0, 4);
+    ASSERT_EQ(world.fines.get_club_fine_count(world.club), 1);
+    world.jobs.on_manager_appointed(world.club, 0);
+    EXPECT_EQ(world.fines.get_club_fine_count(world.club), 0);
 }
 
 TEST(FineFile, TheFileIsItsCountersFinesAndObservationsAndReadsBackToTheSameBytes)
