@@ -30,6 +30,7 @@
 #include "managers/media_manager.h"
 #include "managers/people/scout_manager.h"
 #include "managers/awards/award_manager.h"
+#include "managers/finance/finance_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -60,4 +61,5 @@ struct GAME_PROCESSES
     MEDIA_MANAGER media_manager;
     SCOUT_MANAGER scout_manager;
     AWARD_MANAGER award_manager;
+    FINANCE_MANAGER finance_manager;
 };
