@@ -348,7 +348,7 @@ void FINANCE_MANAGER::setup_club_finances()
 
 // ---- loans
 
-LOAN *FINANCE_MANAGER::setup_loan(CLUB *club, int32_t amount, int32_t years, int32_t lender_kind)
+int32_t FINANCE_MANAGER::get_loan_reputation(const CLUB *club) const
 {
     int64_t r = club ? club->get_reputation() : 0;
     if (const CLUB_FINANCE *finance = full_finance(club)) {
@@ -361,7 +361,17 @@ LOAN *FINANCE_MANAGER::setup_loan(CLUB *club, int32_t amount, int32_t years, int
         }
     }
     // A small club in trouble has no standing left to borrow on, not a wrapped-round one.
-    r = std::clamp<int64_t>(r, 0, 32767);
+    return static_cast<int32_t>(std::clamp<int64_t>(r, 0, 32767));
+}
+
+int32_t FINANCE_MANAGER::get_credit_limit(const CLUB *club) const
+{
+    return saturate_money(credit_limit(get_loan_reputation(club)));
+}
+
+LOAN *FINANCE_MANAGER::setup_loan(CLUB *club, int32_t amount, int32_t years, int32_t lender_kind)
+{
+    const int64_t r = get_loan_reputation(club);
     const int64_t limit = credit_limit(r);
 
     const int64_t s = std::max<int64_t>(r / 2 + 2500, 1);

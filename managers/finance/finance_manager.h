@@ -44,6 +44,10 @@ public:
     // A new loan to the club, appended to the list: years -1 lets the loan choose its
     // term, lender_kind -1 its lender. The amount is not paid into the club's account.
     LOAN *setup_loan(CLUB *club, int32_t amount, int32_t years, int32_t lender_kind);
+    // The standing the bank lends on: the club's reputation moved by its financial
+    // state, never below 0; and the credit it gives on it.
+    int32_t get_loan_reputation(const CLUB *club) const;
+    int32_t get_credit_limit(const CLUB *club) const;
     // Appends the club's running loans to out, in list order; its loans that ended
     // before today are deleted on the way.
     void get_club_loans(const CLUB *club, ARRAY<LOAN *, int32_t> &out);

@@ -15,6 +15,10 @@ constexpr uint8_t bank = 1;
 constexpr uint8_t chairman = 2;
 } // namespace lender_kinds
 
+// A club reference of the saved forms: in a file, a 32-bit table index (-1 none), and an
+// index that names no club reads as none; on a message, as the database reads it.
+bool read_saved_club(CLUB *&out, DATA_STREAM &stream);
+
 class LOAN
 {
 public:

@@ -5,6 +5,7 @@
 #include "database/database_table.h"
 #include "database/record_lookup.h"
 #include "foundation/data_stream.h"
+#include "managers/finance/loan.h"
 
 namespace {
 
@@ -26,13 +27,11 @@ bool read_stadium(STADIUM *&out, DATA_STREAM &stream)
 
 bool STADIUM_EXPANSION::read(DATA_STREAM &stream)
 {
-    DATABASE *database = get_database();
-    club = nullptr;
     conversion = 0;
     temporary_ground = 0;
     seats_closed = 0;
     standing_closed = 0;
-    return database && database->read_club_reference(club, stream) && stream.read_long(seats) &&
+    return read_saved_club(club, stream) && stream.read_long(seats) &&
            stream.read_long(standing) && stream.read_char(undersoil_heating) && stream.read_char(covered_stadium) &&
            completion_date.unpack(stream) && read_stadium(stadium, stream) && read_stadium(new_stadium, stream);
 }
