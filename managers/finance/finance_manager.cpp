@@ -169,6 +169,9 @@ void FINANCE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
     int16_t time_code = 0;
     if (!message->read_short(time_code) || time_code != work_time)
         return;
+    // The generator starts afresh from the game at each use, so that a loaded game draws
+    // what the saved one would have.
+    seed_random();
     const QV_SHORT_DATE now = today();
     complete_due_expansions(now);
     // The month's repayments come before the week's regulation when both fall on one day.

@@ -85,8 +85,11 @@ public:
         return stadium_expansions;
     }
 
-private:
+    // From the game's fresh seed for the slot; the game's own seed mixed with the date when
+    // it has none.
     void seed_random();
+
+private:
     void complete_due_expansions(const QV_SHORT_DATE &today);
     void take_loan_repayments();
     void regulate_clubs();

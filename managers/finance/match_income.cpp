@@ -173,6 +173,8 @@ void FINANCE_MANAGER::process_match_income(const RESULT &match, MATCH_STATS *sum
     CLUB *home = club_of(match.home_team);
     CLUB_FINANCE *home_finance = full_finance(home);
     CLUB_FINANCE *away_finance = full_finance(club_of(match.away_team));
+    // Afresh from the game, as the clock work does.
+    seed_random();
     const COMP *comp = match.competition;
     const bool cup = is_cup_tie(comp);
     const int64_t reputation = team_reputation(match.home_team);
