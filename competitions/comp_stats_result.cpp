@@ -10,7 +10,7 @@
 #include "database/persons/person.h"
 #include "foundation/error_reporter.h"
 #include "game/game.h"
-#include "managers/finance_manager.h"
+#include "managers/finance/finance_manager.h"
 #include "managers/media_manager.h"
 #include "match/match_stats.h"
 

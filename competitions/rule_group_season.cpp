@@ -21,6 +21,7 @@
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/contracts/contract_manager.h"
+#include "managers/finance/finance_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -320,11 +321,14 @@ bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
         else
             queue_start(comp, 0);
     }
-    // A nation's new season: the awards of the one just ended are decided and the
-    // nation's awards run in the new one.
-    if (kind == rule_group_kinds::nation)
+    // A nation's new season: its clubs' books roll over, the awards of the one just
+    // ended are decided and the nation's awards run in the new one.
+    if (kind == rule_group_kinds::nation) {
+        if (FINANCE_MANAGER *finances = get_finance_manager())
+            finances->process_new_season(nation);
         if (AWARD_MANAGER *awards = get_award_manager())
             awards->process_new_season(nation);
+    }
     setup_reserves();
     for (int32_t i = 0; i < comps.get_count(); ++i) {
         ACTUAL_COMP *comp = comps.get(i);

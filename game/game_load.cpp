@@ -24,6 +24,7 @@
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_managers/notes_manager.h"
+#include "managers/finance/finance_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
@@ -178,6 +179,12 @@ bool load_notes(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_finances(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<FINANCE_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 bool load_awards(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<AWARD_MANAGER *>(&process);
@@ -220,7 +227,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::simulated_stats, load_simulated_leagues},
     {process_ids::official_manager, load_officials},
     {process_ids::dispute, load_disputes},
-    {process_ids::finance_manager, nullptr},
+    {process_ids::finance_manager, load_finances},
 };
 static_assert(sizeof(load_steps_table) / sizeof(load_steps_table[0]) == load_steps - 5);
 

@@ -34,6 +34,7 @@
 #include "managers/discipline/awol_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
+#include "managers/finance/finance_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -68,4 +69,5 @@ struct GAME_PROCESSES
     FINE_MANAGER fine_manager;
     DISPUTE dispute;
     AWOL_MANAGER awol_manager;
+    FINANCE_MANAGER finance_manager;
 };

@@ -19,6 +19,7 @@
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_managers/notes_manager.h"
+#include "managers/finance/finance_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
@@ -173,6 +174,12 @@ bool save_notes(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_finances(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<FINANCE_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 bool save_awards(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<AWARD_MANAGER *>(&process);
@@ -220,7 +227,7 @@ const SAVE_STEP save_steps[] = {
     // The officials have nothing to keep.
     {process_ids::official_manager, nullptr},
     {process_ids::dispute, save_disputes},
-    {process_ids::finance_manager, nullptr},
+    {process_ids::finance_manager, save_finances},
     {process_ids::simulated_stats, save_simulated_leagues},
     // Its own file, outside the saved game.
     {process_ids::hall_of_fame_manager, save_hall_of_fame},

@@ -25,6 +25,7 @@
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/human_managers/notes_manager.h"
+#include "managers/finance/finance_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "managers/people/injury_manager.h"
@@ -198,6 +199,12 @@ void setup_notes(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->reset_check_date();
 }
 
+void setup_finances(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<FINANCE_MANAGER *>(&process))
+        manager->setup_new_game();
+}
+
 void setup_awards(PROCESS &process, NEW_GAME_CONTEXT &)
 {
     if (auto *manager = dynamic_cast<AWARD_MANAGER *>(&process))
@@ -229,7 +236,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::database, classify_awards},
     {process_ids::contract_manager, nullptr},
     {process_ids::transfer_manager, nullptr},
-    {process_ids::finance_manager, nullptr},
+    {process_ids::finance_manager, setup_finances},
     {process_ids::team_container_record_manager, setup_team_records},
     {process_ids::person_record_manager, setup_person_records},
     {process_ids::tactics_manager, load_default_tactics},

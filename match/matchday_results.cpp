@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/finance/finance_manager.h"
 #include "managers/people/scout_manager.h"
 #include "managers/media_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
@@ -175,13 +176,16 @@ void MATCHDAY_MANAGER::process_results()
         if (comps)
             comps->process_match(stats);
         // Transfers take the match here once they have their match hook; then the
-        // contracts, scouting, and the awards score its players; then the finances.
+        // contracts, scouting, and the awards score its players; then the finances book
+        // the gate.
         if (CONTRACT_MANAGER *contracts = get_contract_manager())
             contracts->process_match(stats);
         if (SCOUT_MANAGER *scouting = get_scout_manager())
             scouting->process_match(&stats);
         if (AWARD_MANAGER *awards = get_award_manager())
             awards->process_match(&stats);
+        if (FINANCE_MANAGER *finances = get_finance_manager())
+            finances->process_match_income(*entry, &stats);
         apply_match_effects(stats);
         if (MEDIA_MANAGER *media = get_media_manager())
             media->process_match(stats);

@@ -8,6 +8,7 @@
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_non_player.h"
 #include "database/persons/person_parts.h"
+#include "managers/finance/finance_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +198,8 @@ int32_t CLUB_FINANCE_BASE::calculate_transfer_budget() const
     const double wealth = wealth_level == 1 ? 1.0 : wealth_level == 2 ? 0.5 : wealth_level == 3 ? 0.25 : 0.75;
 
     double cash = balance;
+    if (FINANCE_MANAGER *manager = get_finance_manager())
+        cash -= static_cast<double>(manager->get_loan_burden(club));
     if (const CLUB_FINANCE *full = dynamic_cast<const CLUB_FINANCE *>(this))
         if (full->wage_total > full->wage_budget)
             cash -= (static_cast<double>(full->wage_total) - full->wage_budget) * wage_weeks;

@@ -2,6 +2,7 @@
 
 #include "competitions/comp.h"
 #include "competitions/rule_group.h"
+#include "database/clubs/club_finance_periods.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -9,6 +10,7 @@
 #include "foundation/data_stream.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "managers/finance/finance_manager.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -298,10 +300,14 @@ int8_t CLUB_FINANCE::get_financial_state() const
     const int64_t reputation = get_club_reputation() > 1000 ? get_club_reputation() : 1000;
     const int64_t d = reputation * reputation;
     int64_t w = balance;
-    // The finance manager's loans would come off here before the wage overrun.
+    if (FINANCE_MANAGER *manager = get_finance_manager())
+        w -= manager->get_loan_burden(club);
     if (wage_total > wage_budget)
         w -= (static_cast<int64_t>(wage_total) - wage_budget) * 104;
-    // The club keeps no attendance figure yet, so no gate money is counted in.
+    // The gates a club can count on are money to come.
+    const int64_t attendance = club_finance_rules::club_attendance(club);
+    if (attendance > 2500)
+        w += (attendance - 2500) * (club->get_status() == 1 ? 260 : 130);
     const TEAM *first = dynamic_cast<const TEAM *>(club->get_first_team());
     const COMP *cup = first ? first->get_continental_cup() : nullptr;
     if (cup && cup->get_unique_id() == 1301394)

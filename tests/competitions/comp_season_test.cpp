@@ -3,6 +3,8 @@
 #include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
 #include "database/clubs/club_finance.h"
+#include "database/clubs/team_container.h"
+#include "managers/finance/finance_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,32 @@ TEST_F(CompSeasonCycle, AQueuedStartWaitsForItsDay)
     tick(200, 2002);
     EXPECT_EQ(tst.league->seasons_started, 1);
     EXPECT_EQ(tst_group()->get_queued_starts().get_count(), 0);
+}
+
+// The nation's roll turns its clubs' books over through the finance process: this
+// season's figures become last season's; a club of another nation keeps its season.
+TEST_F(CompSeasonCycle, TheRollTurnsTheNationsClubsBooksOver)
+{
+    FINANCE_MANAGER finances;
+    start_game();
+    CLUB *clubs[2] = {};
+    for (int32_t i = 0; i < 2; ++i) {
+        clubs[i] = new CLUB;
+        clubs[i]->set_nation(nation[i == 0 ? 1 : 0]);
+        database->get_table(table_ids::clubs)->add_record(clubs[i]);
+        auto *finance = new CLUB_FINANCE(clubs[i], 0);
+        finance->receive_gate_receipts(5000);
+        clubs[i]->set_finance(finance);
+    }
+    tst.league->get_finishing_stage()->set_finished(1);
+    tick(170, 2002);
+    tick(170, 2003);
+    ASSERT_EQ(tst.league->seasons_started, 2);
+    const auto *rolled = dynamic_cast<const CLUB_FINANCE *>(clubs[0]->get_finance());
+    const auto *kept = dynamic_cast<const CLUB_FINANCE *>(clubs[1]->get_finance());
+    EXPECT_EQ(rolled->get_last_season().figures[finance_categories::gate_receipts], 5000);
+    EXPECT_EQ(rolled->get_this_season().figures[finance_categories::gate_receipts], 0);
+    EXPECT_EQ(kept->get_this_season().figures[finance_categories::gate_receipts], 5000);
 }
 
 TEST_F(CompSeasonCycle, TheSeasonYearTurnsOnlyFromTheSecondSeasonStartDay)

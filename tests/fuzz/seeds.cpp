@@ -107,6 +107,7 @@
 #include "managers/team_container_record_manager.h"
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
+#include "managers/finance/finance_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
@@ -1804,6 +1805,46 @@ SEEDS injury_manager_seeds()
         recovery->person = i;
         recovery->injury_slot = static_cast<uint8_t>(i);
         (i == 2 ? manager.get_full_training() : manager.get_light_training()).add(recovery);
+    }
+    const std::string full = saved();
+    manager.clear();
+    return {empty, full, full.substr(0, full.size() - 5), full.substr(0, 9)};
+}
+
+// ---- finance_manager_file: the file after its header.
+
+SEEDS finance_manager_file_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    for (int32_t i = 0; i < 2; ++i)
+        database.get_table(table_ids::stadiums)->add_record(new STADIUM);
+    const FOLDER folder(FOLDER::temporary_folder);
+    FINANCE_MANAGER manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("finance_manager"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    const std::string empty = saved();
+    CLUB *clubs[3] = {};
+    for (int32_t i = 0; i < 3; ++i)
+        clubs[i] = dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(i));
+    auto *project = new STADIUM_EXPANSION;
+    project->club = clubs[1];
+    project->seats = 2000;
+    project->covered_stadium = 1;
+    project->completion_date = QV_SHORT_DATE(100, 2003);
+    project->stadium = dynamic_cast<STADIUM *>(database.get_table(table_ids::stadiums)->get_record(1));
+    manager.get_stadium_expansions().add(project);
+    for (int32_t i = 0; i < 3; ++i) {
+        auto *loan = new LOAN;
+        loan->club = clubs[i];
+        loan->amount = 1000000 * (i + 1);
+        loan->monthly_repayment = 90000 * (i + 1);
+        loan->end_date = QV_SHORT_DATE(static_cast<int16_t>(50 * i), 2005);
+        loan->lender_kind = static_cast<uint8_t>(i);
+        manager.get_loans().add(loan);
     }
     const std::string full = saved();
     manager.clear();
@@ -4376,6 +4417,7 @@ int main(int argc, char **argv)
         {"transfer_history", transfer_history_seeds},
         {"tc_record_man", tc_record_man_seeds},
         {"injury_manager", injury_manager_seeds},
+        {"finance_manager_file", finance_manager_file_seeds},
         {"award_records", award_records_seeds},
         {"news_item", news_item_seeds},
         // The Swedish cup's own team list is stored as the Welsh Cup's list is.

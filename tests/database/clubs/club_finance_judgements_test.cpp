@@ -251,6 +251,8 @@ TEST_F(Judgements, RevenueShareByStateAndChairman)
     };
     for (const auto &c : cases) {
         CLUB owner;
+        // No gates counted in the state.
+        owner.average_attendance = 2500;
         TEAM side(TEAM_BASE::first_team, &owner, 1);
         side.set_reputation(6000);
         owner.get_teams().add(&side);

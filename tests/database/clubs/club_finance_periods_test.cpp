@@ -89,6 +89,7 @@ TEST(ClubFinanceWeek, PaysWagesAndUpkeepThenInterestOnTheBalanceLeft)
     };
     for (const auto &c : cases) {
         GROUNDED_CLUB owner(1000, 2250);
+        owner.club.average_attendance = 2500;
         CLUB_FINANCE finance(&owner.club, c.balance);
         finance.wage_total = 1000;
         finance.run_week(4750);

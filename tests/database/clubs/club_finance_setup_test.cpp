@@ -156,6 +156,7 @@ TEST(ClubFinanceSetup, WithPeopleOnContractsTheBudgetsAndTheGroundAreSet)
     for (const auto &c : cases) {
         STAFFED_CLUB owner(c.reputation);
         owner.club.set_nation(&owner.nation);
+        owner.club.average_attendance = 2500;
         CLUB_FINANCE finance(nullptr, c.balance);
         finance.attach_to_club(&owner.club);
         // Each person once: 2,000 + 3,000.

@@ -178,6 +178,7 @@ TEST(ClubFinanceState, FullKindWithAClubWeighsTheBalanceAgainstTheReputation)
     };
     for (const auto &c : cases) {
         CLUB_WITH_SIDE owner(c.reputation);
+        owner.club.average_attendance = 2500;
         CLUB_FINANCE finance(&owner.club, c.balance);
         finance.wage_total = c.wage_total;
         EXPECT_EQ(finance.get_financial_state(), c.state) << c.reputation << " " << c.balance << " " << c.wage_total;

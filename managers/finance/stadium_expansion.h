@@ -1,0 +1,37 @@
+// Building work on a club's ground, finished on its completion date.
+#pragma once
+
+#include "foundation/qv_date.h"
+
+#include <cstdint>
+
+class CLUB;
+class DATA_STREAM;
+class STADIUM;
+
+class STADIUM_EXPANSION
+{
+public:
+    STADIUM_EXPANSION() = default;
+
+    // The saved form keeps the club, the figures, the two ground flags, the completion
+    // date and the two grounds; the conversion and temporary-ground flags and the places
+    // closed during the work are not kept and read back as 0. Grounds that name no
+    // stadium read as none.
+    bool read(DATA_STREAM &stream);
+    bool write(DATA_STREAM &stream) const;
+
+    CLUB *club = nullptr;
+    int32_t seats = 0;
+    int32_t standing = 0;
+    uint8_t undersoil_heating = 0;
+    uint8_t covered_stadium = 0;
+    uint8_t conversion = 0;
+    uint8_t temporary_ground = 0;
+    int32_t seats_closed = 0;
+    int32_t standing_closed = 0;
+    QV_SHORT_DATE completion_date;
+    // The ground being worked on, and the new ground a club moves to.
+    STADIUM *stadium = nullptr;
+    STADIUM *new_stadium = nullptr;
+};
