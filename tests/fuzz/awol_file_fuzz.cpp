@@ -5,14 +5,13 @@
 // Beyond not crashing: whatever the load answers, the three lists exist, hold no more
 // records than the file had room for and name only persons of the world; a file that loads
 // saves, and what it saves loads again and saves the same bytes.
+#include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
-#include "foundation/file_name.h"
-#include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/discipline/awol_manager.h"
 
@@ -24,7 +23,7 @@ const char *const file_name = "awol";
 
 std::string read_saved(const FOLDER &folder)
 {
-    return fuzz::read_file(folder.build_path(FILE_NAME(file_name), FILE_TYPE(".dat")).get_text());
+    return fuzz::read_saved_file(folder, file_name);
 }
 
 template <class LIST> bool names_persons(const LIST &list, int32_t persons)
@@ -49,14 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         built = true;
     }
     const FOLDER folder(FOLDER::temporary_folder);
-    {
-        FILE_STREAM file;
-        fuzz::check(file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary,
-                              AWOL_MANAGER::file_version, 0),
-                    "the file opens");
-        fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
-        fuzz::check(file.close(), "the file closes");
-    }
+    fuzz::write_saved_file(folder, file_name, AWOL_MANAGER::file_version, data, size);
 
     AWOL_MANAGER manager;
     const bool loaded = manager.load(folder);

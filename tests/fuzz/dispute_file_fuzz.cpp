@@ -3,25 +3,15 @@
 //
 // Beyond not crashing: the count read is one the file could hold, and a load that answers
 // true saves bytes that load again and save the same.
+#include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
 #include "database/database.h"
-#include "foundation/file_name.h"
-#include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/discipline/dispute.h"
 
 #include <string>
-
-namespace {
-
-std::string read_saved(const FOLDER &folder)
-{
-    return fuzz::read_file(folder.build_path(FILE_NAME("dispute"), FILE_TYPE(".dat")).get_text());
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -33,14 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         built = true;
     }
     const FOLDER folder(FOLDER::temporary_folder);
-    {
-        FILE_STREAM file;
-        fuzz::check(
-            file.open(folder, FILE_NAME("dispute"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
-            "the file opens");
-        fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
-        fuzz::check(file.close(), "the file closes");
-    }
+    fuzz::write_saved_file(folder, "dispute", 1, data, size);
 
     DISPUTE disputes;
     const bool loaded = disputes.load(folder);
@@ -50,10 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 "no more records than the file holds");
     if (!loaded)
         return 0;
-    fuzz::check(disputes.save(folder), "a loaded file saves");
-    const std::string first = read_saved(folder);
-    fuzz::check(disputes.load(folder), "a saved file loads");
-    fuzz::check(disputes.save(folder), "it saves again");
-    fuzz::check(read_saved(folder) == first, "the second saving is the first");
+    fuzz::check_saves_alike(disputes, folder, "dispute");
     return 0;
 }

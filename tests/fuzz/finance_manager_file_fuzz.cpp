@@ -5,13 +5,12 @@
 // Beyond not crashing: a load that answers true holds no more records than the file had
 // room for, each naming a club of the world, and what it then saves loads again and
 // saves the same bytes.
+#include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
 #include "database/database.h"
 #include "database/database_table.h"
-#include "foundation/file_name.h"
-#include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/finance/finance_manager.h"
 
@@ -20,11 +19,6 @@
 namespace {
 
 const char *const file_name = "finance_manager";
-
-std::string read_saved(const FOLDER &folder)
-{
-    return fuzz::read_file(folder.build_path(FILE_NAME(file_name), FILE_TYPE(".dat")).get_text());
-}
 
 } // namespace
 
@@ -40,14 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         built = true;
     }
     const FOLDER folder(FOLDER::temporary_folder);
-    {
-        FILE_STREAM file;
-        fuzz::check(file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary,
-                              FINANCE_MANAGER::file_version, 0),
-                    "the file opens");
-        fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
-        fuzz::check(file.close(), "the file closes");
-    }
+    fuzz::write_saved_file(folder, file_name, FINANCE_MANAGER::file_version, data, size);
 
     FINANCE_MANAGER manager;
     const bool loaded = manager.load(folder);
@@ -61,10 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!loaded)
         return 0;
 
-    fuzz::check(manager.save(folder), "a loaded file saves");
-    const std::string first = read_saved(folder);
-    fuzz::check(manager.load(folder), "a saved file loads");
-    fuzz::check(manager.save(folder), "it saves again");
-    fuzz::check(read_saved(folder) == first, "the second saving is the first");
+    fuzz::check_saves_alike(manager, folder, file_name);
     return 0;
 }

@@ -6,14 +6,13 @@
 // room for, each naming a person and club the world holds, and what it then saves loads
 // again and saves the same bytes. A file the load refuses leaves every list empty. Either
 // way the history files are in reach.
+#include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
-#include "foundation/file_name.h"
-#include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/injury_records.h"
@@ -23,11 +22,6 @@
 namespace {
 
 const char *const file_name = "injury_manager";
-
-std::string read_saved(const FOLDER &folder)
-{
-    return fuzz::read_file(folder.build_path(FILE_NAME(file_name), FILE_TYPE(".dat")).get_text());
-}
 
 } // namespace
 
@@ -43,13 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         built = true;
     }
     const FOLDER folder(FOLDER::temporary_folder);
-    {
-        FILE_STREAM file;
-        fuzz::check(file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
-                    "the file opens");
-        fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
-        fuzz::check(file.close(), "the file closes");
-    }
+    fuzz::write_saved_file(folder, file_name, 1, data, size);
 
     INJURY_MANAGER manager;
     const bool loaded = manager.load(folder);
@@ -74,10 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::check(person >= -1 && person < persons, "a recovery names a person of the world");
         }
 
-    fuzz::check(manager.save(folder), "a loaded file saves");
-    const std::string first = read_saved(folder);
-    fuzz::check(manager.load(folder), "a saved file loads");
-    fuzz::check(manager.save(folder), "it saves again");
-    fuzz::check(read_saved(folder) == first, "the second saving is the first");
+    fuzz::check_saves_alike(manager, folder, file_name);
     return 0;
 }

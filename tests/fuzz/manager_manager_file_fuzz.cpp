@@ -4,13 +4,12 @@
 // Beyond not crashing: a load that answers true holds one record for each club of the
 // table, each naming a club of the world or none, and what it then saves loads again and
 // saves the same bytes.
+#include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
 #include "database/database.h"
 #include "database/database_table.h"
-#include "foundation/file_name.h"
-#include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/manager_jobs/manager_manager.h"
 
@@ -19,11 +18,6 @@
 namespace {
 
 const char *const file_name = "MANAGER_MANAGER";
-
-std::string read_saved(const FOLDER &folder)
-{
-    return fuzz::read_file(folder.build_path(FILE_NAME(file_name), FILE_TYPE(".dat")).get_text());
-}
 
 } // namespace
 
@@ -37,13 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         built = true;
     }
     const FOLDER folder(FOLDER::temporary_folder);
-    {
-        FILE_STREAM file;
-        fuzz::check(file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 1, 0),
-                    "the file opens");
-        fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
-        fuzz::check(file.close(), "the file closes");
-    }
+    fuzz::write_saved_file(folder, file_name, 1, data, size);
 
     MANAGER_MANAGER manager;
     const bool loaded = manager.load(folder);
@@ -57,10 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(!record->club || record->club->get_index() < clubs->get_count(), "a record names a club of the world");
     }
 
-    fuzz::check(manager.save(folder), "a loaded file saves");
-    const std::string first = read_saved(folder);
-    fuzz::check(manager.load(folder), "a saved file loads");
-    fuzz::check(manager.save(folder), "it saves again");
-    fuzz::check(read_saved(folder) == first, "the second saving is the first");
+    fuzz::check_saves_alike(manager, folder, file_name);
     return 0;
 }

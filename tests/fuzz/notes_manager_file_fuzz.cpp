@@ -5,6 +5,7 @@
 // Beyond not crashing: a load that answers true holds no more notes than the file had room
 // for, every entry names a person of the world, and what it then saves loads again and
 // saves, after two more round trips, the same bytes. A refused file leaves the store empty.
+#include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
@@ -12,8 +13,6 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/human_non_player.h"
-#include "foundation/file_name.h"
-#include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/human_managers/notes_manager.h"
 
@@ -25,7 +24,7 @@ const char *const file_name = "notes_manager";
 
 std::string read_saved(const FOLDER &folder)
 {
-    return fuzz::read_file(folder.build_path(FILE_NAME(file_name), FILE_TYPE(".dat")).get_text());
+    return fuzz::read_saved_file(folder, file_name);
 }
 
 } // namespace
@@ -42,14 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         built = true;
     }
     const FOLDER folder(FOLDER::temporary_folder);
-    {
-        FILE_STREAM file;
-        fuzz::check(file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary,
-                              NOTES_MANAGER::file_version, 0),
-                    "the file opens");
-        fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
-        fuzz::check(file.close(), "the file closes");
-    }
+    fuzz::write_saved_file(folder, file_name, NOTES_MANAGER::file_version, data, size);
 
     NOTES_MANAGER manager;
     const bool loaded = manager.load(folder);

@@ -6,14 +6,13 @@
 // has clubs, no list longer than the largest, only pool records naming persons of the
 // world, and what it then saves loads again and saves the same bytes. A file the load
 // refuses leaves no shortlist and no pool.
+#include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
-#include "foundation/file_name.h"
-#include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/shortlists/shortlist_man.h"
 
@@ -22,11 +21,6 @@
 namespace {
 
 const char *const file_name = "shortlist_man";
-
-std::string read_saved(const FOLDER &folder)
-{
-    return fuzz::read_file(folder.build_path(FILE_NAME(file_name), FILE_TYPE(".dat")).get_text());
-}
 
 } // namespace
 
@@ -42,13 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         built = true;
     }
     const FOLDER folder(FOLDER::temporary_folder);
-    {
-        FILE_STREAM file;
-        fuzz::check(file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 0, 0),
-                    "the file opens");
-        fuzz::check(size == 0 || file.write_bytes(data, static_cast<int32_t>(size)), "the file writes");
-        fuzz::check(file.close(), "the file closes");
-    }
+    fuzz::write_saved_file(folder, file_name, 0, data, size);
 
     SHORTLIST_MAN manager;
     const bool loaded = manager.load(folder);
@@ -76,10 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(static_cast<size_t>(5 + pooled * POSITION_POOL_RECORD::stream_size) <= size,
                 "no more than the file holds");
 
-    fuzz::check(manager.save(folder), "a loaded file saves");
-    const std::string first = read_saved(folder);
-    fuzz::check(manager.load(folder), "a saved file loads");
-    fuzz::check(manager.save(folder), "it saves again");
-    fuzz::check(read_saved(folder) == first, "the second saving is the first");
+    fuzz::check_saves_alike(manager, folder, file_name);
     return 0;
 }
