@@ -6,9 +6,14 @@
 #include <cstdint>
 
 namespace database_versions {
-// Written into every saved game. A contract's start date and the finance periods'
-// sponsorship are kept from this version on; a save of an earlier version lost them.
-constexpr int16_t current = 105;
+// Written into every saved game.
+constexpr int16_t current = 106;
+// A contract's start date and the finance periods' sponsorship are kept from this version
+// on; a save of an earlier version lost them.
+constexpr int16_t sponsorship_kept = 105;
+// A player's central-defender flag is kept from this version on; an earlier save lost it,
+// and the loaded game picked and played its defenders differently from the unbroken one.
+constexpr int16_t central_defender_kept = 106;
 // The first versions whose files hold these blocks.
 constexpr int16_t media_sources = 37;
 constexpr int16_t starting_tables = 73;

@@ -207,12 +207,31 @@ uint8_t VIRTUAL_MANAGER::get_squad_quota(int32_t row, int32_t group) const
     return row >= 0 && row < quota_rows && group >= 0 && group < group_count ? squad_quota[row][group] : 0;
 }
 
+namespace {
+
+// What a full player made for the person now would be derived from.
+VIRTUAL_PLAYER::FILL_KEY fill_key_of(const VIRTUAL_PLAYER &person)
+{
+    VIRTUAL_PLAYER::FILL_KEY key;
+    key.team = person.get_team();
+    key.position_code = person.get_position_code();
+    key.year = person.get_reference_year();
+    if (key.year == 0)
+        key.year = current_game_year() / reference_period * reference_period;
+    key.reputation = reputation_of(key.team);
+    return key;
+}
+
+} // namespace
+
 ACTUAL_PLAYER *VIRTUAL_MANAGER::get_player(const VIRTUAL_PLAYER &person)
 {
-    // The unique id, never the slot, tells whether the entry is still his: a hit refreshes
-    // nothing.
+    // The unique id, never the slot, tells whether the entry is still his, and the fill key
+    // whether it still stands for him: a team's reputation moves with its results, and
+    // a stale entry would play on with the ability of an older day.
+    const VIRTUAL_PLAYER::FILL_KEY key = fill_key_of(person);
     ACTUAL_PLAYER *held = person.get_cached_full_player();
-    if (held && held->get_unique_id() == person.get_unique_id())
+    if (held && held->get_unique_id() == person.get_unique_id() && person.get_fill_key() == key)
         return held;
 
     // A cursor outside the cache counts as an empty slot; it starts again from the first
@@ -231,6 +250,7 @@ ACTUAL_PLAYER *VIRTUAL_MANAGER::get_player(const VIRTUAL_PLAYER &person)
         cache.set(entry, slot, true);
     }
     person.set_cached_full_player(entry);
+    person.set_fill_key(key);
     cache_cursor = static_cast<int16_t>(slot + 1 == cache_size ? 0 : slot + 1);
     fill_full_player(*entry, person);
     return entry;
@@ -270,9 +290,7 @@ void VIRTUAL_MANAGER::fill_full_player(ACTUAL_PLAYER &player, const VIRTUAL_PLAY
 {
     TEAM_BASE *team = person.get_team();
     const uint8_t code = person.get_position_code();
-    int32_t year = person.get_reference_year();
-    if (year == 0)
-        year = current_game_year() / reference_period * reference_period;
+    const int32_t year = fill_key_of(person).year;
 
     // The draws depend on the second number alone, which holds no year: the person keeps
     // his day of birth and names from one period to the next.

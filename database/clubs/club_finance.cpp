@@ -244,7 +244,7 @@ bool CLUB_FINANCE::load(DATA_STREAM &stream, DATABASE &database, CLUB *owner)
         return false;
     // The periods' sponsorship was left out of the stream before this version, so an
     // older file's balance holds money its season books do not show.
-    if (version >= database_versions::current)
+    if (version >= database_versions::sponsorship_kept)
         for (FINANCE_RECORD *period : periods)
             if (!stream.read_long(period->figures[sponsorship]))
                 return false;

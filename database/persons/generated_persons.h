@@ -69,6 +69,19 @@ public:
     // for someone else.
     ACTUAL_PLAYER *get_cached_full_player() const { return full_player; }
     void set_cached_full_player(ACTUAL_PLAYER *player) const { full_player = player; }
+    // What the full player was derived from besides his identity: the team, his position
+    // code, the year and the team's reputation. A loaded game derives him afresh, so an
+    // entry made before any of them changed must not be trusted either.
+    struct FILL_KEY
+    {
+        const TEAM_BASE *team = nullptr;
+        uint8_t position_code = 0;
+        int32_t year = 0;
+        int32_t reputation = 0;
+        bool operator==(const FILL_KEY &) const = default;
+    };
+    const FILL_KEY &get_fill_key() const { return fill_key; }
+    void set_fill_key(const FILL_KEY &key) const { fill_key = key; }
 
     // His full player from the world upkeep, to be used at once and not kept: the next
     // question about another generated player may refill it. None only while there is no
@@ -125,6 +138,7 @@ private:
     // The team's table index a load read, until resolved.
     int32_t stored_team = -1;
     mutable ACTUAL_PLAYER *full_player = nullptr;
+    mutable FILL_KEY fill_key;
     uint16_t reference_year = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "database/persons/playing_data.h"
 
 #include "database/database.h"
+#include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "database/persons/position_mask.h"
 #include "foundation/data_stream.h"
@@ -142,7 +143,12 @@ bool PLAYING_DATA::load(DATA_STREAM &stream, bool whole, DATABASE &database, int
                 items[old_order_item[i]] = read[i];
         }
     }
+    // The flag is worked out once, at a new game, from the ratings of that day: a saved
+    // game keeps it, since the ratings may have moved since and cannot give it back.
     central_defender = 0;
+    if (whole && database.get_layout_version() >= database_versions::central_defender_kept &&
+        !stream.read_char(central_defender))
+        return false;
     return load_and_file(stream, database, table_ids::playing_data, index, host);
 }
 
@@ -150,7 +156,7 @@ bool PLAYING_DATA::save(DATA_STREAM &stream, bool whole, bool host) const
 {
     if (!write_type_code(stream, whole, 0))
         return false;
-    if (whole && !stream.write_bytes(items, item_count))
+    if (whole && (!stream.write_bytes(items, item_count) || !stream.write_char(central_defender)))
         return false;
     return DATABASE_RECORD::save(stream, false, host);
 }

@@ -46,13 +46,13 @@ public:
 
     PLAYING_DATA() = default;
 
-    // With whole set the items in the layout of the version being read; the central-
-    // defender flag is cleared, then the common part, and the record is filed at index.
-    // False at the first failed read.
+    // With whole set the items in the layout of the version being read and, from the
+    // version that keeps it, the central-defender flag (cleared for an older file); then
+    // the common part, and the record is filed at index. False at the first failed read.
     bool load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id, int32_t index,
               bool host) override;
-    // The type code and the items (with whole set) always in the newest order, then the
-    // common part. False at the first failed write.
+    // The type code, the items in the newest order and the central-defender flag (with
+    // whole set), then the common part. False at the first failed write.
     bool save(DATA_STREAM &stream, bool whole, bool host) const override;
     // A match's form: the central-defender flag first, then the items.
     bool pack(DATA_STREAM &stream) const;

@@ -289,12 +289,13 @@ TEST_F(WorldFile, AFailedLoadLeavesEveryTableEmpty)
 TEST_F(WorldFile, ANewerVersionIsRefusedWithAReport)
 {
     DATABASE empty;
-    write_by_plan(empty, database_folder(), "server_db", DATABASE_FILE_KIND::world_host, 106);
+    constexpr int16_t newer = database_versions::current + 1;
+    write_by_plan(empty, database_folder(), "server_db", DATABASE_FILE_KIND::world_host, newer);
     ASSERT_TRUE(empty.save_language_file(database_folder()));
     DATABASE database;
     int32_t count = 0;
     EXPECT_FALSE(database.load_world(database_folder(), false, false, count, nullptr));
-    EXPECT_EQ(count_captured_reports("version 106"), 1);
+    EXPECT_EQ(count_captured_reports(("version " + std::to_string(newer)).c_str()), 1);
     EXPECT_EQ(record_count(database), 0);
 }
 

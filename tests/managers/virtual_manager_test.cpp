@@ -254,6 +254,22 @@ TEST(FullPlayers, ARequestAnsweredFromTheCacheFillsNothingAgain)
     EXPECT_STREQ(label.get_text(), "Virtual non player");
 }
 
+// A side's reputation moves with its results, and a loaded game derives its generated
+// players afresh: the cache must not go on answering with the ability of an older day.
+TEST(FullPlayers, AChangeOfTheSidesReputationFillsThePlayerAgain)
+{
+    WORLD world;
+    TEAM *team = world.add_club_side(100, TEAM_BASE::first_team, 5000, true);
+    world.add_template(playing_items::defender, playing_items::central, 7);
+    const auto player = person(team, 500);
+    EXPECT_EQ(player->get_current_ability(), 100);
+    team->set_reputation(10000);
+    const std::string played_on = values_of(*player);
+    EXPECT_EQ(player->get_current_ability(), 180);
+    world.manager.clear();
+    EXPECT_EQ(values_of(*person(team, 500)), played_on);
+}
+
 TEST(FullPlayers, TheCacheHandsOutItsSlotsInTurnAndRefillsAPersonAlike)
 {
     WORLD world;

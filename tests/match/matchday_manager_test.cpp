@@ -798,7 +798,7 @@ TEST_F(MatchDay, APlayersHappinessTakesHisNewStandingByBands)
 
 TEST_F(MatchDay, ALoadedGameWithAnOpenBatchHandsEachFixtureOnOnce)
 {
-    const QV_DATE now = at(day(15, 1, 2002), 1500);
+    const QV_DATE now = at(day(16, 1, 2002), 1500);
     set_now(now);
     file_fixture(sides[0], sides[1], now);
     file_fixture(sides[1], sides[0], now);
@@ -921,6 +921,28 @@ TEST_F(MatchDay, ACheckpointPlayedOnSavesWhatTheUnbrokenRunSaves)
     const std::vector<char> unbroken = bytes(data / "md_unbroken.bw4");
     EXPECT_FALSE(unbroken.empty());
     EXPECT_TRUE(unbroken == bytes(data / "md_resumed.bw4"));
+}
+
+// The flag is worked out at the new game from that day's ratings, which may move since:
+// the saved game must keep it, or the loaded game picks its defenders differently.
+TEST_F(MatchDay, ALoadedGameKeepsWhoIsACentralDefender)
+{
+    const auto central_defenders = [] {
+        std::vector<int32_t> ids;
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count(); ++i) {
+            const ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+            if (player && player->is_central_defender())
+                ids.push_back(player->get_unique_id());
+        }
+        return ids;
+    };
+    const std::vector<int32_t> before = central_defenders();
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(driver->save("md_central_defenders")) << driver->get_failure();
+    ASSERT_TRUE(driver->load("md_central_defenders")) << driver->get_failure();
+    matchday = get_matchday_manager();
+    EXPECT_EQ(central_defenders(), before);
 }
 
 TEST_F(MatchDay, TheCompetitionToShowIsTheFirstUnseenOneElseTheOneAsked)

@@ -18,13 +18,16 @@ using record_fixture::saved_bytes;
 
 namespace {
 
-// The items of a file of that many item bytes, each byte its position plus one, then
-// the common part (index 7, unique id 70).
-std::vector<uint8_t> record_bytes(size_t item_bytes)
+// The items of a file of that many item bytes, each byte its position plus one, the
+// central-defender flag byte when the version keeps one, then the common part (index 7,
+// unique id 70).
+std::vector<uint8_t> record_bytes(size_t item_bytes, bool with_flag = false)
 {
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < item_bytes; ++i)
         bytes.push_back(uint8_t(i + 1));
+    if (with_flag)
+        bytes.push_back(1);
     for (const uint8_t b : {7, 0, 0, 0, 70, 0, 0, 0})
         bytes.push_back(b);
     return bytes;
@@ -59,13 +62,15 @@ TEST(PlayingData, OlderFilesLackItemsAndKeepTheFootBlockInItsOldOrder)
         int16_t version;
         size_t item_bytes;
         const ITEMS &items;
+        bool flag_kept;
     } cases[] = {
-        {105, 65, in_order}, {102, 65, in_order}, {101, 65, moved}, {60, 65, moved}, {59, 55, short_file},
+        {106, 65, in_order, true}, {105, 65, in_order, false}, {102, 65, in_order, false},
+        {101, 65, moved, false},   {60, 65, moved, false},     {59, 55, short_file, false},
     };
     for (const auto &c : cases) {
         DATABASE database;
         database.set_version(c.version);
-        const std::vector<uint8_t> bytes = record_bytes(c.item_bytes);
+        const std::vector<uint8_t> bytes = record_bytes(c.item_bytes, c.flag_kept);
         BYTE_STREAM stream(1, bytes);
         auto data = std::make_unique<PLAYING_DATA>();
         data->set_central_defender(true);
@@ -75,23 +80,25 @@ TEST(PlayingData, OlderFilesLackItemsAndKeepTheFootBlockInItsOldOrder)
         EXPECT_EQ(database.get_table(table_ids::playing_data)->get_record(3), filed) << c.version;
         EXPECT_EQ(filed->get_index(), 3);
         EXPECT_EQ(filed->get_unique_id(), 70);
-        EXPECT_FALSE(filed->is_central_defender()) << c.version;
+        // An older file never held the flag: whatever the record had is cleared.
+        EXPECT_EQ(filed->is_central_defender(), c.flag_kept) << c.version;
         for (const auto &[item, value] : c.items)
             EXPECT_EQ(filed->get_item(item), value) << c.version << " item " << item;
 
-        // Written back in the newest order, the flag left out.
+        // Written back in the newest order, the flag after the items.
         const std::vector<uint8_t> written = saved_bytes(*filed);
-        ASSERT_EQ(written.size(), 1u + 65 + 8);
+        ASSERT_EQ(written.size(), 1u + 65 + 1 + 8);
         EXPECT_EQ(written[0], 0);
         for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
             EXPECT_EQ(int8_t(written[1 + item]), filed->get_item(item)) << c.version << " item " << item;
+        EXPECT_EQ(written[66], c.flag_kept ? 1 : 0) << c.version;
     }
 }
 
 TEST(PlayingData, ACutRecordFailsAndIsNotFiled)
 {
-    for (const int16_t version : {59, 101, 105}) {
-        const std::vector<uint8_t> whole = record_bytes(version < 60 ? 55 : 65);
+    for (const int16_t version : {59, 101, 105, 106}) {
+        const std::vector<uint8_t> whole = record_bytes(version < 60 ? 55 : 65, version >= 106);
         for (size_t cut = 0; cut < whole.size(); ++cut) {
             DATABASE database;
             database.set_version(version);
