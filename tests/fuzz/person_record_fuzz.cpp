@@ -2,14 +2,14 @@
 // player's figures, club totals, injuries and bans, booking counts and training values, or
 // a staff member's figures and staff-data index; then his identity and posts, transfer
 // offers, contracts, contract offers, links and approaching clubs. The input's first two
-// bytes give the database version the file claims (taken modulo 106, 0 for a file this
+// bytes give the database version the file claims (taken modulo 107, 0 for a file this
 // game wrote); the rest is the record.
 //
 // Beyond not crashing: the load never reads past the record; and a record that loads and
 // resolves writes bytes that load and resolve again to the same bytes. Damaged values may
 // be reported (a date out of range, an index outside its table).
 //
-// The word divided by 106 (modulo 4) chooses the stream form: 0 a real player, 3 a real
+// The word divided by 107 (modulo 4) chooses the stream form: 0 a real player, 3 a real
 // staff member, 1 a player's playing data as a file of that version holds it after its
 // type code, 2 the playing data as a match sends it. Playing data that loads writes bytes that load again
 // to the same bytes; a match form that is read is sent back byte for byte, and one that
@@ -21,6 +21,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
+#include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/injury.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr int32_t versions = 106;
+constexpr int32_t versions = 107;
 
 // A few records for the indices to name, as a small world has them.
 void fill_world(DATABASE &database)
@@ -100,7 +101,8 @@ bool load_and_write_playing_data(DATABASE &database, int16_t version, const std:
         return false;
     }
     fuzz::check(filed, "loaded playing data is filed at its slot");
-    fuzz::check(!data->is_central_defender(), "a load clears the central-defender flag");
+    if (database.get_layout_version() < database_versions::central_defender_kept)
+        fuzz::check(!data->is_central_defender(), "a file without the central-defender flag clears it");
     BYTE_STREAM out;
     fuzz::check(data->save(out, true, true), "loaded playing data saves");
     written.assign(out.bytes.begin() + 1, out.bytes.end());
@@ -114,7 +116,7 @@ void check_playing_data_record(DATABASE &database, int16_t version, const std::v
         return;
     std::vector<uint8_t> second;
     fuzz::check(load_and_write_playing_data(database, 0, first, 3, second), "what playing data writes loads again");
-    fuzz::check(second.size() == first.size() && first.size() == 65 + 8, "the second writing is as long");
+    fuzz::check(second.size() == first.size() && first.size() == 65 + 1 + 8, "the second writing is as long");
     // The slot is the only difference.
     for (size_t i = first.size() - 8; i < first.size() - 4; ++i)
         second[i] = first[i];

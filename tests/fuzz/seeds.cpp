@@ -728,9 +728,9 @@ SEEDS person_record_seeds()
     BYTE_STREAM out;
     player.save(out, true, true);
     const std::string record(out.bytes.begin() + 1, out.bytes.end());
-    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x69\0", 2) + record,
+    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x6A\0", 2) + record,
                    std::string("\x34\0", 2) + record};
-    // Playing data: the word 106 + version a record of that version, 212 the match form.
+    // Playing data: the word 107 + version a record of that version, 214 the match form.
     PLAYING_DATA data;
     for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
         data.set_item(item, int8_t(item % 21));
@@ -739,15 +739,18 @@ SEEDS person_record_seeds()
     BYTE_STREAM saved;
     data.save(saved, true, true);
     const std::string newest(saved.bytes.begin() + 1, saved.bytes.end());
-    const std::string older = newest.substr(0, 24) + newest.substr(29, 13) + newest.substr(47);
+    // Before version 106 the central-defender flag after the items was not written.
+    const std::string unflagged =
+        newest.substr(0, PLAYING_DATA::item_count) + newest.substr(PLAYING_DATA::item_count + 1);
+    const std::string older = unflagged.substr(0, 24) + unflagged.substr(29, 13) + unflagged.substr(47);
     BYTE_STREAM packed;
     data.pack(packed);
-    seeds.push_back(std::string("\xD3\0", 2) + newest);
-    seeds.push_back(std::string("\xCF\0", 2) + newest);
-    seeds.push_back(std::string("\xA5\0", 2) + older);
-    seeds.push_back(std::string("\xD4\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
+    seeds.push_back(std::string("\xD5\0", 2) + newest);
+    seeds.push_back(std::string("\xD0\0", 2) + unflagged);
+    seeds.push_back(std::string("\xA6\0", 2) + older);
+    seeds.push_back(std::string("\xD6\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
 
-    // The staff member's seeds carry a version word of 106 or more (the kind's bit).
+    // The staff member's seeds carry a version word of 321 or more (the kind's bits).
     ACTUAL_NON_PLAYER staff;
     staff.set_unique_id(62);
     staff.set_club_job(job_codes::coach);
@@ -756,10 +759,10 @@ SEEDS person_record_seeds()
     BYTE_STREAM staff_out;
     staff.save(staff_out, true, true);
     const std::string staff_record(staff_out.bytes.begin() + 1, staff_out.bytes.end());
-    // 318 is version 0, 318 + 105 the newest, 318 + 59 a file of version 59.
-    seeds.push_back(std::string("\x3E\x01", 2) + staff_record);
-    seeds.push_back(std::string("\xA7\x01", 2) + staff_record);
-    seeds.push_back(std::string("\x79\x01", 2) + staff_record);
+    // 321 is version 0, 321 + 106 the newest, 321 + 59 a file of version 59.
+    seeds.push_back(std::string("\x41\x01", 2) + staff_record);
+    seeds.push_back(std::string("\xAB\x01", 2) + staff_record);
+    seeds.push_back(std::string("\x7C\x01", 2) + staff_record);
     return seeds;
 }
 
