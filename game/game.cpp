@@ -160,6 +160,14 @@ bool GAME::take_fresh_random_seed(RANDOM_SEED &pair)
     return true;
 }
 
+RANDOM_SEED GAME::take_process_seed(uint32_t today, uint32_t process_id)
+{
+    RANDOM_SEED pair;
+    if (!take_fresh_random_seed(pair))
+        pair = mix_random_seed(random_seed, today, process_id);
+    return pair;
+}
+
 void GAME::set_memory_info(uint32_t physical, uint32_t virtual_memory)
 {
     physical_memory = physical;

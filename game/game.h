@@ -95,6 +95,9 @@ public:
     // clock's date and slot, and how many fresh generators the slot has made so far.
     // False outside a game.
     bool take_fresh_random_seed(RANDOM_SEED &pair);
+    // The pair a process reseeds its own generator with: a fresh generator's, or outside
+    // a game one mixed from the random seed, the day's value given and the process id.
+    RANDOM_SEED take_process_seed(uint32_t today, uint32_t process_id);
     const FOLDER &get_saved_game_folder() const { return saved_game_folder; }
     const FILE_NAME &get_saved_game_name() const { return saved_game_name; }
     uint32_t get_total_seconds_played() const { return total_seconds_played; }

@@ -226,10 +226,7 @@ bool AWOL_MANAGER::setup_new_game()
 void AWOL_MANAGER::seed_random()
 {
     GAME *game = get_game();
-    RANDOM_SEED pair;
-    if (game && !game->take_fresh_random_seed(pair))
-        pair = mix_random_seed(game->get_random_seed(), today().get_value(), process_ids::awol_manager);
-    random.set_seed(pair);
+    random.set_seed(game ? game->take_process_seed(today().get_value(), process_ids::awol_manager) : RANDOM_SEED());
 }
 
 void AWOL_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)

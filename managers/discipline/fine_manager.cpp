@@ -116,20 +116,10 @@ bool is_absent(ACTUAL_PLAYER *player)
     return absences && absences->is_player_awol(player, false);
 }
 
-bool has_missed_training(const ACTUAL_PLAYER *player)
-{
-    return player->has_missed_training();
-}
-
-bool has_drinking_incident(AWOL_MANAGER *absences, const PERSON *person)
-{
-    return absences && absences->has_drinking_incident(person);
-}
-
 // He walks out on his club, wanting to leave.
-void goes_absent(AWOL_MANAGER *absences, PERSON *person)
+void goes_absent(PERSON *person)
 {
-    if (absences)
+    if (AWOL_MANAGER *absences = get_awol_manager())
         absences->player_goes_awol(person, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
 }
 
@@ -399,7 +389,7 @@ void FINE_MANAGER::accept_justified(PERSON *person, CLUB *club, int32_t weeks, u
             if (has_reason(contract, wants_away_reason) && draw(person->get_attribute_4()) == 0 &&
                 (person->get_flags() & person_flags::set_at_new_game) && person->get_attribute_3() < 5 &&
                 draw((p7 + 5) * p7) == 0)
-                goes_absent(get_awol_manager(), person);
+                goes_absent(person);
         } else if (person->get_attribute_2() > 15 && p5 < 6 && person->get_attribute_3() < 6 && p7 < 6 &&
                    has_any_reason(contract) && contract->happiness < -25 &&
                    draw(person->get_attribute_3() + 2) == 0) {
@@ -587,7 +577,7 @@ bool FINE_MANAGER::judge_unjustified(PERSON *person, CLUB *club, int32_t weeks, 
             }
             if (has_reason(contract, wants_away_reason) && draw(person->get_attribute_4()) == 0 &&
                 (person->get_flags() & person_flags::set_at_new_game) && person->get_attribute_3() < 10)
-                goes_absent(get_awol_manager(), person);
+                goes_absent(person);
         }
     }
 
@@ -638,9 +628,10 @@ bool FINE_MANAGER::is_fine_justified(PERSON *person, int32_t weeks, int32_t reas
     }
 
     const CONTRACT *contract = club_contract(person, club);
+    const AWOL_MANAGER *absences = get_awol_manager();
     if ((get_media_manager() && has_unprofessional_link(player)) || is_absent(player) ||
-        (has_missed_training(player) && weeks <= 3) ||
-        (has_drinking_incident(get_awol_manager(), person) && weeks <= 2) ||
+        (player->has_missed_training() && weeks <= 3) ||
+        (absences && absences->has_drinking_incident(person) && weeks <= 2) ||
         (contract->happiness < -25 && player->get_work_rate() < 10 && person->get_attribute_5() < 10 &&
          player->get_current_reputation() > club->get_reputation() + 250))
         return true;

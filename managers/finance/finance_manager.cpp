@@ -138,6 +138,35 @@ void announce_budget(CLUB *club, const CLUB_FINANCE_BASE &finance, int32_t flags
     send_to_club(item, club);
 }
 
+// A count, then the records.
+template <class RECORD> bool write_records(FILE_STREAM &file, const DEL_STEP_ARRAY<RECORD *, int32_t, 1> &list)
+{
+    if (!file.write_long(list.get_count()))
+        return false;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (!list.get(i)->write(file))
+            return false;
+    return true;
+}
+
+// A count, then that many records, as many as the bytes left can hold. A record of a club
+// the world no longer holds is read and dropped: there is nobody to keep it for.
+template <class RECORD>
+bool read_club_records(FILE_STREAM &file, int32_t record_size, DEL_STEP_ARRAY<RECORD *, int32_t, 1> &list)
+{
+    int32_t count = 0;
+    if (!file.read_long(count) || count < 0 || count > (file.get_length() - file.tell()) / record_size)
+        return false;
+    for (int32_t i = 0; i < count; ++i) {
+        auto record = std::make_unique<RECORD>();
+        if (!record->read(file))
+            return false;
+        if (record->club && list.add(record.get()) >= 0)
+            record.release();
+    }
+    return true;
+}
+
 } // namespace
 
 // The generator starts from a fixed pair, not the clock: a game seeds it before its first
@@ -153,10 +182,7 @@ void FINANCE_MANAGER::clear()
 void FINANCE_MANAGER::seed_random()
 {
     GAME *game = get_game();
-    RANDOM_SEED pair;
-    if (game && !game->take_fresh_random_seed(pair))
-        pair = mix_random_seed(game->get_random_seed(), today().get_value(), process_ids::finance_manager);
-    random.set_seed(pair);
+    random.set_seed(game ? game->take_process_seed(today().get_value(), process_ids::finance_manager) : RANDOM_SEED());
 }
 
 void FINANCE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
@@ -742,12 +768,7 @@ bool FINANCE_MANAGER::save(const FOLDER &folder) const
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version, 0))
         return false;
-    bool written = file.write_long(stadium_expansions.get_count());
-    for (int32_t i = 0; written && i < stadium_expansions.get_count(); ++i)
-        written = stadium_expansions.get(i)->write(file);
-    written = written && file.write_long(loans.get_count());
-    for (int32_t i = 0; written && i < loans.get_count(); ++i)
-        written = loans.get(i)->write(file);
+    const bool written = write_records(file, stadium_expansions) && write_records(file, loans);
     return file.close() && written;
 }
 
@@ -758,37 +779,10 @@ bool FINANCE_MANAGER::load(const FOLDER &folder)
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0))
         return false;
-    const int32_t length = file.get_length();
-    int32_t count = 0;
-    if (!file.read_long(count) || count < 0 || count > (length - file.tell()) / expansion_stream_size) {
-        file.close();
-        return false;
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        auto expansion = std::make_unique<STADIUM_EXPANSION>();
-        if (!expansion->read(file)) {
-            file.close();
-            return false;
-        }
-        // A project of a club the world no longer holds has nobody to finish it for.
-        if (expansion->club && stadium_expansions.add(expansion.get()) >= 0)
-            expansion.release();
-    }
-    if (!file.read_long(count) || count < 0 || count > (length - file.tell()) / loan_stream_size) {
-        file.close();
-        return false;
-    }
-    for (int32_t i = 0; i < count; ++i) {
-        auto loan = std::make_unique<LOAN>();
-        if (!loan->read(file)) {
-            file.close();
-            return false;
-        }
-        if (loan->club && loans.add(loan.get()) >= 0)
-            loan.release();
-    }
+    const bool read = read_club_records(file, expansion_stream_size, stadium_expansions) &&
+                      read_club_records(file, loan_stream_size, loans);
     file.close();
-    return true;
+    return read;
 }
 
 FINANCE_MANAGER *get_finance_manager()

@@ -201,13 +201,9 @@ void INJURY_MANAGER::clear()
 void INJURY_MANAGER::seed_random()
 {
     GAME *game = get_game();
-    RANDOM_SEED pair;
-    if (game && !game->take_fresh_random_seed(pair)) {
-        const DATABASE *database = get_database();
-        const uint32_t today = database ? QV_SHORT_DATE(database->get_current_date()).get_value() : 0;
-        pair = mix_random_seed(game->get_random_seed(), today, process_ids::injury_manager);
-    }
-    random.set_seed(pair);
+    const DATABASE *database = get_database();
+    const uint32_t today = database ? QV_SHORT_DATE(database->get_current_date()).get_value() : 0;
+    random.set_seed(game ? game->take_process_seed(today, process_ids::injury_manager) : RANDOM_SEED());
 }
 
 void INJURY_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)

@@ -102,13 +102,8 @@ void OFFICIAL_MANAGER::clear()
 
 void OFFICIAL_MANAGER::seed_random()
 {
-    GAME *game = get_game();
-    if (!game)
-        return;
-    RANDOM_SEED pair;
-    if (!game->take_fresh_random_seed(pair))
-        pair = mix_random_seed(game->get_random_seed(), today().get_value(), process_ids::official_manager);
-    random.set_seed(pair);
+    if (GAME *game = get_game())
+        random.set_seed(game->take_process_seed(today().get_value(), process_ids::official_manager));
 }
 
 void OFFICIAL_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)

@@ -184,13 +184,9 @@ void REGENERATION_MANAGER::seed_random()
     GAME *game = get_game();
     if (!game)
         return;
-    RANDOM_SEED pair;
-    if (!game->take_fresh_random_seed(pair)) {
-        const DATABASE *database = get_database();
-        const uint32_t today = database ? QV_SHORT_DATE(database->get_current_date()).get_value() : 0;
-        pair = mix_random_seed(game->get_random_seed(), today, process_ids::regeneration_manager);
-    }
-    random.set_seed(pair);
+    const DATABASE *database = get_database();
+    const uint32_t today = database ? QV_SHORT_DATE(database->get_current_date()).get_value() : 0;
+    random.set_seed(game->take_process_seed(today, process_ids::regeneration_manager));
 }
 
 void REGENERATION_MANAGER::setup_new_game(uint8_t enabled_value)
