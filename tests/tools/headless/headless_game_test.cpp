@@ -23,6 +23,8 @@
 #include "managers/discipline/awol_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
+#include "managers/human_managers/fog_of_war.h"
+#include "managers/human_managers/manager_fog.h"
 #include "managers/human_non_players.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -1212,6 +1214,65 @@ TEST_F(Headless, AnEditScriptIsRefusedForAnotherManagersTeamAndChangesNothing)
     ASSERT_FALSE(cli_none.empty());
     EXPECT_TRUE(cli_none == file_bytes(saved("cli_refused")));
 #endif
+}
+
+// A human manager made from his details, as -human makes him: his contract, his place in
+// the registry, his tactics sets, his knowledge and the news of his appointment, all
+// kept by a saved game that saves again to the same bytes.
+TEST_F(Headless, AHumanMadeFromHisDetailsKeepsWhatHeWasGivenThroughASavedGame)
+{
+    const auto check = [](const char *when, int32_t favourite) {
+        const HUMAN_NON_PLAYERS *registry = get_human_registry();
+        ASSERT_EQ(registry->get_count(), 1) << when;
+        HUMAN_NON_PLAYER *human = registry->get_human(0);
+        EXPECT_GE(human->get_contract_count(), 1) << when;
+        EXPECT_NE(get_tactics_manager()->find_human_tactics_data(human), nullptr) << when;
+        const MANAGER_FOG *fog = get_fog_of_war()->get_manager_fog(human);
+        ASSERT_NE(fog, nullptr) << when;
+        EXPECT_GT(fog->get_count(), 0) << when;
+        EXPECT_EQ(fog->get_manager(), human) << when;
+        bool announced = false;
+        for (int32_t i = 0; i < human->get_news_count(); ++i)
+            announced = announced || human->get_news_item(i)->type_id() == 502;
+        EXPECT_TRUE(announced) << when;
+        EXPECT_EQ(human->get_date_of_birth().get_value(), day(15, 3, 1970).get_value()) << when;
+        const auto *club =
+            dynamic_cast<const CLUB *>(get_database()->get_table(table_ids::clubs)->find_by_id(favourite));
+        EXPECT_EQ(human->get_relation_level_kind3(club), 100) << when;
+    };
+    int32_t favourite = -1;
+    {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        std::vector<const TEAM_BASE *> firsts;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && firsts.size() < 2; ++i) {
+            const auto *team = dynamic_cast<const TEAM_BASE *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner())
+                firsts.push_back(team);
+        }
+        ASSERT_EQ(firsts.size(), 2u);
+        favourite = firsts[1]->get_owner()->get_unique_id();
+        HEADLESS_GAME::HUMAN_DETAILS details;
+        details.born = day(15, 3, 1970);
+        details.favourite_club_id = favourite;
+        ASSERT_TRUE(driver.add_human("Ada Quill", firsts[0]->get_unique_id(), details)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(3)) << driver.get_failure();
+        check("made", favourite);
+        ASSERT_TRUE(driver.save("made_human")) << driver.get_failure();
+    }
+    {
+        register_tst();
+        HEADLESS_GAME again(program());
+        ASSERT_TRUE(again.load("made_human")) << again.get_failure();
+        check("loaded", favourite);
+        ASSERT_TRUE(again.save("made_human_again")) << again.get_failure();
+    }
+    const BYTES made = file_bytes(saved("made_human"));
+    ASSERT_FALSE(made.empty());
+    EXPECT_TRUE(made == file_bytes(saved("made_human_again")));
 }
 
 namespace {
