@@ -23,6 +23,7 @@
 #include "news/news_item.h"
 #include "tools/headless/season_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -128,7 +129,12 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id, const HU
     if (!session->create_manager()) {
         RAW_STRING refusal = session->get_refusal();
         refusal.strip_link_markup();
-        return fail("the human manager was refused: " + utf8(refusal.get_text()));
+        // One line, as every step reports.
+        std::string text = utf8(refusal.get_text());
+        for (size_t at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n", at))
+            text.replace(at, 2, " ");
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return fail("the human manager was refused: " + text);
     }
     sessions->discard_edit_session(human, session);
     note_lost_jobs();
