@@ -343,9 +343,13 @@ public:
                              const RAW_STRING *password);
     // The window's current human leaves the game.
     void resign_current_human(const SELECT_SCREEN_INFO &key);
-    // A new human manager for the window: an absent record no longer in play is reused
-    // before a new one is made. Null when there is no window or no record.
+    // A new human manager for the window, with an add-manager edit session open for his
+    // details: an absent record no longer in play is reused before a new one is made. Null
+    // when there is no window or no record.
     HUMAN_NON_PLAYER *add_new_manager(const SELECT_SCREEN_INFO &key);
+    // The human, made from his details, is in play: he starts with the news of his
+    // appointment, and the clock counts him.
+    void add_human_manager(HUMAN_NON_PLAYER *human);
     // The window's current human takes charge of the team.
     void take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team);
     // The human lost his club job: his client's window is sent to his news, where the

@@ -23,6 +23,7 @@
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/human_managers/fog_of_war.h"
 #include "managers/human_managers/notes_manager.h"
 #include "managers/finance/finance_manager.h"
 #include "managers/human_non_players.h"
@@ -155,6 +156,12 @@ bool load_manager_jobs(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_fog_of_war(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<FOG_OF_WAR *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 bool load_scouting(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<SCOUT_MANAGER *>(&process);
@@ -215,7 +222,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::edit_session_manager, load_edit_sessions},
     {process_ids::regeneration_manager, load_regeneration},
     {process_ids::weather_manager, load_weather},
-    {process_ids::fog_of_war, nullptr},
+    {process_ids::fog_of_war, load_fog_of_war},
     {process_ids::injury_manager, load_injuries},
     {process_ids::scout_manager, load_scouting},
     {process_ids::training_manager, load_training},

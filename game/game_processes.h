@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "game/game.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/human_managers/fog_of_war.h"
 #include "managers/human_non_players.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
@@ -47,6 +48,7 @@ struct GAME_PROCESSES
     CONTRACT_MANAGER contract_manager;
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
+    FOG_OF_WAR fog_of_war;
     INJURY_MANAGER injury_manager;
     REGENERATION_MANAGER regeneration_manager;
     MATCHDAY_MANAGER matchday_manager;

@@ -18,6 +18,7 @@
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/human_managers/fog_of_war.h"
 #include "managers/human_managers/notes_manager.h"
 #include "managers/finance/finance_manager.h"
 #include "managers/human_non_players.h"
@@ -150,6 +151,12 @@ bool save_hall_of_fame(PROCESS &process, const FOLDER &)
     return !manager || manager->save();
 }
 
+bool save_fog_of_war(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<FOG_OF_WAR *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 bool save_scouting(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<SCOUT_MANAGER *>(&process);
@@ -214,7 +221,7 @@ const SAVE_STEP save_steps[] = {
     {no_process, nullptr},
     // The weather has nothing to keep.
     {process_ids::weather_manager, nullptr},
-    {process_ids::fog_of_war, nullptr},
+    {process_ids::fog_of_war, save_fog_of_war},
     {process_ids::injury_manager, save_injuries},
     {process_ids::training_manager, save_training},
     {process_ids::scout_manager, save_scouting},

@@ -9,6 +9,7 @@
 #include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "game/client_window.h"
+#include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/human_non_players.h"
@@ -362,12 +363,30 @@ HUMAN_NON_PLAYER *GAME::add_new_manager(const SELECT_SCREEN_INFO &key)
     HUMAN_NON_PLAYER *human = registry->get_free_human();
     if (!human)
         return nullptr;
-    // His add-manager edit session, where he enters his details, is still to come; he is
-    // enrolled when he takes his job. A new record keeps no password, so the empty one
-    // leaves his continue state.
+    // He is enrolled once the details he enters in his session have made him a manager.
+    EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
+    if (sessions && !sessions->find_edit_session(human, edit_session_types::add_manager, -1, -1))
+        sessions->add_edit_session(human, new ADD_MANAGER_EDIT_SESSION(human));
+    // A new record keeps no password, so the empty one leaves his continue state.
     const RAW_STRING own_password;
     attach_human(human, key, 0, &own_password);
     return human;
+}
+
+void GAME::add_human_manager(HUMAN_NON_PLAYER *human)
+{
+    if (!human)
+        return;
+    human->in_game = 1;
+    human->continue_state = state_news;
+    human->continue_argument = 0;
+    for (int32_t i = 0; i < windows.get_count(); ++i) {
+        CLIENT_WINDOW *each = windows.get(i);
+        if (each->get_client_number() == human->client_id && each->has_human(human))
+            send_client_state(each, 1);
+    }
+    recount_humans();
+    send_game_state();
 }
 
 void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
@@ -376,7 +395,7 @@ void GAME::take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
     HUMAN_NON_PLAYER *human = window ? window->current_human : nullptr;
     if (!human)
         return;
-    // Taking his first job confirms him, as his add-manager session will once it exists.
+    // Taking a job confirms him.
     if (HUMAN_NON_PLAYERS *registry = get_human_registry()) {
         registry->add_human(human);
         registry->record_new_job(human, team);

@@ -24,6 +24,7 @@
 #include "managers/discipline/awol_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
+#include "managers/human_managers/fog_of_war.h"
 #include "managers/human_managers/notes_manager.h"
 #include "managers/finance/finance_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
@@ -181,6 +182,12 @@ void create_manager_details(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->create_details();
 }
 
+void create_manager_fogs(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<FOG_OF_WAR *>(&process))
+        manager->create_manager_fogs();
+}
+
 void setup_scouting(PROCESS &process, NEW_GAME_CONTEXT &)
 {
     if (auto *manager = dynamic_cast<SCOUT_MANAGER *>(&process))
@@ -243,7 +250,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {process_ids::regeneration_manager, setup_regeneration},
     {process_ids::manager_manager, create_manager_details},
     {process_ids::weather_manager, create_weather},
-    {process_ids::fog_of_war, nullptr},
+    {process_ids::fog_of_war, create_manager_fogs},
     {process_ids::injury_manager, setup_injuries},
     {process_ids::training_manager, setup_training},
     {process_ids::awol_manager, setup_absences},

@@ -127,6 +127,8 @@ void HUMAN_NON_PLAYER::clear_for_reuse()
     // The shortlist and searches were the last manager's.
     scout_searches.clear(true, false);
     scouting_set_up = 0;
+    // The last manager's knowledge is not the new one's.
+    fog_index = -1;
 }
 
 // ---- The stream form
@@ -136,7 +138,7 @@ bool HUMAN_NON_PLAYER::save_own(DATA_STREAM &stream) const
     // A connection means nothing to the game that loads the file.
     const int16_t stored_client = client_id == local_client ? local_client : absent_client;
     if (!stream.write_short(stored_client) || !stream.write_char(away) || !stream.write_short(away_options) ||
-        !stream.write_short(unread_count) || !stream.write_long(fog_of_war_index) ||
+        !stream.write_short(unread_count) || !stream.write_long(fog_index) ||
         !stream.write_char(scouting_set_up) || !password.pack(stream) || !club_options.write(stream) ||
         !national_options.write(stream) || !stream.write_char(match_view_mode) ||
         !stream.write_double(match_view_rate))
@@ -249,7 +251,7 @@ bool HUMAN_NON_PLAYER::load_own(DATA_STREAM &stream, DATABASE &database)
     away = read_away;
     away_options = read_away_options;
     unread_count = read_unread;
-    fog_of_war_index = read_fog;
+    fog_index = read_fog;
     scouting_set_up = read_scouting;
     password = stored.c_str();
     club_options = read_club_options;

@@ -142,7 +142,7 @@ public:
     uint8_t registered = 1;
     int16_t away_options = 0;
     QV_SHORT_DATE away_until;
-    int32_t fog_of_war_index = -1;
+    int32_t fog_index = -1;
     uint8_t scouting_set_up = 0;
     int32_t runtime_index = -1;
     STAFF_OPTIONS club_options;

@@ -8,7 +8,8 @@
 #include "database/record_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
-#include "managers/fog_of_war.h"
+#include "managers/human_managers/fog_of_war.h"
+#include "managers/human_managers/manager_fog.h"
 #include "match/match_stats.h"
 
 #include <algorithm>
@@ -263,14 +264,16 @@ bool SCOUTED_CLUB::process_match(const MATCH_STATS *stats)
     PERSON *manager = nullptr;
     if (club->is_human_managed(false))
         manager = club->get_manager();
+    const FOG_OF_WAR *fog = get_fog_of_war();
+    MANAGER_FOG *known = fog && manager ? fog->get_manager_fog(manager) : nullptr;
     for (int32_t place = 0; place < MATCH_TEAM_STATS::player_count; ++place) {
         const MATCH_PLAYER_STATS &player = team_stats.players[place];
         PERSON *person = find_person_at(player.person);
         if (!PERSON::as_actual_player(person))
             continue;
         PERSON_REPORT *report = find_report(person, true);
-        if (manager)
-            note_player_seen(person, manager);
+        if (known)
+            known->scout_person(person, manager);
         auto entry = std::make_unique<SHORT_MATCH_PLAYER_STATS>();
         result.get_short_fixture(team, entry->fixture);
         copy_figures(*entry, player, team_stats);

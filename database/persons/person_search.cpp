@@ -23,7 +23,8 @@
 #include "database/record_lookup.h"
 #include "foundation/error_reporter.h"
 #include "foundation/random.h"
-#include "managers/fog_of_war.h"
+#include "managers/human_managers/fog_of_war.h"
+#include "managers/human_managers/manager_fog.h"
 #include "managers/people/scout_manager.h"
 #include "match/match_stats.h"
 #include "news/kinds/scout_news.h"
@@ -863,8 +864,10 @@ bool PERSON_SEARCH::scout_person(PERSON *player, SCOUTED_PERSON *out_entry, int3
     const TEAM *side = dynamic_cast<const TEAM *>(scout_team);
     const int32_t expected =
         std::clamp(side ? side->get_squad_status_threshold(1, PERSON::as_non_player(scout)) : 0, 1750, 35000);
-    if (scout_club)
-        note_player_seen(player, scout_club->get_manager());
+    const FOG_OF_WAR *fog = get_fog_of_war();
+    PERSON *club_manager = scout_club ? scout_club->get_manager() : nullptr;
+    if (MANAGER_FOG *known = fog && club_manager ? fog->get_manager_fog(club_manager) : nullptr)
+        known->scout_person(player, club_manager);
     if (result && result->scouting_mark == 1)
         result->scouting_mark = 2;
     const PLAYER *judged = PERSON::as_player(player);

@@ -9,6 +9,7 @@
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "managers/edit_session.h"
+#include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
@@ -31,6 +32,11 @@ constexpr uint8_t index_only_reference = 0;
 // Type ids 0-24; 13 names no kind.
 constexpr int16_t kind_count = 25;
 constexpr int16_t no_kind = 13;
+
+EDIT_SESSION *make_add_manager_session()
+{
+    return new (std::nothrow) ADD_MANAGER_EDIT_SESSION;
+}
 
 EDIT_SESSION *make_transfer_offer_session()
 {
@@ -72,6 +78,7 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
 {
     static EDIT_SESSION_MANAGER::KIND_MAKER makers[kind_count] = {};
     static const bool filled = [] {
+        makers[edit_session_types::add_manager] = make_add_manager_session;
         makers[edit_session_types::transfer_offer] = make_transfer_offer_session;
         makers[edit_session_types::tactic] = make_tactic_session;
         makers[edit_session_types::team_selection] = make_team_selection_session;

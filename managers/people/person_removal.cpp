@@ -18,7 +18,7 @@
 #include "foundation/message.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/discipline/awol_manager.h"
-#include "managers/fog_of_war.h"
+#include "managers/human_managers/fog_of_war.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_records.h"
 #include "managers/people/scout_manager.h"
@@ -159,7 +159,7 @@ bool REGENERATION_MANAGER::remove_person(PERSON *person)
     }
     if (TRAINING_MANAGER *training = get_training_manager())
         training->proces_player_retirement(person);
-    if (FOG_OF_WAR_MANAGER *fog = get_fog_of_war_manager())
+    if (FOG_OF_WAR *fog = get_fog_of_war())
         fog->process_retirement(person);
 
     if (database)

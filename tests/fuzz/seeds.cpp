@@ -159,6 +159,8 @@
 #include "news/kinds/national_squad_news.h"
 #include "news/kinds/national_team_squad_selection_news.h"
 #include "managers/note.h"
+#include "managers/human_managers/fog_of_war.h"
+#include "managers/human_managers/manager_fog.h"
 #include "managers/human_managers/notes_manager.h"
 #include "managers/discipline/awol_manager.h"
 #include "managers/client_records/client_fixture.h"
@@ -3668,6 +3670,38 @@ SEEDS notes_manager_file_seeds()
     return {empty, full, full.substr(0, full.size() - 5), full.substr(0, 9)};
 }
 
+// ---- fog_of_war_file: the file after its header: a small world's human manager knowing
+// two players, and a second manager knowing none.
+
+SEEDS fog_of_war_file_seeds()
+{
+    DATABASE database;
+    fuzz::build_small_world(database, true);
+    DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < 2; ++i)
+        persons->add_record(new ACTUAL_PLAYER);
+    auto *human = new HUMAN_NON_PLAYER;
+    persons->add_record(human);
+    const FOLDER folder(FOLDER::temporary_folder);
+    FOG_OF_WAR manager;
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes =
+            fuzz::read_file(folder.build_path(FILE_NAME("fog_of_war.sav"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    const std::string empty = saved();
+    manager.add_manager_fog(human);
+    MANAGER_FOG *known = manager.get_manager_fog(human);
+    for (int32_t i = 0; known && i < 2; ++i)
+        known->set_knowledge_level(dynamic_cast<PERSON *>(persons->get_record(persons->get_count() - 3 + i)), i + 1,
+                                   nullptr);
+    manager.add_manager_fog(human);
+    const std::string full = saved();
+    manager.clear();
+    return {empty, full, full.substr(0, full.size() - 4), full.substr(0, 14)};
+}
+
 // ---- awol_file: the file after its header: the three lists of a small world's players.
 
 SEEDS awol_file_seeds()
@@ -4450,6 +4484,7 @@ int main(int argc, char **argv)
         {"media_file", media_file_seeds},
         {"notes_manager_file", notes_manager_file_seeds},
         {"awol_file", awol_file_seeds},
+        {"fog_of_war_file", fog_of_war_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

@@ -6,6 +6,7 @@
 // does not finish ends with a failure text instead.
 #pragma once
 
+#include "foundation/qv_date.h"
 #include "tools/headless/stand_in_match_day.h"
 
 #include <cstdint>
@@ -122,9 +123,21 @@ public:
     LIMITS limits;
 
     // Human managers (headless_humans.cpp).
+    // The further details a new human manager enters: his nationality by unique id (-1
+    // the team's nation), his date of birth (none when its year is 1900) and his favourite
+    // club by unique id (-2 none).
+    struct HUMAN_DETAILS
+    {
+        int32_t nation_id = -1;
+        QV_SHORT_DATE born;
+        int32_t favourite_club_id = -2;
+    };
     // A new human manager in the driver's window, named FIRST SURNAME (the first word and
-    // the rest), who takes the job of the team with the unique id.
-    bool add_human(const std::string &name, int32_t team_id);
+    // the rest), made from his details as the add-manager screen makes him, in charge of
+    // the team with the unique id. False, with the refusal as the failure, when the
+    // creation is refused.
+    bool add_human(const std::string &name, int32_t team_id, const HUMAN_DETAILS &details);
+    bool add_human(const std::string &name, int32_t team_id) { return add_human(name, team_id, HUMAN_DETAILS()); }
     // Before each continue: every question of the driver's humans that needs an answer is
     // closed as its deadline would close it, so that no continue is refused for ever.
     void close_human_questions();

@@ -10,19 +10,20 @@
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
-#include "database/persons/person_name.h"
+#include "database/clubs/nation.h"
 #include "foundation/raw_string.h"
 #include "foundation/select_screen_info.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "managers/edit_sessions/add_manager_edit_session.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
-#include "managers/manager_jobs/manager_manager.h"
-#include "managers/tactics/tactics_manager.h"
 #include "foundation/filter.h"
 #include "news/news_filter_context.h"
 #include "news/news_item.h"
 #include "tools/headless/season_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -85,16 +86,9 @@ std::string human_name(const HUMAN_NON_PLAYER *human)
     return utf8(name.get_text());
 }
 
-PERSON_NAME *new_name(const std::string &text)
-{
-    auto *name = new PERSON_NAME;
-    name->set_text(RAW_STRING(text.c_str()));
-    return name;
-}
-
 } // namespace
 
-bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id)
+bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id, const HUMAN_DETAILS &details)
 {
     GAME &game = get_game();
     DATABASE *database = get_database();
@@ -107,32 +101,42 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id)
     TEAM_BASE *team = teams ? dynamic_cast<TEAM_BASE *>(teams->find_by_id(team_id)) : nullptr;
     if (!team || !team->get_owner())
         return fail("the world has no team " + std::to_string(team_id));
+    NATION *nationality = team->get_nation();
+    if (details.nation_id != -1) {
+        const DATABASE_TABLE *nations = database->get_table(table_ids::nations);
+        nationality = nations ? dynamic_cast<NATION *>(nations->find_by_id(details.nation_id)) : nullptr;
+        if (!nationality)
+            return fail("the world has no nation " + std::to_string(details.nation_id));
+    }
 
     const SELECT_SCREEN_INFO key = window_key();
     if (!game.find_window(key))
         game.add_window(key);
     HUMAN_NON_PLAYER *human = game.add_new_manager(key);
-    if (!human)
+    EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
+    auto *session = human && sessions ? dynamic_cast<ADD_MANAGER_EDIT_SESSION *>(sessions->find_edit_session(
+                                            human, edit_session_types::add_manager, -1, -1))
+                                      : nullptr;
+    if (!session)
         return fail("no human manager could join the game");
-    human->set_first_name(new_name(name.substr(0, space)));
-    human->set_second_name(new_name(name.substr(space + 1)));
-    // The computer manager he displaces leaves the club first, with its trace line.
-    CLUB *club = team->get_club();
-    auto *first_team = dynamic_cast<TEAM *>(team);
-    MANAGER_MANAGER *jobs = get_manager_manager();
-    if (jobs && club && first_team && club->get_first_team() == team)
-        if (PERSON *previous = first_team->get_appointed_manager(); previous && previous != human)
-            jobs->manager_resigns(club, previous, false);
-    // Filing him with his names makes him the manager of the team's club or nation; the
-    // game's own appointment then records the new job.
-    if (!database->add_human_manager(human, team->get_owner()))
-        return fail("the human manager could not be filed");
-    // His details are entered: he is in play, as the add-manager session leaves him.
-    human->in_game = 1;
-    // The add-manager session that gives a joining human his tactics is still to come.
-    if (TACTICS_MANAGER *tactics = get_tactics_manager())
-        tactics->add_human(human);
-    game.take_job(key, team);
+    // What the add-manager screen would send.
+    session->first_name = RAW_STRING(name.substr(0, space).c_str());
+    session->last_name = RAW_STRING(name.substr(space + 1).c_str());
+    session->nationality = nationality;
+    session->date_of_birth = details.born;
+    session->favourite_club_id = details.favourite_club_id;
+    session->set_team(team);
+    if (!session->create_manager()) {
+        RAW_STRING refusal = session->get_refusal();
+        refusal.strip_link_markup();
+        // One line, as every step reports.
+        std::string text = utf8(refusal.get_text());
+        for (size_t at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n", at))
+            text.replace(at, 2, " ");
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return fail("the human manager was refused: " + text);
+    }
+    sessions->discard_edit_session(human, session);
     note_lost_jobs();
     return true;
 }

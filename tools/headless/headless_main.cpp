@@ -32,7 +32,8 @@ const char *const usage =
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-settled] [-divisions] [-people]\n"
-    "                [-human \"FIRST SURNAME\" -team ID [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
+    "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
+    "                [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -help\n"
@@ -95,6 +96,10 @@ const char *const usage =
     "             the job of the team with the unique id -team ID; before each continue his\n"
     "             questions that need an answer are closed as their deadline would close them,\n"
     "             one line each\n"
+    "  -nation    the human manager's nationality by unique id (the team's nation unless given)\n"
+    "  -born      his date of birth; one not between 30 and 45 years ago keeps its day and month\n"
+    "             in 1967, as does none\n"
+    "  -favourite his favourite club by unique id\n"
     "  -edits     runs the script for the human manager before -days, one action a line: \"open\n"
     "             KIND KEY1 KEY2\", \"set FIELD VALUE\", \"commit\", \"discard\", \"days N\"; kind\n"
     "             \"training\" with KEY1 a team's unique id (-1 his own) and KEY2 -1; \"squad\" with\n"
@@ -149,6 +154,9 @@ struct OPTIONS
     bool transfers = true;
     std::string human;
     long team = -1;
+    long nation = -1;
+    std::string born;
+    long favourite = -2;
     std::string inbox;
     std::string news_filter;
     bool has_news_filter = false;
@@ -249,6 +257,12 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.human = value;
         } else if (name == "-team" && parse_number(value, 0, 2000000000L, number)) {
             options.team = number;
+        } else if (name == "-nation" && parse_number(value, 0, 2000000000L, number)) {
+            options.nation = number;
+        } else if (name == "-born" && *value) {
+            options.born = value;
+        } else if (name == "-favourite" && parse_number(value, 0, 2000000000L, number)) {
+            options.favourite = number;
         } else if (name == "-edits" && *value) {
             options.edits = value;
         } else if (name == "-inbox" && *value) {
@@ -268,6 +282,7 @@ bool parse(int argc, char **argv, OPTIONS &options)
         (ways == 0 && options.days < 0 && options.save.empty() && options.checkpoints.empty()) ||
         ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty()) ||
         options.human.empty() != (options.team < 0) || (!options.edits.empty() && options.human.empty()) ||
+        ((options.nation >= 0 || !options.born.empty() || options.favourite >= 0) && options.human.empty()) ||
         (options.has_news_filter && options.inbox.empty())) {
         std::fputs(usage, stderr);
         return false;
@@ -397,6 +412,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "headless: the start date \"%s\" is not a date DD/MM/YYYY\n", options.start.c_str());
         return 2;
     }
+    HEADLESS_GAME::HUMAN_DETAILS details;
+    details.nation_id = static_cast<int32_t>(options.nation);
+    details.favourite_club_id = static_cast<int32_t>(options.favourite);
+    if (!options.born.empty() && !CHECKPOINTS::parse_date(options.born, details.born)) {
+        std::fprintf(stderr, "headless: the birth date \"%s\" is not a date DD/MM/YYYY\n", options.born.c_str());
+        return 2;
+    }
     if (!options.world.empty() && !place_world(options))
         return 1;
     CHECKPOINTS checkpoints;
@@ -444,7 +466,8 @@ int main(int argc, char **argv)
     if (ok && options.news_to_file)
         driver.get_game().set_news_to_file(1);
     if (ok && !options.human.empty())
-        ok = step(driver.add_human(options.human, static_cast<int32_t>(options.team)), "human " + options.human, driver);
+        ok = step(driver.add_human(options.human, static_cast<int32_t>(options.team), details), "human " + options.human,
+                  driver);
     // A refused edit leaves the game as it was: the run goes on, and its end tells.
     bool edits_ok = true;
     if (ok && !options.edits.empty())

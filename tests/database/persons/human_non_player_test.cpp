@@ -243,7 +243,7 @@ TEST(HumanRecord, WritesItsOwnFieldsAsThePinnedBytes)
     human.away = 1;
     human.set_away_options(0x80, nullptr);
     human.unread_count = 2;
-    human.fog_of_war_index = 7;
+    human.fog_index = 7;
     human.scouting_set_up = 1;
     human.club_options.team[1].staff = 0x0102;
     database.set_current_date(date_of(30, 2003));
@@ -363,7 +363,7 @@ TEST(HumanRecord, OlderVersionsLoadWhatTheyHeldAndDefaultTheRest)
         EXPECT_EQ(human.away, 1) << c.version;
         EXPECT_EQ(human.away_options, 0x21) << c.version;
         EXPECT_EQ(human.unread_count, 3) << c.version;
-        EXPECT_EQ(human.fog_of_war_index, 5) << c.version;
+        EXPECT_EQ(human.fog_index, 5) << c.version;
         EXPECT_EQ(human.club_options.assistant_handles_training, c.options ? 1 : 0) << c.version;
         EXPECT_EQ(human.national_options.team[0].human_controls, 1) << c.version;
         EXPECT_EQ(human.match_view_mode, c.view_mode) << c.version;
@@ -404,7 +404,7 @@ TEST(HumanRecord, RefusesFilterCountsTheFileCannotHold)
 {
     DATABASE database;
     HUMAN_NON_PLAYER source;
-    source.fog_of_war_index = 9;
+    source.fog_index = 9;
     const std::vector<uint8_t> good = own_bytes(source);
     // The filter count is the 32-bit value 9 bytes before the end.
     for (const uint32_t count : {1u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
@@ -414,7 +414,7 @@ TEST(HumanRecord, RefusesFilterCountsTheFileCannotHold)
             bytes[at + i] = uint8_t(count >> (8 * i));
         HUMAN_NON_PLAYER human;
         EXPECT_FALSE(load_own(human, database, 0, bytes)) << count;
-        EXPECT_EQ(human.fog_of_war_index, -1) << count;
+        EXPECT_EQ(human.fog_index, -1) << count;
     }
 }
 

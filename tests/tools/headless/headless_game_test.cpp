@@ -23,6 +23,7 @@
 #include "managers/discipline/awol_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
+#include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/human_non_players.h"
 #include "database/database.h"
 #include "database/database_table.h"
@@ -233,6 +234,16 @@ protected:
 
     std::string program() const { return world.program.string(); }
     fs::path saved(const char *name) const { return world.program / "data" / (std::string(name) + ".bw4"); }
+
+    // Every first team plays in the running TST league, but keeps the division its world
+    // gave it; a human takes only a team of a running league.
+    static void open_to_humans(int32_t team_id)
+    {
+        auto *team = dynamic_cast<TEAM *>(get_database()->get_table(table_ids::teams)->find_by_id(team_id));
+        ASSERT_NE(team, nullptr);
+        team->set_division(tst_league());
+        ASSERT_TRUE(ADD_MANAGER_EDIT_SESSION::can_take_team(team));
+    }
 
     static ACTUAL_COMP *tst_league()
     {
@@ -946,6 +957,7 @@ TEST_F(Headless, AMoveOfAnotherClubsPlayerIsRefusedAndChangesNothing)
         ASSERT_NE(stranger, nullptr);
         std::ofstream(refused) << "open squad " << his->get_unique_id() << " " << stranger->get_unique_id()
                                << "\ncommit\n";
+        open_to_humans(his->get_unique_id());
         ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
         if (with_script) {
             EXPECT_FALSE(driver.run_edits(refused.string()));
@@ -974,6 +986,7 @@ TEST_F(Headless, AMoveOfAnotherClubsPlayerIsRefusedAndChangesNothing)
             his = team;
     }
     ASSERT_NE(his, nullptr);
+    open_to_humans(his->get_unique_id());
     ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
     const fs::path own = world.program / "squad_own.edits";
     std::ofstream(own) << "open selection -1 -1\nset auto 1\ncommit\nopen numbers -1 -1\nset auto 1\ncommit\n";
@@ -1021,6 +1034,7 @@ TEST_F(Headless, AnEditScriptSendsHisOwnPlayerAbsentAndMarksAnotherAbsentFromTra
         }
         absent = his->get_players().get(0).get()->get_unique_id();
         skiver = his->get_players().get(1).get()->get_unique_id();
+        open_to_humans(his->get_unique_id());
         ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
         const fs::path refused = world.program / "stranger.edits";
         std::ofstream(refused) << "awol " << stranger->get_unique_id() << "\n";
@@ -1075,6 +1089,7 @@ TEST_F(Headless, AFineOfAnotherClubsPlayerIsRefusedAndFinesAndDisputesSurviveASa
         ASSERT_NE(stranger, nullptr);
         std::ofstream(refused) << "fine " << stranger->get_unique_id() << " 2 1\n";
         std::ofstream(own) << "fine " << mine->get_unique_id() << " 2 4\n";
+        open_to_humans(his->get_unique_id());
         ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
         if (script == &refused) {
             EXPECT_FALSE(driver.run_edits(refused.string()));
@@ -1161,6 +1176,7 @@ TEST_F(Headless, AnEditScriptIsRefusedForAnotherManagersTeamAndChangesNothing)
         std::ofstream(refused) << "open training " << theirs << " -1\ncommit\n";
         std::ofstream(own) << "# his own club's training\nopen training " << his << " -1\ndiscard\n"
                            << "open training -1 -1\ncommit\n";
+        open_to_humans(his);
         ASSERT_TRUE(driver.add_human("Ada Quill", his)) << driver.get_failure();
         if (script) {
             EXPECT_EQ(driver.run_edits(script->string()), runs) << driver.get_failure();
@@ -1187,30 +1203,20 @@ TEST_F(Headless, AnEditScriptIsRefusedForAnotherManagersTeamAndChangesNothing)
     EXPECT_TRUE(file_bytes(saved("edits_own")) == file_bytes(saved("edits_own_again")));
 
 #ifdef BW4_HEADLESS_PROGRAM
-    // The command: the refused script fails its step and the run, which goes on to save.
-    const auto run = [&](const std::string &extra, const char *name, std::string &output) {
-        const std::string command = std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() +
-                                    "' -create -start 01/01/2002 -human 'Ada Quill' -team " + std::to_string(his) + extra +
-                                    " -save " + name + " 2>&1";
-        std::FILE *pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return -1;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof(buffer), pipe))
-            output += buffer;
-        return pclose(pipe);
-    };
-    std::string plain_output;
-    std::string refused_output;
-    EXPECT_EQ(run("", "cli_none", plain_output), 0) << plain_output;
-    EXPECT_NE(run(" -edits '" + refused.string() + "'", "cli_refused", refused_output), 0) << refused_output;
-    EXPECT_NE(refused_output.find("FAILED: line 1: You can only make changes for a team you manage."),
-              std::string::npos)
-        << refused_output;
-    EXPECT_NE(refused_output.find("save cli_refused: ok"), std::string::npos) << refused_output;
-    const BYTES cli_none = file_bytes(saved("cli_none"));
-    ASSERT_FALSE(cli_none.empty());
-    EXPECT_TRUE(cli_none == file_bytes(saved("cli_refused")));
+    // The command's game plays every playable group, and no league of this world runs
+    // there: the human's team is refused, on one line, and the step and the run fail.
+    const std::string command = std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() +
+                                "' -create -start 01/01/2002 -human 'Ada Quill' -team " + std::to_string(his) +
+                                " 2>&1";
+    std::string output;
+    std::FILE *pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512];
+    while (std::fgets(buffer, sizeof(buffer), pipe))
+        output += buffer;
+    EXPECT_NE(pclose(pipe), 0) << output;
+    EXPECT_NE(output.find("FAILED: the human manager was refused: "), std::string::npos) << output;
+    EXPECT_NE(output.find(" cannot be managed. Please pick another team to manage.\n"), std::string::npos) << output;
 #endif
 }
 
@@ -1305,6 +1311,7 @@ TEST_F(Headless, AHumanManagerEntersTheProgramFoldersHallOfFameAtEachYearAndSeas
                 team = stage->get_row(r)->team;
         }
         ASSERT_NE(team, nullptr);
+        open_to_humans(team->get_unique_id());
         ASSERT_TRUE(driver.add_human("Ada Quill", team->get_unique_id())) << driver.get_failure();
         ACTUAL_NON_PLAYER *human = PERSON::as_actual_non_player(team->get_manager());
         ASSERT_NE(human, nullptr);
@@ -1563,6 +1570,7 @@ TEST_F(Headless, PlayedFixturesTrainBothSquadsAndAHumansClubKeepsItsCoaches)
                 his = team;
         }
         ASSERT_NE(his, nullptr);
+        open_to_humans(his->get_unique_id());
         ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
         TRAINING_MANAGER *training = get_training_manager();
         ASSERT_NE(training, nullptr);
@@ -1628,6 +1636,7 @@ TEST_F(Headless, ALoadedGameWithAHumanPlaysOnAsTheUnbrokenRun)
                 his = team;
         }
         ASSERT_NE(his, nullptr);
+        open_to_humans(his->get_unique_id());
         ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
         ASSERT_TRUE(driver.continue_days(3)) << driver.get_failure();
         ASSERT_TRUE(driver.save("human_start")) << driver.get_failure();
