@@ -232,3 +232,25 @@ TEST(ContractOffers, ConvertingKeepsEveryContractOnce)
     EXPECT_EQ(again->get_allocated_club(), world.club);
     player->remove_contract(again);
 }
+
+TEST(ContractOffers, AHumanManagerHearsOfHisOfferAndOnlyRealPersonsHoldOffers)
+{
+    CONTRACT_WORLD world;
+    HUMAN_NON_PLAYER *human = world.add_human();
+    auto *offered = new CONTRACT_OFFER;
+    auto *terms = new FULL_CONTRACT;
+    terms->set_employer(world.club);
+    offered->init(terms);
+    EXPECT_EQ(world.contracts.add_contract_offer(human, offered), 1);
+    EXPECT_EQ(human->get_contract_offer_count(), 1);
+    ASSERT_EQ(world.news.to_human.size(), 1u);
+    EXPECT_EQ(world.news.to_human[0].type, HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::kind);
+    EXPECT_EQ(world.news.to_human[0].person, human);
+
+    // A person who holds no offers leaves it with the caller.
+    RETIRED_PERSON retired(99, RAW_STRING("A"), RAW_STRING("B"));
+    CONTRACT_OFFER kept;
+    EXPECT_EQ(world.contracts.add_contract_offer(&retired, &kept), 0);
+    EXPECT_EQ(world.contracts.add_contract_offer(human, nullptr), 0);
+    EXPECT_EQ(world.news.to_human.size(), 1u);
+}

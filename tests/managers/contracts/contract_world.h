@@ -76,9 +76,17 @@ public:
         to_shortlisters.push_back(describe(item, nullptr));
         return false;
     }
+    bool send_news_to_human(NEWS_ITEM &item, HUMAN_NON_PLAYER *human, uint8_t importance) override
+    {
+        SENT sent = describe(item, nullptr);
+        sent.person = human;
+        to_human.push_back(sent);
+        return true;
+    }
 
     std::vector<SENT> to_team;
     std::vector<SENT> to_shortlisters;
+    std::vector<SENT> to_human;
 
 private:
     static SENT describe(NEWS_ITEM &item, TEAM_BASE *team)
