@@ -222,6 +222,15 @@ public:
     // one's employer, and that one is deleted; nothing changes when none matches.
     void replace_contract(CONTRACT *new_contract, CONTRACT *old_contract);
 
+    // The league contract takes the terms of his listed contract that is the full contract
+    // or is held by the league contract's employer (re-rated for his happiness) and takes
+    // that one's place, which is deleted. False, with the league contract and his own
+    // contracts untouched, when he lists no such contract.
+    bool convert_contract(LEAGUE_CONTRACT *converted, const CONTRACT *full);
+    // The club's own offer (managers/valuation/club_contract_offer.cpp).
+    bool make_contract_offer(TEAM_CONTAINER *club, TRANSFER_OFFER *offer, double wage_factor, uint8_t mode,
+                             uint8_t announce, uint8_t reason) override;
+
     // The offers made to him, which he owns once added. A 256th is refused, and stays the
     // caller's, so the stored count always fits its byte.
     bool add_contract_offer(CONTRACT_OFFER *offer);

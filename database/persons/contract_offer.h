@@ -29,6 +29,17 @@ struct CONTRACT_OFFER_DATA
     uint8_t transfer_or_loan = 0;
 };
 
+// Where the person's answer to an offer stands.
+namespace contract_offer_states {
+constexpr uint8_t open = 1;
+constexpr uint8_t accepted = 2;
+constexpr uint8_t rejected = 3;
+// The human who runs the offering club has the last word.
+constexpr uint8_t waiting_for_human = 4;
+// Left out of every decision.
+constexpr uint8_t set_aside = 5;
+} // namespace contract_offer_states
+
 class CONTRACT_OFFER
 {
 public:

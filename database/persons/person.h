@@ -168,8 +168,7 @@ public:
     virtual void take_contract_offer_of(const TEAM_BASE *team) {}
     // A computer-run club puts a new contract in front of him (no club: his own), with the
     // transfer offer it comes with, if any, and its wages bent by the factor; true when an
-    // offer was filed with the contract manager. Clubs make no such offers yet, so none is
-    // filed.
+    // offer was filed with the contract manager. Only real persons are offered contracts.
     virtual bool make_contract_offer(TEAM_CONTAINER *club, TRANSFER_OFFER *offer, double wage_factor, uint8_t mode,
                                      uint8_t announce, uint8_t reason)
     {
@@ -191,12 +190,11 @@ public:
     // The teams that hold his league rights (draft rights); no person holds any yet.
     virtual int32_t get_rights_team_count() const { return 0; }
     virtual TEAM_BASE *get_rights_team(int32_t index) const { return nullptr; }
-    // How keen he would be on the job at the club (the two tri-state facts of the move
-    // 1, 0 or 255); 0 until staff judge clubs.
-    int32_t get_interest_in_club(const TEAM_CONTAINER *club, uint8_t job, uint8_t first, uint8_t second) const
-    {
-        return 0;
-    }
+    // How keen a member of staff would be on the job at the club or nation, given the two
+    // tri-state facts of the move (1, 0 or 255), with his reasons for and against when
+    // asked (managers/valuation/staff_interest.cpp); -20000 for anyone who is not staff.
+    int32_t get_interest_in_club(const TEAM_CONTAINER *club, uint8_t job, uint8_t first, uint8_t second,
+                                 uint32_t *pros = nullptr, uint32_t *cons = nullptr) const;
 
     // His healed injuries as the injury process keeps them (INJURY_HISTORY records, oldest
     // first), a new list the caller deletes with its records; none without the process, for

@@ -14,6 +14,7 @@ class ACTUAL_PLAYER;
 class CLUB_FINANCE_BASE;
 class COMP;
 class CONTRACT;
+class CONTRACT_OFFER;
 class FULL_CONTRACT;
 class MATCH_PLAYER_STATS;
 class MATCH_STATS;
@@ -50,6 +51,13 @@ public:
     // and a yearly wage rise falls due on each anniversary of the start date.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
     void run_daily_pass();
+
+    // ---- contract offers
+    // Files the offer with the person, in place of an earlier offer from the same employer,
+    // which is deleted; a human manager hears of it as news. 1 once filed, and the person
+    // owns the offer; 0 for a person who holds no offers or whose list is full, and the
+    // offer stays the caller's.
+    int32_t add_contract_offer(PERSON *person, CONTRACT_OFFER *offer);
 
     // ---- terms, grievances and match money
     // 1 when the player wants an improved contract, 3 when not; percent is his desired

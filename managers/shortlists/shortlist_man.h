@@ -206,6 +206,12 @@ public:
     // The press's first story of the team's interest in the player. No story is told yet.
     virtual void start_speculation(PERSON *player, TEAM_BASE *team) {}
 
+    // After failed contract talks, an agent offers a wanted player (a player of the second
+    // transfer tier) to the human clubs he would join, that can reach his standing and need
+    // a player of his positions: one agent's approach news per club at most
+    // (agent_approaches.cpp).
+    void send_agent_approaches(PERSON *person);
+
     // How many clubs want the player: raised with each new interest, lowered when a
     // removal found both sides. Kept for the persons while the game runs.
     uint8_t get_interested_club_count(const PERSON *person) const;

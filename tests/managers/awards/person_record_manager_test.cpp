@@ -9,12 +9,16 @@
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/clubs/club_finance.h"
+#include "database/persons/actual_non_player.h"
 #include "database/persons/contract.h"
+#include "database/persons/contract_offer.h"
 #include "database/persons/job.h"
 #include "foundation/file_stream.h"
 #include "foundation/message.h"
 #include "game/game.h"
 #include "managers/awards/hall_of_fame_manager.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/shortlist_entry.h"
 #include "managers/shortlists/shortlist_man.h"
 
@@ -381,6 +385,37 @@ TEST_F(AwardAndMoveRecords, AnAwardedPhysioIsOfferedANewContractOnlyAfterThreeHu
     }
     manager.process_month_award(physio, team(0), award(), 2, 2003);
     EXPECT_EQ(physio->offers, 0);
+}
+
+// The offer is made for real: the club's terms reach the contract manager and wait with
+// the physio, accepted, for nothing else was on his table.
+TEST_F(AwardAndMoveRecords, TheAwardedPhysiosNewContractIsFiledWithTheContractManager)
+{
+    CONTRACT_MANAGER contracts;
+    CLUB *club = team(0)->get_club();
+    club->set_finance(new CLUB_FINANCE_BASE);
+    auto *physio = new ACTUAL_NON_PLAYER;
+    world_fixture::put(database, table_ids::persons, physio, 400);
+    physio->set_club_team(team(0));
+    physio->set_club_job(job_codes::physiotherapist);
+    auto *contract = new FULL_CONTRACT;
+    contract->set_employer(club);
+    contract->start_date = QV_SHORT_DATE(1, 2000);
+    contract->end_date = QV_SHORT_DATE(1, 2004);
+    physio->add_contract(contract);
+    ONE_SLOT_SHORTLISTS shortlists;
+    shortlists.slot_club = club;
+    shortlists.slot_person = physio;
+    shortlists.slot.target = shortlists.slot.holder = physio->get_unique_id();
+
+    manager.process_month_award(physio, team(0), award(), 2, 2003);
+    ASSERT_EQ(physio->get_contract_offer_count(), 1);
+    const CONTRACT_OFFER *filed = physio->get_contract_offer(0);
+    EXPECT_EQ(filed->get_state(), contract_offer_states::accepted);
+    EXPECT_EQ(filed->get_contract()->get_employer(), club);
+    EXPECT_EQ(filed->get_contract()->get_job(), job_codes::physiotherapist);
+    EXPECT_GT(filed->get_contract()->get_end_date().get_year(), 2004);
+    club->set_finance(nullptr);
 }
 
 TEST_F(AwardAndMoveRecords, LoansAndReleasesWriteTheManagersLineOnlyWhenThereIsOne)

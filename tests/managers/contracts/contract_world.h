@@ -25,7 +25,8 @@
 
 namespace contract_test {
 
-// A player whose club's offers are recorded; answer says whether one was made.
+// A player whose club's offers are recorded; answer says whether one was made, unless the
+// club's offers are made for real.
 class OFFER_PLAYER : public ACTUAL_PLAYER
 {
 public:
@@ -40,12 +41,15 @@ public:
                              uint8_t announce, uint8_t reason) override
     {
         offers.push_back({wage_factor, announce, reason});
+        if (real_offers)
+            return ACTUAL_PLAYER::make_contract_offer(club, offer, wage_factor, mode, announce, reason);
         return answer;
     }
     bool is_injured() const override { return injured || ACTUAL_PLAYER::is_injured(); }
 
     std::vector<OFFER> offers;
     bool answer = false;
+    bool real_offers = false;
     bool injured = false;
 };
 
@@ -72,9 +76,17 @@ public:
         to_shortlisters.push_back(describe(item, nullptr));
         return false;
     }
+    bool send_news_to_human(NEWS_ITEM &item, HUMAN_NON_PLAYER *human, uint8_t importance) override
+    {
+        SENT sent = describe(item, nullptr);
+        sent.person = human;
+        to_human.push_back(sent);
+        return true;
+    }
 
     std::vector<SENT> to_team;
     std::vector<SENT> to_shortlisters;
+    std::vector<SENT> to_human;
 
 private:
     static SENT describe(NEWS_ITEM &item, TEAM_BASE *team)
@@ -101,12 +113,18 @@ public:
     std::vector<PERSON *> released;
 };
 
-// Finances in a chosen state.
+// Finances in a chosen state; a guideline of 0 or more is the weekly wage they offer anyone
+// for any job.
 class STEADY_FINANCE : public CLUB_FINANCE_BASE
 {
 public:
     int8_t get_financial_state() const override { return state; }
+    int32_t get_wage_guideline(const PERSON *person, uint8_t job, int32_t squad_status) const override
+    {
+        return guideline >= 0 ? guideline : CLUB_FINANCE_BASE::get_wage_guideline(person, job, squad_status);
+    }
     int8_t state = 0;
+    int32_t guideline = -1;
 };
 
 // The world. The clock stands at 1 March 2003, slot 0.

@@ -49,11 +49,16 @@ protected:
         return player;
     }
 
+    // A member of staff of 40, out of work these 120 days, keen on any post his own job
+    // allows.
     ACTUAL_NON_PLAYER *add_staff(uint8_t job)
     {
         auto *person = new ACTUAL_NON_PLAYER;
         person->set_unique_id(next_id++);
         person->set_club_job(job);
+        person->set_date_of_birth(QV_SHORT_DATE(1, 0, 1964, 0));
+        person->set_club_team_date(QV_SHORT_DATE(database.get_current_date()).add_days(-120));
+        person->set_current_reputation(500);
         database.get_table(table_ids::persons)->add_record(person);
         return person;
     }
