@@ -24,6 +24,8 @@
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/human_non_players.h"
+#include "managers/manager_jobs/board_report.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_non_player.h"
@@ -49,8 +51,10 @@
 #include "match/match_stats.h"
 #include "match/tactics_info.h"
 #include "match/matchday_manager.h"
+#include "news/news_item.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
+#include "tools/headless/board_report_lines.h"
 #include "tools/world_builder/world_manifest.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +63,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -1700,4 +1705,72 @@ TEST_F(Headless, PlayersAreInjuredAndRecoverAndALoadedGamePlaysOnAsTheRunDid)
     const BYTES run = file_bytes(saved("injured_run"));
     ASSERT_FALSE(run.empty());
     EXPECT_TRUE(run == file_bytes(saved("injured_replay")));
+}
+
+namespace {
+
+std::string plain_text(const std::function<void(RAW_STRING &)> &build)
+{
+    RAW_STRING text;
+    build(text);
+    text.strip_link_markup();
+    return text.get_text();
+}
+
+} // namespace
+
+// A human at the club that wins every match hears his board's analysis when the test
+// league rolls, and the headless board report of a computer-run club prints the sentences
+// of its board's report.
+TEST_F(Headless, TheBoardsSeasonAnalysisAndAComputerRunClubsBoardReport)
+{
+    HEADLESS_GAME driver(program());
+    const QV_SHORT_DATE start = day(1, 9, 2002);
+    ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+    ACTUAL_COMP *league = tst_league();
+    ASSERT_NE(league, nullptr);
+    auto *stage = dynamic_cast<LEAGUE_STAGE *>(league->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    TEAM *top = nullptr;
+    TEAM *bottom = nullptr;
+    for (int32_t r = 0; r < stage->get_team_count(); ++r) {
+        TEAM *team = dynamic_cast<TEAM *>(stage->get_row(r)->team);
+        if (team && (!top || team->get_unique_id() > top->get_unique_id()))
+            top = team;
+        if (team && (!bottom || team->get_unique_id() < bottom->get_unique_id()))
+            bottom = team;
+    }
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, top);
+    // A board reports only on a club with finances.
+    top->get_club()->ensure_full_finances(false);
+    bottom->get_club()->ensure_full_finances(false);
+    ASSERT_TRUE(driver.add_human("Ada Quill", top->get_unique_id())) << driver.get_failure();
+    const HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+    ASSERT_NE(human, nullptr);
+
+    // The league is played out by February and rolls on 1 March.
+    ASSERT_TRUE(driver.continue_days(QV_SHORT_DATE(day(2, 3, 2003)).get_days_since(get_database()->get_current_date())))
+        << driver.get_failure();
+    const NEWS_ITEM *analysis = nullptr;
+    for (int32_t i = 0; i < human->get_news_count(); ++i)
+        if (const NEWS_ITEM *item = human->get_news_item(i); item && item->type_id() == 611)
+            analysis = item;
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(plain_text([&](RAW_STRING &out) { analysis->build_text(human, out, 0); }), "Board Appraisal");
+    EXPECT_EQ(plain_text([&](RAW_STRING &out) { analysis->build_text(human, out, 1); }), "");
+
+    const CLUB *computer_run = bottom->get_club();
+    std::string text;
+    std::string failure;
+    ASSERT_TRUE(describe_board_report(computer_run->get_unique_id(), text, failure)) << failure;
+    BOARD_REPORT report;
+    ASSERT_TRUE(get_manager_manager()->fill_confidence_report(computer_run, report));
+    const std::string supporters = plain_text([&](RAW_STRING &out) { report.get_supporters_text(out); });
+    ASSERT_FALSE(supporters.empty());
+    EXPECT_NE(text.find("supporters: " + supporters + "\n"), std::string::npos) << text;
+    EXPECT_EQ(text, "");
+
+    EXPECT_FALSE(describe_board_report(-5, text, failure));
+    EXPECT_NE(failure.find("no club -5"), std::string::npos) << failure;
 }
