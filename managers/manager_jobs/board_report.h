@@ -78,6 +78,7 @@ public:
     // Mode 1 the briefing of a newly appointed manager, 2 the board's verdict so far, 3
     // the expectation line of the manager screen.
     void get_league_verdict_text(RAW_STRING &output, int32_t mode) const;
+    // Without a club only the board's joke: a national side's view is the national form.
     void get_board_text(RAW_STRING &output) const;
     void get_supporters_text(RAW_STRING &output) const;
     void get_supporters_expectation_text(RAW_STRING &output, int32_t mode) const;

@@ -1113,8 +1113,11 @@ void BOARD_REPORT::get_league_verdict_text(RAW_STRING &output, int32_t mode) con
 
 void BOARD_REPORT::get_board_text(RAW_STRING &output) const
 {
+    // A national side's board is its association: the summary asks for its own text.
     if (!club) {
-        get_national_board_text(output);
+        append_named(output,
+                     "The board of directors is considering ordering a pizza after which they will decide your fate.",
+                     {});
         return;
     }
     const uint8_t t = tenure_class;

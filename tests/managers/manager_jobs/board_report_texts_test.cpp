@@ -326,6 +326,11 @@ TEST_F(BoardReportTexts, TheSupportersViewAndTheirRemarkOnAMove)
     } cases[] = {
         {1, 2, 0, 5000, none, none, "The Kelbury supporters are cautiously optimistic about your reign at the club."},
         {3, 1, 0, 5000, none, none, "The Kelbury supporters are currently satisfied with your management of the club."},
+        {3, 2, 0, 6500, none, none, "The Kelbury supporters are satisfied with your management of the club."},
+        {3, 2, 0, 8500, none, none, "The Kelbury supporters are pleased with your management of the club."},
+        {3, 2, 0, 8501, none, none,
+         "The Kelbury supporters are very pleased with the progress the club has been making.\n\nThey are in full "
+         "support of your management of the club."},
         {4, 4, 0, 9600, none, none, "The supporters at Kelbury are in awe of your managerial ability."},
         {4, 0, 0, 9600, none, none, ""},
         // Content supporters: the good purchase.
