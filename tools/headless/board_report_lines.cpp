@@ -49,9 +49,13 @@ bool describe_board_report(int32_t club_id, std::string &text, std::string &fail
     text += block("verdict", [&](RAW_STRING &out) { report.get_league_verdict_text(out, 2); });
     text += block("board", [&](RAW_STRING &out) { report.get_board_summary(out); });
     text += block("supporters", [&](RAW_STRING &out) { report.get_supporters_text(out); });
-    text += block("supporters expectation", [&](RAW_STRING &out) { report.get_supporters_expectation_text(out, 3); });
-    text += block("supporters verdict", [&](RAW_STRING &out) { report.get_supporters_expectation_text(out, 2); });
+    text += block("supporters expectation",
+                  [&](RAW_STRING &out) { report.get_supporters_expectation_text(out, 3); });
+    text +=
+        block("supporters verdict", [&](RAW_STRING &out) { report.get_supporters_expectation_text(out, 2); });
     // The review against the target the board holds now.
-    text += block("review", [&](RAW_STRING &out) { report.get_season_review_text(out, report.board_expectation_kind); });
+    text += block("review", [&](RAW_STRING &out) {
+        report.get_season_review_text(out, report.board_expectation_kind);
+    });
     return true;
 }

@@ -140,7 +140,8 @@ TEST_F(BoardReportSentences, TheExpectationLineAndTheBriefingByKind)
          "You are expected to invest in new players and start rebuilding the team during this season.",
          "You are expected to invest in new players and start rebuilding the team during this season.\n\nWe expect "
          "you to be ready for challenging for the Premier League title next season."},
-        {"The team was expected to qualify for Europe this season", "The team is expected to qualify for Europe this season",
+        {"The team was expected to qualify for Europe this season",
+         "The team is expected to qualify for Europe this season",
          "The team is expected to achieve a European qualification position this season."},
         {"The team was expected to challenge for the Premier League title this season.",
          "The team is expected to challenge for the Premier League title this season.",
@@ -183,9 +184,11 @@ TEST_F(BoardReportSentences, TheBoardsVerdictByOutcomePlaceAndConfidenceBand)
         int16_t board;
         const char *text;
     } cases[] = {
-        {open, 4, 0, 5000, "The board are pleased that the team's Premier League performance is exceeding their expectations."},
+        {open, 4, 0, 5000,
+         "The board are pleased that the team's Premier League performance is exceeding their expectations."},
         {open, 4, 4, 5000, "The board are satisfied with the team's Premier League performance."},
-        {open, 4, 5, 5000, "The board think that the team should be holding a higher position within the Premier League."},
+        {open, 4, 5, 5000,
+         "The board think that the team should be holding a higher position within the Premier League."},
         // Below expectation, the board under the high band.
         {locked, 11, 10, 8500, "The board aren't satisfied with the team's final league position."},
         {settled, 11, 10, 8500, "The board feel the team should be performing more consistently in the league."},
@@ -194,7 +197,8 @@ TEST_F(BoardReportSentences, TheBoardsVerdictByOutcomePlaceAndConfidenceBand)
         {settled, 3, 4, 5000,
          "The board are disappointed with the team failed in their bid to be promoted from the  Premier League this "
          "season."},
-        {settled, 0, 4, 5000, "The board are disappointed that the team didn't challenge for the Premier League title this season."},
+        {settled, 0, 4, 5000,
+         "The board are disappointed that the team didn't challenge for the Premier League title this season."},
         // From 8501 the board is in the high band.
         {settled, 3, 4, 8501,
          "The board are disappointed with the team's performance within the Premier League so far this season."},
@@ -205,13 +209,16 @@ TEST_F(BoardReportSentences, TheBoardsVerdictByOutcomePlaceAndConfidenceBand)
          "The board are extremely disappointed that the team's lacklustre performances have caused the club to be "
          "relegated from the Premier League."},
         // At or above expectation.
-        {settled, 4, 4, 6499, "The board is satisfied with the team's performance within the Premier League so far this season."},
-        {settled, 4, 4, 6500, "The board is pleased with the team's performance within the Premier League so far this season."},
+        {settled, 4, 4, 6499,
+         "The board is satisfied with the team's performance within the Premier League so far this season."},
+        {settled, 4, 4, 6500,
+         "The board is pleased with the team's performance within the Premier League so far this season."},
         {locked, 3, 0, 8501, "The board is delighted that the team have won the Premier League title this season."},
         {locked, 3, 0, 8500, "The board are pleased with the team winning the Premier League title this season."},
         {locked, 0, 0, 9000, "The board are pleased with the team winning the Premier League title this season."},
         {locked, 0, 0, 6499, "The board are satisfied with the team winning the Premier League title this season."},
-        {locked, 4, 10, 9000, "The board is pleased that the team has managed to end the season in a European qualification place."},
+        {locked, 4, 10, 9000,
+         "The board is pleased that the team has managed to end the season in a European qualification place."},
         {locked, 4, 3, 6499,
          "The board are satisfied with the team's performance in the Premier League this season.\n\nThe team's "
          "promotion may be enough to save your job at the club."},
@@ -257,7 +264,8 @@ TEST_F(BoardReportSentences, TheSeasonIsSettledWhenNoReachablePlaceChangesTheOut
         report.worst_position = c.worst;
         report.best_place_kind = c.best_kind;
         report.worst_place_kind = c.worst_kind;
-        EXPECT_EQ(report.is_settled(), c.settled) << int(c.games) << " " << int(c.best_kind) << " " << int(c.worst_kind);
+        EXPECT_EQ(report.is_settled(), c.settled)
+            << int(c.games) << " " << int(c.best_kind) << " " << int(c.worst_kind);
     }
 }
 
@@ -271,17 +279,21 @@ TEST_F(BoardReportSentences, TheBoardsViewOfTheManager)
         int16_t board;
         const char *text;
     } cases[] = {
-        {1, 3, 0, 5000, "The Kelbury directors are looking forward to a long and successful era under your management."},
+        {1, 3, 0, 5000,
+         "The Kelbury directors are looking forward to a long and successful era under your management."},
         {1, 2, 0, 5000, "The Kelbury directors are hoping for a long and successful era under your management."},
         {1, 0, 0, 5000, ""},
         {2, 1, 0, 3000,
-         "The Kelbury directors are unhappy at your poor start, but believe the future is bright under your leadership."},
-        {2, 2, 0, 7000, "The Kelbury directors are still sure that they made the right choice in appointing you as manager."},
+         "The Kelbury directors are unhappy at your poor start, but believe the future is bright under your "
+         "leadership."},
+        {2, 2, 0, 7000,
+         "The Kelbury directors are still sure that they made the right choice in appointing you as manager."},
         {2, 2, 1, 7000, "The Kelbury directors are hopeful of a long and successful era with you at the helm."},
         {2, 1, 2, 8501, "The Kelbury directors are encouraged by the start you have made as manager."},
         {2, 1, 3, 8501, ""},
         {2, 4, 0, 3000,
-         "The Kelbury directors are unhappy at your poor start but believe the future is bright under your leadership."},
+         "The Kelbury directors are unhappy at your poor start but believe the future is bright under your "
+         "leadership."},
         {2, 3, 1, 3600, "The Kelbury directors are hoping for a long and successful era with you at the helm."},
         {2, 4, 3, 5000, "The Kelbury directors are confident of a long and successful era with you at the helm."},
         {2, 3, 0, 9000, "The Kelbury directors are delighted with the start you have made as manager."},
@@ -445,8 +457,10 @@ TEST_F(BoardReportSentences, TheSupportersExpectationAndVerdict)
 TEST_F(BoardReportSentences, TheSeasonReviewSetsNextSeasonsTargetInItsFrame)
 {
     const char *const pleased = "The Kelbury board are pleased with your performance as manager this season.\n\n";
-    const char *const unsatisfied = "The Kelbury board are unsatisfied with your performance as manager this season.\n\n";
-    const char *const very_pleased = "The Kelbury board are very pleased with your performance as manager this season.\n\n";
+    const char *const unsatisfied =
+        "The Kelbury board are unsatisfied with your performance as manager this season.\n\n";
+    const char *const very_pleased =
+        "The Kelbury board are very pleased with your performance as manager this season.\n\n";
     const struct
     {
         int16_t board;
