@@ -487,6 +487,9 @@ void NEWS::close_due_questions()
 
 // ---- news.dat
 
+// A load reads the items as the file's version says: the two move together.
+static_assert(NEWS::news_file_version == current_news_stream_version);
+
 bool NEWS::save(const FOLDER &folder) const
 {
     FILE_STREAM file;

@@ -43,7 +43,8 @@ public:
     static constexpr int32_t news_notice_code = -993;
     // Ordinary news; an importance above it reaches humans with less interest.
     static constexpr uint8_t ordinary_importance = 10;
-    static constexpr int16_t news_file_version = 27;
+    // The news stream's version, which the items are written in and read back as.
+    static constexpr int16_t news_file_version = 28;
 
     NEWS();
     ~NEWS() override;

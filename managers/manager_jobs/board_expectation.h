@@ -1,6 +1,7 @@
 // A club board's expectation record: the club and its manager, the league, what the team
 // was expected to achieve and what it stands to achieve, and the board's confidence. The
-// manager news carries a copy of it and takes its texts from it.
+// media read a club's season from it, and a news stream older than the board report's own
+// form holds it in the board's news.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,8 @@ public:
     // The club, manager and league of a board report, its board expectation and the kinds
     // of the current, best and worst places, and the board's confidence.
     void fill_from_report(const BOARD_REPORT &report);
+    // The same fields of a report, from the record.
+    void fill_report(BOARD_REPORT &report) const;
     // The codes of the team's season as its board report gives them; false, leaving the
     // record as it was, when the team has no entry in a running league.
     bool fill_for_team(TEAM *team);
@@ -35,15 +38,6 @@ public:
     // Club, manager, league, the four codes, the confidence; false at the first failure.
     bool write(DATA_STREAM &stream) const;
     bool read(DATA_STREAM &stream);
-
-    // The board's expectation for the season (variant 0) or its second sentence (variant
-    // 1), filled; empty when there is nothing to say.
-    void get_expectation_text(RAW_STRING &output, int32_t variant) const;
-    // The board's monthly word on its confidence in the manager, filled.
-    void get_monthly_confidence_text(RAW_STRING &output) const;
-    // The board's verdict on the season, filled; the verdict is the expectation code set
-    // for the coming season.
-    void get_season_verdict_text(RAW_STRING &output, uint8_t verdict) const;
 
     CLUB *club = nullptr;
     PERSON *manager = nullptr;

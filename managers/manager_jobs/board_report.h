@@ -68,6 +68,41 @@ public:
     int32_t get_finance_text(RAW_STRING &output) const;
     void get_transfer_budget_text(RAW_STRING &output) const;
 
+    // The sentences in which the board, the supporters and, for a national side, the
+    // national association speak to the manager (board_report_texts.cpp). Each appends
+    // its sentences to the output, with the objects they name filled in; a case the
+    // tables have no sentence for appends nothing.
+    // The monthly and manager-screen summary: the board's view, the money and, from the
+    // ninth game on, the verdict on the league season.
+    void get_board_summary(RAW_STRING &output) const;
+    // Mode 1 the briefing of a newly appointed manager, 2 the board's verdict so far, 3
+    // the expectation line of the manager screen.
+    void get_league_verdict_text(RAW_STRING &output, int32_t mode) const;
+    // Without a club only the board's joke: a national side's view is the national form.
+    void get_board_text(RAW_STRING &output) const;
+    void get_supporters_text(RAW_STRING &output) const;
+    void get_supporters_expectation_text(RAW_STRING &output, int32_t mode) const;
+    // The end-of-season analysis; next_kind is the board's expectation kind for the coming
+    // season.
+    void get_season_review_text(RAW_STRING &output, uint8_t next_kind) const;
+    // The supporters' remark on one of the year's notable moves, for their confidence
+    // level and mood; false, appending nothing, when there is none to make.
+    bool get_transfer_note_text(int32_t level, bool content, bool discontent, RAW_STRING &output) const;
+    // The forms for a national side, spoken by its association or its supporters.
+    void get_national_expectation_text(RAW_STRING &output, int32_t mode) const;
+    void get_national_supporters_expectation_text(RAW_STRING &output, int32_t mode) const;
+    void get_national_board_text(RAW_STRING &output) const;
+    void get_national_supporters_text(RAW_STRING &output) const;
+
+    // 1 (lowest) to 7 of a confidence 0..10000; 0 for a figure outside it.
+    static int32_t get_confidence_level(int16_t confidence);
+    // Whether the league season's outcome against the board's expectation can no longer
+    // change: games have been played and the best and worst reachable places are one, or
+    // both measure up to the expectation alike.
+    bool is_settled() const;
+    // The current place against the board's expected one: 1 above, 0 on, -1 below.
+    int32_t get_season_comparison() const;
+
     // Unless the club's nation lies on a continent other than Europe.
     static uint8_t uses_european_wording(const CLUB *club);
     // Position, code and kind of a table position of the league.

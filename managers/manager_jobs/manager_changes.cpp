@@ -19,7 +19,6 @@
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/discipline/fine_manager.h"
-#include "managers/manager_jobs/board_expectation.h"
 #include "managers/manager_jobs/board_report.h"
 #include "managers/people/scout_manager.h"
 #include "managers/shortlists/shortlist_man.h"
@@ -357,11 +356,9 @@ void MANAGER_DETAILS::on_manager_appointed(PERSON *manager, int16_t code)
     if (manager && news) {
         BOARD_REPORT report;
         if (fill_board_report(report, true)) {
-            BOARD_EXPECTATION expectation;
-            expectation.fill_from_report(report);
             const uint8_t job = manager->get_club_job();
             MANAGER_APPOINTED_NEWS item;
-            item.setup(expectation, code, job, job);
+            item.setup(report, code, job, job);
             news->send_news_to_club_and_interested_humans(item, club, 10);
             news->send_news_to_unemployed_humans(item);
         }

@@ -10,7 +10,9 @@
 #include "database/persons/job.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/person.h"
+#include "database/database_file_format.h"
 #include "foundation/raw_string.h"
+#include "managers/manager_jobs/board_expectation.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/manager_texts.h"
 #include "news/kinds/transfer_news_support.h"
@@ -61,6 +63,21 @@ void append_paragraph(RAW_STRING &output, const RAW_STRING &paragraph)
         return;
     output.append_text("\n\n");
     output.append(paragraph);
+}
+
+// The board's report as the stream of the news being read holds it: a stream older than
+// the report's own form holds the board's expectation record, which fills the fields it
+// has.
+bool read_board_report(DATA_STREAM &stream, BOARD_REPORT &report)
+{
+    if (news_stream_version >= manager_news::report_version)
+        return report.read(stream, database_versions::current);
+    BOARD_EXPECTATION expectation;
+    if (!expectation.read(stream))
+        return false;
+    report = BOARD_REPORT();
+    expectation.fill_report(report);
+    return true;
 }
 
 } // namespace
@@ -183,10 +200,10 @@ bool MANAGER_SACKING_NEWS::read_kind_data(DATA_STREAM &stream)
 
 // ---- a club appoints a manager
 
-void MANAGER_APPOINTED_NEWS::setup(const BOARD_EXPECTATION &record, int16_t appointment_kind,
-                                   uint8_t new_caretaker_job, uint8_t appointed_job)
+void MANAGER_APPOINTED_NEWS::setup(const BOARD_REPORT &record, int16_t appointment_kind, uint8_t new_caretaker_job,
+                                   uint8_t appointed_job)
 {
-    expectation.copy(record);
+    report = record;
     appointment = appointment_kind;
     caretaker_job = new_caretaker_job;
     job = appointed_job;
@@ -194,13 +211,13 @@ void MANAGER_APPOINTED_NEWS::setup(const BOARD_EXPECTATION &record, int16_t appo
 
 bool MANAGER_APPOINTED_NEWS::concerns(PERSON *person)
 {
-    own_club = works_at(person, expectation.club) ? 1 : 0;
+    own_club = works_at(person, report.club) ? 1 : 0;
     return own_club != 0;
 }
 
 void MANAGER_APPOINTED_NEWS::fill_text(RAW_STRING &text) const
 {
-    fill_club_and_person(text, expectation.club, expectation.manager);
+    fill_club_and_person(text, report.club, report.manager);
 }
 
 bool MANAGER_APPOINTED_NEWS::build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const
@@ -223,10 +240,11 @@ bool MANAGER_APPOINTED_NEWS::build_text(const PERSON *viewer, RAW_STRING &output
     translate_row(output, row);
     fill_text(output);
     if (own_club) {
+        // The new manager's briefing, and the money he is given to meet it.
         RAW_STRING first;
         RAW_STRING second;
-        expectation.get_expectation_text(first, 0);
-        expectation.get_expectation_text(second, 1);
+        report.get_league_verdict_text(first, 1);
+        report.get_transfer_budget_text(second);
         append_paragraph(output, first);
         append_paragraph(output, second);
     }
@@ -245,13 +263,13 @@ bool MANAGER_APPOINTED_NEWS::build_text(const PERSON *viewer, RAW_STRING &output
 // The own-club flag is written twice; a reader keeps the second.
 bool MANAGER_APPOINTED_NEWS::write_kind_data(DATA_STREAM &stream) const
 {
-    return expectation.write(stream) && stream.write_short(appointment) && stream.write_char(own_club) &&
+    return report.write(stream) && stream.write_short(appointment) && stream.write_char(own_club) &&
            stream.write_char(job) && stream.write_char(caretaker_job) && stream.write_char(own_club);
 }
 
 bool MANAGER_APPOINTED_NEWS::read_kind_data(DATA_STREAM &stream)
 {
-    return expectation.read(stream) && stream.read_short(appointment) && stream.read_char(own_club) &&
+    return read_board_report(stream, report) && stream.read_short(appointment) && stream.read_char(own_club) &&
            stream.read_char(job) && stream.read_char(caretaker_job) && stream.read_char(own_club);
 }
 
@@ -351,18 +369,30 @@ bool MANAGER_VOTE_OF_CONFIDENCE_NEWS::read_kind_data(DATA_STREAM &stream)
 
 bool MONTHLY_BOARD_CONFIDENCE_UPDATE_NEWS::concerns(PERSON *person)
 {
-    return works_at(person, expectation.club);
+    return works_at(person, report.club);
 }
 
 bool MONTHLY_BOARD_CONFIDENCE_UPDATE_NEWS::build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const
 {
-    if (part == 0)
+    if (part == 0) {
         translate_row(output, monthly_headline);
-    else if (part == 1)
-        expectation.get_monthly_confidence_text(output);
-    else
+        return true;
+    }
+    if (part != 1)
         return false;
+    output.clear();
+    report.get_board_summary(output);
     return true;
+}
+
+bool MONTHLY_BOARD_CONFIDENCE_UPDATE_NEWS::write_kind_data(DATA_STREAM &stream) const
+{
+    return report.write(stream);
+}
+
+bool MONTHLY_BOARD_CONFIDENCE_UPDATE_NEWS::read_kind_data(DATA_STREAM &stream)
+{
+    return read_board_report(stream, report);
 }
 
 // ---- a caretaker gets the job
@@ -759,21 +789,15 @@ bool INTERNATIONAL_MANAGER_SACKING_NEWS::build_text(const PERSON *viewer, RAW_ST
 
 // ---- the board's appraisal of the season
 
-void END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::setup(const BOARD_EXPECTATION &record, uint8_t new_verdict)
+void END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::setup(const BOARD_REPORT &record, uint8_t next_kind)
 {
-    expectation.copy(record);
-    verdict = new_verdict;
-}
-
-void END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::setup(const BOARD_REPORT &report, uint8_t next_kind)
-{
-    expectation.fill_from_report(report);
+    report = record;
     verdict = next_kind;
 }
 
 bool END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::concerns(PERSON *person)
 {
-    return works_at(person, expectation.club);
+    return works_at(person, report.club);
 }
 
 bool END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::build_text(const PERSON *viewer, RAW_STRING &output,
@@ -785,21 +809,23 @@ bool END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::build_text(const PERSON *viewer, R
     }
     if (part != 1)
         return false;
-    expectation.get_season_verdict_text(output, verdict);
+    // The review sets next season's target; the budget is what the board gives to meet it.
+    output.clear();
+    report.get_season_review_text(output, verdict);
     RAW_STRING second;
-    expectation.get_expectation_text(second, 1);
+    report.get_transfer_budget_text(second);
     append_paragraph(output, second);
     return true;
 }
 
 bool END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::write_kind_data(DATA_STREAM &stream) const
 {
-    return expectation.write(stream) && stream.write_char(verdict);
+    return report.write(stream) && stream.write_char(verdict);
 }
 
 bool END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::read_kind_data(DATA_STREAM &stream)
 {
-    return expectation.read(stream) && stream.read_char(verdict);
+    return read_board_report(stream, report) && stream.read_char(verdict);
 }
 
 // ---- supporters protest

@@ -4,17 +4,22 @@
 // assessment and sacking of national team managers.
 #pragma once
 
-#include "managers/manager_jobs/board_expectation.h"
+#include "managers/manager_jobs/board_report.h"
 #include "news/news_item_bases.h"
 
 #include <cstdint>
 
-class BOARD_REPORT;
 class CLUB;
 class COMP;
 class PERSON;
 class STAGE_NAME;
 class TEAM_BASE;
+
+namespace manager_news {
+// The news stream version from which the board's news carry the whole board report; an
+// older stream holds the board's expectation record in its place.
+inline constexpr uint16_t report_version = 28;
+} // namespace manager_news
 
 class MANAGER_SACKING_NEWS : public MANAGER_NEWS_ITEM
 {
@@ -62,10 +67,9 @@ public:
     bool concerns(PERSON *person) override;
     void fill_text(RAW_STRING &text) const;
 
-    void setup(const BOARD_EXPECTATION &record, int16_t appointment_kind, uint8_t caretaker_job,
-               uint8_t appointed_job);
+    void setup(const BOARD_REPORT &record, int16_t appointment_kind, uint8_t caretaker_job, uint8_t appointed_job);
 
-    BOARD_EXPECTATION expectation;
+    BOARD_REPORT report;
     // 1 to save the club from relegation, 4 a caretaker until the season's end, other plain.
     int16_t appointment = 0;
     uint8_t own_club = 0;
@@ -126,15 +130,13 @@ public:
 
     uint16_t type_id() const override { return kind; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
-    bool write_kind_data(DATA_STREAM &stream) const override { return expectation.write(stream); }
-    bool read_kind_data(DATA_STREAM &stream) override { return expectation.read(stream); }
+    bool write_kind_data(DATA_STREAM &stream) const override;
+    bool read_kind_data(DATA_STREAM &stream) override;
     bool concerns(PERSON *person) override;
 
-    void setup(const BOARD_EXPECTATION &record) { expectation.copy(record); }
-    // The board's monthly report carries what it says of the club's expectation.
-    void setup(const BOARD_REPORT &report) { expectation.fill_from_report(report); }
+    void setup(const BOARD_REPORT &record) { report = record; }
 
-    BOARD_EXPECTATION expectation;
+    BOARD_REPORT report;
 };
 
 class CARETAKER_MANAGER_APPOINTED_MANAGER_NEWS : public MANAGER_NEWS_ITEM
@@ -302,11 +304,11 @@ public:
     bool read_kind_data(DATA_STREAM &stream) override;
     bool concerns(PERSON *person) override;
 
-    void setup(const BOARD_EXPECTATION &record, uint8_t new_verdict);
     // The season's report and the board's expectation kind for the coming season.
-    void setup(const BOARD_REPORT &report, uint8_t next_kind);
+    void setup(const BOARD_REPORT &record, uint8_t next_kind);
 
-    BOARD_EXPECTATION expectation;
+    BOARD_REPORT report;
+    // The board's expectation kind for the coming season.
     uint8_t verdict = 0;
 };
 

@@ -470,7 +470,7 @@ TEST_F(NewsProcess, TheInboxesAreSavedAndReadBackByteForByte)
     ASSERT_TRUE(news.save(folder));
     const std::vector<uint8_t> bare = file_bytes(file);
     ASSERT_EQ(bare.size(), 16u);
-    EXPECT_EQ(bare[9] | bare[10] << 8, 27);
+    EXPECT_EQ(bare[9] | bare[10] << 8, 28);
     EXPECT_EQ(std::vector<uint8_t>(bare.begin() + 12, bare.end()), (std::vector<uint8_t>{4, 0, 0, 0}));
     news.setup();
     ASSERT_TRUE(news.load(folder));

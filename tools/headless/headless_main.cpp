@@ -7,6 +7,7 @@
 #include "managers/morale/morale_manager.h"
 #include "managers/people/official_manager.h"
 #include "news/news_filter.h"
+#include "tools/headless/board_report_lines.h"
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
@@ -34,7 +35,7 @@ const char *const usage =
     "                [-timings] [-settled] [-divisions] [-people]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
     "                [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
-    "                [-news-to-file]\n"
+    "                [-news-to-file] [-board-report CLUB_ID]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -help\n"
     "Plays the game without a screen in a program folder of its own, one line per step; the\n"
@@ -123,6 +124,10 @@ const char *const usage =
     "             \"text!=P\"; \"~\" and \"!~\" ignore case, e.g. \"all;category=2;text~offer\"\n"
     "  -news-to-file  turns \"News to File\" on: every item filed is traced in \"news.out\" in\n"
     "             the program folder\n"
+    "  -board-report  prints the board report of the club with that unique id at the end: the\n"
+    "             board's and the supporters' expectation and verdict on the league season, the\n"
+    "             board's summary, the supporters' view and the end-of-season review against the\n"
+    "             board's present target\n"
     "  -help      prints this list\n";
 
 struct OPTIONS
@@ -162,6 +167,7 @@ struct OPTIONS
     bool has_news_filter = false;
     std::string edits;
     bool news_to_file = false;
+    long board_report = -1;
 };
 
 bool parse_number(const char *text, long low, long high, long &value)
@@ -270,6 +276,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
         } else if (name == "-news-filter") {
             options.news_filter = value;
             options.has_news_filter = true;
+        } else if (name == "-board-report" && parse_number(value, 0, 2000000000L, number)) {
+            options.board_report = number;
         } else if (name == "-checkpoint-name" && *value) {
             options.checkpoint_name = value;
         } else {
@@ -500,6 +508,15 @@ int main(int argc, char **argv)
     if (ok && !options.inbox.empty())
         ok = step(driver.write_inboxes(options.inbox, options.has_news_filter ? &inbox_filter : nullptr),
                   "inbox " + options.inbox, driver);
+    if (ok && options.board_report >= 0) {
+        std::string text;
+        std::string failure;
+        ok = describe_board_report(static_cast<int32_t>(options.board_report), text, failure);
+        if (ok)
+            std::fputs(text.c_str(), stdout);
+        else
+            std::printf("board-report %ld: FAILED: %s\n", options.board_report, failure.c_str());
+    }
     if (options.describe)
         std::fputs(driver.describe().c_str(), stdout);
     for (const std::string &file : report.get_written())

@@ -290,32 +290,24 @@ TEST(BoardReportTexts, FinanceAndBudget)
     }
 }
 
-TEST(BoardReportNews, TheBoardsNewsCarriesTheReportsExpectation)
+TEST(BoardReportNews, TheBoardsNewsCarriesTheWholeReport)
 {
     JOBS_WORLD world;
-    BOARD_REPORT report;
+    BOARD_REPORT report = sample_report();
     report.club = world.add_club(5000);
     report.league = world.league;
-    report.board_expectation_kind = 7;
     report.current_place_kind = 4;
-    report.best_place_kind = 11;
-    report.worst_place_kind = 5;
-    report.board_confidence = 6600;
+    // A copy takes its wording from the club.
+    report.european_wording = BOARD_REPORT::uses_european_wording(report.club);
 
     MONTHLY_BOARD_CONFIDENCE_UPDATE_NEWS monthly;
     monthly.setup(report);
     EXPECT_EQ(monthly.type_id(), 505);
-    EXPECT_EQ(monthly.expectation.club, report.club);
-    EXPECT_EQ(monthly.expectation.league, world.league);
-    EXPECT_EQ(monthly.expectation.expectation_code, 7);
-    EXPECT_EQ(monthly.expectation.standing_code, 4);
-    EXPECT_EQ(monthly.expectation.achieved_code_1, 11);
-    EXPECT_EQ(monthly.expectation.achieved_code_2, 5);
-    EXPECT_EQ(monthly.expectation.board_confidence, 6600);
+    EXPECT_EQ(written(monthly.report), written(report));
 
     END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS analysis;
     analysis.setup(report, 3);
     EXPECT_EQ(analysis.type_id(), 611);
     EXPECT_EQ(analysis.verdict, 3);
-    EXPECT_EQ(analysis.expectation.board_confidence, 6600);
+    EXPECT_EQ(written(analysis.report), written(report));
 }

@@ -6,6 +6,7 @@
 
 #include "competitions/actual_comp.h"
 #include "database/clubs/team.h"
+#include "managers/manager_jobs/board_expectation.h"
 #include "managers/media_manager.h"
 #include "news/kinds/manager_news.h"
 #include "news/kinds/manager_texts.h"
@@ -25,28 +26,45 @@ using namespace manager_texts;
 
 namespace {
 
+// The running league the board's report names.
+class REPORT_LEAGUE : public ACTUAL_COMP
+{
+public:
+    explicit REPORT_LEAGUE(int32_t unique_id) : ACTUAL_COMP(unique_id, comp_types::top_league, 0) {}
+    void create_first_stages(bool) override {}
+};
+
 class ManagerNews : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { world = new NEWS_TEXT_WORLD; }
+    static void SetUpTestSuite()
+    {
+        world = new NEWS_TEXT_WORLD;
+        // The board's report names a running league.
+        league = new REPORT_LEAGUE(9001);
+        league->set_long_name(RAW_STRING("Vellarian Premier League"));
+        league->set_short_name(RAW_STRING("Premier League"));
+        world_fixture::put(world->database, table_ids::competitions, league, 9001);
+    }
     static void TearDownTestSuite()
     {
         delete world;
         world = nullptr;
+        league = nullptr;
     }
 
     static PERSON *manager() { return world->persons[4]; }
     static PERSON *chairman() { return world->persons[5]; }
 
-    static BOARD_EXPECTATION record()
+    static BOARD_REPORT record()
     {
-        BOARD_EXPECTATION expectation;
-        expectation.club = world->clubs[0];
-        expectation.manager = manager();
-        expectation.league = world->comp;
-        expectation.expectation_code = 3;
-        expectation.board_confidence = 7000;
-        return expectation;
+        BOARD_REPORT report;
+        report.club = world->clubs[0];
+        report.manager = manager();
+        report.league = league;
+        report.board_expectation_kind = 3;
+        report.board_confidence = 7000;
+        return report;
     }
 
     static void fill(MANAGER_SACKING_NEWS &item)
@@ -122,9 +140,11 @@ protected:
     }
 
     static NEWS_TEXT_WORLD *world;
+    static ACTUAL_COMP *league;
 };
 
 NEWS_TEXT_WORLD *ManagerNews::world = nullptr;
+ACTUAL_COMP *ManagerNews::league = nullptr;
 
 } // namespace
 
@@ -236,6 +256,41 @@ TEST_F(ManagerNews, SackingsNameTheChairmanWhereThereIsOne)
     }
 }
 
+// The board's news of an older stream hold the board's expectation record, which fills its
+// report.
+TEST_F(ManagerNews, AnOlderStreamsBoardNewsReadTheirExpectationRecord)
+{
+    BOARD_EXPECTATION old;
+    old.club = world->clubs[0];
+    old.manager = manager();
+    old.league = league;
+    old.expectation_code = 3;
+    old.standing_code = 4;
+    old.achieved_code_2 = 5;
+    old.board_confidence = 7000;
+    BYTE_STREAM out;
+    ASSERT_TRUE(old.write(out));
+    ASSERT_TRUE(out.write_char(3));
+    news_stream_version = manager_news::report_version - 1;
+    BYTE_STREAM in(1, out.bytes);
+    END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS analysis;
+    const bool read = analysis.read_kind_data(in);
+    news_stream_version = current_news_stream_version;
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(in.at_end());
+    EXPECT_EQ(analysis.report.club, world->clubs[0]);
+    EXPECT_EQ(analysis.report.manager, manager());
+    EXPECT_EQ(analysis.report.league, league);
+    EXPECT_EQ(analysis.report.board_expectation_kind, 3);
+    EXPECT_EQ(analysis.report.current_place_kind, 4);
+    EXPECT_EQ(analysis.report.worst_place_kind, 5);
+    EXPECT_EQ(analysis.verdict, 3);
+    EXPECT_EQ(text(analysis, 1), "The Kelbury board are pleased with your performance as manager this season.\n\nThe "
+                                 "team is expected to win promotion from the Premier League in the coming season.\n\n"
+                                 "The Kelbury board cannot afford to let you have any transfer funds at the moment "
+                                 "because of the club's precarious financial state.");
+}
+
 TEST_F(ManagerNews, AppointmentsAndResignations)
 {
     // The own-club flag is streamed twice; a reader keeps the second.
@@ -260,8 +315,10 @@ TEST_F(ManagerNews, AppointmentsAndResignations)
     EXPECT_EQ(text(copy, 0), "Wanderers appoint Harlan as player-manager");
     EXPECT_EQ(text(copy, 1), "Kelbury have appointed Piet Harlan as player-manager.\n\nThey believe his appointment "
                              "will motivate the players and save the club from relegation\n\nThe team is expected "
-                             "to win promotion from the Premier League this season.\n\nClub coach Harlan "
-                             "will be in charge until a permanent manager can be found.");
+                             "to win promotion from the Premier League this season.\n\nThe Kelbury board cannot "
+                             "afford to let you have any transfer funds at the moment because of the club's "
+                             "precarious financial state.\n\nClub coach Harlan will be in charge until a permanent "
+                             "manager can be found.");
     EXPECT_TRUE(copy.concerns(world->persons[0])) << "a person of the record's club";
     EXPECT_FALSE(copy.concerns(world->persons[1]));
     EXPECT_EQ(copy.own_club, 0);

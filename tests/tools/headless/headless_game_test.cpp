@@ -3,6 +3,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
 #include "competitions/league_date.h"
 #include "competitions/league_settings.h"
@@ -25,6 +26,8 @@
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/human_non_players.h"
+#include "managers/manager_jobs/board_report.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_non_player.h"
@@ -50,8 +53,10 @@
 #include "match/match_stats.h"
 #include "match/tactics_info.h"
 #include "match/matchday_manager.h"
+#include "news/news_item.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
+#include "tools/headless/board_report_lines.h"
 #include "tools/world_builder/world_manifest.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +65,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -1709,4 +1715,116 @@ TEST_F(Headless, PlayersAreInjuredAndRecoverAndALoadedGamePlaysOnAsTheRunDid)
     const BYTES run = file_bytes(saved("injured_run"));
     ASSERT_FALSE(run.empty());
     EXPECT_TRUE(run == file_bytes(saved("injured_replay")));
+}
+
+namespace {
+
+std::string plain_text(const std::function<void(RAW_STRING &)> &build)
+{
+    RAW_STRING text;
+    build(text);
+    text.strip_link_markup();
+    return text.get_text();
+}
+
+} // namespace
+
+// A human at the club that wins every match hears his board's analysis when the test
+// league rolls, and the headless board report of a computer-run club prints the sentences
+// of its board's report.
+TEST_F(Headless, TheBoardsSeasonAnalysisAndAComputerRunClubsBoardReport)
+{
+    {
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 9, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        ACTUAL_COMP *league = tst_league();
+        ASSERT_NE(league, nullptr);
+        auto *stage = dynamic_cast<LEAGUE_STAGE *>(league->get_stage(0));
+        ASSERT_NE(stage, nullptr);
+        TEAM *top = nullptr;
+        TEAM *bottom = nullptr;
+        for (int32_t r = 0; r < stage->get_team_count(); ++r) {
+            TEAM *team = dynamic_cast<TEAM *>(stage->get_row(r)->team);
+            if (team && (!top || team->get_unique_id() > top->get_unique_id()))
+                top = team;
+            if (team && (!bottom || team->get_unique_id() < bottom->get_unique_id()))
+                bottom = team;
+        }
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(bottom, top);
+        // A board reports only on a club with finances, and finds its league through its first
+        // team: the test league stands in for the world's record of its id, so the two sides are
+        // pointed at it as a real world's are at their running league.
+        for (TEAM *side : {top, bottom}) {
+            side->get_club()->ensure_full_finances(false);
+            side->set_division(league);
+        }
+        ASSERT_TRUE(driver.add_human("Ada Quill", top->get_unique_id())) << driver.get_failure();
+        const HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+        ASSERT_NE(human, nullptr);
+
+        // Late in the season a computer-run club's board report prints the sentences of its
+        // board's report.
+        ASSERT_TRUE(driver.continue_days(
+            QV_SHORT_DATE(day(20, 1, 2003)).get_days_since(get_database()->get_current_date())))
+            << driver.get_failure();
+        const CLUB *computer_run = bottom->get_club();
+        std::string text;
+        std::string failure;
+        ASSERT_TRUE(describe_board_report(computer_run->get_unique_id(), text, failure)) << failure;
+        // Its side lost every match: the board expected the title of the First Division, and the
+        // table has settled it elsewhere.
+        EXPECT_EQ(
+            text.rfind("board report Thrapjoscombe (" + std::to_string(computer_run->get_unique_id()) + ")\n",
+                       0),
+            0u)
+            << text;
+        for (const char *line : {
+                 "expectation: The team was expected to win the First Division this season.\n",
+                 "verdict: The board are disappointed that the team didn't challenge for the First Division "
+                 "title this "
+                 "season.\n",
+                 "supporters expectation: The supporters expected the team to win the First Division this "
+                 "season.\n",
+                 "review: The Thrapjoscombe board are pleased with your performance as manager this "
+                 "season.\n  \n  The "
+                 "team is expected to win the First Division in the coming season.\n",
+             })
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+
+        // The league is played out by February and rolls on 1 March: the human hears his board's
+        // analysis of the season, which he won as it expected.
+        ASSERT_TRUE(driver.continue_days(
+            QV_SHORT_DATE(day(2, 3, 2003)).get_days_since(get_database()->get_current_date())))
+            << driver.get_failure();
+        const NEWS_ITEM *analysis = nullptr;
+        for (int32_t i = 0; i < human->get_news_count(); ++i)
+            if (const NEWS_ITEM *item = human->get_news_item(i); item && item->type_id() == 611)
+                analysis = item;
+        ASSERT_NE(analysis, nullptr);
+        EXPECT_EQ(plain_text([&](RAW_STRING &out) { analysis->build_text(human, out, 0); }),
+                  "Board Appraisal");
+        // Pleased, and his target the title again; then the budget he is given for it.
+        const std::string body = plain_text([&](RAW_STRING &out) { analysis->build_text(human, out, 1); });
+        EXPECT_EQ(
+            body.rfind(
+                "The Stowedford board are pleased with your performance as manager this season.\n\nThe team "
+                "is expected to win the First Division in the coming season.\n\nTo help you achieve this "
+                "the Stowedford board have given you a transfer budget of ",
+                0),
+            0u)
+            << body;
+
+        EXPECT_FALSE(describe_board_report(-5, text, failure));
+        EXPECT_NE(failure.find("no club -5"), std::string::npos) << failure;
+
+        // The board's news travel with the saved game.
+        ASSERT_TRUE(driver.save("board_news")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("board_news")) << again.get_failure();
+    ASSERT_TRUE(again.save("board_news_again")) << again.get_failure();
+    EXPECT_TRUE(file_bytes(saved("board_news")) == file_bytes(saved("board_news_again")));
 }
