@@ -35,6 +35,7 @@
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/finance/finance_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -45,6 +46,7 @@ struct GAME_PROCESSES
     RULE_GROUP_MANAGER rule_group_manager;
     MORALE_MANAGER morale_manager;
     CONTRACT_MANAGER contract_manager;
+    TRANSFER_MANAGER transfer_manager;
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
     INJURY_MANAGER injury_manager;

@@ -268,6 +268,14 @@ void TRANSFER_MANAGER::new_game_setup()
         return;
     const QV_SHORT_DATE now = database->get_current_date();
     const QV_SHORT_DATE game_start = database->get_game_start_date();
+    // The counters a closed game leaves behind start again, so that every new game the
+    // program makes runs as the first one does.
+    next_offer_serial = 1;
+    last_day = now;
+    ring_position = 0;
+    next_todays_offer = 0;
+    future_transfers_unsorted = 0;
+    processing_offer = -1;
 
     // The starting loans.
     DATABASE_TABLE *loans = database->get_table(table_ids::starting_loans);

@@ -109,7 +109,10 @@ void TRANSFER_MANAGER::count_side_permits(const MATCH_STATS &stats, int32_t side
             // Last to first, so that a completed clause leaves the ones still to walk in
             // their places.
             for (int32_t i = employer->get_transfer_info_count() - 1; i >= 0; --i) {
+                // A payment may have taken records off the list.
                 i = std::min<int32_t>(i, employer->get_transfer_info_count() - 1);
+                if (i < 0)
+                    break;
                 auto *clause = dynamic_cast<APPEARANCE_MONEY_INFO *>(employer->get_transfer_info(i));
                 if (!clause || !clause->is_appearance_money_for(player->get_index()))
                     continue;
