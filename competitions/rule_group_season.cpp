@@ -12,6 +12,7 @@
 #include "competitions/reserves.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
+#include "managers/transfers/transfer_manager.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/database.h"
@@ -322,12 +323,15 @@ bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
             queue_start(comp, 0);
     }
     // A nation's new season: its clubs' books roll over, the awards of the one just
-    // ended are decided and the nation's awards run in the new one.
+    // ended are decided, the nation's awards run in the new one and the clubs' season
+    // counts of signings start again.
     if (kind == rule_group_kinds::nation) {
         if (FINANCE_MANAGER *finances = get_finance_manager())
             finances->process_new_season(nation);
         if (AWARD_MANAGER *awards = get_award_manager())
             awards->process_new_season(nation);
+        if (TRANSFER_MANAGER *transfers = get_transfer_manager())
+            transfers->remove_finished_transfer_info(nation);
     }
     setup_reserves();
     for (int32_t i = 0; i < comps.get_count(); ++i) {
@@ -433,6 +437,16 @@ bool RULE_GROUP::load(DATA_STREAM &stream, const FOLDER &folder, uint16_t manage
         }
     }
     restore_rolled_settings();
+    // Binding set the transfer rules up for the first season; the saved game plays by
+    // those of its own season, as the unbroken game does, and lays out its calendar from
+    // them. The season dates stay as they were saved.
+    if (TRANSFER_RULES *rules = settings ? settings->get_transfer_rules() : nullptr) {
+        const QV_SHORT_DATE start = season_start;
+        const QV_SHORT_DATE end = season_end;
+        rules->setup_for_year(own_season_year);
+        season_start = start;
+        season_end = end;
+    }
     for (int32_t i = 0; i < comps.get_count(); ++i)
         if (ACTUAL_COMP *comp = comps.get(i); comp && !comp->load(folder))
             return false;

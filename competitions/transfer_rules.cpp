@@ -17,6 +17,7 @@
 #include "database/persons/player.h"
 #include "foundation/data_stream.h"
 #include "foundation/raw_string.h"
+#include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
 #include "managers/transfer_offer_info.h"
 
@@ -48,6 +49,8 @@ void TRANSFER_RULES::setup_for_year(uint16_t season_year)
         rule_group->set_season_start(get_season_start_date(season_year));
         rule_group->set_season_end(get_season_end_date(season_year));
     }
+    if (TRANSFER_MANAGER *market = get_transfer_manager())
+        market->update_deadline_days(this);
 }
 
 void TRANSFER_RULES::setup_default()

@@ -34,6 +34,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/scout_manager.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "managers/transfers/transfer_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -168,6 +169,12 @@ bool load_scouting(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_transfers(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<TRANSFER_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 bool load_shortlists(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<SHORTLIST_MAN *>(&process);
@@ -213,7 +220,7 @@ bool load_disputes(PROCESS &process, const FOLDER &scratch)
 const LOAD_STEP load_steps_table[] = {
     {process_ids::human_non_players, load_humans},
     {process_ids::news, load_news},
-    {process_ids::transfer_manager, nullptr},
+    {process_ids::transfer_manager, load_transfers},
     {process_ids::shortlist_man, load_shortlists},
     {process_ids::contract_manager, nullptr},
     {process_ids::manager_manager, load_manager_jobs},
@@ -508,9 +515,14 @@ bool GAME::close_game()
 {
     seeded_draws = 0;
     clear_match_day_hold();
-    for (const uint8_t id : closed_processes)
-        if (PROCESS *process = PROCESS_TABLE::find_process(id))
+    for (const uint8_t id : closed_processes) {
+        PROCESS *process = PROCESS_TABLE::find_process(id);
+        // The market keeps its own rules from game to game: only the game's data goes.
+        if (auto *market = dynamic_cast<TRANSFER_MANAGER *>(process))
+            market->clear_transfer_data();
+        else if (process)
             process->clear();
+    }
     // The windows stay, but the humans they list were records of the closed world.
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         CLIENT_WINDOW *window = windows.get(i);

@@ -36,6 +36,7 @@
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/finance/finance_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 struct GAME_PROCESSES
 {
@@ -46,6 +47,7 @@ struct GAME_PROCESSES
     RULE_GROUP_MANAGER rule_group_manager;
     MORALE_MANAGER morale_manager;
     CONTRACT_MANAGER contract_manager;
+    TRANSFER_MANAGER transfer_manager;
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
     FOG_OF_WAR fog_of_war;

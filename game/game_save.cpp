@@ -28,6 +28,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/scout_manager.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "managers/transfers/transfer_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -163,6 +164,12 @@ bool save_scouting(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_transfers(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<TRANSFER_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 bool save_shortlists(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<SHORTLIST_MAN *>(&process);
@@ -211,7 +218,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::rule_group_manager, save_rule_groups},
     {process_ids::human_non_players, save_humans},
     {process_ids::news, save_news},
-    {process_ids::transfer_manager, nullptr},
+    {process_ids::transfer_manager, save_transfers},
     {process_ids::shortlist_man, save_shortlists},
     {process_ids::manager_manager, save_manager_jobs},
     {process_ids::team_container_record_manager, save_team_records},

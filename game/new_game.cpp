@@ -34,6 +34,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/scout_manager.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "managers/transfers/transfer_manager.h"
 #include "managers/simulated_stats.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -206,6 +207,12 @@ void setup_notes(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->reset_check_date();
 }
 
+void setup_transfers(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<TRANSFER_MANAGER *>(&process))
+        manager->new_game_setup();
+}
+
 void setup_finances(PROCESS &process, NEW_GAME_CONTEXT &)
 {
     if (auto *manager = dynamic_cast<FINANCE_MANAGER *>(&process))
@@ -242,7 +249,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     {no_process, nullptr},
     {process_ids::database, classify_awards},
     {process_ids::contract_manager, nullptr},
-    {process_ids::transfer_manager, nullptr},
+    {process_ids::transfer_manager, setup_transfers},
     {process_ids::finance_manager, setup_finances},
     {process_ids::team_container_record_manager, setup_team_records},
     {process_ids::person_record_manager, setup_person_records},
@@ -343,6 +350,9 @@ bool GAME::load_new_game_database(bool schedule)
     // before this one); they go first, as closing a game lets them go.
     if (RULE_GROUP_MANAGER *manager = get_rule_group_manager())
         manager->clear();
+    // The market's calendar names those groups.
+    if (TRANSFER_MANAGER *market = get_transfer_manager())
+        market->clear_transfer_data();
     int32_t parts = 0;
     if (!database || !database->load_world(world_folder, false, false, parts, progress_step_callback)) {
         end_progress();

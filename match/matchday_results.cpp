@@ -15,6 +15,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "managers/contracts/contract_manager.h"
+#include "managers/transfers/transfer_manager.h"
 #include "database/persons/person_data.h"
 #include "database/record_lookup.h"
 #include "game/game.h"
@@ -175,9 +176,10 @@ void MATCHDAY_MANAGER::process_results()
 
         if (comps)
             comps->process_match(stats);
-        // Transfers take the match here once they have their match hook; then the
-        // contracts, scouting, and the awards score its players; then the finances book
-        // the gate.
+        // The transfers count the permits and clauses; then the contracts, scouting, and
+        // the awards score its players; then the finances book the gate.
+        if (TRANSFER_MANAGER *transfers = get_transfer_manager())
+            transfers->process_match(stats);
         if (CONTRACT_MANAGER *contracts = get_contract_manager())
             contracts->process_match(stats);
         if (SCOUT_MANAGER *scouting = get_scout_manager())

@@ -159,7 +159,7 @@ public:
     void remove_registration_links(const CLUB *club, int8_t registration_number, int8_t flag) override;
     void count_registration_appearance(const CLUB *club, int8_t registration_number) override;
     bool is_suspended_for(const COMP *comp, const FIXTURE *fixture, const FIXTURE_LIST *earlier) const override;
-    bool can_play_for_nation(const NATION *nation) const override;
+    bool may_work_in_nation(const NATION *nation) const override;
     bool get_availability(const TEAM_BASE *side, const QV_SHORT_DATE &date, const FIXTURE *fixture,
                           uint8_t &reason, const FIXTURE_LIST *earlier) const override;
     // His nation's international matches: he played in the one that brought its count to

@@ -183,7 +183,7 @@ bool ACTUAL_PLAYER::is_suspended_for(const COMP *comp, const FIXTURE *fixture, c
     return false;
 }
 
-bool ACTUAL_PLAYER::can_play_for_nation(const NATION *nation) const
+bool ACTUAL_PLAYER::may_work_in_nation(const NATION *nation) const
 {
     if (get_nationality() == nation)
         return true;
@@ -193,8 +193,9 @@ bool ACTUAL_PLAYER::can_play_for_nation(const NATION *nation) const
             link->target->get_unique_id() == nation->get_unique_id())
             return true;
     }
+    // Any permit will do, whichever nation granted it.
     const TRANSFER_MANAGER *transfers = get_transfer_manager();
-    return (get_flags() & person_flags::held_by_transfer_manager) && transfers && transfers->holds_person(this);
+    return transfers && transfers->find_work_permit(this) >= 0;
 }
 
 bool ACTUAL_PLAYER::get_availability(const TEAM_BASE *side, const QV_SHORT_DATE &date, const FIXTURE *fixture,
@@ -215,7 +216,7 @@ bool ACTUAL_PLAYER::get_availability(const TEAM_BASE *side, const QV_SHORT_DATE 
         return refuse(suspended);
     if (is_player_flag_a())
         return refuse(status_flag);
-    if (side && !can_play_for_nation(side->get_nation()) && employed_by_owner) {
+    if (side && !may_work_in_nation(side->get_nation()) && employed_by_owner) {
         const TRANSFER_MANAGER *transfers = get_transfer_manager();
         if (transfers && transfers->needs_work_permit(this, side))
             return refuse(work_permit);

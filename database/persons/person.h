@@ -56,7 +56,7 @@ constexpr int8_t human_non_player = 9;
 namespace person_flags {
 constexpr uint8_t retirement_announced = 0x01;
 constexpr uint8_t played_last_match = 0x02;
-constexpr uint8_t held_by_transfer_manager = 0x04;
+constexpr uint8_t holds_work_permit = 0x04;
 constexpr uint8_t set_at_new_game = 0x08;
 } // namespace person_flags
 

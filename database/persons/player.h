@@ -156,7 +156,7 @@ public:
     virtual bool has_special_relationship() const { return false; }
     virtual bool is_on_loan() const { return false; }
     virtual bool is_on_trial() const { return false; }
-    virtual bool can_play_for_nation(const NATION *nation) const { return true; }
+    virtual bool may_work_in_nation(const NATION *nation) const { return true; }
     // Whether he can play for the side in the fixture; when not, why, in reason.
     virtual bool get_availability(const TEAM_BASE *side, const QV_SHORT_DATE &date, const FIXTURE *fixture,
                                   uint8_t &reason, const FIXTURE_LIST *earlier) const

@@ -13,6 +13,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/number_clamp.h"
 #include "foundation/raw_string.h"
+#include "competitions/transfer_rules.h"
 #include "managers/transfers/transfer_manager.h"
 
 #include <algorithm>
@@ -225,11 +226,13 @@ void SCOUTED_PERSON_TAG::setup(const SCOUTED_PERSON *entry, PERSON *new_scout, P
 
     const TRANSFER_MANAGER *transfers = get_transfer_manager();
     if (transfers && transfers->needs_work_permit(player, scout_team)) {
-        const WORK_PERMIT_TERMS terms = transfers->get_work_permit_terms(player, scout_team, 3);
-        if (transfers->would_get_work_permit(player, scout_team, 0) ||
-            transfers->would_get_work_permit(player, scout_team, 3)) {
+        // A test that measures the contract offered makes the permit depend on the wage.
+        WORK_PERMIT_APPLICATION terms;
+        const bool by_wage = transfers->get_work_permit_decision_date(scout_team, terms, 3) && terms.measure == 1;
+        if (transfers->meets_work_permit_test(player, scout_team, 0) ||
+            transfers->meets_work_permit_test(player, scout_team, 3)) {
             report_flags |= rb::permit_likely;
-            if (terms.wage_dependent == 1)
+            if (by_wage)
                 report_flags |= rb::permit_by_wage;
         } else {
             report_flags |= rb::permit_unlikely;

@@ -131,7 +131,7 @@ bool REGENERATION_MANAGER::remove_person(PERSON *person)
         real->withdraw_pending_contract_offers();
         while (real->get_transfer_offer_count() > 0)
             real->remove_transfer_offer(real->get_transfer_offer_list()->get(0));
-        transfers->remove_person(person);
+        transfers->remove_work_permit(person);
     }
     if (SHORTLIST_MAN *shortlists = get_shortlist_man())
         shortlists->process_player_retirement(person);

@@ -156,6 +156,10 @@ int32_t SHORTLIST_MAN::get_band_boundary(int32_t band) const
 void SHORTLIST_MAN::setup(bool enable_transfers)
 {
     drop_game_data();
+    // Seeded from the game alone like the shuffle, so a loaded game draws as the saved one,
+    // and before the requirements draw their countdowns, so every new game draws alike.
+    const GAME *game = get_game();
+    random.set_seed(mix_random_seed(game ? game->get_random_seed() : 0, 1, process_ids::shortlist_man));
     transfers_enabled = enable_transfers ? 1 : 0;
     initialise_shortlist_players();
     if (transfers_enabled)
@@ -163,8 +167,7 @@ void SHORTLIST_MAN::setup(bool enable_transfers)
     initialised = 1;
     band_counter = 0;
     compute_bands();
-    // Seeded from the game alone like the shuffle, so a loaded game draws as the saved one.
-    const GAME *game = get_game();
+    // The same start for the game's own draws whatever the set-up drew.
     random.set_seed(mix_random_seed(game ? game->get_random_seed() : 0, 1, process_ids::shortlist_man));
     if (table_size(table_ids::clubs) > 0 && !shuffle_shadow_clubs())
         report_error(false, "SHORTLIST_MAN::setup() - Unable to randomize shadow club table", 0);
@@ -296,6 +299,9 @@ void SHORTLIST_MAN::receive_process_event(int32_t kind, MESSAGE *message)
     int16_t time_code = -1;
     if (!message->read_short(time_code))
         return;
+    // Made afresh from the game's seed at every tick, so that a loaded game draws what the
+    // unbroken game draws from its next tick on.
+    random = RANDOM();
     process_shortlist_window();
     if (time_code == 0)
         revalue_players_daily();

@@ -20,14 +20,14 @@
 
 namespace {
 
-// Where the person stands in the ordered list, or would be put.
-int32_t position_of(const ARRAY<PERSON *, int32_t> &list, const PERSON *person)
+// Where a permit of the person index stands in the ordered list, or would be put.
+int32_t position_of(const ARRAY<WORK_PERMIT *, int32_t> &list, int32_t person_index)
 {
     int32_t low = 0;
     int32_t high = list.get_count();
     while (low < high) {
         const int32_t middle = low + (high - low) / 2;
-        if (std::less<const PERSON *>()(list.get(middle), person))
+        if (list.get(middle)->person_index < person_index)
             low = middle + 1;
         else
             high = middle;
@@ -111,7 +111,7 @@ void TRANSFER_MANAGER::clear_transfer_data()
         slot.clear();
     deadline_days.clear(true, true);
     current_drafts.clear(true, true);
-    work_permits.clear(false, true);
+    work_permits.clear(true, true);
     instalments.clear();
     history_queries.clear(true, true);
 }
@@ -360,10 +360,7 @@ void TRANSFER_MANAGER::finish_drafts()
 
 void TRANSFER_MANAGER::remove_person_from_market(PERSON *person)
 {
-    if (person->get_flags() & person_flags::held_by_transfer_manager) {
-        remove_person(person);
-        person->set_flags(person->get_flags() & ~person_flags::held_by_transfer_manager);
-    }
+    remove_work_permit(person);
     // His decisions would be taken later on a person no longer in the world.
     for (int32_t i = work_permit_decisions.get_count() - 1; i >= 0; --i) {
         const WORK_PERMIT_DECISION_DATE *decision = work_permit_decisions.get(i);
@@ -372,27 +369,34 @@ void TRANSFER_MANAGER::remove_person_from_market(PERSON *person)
     }
 }
 
-bool TRANSFER_MANAGER::add_person(PERSON *person)
+int32_t TRANSFER_MANAGER::find_work_permit(const PERSON *person) const
 {
-    if (!person || holds_person(person))
-        return false;
-    work_permits.insert(person, position_of(work_permits, person));
-    person->set_flags(person->get_flags() | person_flags::held_by_transfer_manager);
-    return true;
+    if (!person || !(person->get_flags() & person_flags::holds_work_permit))
+        return -1;
+    const int32_t at = position_of(work_permits, person->get_index());
+    return at < work_permits.get_count() && work_permits.get(at)->person_index == person->get_index() ? at : -1;
 }
 
-void TRANSFER_MANAGER::remove_person(PERSON *person)
+void TRANSFER_MANAGER::add_work_permit(WORK_PERMIT *permit, PERSON *holder)
 {
-    if (!holds_person(person))
+    if (!permit)
         return;
-    work_permits.remove(position_of(work_permits, person), false, true);
-    person->set_flags(person->get_flags() & ~person_flags::held_by_transfer_manager);
+    // After any permit of the same index, so that permits made in order keep it.
+    int32_t at = position_of(work_permits, permit->person_index);
+    while (at < work_permits.get_count() && work_permits.get(at)->person_index == permit->person_index)
+        ++at;
+    work_permits.insert(permit, at);
+    if (holder)
+        holder->set_flags(holder->get_flags() | person_flags::holds_work_permit);
 }
 
-bool TRANSFER_MANAGER::holds_person(const PERSON *person) const
+void TRANSFER_MANAGER::remove_work_permit(PERSON *person)
 {
-    const int32_t at = position_of(work_permits, person);
-    return person && at < work_permits.get_count() && work_permits.get(at) == person;
+    const int32_t at = find_work_permit(person);
+    if (at >= 0)
+        work_permits.remove(at, true, true);
+    if (person)
+        person->set_flags(person->get_flags() & ~person_flags::holds_work_permit);
 }
 
 // ---- work permits and rules
@@ -403,21 +407,26 @@ bool TRANSFER_MANAGER::needs_work_permit(const PERSON *person, const TEAM_BASE *
     return rules && rules->needs_work_permit(person);
 }
 
-bool TRANSFER_MANAGER::would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const
+uint8_t TRANSFER_MANAGER::meets_work_permit_test(const PERSON *person, const TEAM_BASE *side, uint8_t test) const
 {
     const TRANSFER_RULES *rules = get_rules_for_team(side);
-    return rules && rules->check_work_permit(person, nullptr, static_cast<uint8_t>(mode));
+    return rules && rules->meets_work_permit_rule(person, test) ? 1 : 0;
 }
 
-WORK_PERMIT_TERMS TRANSFER_MANAGER::get_work_permit_terms(const PERSON *person, const TEAM_BASE *side,
-                                                          int32_t mode) const
+bool TRANSFER_MANAGER::get_work_permit_decision_date(const TEAM_BASE *side, WORK_PERMIT_APPLICATION &out,
+                                                     uint8_t test) const
 {
-    WORK_PERMIT_TERMS terms;
-    // A rule that measures the contract offered makes the permit depend on the wage.
     const TRANSFER_RULES *rules = get_rules_for_team(side);
-    const WORK_PERMIT_RULES *rule = rules ? rules->find_work_permit_rule(static_cast<uint8_t>(mode)) : nullptr;
-    terms.wage_dependent = rule && rule->measure == 1 ? 1 : 0;
-    return terms;
+    return rules && rules->set_work_permit_decision(out, test);
+}
+
+void TRANSFER_MANAGER::remove_finished_transfer_info(const NATION *nation)
+{
+    DATABASE *database = get_database();
+    const DATABASE_TABLE *clubs = database && nation ? database->get_table(table_ids::clubs) : nullptr;
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i)
+        if (auto *club = dynamic_cast<CLUB *>(clubs->get_record(i)))
+            club->reset_season_transfer_infos();
 }
 
 TRANSFER_MANAGER *get_transfer_manager()

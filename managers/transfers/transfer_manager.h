@@ -13,15 +13,20 @@
 #include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_offer.h"
 #include "managers/transfers/transfer_records.h"
+#include "managers/transfers/work_permit.h"
 
 #include <cstdint>
 
+class APPEARANCE_MONEY_INFO;
 class CLUB;
+class DATA_STREAM;
 class CLUB_DRAFT_PICK;
 class COMP;
 class CONTRACT;
 class CONTRACT_OFFER;
 class FILE_STREAM;
+class FOLDER;
+class MATCH_STATS;
 class HUMAN_NON_PLAYER;
 class NATION;
 class NEWS_ITEM;
@@ -32,7 +37,9 @@ class TRANSFER_NEWS_ITEM;
 class TRANSFER_OFFER_STATE;
 class TRANSFER_RULES;
 struct SQUAD_SELECTION_RULE;
+struct TRANSFER_WINDOW;
 struct TRANSFER_OFFER_INFO;
+struct WORK_PERMIT_APPLICATION;
 
 // The kinds of money pay_transfer_money moves. The add-on kinds are the bits of a next-sale
 // share that each settles.
@@ -46,13 +53,6 @@ constexpr uint8_t international_games = 8;
 constexpr uint8_t league_goals = 16;
 constexpr uint8_t per_game = 32;
 } // namespace transfer_payments
-
-// The terms on which a permit would be granted.
-struct WORK_PERMIT_TERMS
-{
-    // 1 when the permit depends on the weekly wage offered.
-    uint8_t wage_dependent = 0;
-};
 
 class TRANSFER_MANAGER : public PROCESS
 {
@@ -79,6 +79,22 @@ public:
 
     // Empties everything a game put in the market; the market's own rules stay.
     void clear_transfer_data();
+    // The file "transfer_man" of a saved game. A load that fails keeps what it read so
+    // far; the game's load then closes the game.
+    bool save(const FOLDER &folder) const;
+    bool load(const FOLDER &folder);
+    // At a new game, once the world is loaded: the starting loans are made, and the
+    // foreign players at clubs get their work permits (or, after five years at the club,
+    // the club's nationality).
+    void new_game_setup();
+    // A rule set was set up for a year: its days of the calendar are made again for the
+    // years around the current one.
+    void update_deadline_days(const TRANSFER_RULES *rules);
+    // A played match: the permit holders' counts and the appearance clauses move on.
+    void process_match(const MATCH_STATS &stats);
+    // A nation's new season: every club's transfer records that have run their course
+    // (this season's counts) go, whichever nation it is; nothing without a nation.
+    void remove_finished_transfer_info(const NATION *nation);
     // Gives the offer its due date and files its number in the ring slot that is current on
     // that day (slot 0 for a day further back than the ring reaches). A registered offer
     // due in today's slot joins today's offers at once.
@@ -235,7 +251,7 @@ public:
     // day's completions and drafts, the money between clubs, the deadline news and the
     // year's close each belong to their part of the market; until it is there each does
     // nothing.
-    virtual void decide_work_permit(WORK_PERMIT_DECISION_DATE *decision) {}
+    virtual void decide_work_permit(WORK_PERMIT_DECISION_DATE *decision);
     // Today's allocation and draft days of the calendar.
     virtual void process_draft_days();
     // Money between clubs for the person, by the payment kinds of transfer_payments: the
@@ -247,7 +263,12 @@ public:
     // Every remaining pick is made, the league's humans lose their draft lists, and the
     // draft's clubs get their picks for next year.
     virtual void finish_draft(CURRENT_TRANSFER_DRAFT *draft);
-    virtual void process_deadlines(const QV_SHORT_DATE *date) {}
+    // The window news of yesterday's deadlines, today's and next week's, and the offers
+    // that missed yesterday's deadline are cancelled. With a date only the calendar is
+    // walked: nothing is sent or touched.
+    virtual void process_deadlines(const QV_SHORT_DATE *date);
+    // The offers that can no longer go through after the deadline day are cancelled.
+    void block_offers_at_deadline(const TRANSFER_DEADLINE_DAY &day, const TRANSFER_WINDOW &window);
     // The moves older than 52 weeks go to their years' history files, earlier years first;
     // a file that cannot be opened keeps them all in memory for the next run.
     virtual void close_transfer_year();
@@ -280,21 +301,31 @@ public:
     // Whether the person needs a work permit to play for the side under the rules of the
     // side's nation.
     virtual bool needs_work_permit(const PERSON *person, const TEAM_BASE *side) const;
-    // Whether he would be granted one for the side under the rule of the key (0 or 3).
-    virtual bool would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const;
-    virtual WORK_PERMIT_TERMS get_work_permit_terms(const PERSON *person, const TEAM_BASE *side,
-                                                    int32_t mode) const;
+    // 1 when he meets the criterion of the rules' permit test for the side, else 0 (and 0
+    // without rules).
+    virtual uint8_t meets_work_permit_test(const PERSON *person, const TEAM_BASE *side, uint8_t test) const;
+    // When a decision on the test would be given for the side, with the test's terms;
+    // false, out untouched, without rules or such a test.
+    virtual bool get_work_permit_decision_date(const TEAM_BASE *side, WORK_PERMIT_APPLICATION &out,
+                                               uint8_t test) const;
+    // Both nations are given and among the five whose young players carry compensation.
+    static bool are_both_in_compensation_group(const NATION *a, const NATION *b);
 
     // The rules of the side's nation's rule group, else the market's own; none before the
     // market is set up.
     const TRANSFER_RULES *get_rules_for_team(const TEAM_BASE *side) const;
     const TRANSFER_RULES *get_default_rules() const { return default_rules; }
 
-    // The persons holding a work permit, kept in order for bisection; each carries the
-    // person flag 0x04 while he is held. False when he is already held.
-    bool add_person(PERSON *person);
-    void remove_person(PERSON *person);
-    bool holds_person(const PERSON *person) const;
+    // The work permits, in order of the holders' person indices; each holder carries the
+    // person flag 0x04. The place of the person's permit, -1 when he has none.
+    int32_t find_work_permit(const PERSON *person) const;
+    const DEL_STEP_ARRAY<WORK_PERMIT *, int32_t, 30> &get_work_permits() const { return work_permits; }
+    // Takes the permit over and puts it in its place by person index; the holder carries
+    // the flag from then on. His permit goes, and the flag with it.
+    void add_work_permit(WORK_PERMIT *permit, PERSON *holder);
+    void remove_work_permit(PERSON *person);
+    // Fills the permit bits of the contract offer from the rules of its club's nation.
+    void check_work_permit_need(const PERSON *person, CONTRACT_OFFER &contract_offer) const;
 
     // The club lets the player go: his contract with it ends and he leaves its sides. The
     // flag is 0 for a release with nothing paid. False without a player or club.
@@ -322,17 +353,14 @@ public:
     {
         return is_offer_blocked(offer, team, reason, &rule) != 0;
     }
-    // An application (or an appeal) for the person's work permit for the team's club;
-    // true when one was made.
-    virtual bool request_work_permit(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer, bool appeal)
-    {
-        return false;
-    }
-    // The person drops out of the deal after his permit was refused.
+    // The move to the team's club waits for a permit under the test (1 an appeal): true
+    // while it waits, whether or not an application was made now; false when no permit is
+    // needed, it is granted, or the club has made him no contract offer.
+    virtual bool apply_for_work_permit(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer, uint8_t test);
+    // The human does not appeal: the person drops out of the deal after his permit was
+    // refused.
     virtual void accept_work_permit_refusal(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer,
-                                            CONTRACT_OFFER *contract_offer)
-    {
-    }
+                                            CONTRACT_OFFER *contract_offer);
     // The person's club releases him on a free transfer.
     virtual void release_on_free_transfer(PERSON *person) {}
     // Whether the person may be released now: never a player on loan or a person with
@@ -366,9 +394,9 @@ public:
     // A loan or trial ends and the player goes back to his own club; with send_news both
     // clubs hear of it, naming the team that ended it early (none when it ran its course).
     virtual void end_loan(PERSON *person, CONTRACT *loan_contract, bool send_news, TEAM_BASE *ended_by);
-    // The person's work permit follows him to the new team. Permits are not settled by
-    // moves yet, so nothing changes.
-    virtual void update_work_permit(PERSON *person, TEAM_BASE *new_team) {}
+    // The person's work permit follows him to the new team: kept, moved to the team's
+    // nation, made or dropped as the team's rules ask.
+    virtual void update_work_permit(PERSON *person, TEAM_BASE *new_team);
     // The completed moves not yet written to their year's history file.
     const DEL_STEP_ARRAY<PAST_TRANSFER *, int32_t, 50> &get_past_transfers() const { return past_transfers; }
     DEL_STEP_ARRAY<PAST_TRANSFER *, int32_t, 50> &get_past_transfers() { return past_transfers; }
@@ -428,6 +456,15 @@ private:
     void pay_instalments();
     void finish_drafts();
     void remove_person_from_market(PERSON *person);
+    // The steps of one played match for one side, and one clause of a player in it.
+    void count_side_permits(const MATCH_STATS &stats, int32_t side, bool full_international);
+    bool advance_appearance_clause(PERSON *player, APPEARANCE_MONEY_INFO &clause, bool full_international,
+                                   CLUB &employer, uint8_t goals);
+    // The news of the entries of the calendar on the day.
+    void send_deadline_news(const QV_SHORT_DATE &day, bool week_ahead, bool send);
+    // The rules the entry of the calendar was made from.
+    const TRANSFER_RULES *get_day_rules(const TRANSFER_DEADLINE_DAY &day) const;
+    bool load_lists(FILE_STREAM &file, int32_t version);
     // Sorts today's offers from the entry given to the last by the due order.
     void sort_todays_offers(int32_t from);
 
@@ -450,8 +487,7 @@ private:
     TRANSFER_RULES *default_rules = nullptr;
     DEL_STEP_ARRAY<WORK_PERMIT_DECISION_DATE *, int16_t, 30> work_permit_decisions;
     DEL_ARRAY<CURRENT_TRANSFER_DRAFT *, int8_t> current_drafts;
-    // Stands for the work permits: the persons who hold one, in address order.
-    STEP_ARRAY<PERSON *, int32_t, 30> work_permits;
+    DEL_STEP_ARRAY<WORK_PERMIT *, int32_t, 30> work_permits;
     DEL_STEP_ARRAY<CLIENT_PAST_TRANSFERS *, int16_t, 50> history_queries;
     RANDOM random;
     // Whether random has been made afresh on this tick.

@@ -268,13 +268,19 @@ int32_t role_terms(const PLAYER &p, int64_t role_bits, int32_t role_flags)
 }
 
 // The transfer manager's permit record of the player: the counted matches he played and
-// missed. The market keeps only who holds a permit so far, so a record counts none.
+// missed.
 bool find_work_permit_record(const PERSON &player, int32_t &played, int32_t &missed)
 {
     played = 0;
     missed = 0;
     const TRANSFER_MANAGER *manager = get_transfer_manager();
-    return manager && manager->holds_person(&player);
+    const int32_t at = manager ? manager->find_work_permit(&player) : -1;
+    if (at < 0)
+        return false;
+    const WORK_PERMIT *permit = manager->get_work_permits().get(at);
+    played = permit->matches_played;
+    missed = permit->matches_missed;
+    return true;
 }
 
 // The work-permit weight of a first-team contract: a foreign player who needs a permit

@@ -66,7 +66,7 @@ void WORK_PERMIT_DECISION_NEWS::respond(uint8_t response, bool for_real)
         return;
     TRANSFER_OFFER *offer = market->get_transfer_offer(contract_offer->get_transfer_offer_number());
     if (response == appeal)
-        market->request_work_permit(player, buying_team, offer, true);
+        market->apply_for_work_permit(player, buying_team, offer, 1);
     else
         market->accept_work_permit_refusal(player, buying_team, offer, contract_offer);
 }

@@ -5,6 +5,7 @@
 #include "database/clubs/club_finance.h"
 #include "database/clubs/team_container.h"
 #include "managers/finance/finance_manager.h"
+#include "managers/transfers/transfer_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +279,26 @@ TEST_F(CompSeasonCycle, TheRollTurnsTheNationsClubsBooksOver)
     EXPECT_EQ(rolled->get_last_season().figures[finance_categories::gate_receipts], 5000);
     EXPECT_EQ(rolled->get_this_season().figures[finance_categories::gate_receipts], 0);
     EXPECT_EQ(kept->get_this_season().figures[finance_categories::gate_receipts], 5000);
+}
+
+// The nation's roll has the market start every club's season counts of signings again.
+TEST_F(CompSeasonCycle, TheRollStartsTheClubsSeasonCountsOfSigningsAgain)
+{
+    TRANSFER_MANAGER market;
+    start_game();
+    auto *club = new CLUB;
+    club->set_nation(nation[0]);
+    database->get_table(table_ids::clubs)->add_record(club);
+    club->raise_season_count(0);
+    club->raise_season_count(1);
+    tst.league->get_finishing_stage()->set_finished(1);
+    tick(170, 2002);
+    tick(169, 2003);
+    EXPECT_EQ(club->get_season_count(0), 1);
+    tick(170, 2003);
+    ASSERT_EQ(tst.league->seasons_started, 2);
+    EXPECT_EQ(club->get_season_count(0), 0);
+    EXPECT_EQ(club->get_season_count(1), 0);
 }
 
 TEST_F(CompSeasonCycle, TheSeasonYearTurnsOnlyFromTheSecondSeasonStartDay)

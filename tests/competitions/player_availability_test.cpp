@@ -374,14 +374,14 @@ TEST_F(PlayerAvailability, OnlyABarringLinkUnderAStrictRegistrationRefusesHim)
     }
 }
 
-TEST_F(PlayerAvailability, HeMayPlayForHisNationsAndWhileTheMarketHoldsHim)
+TEST_F(PlayerAvailability, HeMayWorkInHisNationsAndAnywhereWithAPermit)
 {
     NATION second;
     second.set_unique_id(999);
     nation->set_unique_id(5);
     player.set_nationality(nation);
-    EXPECT_TRUE(player.can_play_for_nation(nation));
-    EXPECT_FALSE(player.can_play_for_nation(&second));
+    EXPECT_TRUE(player.may_work_in_nation(nation));
+    EXPECT_FALSE(player.may_work_in_nation(&second));
     for (const uint8_t kind : {6, 7, 8, 9, 10}) {
         ACTUAL_PLAYER linked;
         RELATIONSHIP link;
@@ -389,14 +389,19 @@ TEST_F(PlayerAvailability, HeMayPlayForHisNationsAndWhileTheMarketHoldsHim)
         link.target_type = relationship_targets::nation;
         link.set_target(&second);
         ASSERT_TRUE(linked.add_relationship(link));
-        EXPECT_EQ(linked.can_play_for_nation(&second), kind >= 7 && kind <= 9) << int(kind);
+        EXPECT_EQ(linked.may_work_in_nation(&second), kind >= 7 && kind <= 9) << int(kind);
     }
+    // Any permit will do, whichever nation granted it.
     TRANSFER_MANAGER transfers;
-    ASSERT_TRUE(transfers.add_person(&player));
-    EXPECT_TRUE(player.can_play_for_nation(&second));
-    transfers.remove_person(&player);
-    EXPECT_EQ(player.get_flags() & person_flags::held_by_transfer_manager, 0);
-    EXPECT_FALSE(player.can_play_for_nation(&second));
+    NATION granting;
+    auto *permit = new WORK_PERMIT;
+    permit->person_index = player.get_index();
+    permit->nation = &granting;
+    transfers.add_work_permit(permit, &player);
+    EXPECT_TRUE(player.may_work_in_nation(&second));
+    transfers.remove_work_permit(&player);
+    EXPECT_EQ(player.get_flags() & person_flags::holds_work_permit, 0);
+    EXPECT_FALSE(player.may_work_in_nation(&second));
 }
 
 TEST(InternationalAppearances, BitsFollowTheNationsMatchCount)

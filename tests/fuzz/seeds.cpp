@@ -184,6 +184,7 @@
 #include "managers/people/scout_manager.h"
 #include "scout_file_world.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "managers/transfers/transfer_manager.h"
 #include "award_file_world.h"
 #include "managers/awards/award_data.h"
 #include "managers/awards/award_manager.h"
@@ -4303,6 +4304,71 @@ SEEDS shortlist_man_seeds()
     return seeds;
 }
 
+// ---- transfer_man: the market's file after its header, for the small offer world with a
+// nation: an empty market; one with an offer of every kind, counter-offers, the ring,
+// today's offers, an agreed move, a permit decision, a permit and an instalment; the same
+// cut short.
+
+SEEDS transfer_man_seeds()
+{
+    DATABASE database;
+    fuzz::build_offer_world(database);
+    auto *nation = new NATION;
+    nation->set_unique_id(5);
+    database.get_table(table_ids::nations)->set_record(nation, 0, true);
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    QV_DATE today;
+    today.set_date_and_time(1200, 1, 6, 2002, 0);
+    database.set_current_date(today);
+    const FOLDER folder(FOLDER::temporary_folder);
+    TRANSFER_MANAGER manager;
+    manager.set_last_day(today);
+    const auto saved = [&]() {
+        manager.save(folder);
+        std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("transfer_man"), FILE_TYPE(".dat")).get_text());
+        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+    };
+    SEEDS seeds;
+    seeds.push_back(saved());
+    for (uint8_t kind = 1; kind <= 9; ++kind) {
+        TRANSFER_OFFER *offer = create_transfer_offer(kind);
+        offer->set_person(dynamic_cast<PERSON *>(persons->get_record(kind % 2)));
+        offer->set_buying_team(dynamic_cast<TEAM_BASE *>(teams->get_record(kind % 2)));
+        offer->set_fee(100000 * kind);
+        offer->set_offer_id(manager.get_offers().get_count());
+        manager.get_offers().add(offer);
+        if (kind >= 7) {
+            TRANSFER_OFFER *counter = create_transfer_offer(kind);
+            counter->set_offer_id(manager.get_negotiation_offers().get_count());
+            manager.get_negotiation_offers().add(counter);
+        }
+    }
+    manager.get_offers().add(nullptr);
+    manager.schedule_offer(manager.get_offers().get(1), today);
+    manager.schedule_offer(manager.get_offers().get(2), today.add_days(5));
+    manager.get_future_transfers().add(new FUTURE_TRANSFER{QV_SHORT_DATE(200, 2002), 2});
+    PERSON *first = dynamic_cast<PERSON *>(persons->get_record(0));
+    manager.get_work_permit_decisions().add(
+        new WORK_PERMIT_DECISION_DATE{1100, 160, 2002, first, dynamic_cast<CLUB *>(clubs->get_record(0))});
+    manager.get_work_permit_decisions().add(new WORK_PERMIT_DECISION_DATE{1100, 161, 2002, first, nation});
+    auto *permit = new WORK_PERMIT;
+    permit->person_index = 1;
+    permit->matches_played = 4;
+    permit->year = 2001;
+    permit->nation = nation;
+    manager.add_work_permit(permit, dynamic_cast<PERSON *>(persons->get_record(1)));
+    PENDING_INSTALLMENT instalment{50000, dynamic_cast<CLUB *>(clubs->get_record(0)), nullptr, 3, 0};
+    linked_list_append(manager.get_instalments(), &instalment, true);
+    const std::string full = saved();
+    seeds.push_back(full);
+    seeds.push_back(full.substr(0, full.size() - 19));
+    seeds.push_back(full.substr(0, full.size() / 2));
+    manager.clear_transfer_data();
+    return seeds;
+}
+
 // ---- award_man: the award process's file after its header: no awards; a monthly award
 // with a winner and a candidate, a yearly one with and one without its shortlist, a team
 // award and both lists; the same cut short; and an entry of no known kind.
@@ -4484,6 +4550,7 @@ int main(int argc, char **argv)
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
         {"scout_man", scout_man_seeds},
         {"shortlist_man", shortlist_man_seeds},
+        {"transfer_man", transfer_man_seeds},
         {"award_man", award_man_seeds},
         {"media_file", media_file_seeds},
         {"notes_manager_file", notes_manager_file_seeds},

@@ -13,6 +13,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/scouted_person.h"
 #include "foundation/raw_string.h"
+#include "competitions/transfer_rules.h"
 #include "managers/transfers/transfer_manager.h"
 
 #include <gtest/gtest.h>
@@ -71,15 +72,15 @@ class PERMITTING_MANAGER : public TRANSFER_MANAGER
 {
 public:
     bool needs_work_permit(const PERSON *person, const TEAM_BASE *side) const override { return true; }
-    bool would_get_work_permit(const PERSON *person, const TEAM_BASE *side, int32_t mode) const override
+    uint8_t meets_work_permit_test(const PERSON *person, const TEAM_BASE *side, uint8_t test) const override
     {
-        return mode == 3;
+        return test == 3 ? 1 : 0;
     }
-    WORK_PERMIT_TERMS get_work_permit_terms(const PERSON *person, const TEAM_BASE *side, int32_t mode) const override
+    bool get_work_permit_decision_date(const TEAM_BASE *side, WORK_PERMIT_APPLICATION &out,
+                                       uint8_t test) const override
     {
-        WORK_PERMIT_TERMS terms;
-        terms.wage_dependent = 1;
-        return terms;
+        out.measure = 1;
+        return true;
     }
 };
 

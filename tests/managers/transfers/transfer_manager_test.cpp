@@ -323,8 +323,11 @@ TEST_F(TransferClock, APersonLeavingTheWorldTakesHisPermitAndHisDecisionsWithHim
     ACTUAL_PLAYER *staying = new ACTUAL_PLAYER;
     database.get_table(table_ids::persons)->set_record(leaving, 0, true);
     database.get_table(table_ids::persons)->set_record(staying, 1, true);
-    ASSERT_TRUE(manager.add_person(leaving));
-    ASSERT_TRUE(manager.add_person(staying));
+    for (PERSON *person : {static_cast<PERSON *>(leaving), static_cast<PERSON *>(staying)}) {
+        auto *permit = new WORK_PERMIT;
+        permit->person_index = person->get_index();
+        manager.add_work_permit(permit, person);
+    }
     for (PERSON *person : {static_cast<PERSON *>(leaving), static_cast<PERSON *>(staying)})
         manager.get_work_permit_decisions().add(new WORK_PERMIT_DECISION_DATE{1200, 10, 2030, person, nullptr});
 
@@ -333,16 +336,16 @@ TEST_F(TransferClock, APersonLeavingTheWorldTakesHisPermitAndHisDecisionsWithHim
     broken.write_char(1);
     broken.seek(0);
     manager.receive_process_event(process_events::person_removed, &broken);
-    EXPECT_TRUE(manager.holds_person(leaving));
+    EXPECT_GE(manager.find_work_permit(leaving), 0);
     EXPECT_EQ(manager.get_work_permit_decisions().get_count(), 2);
 
     QVOS_MSG message;
     ASSERT_TRUE(database.write_person_reference(leaving, message, 0));
     message.seek(0);
     manager.receive_process_event(process_events::person_removed, &message);
-    EXPECT_FALSE(manager.holds_person(leaving));
-    EXPECT_EQ(leaving->get_flags() & person_flags::held_by_transfer_manager, 0);
-    EXPECT_TRUE(manager.holds_person(staying));
+    EXPECT_EQ(manager.find_work_permit(leaving), -1);
+    EXPECT_EQ(leaving->get_flags() & person_flags::holds_work_permit, 0);
+    EXPECT_EQ(manager.find_work_permit(staying), 0);
     ASSERT_EQ(manager.get_work_permit_decisions().get_count(), 1);
     EXPECT_EQ(manager.get_work_permit_decisions().get(0)->person, staying);
 }

@@ -42,9 +42,9 @@ public:
     {
         calls.push_back("cancel " + std::to_string(reason));
     }
-    bool request_work_permit(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer, bool appeal) override
+    bool apply_for_work_permit(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer, uint8_t test) override
     {
-        calls.push_back(appeal ? "appeal" : "apply");
+        calls.push_back(test == 1 ? "appeal" : "apply");
         return true;
     }
     void accept_work_permit_refusal(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer,
