@@ -99,7 +99,7 @@ void TRANSFER_MANAGER::clear()
     clear_transfer_data();
 }
 
-void TRANSFER_MANAGER::clear_transfer_data()
+void TRANSFER_MANAGER::clear_saved_lists()
 {
     offers.clear(true, true);
     negotiation_offers.clear(true, true);
@@ -109,11 +109,16 @@ void TRANSFER_MANAGER::clear_transfer_data()
     todays_offers.clear(false, true);
     for (OFFER_RING_SLOT &slot : pending_offer_ring)
         slot.clear();
-    deadline_days.clear(true, true);
     current_drafts.clear(true, true);
     work_permits.clear(true, true);
     instalments.clear();
     history_queries.clear(true, true);
+}
+
+void TRANSFER_MANAGER::clear_transfer_data()
+{
+    clear_saved_lists();
+    deadline_days.clear(true, true);
 }
 
 TRANSFER_OFFER *TRANSFER_MANAGER::get_transfer_offer(int32_t number) const

@@ -450,6 +450,8 @@ protected:
     virtual void stop_game_for_draft();
 
 private:
+    // Empties what a saved game's "transfer_man" holds: every list but the calendar.
+    void clear_saved_lists();
     void start_new_day(const QV_SHORT_DATE &today);
     void process_due_offers(const QV_DATE &now);
     void process_work_permit_decisions(int16_t time_code, const QV_DATE &now);

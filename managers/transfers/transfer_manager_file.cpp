@@ -246,18 +246,7 @@ bool TRANSFER_MANAGER::save(const FOLDER &folder) const
 bool TRANSFER_MANAGER::load(const FOLDER &folder)
 {
     // Everything the file holds starts empty; the calendar, which it does not hold, stays.
-    offers.clear(true, true);
-    negotiation_offers.clear(true, true);
-    past_transfers.clear(true, true);
-    future_transfers.clear(true, true);
-    work_permit_decisions.clear(true, true);
-    todays_offers.clear(false, true);
-    for (OFFER_RING_SLOT &slot : pending_offer_ring)
-        slot.clear();
-    current_drafts.clear(true, true);
-    work_permits.clear(true, true);
-    instalments.clear();
-    history_queries.clear(true, true);
+    clear_saved_lists();
 
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, 0, 0)) {
