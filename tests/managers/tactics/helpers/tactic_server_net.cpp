@@ -17,6 +17,7 @@
 #include "foundation/message.h"
 #include "game/game.h"
 #include "kernel/loopback_peer.h"
+#include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/human_non_players.h"
 #include "managers/tactics/tactics_manager.h"
 #include "match/tactics_info.h"
@@ -102,13 +103,13 @@ std::vector<PLAYER *> players_of(const DATABASE &database, const TEAM_CONTAINER 
     return found;
 }
 
-// A club's first team, not of the club given.
+// A club's first team a human may take, not of the club given.
 TEAM *find_side(const DATABASE &database, const TEAM *other)
 {
     const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
     for (int32_t i = 0; i < teams->get_count(); ++i) {
         auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
-        if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner() &&
+        if (team && !team->is_national() && ADD_MANAGER_EDIT_SESSION::can_take_team(team) &&
             (!other || team->get_owner() != other->get_owner()))
             return team;
     }
