@@ -22,6 +22,7 @@
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_server.h"
 #include "managers/human_managers/notes_manager.h"
+#include "managers/human_managers/recent_items_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_record_manager.h"
@@ -74,4 +75,5 @@ struct GAME_PROCESSES
     DISPUTE dispute;
     AWOL_MANAGER awol_manager;
     FINANCE_MANAGER finance_manager;
+    RECENT_ITEMS_MANAGER recent_items_manager;
 };

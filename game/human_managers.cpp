@@ -15,6 +15,7 @@
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "managers/human_managers/recent_items_manager.h"
 #include "managers/people/scout_manager.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/training/training_manager.h"
@@ -199,6 +200,8 @@ void GAME::remove_human(HUMAN_NON_PLAYER *human)
         news->send_news_to_all_humans(farewell);
     if (TACTICS_MANAGER *tactics = get_tactics_manager())
         tactics->remove_human(human);
+    if (RECENT_ITEMS_MANAGER *recent = get_recent_items_manager())
+        recent->remove_human(human);
     if (TRAINING_MANAGER *training = get_training_manager())
         training->manager_changed(human, human->get_club_team(), false);
     // Counted again rather than taken down by one: a human who leaves from holiday or

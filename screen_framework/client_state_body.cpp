@@ -1,10 +1,13 @@
 #include "screen_framework/client_state_body.h"
 
+#include "database/database.h"
 #include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "managers/client_records/client_human.h"
+#include "managers/human_non_players.h"
 
 bool write_client_state_body(MESSAGE &message, CLIENT_WINDOW &window)
 {
@@ -41,7 +44,15 @@ bool write_client_state_body(MESSAGE &message, CLIENT_WINDOW &window)
             !message.write_char(human->continue_ready) || !name.pack(message))
             return false;
     }
-    return true;
+
+    // The screens' managers menu shows every human manager of the game.
+    if (const HUMAN_NON_PLAYERS *registry = get_human_registry())
+        for (int32_t i = 0; i < registry->get_count(); ++i)
+            write_client_human(message, registry->get_human(i));
+    const DATABASE *database = get_database();
+    if (database)
+        return database->write_person_reference(nullptr, message, 0);
+    return message.write_long(-1) && message.write_char(0);
 }
 
 bool write_comp_list_body(MESSAGE &message)

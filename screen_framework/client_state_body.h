@@ -11,6 +11,8 @@
 //     (state not 0) int32 his continue team's index (-1 none), int32 his continue argument
 //   byte        the number of the window's humans, then for each:
 //     int16 client number, byte holiday, byte ready, his name as the string type packs itself
+//   every human manager of the game as his client record writes him, then a person
+//   reference of none closing the list
 #pragma once
 
 class CLIENT_WINDOW;

@@ -164,6 +164,11 @@
 #include "managers/human_managers/notes_manager.h"
 #include "managers/discipline/awol_manager.h"
 #include "managers/client_records/client_fixture.h"
+#include "managers/client_records/client_human.h"
+#include "managers/client_records/club_finance_summary.h"
+#include "managers/client_records/key_staff.h"
+#include "managers/human_managers/recent_items_manager.h"
+#include "client_records_world.h"
 #include "managers/client_records/client_team_fixtures.h"
 #include "managers/simulated_stats.h"
 #include "foundation/rectangle_base.h"
@@ -4066,6 +4071,85 @@ SEEDS send_news_requests_seeds()
     };
 }
 
+// ---- client_human, club_summaries, key_staff, recent_item: the client records as the
+// game's writers make them over the small client-records world.
+
+std::string body_string(const MESSAGE &message, int32_t cut = 0)
+{
+    return std::string(reinterpret_cast<const char *>(message.get_body()),
+                       static_cast<size_t>(message.get_length() - cut));
+}
+
+SEEDS client_human_seeds()
+{
+    DATABASE database;
+    const fuzz::CLIENT_RECORDS_WORLD world = fuzz::build_client_records_world(database);
+    QVOS_MSG both, one, cut;
+    write_client_human(both, world.human);
+    write_client_human(both, world.human);
+    world.national->get_owner()->remove_person(world.human, job_codes::manager, world.national, true);
+    write_client_human(one, world.human);
+    write_client_human(cut, world.human);
+    QVOS_MSG nobody;
+    write_client_human(nobody, nullptr);
+    return {body_string(both), body_string(one), body_string(cut, 3), body_string(nobody)};
+}
+
+SEEDS club_summaries_seeds()
+{
+    DATABASE database;
+    const fuzz::CLIENT_RECORDS_WORLD world = fuzz::build_client_records_world(database);
+    const auto with_choice = [](uint8_t choice, const MESSAGE &message) {
+        return std::string(1, static_cast<char>(choice)) + body_string(message);
+    };
+    CLUB_FINANCE_SUMMARY books;
+    books.loan_count = 2;
+    books.loans[0].club = world.club;
+    books.loans[0].amount = 50000;
+    books.income[3][1] = 1200;
+    books.sponsor_value = 90000;
+    QVOS_MSG books_out;
+    books.pack(books_out);
+    CLUB_STATUS_SUMMARY status;
+    status.fill(world.first);
+    status.expansion_planned = 1;
+    status.expansion.club = world.club;
+    status.expansion.stadium = world.ground;
+    QVOS_MSG status_out;
+    status.pack(status_out);
+    CLUB_WAGE_SUMMARY wages;
+    wages.rows[1] = {2, 3000, 0, 1000, 2000, 2500};
+    wages.rows[6] = {1, 0, 0, 0, 0, 400};
+    QVOS_MSG wages_out;
+    wages.pack(wages_out);
+    return {with_choice(0, books_out), with_choice(1, status_out), with_choice(2, wages_out),
+            with_choice(0, books_out).substr(0, 200)};
+}
+
+SEEDS key_staff_seeds()
+{
+    DATABASE database;
+    const fuzz::CLIENT_RECORDS_WORLD world = fuzz::build_client_records_world(database);
+    KEY_STAFF_LIST list;
+    list.fill(world.first);
+    QVOS_MSG full;
+    list.pack(full);
+    KEY_STAFF_LIST empty;
+    QVOS_MSG none;
+    empty.pack(none);
+    return {body_string(full), body_string(none), body_string(full, 4)};
+}
+
+SEEDS recent_item_seeds()
+{
+    QVOS_MSG items;
+    RECENT_ITEM(recent_item_types::person, 3).pack(items);
+    RECENT_ITEM(recent_item_types::team, 0x7FFFFFFF).pack(items);
+    QVOS_MSG one;
+    RECENT_ITEM(recent_item_types::team, -1).pack(one);
+    return {body_string(items), body_string(one, 2)};
+}
+
 // ---- client_fixture: a choice byte (even a fixture, odd a season list), then the stream
 // as the game's writer makes it for two club sides of a small world: a fixture, a result
 // with its aggregate and details, one with a side left out, a line-up and a scout report
@@ -4546,6 +4630,10 @@ int main(int argc, char **argv)
         {"fine_file", fine_file_seeds},
         {"dispute_file", dispute_file_seeds},
         {"client_fixture", client_fixture_seeds},
+        {"client_human", client_human_seeds},
+        {"club_summaries", club_summaries_seeds},
+        {"key_staff", key_staff_seeds},
+        {"recent_item", recent_item_seeds},
         {"person_action_requests", person_action_requests_seeds},
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
         {"scout_man", scout_man_seeds},

@@ -6,6 +6,7 @@
 #include "foundation/typed_value.h"
 #include "game/game.h"
 #include "game_fixture.h"
+#include "managers/client_records/client_human.h"
 #include "managers/human_non_players.h"
 #include "tests/managers/enrolled_human.h"
 
@@ -226,6 +227,9 @@ TEST_F(ClientWindows, ClientStateHandsTheContinueStateOver)
     expected.write_char(0);
     expected.write_char(0);
     RAW_STRING("Ann").pack(expected);
+    // Every human manager of the game as his client record, then a person of none.
+    write_client_human(expected, human);
+    database.write_person_reference(nullptr, expected, 0);
     EXPECT_EQ(sent[0].body,
               std::vector<uint8_t>(expected.get_body(), expected.get_body() + expected.get_length()));
     EXPECT_EQ(sent[1].code, game_server_codes::continue_state);

@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "managers/human_non_players.h"
 #include "managers/people/scout_manager.h"
+#include "managers/human_managers/recent_items_manager.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
 #include "match/match_server.h"
@@ -554,6 +555,22 @@ TEST_F(HumanManagers, ALeavingManagerIsAnnouncedToThoseWhoStay)
     EXPECT_EQ(farewell->management, 1);
     EXPECT_EQ(farewell->service_days, 0);
     EXPECT_EQ(resigning->get_news_count(), 0);
+}
+
+// His recently viewed people and teams go with him; those of the one who stays remain.
+TEST_F(HumanManagers, ALeavingManagerTakesHisRecentItemsWithHim)
+{
+    RECENT_ITEMS_MANAGER recent;
+    start();
+    HUMAN_NON_PLAYER *resigning = add_human(-1);
+    HUMAN_NON_PLAYER *staying = add_human(-1);
+    local_window({resigning, staying});
+    recent.add_item(resigning, staying, nullptr);
+    recent.add_item(staying, resigning, nullptr);
+    ASSERT_EQ(recent.get_count(), 2);
+    request(-1, 1, game_request_codes::resign);
+    ASSERT_EQ(recent.get_count(), 1);
+    EXPECT_EQ(recent.find_or_add(staying)->items[recent_item_types::person].get_count(), 1);
 }
 
 // His scouts' assignments and reports go with him; those of the one who stays remain.
