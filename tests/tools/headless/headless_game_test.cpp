@@ -26,6 +26,7 @@
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/board_report.h"
@@ -1176,6 +1177,38 @@ TEST_F(Headless, AFriendlyProposedFromTheEditScriptIsRegisteredAndAccepted)
         if (script == &refused) {
             EXPECT_FALSE(driver.run_edits(refused.string()));
             EXPECT_EQ(driver.get_failure(), "line 1: You can only make changes for a team you manage.");
+            // The other friendly lines are refused as plainly, nothing of them kept.
+            // No player is generated yet: the manager himself stands for one of his club.
+            const PERSON *player = human;
+            ASSERT_EQ(player->get_club(), his->get_owner());
+            const fs::path other = world.program / "friendly_other.edits";
+            const struct
+            {
+                std::string script;
+                const char *failure;
+            } cases[] = {
+                {"cancel-friendly " + std::to_string(theirs->get_unique_id()) + " 3\n",
+                 "line 1: You can only make changes for a team you manage."},
+                {"instruct 999 " + std::to_string(player->get_unique_id()) + " 2\n",
+                 "line 1: There is no call-up notice of yours to answer."},
+                {"instruct 999\n", "line 1: instruct takes NEWS PLAYER CODE [PLAYER CODE ...]"},
+                {"open friendly -1 -1\nset date 0\n", "line 2: That date cannot be chosen."},
+                {"open friendly -1 -1\nset kind 4\n",
+                 "line 2: A friendly is a match (0), a tour (1), a cup (2) or a league (3)."},
+                {"open friendly -1 -1\nset slot 0\nset team " + std::to_string(his->get_unique_id()) + "\n",
+                 "line 3: That team cannot be chosen as an opponent."},
+                {"open friendly -1 -1\ncommit\n", "line 2: Choose the dates first."},
+                {"open friendly -1 -1\nset date " + std::to_string(free_day) + "\ncommit\n",
+                 "line 3: Choose every opponent first."},
+            };
+            for (const auto &c : cases) {
+                std::ofstream(other) << c.script;
+                EXPECT_FALSE(driver.run_edits(other.string())) << c.script;
+                EXPECT_EQ(driver.get_failure(), c.failure) << c.script;
+                // What the screen left open goes unsaved, as a closed screen's would.
+                get_edit_session_manager()->discard_edit_session(human, get_edit_session_manager()->find_edit_session(
+                                                                            human, edit_session_types::friendly, -1, -1));
+            }
         } else if (script == &own) {
             const QV_SHORT_DATE date = QV_SHORT_DATE(get_database()->get_current_date()).add_days(
                 static_cast<int16_t>(free_day));
