@@ -293,7 +293,8 @@ bool FRIENDLY_EDIT_SESSION::can_choose_team(const TEAM_BASE *candidate) const
 
 void FRIENDLY_EDIT_SESSION::choose_team(TEAM_BASE *candidate)
 {
-    if (choosing_slot == no_slot)
+    // No proposal has a slot beyond a tour's fourth, and a saved session keeps no more.
+    if (choosing_slot == no_slot || choosing_slot >= most_listed)
         return;
     if (opponents.size() <= choosing_slot)
         opponents.resize(choosing_slot + 1u, nullptr);

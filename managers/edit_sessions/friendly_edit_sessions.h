@@ -65,7 +65,7 @@ public:
     uint8_t date_state(const QV_SHORT_DATE &date) const;
     void toggle_date(const QV_SHORT_DATE &date);
     bool can_choose_team(const TEAM_BASE *candidate) const;
-    // Fills the slot being chosen; nothing while none is.
+    // Fills the slot being chosen; nothing while none is, or for a slot past the fourth.
     void choose_team(TEAM_BASE *candidate);
     void cancel_choose();
     // Sets clash_team to the first busy team found (none when every side is free). False

@@ -141,6 +141,10 @@ TEST_F(FriendlySessions, ATournamentMeetsEachOpponentOnceAndATourMayVisitOneTwic
         EXPECT_FALSE(edit->can_choose_team(add_national_side(home)));
         edit->tour_nation = add_nation(900 + c.kind, "OTH");
         EXPECT_EQ(edit->can_choose_team(other), c.kind != friendly_kinds::tour) << int(c.kind);
+        // No proposal has a fifth slot.
+        edit->choosing_slot = 4;
+        edit->choose_team(add_club(home, 5000, nullptr));
+        EXPECT_EQ(edit->opponents.size(), 2u) << int(c.kind);
     }
 }
 
