@@ -14,7 +14,9 @@
 #include "database/clubs/team.h"
 #include "database/database.h"
 #include "foundation/data_stream.h"
+#include "database/persons/human_non_player.h"
 #include "foundation/error_reporter.h"
+#include "managers/edit_sessions/friendly_edit_sessions.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -494,8 +496,13 @@ std::unique_ptr<PROPOSED_FRIENDLY> create_proposed_friendly(uint8_t kind)
 
 bool is_team_free_for_friendly(TEAM *team, const QV_DATE &date, const HUMAN_NON_PLAYER *human)
 {
-    // No friendly edit of a human's is held open between his moves yet, so only the
-    // calendar can bar the day.
+    // A friendly he has confirmed but that is not yet registered holds its days.
+    const QV_SHORT_DATE day(date);
+    for (int32_t i = 0; human && team && i < human->committed_sessions.get_count(); ++i) {
+        const auto *edit = dynamic_cast<const FRIENDLY_EDIT_SESSION *>(human->committed_sessions.get(i));
+        if (edit && edit->team == team && edit->covers_date(day))
+            return false;
+    }
     return !friendly_day_clashes(team, nullptr, date);
 }
 

@@ -737,3 +737,10 @@ bool NATION::write_language_entry(DATA_STREAM &stream) const
             return false;
     return true;
 }
+
+bool NATION::withdraw_player(PERSON *player, TEAM_BASE *side)
+{
+    if (!player || !side || side->get_owner() != this || player->get_national_team() != side)
+        return false;
+    return remove_person(player, job_codes::player, side, true);
+}

@@ -57,6 +57,8 @@ public:
                     uint8_t relationship_level) override;
     // Without a side, his own national side; false when he has none.
     bool remove_person(PERSON *person, uint8_t job, TEAM_BASE *side, bool full_removal) override;
+    // Out of the side's squad, as his club's manager asks; false when he is not in it.
+    bool withdraw_player(PERSON *player, TEAM_BASE *side);
 
     int16_t get_club_count() const { return club_count; }
     void set_club_count(int16_t count) { club_count = count; }

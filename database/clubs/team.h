@@ -200,6 +200,10 @@ public:
     void set_continental_cup_place(COMP *comp, uint8_t stage);
     uint8_t get_flag_byte() const { return flag_byte; }
     void set_flag_byte(uint8_t value) { flag_byte = value; }
+    // A national side a club's manager has given instructions for his called-up players;
+    // kept while the game runs, not with a saved game.
+    bool is_instructed() const { return instructed; }
+    void set_instructed(bool value) { instructed = value; }
     uint8_t get_unhappy_player_count() const { return unhappy_player_count; }
 
     int16_t get_first_fixture_year() const { return first_fixture_year; }
@@ -300,6 +304,7 @@ private:
     STORED_REFERENCE<STADIUM> stadium;
     int16_t reputation = 0;
     uint8_t flag_byte = 0;
+    bool instructed = false;
     STORED_REFERENCE<NON_PLAYER> manager;
     STEP_ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t, 2> physio_staff;
     STEP_ARRAY<STORED_REFERENCE<PLAYER>, int16_t, 5> players;

@@ -10,6 +10,7 @@
 #include "foundation/raw_string.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
+#include "managers/edit_sessions/friendly_edit_sessions.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
@@ -73,6 +74,16 @@ EDIT_SESSION *make_squad_numbers_session()
     return new (std::nothrow) SQUAD_NUMBERS_EDIT_SESSION;
 }
 
+EDIT_SESSION *make_friendly_session()
+{
+    return new (std::nothrow) FRIENDLY_EDIT_SESSION;
+}
+
+EDIT_SESSION *make_cancel_friendly_session()
+{
+    return new (std::nothrow) CANCEL_FRIENDLY_EDIT_SESSION;
+}
+
 // The kinds the factory builds, by type id; the others are entered as they are built.
 EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
 {
@@ -86,6 +97,8 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
         makers[edit_session_types::set_player_squad] = make_set_player_squad_session;
         makers[edit_session_types::nation_callup] = make_nation_callup_session;
         makers[edit_session_types::squad_numbers] = make_squad_numbers_session;
+        makers[edit_session_types::friendly] = make_friendly_session;
+        makers[edit_session_types::cancel_friendly] = make_cancel_friendly_session;
         return true;
     }();
     (void)filled;

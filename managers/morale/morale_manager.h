@@ -257,6 +257,11 @@ public:
                                               bool raise_mode);
     virtual bool check_international_withdrawal(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,
                                                 bool raise_mode);
+    // His club's manager withdrew him from a national squad; type 1 raises the grievance.
+    bool react_to_withdrawal(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *club_team, int32_t type)
+    {
+        return check_international_withdrawal(player, contract, club_team, type == 1);
+    }
     // The contract manager's review of the player's wage: 1 he wants an improved contract
     // now, 2 he will want one, any other answer none (0 without a contract manager);
     // desired is his wanted wage in percent of the present one.

@@ -70,6 +70,7 @@
 #include "training_fuzz_world.h"
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
+#include "managers/edit_sessions/friendly_edit_sessions.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "database/persons/injury.h"
@@ -3899,6 +3900,17 @@ SEEDS edit_session_file_seeds()
                    version6 + first + record(13, nullptr, 0, 0),
                    version6 + stranger + own,
                    version6 + first.substr(0, first.size() - 3)};
+    // A friendly being arranged and a cancellation, as the factory's own kinds.
+    TEAM_BASE *team = dynamic_cast<TEAM_BASE *>(database.get_table(table_ids::teams)->get_record(0));
+    FRIENDLY_EDIT_SESSION friendly;
+    friendly.team = team;
+    friendly.kind = 2;
+    friendly.name = RAW_STRING("Cup");
+    friendly.dates = {QV_SHORT_DATE(200, 2002)};
+    friendly.opponents = {team, nullptr};
+    const CANCEL_FRIENDLY_EDIT_SESSION cancel(team, QV_SHORT_DATE(201, 2002));
+    seeds.push_back(version6 + session_record(friendly, registry.get_human(0)) +
+                    session_record(cancel, registry.get_human(1)));
     EDIT_SESSION_MANAGER::set_kind_maker(fuzz::EDIT_FILE_SESSION::kind, nullptr);
     registry.clear();
     return seeds;

@@ -19,6 +19,7 @@
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
 #include "news/kinds/absence_news.h"
+#include "tools/headless/friendly_edits.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +43,8 @@ struct EDIT_KIND_FORM
     bool (*set)(EDIT_SESSION *session, const std::string &field, const std::string &value, std::string &refusal);
     // The commit the kind's screen makes.
     bool replace_equal;
+    // What the kind's screen asks before it commits; none asks nothing.
+    bool (*check)(EDIT_SESSION *session, std::string &refusal) = nullptr;
 };
 
 TEAM_BASE *team_by_id(int32_t id)
@@ -229,6 +232,7 @@ const EDIT_KIND_FORM kind_forms[] = {
     {"callup", open_callup, set_callup, false},
     {"numbers", open_numbers, set_numbers, true},
     {"selection", open_selection, set_selection, true},
+    {"friendly", friendly_edits::open_session, friendly_edits::set_field, false, friendly_edits::check_before_commit},
 };
 
 const EDIT_KIND_FORM *find_form(const std::string &name)
@@ -341,6 +345,8 @@ bool HEADLESS_GAME::run_edits(const std::string &path)
         } else if (action == "commit" || action == "discard") {
             if (!session)
                 return fail(where + "no edit session is open");
+            if (action == "commit" && form->check && !form->check(session, refusal))
+                return fail(where + refusal);
             if (action == "commit")
                 manager->commit_edit_session(session, form->replace_equal, false, false);
             else
@@ -365,6 +371,9 @@ bool HEADLESS_GAME::run_edits(const std::string &path)
                 absences->player_goes_awol(player, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
             else
                 absences->player_missed_training(player);
+        } else if (action == "cancel-friendly" || action == "instruct") {
+            if (!(action == "instruct" ? friendly_edits::instruct : friendly_edits::cancel)(human, words, refusal))
+                return fail(where + refusal);
         } else if (action == "days") {
             int32_t days = -1;
             if (!read_key(words, days) || days < 0)

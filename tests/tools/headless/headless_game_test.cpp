@@ -5,6 +5,7 @@
 #include "competitions/comp_manager.h"
 #include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
+#include "competitions/friendly_manager.h"
 #include "competitions/league_date.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
@@ -25,6 +26,8 @@
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/friendly_edit_sessions.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/board_report.h"
 #include "managers/manager_jobs/manager_manager.h"
@@ -53,6 +56,7 @@
 #include "match/match_stats.h"
 #include "match/tactics_info.h"
 #include "match/matchday_manager.h"
+#include "news/kinds/friendly_news.h"
 #include "news/news_item.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
@@ -1129,6 +1133,108 @@ TEST_F(Headless, AFineOfAnotherClubsPlayerIsRefusedAndFinesAndDisputesSurviveASa
         ASSERT_TRUE(again.save("fine_own_again")) << again.get_failure();
     }
     EXPECT_TRUE(file_bytes(saved("fine_own")) == file_bytes(saved("fine_own_again")));
+}
+
+// A friendly arranged from the edit script: another manager's team is refused and the
+// game is left as it was; his own proposal is registered at the commit and, once game
+// time starts, the invitation goes out and the computer club invited accepts it.
+TEST_F(Headless, AFriendlyProposedFromTheEditScriptIsRegisteredAndAccepted)
+{
+    const fs::path refused = world.program / "friendly_refused.edits";
+    const fs::path own = world.program / "friendly_own.edits";
+    const auto play = [&](const fs::path *script, const char *name) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        std::vector<TEAM *> firsts;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count(); ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_club())
+                firsts.push_back(team);
+        }
+        ASSERT_GE(firsts.size(), 2u);
+        // He runs the best known club: the next one, no better known, accepts.
+        std::stable_sort(firsts.begin(), firsts.end(),
+                         [](const TEAM *a, const TEAM *b) { return a->get_reputation() > b->get_reputation(); });
+        TEAM *his = firsts[0];
+        TEAM *theirs = firsts[1];
+        open_to_humans(his->get_unique_id());
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+        // The first day both sides have free.
+        FRIENDLY_EDIT_SESSION probe(human, his);
+        probe.opponents = {theirs};
+        probe.update_free_days();
+        int32_t free_day = 2;
+        while (free_day < FRIENDLY_EDIT_SESSION::free_day_count && !probe.free_days[free_day])
+            ++free_day;
+        ASSERT_LT(free_day, FRIENDLY_EDIT_SESSION::free_day_count);
+        std::ofstream(refused) << "open friendly " << theirs->get_unique_id() << " -1\n";
+        std::ofstream(own) << "open friendly -1 -1\nset date " << free_day << "\nset slot 0\nset team "
+                           << theirs->get_unique_id() << "\ncommit\n";
+        if (script == &refused) {
+            EXPECT_FALSE(driver.run_edits(refused.string()));
+            EXPECT_EQ(driver.get_failure(), "line 1: You can only make changes for a team you manage.");
+            // The other friendly lines are refused as plainly, nothing of them kept.
+            // No player is generated yet: the manager himself stands for one of his club.
+            const PERSON *player = human;
+            ASSERT_EQ(player->get_club(), his->get_owner());
+            const fs::path other = world.program / "friendly_other.edits";
+            const struct
+            {
+                std::string script;
+                const char *failure;
+            } cases[] = {
+                {"cancel-friendly " + std::to_string(theirs->get_unique_id()) + " 3\n",
+                 "line 1: You can only make changes for a team you manage."},
+                {"instruct 999 " + std::to_string(player->get_unique_id()) + " 2\n",
+                 "line 1: There is no call-up notice of yours to answer."},
+                {"instruct 999\n", "line 1: instruct takes NEWS PLAYER CODE [PLAYER CODE ...]"},
+                {"open friendly -1 -1\nset date 0\n", "line 2: That date cannot be chosen."},
+                {"open friendly -1 -1\nset kind 4\n",
+                 "line 2: A friendly is a match (0), a tour (1), a cup (2) or a league (3)."},
+                {"open friendly -1 -1\nset slot 0\nset team " + std::to_string(his->get_unique_id()) + "\n",
+                 "line 3: That team cannot be chosen as an opponent."},
+                {"open friendly -1 -1\ncommit\n", "line 2: Choose the dates first."},
+                {"open friendly -1 -1\nset date " + std::to_string(free_day) + "\ncommit\n",
+                 "line 3: Choose every opponent first."},
+            };
+            for (const auto &c : cases) {
+                std::ofstream(other) << c.script;
+                EXPECT_FALSE(driver.run_edits(other.string())) << c.script;
+                EXPECT_EQ(driver.get_failure(), c.failure) << c.script;
+                // What the screen left open goes unsaved, as a closed screen's would.
+                get_edit_session_manager()->discard_edit_session(human, get_edit_session_manager()->find_edit_session(
+                                                                            human, edit_session_types::friendly, -1, -1));
+            }
+        } else if (script == &own) {
+            const QV_SHORT_DATE date = QV_SHORT_DATE(get_database()->get_current_date()).add_days(
+                static_cast<int16_t>(free_day));
+            ASSERT_TRUE(driver.run_edits(own.string())) << driver.get_failure();
+            FRIENDLY_MANAGER *friendlies = get_friendly_manager();
+            ASSERT_NE(friendlies->find_proposal(his, date), nullptr);
+            ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+            EXPECT_EQ(friendlies->find_proposal(his, date), nullptr);
+            // The club invited said yes, and the dates were still free: no call-off.
+            int32_t accepted = 0;
+            for (int32_t n = 0; n < human->get_news_count(); ++n) {
+                const NEWS_ITEM *item = human->get_news_item(n);
+                EXPECT_NE(item->type_id(), FRIENDLY_CANCELLATION_NEWS::kind_id);
+                if (const auto *decision = dynamic_cast<const FRIENDLY_INVITATION_DECISION_NEWS *>(item))
+                    accepted += decision->accepted;
+            }
+            EXPECT_EQ(accepted, 1);
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play(nullptr, "friendly_none");
+    play(&refused, "friendly_refused");
+    const BYTES none = file_bytes(saved("friendly_none"));
+    ASSERT_FALSE(none.empty());
+    EXPECT_TRUE(none == file_bytes(saved("friendly_refused")));
+    play(&own, "friendly_own");
 }
 
 // The weather is not saved: the new game and every load of it draw the same city values.
