@@ -166,7 +166,8 @@ bool MANAGER_OPTIONS_EDIT_SESSION::set_staff(int32_t entry, const PERSON *member
 bool MANAGER_OPTIONS_EDIT_SESSION::apply(bool)
 {
     STAFF_OPTIONS *options = options_for(owner, team);
-    if (!options)
+    // A saved game's session may name a side he does not run: nothing is changed.
+    if (!options || get_refusal(owner, team))
         return true;
     *options = current.options;
     // Between the commit and the real apply a staff member may have left the club.

@@ -64,8 +64,8 @@ public:
 
     uint16_t get_type() const override { return edit_session_types::manager_options; }
     // Both ways alike: the edited options become the owner's national options for a
-    // national side, else his club options. A staff member who is no longer the club's
-    // reads as unassigned.
+    // national side, else his club options; nothing for a side he does not run. A staff
+    // member who is no longer the club's reads as unassigned.
     bool apply(bool for_real) override;
     int32_t get_key1() const override;
     int32_t get_key2() const override { return -1; }

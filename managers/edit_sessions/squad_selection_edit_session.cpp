@@ -276,10 +276,13 @@ bool SQUAD_SELECTION_EDIT_SESSION::apply(bool for_real)
     }
     if (!for_real)
         return true;
-    CLUB *club = get_club();
-    for (int32_t i = 0; club && i < changes.get_count(); ++i) {
+    // A saved game's answer may name anything: only his own club's players are registered.
+    CLUB *club = EDIT_SESSION_MANAGER::get_team_refusal(owner, team) ? nullptr : get_club();
+    if (!club)
+        return true;
+    for (int32_t i = 0; i < changes.get_count(); ++i) {
         PLAYER *player = player_at(changes.get(i));
-        if (!player)
+        if (!player || !is_club_player(player))
             continue;
         uint8_t kind = 0;
         find_registration(player, kind);

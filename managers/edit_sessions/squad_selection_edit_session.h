@@ -49,7 +49,8 @@ public:
     uint8_t first_unmet_rule() const;
 
     uint16_t get_type() const override { return edit_session_types::squad_selection; }
-    // The question is closed either way; for real the marks become the registration.
+    // The question is closed either way; for real the marks become the registration,
+    // for his own club's players only.
     bool apply(bool for_real) override;
     int32_t get_key1() const override;
     int32_t get_key2() const override { return competition_slot; }

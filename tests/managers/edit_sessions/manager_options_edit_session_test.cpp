@@ -137,6 +137,15 @@ TEST_F(ManagerOptions, OnlyTheClubsStaffCanBeGivenASide)
 
     EXPECT_EQ(MANAGER_OPTIONS_EDIT_SESSION::get_refusal(human, TACTICS_WORLD::side(elsewhere, 0)),
               std::string("You can only make changes for a team you manage."));
+    // A session naming another club's side, as a damaged saved game may, changes nothing.
+    MANAGER_OPTIONS_EDIT_SESSION theirs;
+    theirs.owner = human;
+    theirs.team = TACTICS_WORLD::side(elsewhere, 0);
+    theirs.current.options.assistant_handles_training = 1;
+    theirs.current.options.team[0].staff = stranger->get_index();
+    EXPECT_TRUE(theirs.apply(true));
+    EXPECT_EQ(human->club_options.assistant_handles_training, 0);
+    EXPECT_EQ(human->club_options.team[0].staff, -1);
     EXPECT_EQ(MANAGER_OPTIONS_EDIT_SESSION::get_refusal(human, national), nullptr);
 }
 

@@ -213,6 +213,23 @@ TEST_F(SquadSelection, ApplyingClosesTheQuestionAndMakesTheMarksFinalEvenWhenItH
     EXPECT_EQ(kind_of(players[0]), 0);
     EXPECT_EQ(kind_of(players[2]), SQUAD_SELECTION_EDIT_SESSION::registered);
     EXPECT_EQ(kind_of(players[1]), SQUAD_SELECTION_EDIT_SESSION::registered);
+
+    // A saved answer naming another club's player, or another club's side, registers
+    // nobody.
+    CLUB *other = world.add_club(1);
+    PLAYER *theirs = world.add_player();
+    theirs->set_club_team(TACTICS_WORLD::side(other, 0));
+    session.changes.clear(false, false);
+    session.changes.add(theirs->get_index());
+    session.changes.add(players[4]->get_index());
+    EXPECT_TRUE(session.apply(true));
+    EXPECT_EQ(theirs->get_relationship_count(), 0);
+    EXPECT_EQ(kind_of(players[4]), SQUAD_SELECTION_EDIT_SESSION::registered);
+    session.team = TACTICS_WORLD::side(other, 0);
+    session.changes.clear(false, false);
+    session.changes.add(theirs->get_index());
+    EXPECT_TRUE(session.apply(true));
+    EXPECT_EQ(theirs->get_relationship_count(), 0);
 }
 
 TEST_F(SquadSelection, TheAnswerGoesThroughAStreamWithoutItsTotals)
