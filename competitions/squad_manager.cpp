@@ -468,6 +468,22 @@ void SQUAD_MANAGER::register_squad(CLUB *club, uint8_t places, int8_t changes, i
     }
 }
 
+void SQUAD_MANAGER::complete_registration(CLUB *club, uint8_t, int8_t registration_index)
+{
+    if (!club)
+        return;
+    for (PLAYER *player : club_players(*club)) {
+        RELATIONSHIP link;
+        const bool in_squad = player->find_relationship(club, registration_index, link);
+        if (link.target != club)
+            continue;
+        if (in_squad && link.kind == registered_provisional)
+            player->set_registration_link(club, registration_index, registered);
+        else if (!in_squad && link.kind == dropped_provisional)
+            player->remove_registration_links(club, registration_index, -1);
+    }
+}
+
 void SQUAD_MANAGER::release_unregistered_players(CLUB *club, uint8_t flags, int8_t registration_index)
 {
     if (!club || !(flags & (SQUAD_SELECTION_DEADLINE_DATE::release_rest | SQUAD_SELECTION_DEADLINE_DATE::release_to_draft)))

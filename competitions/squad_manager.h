@@ -86,6 +86,9 @@ public:
     // the changes of those registered; provisional 1 makes the links a human's choice.
     void register_squad(CLUB *club, uint8_t places, int8_t changes, int8_t registration_index, uint8_t provisional,
                         const SQUAD_SELECTION_RULES *rules);
+    // A human's answer is final: the club's marks for the registration become real, an
+    // addition registered and a drop gone. The stage code names the registration's stage.
+    void complete_registration(CLUB *club, uint8_t stage_code, int8_t registration_index);
     // With flag 4 or 8, the club lets its unregistered players go (with 8 into its league
     // body's draft team) and the registered lose their links.
     void release_unregistered_players(CLUB *club, uint8_t flags, int8_t registration_index);

@@ -116,6 +116,7 @@ void HUMAN_NON_PLAYER::clear_for_reuse()
     continue_team = nullptr;
     news_pending = 0;
     suppressed_news_serial_id = 0;
+    selected_search = 255;
     password.clear();
     set_club_team(nullptr);
     set_national_team(nullptr);

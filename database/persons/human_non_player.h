@@ -171,6 +171,9 @@ public:
     // An item of this serial id is not filed for him: he is sent his own version. Not
     // kept with the game.
     int32_t suppressed_news_serial_id = 0;
+    // The search the person search screen last showed him (255 none). Not kept with the
+    // game: the screen starts on his shortlist.
+    uint8_t selected_search = 255;
 
 private:
     bool load_own(DATA_STREAM &stream, DATABASE &database);

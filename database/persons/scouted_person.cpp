@@ -516,4 +516,16 @@ int by_contract_end(const void *a, const void *b)
     });
 }
 
+int by_nothing(const void *, const void *)
+{
+    return 0;
+}
+
+int by_transfer_offers(const void *a, const void *b)
+{
+    return ordered(a, b, [](ENTRY, PERSON *x, ENTRY, PERSON *y) {
+        return ascending(y->get_transfer_offer_count(), x->get_transfer_offer_count());
+    });
+}
+
 } // namespace scouted_person_order

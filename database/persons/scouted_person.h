@@ -110,6 +110,10 @@ int by_injury_state(const void *a, const void *b);
 int by_form(const void *a, const void *b);
 int by_contract_wage(const void *a, const void *b);
 int by_contract_end(const void *a, const void *b);
+// Every entry equal: the list keeps the order it was found in.
+int by_nothing(const void *a, const void *b);
+// Persons with more transfer offers first.
+int by_transfer_offers(const void *a, const void *b);
 // By the statistic chosen to sort by, then by form from the last five ratings; players
 // without statistics after the others.
 int compare_players_by_stat(const void *a, const void *b);

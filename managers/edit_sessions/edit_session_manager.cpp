@@ -11,7 +11,10 @@
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
+#include "managers/edit_sessions/manager_options_edit_session.h"
+#include "managers/edit_sessions/person_search_edit_session.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
+#include "managers/edit_sessions/squad_selection_edit_session.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
@@ -84,6 +87,21 @@ EDIT_SESSION *make_cancel_friendly_session()
     return new (std::nothrow) CANCEL_FRIENDLY_EDIT_SESSION;
 }
 
+EDIT_SESSION *make_squad_selection_session()
+{
+    return new (std::nothrow) SQUAD_SELECTION_EDIT_SESSION;
+}
+
+EDIT_SESSION *make_person_search_session()
+{
+    return new (std::nothrow) PERSON_SEARCH_EDIT_SESSION(nullptr);
+}
+
+EDIT_SESSION *make_manager_options_session()
+{
+    return new (std::nothrow) MANAGER_OPTIONS_EDIT_SESSION;
+}
+
 // The kinds the factory builds, by type id; the others are entered as they are built.
 EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
 {
@@ -99,6 +117,9 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
         makers[edit_session_types::squad_numbers] = make_squad_numbers_session;
         makers[edit_session_types::friendly] = make_friendly_session;
         makers[edit_session_types::cancel_friendly] = make_cancel_friendly_session;
+        makers[edit_session_types::squad_selection] = make_squad_selection_session;
+        makers[edit_session_types::person_search] = make_person_search_session;
+        makers[edit_session_types::manager_options] = make_manager_options_session;
         return true;
     }();
     (void)filled;

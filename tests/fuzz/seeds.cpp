@@ -71,6 +71,9 @@
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
+#include "managers/edit_sessions/manager_options_edit_session.h"
+#include "managers/edit_sessions/person_search_edit_session.h"
+#include "managers/edit_sessions/squad_selection_edit_session.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "database/persons/injury.h"
@@ -3892,7 +3895,18 @@ SEEDS edit_session_file_seeds()
     tactic.withdrawn = 1;
     tactic.tactic.set_selected_player(0, 0);
     const TEAM_SELECTION_EDIT_SESSION selection;
+    // The options, a registration answer with a rule and a change, and a search copy.
+    MANAGER_OPTIONS_EDIT_SESSION options;
+    options.current.options.team[1].staff = 0;
+    SQUAD_SELECTION_EDIT_SESSION registration;
+    registration.rules.add_rule(squad_rule_kinds::squad_size, 25, SQUAD_SELECTION_RULE::at_most);
+    registration.changes.add(0);
+    PERSON_SEARCH_EDIT_SESSION searches(nullptr);
+    searches.searches.add(new PERSON_SEARCH(PERSON_SEARCH::shortlist, nullptr));
     SEEDS seeds = {version6,
+                   version6 + session_record(options, registry.get_human(0)) +
+                       session_record(registration, registry.get_human(1)) +
+                       session_record(searches, registry.get_human(0)),
                    version6 + first + record(9, registry.get_human(1), 5, 6) + own,
                    version6 + session_record(tactic, registry.get_human(0)) +
                        session_record(selection, registry.get_human(1)) + first,

@@ -4,6 +4,7 @@
 // kind's text, and nothing of the refused action is kept.
 
 #include "tools/headless/headless_game.h"
+#include "tools/headless/manager_edit_forms.h"
 
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -233,6 +234,9 @@ const EDIT_KIND_FORM kind_forms[] = {
     {"numbers", open_numbers, set_numbers, true},
     {"selection", open_selection, set_selection, true},
     {"friendly", friendly_edits::open_session, friendly_edits::set_field, false, friendly_edits::check_before_commit},
+    {"options", headless_edit_forms::open_options, headless_edit_forms::set_options, true},
+    {"registration", headless_edit_forms::open_registration, headless_edit_forms::set_registration, true},
+    {"searches", headless_edit_forms::open_searches, headless_edit_forms::set_searches, false},
 };
 
 const EDIT_KIND_FORM *find_form(const std::string &name)

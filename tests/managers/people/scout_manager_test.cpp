@@ -511,8 +511,8 @@ TEST_F(Scouting, AnOpenSearchScreenFollowsTheShortlist)
     ASSERT_TRUE(sessions.add_edit_session(humans[0], session));
     ASSERT_EQ(session->searches.get_count(), humans[0]->scout_searches.get_count());
     EXPECT_EQ(session->current_search, 0);
-    const PERSON_SEARCH *copy = session->find_search(PERSON_SEARCH::shortlist);
-    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(session->find_search(PERSON_SEARCH::shortlist), 0);
+    const PERSON_SEARCH *copy = session->searches.get(0);
     ASSERT_NE(copy, humans[0]->scout_searches.get(0));
     session->results_valid = 1;
 

@@ -1934,3 +1934,51 @@ TEST_F(Headless, TheBoardsSeasonAnalysisAndAComputerRunClubsBoardReport)
     ASSERT_TRUE(again.save("board_news_again")) << again.get_failure();
     EXPECT_TRUE(file_bytes(saved("board_news")) == file_bytes(saved("board_news_again")));
 }
+
+// A manager sets what his staff may do only for sides he runs: the options of another
+// club's team are refused with their text and the saved game is the one made without the
+// script; his own are kept with the game.
+TEST_F(Headless, StaffOptionsForAnotherManagersTeamAreRefusedAndChangeNothing)
+{
+    const fs::path refused = world.program / "options_refused.edits";
+    const fs::path own = world.program / "options_own.edits";
+    const auto play = [&](const fs::path *script, const char *name) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        std::vector<int32_t> ids;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && ids.size() < 2; ++i) {
+            const auto *team = dynamic_cast<const TEAM_BASE *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner())
+                ids.push_back(team->get_unique_id());
+        }
+        ASSERT_EQ(ids.size(), 2u);
+        std::ofstream(refused) << "open options " << ids[1] << " -1\nset training 1\ncommit\n";
+        std::ofstream(own) << "open options -1 -1\nset training 1\nset staff2 -1\ncommit\n";
+        open_to_humans(ids[0]);
+        ASSERT_TRUE(driver.add_human("Ada Quill", ids[0])) << driver.get_failure();
+        if (script == &refused) {
+            EXPECT_FALSE(driver.run_edits(script->string()));
+            EXPECT_EQ(driver.get_failure(), "line 1: You can only make changes for a team you manage.");
+        } else if (script) {
+            EXPECT_TRUE(driver.run_edits(script->string())) << driver.get_failure();
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play(nullptr, "options_none");
+    play(&refused, "options_refused");
+    const BYTES none = file_bytes(saved("options_none"));
+    ASSERT_FALSE(none.empty());
+    EXPECT_TRUE(none == file_bytes(saved("options_refused")));
+
+    play(&own, "options_own");
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("options_own")) << again.get_failure();
+    ASSERT_EQ(get_human_registry()->get_count(), 1);
+    const HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+    EXPECT_EQ(human->club_options.assistant_handles_training, 1);
+    EXPECT_EQ(human->club_options.team[1].staff, -1);
+}
