@@ -19,6 +19,7 @@
 #include "kernel/kernel.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/discipline/awol_manager.h"
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
@@ -205,6 +206,12 @@ bool load_awards(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->load(scratch);
 }
 
+bool load_contracts(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<CONTRACT_MANAGER *>(&process);
+    return !manager || manager->load(scratch);
+}
+
 bool load_fines(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<FINE_MANAGER *>(&process);
@@ -222,7 +229,7 @@ const LOAD_STEP load_steps_table[] = {
     {process_ids::news, load_news},
     {process_ids::transfer_manager, load_transfers},
     {process_ids::shortlist_man, load_shortlists},
-    {process_ids::contract_manager, nullptr},
+    {process_ids::contract_manager, load_contracts},
     {process_ids::manager_manager, load_manager_jobs},
     {process_ids::team_container_record_manager, load_team_records},
     {process_ids::tactics_manager, load_tactics},

@@ -12,6 +12,7 @@
 #include "game/deferred_command.h"
 #include "game/saved_game_folder.h"
 #include "managers/awards/award_manager.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/awards/hall_of_fame_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/discipline/awol_manager.h"
@@ -200,6 +201,12 @@ bool save_awards(PROCESS &process, const FOLDER &scratch)
     return !manager || manager->save(scratch);
 }
 
+bool save_contracts(PROCESS &process, const FOLDER &scratch)
+{
+    auto *manager = dynamic_cast<CONTRACT_MANAGER *>(&process);
+    return !manager || manager->save(scratch);
+}
+
 bool save_fines(PROCESS &process, const FOLDER &scratch)
 {
     auto *manager = dynamic_cast<FINE_MANAGER *>(&process);
@@ -236,7 +243,7 @@ const SAVE_STEP save_steps[] = {
     {process_ids::award_manager, save_awards},
     {process_ids::notes_manager, save_notes},
     {process_ids::fine_manager, save_fines},
-    {process_ids::contract_manager, nullptr},
+    {process_ids::contract_manager, save_contracts},
     {process_ids::person_record_manager, save_person_records},
     // The officials have nothing to keep.
     {process_ids::official_manager, nullptr},

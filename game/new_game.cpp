@@ -19,6 +19,7 @@
 #include "game/startup.h"
 #include "game_screens/start_new_game_screen.h"
 #include "kernel/kernel.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/discipline/awol_manager.h"
@@ -207,6 +208,12 @@ void setup_notes(PROCESS &process, NEW_GAME_CONTEXT &)
         manager->reset_check_date();
 }
 
+void setup_contracts(PROCESS &process, NEW_GAME_CONTEXT &)
+{
+    if (auto *manager = dynamic_cast<CONTRACT_MANAGER *>(&process))
+        manager->setup_new_game();
+}
+
 void setup_transfers(PROCESS &process, NEW_GAME_CONTEXT &)
 {
     if (auto *manager = dynamic_cast<TRANSFER_MANAGER *>(&process))
@@ -248,7 +255,7 @@ const NEW_GAME_STEP new_game_steps[] = {
     // The match event table.
     {no_process, nullptr},
     {process_ids::database, classify_awards},
-    {process_ids::contract_manager, nullptr},
+    {process_ids::contract_manager, setup_contracts},
     {process_ids::transfer_manager, setup_transfers},
     {process_ids::finance_manager, setup_finances},
     {process_ids::team_container_record_manager, setup_team_records},

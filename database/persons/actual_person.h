@@ -239,6 +239,10 @@ public:
     // Every transfer offer that one of his contract offers belongs to is withdrawn by its
     // buyer; then all his contract offers go.
     void withdraw_pending_contract_offers();
+    // The key of his live contract decision (0 none): only the decision with this key is
+    // acted on, so a rescheduled decision leaves the older one without effect. Not kept
+    // with the record: a loaded game sets it again from the decision list.
+    int32_t decision_key = 0;
 
     // The clubs that have approached him, each once.
     bool add_approaching_club(CLUB *club);

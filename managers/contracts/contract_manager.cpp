@@ -8,8 +8,8 @@
 #include "database/persons/actual_person.h"
 #include "database/persons/contract.h"
 #include "database/persons/player.h"
-#include "foundation/message.h"
 #include "managers/contracts/contract_support.h"
+#include "managers/transfers/transfer_manager.h"
 #include "news/kinds/contract_expiry_news.h"
 #include "news/news.h"
 
@@ -42,17 +42,6 @@ void CONTRACT_MANAGER::set_reminder_dates(const QV_SHORT_DATE &today)
         reminders[i] = today.add_days(reminder_days[i]);
 }
 
-void CONTRACT_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
-{
-    if (kind != process_events::clock_tick || !message)
-        return;
-    int16_t time_code = 0;
-    if (!message->read_short(time_code))
-        return;
-    if (time_code == daily_pass_time)
-        run_daily_pass();
-}
-
 void CONTRACT_MANAGER::run_daily_pass()
 {
     const DATABASE *database = get_database();
@@ -70,7 +59,14 @@ void CONTRACT_MANAGER::run_daily_pass()
         CONTRACT *contract = person->get_main_contract();
         uint8_t reason = 0;
         check_contract(person, contract, reason);
-        if (reason != 0 || !contract)
+        if (reason != 0)
+            continue;
+        // A loan or trial ends on its end date; one without an end date at the first pass.
+        CONTRACT *loan = person->get_latest_loan_or_trial_contract();
+        if (loan && loan->get_employer() && !loan->get_end_date().is_after(today))
+            if (TRANSFER_MANAGER *market = get_transfer_manager())
+                market->end_loan(person, loan, true, nullptr);
+        if (!contract)
             continue;
         // A yearly wage rise falls due on the start day and every 365 days after it.
         const CONTRACT_CLAUSE *rise = contract->find_clause(clause_kinds::yearly_wage_rise);

@@ -5,6 +5,7 @@
 // relegation clauses, and the compensation a club asks for a player whose contract runs out.
 #pragma once
 
+#include "foundation/del_array.h"
 #include "foundation/qv_date.h"
 #include "kernel/process.h"
 
@@ -14,7 +15,9 @@ class ACTUAL_PLAYER;
 class CLUB_FINANCE_BASE;
 class COMP;
 class CONTRACT;
+class ACTUAL_PERSON;
 class CONTRACT_OFFER;
+class FOLDER;
 class FULL_CONTRACT;
 class MATCH_PLAYER_STATS;
 class MATCH_STATS;
@@ -30,6 +33,18 @@ constexpr uint8_t wants_improved_contract = 1;
 constexpr uint8_t content = 3;
 } // namespace wage_check_answers
 
+// The moment a person answers the contract offers made to him.
+struct CONTRACT_DECISION_DATE
+{
+    // His index in the person table; -1 none.
+    int32_t person = -1;
+    QV_DATE due;
+};
+
+// Earlier year, then earlier day, then earlier slot first; for the standard sort of the
+// decision list's pointers.
+bool compare_contract_decision_dates(const CONTRACT_DECISION_DATE *a, const CONTRACT_DECISION_DATE *b);
+
 class CONTRACT_MANAGER : public PROCESS
 {
 public:
@@ -43,14 +58,36 @@ public:
     static constexpr int32_t byte_floor = -128;
     static constexpr int32_t byte_ceiling = 127;
 
+    using DECISION_LIST = DEL_STEP_ARRAY<CONTRACT_DECISION_DATE *, int32_t, 50>;
+    // The offers a person weighs at one decision.
+    using OFFER_LIST = ARRAY<CONTRACT_OFFER *, int32_t>;
+
     CONTRACT_MANAGER() : PROCESS(process_ids::contract_manager) {}
 
+    void setup() override { next_decision = 0; }
+    // The decisions belong to the game that made them; a closed game's are dropped by the
+    // next load or new game, not here.
     void clear() override {}
     int32_t tick() override { return tick_results::go_on; }
-    // At 12:00 the daily pass: the reminder dates move on, every club contract is checked
-    // and a yearly wage rise falls due on each anniversary of the start date.
+    // Every clock tick the decisions due at that quarter hour; a new day drops the ones
+    // that have passed; at 12:00 the daily pass.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
+    // The reminder dates move on, every club contract is checked, loans and trials that
+    // have run their course end and a yearly wage rise falls due on each anniversary of
+    // the start date.
     void run_daily_pass();
+
+    // The world's contracts made ready for a new game: open or past dates get real ones,
+    // each contract its full terms and each player his values. Drawn from the game's seed.
+    void setup_new_game();
+
+    // ---- the decision list and its file "contract_man"
+    bool load(const FOLDER &folder);
+    bool save(const FOLDER &folder) const;
+    const DECISION_LIST &get_decisions() const { return decisions; }
+    int32_t get_next_decision() const { return next_decision; }
+    // year + 3000 x day of the year + 6000 x the slot's time code.
+    static int32_t get_decision_key(const QV_DATE &due);
 
     // ---- contract offers
     // Files the offer with the person, in place of an earlier offer from the same employer,
@@ -58,6 +95,20 @@ public:
     // owns the offer; 0 for a person who holds no offers or whose list is full, and the
     // offer stays the caller's.
     int32_t add_contract_offer(PERSON *person, CONTRACT_OFFER *offer);
+    // The person answers his offers later: soon when a deal waits on him or the evening
+    // is near, within days otherwise. The new decision supersedes any earlier one of his.
+    void schedule_contract_decision(PERSON *person);
+    // He accepts the best offer he finds acceptable and rejects the rest, or leaves the
+    // verdict to the human who runs the offering club.
+    void process_contract_decision(const CONTRACT_DECISION_DATE &decision);
+    // The first of his offers, whatever its state, from the club; none when there is none.
+    CONTRACT_OFFER *find_contract_offer(PERSON *person, const TEAM_CONTAINER *club) const;
+    bool has_accepted_contract_offer(PERSON *person) const;
+    // What the offered contract is worth to him against the terms he would want from the
+    // club; demanded_wage gets the weekly wage of those terms.
+    virtual int32_t rate_contract_offer(ACTUAL_PERSON *person, CONTRACT_OFFER *offer, int32_t &demanded_wage);
+    // Whether an offer rated value is one he would take, when he wants demanded_wage.
+    static bool is_acceptable_rating(int32_t value, int32_t demanded_wage);
 
     // ---- terms, grievances and match money
     // 1 when the player wants an improved contract, 3 when not; percent is his desired
@@ -109,6 +160,15 @@ private:
     void send_contract_news(PERSON *person, const CONTRACT *contract, uint8_t leaves, uint8_t released);
     void mark_for_release(CONTRACT *contract);
 
+    void start_new_day(const QV_DATE &now);
+    // The person's best offer of those still running, or none.
+    CONTRACT_OFFER *choose_best_offer(ACTUAL_PERSON *person, const OFFER_LIST &running) const;
+    // The latest decision of each person is his live one once a game is loaded.
+    void restore_decision_keys() const;
+
+    DECISION_LIST decisions;
+    // The first decision of today not yet looked at.
+    int32_t next_decision = 0;
     // 7, 30, 91, 182 and 365 days ahead of the last daily pass; empty before the first.
     QV_SHORT_DATE reminders[5];
 };

@@ -2,6 +2,7 @@
 #include "database/persons/actual_person.h"
 #include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
+#include "foundation/error_reporter.h"
 #include "managers/contracts/contract_manager.h"
 #include "managers/transfers/transfer_manager.h"
 #include "news/kinds/contract_expiry_news.h"
@@ -30,16 +31,20 @@ int32_t CONTRACT_MANAGER::add_contract_offer(PERSON *person, CONTRACT_OFFER *off
             break;
         }
     }
-    if (!actual->add_contract_offer(offer))
+    // His list counts its offers in a byte: one more would wrap the count.
+    if (!actual->add_contract_offer(offer)) {
+        report_error(true, "CONTRACT_MANAGER::add_contract_offer() - too many contract offers", 0);
         return 0;
+    }
 
-    // Other persons decide in their own time; without the contract manager's decision
-    // list the offer waits in his list.
+    // A human manager answers his offers himself; everyone else decides in his own time.
     if (HUMAN_NON_PLAYER *human = PERSON::as_human_non_player(person)) {
         HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS news;
         news.setup(human, contract, 1);
         if (NEWS *sender = get_news())
             sender->send_news_to_human(news, human, offer_news_importance);
+    } else {
+        schedule_contract_decision(person);
     }
     if (TRANSFER_MANAGER *market = get_transfer_manager())
         market->contract_settled(person, offer);

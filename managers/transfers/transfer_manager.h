@@ -17,7 +17,9 @@
 
 #include <cstdint>
 
+class ACTUAL_PLAYER;
 class APPEARANCE_MONEY_INFO;
+struct SHORTLIST_ENTRY;
 class CLUB;
 class DATA_STREAM;
 class CLUB_DRAFT_PICK;
@@ -186,12 +188,34 @@ public:
     // refusal withdraws the offer, an exchanged person leaves the deal.
     void person_declines(PERSON *person, TRANSFER_OFFER *offer);
     void remove_declining_person(PERSON *person, TRANSFER_OFFER *offer);
+    // The person's verdicts at his contract decision, among all the offers he weighed.
+    // Accepting makes the offered contract his when it renews one of his own, and the
+    // offer goes; a contract with another employer stays accepted in his list for the move
+    // to take. A rejected offer goes.
+    virtual void person_accepts_contract(PERSON *person, CONTRACT_OFFER *offer, const ARRAY<CONTRACT_OFFER *, int32_t> &all);
+    virtual void person_rejects_contract(PERSON *person, CONTRACT_OFFER *offer, CONTRACT_OFFER *chosen,
+                                         const ARRAY<CONTRACT_OFFER *, int32_t> &all, int32_t detail);
+    // Whether the offer waiting for a human club's verdict may go on waiting; false, with
+    // the reason in code, when it must be rejected.
+    virtual bool judge_transfer_contract(PERSON *person, CONTRACT_OFFER *offer, int32_t &code);
 
-    // The answers of the computer clubs and the steps of an agreed deal. Until they are
-    // built each answers as a computer club that turns the deal down: the holding club
-    // rejects, the buyer withdraws, no contract is offered and an agreed offer goes no
-    // further.
+    // A computer club's answer to an offer for its player: accept, reject or a counter-
+    // offer. With counter_only (the offer changed during talks) a transfer is only ever
+    // rejected or left as it is.
     virtual bool computer_decide_offer(TRANSFER_OFFER *offer, bool counter_only);
+    bool computer_evaluate_transfer_offer(ACTUAL_PLAYER *player, TRANSFER_OFFER *offer, bool counter_only);
+    bool computer_evaluate_loan_offer(ACTUAL_PLAYER *player, TRANSFER_OFFER *offer);
+    // Whether the loan suits the player and both clubs; wage_share is the percentage of
+    // his wage the borrower pays.
+    bool computer_rate_loan(TEAM_BASE *borrower, TEAM_BASE *lender, ACTUAL_PLAYER *player,
+                            const SHORTLIST_ENTRY *entry, int8_t wage_share) const;
+    bool computer_evaluate_trial_offer(ACTUAL_PLAYER *player, TRANSFER_OFFER *offer);
+    // The least a first option must be worth to the holding club, by the player's promise,
+    // its league's standing and its finances.
+    int64_t first_option_threshold(const ACTUAL_PLAYER *player, const CLUB *club, int64_t valuation) const;
+    // The steps of an agreed deal. Until they are built each answers as a computer club
+    // that turns the deal down: the buyer withdraws, no contract is offered and an agreed
+    // offer goes no further.
     virtual void computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only);
     virtual bool setup_contract_offer_for_person(TEAM_BASE *buying_team, PERSON *person, TRANSFER_OFFER *offer)
     {

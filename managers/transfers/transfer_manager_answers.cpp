@@ -13,6 +13,7 @@
 #include "database/persons/person.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_news_support.h"
@@ -163,10 +164,50 @@ bool TRANSFER_MANAGER::offer_contract_to_person(TRANSFER_OFFER *offer)
         return false;
     auto *contract_offer = new CONTRACT_OFFER;
     contract_offer->set_transfer_offer_number(offer->get_offer_id());
-    if (!person->add_contract_offer(contract_offer)) {
+    CONTRACT_MANAGER *contracts = get_contract_manager();
+    if (!contracts || contracts->add_contract_offer(person, contract_offer) == 0) {
         delete contract_offer;
         return false;
     }
+    return true;
+}
+
+void TRANSFER_MANAGER::person_accepts_contract(PERSON *person, CONTRACT_OFFER *offer,
+                                               const ARRAY<CONTRACT_OFFER *, int32_t> &)
+{
+    ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
+    const CONTRACT *offered = offer ? offer->get_contract() : nullptr;
+    if (!actual || !offered)
+        return;
+    // A renewal: a club or league contract in place of his own with that employer (or,
+    // for a league contract, with the club it places him at).
+    const auto is_club_kind = [](const CONTRACT *contract) {
+        return contract->get_kind() == contract_kinds::full || contract->get_kind() == contract_kinds::league;
+    };
+    CONTRACT *own = nullptr;
+    for (int32_t i = 0; is_club_kind(offered) && i < actual->get_contract_count() && !own; ++i) {
+        CONTRACT *held = actual->get_contract(i);
+        const TEAM_CONTAINER *employer = held ? held->get_employer() : nullptr;
+        if (employer && is_club_kind(held) &&
+            (employer == offered->get_employer() || employer == offered->get_allocated_club()))
+            own = held;
+    }
+    if (!own)
+        return;
+    actual->replace_contract(offer->release_contract(), own);
+    actual->remove_contract_offer(offer);
+}
+
+void TRANSFER_MANAGER::person_rejects_contract(PERSON *person, CONTRACT_OFFER *offer, CONTRACT_OFFER *,
+                                               const ARRAY<CONTRACT_OFFER *, int32_t> &, int32_t)
+{
+    if (person && offer)
+        person->remove_contract_offer(offer);
+}
+
+bool TRANSFER_MANAGER::judge_transfer_contract(PERSON *, CONTRACT_OFFER *, int32_t &code)
+{
+    code = 0;
     return true;
 }
 
@@ -370,12 +411,6 @@ void TRANSFER_MANAGER::apply_automatic_answer(TRANSFER_OFFER *offer, NEWS_ITEM &
         accept_offer(offer, 0);
     else
         reject_offer(offer, 0);
-}
-
-bool TRANSFER_MANAGER::computer_decide_offer(TRANSFER_OFFER *offer, bool counter_only)
-{
-    reject_offer(offer, 0);
-    return true;
 }
 
 void TRANSFER_MANAGER::computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only)

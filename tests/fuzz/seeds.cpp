@@ -3864,6 +3864,18 @@ SEEDS dispute_file_seeds()
     return {std::string(4, char(0)), full, full.substr(0, full.size() - 3), std::string("\xFF\xFF\xFF\x7F", 4)};
 }
 
+// ---- contract_man: the cursor, the count, then per decision the person, slot, day and year.
+
+SEEDS contract_man_seeds()
+{
+    const std::string one("\x03\x00\x00\x00\x29\x3C\x00\xD3\x07", 9);
+    const std::string two("\x05\x00\x00\x00\x00\x3D\x00\xD3\x07", 9);
+    const std::string full = std::string("\x01\x00\x00\x00\x02\x00\x00\x00", 8) + one + two;
+    return {std::string(8, char(0)), full, full.substr(0, full.size() - 4),
+            std::string("\x03\x00\x00\x00\x02\x00\x00\x00", 8) + one + two,
+            std::string("\x00\x00\x00\x00\xFF\xFF\xFF\x7F", 8)};
+}
+
 // ---- edit_session_file: the file's 16-bit version, then the file after its header.
 
 SEEDS edit_session_file_seeds()
@@ -4665,6 +4677,7 @@ int main(int argc, char **argv)
         {"scout_man", scout_man_seeds},
         {"shortlist_man", shortlist_man_seeds},
         {"transfer_man", transfer_man_seeds},
+        {"contract_man", contract_man_seeds},
         {"award_man", award_man_seeds},
         {"media_file", media_file_seeds},
         {"notes_manager_file", notes_manager_file_seeds},

@@ -11,6 +11,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_data.h"
 #include "database/persons/playing_data.h"
@@ -21,6 +22,7 @@
 #include "news/news.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace contract_test {
@@ -105,12 +107,42 @@ private:
     }
 };
 
-// A market that lets everyone go and records the releases.
+// A market that lets everyone go and records the releases, the persons' verdicts and the
+// loans it ends.
 class RECORDING_MARKET : public TRANSFER_MANAGER
 {
 public:
     void release_on_free_transfer(PERSON *person) override { released.push_back(person); }
+    void person_accepts_contract(PERSON *person, CONTRACT_OFFER *offer,
+                                 const ARRAY<CONTRACT_OFFER *, int32_t> &all) override
+    {
+        accepted.push_back(person);
+        TRANSFER_MANAGER::person_accepts_contract(person, offer, all);
+    }
+    void end_loan(PERSON *person, CONTRACT *loan_contract, bool send_news, TEAM_BASE *ended_by) override
+    {
+        ended_loans.push_back(loan_contract);
+    }
     std::vector<PERSON *> released;
+    std::vector<PERSON *> accepted;
+    std::vector<CONTRACT *> ended_loans;
+};
+
+// The contract manager, with the ratings of offers set by the test when it names them: an
+// offer from a club in the table is rated so, against a demanded wage of 1,000.
+class RATED_CONTRACTS : public CONTRACT_MANAGER
+{
+public:
+    int32_t rate_contract_offer(ACTUAL_PERSON *person, CONTRACT_OFFER *offer, int32_t &demanded_wage) override
+    {
+        for (const auto &[club, value] : ratings)
+            if (offer->get_contract()->get_employer() == club) {
+                demanded_wage = 1000;
+                return value;
+            }
+        return CONTRACT_MANAGER::rate_contract_offer(person, offer, demanded_wage);
+    }
+    std::vector<std::pair<const TEAM_CONTAINER *, int32_t>> ratings;
 };
 
 // Finances in a chosen state; a guideline of 0 or more is the weekly wage they offer anyone
@@ -231,7 +263,7 @@ public:
     RECORDING_NEWS news;
     // Reset it for a world without a transfer market.
     std::unique_ptr<RECORDING_MARKET> market = std::make_unique<RECORDING_MARKET>();
-    CONTRACT_MANAGER contracts;
+    RATED_CONTRACTS contracts;
     NATION *nation = nullptr;
     CLUB *club = nullptr;
     TEAM *team = nullptr;

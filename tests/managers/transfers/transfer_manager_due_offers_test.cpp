@@ -299,11 +299,8 @@ TEST_F(DueOffers, TheCompletionDateFollowsTheTransferDateType)
     EXPECT_EQ(date_for(transfer_date_types::holder_season_end), today.get_value());
 }
 
-TEST_F(DueOffers, UntilTheyDecideForThemselvesComputerClubsTurnDealsDown)
+TEST_F(DueOffers, UntilTheyDecideForThemselvesComputerBuyersWithdraw)
 {
-    FULL_TRANSFER_OFFER *offer = bid(world->add_player(0), 1);
-    market.TRANSFER_MANAGER::computer_decide_offer(offer, false);
-    EXPECT_EQ(offer->get_state(), offer_states::rejected);
     FULL_TRANSFER_OFFER *countered = bid(world->add_player(0), 1);
     countered->set_state(offer_states::negotiating);
     market.TRANSFER_MANAGER::computer_answer_counter_offer(countered, false);
