@@ -135,8 +135,9 @@ void send_fine_news(PERSON *player, CLUB *club, uint8_t reason, uint8_t response
     NEWS *news = get_news();
     if (!news)
         return;
+    // The item asks whether this was an official warning (no weeks' wages), not the fine's size.
     FINE_NEWS item;
-    item.setup(player, reason, response, uint8_t(weeks), effects);
+    item.setup(player, reason, response, uint8_t(weeks == 0 ? 1 : 0), effects);
     news->send_news_to_club_and_interested_humans(item, club, news_importance);
 }
 

@@ -187,6 +187,29 @@ TEST(Fines, PastItsToleranceTheBoardWarnsThenTurnsOnTheManagerAndWarningsCostNoH
     }
 }
 
+TEST(Fines, TheNewsCallsAnOfficialWarningAWarningAndAFineOfAnyWeeksAFine)
+{
+    // Unjustified fines with a reason: the player resents each one or the squad does.
+    const struct
+    {
+        int32_t weeks;
+        uint8_t warning;
+    } cases[] = {{0, 1}, {1, 0}, {2, 0}};
+    for (const auto &c : cases) {
+        FINES_WORLD world;
+        int32_t items = 0;
+        for (int32_t n = 0; n < 5; ++n)
+            world.fines.fine_player(world.player, c.weeks, 4);
+        for (const SENT &s : world.news.sent) {
+            if (s.type != FINE_NEWS::kind)
+                continue;
+            ++items;
+            EXPECT_EQ(s.warning, c.warning) << c.weeks;
+        }
+        EXPECT_GT(items, 0) << c.weeks;
+    }
+}
+
 TEST(Fines, TheClubsCountNeverPassesAHundredAndRestartsWithANewManager)
 {
     FINES_WORLD world;

@@ -23,6 +23,7 @@ struct SENT
 {
     uint16_t type = 0;
     int32_t detail = -1;
+    uint8_t warning = 0;
 };
 
 class KEEPING_NEWS : public NEWS
@@ -50,8 +51,10 @@ private:
     {
         SENT s;
         s.type = item.type_id();
-        if (auto *fine = dynamic_cast<FINE_NEWS *>(&item))
+        if (auto *fine = dynamic_cast<FINE_NEWS *>(&item)) {
             s.detail = fine->reaction;
+            s.warning = fine->warning;
+        }
         else if (auto *board = dynamic_cast<BOARD_REACTION_TO_FINE_NEWS *>(&item))
             s.detail = board->first_warning;
         else if (auto *dispute = dynamic_cast<PLAYER_DISPUTE_NEWS *>(&item))
