@@ -1,4 +1,5 @@
 #include "tools/headless/friendly_edits.h"
+#include "tools/headless/edit_lookups.h"
 
 #include "competitions/proposed_friendly.h"
 #include "database/clubs/nation.h"
@@ -17,27 +18,12 @@
 
 namespace {
 
-DATABASE_RECORD *record_by_id(int32_t table, int32_t id)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *records = database ? database->get_table(table) : nullptr;
-    return records ? records->find_by_id(id) : nullptr;
-}
+using edit_lookups::read_number;
+using edit_lookups::record_by_id;
 
 TEAM_BASE *team_or_his(HUMAN_NON_PLAYER *human, int32_t id)
 {
     return id == -1 ? human->get_club_team() : dynamic_cast<TEAM_BASE *>(record_by_id(table_ids::teams, id));
-}
-
-// A whole number within the bounds.
-bool read_number(const std::string &text, int32_t low, int32_t high, int32_t &value)
-{
-    char *end = nullptr;
-    const long long read = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end || read < low || read > high)
-        return false;
-    value = static_cast<int32_t>(read);
-    return true;
 }
 
 bool read_word(std::istringstream &words, int32_t low, int32_t high, int32_t &value)

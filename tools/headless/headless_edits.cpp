@@ -4,6 +4,7 @@
 // kind's text, and nothing of the refused action is kept.
 
 #include "tools/headless/headless_game.h"
+#include "tools/headless/edit_lookups.h"
 #include "tools/headless/manager_edit_forms.h"
 
 #include "database/clubs/team.h"
@@ -82,23 +83,8 @@ bool set_nothing(EDIT_SESSION *, const std::string &field, const std::string &, 
     return false;
 }
 
-PERSON *person_by_id(int32_t id)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
-    return persons ? dynamic_cast<PERSON *>(persons->find_by_id(id)) : nullptr;
-}
-
-// A whole number of the value, within -1 and two thousand million.
-bool read_value(const std::string &text, int32_t &value)
-{
-    char *end = nullptr;
-    const long read = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end || read < -1 || read > 2000000000L)
-        return false;
-    value = static_cast<int32_t>(read);
-    return true;
-}
+using edit_lookups::person_by_id;
+using edit_lookups::read_value;
 
 // "open squad TEAM PLAYER": the player with that unique id moves to the side of his club
 // with that unique id, as the person menu does it; nothing to set.

@@ -1,4 +1,5 @@
 #include "tools/headless/manager_edit_forms.h"
+#include "tools/headless/edit_lookups.h"
 
 #include "database/clubs/team.h"
 #include "database/database.h"
@@ -17,28 +18,9 @@ namespace headless_edit_forms {
 
 namespace {
 
-DATABASE_RECORD *record_by_id(int32_t table, int32_t id)
-{
-    const DATABASE *database = get_database();
-    const DATABASE_TABLE *records = database ? database->get_table(table) : nullptr;
-    return records ? records->find_by_id(id) : nullptr;
-}
-
-PERSON *person_by_id(int32_t id)
-{
-    return dynamic_cast<PERSON *>(record_by_id(table_ids::persons, id));
-}
-
-// A whole number of the value, within -1 and two thousand million.
-bool read_value(const std::string &text, int32_t &value)
-{
-    char *end = nullptr;
-    const long read = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end || read < -1 || read > 2000000000L)
-        return false;
-    value = static_cast<int32_t>(read);
-    return true;
-}
+using edit_lookups::person_by_id;
+using edit_lookups::read_value;
+using edit_lookups::record_by_id;
 
 bool no_field(const std::string &field, std::string &refusal)
 {
