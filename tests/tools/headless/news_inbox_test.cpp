@@ -128,59 +128,15 @@ TEST_F(NewsInbox, AHumanManagerPlaysAnEnglishWeekAndHisInboxIsSavedAndReadBackUn
     }
     const std::string written = file_text(first);
     EXPECT_EQ(written.rfind("human Alan Testman: ", 0), 0u) << written;
-    // The two messages, then the club's expired contracts of the week, whose players it does not keep.
-    EXPECT_EQ(written, "human Alan Testman: 11 items, 11 unread\n"
+    // The two messages alone: the new game moved every contract that would have ended in
+    // its first weeks to a later season, so none runs out this week.
+    EXPECT_EQ(written, "human Alan Testman: 2 items, 2 unread\n"
                        "1 type 990 2002-07-08 09:00 Messages Unread\n"
                        "  Headline Town\n"
                        "  The body\n"
                        "2 type 990 2002-07-08 09:00 Messages Read & Responded\n"
                        "  Headline Town\n"
-                       "  The body\n"
-                       "3 type 302 2002-07-08 12:00 Contracts Unread\n"
-                       "  Brookton leaves club\n"
-                       "  Radcalmouth's Alton Brookton is now out of contract and the club have decided not to retain him.\n"
-                       "  \n"
-                       "  He has been released from the club and is now available upon a free transfer.\n"
-                       "4 type 302 2002-07-09 12:00 Contracts Unread\n"
-                       "  Rossfenton leaves club\n"
-                       "  Radcalmouth's Robold Rossfenton is now out of contract and the club have decided not to retain him.\n"
-                       "  \n"
-                       "  He has been released from the club and is now available upon a free transfer.\n"
-                       "5 type 302 2002-07-09 12:00 Contracts Unread\n"
-                       "  Kingspelwell leaves club\n"
-                       "  Radcalmouth's Denby Kingspelwell is now out of contract and the club have decided not to retain him.\n"
-                       "  \n"
-                       "  He has been released from the club and is now available upon a free transfer.\n"
-                       "6 type 302 2002-07-10 12:00 Contracts Unread\n"
-                       "  Rossfenton leaves club\n"
-                       "  Radcalmouth's Marert Rossfenton is now out of contract and the club have decided not to retain him.\n"
-                       "  \n"
-                       "  He has been released from the club and is now available upon a free transfer.\n"
-                       "7 type 302 2002-07-11 12:00 Contracts Unread\n"
-                       "  Kingspelwell leaves club\n"
-                       "  Radcalmouth's Alry Kingspelwell is now out of contract and the club have decided not to retain him.\n"
-                       "  \n"
-                       "  He has been released from the club and is now available upon a free transfer.\n"
-                       "8 type 302 2002-07-12 12:00 Contracts Unread\n"
-                       "  Rossfenton leaves club\n"
-                       "  Radcalmouth's Robton Rossfenton is now out of contract and the club have decided not to retain him.\n"
-                       "  \n"
-                       "  He has been released from the club and is now available upon a free transfer.\n"
-                       "9 type 302 2002-07-13 12:00 Contracts Unread\n"
-                       "  Brookradworth leaves club\n"
-                       "  Radcalmouth's Stery Brookradworth is now out of contract and the club have decided not to retain him.\n"
-                       "  \n"
-                       "  He has been released from the club and is now available upon a free transfer.\n"
-                       "10 type 302 2002-07-14 12:00 Contracts Unread\n"
-                       "  Cartton leaves club\n"
-                       "  Radcalmouth's Marold Cartton is now out of contract and the club have decided not to retain him.\n"
-                       "  \n"
-                       "  He has been released from the club and is now available upon a free transfer.\n"
-                       "11 type 302 2002-07-15 12:00 Contracts Unread\n"
-                       "  Brookshaw leaves club\n"
-                       "  Radcalmouth's Wilmond Brookshaw is now out of contract and the club have decided not to retain him.\n"
-                       "  \n"
-                       "  He has been released from the club and is now available upon a free transfer.\n");
+                       "  The body\n");
 
     HEADLESS_GAME again(world.program.string());
     ASSERT_TRUE(again.load("week")) << again.get_failure();

@@ -1,9 +1,10 @@
 // The tactic server served for real. In a scratch program folder the world builder writes a
-// tiny world; this program makes a game of it with two human managers, each running a club,
-// and saves it as "server_game" with both away from the game; the game program started
-// there as a console server on a free port loads it. A client attaches the first human
-// through the windows' requests and talks to the tactics screen's server; a second client
-// with no human asks too. Every program is stopped by its process id, whatever happens.
+// small world; this program makes a game of England's top league with two human managers,
+// each running a club a manager may take, and saves it as "server_game" with both away from
+// the game; the game program started there as a console server on a free port loads it. A
+// client attaches the first human through the windows' requests and talks to the tactics
+// screen's server; a second client with no human asks too. Every program is stopped by its
+// process id, whatever happens.
 //
 // Usage: bw4_tactic_server_net <bw4> <world_builder>
 
@@ -120,7 +121,7 @@ TEAM *find_side(const DATABASE &database, const TEAM *other)
 bool make_server_game(const fs::path &program, SENT_FACTS &facts, std::string &failure)
 {
     HEADLESS_GAME driver(program.string());
-    if (!driver.start() || !driver.load_world() || !driver.create_from_world({}, nullptr)) {
+    if (!driver.start() || !driver.load_world() || !driver.create_from_world({{"ENG", true, 1}}, nullptr)) {
         failure = "no game: " + driver.get_failure();
         return false;
     }
@@ -497,7 +498,7 @@ int run(const char *bw4, const char *world_builder, const fs::path &scratch)
     fs::create_directories(program / "run");
     const uint16_t port = loopback::find_free_port();
     if (run_bounded(world_builder,
-                    {"world_builder", "--preset", "tiny", "--seed", "1", "--size", "1", "--out",
+                    {"world_builder", "--preset", "world", "--seed", "3", "--size", "0", "--out",
                      (scratch / "database" / "data").string()},
                     log, 60) != 0)
         return fail("the world builder failed", log);
