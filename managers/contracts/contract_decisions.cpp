@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <vector>
 
 namespace {
 
@@ -98,15 +97,7 @@ void CONTRACT_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
 
 void CONTRACT_MANAGER::start_new_day(const QV_DATE &now)
 {
-    if (decisions.get_count() >= 2) {
-        std::vector<CONTRACT_DECISION_DATE *> order;
-        for (int32_t i = 0; i < decisions.get_count(); ++i)
-            order.push_back(decisions.get(i));
-        // Stable, so decisions due together keep the order they were filed in.
-        std::stable_sort(order.begin(), order.end(), compare_contract_decision_dates);
-        for (int32_t i = 0; i < int32_t(order.size()); ++i)
-            decisions.set(order[i], i, false);
-    }
+    sort_decisions();
     int32_t first = 0;
     while (first < decisions.get_count() && decisions.get(first)->due.get_value() < now.get_value())
         ++first;
@@ -173,14 +164,18 @@ void CONTRACT_MANAGER::schedule_contract_decision(PERSON *person)
     decisions.add(decision);
     const bool due_today =
         decision->due.get_day_of_year() == now.get_day_of_year() && decision->due.get_year() == now.get_year();
-    if (due_today && decisions.get_count() >= 2) {
-        std::vector<CONTRACT_DECISION_DATE *> order;
-        for (int32_t i = 0; i < decisions.get_count(); ++i)
-            order.push_back(decisions.get(i));
-        std::stable_sort(order.begin(), order.end(), compare_contract_decision_dates);
-        for (int32_t i = 0; i < int32_t(order.size()); ++i)
-            decisions.set(order[i], i, false);
-    }
+    if (due_today)
+        sort_decisions();
+}
+
+void CONTRACT_MANAGER::sort_decisions()
+{
+    // The array's sort is stable, so decisions due together keep the order they were filed in.
+    decisions.sort([](const void *a, const void *b) {
+        const CONTRACT_DECISION_DATE *left = *static_cast<CONTRACT_DECISION_DATE *const *>(a);
+        const CONTRACT_DECISION_DATE *right = *static_cast<CONTRACT_DECISION_DATE *const *>(b);
+        return compare_contract_decision_dates(left, right) ? -1 : compare_contract_decision_dates(right, left) ? 1 : 0;
+    });
 }
 
 int32_t CONTRACT_MANAGER::rate_contract_offer(ACTUAL_PERSON *person, CONTRACT_OFFER *offer, int32_t &demanded_wage)

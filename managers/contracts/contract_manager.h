@@ -161,6 +161,8 @@ private:
     void mark_for_release(CONTRACT *contract);
 
     void start_new_day(const QV_DATE &now);
+    // By due date-time, decisions due together in the order they were filed.
+    void sort_decisions();
     // The person's best offer of those still running, or none.
     CONTRACT_OFFER *choose_best_offer(ACTUAL_PERSON *person, const OFFER_LIST &running) const;
     // The latest decision of each person is his live one once a game is loaded.
