@@ -61,6 +61,9 @@ public:
 
     // Applies a finished project to the club's ground; the caller removes it.
     void complete_stadium_expansion(const STADIUM_EXPANSION &expansion);
+    void start_stadium_expansion(CLUB *club, int32_t seats, int32_t standing, bool undersoil_heating, bool covered_stadium, bool conversion);
+    STADIUM_EXPANSION *find_stadium_expansion(const CLUB *club) const;
+    void add_stadium_expansion(STADIUM_EXPANSION *expansion);
 
     // The money of a played match; takings + extra - running costs - staff costs.
     int32_t compute_match_income(const RESULT &match, int32_t &takings, int32_t &running_costs,

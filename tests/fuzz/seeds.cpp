@@ -4073,6 +4073,23 @@ SEEDS availability_report_seeds()
     return {bytes(empty), whole, unknown, whole.substr(0, whole.size() - 4)};
 }
 
+// ---- init_file: the start-of-game file, every keyword with good and bad values, comments,
+// blanks, an end byte and a line too long.
+
+SEEDS init_file_seeds()
+{
+    return {
+        "# starting debts\n\"ARSE\"\n"
+        "\"CLUB_DEBT\" \"1000000\" \"Rovers\" \"18\" \"Bank\"\n"
+        "  \t\"CLUB_DEBT\" \"250000\" \"United\" \"17\" \"Mr Smith\" # the chairman\r\n"
+        "\"GROUND\" \"Rovers\" \"Old Park\" \"New Park\" \"1999\"\n",
+        "\"CLUB_DEBT\" \"-5\" \"Rovers\" \"12\" \"Bank\"\n\"CLUB_DEBT\" \"99999999999\" \"Athletic\" \"5\" \"Bank\"\n"
+        "\"GROUND\" \"Rovers\" \"Old Park\" \"New Park\" \"70000\"\nCLUB_DEBT 5 Rovers 12 Bank\n\"open\n",
+        "\"ARSE\"\xFF\"CLUB_DEBT\" \"1\" \"Rovers\" \"12\" \"Bank\"\n",
+        std::string(1200, 'x') + "\n\"GROUND\" \"Rovers\" \"Old Park\" \"Old Park\" \"2010\"",
+    };
+}
+
 // ---- hall_of_fame: the built-in list as written, cut inside an entry, and a count
 // beyond its entries.
 SEEDS hall_of_fame_seeds(const std::string &run)
@@ -4660,6 +4677,7 @@ int main(int argc, char **argv)
         {"training_files", training_files_seeds},
         {"training_manager_file", training_manager_file_seeds},
         {"hall_of_fame", [&] { return hall_of_fame_seeds(run); }},
+        {"init_file", init_file_seeds},
         {"tactics_manager_file", tactics_manager_file_seeds},
         {"tactic_requests", tactic_requests_seeds},
         {"availability_report", availability_report_seeds},
