@@ -46,8 +46,8 @@ constexpr int16_t award_grace_days = 7;
 constexpr uint8_t week_period = 1;
 constexpr uint8_t month_period = 2;
 constexpr int32_t monday = 2;
-// A week's decision this far into the award's window is certain to be taken.
-constexpr int16_t week_window_lead = 7;
+// A month whose competition played within its first days is decided with a winner.
+constexpr int16_t month_play_days = 15;
 // A place is written again by the decision in its month a year later.
 constexpr int32_t place_kept_days = 330;
 
@@ -398,8 +398,7 @@ void PEOPLE_WATCH::check_awards()
     for (int32_t i = 0; i < list.get_count(); ++i) {
         const auto *monthly = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
         // Only an award of one competition is checked: its matches are the ones recorded.
-        if (!monthly || !monthly->award || !monthly->award->comp ||
-            !monthly->window_start.is_before(monthly->window_end))
+        if (!monthly || !monthly->award || !monthly->award->comp)
             continue;
         if (monthly->award->period == month_period)
             check_month_award(*monthly, start, today);
@@ -411,9 +410,9 @@ void PEOPLE_WATCH::check_awards()
 void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start,
                                      const QV_SHORT_DATE &today)
 {
-    // Each month the run played whole, within the award's window, in which its competition
-    // played: its winner is decided on the first of the next month and kept in that
-    // month's place.
+    // Each month the run played whole in which its competition played by the middle of
+    // the month (so the award's season had long begun when the month was decided): its
+    // winner is decided on the first of the next month and kept in that month's place.
     QV_SHORT_DATE month;
     month.set_date(1, start.get_month(), start.get_year(), 0);
     for (int32_t steps = 0; steps < 1200; ++steps) {
@@ -423,8 +422,7 @@ void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_S
         if (!next.add_days(award_grace_days).is_before(today))
             break;
         const bool whole = !month.is_before(start) && today.get_approx_days_since(next) < place_kept_days;
-        const bool in_window = !month.is_before(monthly.window_start) && !monthly.window_end.is_before(next);
-        if (whole && in_window && was_played(monthly.award->comp, month, next.subtract_days(1)) &&
+        if (whole && was_played(monthly.award->comp, month, month.add_days(month_play_days - 1)) &&
             !monthly.places[next.get_month()].person)
             fail("the monthly award " + describe_named(monthly.award) + " has no winner for " + date_text(month));
         month = next;
@@ -434,15 +432,15 @@ void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_S
 void PEOPLE_WATCH::check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start,
                                     const QV_SHORT_DATE &today)
 {
-    // Each Monday well inside the award's window whose week before it saw the competition
-    // play: the week's winner is kept in the place of the Monday's month.
-    QV_SHORT_DATE day = start.add_days(1);
+    // Each Monday whose week before it, and the week before that, saw the competition play
+    // (so the award's season had begun a week before): the week's winner is kept in the
+    // place of the Monday's month.
+    QV_SHORT_DATE day = start.add_days(14);
     for (int32_t steps = 0; steps < 4000 && day.is_before(today); ++steps, day = day.add_days(1)) {
-        if (day.get_day_of_week() != monday || today.get_approx_days_since(day) >= place_kept_days ||
-            day.get_approx_days_since(weekly.window_start) < week_window_lead || weekly.window_end.is_before(day))
+        if (day.get_day_of_week() != monday || today.get_approx_days_since(day) >= place_kept_days)
             continue;
-        const QV_SHORT_DATE week_start = day.subtract_days(7);
-        if (week_start.is_before(start) || !was_played(weekly.award->comp, week_start, day.subtract_days(1)))
+        if (!was_played(weekly.award->comp, day.subtract_days(7), day.subtract_days(1)) ||
+            !was_played(weekly.award->comp, day.subtract_days(14), day.subtract_days(8)))
             continue;
         if (!weekly.places[day.get_month()].person)
             fail("the weekly award " + describe_named(weekly.award) + " has no winner for the week to " +
