@@ -136,6 +136,81 @@ TEST_F(SeasonPlan, TheEnlargementStopsAtThePlanningLimit)
     }
 }
 
+TEST_F(SeasonPlan, ARichClubHeatsOrCoversItsGround)
+{
+    const struct
+    {
+        const char *name;
+        int16_t reputation;
+        int32_t balance;
+        int32_t capacity;
+        uint8_t flags;
+        uint8_t facilities;
+        bool heating;
+        bool covered;
+        int32_t cost;
+    } cases[] = {
+        {"heating", 5000, 8000000, 26000, 0, 10, true, false, 1500000},
+        {"no heating below 25,000 places", 5000, 8000000, 25000, 0, 10, false, false, 0},
+        {"roof", 9500, 80000000, 60000, 2, 20, false, true, 7500000},
+        {"no roof without the best facilities", 9500, 80000000, 60000, 2, 19, false, false, 0},
+    };
+    for (const auto &c : cases) {
+        world.finances.clear();
+        // The limit leaves no room for more places.
+        CLUB *club = club_with_ground(c.reputation, c.balance, c.capacity, c.capacity);
+        club->get_stadium()->flags = c.flags;
+        club->training_facilities = c.facilities;
+        world.finances.plan_club_season(club);
+        const STADIUM_EXPANSION *project = world.finances.find_stadium_expansion(club);
+        EXPECT_EQ(project != nullptr, c.heating || c.covered) << c.name;
+        if (project) {
+            EXPECT_EQ(project->undersoil_heating, c.heating ? 1 : 0) << c.name;
+            EXPECT_EQ(project->covered_stadium, c.covered ? 1 : 0) << c.name;
+        }
+        EXPECT_EQ(ground_costs(club), c.cost) << c.name;
+    }
+}
+
+TEST_F(SeasonPlan, AStrongLeagueTurnsStandingPlacesIntoSeats)
+{
+    // Reputation 3000 and 6,000,000: no call for more places; the league's level of 30 beats
+    // any draw.
+    const struct
+    {
+        const char *name;
+        int32_t capacity;
+        int32_t standing;
+        int16_t level;
+        int32_t seats;
+        int32_t cost;
+        int32_t limit_after;
+    } cases[] = {
+        // 6,000,000 x 0.2 / 75 is 16,000 seats; the 10,000 standing places are all there is.
+        {"converts", 20000, 10000, 30, 10000, 11 * 50000 + 750000, 20000},
+        {"weak league", 20000, 10000, 4, 0, 0, 20000},
+        // 300 standing places are too few to bother: the authorities allow more instead.
+        {"too few places", 30000, 300, 30, 0, 0, 31500},
+        {"too few places at a big ground", 45000, 300, 30, 0, 0, 45000},
+    };
+    for (const auto &c : cases) {
+        world.finances.clear();
+        news.sent_items.clear();
+        CLUB *club = club_with_ground(3000, 6000000, c.capacity, c.capacity);
+        club->get_stadium()->second_capacity = c.capacity - c.standing;
+        world.league->set_reputation_level(c.level);
+        world.finances.plan_club_season(club);
+        const STADIUM_EXPANSION *project = world.finances.find_stadium_expansion(club);
+        EXPECT_EQ(project ? project->seats : 0, c.seats) << c.name;
+        EXPECT_EQ(project ? project->conversion : 0, c.seats ? 1 : 0) << c.name;
+        EXPECT_EQ(ground_costs(club), c.cost) << c.name;
+        EXPECT_EQ(club->get_stadium()->ground_value, c.limit_after) << c.name;
+        if (c.limit_after != c.capacity) {
+            EXPECT_EQ(news.kinds(), std::vector<uint16_t>{STADIUM_EXPANSION_CANCELLED_NEWS::kind}) << c.name;
+        }
+    }
+}
+
 TEST_F(SeasonPlan, SpareMoneyPaysOffTheLoansThatFitUnderTheLimit)
 {
     // Reputation 4000, 20,000,000 and no chairman: loans up to 3,000,000 are paid off.
