@@ -2,6 +2,7 @@
 // and dividends from spare money, and the nation's season start that runs it.
 #include "finance_world.h"
 
+#include "database/persons/actual_non_player.h"
 #include "tests/managers/enrolled_human.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,14 @@
 using namespace finance_test;
 
 namespace {
+
+// A manager whose only figure that counts here is his work with youngsters.
+class YOUTH_MANAGER : public ACTUAL_NON_PLAYER
+{
+public:
+    int8_t get_working_with_youngsters() const override { return youth; }
+    int8_t youth = 0;
+};
 
 class SeasonPlan : public ::testing::Test
 {
@@ -133,6 +142,43 @@ TEST_F(SeasonPlan, TheEnlargementStopsAtThePlanningLimit)
             EXPECT_EQ(news.sent_items[0].work, ground_works::more_standing);
             EXPECT_EQ(news.sent_items[0].figure, 0);
         }
+    }
+}
+
+TEST_F(SeasonPlan, AManagerGoodWithYoungstersGetsBetterTrainingFacilities)
+{
+    const struct
+    {
+        const char *name;
+        int16_t reputation;
+        int32_t balance;
+        uint8_t level;
+        int8_t youth;
+        uint8_t level_after;
+        int32_t cost;
+    } cases[] = {
+        {"one step", 5000, 3000000, 10, 40, 11, 575000},
+        // Above 5250 a second step follows below level 16.
+        {"two steps", 6000, 3000000, 10, 40, 12, 575000 + 625000},
+        // Above 8250 the rest of the way at once: 4,500,000 - 11 x 200,000.
+        {"all the way", 9000, 3000000, 10, 40, 20, 575000 + 2300000},
+        {"the last step", 9000, 20000000, 19, 40, 20, 1025000},
+        {"no interest in youth", 6000, 3000000, 10, 0, 10, 0},
+        {"too little money", 6000, 2250000, 10, 40, 10, 0},
+        // Reputation 5000 aims no higher than level 17.
+        {"high enough for the club", 5000, 3000000, 18, 40, 18, 0},
+    };
+    for (const auto &c : cases) {
+        CLUB *club = club_with_ground(c.reputation, c.balance, 20000, 20000);
+        club->training_facilities = c.level;
+        YOUTH_MANAGER manager;
+        manager.youth = c.youth;
+        auto *team = dynamic_cast<TEAM *>(club->get_first_team());
+        team->set_manager(&manager);
+        world.finances.plan_club_season(club);
+        team->set_manager(nullptr);
+        EXPECT_EQ(club->training_facilities, c.level_after) << c.name;
+        EXPECT_EQ(ground_costs(club), c.cost) << c.name;
     }
 }
 
