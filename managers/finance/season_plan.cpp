@@ -184,6 +184,9 @@ void FINANCE_MANAGER::announce_transfer_budgets(const NATION *nation)
     DATABASE_TABLE *clubs = database ? database->get_table(table_ids::clubs) : nullptr;
     if (!clubs || !nation)
         return;
+    // As at the noon work: the boards draw from the game afresh, so that a loaded game
+    // plans what the saved one would have.
+    seed_random();
     for (int32_t i = 0; i < clubs->get_count(); ++i) {
         CLUB *club = dynamic_cast<CLUB *>(clubs->get_record(i));
         if (!club || club->get_nation() != nation || !club->get_finance())
