@@ -279,10 +279,3 @@ CLUB *find_club_by_name(const char *name)
     }
     return nullptr;
 }
-
-// TEMPORARY until the stadium projects land beside the finance manager: the list's append.
-void FINANCE_MANAGER::add_stadium_expansion(STADIUM_EXPANSION *expansion)
-{
-    if (expansion)
-        stadium_expansions.add(expansion);
-}

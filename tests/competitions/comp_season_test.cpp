@@ -255,8 +255,9 @@ TEST_F(CompSeasonCycle, AQueuedStartWaitsForItsDay)
     EXPECT_EQ(tst_group()->get_queued_starts().get_count(), 0);
 }
 
-// The nation's roll turns its clubs' books over through the finance process: this
-// season's figures become last season's; a club of another nation keeps its season.
+// The nation's roll has the finance process plan its clubs' seasons and turn their books
+// over: the board's dividend and this season's figures become last season's; a club of
+// another nation keeps its season and pays nothing.
 TEST_F(CompSeasonCycle, TheRollTurnsTheNationsClubsBooksOver)
 {
     FINANCE_MANAGER finances;
@@ -266,7 +267,7 @@ TEST_F(CompSeasonCycle, TheRollTurnsTheNationsClubsBooksOver)
         clubs[i] = new CLUB;
         clubs[i]->set_nation(nation[i == 0 ? 1 : 0]);
         database->get_table(table_ids::clubs)->add_record(clubs[i]);
-        auto *finance = new CLUB_FINANCE(clubs[i], 0);
+        auto *finance = new CLUB_FINANCE(clubs[i], 10000000);
         finance->receive_gate_receipts(5000);
         clubs[i]->set_finance(finance);
     }
@@ -279,6 +280,10 @@ TEST_F(CompSeasonCycle, TheRollTurnsTheNationsClubsBooksOver)
     EXPECT_EQ(rolled->get_last_season().figures[finance_categories::gate_receipts], 5000);
     EXPECT_EQ(rolled->get_this_season().figures[finance_categories::gate_receipts], 0);
     EXPECT_EQ(kept->get_this_season().figures[finance_categories::gate_receipts], 5000);
+    // A club of no sides counts reputation 1500: above 9,000,000 it pays (r(501) + 1000) x 1500.
+    EXPECT_GE(rolled->get_last_season().figures[finance_categories::dividends], 1500000);
+    EXPECT_LE(rolled->get_last_season().figures[finance_categories::dividends], 2250000);
+    EXPECT_EQ(kept->get_this_season().figures[finance_categories::dividends], 0);
 }
 
 // The nation's roll has the market start every club's season counts of signings again.
