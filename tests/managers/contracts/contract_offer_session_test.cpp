@@ -5,6 +5,8 @@
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "tests/foundation/byte_stream.h"
 #include "tests/managers/contracts/contract_world.h"
+#include "tests/support/scoped_variable.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,20 @@ bool same(const std::vector<CONTRACT_CLAUSE> &a, const std::vector<CONTRACT_CLAU
     return true;
 }
 
+// A market that records the personal terms put to it and the talks ended.
+class TALKS_MARKET : public RECORDING_MARKET
+{
+public:
+    void submit_transfer_contract(PERSON *person, TRANSFER_OFFER *offer,
+                                  const CONTRACT_OFFER *contract) override
+    {
+        proposed.push_back(contract ? contract->get_contract()->weekly_wage : -1);
+    }
+    void end_contract_talks(TRANSFER_OFFER *offer, PERSON *person) override { ended.push_back(person); }
+    std::vector<int32_t> proposed;
+    std::vector<PERSON *> ended;
+};
+
 class ContractOffer : public ::testing::Test
 {
 protected:
@@ -65,6 +81,9 @@ protected:
         context->negotiate(*state, -1, existing);
     }
 
+    // The preference is kept in a settings folder of the test's own.
+    TEMP_FOLDER settings;
+    SCOPED_VARIABLE config{"XDG_CONFIG_HOME", settings.path.string()};
     CONTRACT_WORLD world;
     LIMITED_FINANCE *finance = nullptr;
     std::unique_ptr<CONTRACT_OFFER_CONTEXT> context;
@@ -286,6 +305,31 @@ TEST_F(ContractOfferSession, OfferIsFiledOnlyWhileItsTransferStillStands)
     EXPECT_EQ(made->get_employer(), world.club);
     EXPECT_EQ(made->weekly_wage, 1800);
     EXPECT_EQ(made->get_length_code(), 0x04);
+}
+
+TEST_F(ContractOfferSession, AgreedTransferTakesTheProposalOrTheEndOfTalks)
+{
+    world.market.reset();
+    world.market = std::make_unique<TALKS_MARKET>();
+    auto *market = static_cast<TALKS_MARKET *>(world.market.get());
+    auto *agreed = new TRANSFER_OFFER;
+    agreed->setup(talks, world.team, 0);
+    const int32_t number = market->add_transfer_offer(agreed, true);
+    ASSERT_GE(number, 0);
+    agreed->set_state(offer_states::accepted);
+    for (const uint8_t action :
+         {CONTRACT_OFFER_EDIT_SESSION::propose_action, CONTRACT_OFFER_EDIT_SESSION::withdraw_action}) {
+        CONTRACT_OFFER_EDIT_SESSION *session = open(number);
+        session->set_action(action);
+        session->get_submitted_state().copy(session->get_current_state());
+        session->get_submitted_state().wage = 2500;
+        EXPECT_TRUE(session->apply(true));
+        sessions.discard_edit_session(human, session);
+    }
+    EXPECT_EQ(market->proposed, std::vector<int32_t>{2500});
+    EXPECT_EQ(market->ended, std::vector<PERSON *>{talks});
+    // Neither is filed as an offer of its own.
+    EXPECT_EQ(talks->get_contract_offer_count(), 0);
 }
 
 TEST_F(ContractOfferSession, RefusesBadTermsAndOtherClubsTeams)
