@@ -8,11 +8,13 @@
 #include "foundation/file_stream.h"
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
+#include "managers/contracts/contract_offer_edit_session.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
 #include "managers/edit_sessions/manager_options_edit_session.h"
 #include "managers/edit_sessions/person_search_edit_session.h"
+#include "managers/edit_sessions/release_edit_sessions.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
 #include "managers/edit_sessions/squad_selection_edit_session.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
@@ -45,6 +47,21 @@ EDIT_SESSION *make_add_manager_session()
 EDIT_SESSION *make_transfer_offer_session()
 {
     return new (std::nothrow) TRANSFER_OFFER_EDIT_SESSION(-1, -1, TRANSFER_OFFER_EDIT_SESSION::no_action);
+}
+
+EDIT_SESSION *make_contract_offer_session()
+{
+    return new (std::nothrow) CONTRACT_OFFER_EDIT_SESSION;
+}
+
+EDIT_SESSION *make_free_transfer_session()
+{
+    return new (std::nothrow) FREE_TRANSFER_EDIT_SESSION;
+}
+
+EDIT_SESSION *make_terminate_loan_session()
+{
+    return new (std::nothrow) TERMINATE_LOAN_EDIT_SESSION;
 }
 
 EDIT_SESSION *make_tactic_session()
@@ -109,7 +126,10 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
     static const bool filled = [] {
         makers[edit_session_types::add_manager] = make_add_manager_session;
         makers[edit_session_types::transfer_offer] = make_transfer_offer_session;
+        makers[edit_session_types::contract_offer] = make_contract_offer_session;
         makers[edit_session_types::tactic] = make_tactic_session;
+        makers[edit_session_types::free_transfer] = make_free_transfer_session;
+        makers[edit_session_types::terminate_loan] = make_terminate_loan_session;
         makers[edit_session_types::team_selection] = make_team_selection_session;
         makers[edit_session_types::training] = make_training_session;
         makers[edit_session_types::set_player_squad] = make_set_player_squad_session;

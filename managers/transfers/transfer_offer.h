@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class CONTRACT_OFFER_CONTEXT;
+class CONTRACT_OFFER_STATE;
 class DATA_STREAM;
 class HUMAN_NON_PLAYER;
 struct DRAFT_ALLOCATION_INFO;
@@ -99,6 +101,10 @@ public:
     // and the fee (a negative fee asks for the default one) and answers whether the person
     // is one the market may bid for on suitable terms.
     virtual bool setup(PERSON *new_person, TEAM_BASE *team, int32_t new_fee);
+    // A direct approach from contract talks: the person and team of the talks; an
+    // approach when his contract runs out waits for its end and pays the compensation,
+    // any other signs now for the signing fee. The job and start option are kept.
+    void setup_from_contract(const CONTRACT_OFFER_CONTEXT &context, const CONTRACT_OFFER_STATE &state);
     virtual void add_exchange(PERSON *exchanged) {}
     // The common part of the stream form; false at the first field that fails.
     virtual bool write(DATA_STREAM &stream) const;

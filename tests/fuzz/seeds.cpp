@@ -70,6 +70,7 @@
 #include "training_fuzz_world.h"
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
+#include "managers/contracts/contract_offer_edit_session.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
 #include "managers/edit_sessions/manager_options_edit_session.h"
 #include "managers/edit_sessions/person_search_edit_session.h"
@@ -3937,6 +3938,25 @@ SEEDS edit_session_file_seeds()
     const CANCEL_FRIENDLY_EDIT_SESSION cancel(team, QV_SHORT_DATE(201, 2002));
     seeds.push_back(version6 + session_record(friendly, registry.get_human(0)) +
                     session_record(cancel, registry.get_human(1)));
+    // Contract talks with their form and context, a release and a loan's end.
+    CONTRACT_OFFER_EDIT_SESSION talks;
+    talks.get_context().team = team;
+    talks.get_context().person = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    talks.get_context().job_options.add(1);
+    talks.get_context().rule_terms.add({1, 2, 3});
+    talks.get_submitted_state().clauses.add({clause_kinds::minimum_fee_release, 900000});
+    talks.set_action(CONTRACT_OFFER_EDIT_SESSION::withdraw_action);
+    const auto by_person = [&](int16_t type, int32_t index, bool with_club) {
+        BYTE_STREAM out;
+        out.write_short(type);
+        database.write_person_reference(registry.get_human(1), out, 0);
+        out.write_long(index);
+        if (with_club)
+            DATABASE::write_team_reference(team, out, 0, false);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    seeds.push_back(version6 + session_record(talks, registry.get_human(0)) + by_person(19, 0, false) +
+                    by_person(22, 1, true) + by_person(19, -7, false));
     EDIT_SESSION_MANAGER::set_kind_maker(fuzz::EDIT_FILE_SESSION::kind, nullptr);
     registry.clear();
     return seeds;

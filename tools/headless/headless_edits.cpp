@@ -4,6 +4,7 @@
 // kind's text, and nothing of the refused action is kept.
 
 #include "tools/headless/headless_game.h"
+#include "tools/headless/contract_edits.h"
 #include "tools/headless/edit_lookups.h"
 #include "tools/headless/manager_edit_forms.h"
 
@@ -223,6 +224,7 @@ const EDIT_KIND_FORM kind_forms[] = {
     {"options", headless_edit_forms::open_options, headless_edit_forms::set_options, true},
     {"registration", headless_edit_forms::open_registration, headless_edit_forms::set_registration, true},
     {"searches", headless_edit_forms::open_searches, headless_edit_forms::set_searches, false},
+    {"contract", contract_edits::open_session, contract_edits::set_field, false, contract_edits::check_before_commit},
 };
 
 const EDIT_KIND_FORM *find_form(const std::string &name)
@@ -361,6 +363,9 @@ bool HEADLESS_GAME::run_edits(const std::string &path)
                 absences->player_goes_awol(player, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
             else
                 absences->player_missed_training(player);
+        } else if (action == "release" || action == "end-loan") {
+            if (!(action == "release" ? contract_edits::release : contract_edits::end_loan)(human, words, refusal))
+                return fail(where + refusal);
         } else if (action == "cancel-friendly" || action == "instruct") {
             if (!(action == "instruct" ? friendly_edits::instruct : friendly_edits::cancel)(human, words, refusal))
                 return fail(where + refusal);

@@ -264,10 +264,11 @@ TEST_F(EditSessions, TheFactoryBuildsOnlyItsKindsAndTrainingChangesNothing)
     EXPECT_EQ(made->get_type(), 17);
     EXPECT_EQ(made->owner, nullptr);
     EXPECT_EQ(static_cast<TRAINING_EDIT_SESSION *>(made.get())->training_view, nullptr);
-    // The registration answer, the search copies and the staff options come back from a
-    // saved game too.
+    // The registration answer, the search copies, the staff options, contract talks,
+    // releases and loan ends come back from a saved game too.
     for (int16_t type : {edit_session_types::squad_selection, edit_session_types::person_search,
-                         edit_session_types::manager_options}) {
+                         edit_session_types::manager_options, edit_session_types::contract_offer,
+                         edit_session_types::free_transfer, edit_session_types::terminate_loan}) {
         std::unique_ptr<EDIT_SESSION> kind(EDIT_SESSION_MANAGER::create_edit_session(type));
         ASSERT_NE(kind, nullptr) << type;
         EXPECT_EQ(kind->get_type(), type);

@@ -1135,6 +1135,75 @@ TEST_F(Headless, AFineOfAnotherClubsPlayerIsRefusedAndFinesAndDisputesSurviveASa
     EXPECT_TRUE(file_bytes(saved("fine_own")) == file_bytes(saved("fine_own_again")));
 }
 
+// The person screen's release of another club's player is refused and leaves the game as
+// it was; his own player's release waits in his queue once, through a saved game, beside
+// the contract talks he commits.
+TEST_F(Headless, AReleaseOfAnotherClubsPlayerIsRefusedAndHisOwnWaitsThroughASavedGame)
+{
+    const fs::path refused = world.program / "release_refused.edits";
+    const fs::path own = world.program / "release_own.edits";
+    const auto play = [&](const fs::path *script, const char *name) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        TEAM *his = nullptr;
+        PLAYER *mine = nullptr;
+        PLAYER *stranger = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !stranger; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() || !team->get_owner() ||
+                team->get_players().get_count() < 2)
+                continue;
+            if (!his) {
+                his = team;
+                mine = team->get_players().get(0).get();
+            } else if (team->get_owner() != his->get_owner()) {
+                stranger = team->get_players().get(0).get();
+            }
+        }
+        ASSERT_NE(stranger, nullptr);
+        const int32_t talks = his->get_players().get(1).get()->get_unique_id();
+        std::ofstream(refused) << "release " << stranger->get_unique_id() << "\n";
+        std::ofstream(own) << "release " << mine->get_unique_id() << "\nrelease " << mine->get_unique_id()
+                           << "\nopen contract -1 " << talks << "\nset wage 900\nset length 4\ncommit\n";
+        open_to_humans(his->get_unique_id());
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        if (script == &refused) {
+            EXPECT_FALSE(driver.run_edits(refused.string()));
+            EXPECT_EQ(driver.get_failure(), "line 1: You can only release a person under contract with your club.");
+        } else if (script) {
+            // The test world's players have no contracts: his gets one with the club.
+            CONTRACT *contract = create_contract(contract_kinds::full);
+            contract->set_employer(his->get_owner());
+            PERSON::as_actual_player(mine)->add_contract(contract);
+            EXPECT_TRUE(driver.run_edits(own.string())) << driver.get_failure();
+            HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+            EXPECT_EQ(human->committed_sessions.get_count(), 2);
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play(nullptr, "release_none");
+    play(&refused, "release_refused");
+    const BYTES none = file_bytes(saved("release_none"));
+    ASSERT_FALSE(none.empty());
+    EXPECT_TRUE(none == file_bytes(saved("release_refused")));
+
+    play(&own, "release_own");
+    {
+        register_tst();
+        HEADLESS_GAME again(program());
+        ASSERT_TRUE(again.load("release_own")) << again.get_failure();
+        HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+        ASSERT_EQ(human->committed_sessions.get_count(), 2);
+        EXPECT_EQ(human->committed_sessions.get(0)->get_type(), edit_session_types::free_transfer);
+        EXPECT_EQ(human->committed_sessions.get(1)->get_type(), edit_session_types::contract_offer);
+        ASSERT_TRUE(again.save("release_own_again")) << again.get_failure();
+    }
+    EXPECT_TRUE(file_bytes(saved("release_own")) == file_bytes(saved("release_own_again")));
+}
+
 // A friendly arranged from the edit script: another manager's team is refused and the
 // game is left as it was; his own proposal is registered at the commit and, once game
 // time starts, the invitation goes out and the computer club invited accepts it.
