@@ -71,11 +71,15 @@
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
+#include "managers/edit_sessions/job_talks_edit_sessions.h"
 #include "managers/edit_sessions/manager_options_edit_session.h"
 #include "managers/edit_sessions/person_search_edit_session.h"
+#include "managers/edit_sessions/player_conflict_edit_session.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/edit_sessions/squad_selection_edit_session.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
+#include "managers/edit_sessions/transfer_status_edit_session.h"
 #include "database/persons/injury.h"
 #include "managers/tactics/squad_availability_report.h"
 #include "tactic_requests_world.h"
@@ -3937,7 +3941,26 @@ SEEDS edit_session_file_seeds()
     const CANCEL_FRIENDLY_EDIT_SESSION cancel(team, QV_SHORT_DATE(201, 2002));
     seeds.push_back(version6 + session_record(friendly, registry.get_human(0)) +
                     session_record(cancel, registry.get_human(1)));
-    EDIT_SESSION_MANAGER::set_kind_maker(fuzz::EDIT_FILE_SESSION::kind, nullptr);
+    // A transfer status change, a job application, talks, and the answers to news, to
+    // speculation and to a complaint.
+    PERSON *player = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    SET_TRANSFER_STATUS_EDIT_SESSION status(team, player);
+    status.value_at_opening = 500000;
+    status.edited.asking_price = 750000;
+    status.edited.squad_status = 3;
+    status.edited.policy(2) = 1;
+    const APPLY_FOR_JOB_EDIT_SESSION job(registry.get_human(0), team);
+    HOLD_TALKS_EDIT_SESSION talks(team, player, 0x01, 0, 9);
+    talks.choice = 0x04;
+    NEWS_EDIT_SESSION news(11, 409, 2);
+    news.payload.write_long(7);
+    MANAGER_SPECULATION_RESPONSE_EDIT_SESSION speculation(team, player, team, 12, 1);
+    speculation.answer = 0x1;
+    PLAYER_CONFLICT_EDIT_SESSION conflict(team, player, 0x40000000u, 0x2, 13, 3, 0x0C);
+    conflict.answer = 0x20;
+    seeds.push_back(version6 + session_record(status, registry.get_human(0)) + session_record(job, nullptr) +
+                    session_record(talks, registry.get_human(1)) + session_record(news, registry.get_human(0)) +
+                    session_record(speculation, registry.get_human(1)) + session_record(conflict, nullptr));
     registry.clear();
     return seeds;
 }
