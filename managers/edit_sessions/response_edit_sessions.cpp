@@ -11,18 +11,9 @@
 #include "news/kinds/speculation_news.h"
 #include "news/news_item.h"
 
-#include <new>
-
 namespace {
 
 constexpr uint8_t index_only = 0;
-
-// The story code of the press's speculation that the buyer wants the player, as the
-// shortlists would tell it; they tell none yet.
-int32_t speculation_step(SHORTLIST_MAN *, PERSON *, TEAM_BASE *)
-{
-    return 0;
-}
 
 int32_t index_of(const DATABASE_RECORD *record)
 {
@@ -67,14 +58,6 @@ NEWS_EDIT_SESSION::NEWS_EDIT_SESSION(int32_t news_id, uint16_t news_type, uint8_
 {
 }
 
-NEWS_EDIT_SESSION *NEWS_EDIT_SESSION::create_for(const NEWS_ITEM &item, HUMAN_NON_PLAYER *human, uint8_t response)
-{
-    auto *session = new (std::nothrow) NEWS_EDIT_SESSION(item.get_serial_id(), item.type_id(), response);
-    if (session)
-        session->owner = human;
-    return session;
-}
-
 bool NEWS_EDIT_SESSION::apply(bool for_real)
 {
     NEWS_ITEM *item = owner ? owner->find_news_item(news_id) : nullptr;
@@ -104,8 +87,9 @@ MANAGER_SPECULATION_RESPONSE_EDIT_SESSION::MANAGER_SPECULATION_RESPONSE_EDIT_SES
     : player(player), team(team), buyer(buyer),
       allowed_answers(MEDIA_MANAGER::get_speculation_answers(player, team, mode)), news_id(news_id), mode(mode)
 {
+    SHORTLIST_MAN *shortlists = get_shortlist_man();
     if (mode == buyer_named)
-        story_code = speculation_step(get_shortlist_man(), player, buyer);
+        story_code = shortlists ? shortlists->speculation_step(player, buyer, 1, 0) : 0;
     else
         story_code = get_club_value_code(team, player);
 }

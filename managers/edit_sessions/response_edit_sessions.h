@@ -10,7 +10,6 @@
 #include <cstdint>
 
 class HUMAN_NON_PLAYER;
-class NEWS_ITEM;
 class PERSON;
 class TEAM_BASE;
 
@@ -48,11 +47,9 @@ class NEWS_EDIT_SESSION : public EDIT_SESSION
 public:
     // Empty, for loading.
     NEWS_EDIT_SESSION();
-    // The answer to the owner's item of that serial id and type.
+    // The answer to the owner's item of that serial id and type; an item makes its own
+    // (NEWS_ITEM::create_edit_session).
     NEWS_EDIT_SESSION(int32_t news_id, uint16_t news_type, uint8_t response);
-    // The session of the item's answer: its type and serial id, the manager as owner and
-    // an empty payload; none when memory runs out.
-    static NEWS_EDIT_SESSION *create_for(const NEWS_ITEM &item, HUMAN_NON_PLAYER *human, uint8_t response);
 
     uint16_t get_type() const override { return edit_session_types::news; }
     // The item answers itself, both passes. False, nothing done, without an owner or his

@@ -125,13 +125,6 @@ bool is_listed(uint8_t flags)
     return (flags & (transfer_listed | loan_listed | listed_on_request)) != 0;
 }
 
-// A player the shortlists hold to be above unsettling his team-mates when listed; none is
-// yet.
-bool is_exempt_from_unrest(const SHORTLIST_MAN &, const PERSON *)
-{
-    return false;
-}
-
 bool holds(const CONTRACT *contract, uint32_t low)
 {
     return (contract->get_happiness_low() & low) != 0;
@@ -293,10 +286,8 @@ bool SET_TRANSFER_STATUS_EDIT_SESSION::apply(bool for_real)
 
     contract->set_squad_status(static_cast<int8_t>(edited.squad_status));
     contract->set_transfer_status(edited.transfer_status);
-    // The morale process's reaction to the price: the value-too-high reason weighs the
-    // asking price in percent of his value.
     if (MORALE_MANAGER *morale = get_morale_manager())
-        morale->check_value_too_high(actual, contract, team, ratio, false);
+        morale->react_to_transfer_status(actual, contract, team, ratio, 0);
     if (change & 1)
         react_to_listing(actual, contract, club, random);
     if (change & 2)
@@ -458,7 +449,7 @@ void SET_TRANSFER_STATUS_EDIT_SESSION::unsettle_team_mates(ACTUAL_PLAYER *actual
     const int32_t r3 = actual->get_world_reputation();
     PERSON *manager = club->get_manager();
     const SHORTLIST_MAN *shortlists = get_shortlist_man();
-    if (r1 <= 3250 || r3 <= 100 || !manager || !shortlists || is_exempt_from_unrest(*shortlists, actual))
+    if (r1 <= 3250 || r3 <= 100 || !manager || !shortlists || shortlists->is_exempt_from_unrest(actual))
         return;
     if (!((figure_m(manager) > 90 || r2 > 7250) && figure_p(actual) > 50))
         return;

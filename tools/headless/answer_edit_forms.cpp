@@ -257,7 +257,7 @@ bool answer_news(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, std::is
         refusal = "There is no such news item to answer.";
         return false;
     }
-    NEWS_EDIT_SESSION *session = NEWS_EDIT_SESSION::create_for(*item, human, static_cast<uint8_t>(response));
+    NEWS_EDIT_SESSION *session = item->create_edit_session(human, static_cast<uint8_t>(response));
     if (!session) {
         refusal = "The answer could not be made.";
         return false;

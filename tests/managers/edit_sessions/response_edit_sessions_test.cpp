@@ -87,7 +87,7 @@ protected:
 TEST_F(ResponseSessions, TheNewsAnswerReachesOnlyTheItemItWasFor)
 {
     PROBE_ITEM *item = add_item<PROBE_ITEM>(5);
-    NEWS_EDIT_SESSION *session = NEWS_EDIT_SESSION::create_for(*item, human, 3);
+    NEWS_EDIT_SESSION *session = item->create_edit_session(human, 3);
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->get_type(), 6);
     EXPECT_EQ(session->owner, human);
