@@ -12,14 +12,18 @@
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
+#include "managers/edit_sessions/job_talks_edit_sessions.h"
 #include "managers/edit_sessions/manager_options_edit_session.h"
 #include "managers/edit_sessions/person_search_edit_session.h"
 #include "managers/edit_sessions/release_edit_sessions.h"
+#include "managers/edit_sessions/player_conflict_edit_session.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
 #include "managers/edit_sessions/squad_selection_edit_session.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
+#include "managers/edit_sessions/transfer_status_edit_session.h"
 #include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/human_non_players.h"
 
@@ -119,6 +123,13 @@ EDIT_SESSION *make_manager_options_session()
     return new (std::nothrow) MANAGER_OPTIONS_EDIT_SESSION;
 }
 
+// Kinds made empty by their own default construction.
+template <class KIND>
+EDIT_SESSION *make_empty()
+{
+    return new (std::nothrow) KIND;
+}
+
 // The kinds the factory builds, by type id; the others are entered as they are built.
 EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
 {
@@ -140,6 +151,12 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
         makers[edit_session_types::squad_selection] = make_squad_selection_session;
         makers[edit_session_types::person_search] = make_person_search_session;
         makers[edit_session_types::manager_options] = make_manager_options_session;
+        makers[edit_session_types::set_transfer_status] = make_empty<SET_TRANSFER_STATUS_EDIT_SESSION>;
+        makers[edit_session_types::news] = make_empty<NEWS_EDIT_SESSION>;
+        makers[edit_session_types::apply_for_job] = make_empty<APPLY_FOR_JOB_EDIT_SESSION>;
+        makers[edit_session_types::hold_talks] = make_empty<HOLD_TALKS_EDIT_SESSION>;
+        makers[edit_session_types::manager_speculation_response] = make_empty<MANAGER_SPECULATION_RESPONSE_EDIT_SESSION>;
+        makers[edit_session_types::player_conflict] = make_empty<PLAYER_CONFLICT_EDIT_SESSION>;
         return true;
     }();
     (void)filled;

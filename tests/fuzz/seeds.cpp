@@ -72,11 +72,15 @@
 #include "edit_session_file_world.h"
 #include "managers/contracts/contract_offer_edit_session.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
+#include "managers/edit_sessions/job_talks_edit_sessions.h"
 #include "managers/edit_sessions/manager_options_edit_session.h"
 #include "managers/edit_sessions/person_search_edit_session.h"
+#include "managers/edit_sessions/player_conflict_edit_session.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/edit_sessions/squad_selection_edit_session.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
+#include "managers/edit_sessions/transfer_status_edit_session.h"
 #include "database/persons/injury.h"
 #include "managers/tactics/squad_availability_report.h"
 #include "tactic_requests_world.h"
@@ -3939,13 +3943,13 @@ SEEDS edit_session_file_seeds()
     seeds.push_back(version6 + session_record(friendly, registry.get_human(0)) +
                     session_record(cancel, registry.get_human(1)));
     // Contract talks with their form and context, a release and a loan's end.
-    CONTRACT_OFFER_EDIT_SESSION talks;
-    talks.get_context().team = team;
-    talks.get_context().person = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
-    talks.get_context().job_options.add(1);
-    talks.get_context().rule_terms.add({1, 2, 3});
-    talks.get_submitted_state().clauses.add({clause_kinds::minimum_fee_release, 900000});
-    talks.set_action(CONTRACT_OFFER_EDIT_SESSION::withdraw_action);
+    CONTRACT_OFFER_EDIT_SESSION contract_talks;
+    contract_talks.get_context().team = team;
+    contract_talks.get_context().person = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    contract_talks.get_context().job_options.add(1);
+    contract_talks.get_context().rule_terms.add({1, 2, 3});
+    contract_talks.get_submitted_state().clauses.add({clause_kinds::minimum_fee_release, 900000});
+    contract_talks.set_action(CONTRACT_OFFER_EDIT_SESSION::withdraw_action);
     const auto by_person = [&](int16_t type, int32_t index, bool with_club) {
         BYTE_STREAM out;
         out.write_short(type);
@@ -3955,9 +3959,28 @@ SEEDS edit_session_file_seeds()
             DATABASE::write_team_reference(team, out, 0, false);
         return std::string(out.bytes.begin(), out.bytes.end());
     };
-    seeds.push_back(version6 + session_record(talks, registry.get_human(0)) + by_person(19, 0, false) +
+    seeds.push_back(version6 + session_record(contract_talks, registry.get_human(0)) + by_person(19, 0, false) +
                     by_person(22, 1, true) + by_person(19, -7, false));
-    EDIT_SESSION_MANAGER::set_kind_maker(fuzz::EDIT_FILE_SESSION::kind, nullptr);
+    // A transfer status change, a job application, talks, and the answers to news, to
+    // speculation and to a complaint.
+    PERSON *player = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    SET_TRANSFER_STATUS_EDIT_SESSION status(team, player);
+    status.value_at_opening = 500000;
+    status.edited.asking_price = 750000;
+    status.edited.squad_status = 3;
+    status.edited.policy(2) = 1;
+    const APPLY_FOR_JOB_EDIT_SESSION job(registry.get_human(0), team);
+    HOLD_TALKS_EDIT_SESSION talks(team, player, 0x01, 0, 9);
+    talks.choice = 0x04;
+    NEWS_EDIT_SESSION news(11, 409, 2);
+    news.payload.write_long(7);
+    MANAGER_SPECULATION_RESPONSE_EDIT_SESSION speculation(team, player, team, 12, 1);
+    speculation.answer = 0x1;
+    PLAYER_CONFLICT_EDIT_SESSION conflict(team, player, 0x40000000u, 0x2, 13, 3, 0x0C);
+    conflict.answer = 0x20;
+    seeds.push_back(version6 + session_record(status, registry.get_human(0)) + session_record(job, nullptr) +
+                    session_record(talks, registry.get_human(1)) + session_record(news, registry.get_human(0)) +
+                    session_record(speculation, registry.get_human(1)) + session_record(conflict, nullptr));
     registry.clear();
     return seeds;
 }
