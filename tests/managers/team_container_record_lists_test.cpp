@@ -213,9 +213,9 @@ TEST_F(HistoryLists, CompetitionsInTheirListedOrder)
     NATION *abroad = nation_at(1);
     home->ranking_points = 900;
     abroad->ranking_points = 500;
-    league->set_reputation(5000);
-    RUNNING_COMP *lower = new_league(2000500, 2003, 100);
-    RUNNING_COMP *twin = new_league(2000501, 2003, 100);
+    league->set_reputation_level(10);
+    RUNNING_COMP *lower = new_league(2000500, 2003, 2);
+    RUNNING_COMP *twin = new_league(2000501, 2003, 2);
     auto *foreign = new RUNNING_COMP(2000502, comp_types::top_league, 0);
     foreign->set_nation(abroad);
     foreign->set_reputation(9000);
