@@ -218,7 +218,7 @@ TEST_F(HistoryLists, CompetitionsInTheirListedOrder)
     RUNNING_COMP *twin = new_league(2000501, 2003, 2);
     auto *foreign = new RUNNING_COMP(2000502, comp_types::top_league, 0);
     foreign->set_nation(abroad);
-    foreign->set_reputation(9000);
+    foreign->set_reputation_level(18);
     world_fixture::put(database, table_ids::competitions, foreign, 2000502);
     auto *continental = new RUNNING_COMP(2000503, comp_types::other_cup, -1);
     continental->set_continent(home->get_continent());
