@@ -78,14 +78,6 @@ void append_exchange(ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, PERSON *exchang
     exchanges.add(entry);
 }
 
-bool remove_exchange_at(ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, int32_t index)
-{
-    if (index < 0 || index >= exchanges.get_count())
-        return false;
-    exchanges.remove(index, false, true);
-    return true;
-}
-
 bool set_exchange_status(ARRAY<EXCHANGED_PERSON, int8_t> &exchanges, const PERSON *someone, uint8_t status)
 {
     for (int32_t i = 0; someone && i < exchanges.get_count(); ++i)
@@ -394,7 +386,15 @@ EXCHANGED_PERSON *LEAGUE_SWAP_OFFER::get_exchange(int32_t index) const
 
 bool LEAGUE_SWAP_OFFER::remove_exchange(int32_t index)
 {
-    return remove_exchange_at(exchanges, index);
+    const EXCHANGED_PERSON *entry = exchanges.get_element_address(index);
+    if (!entry)
+        return false;
+    // A registered deal keeps its number in each person's list: he leaves those first.
+    TRANSFER_MANAGER *manager = get_transfer_manager();
+    if (manager && offer_id >= 0 && manager->get_transfer_offer(offer_id) == this)
+        manager->unlink_offer_from_persons(this, entry->person);
+    exchanges.remove(index, false, true);
+    return true;
 }
 
 bool LEAGUE_SWAP_OFFER::can_add_exchange(const PERSON *exchanged) const

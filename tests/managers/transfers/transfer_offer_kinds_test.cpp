@@ -496,3 +496,21 @@ TEST_F(OfferKinds, ALeagueSwapTakesAPlayerOnceAndOnlyForAContractedPerson)
     EXPECT_EQ(swap.get_wage_at(given), 1800);
     EXPECT_EQ(swap.get_wage_at(free_agent.get()), 0);
 }
+
+TEST_F(OfferKinds, APlayerLeavingARegisteredSwapLeavesItsNumberBehind)
+{
+    auto *swap = new LEAGUE_SWAP_OFFER;
+    swap->set_person(world->add_player(0));
+    swap->set_buying_team(world->teams[1]);
+    ACTUAL_PLAYER *given = world->add_player(1);
+    swap->add_exchange(given);
+    swap->set_offer_id(0);
+    market.get_offers().add(swap);
+    given->add_transfer_offer(0);
+    ASSERT_EQ(given->get_transfer_offer_count(), 1);
+    EXPECT_FALSE(swap->remove_exchange(1));
+    EXPECT_TRUE(swap->remove_exchange(0));
+    EXPECT_EQ(swap->get_exchange_count(), 0);
+    EXPECT_EQ(given->get_transfer_offer_count(), 0);
+    market.clear_transfer_data();
+}
