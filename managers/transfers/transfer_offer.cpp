@@ -93,8 +93,7 @@ bool TRANSFER_OFFER::read(DATA_STREAM &stream)
     fit_rating = 0;
     if (stored_version >= fit_rating_version && !stream.read_long(fit_rating))
         return false;
-    // Whatever it was read from, the offer is written back in the current form.
-    version = current_version;
+    version = stored_version;
     return true;
 }
 

@@ -9,12 +9,14 @@
 
 class CONTRACT_OFFER_CONTEXT;
 class CONTRACT_OFFER_STATE;
+class CLUB_DRAFT_PICK;
 class DATA_STREAM;
 class HUMAN_NON_PLAYER;
-struct DRAFT_ALLOCATION_INFO;
 class PERSON;
 class TEAM_BASE;
 template <class T, class I> class ARRAY;
+// A draft pick that changes clubs with a deal.
+using DRAFT_ALLOCATION_INFO = CLUB_DRAFT_PICK;
 
 // The kind codes: the answer of get_kind and the byte stored before every offer.
 namespace offer_kinds {
@@ -106,7 +108,9 @@ public:
     // any other signs now for the signing fee. The job and start option are kept.
     void setup_from_contract(const CONTRACT_OFFER_CONTEXT &context, const CONTRACT_OFFER_STATE &state);
     virtual void add_exchange(PERSON *exchanged) {}
-    // The common part of the stream form; false at the first field that fails.
+    // The common part of the stream form; false at the first field that fails. A read
+    // keeps the version it found, for the kinds whose own terms depend on it; a write
+    // always writes the current one.
     virtual bool write(DATA_STREAM &stream) const;
     virtual bool read(DATA_STREAM &stream);
     // Takes the other's terms (not its dates, rounds, rating or version); answers this offer.

@@ -105,6 +105,7 @@
 #include "managers/transfers/current_transfer_draft.h"
 #include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_offer_kinds.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -2684,10 +2685,20 @@ SEEDS transfer_offer_seeds()
         offer->set_fee(100000 * kind);
         offer->set_offer_id(kind);
         offer->set_fit_rating(2500);
-        // A full transfer carries its players given in exchange behind its terms.
-        if (kind == 2)
+        // A full transfer and a league swap carry their players given in exchange behind
+        // their terms, and a swap its draft picks after them.
+        if (kind == 2 || kind == 9)
             for (int32_t i = 0; i < 2; ++i)
                 offer->add_exchange(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (kind == 9)
+            for (int32_t i = 0; i < 3; ++i) {
+                auto *pick = new DRAFT_ALLOCATION_INFO;
+                pick->draft_kind = uint8_t(i % 2);
+                pick->round = uint8_t(i);
+                pick->pick = int8_t(i + 4);
+                pick->team = dynamic_cast<TEAM_BASE *>(teams->get_record(i % 2));
+                offer->get_draft_allocations()->add(pick);
+            }
         BYTE_STREAM one;
         write_transfer_offer_entry(offer.get(), one);
         write_transfer_offer_entry(offer.get(), all);
@@ -2700,6 +2711,11 @@ SEEDS transfer_offer_seeds()
     old[1] = 2;
     seeds.push_back(old.substr(0, old.size() - 4));
     seeds.push_back(std::string(1, char(10)) + old.substr(1));
+    // A version-1 loan: no rating after the common part and no wage share at the end.
+    std::string loan = seeds[2];
+    loan[1] = 1;
+    const size_t rated = seeds[0].size();
+    seeds.push_back(loan.substr(0, rated - 4) + loan.substr(rated, loan.size() - rated - 1));
     return seeds;
 }
 
