@@ -4,7 +4,9 @@
 // offers.
 #pragma once
 
+#include "database/clubs/club_draft_pick.h"
 #include "foundation/array.h"
+#include "foundation/del_array.h"
 #include "managers/transfers/full_transfer_offer.h"
 #include "managers/transfers/transfer_offer.h"
 
@@ -97,6 +99,13 @@ public:
     bool involves_person(const PERSON *someone) const override;
     // The main person's answer, or the agreement byte of a person given in exchange.
     bool set_contract_status(const PERSON *someone, uint8_t status) override;
+    const ARRAY<CLUB_DRAFT_PICK *, int8_t> *get_draft_allocations() const override { return &draft_allocations; }
+    uint8_t get_draft_allocation_count() const override
+    {
+        return static_cast<uint8_t>(draft_allocations.get_count());
+    }
 
     STEP_ARRAY<EXCHANGED_PERSON, int8_t, 1> exchanges;
+    // Owned; at most 127.
+    DEL_ARRAY<CLUB_DRAFT_PICK *, int8_t> draft_allocations;
 };
