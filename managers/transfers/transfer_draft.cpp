@@ -7,6 +7,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/transfer_rules.h"
+#include "database/clubs/club_draft_pick.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -22,6 +23,7 @@
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/human_non_players.h"
+#include "managers/transfers/transfer_offer.h"
 #include "news/kinds/transfer_question_news.h"
 #include "news/news.h"
 
@@ -169,8 +171,24 @@ bool TRANSFER_MANAGER::find_draft_pick(const TEAM_BASE *team, const PERSON *pers
 bool TRANSFER_MANAGER::is_draft_pick_free(const CLUB_DRAFT_PICK &pick, const CLUB *club,
                                           const PERSON *person) const
 {
-    // A pick is given away only by the draft allocations of an open league swap or of a
-    // human's transfer-offer session; neither carries allocations yet.
+    if (!club)
+        return true;
+    // Promised in another open league swap of the club. A human's transfer-offer session
+    // carries no draft allocations yet, so only the swaps can hold a pick.
+    const ARRAY<int32_t, int16_t> &made = const_cast<CLUB *>(club)->get_offer_ids();
+    for (int32_t i = 0; i < made.get_count(); ++i) {
+        const TRANSFER_OFFER *offer = get_transfer_offer(made.get(i));
+        if (!offer || offer->get_kind() != offer_kinds::league_swap || offer->is_closed() ||
+            offer->get_person() == person)
+            continue;
+        const ARRAY<CLUB_DRAFT_PICK *, int8_t> *allocations = offer->get_draft_allocations();
+        for (int32_t a = 0; allocations && a < allocations->get_count(); ++a) {
+            const CLUB_DRAFT_PICK *given = allocations->get(a);
+            if (given && given->draft_kind == pick.draft_kind && given->round == pick.round &&
+                given->pick == pick.pick)
+                return false;
+        }
+    }
     return true;
 }
 

@@ -334,6 +334,10 @@ public:
     // false, out untouched, without rules or such a test.
     virtual bool get_work_permit_decision_date(const TEAM_BASE *side, WORK_PERMIT_APPLICATION &out,
                                                uint8_t test) const;
+    // Whether the person comes from outside the nation's bloc: the nation's bloc is of the
+    // kind the permit rules test and each of his nationalities lies in a bloc of another
+    // kind. False whenever one of those nations lies in no bloc.
+    bool is_foreign_to_bloc(const PERSON *person, const NATION *nation) const;
     // Both nations are given and among the five whose young players carry compensation.
     static bool are_both_in_compensation_group(const NATION *a, const NATION *b);
 

@@ -256,6 +256,10 @@ bool TRANSFER_MANAGER::load(const FOLDER &folder)
     }
     const bool loaded = load_lists(file, file.get_version());
     file.close();
+    // Nothing half-read is kept: a market with some of its offers and none of the ring
+    // that schedules them would be played as if whole.
+    if (!loaded)
+        clear_saved_lists();
     return loaded;
 }
 

@@ -355,6 +355,39 @@ void TRANSFER_MANAGER::accept_work_permit_refusal(PERSON *person, TEAM_BASE *tea
     process_agreed_offer(offer);
 }
 
+// ---- blocs
+
+namespace {
+
+// The bloc kind the permit rules test.
+constexpr int32_t permit_bloc_kind = 3;
+constexpr int32_t no_bloc = -1;
+
+// The kind of the bloc the nation belongs to. The world's nations are given no bloc
+// record, so every nation lies outside any bloc.
+int32_t bloc_kind_of(const NATION *nation)
+{
+    (void)nation;
+    return no_bloc;
+}
+
+} // namespace
+
+bool TRANSFER_MANAGER::is_foreign_to_bloc(const PERSON *person, const NATION *nation) const
+{
+    if (!person || bloc_kind_of(nation) != permit_bloc_kind)
+        return false;
+    const NATION *first = person->get_nationality();
+    const int32_t first_kind = bloc_kind_of(first);
+    if (first_kind == no_bloc || first_kind == permit_bloc_kind)
+        return false;
+    const NATION *second = person->get_second_nationality();
+    if (!second)
+        return true;
+    const int32_t second_kind = bloc_kind_of(second);
+    return second_kind != no_bloc && second_kind != permit_bloc_kind;
+}
+
 // ---- the permit record
 
 void TRANSFER_MANAGER::update_work_permit(PERSON *person, TEAM_BASE *new_team)

@@ -150,7 +150,9 @@ public:
     virtual uint8_t get_extra_flag_a() const { return 0; }
     virtual uint8_t get_extra_flag_b() const { return 0; }
     virtual bool involves_person(const PERSON *someone) const { return someone == person; }
+    // The buying club's draft picks that go to the holding club with the deal.
     virtual ARRAY<DRAFT_ALLOCATION_INFO *, int8_t> *get_draft_allocations() { return nullptr; }
+    virtual const ARRAY<DRAFT_ALLOCATION_INFO *, int8_t> *get_draft_allocations() const { return nullptr; }
     virtual uint8_t get_draft_allocation_count() const { return 0; }
     virtual int32_t get_add_on_total() const { return 0; }
     // The weekly wage of the person's contract with the team he would play for here: the

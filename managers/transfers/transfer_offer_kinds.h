@@ -177,8 +177,12 @@ public:
     int32_t get_wage_at(const PERSON *someone) const override;
     // The main person's answer, or the agreement byte of a person given in exchange.
     bool set_contract_status(const PERSON *someone, uint8_t status) override;
+    const ARRAY<DRAFT_ALLOCATION_INFO *, int8_t> *get_draft_allocations() const override
+    {
+        return &draft_allocations;
+    }
 
     STEP_ARRAY<EXCHANGED_PERSON, int8_t, 1> exchanges;
-    // The buying club's picks that go to the holding club with the deal; owned.
+    // The buying club's picks that go to the holding club with the deal; owned, at most 127.
     DEL_ARRAY<DRAFT_ALLOCATION_INFO *, int8_t> draft_allocations;
 };

@@ -4508,8 +4508,8 @@ SEEDS shortlist_man_seeds()
 
 // ---- transfer_man: the market's file after its header, for the small offer world with a
 // nation: an empty market; one with an offer of every kind, counter-offers, the ring,
-// today's offers, an agreed move, a permit decision, a permit and an instalment; the same
-// cut short.
+// today's offers, an agreed move, a permit decision, a permit, an instalment and a draft
+// in progress; the same cut short.
 
 SEEDS transfer_man_seeds()
 {
@@ -4563,6 +4563,19 @@ SEEDS transfer_man_seeds()
     manager.add_work_permit(permit, dynamic_cast<PERSON *>(persons->get_record(1)));
     PENDING_INSTALLMENT instalment{50000, dynamic_cast<CLUB *>(clubs->get_record(0)), nullptr, 3, 0};
     linked_list_append(manager.get_instalments(), &instalment, true);
+    // A draft of two picks, the first made.
+    TRANSFER_DRAFT_RULE info;
+    info.comp_id = 40;
+    info.second_value = 2;
+    auto *draft = new CURRENT_TRANSFER_DRAFT(info);
+    for (uint8_t round = 0; round < 2; ++round) {
+        auto *pick = new DRAFT_ORDER_PICK;
+        pick->club = dynamic_cast<CLUB *>(clubs->get_record(0));
+        pick->round = round;
+        draft->get_pick_order().add(pick);
+    }
+    draft->record_pick(draft->get_pick(0)->club, dynamic_cast<PERSON *>(persons->get_record(1)));
+    manager.get_current_drafts().add(draft);
     const std::string full = saved();
     seeds.push_back(full);
     seeds.push_back(full.substr(0, full.size() - 19));

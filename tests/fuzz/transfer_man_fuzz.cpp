@@ -3,8 +3,9 @@
 // nation. The input is the file after its header.
 //
 // Beyond not crashing: a load that answers true holds each offer at its own number, each
-// counter-offer at its own place, work permits in order of persons of the world, and what
-// it then saves loads again and saves the same bytes.
+// counter-offer at its own place, work permits in order of persons of the world, each
+// draft's turn within its picks, and what it then saves loads again and saves the same
+// bytes.
 #include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "offer_world.h"
@@ -13,6 +14,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/folder.h"
+#include "managers/transfers/current_transfer_draft.h"
 #include "managers/transfers/transfer_manager.h"
 
 #include <string>
@@ -63,6 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(i == 0 || permits.get(i - 1)->person_index <= index, "the permits are in order");
     }
     fuzz::check(size_t(manager.get_offers().get_count()) <= size, "no more offers than the file holds");
+    auto &drafts = manager.get_current_drafts();
+    for (int32_t i = 0; i < drafts.get_count(); ++i) {
+        CURRENT_TRANSFER_DRAFT *draft = drafts.get(i);
+        fuzz::check(draft->next_pick >= 0 && draft->next_pick <= draft->get_pick_order().get_count(),
+                    "a draft's turn lies within its picks");
+    }
     fuzz::check_saves_alike(manager, folder, file_name);
     manager.clear_transfer_data();
     return 0;

@@ -13,6 +13,8 @@
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_search.h"
 #include "database/persons/scouted_person.h"
+#include "foundation/file_name.h"
+#include "foundation/folder.h"
 #include "game/game.h"
 #include "managers/human_non_players.h"
 #include "managers/transfers/transfer_offer_kinds.h"
@@ -20,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -409,6 +414,118 @@ TEST_F(Drafts, TodaysCalendarEntriesRunTheirDays)
     market.process_draft_days();
     EXPECT_EQ(market.get_current_drafts().get_count(), 1);
     EXPECT_EQ(count_captured_reports("array access out of bounds"), 1);
+}
+
+TEST_F(Drafts, ADraftInProgressIsKeptInTheMarketsFileAndADamagedOneEmptiesTheMarket)
+{
+    clubs[0]->add_draft_pick(0, 0, 0);
+    clubs[1]->add_draft_pick(0, 0, 1);
+    CURRENT_TRANSFER_DRAFT *draft = open_draft();
+    PERSON *chosen = candidate(70);
+    draft->record_pick(clubs[0], chosen);
+    auto *approach = new TRANSFER_OFFER;
+    approach->set_person(player());
+    approach->set_buying_team(teams[2]);
+    ASSERT_GE(market.add_transfer_offer(approach, true), 0);
+    const FOLDER folder(FOLDER::temporary_folder);
+    const std::string path = folder.build_path(FILE_NAME("transfer_man"), FILE_TYPE(".dat")).get_text();
+    const auto file_bytes = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_TRUE(market.save(folder));
+    const std::vector<uint8_t> before = file_bytes();
+
+    ASSERT_TRUE(market.load(folder));
+    ASSERT_EQ(market.get_current_drafts().get_count(), 1);
+    const CURRENT_TRANSFER_DRAFT *back = market.get_current_draft();
+    EXPECT_EQ(back->get_comp(), league);
+    EXPECT_EQ(back->get_current_club(), clubs[1]);
+    EXPECT_EQ(back->get_pick(0)->picked, chosen);
+    ASSERT_TRUE(market.save(folder));
+    EXPECT_EQ(file_bytes(), before);
+
+    // The last pick's club, twelve bytes before the permit and instalment counts, names no
+    // club: nothing read before it stays.
+    std::vector<uint8_t> damaged = before;
+    const size_t club_at = damaged.size() - 4 - 2 - 12;
+    for (size_t i = 0; i < 4; ++i)
+        damaged[club_at + i] = 0x7F;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(damaged.data()),
+                                                std::streamsize(damaged.size()));
+    EXPECT_FALSE(market.load(folder));
+    EXPECT_EQ(market.get_current_drafts().get_count(), 0);
+    EXPECT_EQ(market.get_offers().get_count(), 0);
+}
+
+TEST_F(Drafts, APickPromisedInAnotherOpenLeagueSwapOfTheClubIsNotFree)
+{
+    CLUB_DRAFT_PICK pick;
+    pick.draft_comp = league;
+    pick.draft_kind = 0;
+    pick.round = 1;
+    pick.pick = 2;
+    PERSON *swapped = player();
+    PERSON *other = player();
+    auto *swap = new LEAGUE_SWAP_OFFER;
+    swap->set_person(swapped);
+    swap->set_buying_team(teams[0]);
+    swap->draft_allocations.add(new CLUB_DRAFT_PICK(pick));
+    ASSERT_GE(market.add_transfer_offer(swap, true), 0);
+    EXPECT_EQ(swap->get_draft_allocation_count(), 1);
+
+    CLUB_DRAFT_PICK later_round = pick;
+    later_round.round = 2;
+    CLUB_DRAFT_PICK other_place = pick;
+    other_place.pick = 3;
+    CLUB_DRAFT_PICK waiver = pick;
+    waiver.draft_kind = 1;
+    const struct
+    {
+        const char *what;
+        const CLUB_DRAFT_PICK &pick;
+        CLUB *club;
+        PERSON *person;
+        bool free;
+    } cases[] = {
+        {"promised for another person", pick, clubs[0], other, false},
+        {"the swap's own person", pick, clubs[0], swapped, true},
+        {"another round", later_round, clubs[0], other, true},
+        {"another place", other_place, clubs[0], other, true},
+        {"another draft kind", waiver, clubs[0], other, true},
+        {"another club", pick, clubs[1], other, true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(market.is_draft_pick_free(c.pick, c.club, c.person), c.free) << c.what;
+
+    swap->set_state(offer_states::withdrawn);
+    EXPECT_TRUE(market.is_draft_pick_free(pick, clubs[0], other)) << "a closed swap promises nothing";
+}
+
+TEST_F(Drafts, ADraftListPutsLiveDraftOffersFirstByTheirClubsNames)
+{
+    clubs[0]->short_name = RAW_STRING("Zeta");
+    clubs[1]->short_name = RAW_STRING("Alpha");
+    const auto draft_offer = [&](PERSON *person, TEAM *team) {
+        auto *offer = new DRAFT_OFFER;
+        offer->set_person(person);
+        offer->set_buying_team(team);
+        EXPECT_GE(market.add_transfer_offer(offer, true), 0);
+        return offer;
+    };
+    PERSON *to_zeta = player();
+    PERSON *nobody = player();
+    PERSON *to_alpha = player();
+    PERSON *closed = player();
+    draft_offer(to_zeta, teams[0]);
+    draft_offer(to_alpha, teams[1]);
+    draft_offer(closed, teams[1])->set_state(offer_states::withdrawn);
+    PERSON *list[] = {nobody, to_zeta, closed, to_alpha};
+    std::stable_sort(std::begin(list), std::end(list),
+                     [](PERSON *a, PERSON *b) { return compare_by_draft_club(&a, &b) < 0; });
+    EXPECT_EQ(list[0], to_alpha);
+    EXPECT_EQ(list[1], to_zeta);
+    EXPECT_EQ(compare_by_draft_club(&list[2], &list[3]), 0) << "no live offer: equal";
 }
 
 } // namespace
