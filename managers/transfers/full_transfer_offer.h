@@ -39,8 +39,6 @@ public:
     uint8_t get_exchange_count() const override { return static_cast<uint8_t>(exchanges.get_count()); }
     EXCHANGED_PERSON *get_exchange(int32_t index) const override;
     ARRAY<EXCHANGED_PERSON, int8_t> *get_exchanges() override { return &exchanges; }
-    // A person who leaves a registered deal leaves its lists first.
-    bool remove_exchange(int32_t index) override;
     int32_t get_league_games_fee() const override { return league_games_fee; }
     int8_t get_league_games_count() const override { return league_games_count; }
     int32_t get_international_games_fee() const override { return international_games_fee; }

@@ -63,6 +63,19 @@ bool TRANSFER_OFFER::setup(PERSON *new_person, TEAM_BASE *team, int32_t new_fee)
     return false;
 }
 
+bool TRANSFER_OFFER::remove_exchange(int32_t index)
+{
+    ARRAY<EXCHANGED_PERSON, int8_t> *exchanges = get_exchanges();
+    const EXCHANGED_PERSON *entry = exchanges ? exchanges->get_element_address(index) : nullptr;
+    if (!entry)
+        return false;
+    TRANSFER_MANAGER *manager = get_transfer_manager();
+    if (manager && offer_id >= 0 && manager->get_transfer_offer(offer_id) == this)
+        manager->unlink_offer_from_persons(this, entry->person);
+    exchanges->remove(index, false, true);
+    return true;
+}
+
 bool TRANSFER_OFFER::write(DATA_STREAM &stream) const
 {
     const DATABASE *database = get_database();

@@ -132,7 +132,9 @@ public:
     virtual uint8_t get_exchange_count() const { return 0; }
     virtual EXCHANGED_PERSON *get_exchange(int32_t index) const { return nullptr; }
     virtual ARRAY<EXCHANGED_PERSON, int8_t> *get_exchanges() { return nullptr; }
-    virtual bool remove_exchange(int32_t index) { return false; }
+    // A registered deal keeps its number in each exchanged person's list: he leaves those
+    // first. False for no such entry, or a kind that takes no exchanges.
+    virtual bool remove_exchange(int32_t index);
     virtual int32_t get_league_games_fee() const { return 0; }
     virtual int8_t get_league_games_count() const { return 0; }
     virtual int32_t get_international_games_fee() const { return 0; }

@@ -384,19 +384,6 @@ EXCHANGED_PERSON *LEAGUE_SWAP_OFFER::get_exchange(int32_t index) const
     return exchange_at(exchanges, index);
 }
 
-bool LEAGUE_SWAP_OFFER::remove_exchange(int32_t index)
-{
-    const EXCHANGED_PERSON *entry = exchanges.get_element_address(index);
-    if (!entry)
-        return false;
-    // A registered deal keeps its number in each person's list: he leaves those first.
-    TRANSFER_MANAGER *manager = get_transfer_manager();
-    if (manager && offer_id >= 0 && manager->get_transfer_offer(offer_id) == this)
-        manager->unlink_offer_from_persons(this, entry->person);
-    exchanges.remove(index, false, true);
-    return true;
-}
-
 bool LEAGUE_SWAP_OFFER::can_add_exchange(const PERSON *exchanged) const
 {
     if (!exchanged)

@@ -161,8 +161,6 @@ public:
     uint8_t get_exchange_count() const override { return static_cast<uint8_t>(exchanges.get_count()); }
     EXCHANGED_PERSON *get_exchange(int32_t index) const override;
     ARRAY<EXCHANGED_PERSON, int8_t> *get_exchanges() override { return &exchanges; }
-    // A person who leaves a registered deal leaves its lists first.
-    bool remove_exchange(int32_t index) override;
     // Whether the buying team may add the person: the market allows the exchange with the
     // team that holds the offer's person and he is not in the list yet. No transfer dates
     // are compared within a league.
