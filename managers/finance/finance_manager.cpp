@@ -18,6 +18,7 @@
 #include "foundation/folder.h"
 #include "foundation/message.h"
 #include "game/game.h"
+#include "managers/finance/finance_internals.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "news/kinds/club_finance_news.h"
 #include "news/kinds/stadium_news.h"
@@ -28,17 +29,16 @@
 
 namespace {
 
+using finance_internals::draw_below;
+using finance_internals::full_finances_of;
+using finance_internals::game_today;
+using finance_internals::send_to_club_manager;
+
 const char *const file_name = "finance_manager";
 
 // The stored size of each record, for the bound on a file's counts.
 constexpr int32_t loan_stream_size = 4 + 4 + 4 + 4 + 1;
 constexpr int32_t expansion_stream_size = 4 + 4 + 4 + 1 + 1 + 4 + 2 + 2;
-
-QV_SHORT_DATE today()
-{
-    const DATABASE *database = get_database();
-    return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
-}
 
 DATABASE_TABLE *table(int32_t id)
 {
@@ -49,19 +49,6 @@ DATABASE_TABLE *table(int32_t id)
 CLUB *club_at(const DATABASE_TABLE &clubs, int32_t index)
 {
     return dynamic_cast<CLUB *>(clubs.get_record(index));
-}
-
-CLUB_FINANCE *full_finance(const CLUB *club)
-{
-    return club ? dynamic_cast<CLUB_FINANCE *>(club->get_finance()) : nullptr;
-}
-
-// A draw 0..n-1; 0 for an n below 1, which has no draw to make.
-int32_t draw(RANDOM &random, int64_t n)
-{
-    if (n < 1)
-        return 0;
-    return random.get_number(static_cast<int32_t>(std::min<int64_t>(n, 0x3FFFFFFF)));
 }
 
 int32_t clamp_money(int64_t amount)
@@ -77,12 +64,6 @@ bool earns_full_finances(const CLUB *club)
     if (league && league->is_active(true) && club->get_nation())
         return true;
     return club->get_reputation() > 6250 || club->is_league_body();
-}
-
-void send_to_club(NEWS_ITEM &item, CLUB *club)
-{
-    if (NEWS *news = get_news())
-        news->send_news_to_club(item, club);
 }
 
 void send_to_club_and_interested(NEWS_ITEM &item, CLUB *club, uint8_t importance)
@@ -135,7 +116,7 @@ void announce_budget(CLUB *club, const CLUB_FINANCE_BASE &finance, int32_t flags
     CLUB_TRANSFER_BUDGET_ANNOUNCEMENT_NEWS item;
     item.setup(club, finance.get_season_transfer_budget(), finance.get_revenue_share(), flags,
                first_team_manager(club));
-    send_to_club(item, club);
+    send_to_club_manager(item, club);
 }
 
 // A count, then the records.
@@ -182,7 +163,7 @@ void FINANCE_MANAGER::clear()
 void FINANCE_MANAGER::seed_random()
 {
     GAME *game = get_game();
-    random.set_seed(game ? game->take_process_seed(today().get_value(), process_ids::finance_manager) : RANDOM_SEED());
+    random.set_seed(game ? game->take_process_seed(game_today().get_value(), process_ids::finance_manager) : RANDOM_SEED());
 }
 
 void FINANCE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
@@ -198,7 +179,7 @@ void FINANCE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
     // The generator starts afresh from the game at each use, so that a loaded game draws
     // what the saved one would have.
     seed_random();
-    const QV_SHORT_DATE now = today();
+    const QV_SHORT_DATE now = game_today();
     complete_due_expansions(now);
     // The month's repayments come before the week's regulation when both fall on one day.
     if (now.get_day_of_month() == 1)
@@ -228,7 +209,7 @@ void FINANCE_MANAGER::take_loan_repayments()
         return;
     for (int32_t i = 0; i < clubs->get_count(); ++i) {
         CLUB *club = club_at(*clubs, i);
-        CLUB_FINANCE *finance = full_finance(club);
+        CLUB_FINANCE *finance = full_finances_of(club);
         if (!finance)
             continue;
         finance->run_month();
@@ -246,7 +227,7 @@ void FINANCE_MANAGER::regulate_clubs()
         return;
     for (int32_t i = 0; i < clubs->get_count(); ++i) {
         CLUB *club = club_at(*clubs, i);
-        CLUB_FINANCE *finance = full_finance(club);
+        CLUB_FINANCE *finance = full_finances_of(club);
         if (!finance)
             continue;
         finance->run_week(get_board_confidence(club));
@@ -297,7 +278,7 @@ void FINANCE_MANAGER::take_starting_debts()
         if (!club || !earns_full_finances(club))
             continue;
         club->ensure_full_finances(false);
-        CLUB_FINANCE *finance = full_finance(club);
+        CLUB_FINANCE *finance = full_finances_of(club);
         if (!finance)
             continue;
         // The record keeps no lender, so the loan chooses its own.
@@ -380,7 +361,7 @@ void FINANCE_MANAGER::setup_club_finances()
 int32_t FINANCE_MANAGER::get_loan_reputation(const CLUB *club) const
 {
     int64_t r = club ? club->get_reputation() : 0;
-    if (const CLUB_FINANCE *finance = full_finance(club)) {
+    if (const CLUB_FINANCE *finance = full_finances_of(club)) {
         switch (finance->get_financial_state()) {
         case 2: r = std::max<int64_t>(static_cast<int64_t>(r * 1.5), r + 2000); break;
         case 1: r = std::max<int64_t>(static_cast<int64_t>(r * 1.25), r + 1000); break;
@@ -432,15 +413,15 @@ LOAN *FINANCE_MANAGER::setup_loan(CLUB *club, int32_t amount, int32_t years, int
     loan->club = club;
     loan->amount = amount;
     loan->monthly_repayment = money_from_real(total * 0.08333 / static_cast<double>(y));
-    loan->end_date = today().add_days(static_cast<int16_t>(365 * y));
+    loan->end_date = game_today().add_days(static_cast<int16_t>(365 * y));
 
     if (lender_kind == -1 || lender_kind == 0xFF) {
         lender_kind = lender_kinds::bank;
         if (const NON_PLAYER *chairman = club ? club->get_chairman() : nullptr) {
             const club_finance_rules::CHAIRMAN_FIGURES figures = club_finance_rules::chairman_figures(*chairman);
-            if (draw(random, figures.attribute_11) != 0) {
-                const int32_t b = draw(random, figures.attribute_1);
-                const int32_t c = draw(random, figures.personal_2);
+            if (draw_below(random, figures.attribute_11) != 0) {
+                const int32_t b = draw_below(random, figures.attribute_1);
+                const int32_t c = draw_below(random, figures.personal_2);
                 if (c < b)
                     lender_kind = lender_kinds::chairman;
             }
@@ -456,7 +437,7 @@ LOAN *FINANCE_MANAGER::setup_loan(CLUB *club, int32_t amount, int32_t years, int
 
 void FINANCE_MANAGER::get_club_loans(const CLUB *club, ARRAY<LOAN *, int32_t> &out)
 {
-    const QV_SHORT_DATE now = today();
+    const QV_SHORT_DATE now = game_today();
     for (int32_t i = 0; i < loans.get_count();) {
         LOAN *loan = loans.get(i);
         if (loan && loan->club == club) {
@@ -474,7 +455,7 @@ int64_t FINANCE_MANAGER::get_loan_burden(const CLUB *club)
 {
     ARRAY<LOAN *, int32_t> running;
     get_club_loans(club, running);
-    const QV_SHORT_DATE now = today();
+    const QV_SHORT_DATE now = game_today();
     int64_t burden = 0;
     for (int32_t i = 0; i < running.get_count(); ++i) {
         const LOAN *loan = running.get(i);
@@ -508,7 +489,7 @@ bool FINANCE_MANAGER::is_within_club_means(const CLUB *club, int32_t amount) con
 void FINANCE_MANAGER::finance_regulation(CLUB *club, bool weekly)
 {
     const DATABASE *database = get_database();
-    CLUB_FINANCE *finance = full_finance(club);
+    CLUB_FINANCE *finance = full_finances_of(club);
     if (!database || !database->holds_game() || !finance)
         return;
     finance->update_revenue_share();
@@ -544,7 +525,7 @@ void FINANCE_MANAGER::finance_regulation(CLUB *club, bool weekly)
             return;
         if (owns_ground(club, club->get_stadium()))
             finance->add_to_stadium_decay(1);
-        if (club->training_facilities == 20 && reputation < 7250 && draw(random, 10) == 0)
+        if (club->training_facilities == 20 && reputation < 7250 && draw_below(random, 10) == 0)
             --club->training_facilities;
         paid = finance->try_running_cost_injection(request) || finance->try_debt_rescue(request) ||
                finance->try_takeover(request);
@@ -556,10 +537,10 @@ void FINANCE_MANAGER::finance_regulation(CLUB *club, bool weekly)
         }
         if (!finance->is_under_transfer_embargo() && (club->get_nation() && (club->get_nation()->get_unique_id() == 765 ||
                                                                             club->get_nation()->get_unique_id() == 793)) &&
-            reputation > 3250 && draw(random, reputation) < 50) {
+            reputation > 3250 && draw_below(random, reputation) < 50) {
             finance->impose_transfer_embargo();
             send_embargo_news(club, 1);
-        } else if (draw(random, reputation) < 500) {
+        } else if (draw_below(random, reputation) < 500) {
             finance->transfer_budget_left = 0;
             finance->revenue_share = 15;
             BANKRUPTCY_NEWS item;
@@ -573,7 +554,7 @@ void FINANCE_MANAGER::finance_regulation(CLUB *club, bool weekly)
             return;
         paid = finance->try_takeover(request) || finance->try_debt_rescue(request) ||
                finance->try_board_investment(request);
-        if (club->training_facilities == 20 && reputation < 7250 && draw(random, 10) == 0)
+        if (club->training_facilities == 20 && reputation < 7250 && draw_below(random, 10) == 0)
             --club->training_facilities;
         if (owns_ground(club, club->get_stadium()))
             finance->add_to_stadium_decay(3);
@@ -599,7 +580,7 @@ void FINANCE_MANAGER::finance_rescue(CLUB *club, bool paid, RESCUE_RESULT &reque
 {
     if (!paid)
         return;
-    CLUB_FINANCE *finance = full_finance(club);
+    CLUB_FINANCE *finance = full_finances_of(club);
     uint8_t lender = 0;
     const bool needs_financing = request.kind == rescue_kinds::debts_paid || request.kind == rescue_kinds::running_costs;
     if (needs_financing && request.amount > -finance->get_balance() / 10 &&
@@ -609,7 +590,7 @@ void FINANCE_MANAGER::finance_rescue(CLUB *club, bool paid, RESCUE_RESULT &reque
         if (chairman) {
             const club_finance_rules::CHAIRMAN_FIGURES figures = club_finance_rules::chairman_figures(*chairman);
             if (figures.personal_2 >= 6) {
-                if (figures.attribute_11 >= 15 || draw(random, figures.attribute_11) >= 5)
+                if (figures.attribute_11 >= 15 || draw_below(random, figures.attribute_11) >= 5)
                     chairman->decrement_attribute_11();
                 else
                     borrow = true;
@@ -617,7 +598,7 @@ void FINANCE_MANAGER::finance_rescue(CLUB *club, bool paid, RESCUE_RESULT &reque
                 borrow = true;
             }
         } else {
-            borrow = draw(random, 5) != 0;
+            borrow = draw_below(random, 5) != 0;
         }
         if (borrow) {
             const LOAN *loan = setup_loan(club, request.amount, -1, -1);
@@ -630,12 +611,12 @@ void FINANCE_MANAGER::finance_rescue(CLUB *club, bool paid, RESCUE_RESULT &reque
     }
     CLUB_CASH_INJECTION_NEWS item;
     item.setup(club, request.amount, request.second_amount, static_cast<uint8_t>(request.kind), lender, 0);
-    send_to_club(item, club);
+    send_to_club_manager(item, club);
 }
 
 void FINANCE_MANAGER::decay_ground(CLUB *club, bool weekly)
 {
-    CLUB_FINANCE *finance = full_finance(club);
+    CLUB_FINANCE *finance = full_finances_of(club);
     STADIUM *ground = club->get_stadium();
     if (!weekly || !finance || !ground || !club->get_division() || finance->get_stadium_decay() <= 50)
         return;
@@ -644,20 +625,20 @@ void FINANCE_MANAGER::decay_ground(CLUB *club, bool weekly)
         if (get_news()) {
             STADIUM_DECAY_NEWS decay;
             decay.setup(club, ground, 0, 0);
-            send_to_club(decay, club);
-            if (draw(random, 3) == 0) {
+            send_to_club_manager(decay, club);
+            if (draw_below(random, 3) == 0) {
                 UNDERSOIL_HEATING_FAILURE_NEWS failure;
-                send_to_club(failure, club);
+                send_to_club_manager(failure, club);
                 ground->flags &= static_cast<uint8_t>(~2);
             }
         }
         if (club->training_facilities == 20)
-            club->training_facilities = static_cast<uint8_t>(20 + draw(random, 4) + 1);
-        else if (club->training_facilities > 1 && draw(random, club->training_facilities) != 0)
+            club->training_facilities = static_cast<uint8_t>(20 + draw_below(random, 4) + 1);
+        else if (club->training_facilities > 1 && draw_below(random, club->training_facilities) != 0)
             --club->training_facilities;
         return;
     }
-    if (ground->capacity <= 2750 || draw(random, reputation) >= ground->capacity)
+    if (ground->capacity <= 2750 || draw_below(random, reputation) >= ground->capacity)
         return;
     const int32_t closed = static_cast<int32_t>(ground->capacity * 0.1) / 10 * 10;
     STADIUM_DECAY_NEWS decay;
@@ -668,15 +649,15 @@ void FINANCE_MANAGER::decay_ground(CLUB *club, bool weekly)
     } else {
         decay.setup(club, ground, closed, 0);
     }
-    send_to_club(decay, club);
+    send_to_club_manager(decay, club);
     ground->capacity -= closed;
     finance->set_stadium_decay(20);
     uint8_t &level = club->training_facilities;
     if (level > 15)
-        level = static_cast<uint8_t>(std::max(0, level - 1 - draw(random, 5)));
+        level = static_cast<uint8_t>(std::max(0, level - 1 - draw_below(random, 5)));
     else if (level > 7)
         --level;
-    else if (level > 1 && draw(random, level) != 0)
+    else if (level > 1 && draw_below(random, level) != 0)
         --level;
 }
 

@@ -9,6 +9,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/persons/actual_non_player.h"
+#include "managers/finance/finance_internals.h"
 #include "managers/finance/finance_manager.h"
 #include "match/match_stats.h"
 #include "news/kinds/club_finance_news.h"
@@ -18,21 +19,12 @@
 
 namespace {
 
+using finance_internals::draw_below;
+using finance_internals::full_finances_of;
+
 CLUB *club_of(const TEAM_BASE *team)
 {
     return team ? team->get_club() : nullptr;
-}
-
-CLUB_FINANCE *full_finance(const CLUB *club)
-{
-    return club ? dynamic_cast<CLUB_FINANCE *>(club->get_finance()) : nullptr;
-}
-
-int32_t draw(RANDOM &random, int64_t n)
-{
-    if (n < 1)
-        return 0;
-    return random.get_number(static_cast<int32_t>(std::min<int64_t>(n, 0x3FFFFFFF)));
 }
 
 // The top division's tier of the nation, 0 without one.
@@ -120,22 +112,22 @@ int32_t FINANCE_MANAGER::compute_match_income(const RESULT &match, int32_t &taki
     const int64_t att = std::max(match.attendance, 0);
     const int64_t capacity = match.venue ? match.venue->capacity : 1500;
 
-    int64_t p = static_cast<int64_t>((1.75 + 1.0 / (draw(random, 10) + 2)) * att);
+    int64_t p = static_cast<int64_t>((1.75 + 1.0 / (draw_below(random, 10) + 2)) * att);
     int64_t q = running_costs(home, away, match, capacity, att);
     const int64_t t = team_reputation(match.home_team);
     double staff_costs = 0;
     if (home->get_status() == 1) {
         if (t != 0) {
-            staff_costs = draw(random, 200) + t * 0.5 + att * 1.25 + 300;
+            staff_costs = draw_below(random, 200) + t * 0.5 + att * 1.25 + 300;
             if (t > 4750)
                 staff_costs *= 1.25;
         } else {
-            staff_costs = draw(random, 400) + att * 1.25 + 600;
+            staff_costs = draw_below(random, 400) + att * 1.25 + 600;
         }
     } else if (t != 0) {
-        staff_costs = draw(random, t / 4) + draw(random, 250) + static_cast<double>(att);
+        staff_costs = draw_below(random, t / 4) + draw_below(random, 250) + static_cast<double>(att);
     } else {
-        staff_costs = draw(random, 250) + draw(random, 250) + static_cast<double>(att);
+        staff_costs = draw_below(random, 250) + draw_below(random, 250) + static_cast<double>(att);
     }
     int64_t r = static_cast<int64_t>(staff_costs);
     int64_t x = 0;
@@ -155,7 +147,7 @@ int32_t FINANCE_MANAGER::compute_match_income(const RESULT &match, int32_t &taki
         CLUB *owner = venue->get_owner();
         if ((owner == home || owner == away) && owner->get_finance())
             owner->get_finance()->pay_ground_maintenance(
-                money_from_real(((draw(random, 15) + 1) * 0.01 + 0.85) * static_cast<double>(capacity)));
+                money_from_real(((draw_below(random, 15) + 1) * 0.01 + 0.85) * static_cast<double>(capacity)));
     }
 
     takings = saturate_money(p);
@@ -171,8 +163,8 @@ void FINANCE_MANAGER::process_match_income(const RESULT &match, MATCH_STATS *sum
     if (home_team && home_team->get_flag_byte() == 1)
         return;
     CLUB *home = club_of(match.home_team);
-    CLUB_FINANCE *home_finance = full_finance(home);
-    CLUB_FINANCE *away_finance = full_finance(club_of(match.away_team));
+    CLUB_FINANCE *home_finance = full_finances_of(home);
+    CLUB_FINANCE *away_finance = full_finances_of(club_of(match.away_team));
     // Afresh from the game, as the clock work does.
     seed_random();
     const COMP *comp = match.competition;
@@ -225,7 +217,7 @@ void FINANCE_MANAGER::process_match_income(const RESULT &match, MATCH_STATS *sum
 
 void FINANCE_MANAGER::check_board_budget_increase(CLUB *club, COMP *comp)
 {
-    CLUB_FINANCE *finance = full_finance(club);
+    CLUB_FINANCE *finance = full_finances_of(club);
     NEWS *news = get_news();
     if (!news || !comp || comp->is_non_competitive() || !finance)
         return;
