@@ -322,12 +322,12 @@ bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
         else
             queue_start(comp, 0);
     }
-    // A nation's new season: its clubs' books roll over, the awards of the one just
-    // ended are decided, the nation's awards run in the new one and the clubs' season
-    // counts of signings start again.
+    // A nation's new season: its clubs' boards plan the season and their books roll over,
+    // the awards of the one just ended are decided, the nation's awards run in the new one
+    // and the clubs' season counts of signings start again.
     if (kind == rule_group_kinds::nation) {
         if (FINANCE_MANAGER *finances = get_finance_manager())
-            finances->process_new_season(nation);
+            finances->announce_transfer_budgets(nation);
         if (AWARD_MANAGER *awards = get_award_manager())
             awards->process_new_season(nation);
         if (TRANSFER_MANAGER *transfers = get_transfer_manager())

@@ -37,6 +37,28 @@ template <class I> bool read(DATA_STREAM &stream, int32_t &count)
 
 } // namespace stream_array_count
 
+// An element streams itself by pack and unpack, or, for a plain record with a stream form
+// of its own, by write and read.
+namespace stream_array_element {
+
+template <class T> bool write(const T &element, DATA_STREAM &stream)
+{
+    if constexpr (requires { element.pack(stream); })
+        return element.pack(stream);
+    else
+        return element.write(stream);
+}
+
+template <class T> bool read(T &element, DATA_STREAM &stream)
+{
+    if constexpr (requires { element.unpack(stream); })
+        return element.unpack(stream);
+    else
+        return element.read(stream);
+}
+
+} // namespace stream_array_element
+
 // A list of values that stream themselves (strings, dates...).
 template <class T, class I> class STREAM_ARRAY : public DATA_STREAM_CLIENT
 {
@@ -90,7 +112,7 @@ public:
             return false;
         for (int32_t i = 0; i < count; ++i) {
             const T *element = list->get(i);
-            if (!element || !element->pack(stream))
+            if (!element || !stream_array_element::write(*element, stream))
                 return false;
         }
         return true;
@@ -106,7 +128,7 @@ public:
             T *element = new (std::nothrow) T;
             if (!element)
                 return false;
-            if (!element->unpack(stream)) {
+            if (!stream_array_element::read(*element, stream)) {
                 delete element;
                 return false;
             }

@@ -28,6 +28,7 @@
 #include "managers/human_managers/fog_of_war.h"
 #include "managers/human_managers/notes_manager.h"
 #include "managers/finance/finance_manager.h"
+#include "managers/finance/init_file.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "managers/people/injury_manager.h"
@@ -446,7 +447,9 @@ void GAME::create_new_game(bool schedule)
     const QV_SHORT_DATE today = get_current_date();
     const int32_t days = start_date.get_days_since(today);
     run_through_dates(start, days);
-    // The start-of-game configuration file "init.cfg" has no reader yet.
+    // The optional "init.cfg" adjusts the world as the run has left it; its ground moves
+    // are left out.
+    read_init_file(init_keywords::arse | init_keywords::club_debt, false);
     send_progress_text(progress_kinds::initialising_leagues, RAW_STRING(), days, days);
     if (SHORTLIST_MAN *shortlists = get_shortlist_man())
         shortlists->setup(enable_transfers != 0);

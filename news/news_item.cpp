@@ -4,8 +4,11 @@
 #include "database/clubs/team.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
+
+#include <new>
 
 namespace {
 
@@ -108,6 +111,14 @@ bool NEWS_ITEM::body_matches(const RAW_STRING &pattern, const PERSON *viewer, in
 bool NEWS_ITEM::text_matches(const RAW_STRING &pattern, const PERSON *viewer, int32_t mode) const
 {
     return headline_matches(pattern, viewer, mode) || body_matches(pattern, viewer, mode);
+}
+
+NEWS_EDIT_SESSION *NEWS_ITEM::create_edit_session(HUMAN_NON_PLAYER *human, uint8_t response) const
+{
+    auto *session = new (std::nothrow) NEWS_EDIT_SESSION(serial_id, type_id(), response);
+    if (session)
+        session->owner = human;
+    return session;
 }
 
 QV_DATE NEWS_ITEM::response_deadline() const

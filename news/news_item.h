@@ -121,6 +121,9 @@ public:
     // A kind closes a question with its default answer when the time runs out or the
     // subject goes away; true when it did.
     virtual bool mark_handled(HUMAN_NON_PLAYER *human) { return false; }
+    // The session that carries the manager's answer to this item: its type and serial id,
+    // him as owner and an empty payload; none when memory runs out.
+    NEWS_EDIT_SESSION *create_edit_session(HUMAN_NON_PLAYER *human, uint8_t response) const;
     // The manager's answer, carried by a news edit session.
     virtual void process_edit_session(NEWS_EDIT_SESSION &session, bool for_real) {}
     // The kind's own fields, after the common ones.

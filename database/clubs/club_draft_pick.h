@@ -48,6 +48,9 @@ public:
     TEAM_BASE *team = nullptr;
 };
 
+// A pick as a deal hands it from club to club.
+using DRAFT_ALLOCATION_INFO = CLUB_DRAFT_PICK;
+
 // By the competitions' names, then Superdraft before Waiver Draft, then round and pick;
 // a pick without a competition counts as one of an empty name. Each argument points at
 // a record pointer.

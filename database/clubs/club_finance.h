@@ -135,6 +135,8 @@ public:
     // The club's judgements (club_finance_judgements.cpp). The weekly wage the club offers
     // a person for the job byte and squad status.
     virtual int32_t get_wage_guideline(const PERSON *person, uint8_t job, int32_t squad_status) const;
+    // The most the club pays the person as a signing-on fee: what it has to spend.
+    virtual int32_t get_signing_fee_limit(const PERSON *person) const { return get_available_funds(); }
     // The national rules' bounds on a wage, stored back into the wage and answered.
     virtual int32_t adjust_wage_for_nation(int32_t &wage, const COMP *league, const NATION *nation,
                                            int32_t reputation, int32_t status) const

@@ -8,16 +8,22 @@
 #include "foundation/file_stream.h"
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
+#include "managers/contracts/contract_offer_edit_session.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
+#include "managers/edit_sessions/job_talks_edit_sessions.h"
 #include "managers/edit_sessions/manager_options_edit_session.h"
 #include "managers/edit_sessions/person_search_edit_session.h"
+#include "managers/edit_sessions/release_edit_sessions.h"
+#include "managers/edit_sessions/player_conflict_edit_session.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/edit_sessions/squad_edit_sessions.h"
 #include "managers/edit_sessions/squad_selection_edit_session.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
+#include "managers/edit_sessions/transfer_status_edit_session.h"
 #include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/human_non_players.h"
 
@@ -45,6 +51,21 @@ EDIT_SESSION *make_add_manager_session()
 EDIT_SESSION *make_transfer_offer_session()
 {
     return new (std::nothrow) TRANSFER_OFFER_EDIT_SESSION(-1, -1, TRANSFER_OFFER_EDIT_SESSION::no_action);
+}
+
+EDIT_SESSION *make_contract_offer_session()
+{
+    return new (std::nothrow) CONTRACT_OFFER_EDIT_SESSION;
+}
+
+EDIT_SESSION *make_free_transfer_session()
+{
+    return new (std::nothrow) FREE_TRANSFER_EDIT_SESSION;
+}
+
+EDIT_SESSION *make_terminate_loan_session()
+{
+    return new (std::nothrow) TERMINATE_LOAN_EDIT_SESSION;
 }
 
 EDIT_SESSION *make_tactic_session()
@@ -102,6 +123,13 @@ EDIT_SESSION *make_manager_options_session()
     return new (std::nothrow) MANAGER_OPTIONS_EDIT_SESSION;
 }
 
+// Kinds made empty by their own default construction.
+template <class KIND>
+EDIT_SESSION *make_empty()
+{
+    return new (std::nothrow) KIND;
+}
+
 // The kinds the factory builds, by type id; the others are entered as they are built.
 EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
 {
@@ -109,7 +137,10 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
     static const bool filled = [] {
         makers[edit_session_types::add_manager] = make_add_manager_session;
         makers[edit_session_types::transfer_offer] = make_transfer_offer_session;
+        makers[edit_session_types::contract_offer] = make_contract_offer_session;
         makers[edit_session_types::tactic] = make_tactic_session;
+        makers[edit_session_types::free_transfer] = make_free_transfer_session;
+        makers[edit_session_types::terminate_loan] = make_terminate_loan_session;
         makers[edit_session_types::team_selection] = make_team_selection_session;
         makers[edit_session_types::training] = make_training_session;
         makers[edit_session_types::set_player_squad] = make_set_player_squad_session;
@@ -120,6 +151,12 @@ EDIT_SESSION_MANAGER::KIND_MAKER *kind_makers()
         makers[edit_session_types::squad_selection] = make_squad_selection_session;
         makers[edit_session_types::person_search] = make_person_search_session;
         makers[edit_session_types::manager_options] = make_manager_options_session;
+        makers[edit_session_types::set_transfer_status] = make_empty<SET_TRANSFER_STATUS_EDIT_SESSION>;
+        makers[edit_session_types::news] = make_empty<NEWS_EDIT_SESSION>;
+        makers[edit_session_types::apply_for_job] = make_empty<APPLY_FOR_JOB_EDIT_SESSION>;
+        makers[edit_session_types::hold_talks] = make_empty<HOLD_TALKS_EDIT_SESSION>;
+        makers[edit_session_types::manager_speculation_response] = make_empty<MANAGER_SPECULATION_RESPONSE_EDIT_SESSION>;
+        makers[edit_session_types::player_conflict] = make_empty<PLAYER_CONFLICT_EDIT_SESSION>;
         return true;
     }();
     (void)filled;

@@ -63,8 +63,8 @@ void TRANSFER_OFFER_EDIT_SESSION::apply_draft_pick()
     offer->set_person(person);
     offer->set_buying_team(team);
     offer->set_job(job_codes::player);
-    offer->draft_competition = draft->get_comp();
-    offer->draft_kind = draft->get_team_group();
+    offer->draft_comp = draft->get_comp();
+    offer->draft_group = draft->get_team_group();
     // Registering a draft offer accepts it, and records the pick when the club may use
     // it for him.
     if (market->add_transfer_offer(offer, false) < 0)

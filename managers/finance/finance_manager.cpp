@@ -497,7 +497,7 @@ bool FINANCE_MANAGER::is_within_club_means(const CLUB *club, int32_t amount) con
     else if (r > 1500)
         limit = 200 * r - 150000;
     if (const COMP *league = club->get_division()) {
-        const int32_t level = league->get_reputation();
+        const int32_t level = league->get_reputation_level();
         limit += level > 16 ? 1000000 : level > 12 ? 500000 : level > 8 ? 250000 : level > 4 ? 125000 : 75000;
     }
     return limit >= amount;
@@ -678,82 +678,6 @@ void FINANCE_MANAGER::decay_ground(CLUB *club, bool weekly)
         --level;
     else if (level > 1 && draw(random, level) != 0)
         --level;
-}
-
-// ---- stadium projects
-
-void FINANCE_MANAGER::complete_stadium_expansion(const STADIUM_EXPANSION &expansion)
-{
-    CLUB *club = expansion.club;
-    STADIUM *ground = expansion.stadium;
-    if (!club || !ground)
-        return;
-    if (expansion.temporary_ground)
-        club->set_first_team_stadium(ground);
-    uint8_t kind = 0;
-    int32_t figure = 0;
-    if (STADIUM *moved = expansion.new_stadium) {
-        club->set_first_team_stadium(moved);
-        if (moved->capacity < 0)
-            moved->capacity = moved->capacity == INT32_MIN ? INT32_MAX : -moved->capacity;
-        kind = 10;
-    } else if (expansion.covered_stadium) {
-        ground->flags |= 1;
-        kind = 9;
-    } else if (expansion.undersoil_heating) {
-        ground->flags |= 2;
-        kind = 6;
-    } else if (expansion.conversion) {
-        const int64_t n = std::max<int64_t>(expansion.seats, -int64_t(ground->second_capacity));
-        ground->second_capacity = clamp_money(ground->second_capacity + n);
-        ground->capacity = clamp_money(ground->capacity + n);
-        const int64_t standing = std::max<int64_t>(int64_t(ground->capacity) - ground->second_capacity, 0);
-        ground->capacity = clamp_money(ground->capacity - std::min<int64_t>(n, standing));
-        kind = 3;
-        figure = expansion.seats;
-    } else if (expansion.seats != 0) {
-        const int64_t n = std::max<int64_t>(expansion.seats, -int64_t(ground->second_capacity));
-        ground->second_capacity = clamp_money(ground->second_capacity + n);
-        ground->capacity = clamp_money(ground->capacity + n);
-        kind = 1;
-        figure = expansion.seats;
-    } else if (expansion.standing != 0) {
-        const int64_t standing = std::max<int64_t>(int64_t(ground->capacity) - ground->second_capacity, 0);
-        ground->capacity = clamp_money(ground->capacity + std::max<int64_t>(expansion.standing, -standing));
-        kind = 2;
-        figure = expansion.standing;
-    } else {
-        return;
-    }
-    STADIUM_EXPANSION_COMPLETED_NEWS item;
-    item.setup(club, kind, figure);
-    send_to_club(item, club);
-}
-
-// ---- the season
-
-void FINANCE_MANAGER::process_new_season(const NATION *nation)
-{
-    DATABASE_TABLE *clubs = table(table_ids::clubs);
-    if (!clubs || !nation)
-        return;
-    for (int32_t i = 0; i < clubs->get_count(); ++i) {
-        CLUB *club = club_at(*clubs, i);
-        if (!club || club->get_nation() != nation || !club->get_finance())
-            continue;
-        CLUB_FINANCE_BASE *finance = club->get_finance();
-        int32_t flags = 0;
-        int32_t share = 0;
-        CLUB_FINANCE *full = full_finance(club);
-        if (!full) {
-            finance->start_season_minimal(flags, share);
-            continue;
-        }
-        full->start_season(flags, share);
-        finance->collect_sponsorship();
-        if (get_news())
-            announce_budget(club, *full, flags);
-    }
 }
 
 void FINANCE_MANAGER::club_over_achieving(CLUB *club, ACTUAL_COMP *comp)

@@ -19,6 +19,7 @@ class FOLDER;
 class MATCH_STATS;
 class NATION;
 class RESULT;
+class STADIUM;
 struct RESCUE_RESULT;
 
 class FINANCE_MANAGER : public PROCESS
@@ -61,6 +62,9 @@ public:
 
     // Applies a finished project to the club's ground; the caller removes it.
     void complete_stadium_expansion(const STADIUM_EXPANSION &expansion);
+    void start_stadium_expansion(CLUB *club, int32_t seats, int32_t standing, bool undersoil_heating, bool covered_stadium, bool conversion);
+    STADIUM_EXPANSION *find_stadium_expansion(const CLUB *club) const;
+    void add_stadium_expansion(STADIUM_EXPANSION *expansion);
 
     // The money of a played match; takings + extra - running costs - staff costs.
     int32_t compute_match_income(const RESULT &match, int32_t &takings, int32_t &running_costs,
@@ -72,9 +76,18 @@ public:
     void check_board_budget_increase(CLUB *club, COMP *comp);
     // The club's team is doing better in the competition than it was predicted to.
     virtual void club_over_achieving(CLUB *club, ACTUAL_COMP *comp);
-    // The nation's new season: every club of the nation rolls its books over and is paid
-    // its sponsorship; the human managers hear their transfer budgets.
-    void process_new_season(const NATION *nation);
+    // The nation's new season: every club of the nation with full finances has its board
+    // plan the season, rolls its books over and is paid its sponsorship, and its human
+    // manager hears his transfer budget; light finances only roll over.
+    void announce_transfer_budgets(const NATION *nation);
+    // The board's decisions for the season of a club with full finances: repairs,
+    // training facilities, building work on its ground, and what to do with spare money.
+    void plan_club_season(CLUB *club);
+    // Where the club can play while its ground is rebuilt: the best-rated other ground,
+    // none when no ground rates above 0.
+    STADIUM *find_temporary_accomodation(const CLUB *club);
+    // How well the ground suits the club as a temporary home; 0 for not at all.
+    int32_t rate_temporary_ground(const STADIUM *stadium, const CLUB *club) const;
 
     RANDOM &get_random() { return random; }
     DEL_STEP_ARRAY<LOAN *, int32_t, 1> &get_loans() { return loans; }

@@ -1,6 +1,7 @@
 #include "managers/finance/stadium_expansion.h"
 
 #include "database/clubs/reference_records.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/record_lookup.h"
@@ -41,4 +42,20 @@ bool STADIUM_EXPANSION::write(DATA_STREAM &stream) const
     return DATABASE::write_club_reference(club, stream) && stream.write_long(seats) && stream.write_long(standing) &&
            stream.write_char(undersoil_heating) && stream.write_char(covered_stadium) && completion_date.pack(stream) &&
            write_stadium(stadium, stream) && write_stadium(new_stadium, stream);
+}
+
+void STADIUM_EXPANSION::setup_ground_move(CLUB *moving_club, STADIUM *ground, const QV_SHORT_DATE &date)
+{
+    club = moving_club;
+    seats = 0;
+    standing = 0;
+    undersoil_heating = 0;
+    covered_stadium = 0;
+    conversion = 0;
+    temporary_ground = 0;
+    seats_closed = 0;
+    standing_closed = 0;
+    completion_date = date;
+    stadium = moving_club ? moving_club->get_stadium() : nullptr;
+    new_stadium = ground;
 }

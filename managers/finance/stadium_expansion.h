@@ -21,6 +21,10 @@ public:
     bool read(DATA_STREAM &stream);
     bool write(DATA_STREAM &stream) const;
 
+    // A move of the club to the new ground on the date, with no building work: every
+    // figure 0, and the ground it leaves recorded as the one worked on.
+    void setup_ground_move(CLUB *moving_club, STADIUM *ground, const QV_SHORT_DATE &date);
+
     CLUB *club = nullptr;
     int32_t seats = 0;
     int32_t standing = 0;

@@ -251,6 +251,14 @@ public:
     // patience reaches the threshold (his asking price in percent of his value).
     virtual bool check_value_too_high(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, int32_t threshold,
                                       bool test_mode);
+    // His manager changed his squad status, listing or asking price (ratio: the price in
+    // percent of his value at the change); what he makes of the price is the value-too-high
+    // reason's. Type 0 is the only kind of change.
+    bool react_to_transfer_status(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, int32_t ratio,
+                                  int32_t type)
+    {
+        return check_value_too_high(player, contract, side, ratio, false);
+    }
     // Raised by the reactions to a transfer and to the national squad, resolved on the
     // next pass; both answer true when they raised or cleared the reason.
     virtual bool check_competition_for_places(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side,

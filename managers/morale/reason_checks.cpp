@@ -21,9 +21,11 @@
 #include "database/persons/relationship.h"
 #include "game/game.h"
 #include "managers/contracts/contract_manager.h"
+#include "managers/discipline/awol_manager.h"
 #include "managers/media_manager.h"
 #include "managers/morale/morale_values.h"
 #include "managers/morale/person_links.h"
+#include "news/kinds/absence_news.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,6 +33,12 @@
 #include <optional>
 
 namespace {
+
+// The count of the person's transfer-offer numbers: offers about him that are still open.
+uint8_t get_reference_count(const PERSON &person)
+{
+    return person.get_transfer_offer_count();
+}
 
 // The reasons by their bits.
 namespace low_reasons {
@@ -1277,9 +1285,18 @@ bool MORALE_MANAGER::check_bid_rejected(ACTUAL_PLAYER *player, CONTRACT *contrac
     if (f >= fresh.get_number(120))
         return false;
     raise_reason(player, contract, side, bit, 0, story_codes::bid_rejected);
-    // A bitter player may turn against his manager. Going absent over it needs an absence
-    // manager, which the game does not keep yet.
+    // A bitter player may walk out on his club, unless a move of his is still being talked
+    // about, and may turn against his manager.
     if (!is_reason_ruled_out(player, contract, side, 0x90000804, 0) && f < 70 && random.get_number(f) == 0) {
+        if (get_reference_count(*player) == 0 && (player->get_flags() & person_flags::set_at_new_game) &&
+            professional < 15 &&
+            ((contract->transfer_status & (transfer_status_flags::listed | transfer_status_flags::listed_by_request)) ||
+             contract->happiness < -fresh.get_number(30))) {
+            if (AWOL_MANAGER *absences = get_awol_manager())
+                absences->player_goes_awol(player, PLAYER_AWOL_NEWS_ITEM::move_blocked);
+            if (CLUB *club = side->get_club())
+                player->raise_relation_kind4(club, 50);
+        }
         PERSON *manager = side_manager(side);
         if (manager && f < fresh.get_number(70))
             player->raise_relation_kind2(manager, 50);

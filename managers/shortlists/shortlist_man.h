@@ -188,6 +188,9 @@ public:
     // The clubs that shortlist him, last first; with all clear, those that would pay
     // nothing for him and his own club are left out.
     virtual void get_shortlisting_clubs(const PERSON *person, ARRAY<CLUB *, int32_t> &clubs, bool all);
+    // A player whose listing leaves his team-mates calm, whoever he is. No player is
+    // exempt yet.
+    virtual bool is_exempt_from_unrest(const PERSON *player) const { return false; }
     // The clubs that could buy the player, told he is available (fee -1 when no price is
     // set; only the club of only_team when one is given). At most one slot per club.
     virtual void find_buyers_for_person(PERSON *player, TEAM_BASE *only_team, int32_t fee) {}
@@ -203,6 +206,9 @@ public:
     // The next story of the press's speculation about the player at the team, after his
     // manager's answer (its code) or a club's move (the club). No story is told yet.
     virtual void continue_speculation(PERSON *player, TEAM_BASE *team, CLUB *club, uint8_t answer_code) {}
+    // The story code of the press's speculation that the buyer wants the player (a step
+    // and its flags). No story is told yet.
+    virtual int32_t speculation_step(PERSON *player, TEAM_BASE *buyer, int32_t step, int32_t flags) { return 0; }
     // The press's first story of the team's interest in the player. No story is told yet.
     virtual void start_speculation(PERSON *player, TEAM_BASE *team) {}
 

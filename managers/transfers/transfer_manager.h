@@ -26,6 +26,7 @@ class CLUB_DRAFT_PICK;
 class COMP;
 class CONTRACT;
 class CONTRACT_OFFER;
+class CONTRACT_OFFER_CONTEXT;
 class FILE_STREAM;
 class FOLDER;
 class MATCH_STATS;
@@ -35,6 +36,7 @@ class NEWS_ITEM;
 class PERSON;
 class RAW_STRING;
 class TEAM_BASE;
+class TEAM_CONTAINER;
 class TRANSFER_NEWS_ITEM;
 class TRANSFER_OFFER_STATE;
 class TRANSFER_RULES;
@@ -391,6 +393,29 @@ public:
                                             CONTRACT_OFFER *contract_offer);
     // The person's club releases him on a free transfer.
     virtual void release_on_free_transfer(PERSON *person) {}
+    // Whether the club may end the person's loan: the borrower may; the lender only when
+    // the loan lets it recall him. False while the human already has the ending queued.
+    bool can_terminate_loan(PERSON *person, const TEAM_CONTAINER *club, HUMAN_NON_PLAYER *human) const;
+    // The loan ends at once, the club named as ending it; false when it may not.
+    bool terminate_loan(PERSON *person, TEAM_CONTAINER *club);
+
+    // ---- contract talks
+    // The contract rules of the team's nation (or the market's own) fill the form's
+    // lengths, length rule and terms.
+    void fill_contract_rules(CONTRACT_OFFER_CONTEXT &context) const;
+    // Whether the team may approach the person whose contract runs out, the route (1),
+    // the end date and the compensation due for a young player.
+    bool can_approach_for_free_transfer(PERSON *person, const TEAM_BASE *team, uint8_t &route,
+                                        QV_SHORT_DATE &end_date, int32_t &compensation) const;
+    // Whether the team may sign the person now, by which route, for what fee and from
+    // when. No direct approach is open yet.
+    bool get_approach_terms(PERSON *person, const TEAM_BASE *team, uint8_t &route, int32_t &fee,
+                            QV_SHORT_DATE &date) const;
+    // The personal terms of a transfer are put to the person; the contract offer stays
+    // the caller's. The deal's contract decisions are not made yet, so nothing follows.
+    virtual void submit_transfer_contract(PERSON *person, TRANSFER_OFFER *offer, const CONTRACT_OFFER *contract)
+    {
+    }
     // Whether the person may be released now: never a player on loan or a person with
     // offers open; otherwise when the age does not count or he is over 23.
     virtual bool can_release(PERSON *person, HUMAN_NON_PLAYER *human, bool ignore_age) const;

@@ -7,6 +7,8 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/person.h"
+#include "managers/contracts/contract_offer_context.h"
+#include "managers/contracts/contract_offer_edit_session.h"
 #include "foundation/cash.h"
 #include "foundation/data_stream.h"
 #include "foundation/number_clamp.h"
@@ -91,8 +93,7 @@ bool TRANSFER_OFFER::read(DATA_STREAM &stream)
     fit_rating = 0;
     if (stored_version >= fit_rating_version && !stream.read_long(fit_rating))
         return false;
-    // Whatever it was read from, the offer is written back in the current form.
-    version = current_version;
+    version = stored_version;
     return true;
 }
 
@@ -286,4 +287,20 @@ bool read_transfer_offer_entry(TRANSFER_OFFER *&out, DATA_STREAM &stream)
         return false;
     out = offer.release();
     return true;
+}
+
+void TRANSFER_OFFER::setup_from_contract(const CONTRACT_OFFER_CONTEXT &context, const CONTRACT_OFFER_STATE &state)
+{
+    person = context.person;
+    buying_team = context.team;
+    if (state.start_option == 1) {
+        transfer_date_type = transfer_date_types::contract_end;
+        fee = context.free_transfer_compensation;
+    } else {
+        transfer_date_type = transfer_date_types::immediate;
+        fee = context.signing_compensation;
+    }
+    job = state.job;
+    is_free_transfer = state.start_option;
+    approach = direct_approach;
 }

@@ -7,12 +7,16 @@
 
 #include <cstdint>
 
+class CONTRACT_OFFER_CONTEXT;
+class CONTRACT_OFFER_STATE;
 class CLUB_DRAFT_PICK;
 class DATA_STREAM;
 class HUMAN_NON_PLAYER;
 class PERSON;
 class TEAM_BASE;
 template <class T, class I> class ARRAY;
+// A draft pick that changes clubs with a deal.
+using DRAFT_ALLOCATION_INFO = CLUB_DRAFT_PICK;
 
 // The kind codes: the answer of get_kind and the byte stored before every offer.
 namespace offer_kinds {
@@ -99,8 +103,14 @@ public:
     // and the fee (a negative fee asks for the default one) and answers whether the person
     // is one the market may bid for on suitable terms.
     virtual bool setup(PERSON *new_person, TEAM_BASE *team, int32_t new_fee);
+    // A direct approach from contract talks: the person and team of the talks; an
+    // approach when his contract runs out waits for its end and pays the compensation,
+    // any other signs now for the signing fee. The job and start option are kept.
+    void setup_from_contract(const CONTRACT_OFFER_CONTEXT &context, const CONTRACT_OFFER_STATE &state);
     virtual void add_exchange(PERSON *exchanged) {}
-    // The common part of the stream form; false at the first field that fails.
+    // The common part of the stream form; false at the first field that fails. A read
+    // keeps the version it found, for the kinds whose own terms depend on it; a write
+    // always writes the current one.
     virtual bool write(DATA_STREAM &stream) const;
     virtual bool read(DATA_STREAM &stream);
     // Takes the other's terms (not its dates, rounds, rating or version); answers this offer.
@@ -141,7 +151,8 @@ public:
     virtual uint8_t get_extra_flag_b() const { return 0; }
     virtual bool involves_person(const PERSON *someone) const { return someone == person; }
     // The buying club's draft picks that go to the holding club with the deal.
-    virtual const ARRAY<CLUB_DRAFT_PICK *, int8_t> *get_draft_allocations() const { return nullptr; }
+    virtual ARRAY<DRAFT_ALLOCATION_INFO *, int8_t> *get_draft_allocations() { return nullptr; }
+    virtual const ARRAY<DRAFT_ALLOCATION_INFO *, int8_t> *get_draft_allocations() const { return nullptr; }
     virtual uint8_t get_draft_allocation_count() const { return 0; }
     virtual int32_t get_add_on_total() const { return 0; }
     // The weekly wage of the person's contract with the team he would play for here: the

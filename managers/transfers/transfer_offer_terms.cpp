@@ -17,18 +17,16 @@ constexpr int32_t most_instalment_months = 24;
 constexpr int32_t most_next_sale_percentage = 50;
 constexpr int32_t most_wage_share = 100;
 constexpr int32_t most_years = 5;
-// The loan lengths: one bit for 1 to 12 months, or 4096 to the end of the season.
-constexpr uint16_t longest_loan_bit = 4096;
 
 bool is_money(int32_t amount)
 {
     return amount >= 0 && amount <= most_money;
 }
 
-bool is_loan_length(int16_t code)
+// One bit for 1 to 12 months, or the end of the season.
+bool is_loan_length(uint16_t code)
 {
-    const auto bits = static_cast<uint16_t>(code);
-    return bits != 0 && (bits & (bits - 1)) == 0 && bits <= longest_loan_bit;
+    return code == loan_lengths::season || loan_length_to_months(code) != 0;
 }
 
 bool refuse(RAW_STRING &out, const char *key)

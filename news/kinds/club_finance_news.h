@@ -136,6 +136,8 @@ public:
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
 
+    void setup(int32_t new_amount) { amount = new_amount; }
+
     int32_t amount = 0;
 };
 

@@ -191,9 +191,9 @@ void CONTRACT_DECISION_NEWS::recheck(HUMAN_NON_PLAYER *human)
         CONTRACT_OFFER_EDIT_SESSION::type, team ? team->get_index() : -1, person ? person->get_index() : -1));
     if (!session)
         return;
-    if (session->get_outcome() == CONTRACT_OFFER_EDIT_SESSION::new_offer_outcome)
+    if (session->get_action() == CONTRACT_OFFER_EDIT_SESSION::offer_action)
         set_item_status(*this, new_offer_made);
-    else if (session->get_outcome() == CONTRACT_OFFER_EDIT_SESSION::talks_ended_outcome)
+    else if (session->get_action() == CONTRACT_OFFER_EDIT_SESSION::withdraw_action)
         set_item_status(*this, talks_ended);
 }
 

@@ -316,8 +316,8 @@ bool TRANSFER_COMPLETED_NEWS::setup(TRANSFER_OFFER *offer)
     else if (const auto *option = dynamic_cast<const FIRST_OPTION_OFFER *>(offer))
         extra = option->option_price;
     else if (const auto *draft = dynamic_cast<const DRAFT_OFFER *>(offer)) {
-        extra = draft->draft_kind;
-        draft_comp = draft->draft_competition;
+        extra = draft->draft_group;
+        draft_comp = draft->draft_comp;
     }
     copy_exchanges(*offer, exchange_count, exchanged);
     description = 0;
@@ -377,7 +377,7 @@ int32_t TRANSFER_COMPLETED_NEWS::body_row() const
     case offer_kinds::loan:
         if (term == season_loan)
             return completed_loan_season;
-        return loan_length_months(term) == 1 ? completed_loan_month : completed_loan_months;
+        return loan_length_to_months(uint16_t(term)) == 1 ? completed_loan_month : completed_loan_months;
     case offer_kinds::draft:
         return extra == 0 ? completed_superdraft : extra == 1 ? completed_waiver_draft : -1;
     case offer_kinds::league_swap:
@@ -437,7 +437,7 @@ bool TRANSFER_COMPLETED_NEWS::build_text(const PERSON *viewer, RAW_STRING &outpu
     player_list_text(exchange_count, exchanged, list);
     switch (offer_kind) {
     case offer_kinds::loan:
-        output.insert_number(1, loan_length_months(term));
+        output.insert_number(1, loan_length_to_months(uint16_t(term)));
         break;
     case offer_kinds::draft:
         if (draft_comp)

@@ -37,15 +37,6 @@ int32_t by_stance(uint8_t stance, int32_t non_negotiable, int32_t final_offer, i
 
 } // namespace
 
-int32_t loan_length_months(int16_t code)
-{
-    for (int32_t months = 1; months <= 12; ++months) {
-        if (code == (1 << (months - 1)))
-            return months;
-    }
-    return 0;
-}
-
 bool TRANSFER_OFFER_NEWS::setup(TRANSFER_OFFER *offer, bool to_holder, uint8_t window)
 {
     if (!offer) {
@@ -120,7 +111,7 @@ void TRANSFER_OFFER_NEWS::fill_text(RAW_STRING &text, int32_t cash_1) const
     text.insert_cash(1, CASH(cash_1));
     text.insert_cash(2, CASH(value));
     text.insert_client_ref(1, contract_end);
-    text.insert_number(1, loan_length_months(loan_length));
+    text.insert_number(1, loan_length_to_months(uint16_t(loan_length)));
     // The list last: a person missing from it keeps his own placeholder.
     RAW_STRING list;
     if (contract_approach && job_has_staff_role(job_offered))

@@ -79,5 +79,3 @@ private:
     int32_t second_paragraph_row() const;
 };
 
-// The months a loan length code stands for: bit n-1 for n months, 0 for any other code.
-int32_t loan_length_months(int16_t code);

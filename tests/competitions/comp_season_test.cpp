@@ -89,30 +89,31 @@ TEST_F(CompSeason, TelevisionAndMeritMoneyByReputation)
     {
         uint8_t type;
         int8_t level;
-        int16_t reputation;
+        // Times 500, the reputation the amounts are set by.
+        int16_t reputation_level;
         int32_t tv;
         int32_t champion, last;
     } cases[] = {
-        {comp_types::top_league, 0, 9000, 6000000, 20 * 200000, 200000},
-        {comp_types::top_league, 0, 8999, 3000000, 20 * 200000, 200000},
-        {comp_types::top_league, 0, 7500, 3000000, 20 * 80000, 80000},
-        {comp_types::top_league, 0, 6000, 1000000, 1600000, 80000},
-        {comp_types::top_league, 0, 4999, 0, 20 * 30000, 30000},
-        {comp_types::top_league, 0, 2999, 0, 0, 0},
-        {comp_types::lower_league, 1, 9000, 0, 20 * 200000, 200000},
-        {comp_types::national_cup, 0, 9000, 0, 0, 0},
+        {comp_types::top_league, 0, 18, 6000000, 20 * 200000, 200000},
+        {comp_types::top_league, 0, 17, 3000000, 20 * 200000, 200000},
+        {comp_types::top_league, 0, 15, 3000000, 20 * 80000, 80000},
+        {comp_types::top_league, 0, 12, 1000000, 1600000, 80000},
+        {comp_types::top_league, 0, 9, 0, 20 * 30000, 30000},
+        {comp_types::top_league, 0, 5, 0, 0, 0},
+        {comp_types::lower_league, 1, 18, 0, 20 * 200000, 200000},
+        {comp_types::national_cup, 0, 18, 0, 0, 0},
     };
     for (const auto &c : cases) {
         TEST_COMP comp(1, c.type, c.level);
-        comp.set_reputation(c.reputation);
+        comp.set_reputation_level(c.reputation_level);
         comp.set_nation(nation[1]);
-        EXPECT_EQ(comp.get_tv_money(nullptr), c.tv) << c.reputation << " " << int(c.type);
-        EXPECT_EQ(comp.get_merit_money(0, 20), c.champion) << c.reputation << " " << int(c.type);
-        EXPECT_EQ(comp.get_merit_money(19, 20), c.last) << c.reputation << " " << int(c.type);
+        EXPECT_EQ(comp.get_tv_money(nullptr), c.tv) << c.reputation_level << " " << int(c.type);
+        EXPECT_EQ(comp.get_merit_money(0, 20), c.champion) << c.reputation_level << " " << int(c.type);
+        EXPECT_EQ(comp.get_merit_money(19, 20), c.last) << c.reputation_level << " " << int(c.type);
     }
     // A league without a nation pays no merit money.
     TEST_COMP stateless(1, comp_types::top_league, 0);
-    stateless.set_reputation(9000);
+    stateless.set_reputation_level(18);
     EXPECT_EQ(stateless.get_merit_money(0, 20), 0);
 }
 
@@ -139,7 +140,7 @@ TEST_F(CompSeason, StartingTheSeasonPaysTheClubsTheirTelevisionMoney)
         TEAM *a;
         TEAM *b;
     } league(&team, &national_side);
-    league.set_reputation(9000);
+    league.set_reputation_level(18);
     league.start_season(true);
     EXPECT_EQ(club.get_finance()->get_balance(), 6000000);
 }
@@ -255,8 +256,9 @@ TEST_F(CompSeasonCycle, AQueuedStartWaitsForItsDay)
     EXPECT_EQ(tst_group()->get_queued_starts().get_count(), 0);
 }
 
-// The nation's roll turns its clubs' books over through the finance process: this
-// season's figures become last season's; a club of another nation keeps its season.
+// The nation's roll has the finance process plan its clubs' seasons and turn their books
+// over: the board's dividend and this season's figures become last season's; a club of
+// another nation keeps its season and pays nothing.
 TEST_F(CompSeasonCycle, TheRollTurnsTheNationsClubsBooksOver)
 {
     FINANCE_MANAGER finances;
@@ -266,7 +268,7 @@ TEST_F(CompSeasonCycle, TheRollTurnsTheNationsClubsBooksOver)
         clubs[i] = new CLUB;
         clubs[i]->set_nation(nation[i == 0 ? 1 : 0]);
         database->get_table(table_ids::clubs)->add_record(clubs[i]);
-        auto *finance = new CLUB_FINANCE(clubs[i], 0);
+        auto *finance = new CLUB_FINANCE(clubs[i], 10000000);
         finance->receive_gate_receipts(5000);
         clubs[i]->set_finance(finance);
     }
@@ -279,6 +281,10 @@ TEST_F(CompSeasonCycle, TheRollTurnsTheNationsClubsBooksOver)
     EXPECT_EQ(rolled->get_last_season().figures[finance_categories::gate_receipts], 5000);
     EXPECT_EQ(rolled->get_this_season().figures[finance_categories::gate_receipts], 0);
     EXPECT_EQ(kept->get_this_season().figures[finance_categories::gate_receipts], 5000);
+    // A club of no sides counts reputation 1500: above 9,000,000 it pays (r(501) + 1000) x 1500.
+    EXPECT_GE(rolled->get_last_season().figures[finance_categories::dividends], 1500000);
+    EXPECT_LE(rolled->get_last_season().figures[finance_categories::dividends], 2250000);
+    EXPECT_EQ(kept->get_this_season().figures[finance_categories::dividends], 0);
 }
 
 // The nation's roll has the market start every club's season counts of signings again.

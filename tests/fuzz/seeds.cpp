@@ -70,12 +70,17 @@
 #include "training_fuzz_world.h"
 #include "managers/training/training_schedule.h"
 #include "edit_session_file_world.h"
+#include "managers/contracts/contract_offer_edit_session.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
+#include "managers/edit_sessions/job_talks_edit_sessions.h"
 #include "managers/edit_sessions/manager_options_edit_session.h"
 #include "managers/edit_sessions/person_search_edit_session.h"
+#include "managers/edit_sessions/player_conflict_edit_session.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/edit_sessions/squad_selection_edit_session.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
+#include "managers/edit_sessions/transfer_status_edit_session.h"
 #include "database/persons/injury.h"
 #include "managers/tactics/squad_availability_report.h"
 #include "tactic_requests_world.h"
@@ -100,6 +105,7 @@
 #include "managers/transfers/current_transfer_draft.h"
 #include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_offer_kinds.h"
 #include "foundation/config_file.h"
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
@@ -740,9 +746,9 @@ SEEDS person_record_seeds()
     BYTE_STREAM out;
     player.save(out, true, true);
     const std::string record(out.bytes.begin() + 1, out.bytes.end());
-    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x6A\0", 2) + record,
+    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x6B\0", 2) + record,
                    std::string("\x34\0", 2) + record};
-    // Playing data: the word 107 + version a record of that version, 214 the match form.
+    // Playing data: the word 108 + version a record of that version, 216 the match form.
     PLAYING_DATA data;
     for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
         data.set_item(item, int8_t(item % 21));
@@ -757,12 +763,12 @@ SEEDS person_record_seeds()
     const std::string older = unflagged.substr(0, 24) + unflagged.substr(29, 13) + unflagged.substr(47);
     BYTE_STREAM packed;
     data.pack(packed);
-    seeds.push_back(std::string("\xD5\0", 2) + newest);
-    seeds.push_back(std::string("\xD0\0", 2) + unflagged);
-    seeds.push_back(std::string("\xA6\0", 2) + older);
-    seeds.push_back(std::string("\xD6\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
+    seeds.push_back(std::string("\xD7\0", 2) + newest);
+    seeds.push_back(std::string("\xD1\0", 2) + unflagged);
+    seeds.push_back(std::string("\xA7\0", 2) + older);
+    seeds.push_back(std::string("\xD8\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
 
-    // The staff member's seeds carry a version word of 321 or more (the kind's bits).
+    // The staff member's seeds carry a version word of 324 or more (the kind's bits).
     ACTUAL_NON_PLAYER staff;
     staff.set_unique_id(62);
     staff.set_club_job(job_codes::coach);
@@ -771,10 +777,10 @@ SEEDS person_record_seeds()
     BYTE_STREAM staff_out;
     staff.save(staff_out, true, true);
     const std::string staff_record(staff_out.bytes.begin() + 1, staff_out.bytes.end());
-    // 321 is version 0, 321 + 106 the newest, 321 + 59 a file of version 59.
-    seeds.push_back(std::string("\x41\x01", 2) + staff_record);
-    seeds.push_back(std::string("\xAB\x01", 2) + staff_record);
-    seeds.push_back(std::string("\x7C\x01", 2) + staff_record);
+    // 324 is version 0, 324 + 107 the newest, 324 + 59 a file of version 59.
+    seeds.push_back(std::string("\x44\x01", 2) + staff_record);
+    seeds.push_back(std::string("\xAF\x01", 2) + staff_record);
+    seeds.push_back(std::string("\x7F\x01", 2) + staff_record);
     return seeds;
 }
 
@@ -953,9 +959,13 @@ SEEDS competition_records_seeds()
     };
     SEEDS seeds;
     COMP plain;
-    plain.set_reputation(800);
+    plain.set_reputation_level(16);
     plain.set_level(1);
     seeds.push_back(record(0, true, database_versions::current, plain));
+    // An older file's record, laid out alike, holds its standing as a 1-10,000 figure.
+    COMP older;
+    older.set_reputation_level(8000);
+    seeds.push_back(record(0, true, comp_versions::reputation_level - 1, older));
     COMP made;
     made.set_kind(4);
     made.set_short_name("Bay Shield");
@@ -1077,7 +1087,7 @@ SEEDS world_file_seeds(const std::string &run)
 }
 
 // ---- human_record: a version word, then a human manager's record after its type code, or
-// (the word 106 and above) the body of the file "humans".
+// (the word 108 and above) the body of the file "humans".
 
 SEEDS human_record_seeds()
 {
@@ -1109,7 +1119,7 @@ SEEDS human_record_seeds()
     database.get_table(table_ids::persons)->add_record(listed);
     for (int32_t i = 0; i < 2; ++i)
         database.write_person_reference(listed, humans, 0);
-    seeds.push_back(std::string("\x6A\0", 2) + std::string(humans.bytes.begin(), humans.bytes.end()));
+    seeds.push_back(std::string("\x6C\0", 2) + std::string(humans.bytes.begin(), humans.bytes.end()));
     return seeds;
 }
 
@@ -2675,10 +2685,20 @@ SEEDS transfer_offer_seeds()
         offer->set_fee(100000 * kind);
         offer->set_offer_id(kind);
         offer->set_fit_rating(2500);
-        // A full transfer carries its players given in exchange behind its terms.
-        if (kind == 2)
+        // A full transfer and a league swap carry their players given in exchange behind
+        // their terms, and a swap its draft picks after them.
+        if (kind == 2 || kind == 9)
             for (int32_t i = 0; i < 2; ++i)
                 offer->add_exchange(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (kind == 9)
+            for (int32_t i = 0; i < 3; ++i) {
+                auto *pick = new DRAFT_ALLOCATION_INFO;
+                pick->draft_kind = uint8_t(i % 2);
+                pick->round = uint8_t(i);
+                pick->pick = int8_t(i + 4);
+                pick->team = dynamic_cast<TEAM_BASE *>(teams->get_record(i % 2));
+                offer->get_draft_allocations()->add(pick);
+            }
         BYTE_STREAM one;
         write_transfer_offer_entry(offer.get(), one);
         write_transfer_offer_entry(offer.get(), all);
@@ -2691,6 +2711,11 @@ SEEDS transfer_offer_seeds()
     old[1] = 2;
     seeds.push_back(old.substr(0, old.size() - 4));
     seeds.push_back(std::string(1, char(10)) + old.substr(1));
+    // A version-1 loan: no rating after the common part and no wage share at the end.
+    std::string loan = seeds[2];
+    loan[1] = 1;
+    const size_t rated = seeds[0].size();
+    seeds.push_back(loan.substr(0, rated - 4) + loan.substr(rated, loan.size() - rated - 1));
     return seeds;
 }
 
@@ -3937,7 +3962,45 @@ SEEDS edit_session_file_seeds()
     const CANCEL_FRIENDLY_EDIT_SESSION cancel(team, QV_SHORT_DATE(201, 2002));
     seeds.push_back(version6 + session_record(friendly, registry.get_human(0)) +
                     session_record(cancel, registry.get_human(1)));
-    EDIT_SESSION_MANAGER::set_kind_maker(fuzz::EDIT_FILE_SESSION::kind, nullptr);
+    // Contract talks with their form and context, a release and a loan's end.
+    CONTRACT_OFFER_EDIT_SESSION contract_talks;
+    contract_talks.get_context().team = team;
+    contract_talks.get_context().person = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    contract_talks.get_context().job_options.add(1);
+    contract_talks.get_context().rule_terms.add({1, 2, 3});
+    contract_talks.get_submitted_state().clauses.add({clause_kinds::minimum_fee_release, 900000});
+    contract_talks.set_action(CONTRACT_OFFER_EDIT_SESSION::withdraw_action);
+    const auto by_person = [&](int16_t type, int32_t index, bool with_club) {
+        BYTE_STREAM out;
+        out.write_short(type);
+        database.write_person_reference(registry.get_human(1), out, 0);
+        out.write_long(index);
+        if (with_club)
+            DATABASE::write_team_reference(team, out, 0, false);
+        return std::string(out.bytes.begin(), out.bytes.end());
+    };
+    seeds.push_back(version6 + session_record(contract_talks, registry.get_human(0)) + by_person(19, 0, false) +
+                    by_person(22, 1, true) + by_person(19, -7, false));
+    // A transfer status change, a job application, talks, and the answers to news, to
+    // speculation and to a complaint.
+    PERSON *player = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    SET_TRANSFER_STATUS_EDIT_SESSION status(team, player);
+    status.value_at_opening = 500000;
+    status.edited.asking_price = 750000;
+    status.edited.squad_status = 3;
+    status.edited.policy(2) = 1;
+    const APPLY_FOR_JOB_EDIT_SESSION job(registry.get_human(0), team);
+    HOLD_TALKS_EDIT_SESSION talks(team, player, 0x01, 0, 9);
+    talks.choice = 0x04;
+    NEWS_EDIT_SESSION news(11, 409, 2);
+    news.payload.write_long(7);
+    MANAGER_SPECULATION_RESPONSE_EDIT_SESSION speculation(team, player, team, 12, 1);
+    speculation.answer = 0x1;
+    PLAYER_CONFLICT_EDIT_SESSION conflict(team, player, 0x40000000u, 0x2, 13, 3, 0x0C);
+    conflict.answer = 0x20;
+    seeds.push_back(version6 + session_record(status, registry.get_human(0)) + session_record(job, nullptr) +
+                    session_record(talks, registry.get_human(1)) + session_record(news, registry.get_human(0)) +
+                    session_record(speculation, registry.get_human(1)) + session_record(conflict, nullptr));
     registry.clear();
     return seeds;
 }
@@ -4071,6 +4134,23 @@ SEEDS availability_report_seeds()
     unknown[unknown.size() - 3] = char(1);
     unknown.insert(unknown.size() - 2, std::string("\x09\x00", 2));
     return {bytes(empty), whole, unknown, whole.substr(0, whole.size() - 4)};
+}
+
+// ---- init_file: the start-of-game file, every keyword with good and bad values, comments,
+// blanks, an end byte and a line too long.
+
+SEEDS init_file_seeds()
+{
+    return {
+        "# starting debts\n\"ARSE\"\n"
+        "\"CLUB_DEBT\" \"1000000\" \"Rovers\" \"18\" \"Bank\"\n"
+        "  \t\"CLUB_DEBT\" \"250000\" \"United\" \"17\" \"Mr Smith\" # the chairman\r\n"
+        "\"GROUND\" \"Rovers\" \"Old Park\" \"New Park\" \"1999\"\n",
+        "\"CLUB_DEBT\" \"-5\" \"Rovers\" \"12\" \"Bank\"\n\"CLUB_DEBT\" \"99999999999\" \"Athletic\" \"5\" \"Bank\"\n"
+        "\"GROUND\" \"Rovers\" \"Old Park\" \"New Park\" \"70000\"\nCLUB_DEBT 5 Rovers 12 Bank\n\"open\n",
+        "\"ARSE\"\xFF\"CLUB_DEBT\" \"1\" \"Rovers\" \"12\" \"Bank\"\n",
+        std::string(1200, 'x') + "\n\"GROUND\" \"Rovers\" \"Old Park\" \"Old Park\" \"2010\"",
+    };
 }
 
 // ---- hall_of_fame: the built-in list as written, cut inside an entry, and a count
@@ -4673,6 +4753,7 @@ int main(int argc, char **argv)
         {"training_files", training_files_seeds},
         {"training_manager_file", training_manager_file_seeds},
         {"hall_of_fame", [&] { return hall_of_fame_seeds(run); }},
+        {"init_file", init_file_seeds},
         {"tactics_manager_file", tactics_manager_file_seeds},
         {"tactic_requests", tactic_requests_seeds},
         {"availability_report", availability_report_seeds},

@@ -4,6 +4,8 @@
 #include "competitions/transfer_rules.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/division_min_counts.h"
+#include "database/database_table.h"
+#include "database/persons/person.h"
 #include "game/deferred_command.h"
 #include "game_fixture.h"
 #include "game_screens/start_new_game_screen.h"
@@ -462,6 +464,27 @@ TEST_F(NewGame, AStartOnTheWorldsFirstDayRunsOnlyToNineOClock)
     // One game at a time.
     game.create_new_game(true);
     EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
+}
+
+TEST_F(NewGame, TheStartOfGameFileMarksEveryPersonOnceTheWorldIsMade)
+{
+    copy_world();
+    start();
+    ASSERT_TRUE(game.load_new_game_database(true));
+    run_command();
+    write_file(program_folder / "data" / "init.cfg", "# every person\n\"ARSE\"\n");
+    game.set_start_choice(0, QV_SHORT_DATE(0, 2002), nullptr);
+    game.create_new_game(true);
+    run_command();
+    ASSERT_TRUE(game.is_game_in_progress());
+
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    ASSERT_GT(persons->get_count(), 0);
+    int32_t unmarked = 0;
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (const auto *person = dynamic_cast<const PERSON *>(persons->get_record(i)))
+            unmarked += (person->get_flags() & person_flags::set_at_new_game) == 0;
+    EXPECT_EQ(unmarked, 0);
 }
 
 TEST_F(NewGame, TheSeedComesFromTheTickSource)

@@ -11,6 +11,7 @@
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/board_report.h"
 #include "news/kinds/manager_news.h"
+#include "news/kinds/stadium_news.h"
 #include "news/news_filter.h"
 
 #include "database/world_fixture.h"
@@ -597,6 +598,32 @@ TEST_F(NewsProcess, AnOlderOrDamagedNewsFileIsReadAsFarAsItCanBe)
     std::filesystem::remove(program_folder / "news.dat");
     EXPECT_FALSE(news.load(folder));
     EXPECT_EQ(count_captured_reports("NEWS::load() - cannot load save file"), 1);
+}
+
+TEST_F(NewsProcess, ASavedFinishedGroundWorkComesBackAsItsOwnKind)
+{
+    GAME_TEST_ACCESS::set_in_progress(game);
+    const FOLDER folder(FOLDER::program_folder);
+    CLUB *club = team(0)->get_club();
+    STADIUM *ground = world_fixture::record_at<STADIUM>(database, table_ids::stadiums, 0);
+    team(0)->set_stadium(ground);
+    STADIUM_EXPANSION_COMPLETED_NEWS finished;
+    finished.setup(club, ground_works::seats_for_standing, 2000);
+    ASSERT_TRUE(news.send_news_to_club(finished, club));
+    ASSERT_TRUE(news.save(folder));
+    while (a->get_news_count() > 0)
+        a->remove_news_item(0);
+    news.setup();
+
+    ASSERT_TRUE(news.load(folder));
+    ASSERT_EQ(a->get_news_count(), 1);
+    const auto *loaded = dynamic_cast<const STADIUM_EXPANSION_COMPLETED_NEWS *>(a->get_news_item(0));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->type_id(), 613);
+    EXPECT_EQ(loaded->club, club);
+    EXPECT_EQ(loaded->stadium, ground);
+    EXPECT_EQ(loaded->work, ground_works::seats_for_standing);
+    EXPECT_EQ(loaded->size, 2000);
 }
 
 TEST_F(NewsProcess, LosingTheJobClosesTheQuestionsAboutTheClub)

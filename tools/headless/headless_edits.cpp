@@ -4,6 +4,8 @@
 // kind's text, and nothing of the refused action is kept.
 
 #include "tools/headless/headless_game.h"
+#include "tools/headless/contract_edits.h"
+#include "tools/headless/answer_edit_forms.h"
 #include "tools/headless/edit_lookups.h"
 #include "tools/headless/manager_edit_forms.h"
 
@@ -223,6 +225,12 @@ const EDIT_KIND_FORM kind_forms[] = {
     {"options", headless_edit_forms::open_options, headless_edit_forms::set_options, true},
     {"registration", headless_edit_forms::open_registration, headless_edit_forms::set_registration, true},
     {"searches", headless_edit_forms::open_searches, headless_edit_forms::set_searches, false},
+    {"contract", contract_edits::open_session, contract_edits::set_field, false, contract_edits::check_before_commit},
+    {"status", headless_answer_forms::open_status, headless_answer_forms::set_status, true,
+     headless_answer_forms::check_status},
+    {"job", headless_answer_forms::open_job, set_nothing, false},
+    {"talks", headless_answer_forms::open_talks, headless_answer_forms::set_talks, false},
+    {"conflict", headless_answer_forms::open_conflict, headless_answer_forms::set_conflict, false},
 };
 
 const EDIT_KIND_FORM *find_form(const std::string &name)
@@ -361,6 +369,15 @@ bool HEADLESS_GAME::run_edits(const std::string &path)
                 absences->player_goes_awol(player, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
             else
                 absences->player_missed_training(player);
+        } else if (action == "release" || action == "end-loan") {
+            if (!(action == "release" ? contract_edits::release : contract_edits::end_loan)(human, words, refusal))
+                return fail(where + refusal);
+        } else if (action == "media") {
+            if (!headless_answer_forms::answer_media(human, words, refusal))
+                return fail(where + refusal);
+        } else if (action == "answer") {
+            if (!headless_answer_forms::answer_news(*manager, human, words, refusal))
+                return fail(where + refusal);
         } else if (action == "cancel-friendly" || action == "instruct") {
             if (!(action == "instruct" ? friendly_edits::instruct : friendly_edits::cancel)(human, words, refusal))
                 return fail(where + refusal);

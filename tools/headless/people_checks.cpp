@@ -1,5 +1,8 @@
 #include "tools/headless/people_checks.h"
 
+#include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "database/clubs/nation.h"
@@ -10,15 +13,22 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/person.h"
+#include "database/persons/person_search.h"
+#include "database/persons/scouted_person.h"
+#include "database/persons/scouted_person_tag.h"
 #include "managers/awards/award_data.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/award_person.h"
+#include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/injury_records.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
+#include "managers/people/scout_manager.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -32,6 +42,14 @@ constexpr int32_t youth_team_limit = 20;
 constexpr int32_t season_days = 300;
 // A month's award is decided within this many days after the month.
 constexpr int16_t award_grace_days = 7;
+// The award record's periods: a winner each week, or each month.
+constexpr uint8_t week_period = 1;
+constexpr uint8_t month_period = 2;
+constexpr int32_t monday = 2;
+// A month whose competition played within its first days is decided with a winner.
+constexpr int16_t month_play_days = 15;
+// A place is written again by the decision in its month a year later.
+constexpr int32_t place_kept_days = 330;
 
 std::string describe(const PERSON *person)
 {
@@ -127,6 +145,8 @@ void PEOPLE_WATCH::watch()
             check_intakes(*database, today, starting);
             check_world(*database);
         }
+        if (seen_day)
+            record_played(last_day);
         snapshot.taken = false;
         last_day = today;
         seen_day = true;
@@ -298,7 +318,66 @@ void PEOPLE_WATCH::check_world(const DATABASE &database)
                 if (const AWARD_PERSON *entry = list->get(i); entry && is_gone(database, entry->person))
                     fail("an award candidate list names " + describe(entry->person) + ", who has left the world");
     }
+    check_scouting(database);
     check_awards();
+}
+
+void PEOPLE_WATCH::check_scouting(const DATABASE &database)
+{
+    const auto check = [&](const PERSON *person, const std::string &where) {
+        if (person && is_gone(database, person))
+            fail(where + " names " + describe(person) + ", who has left the world");
+    };
+    if (const HUMAN_NON_PLAYERS *humans = get_human_registry())
+        for (int32_t h = 0; h < humans->get_count(); ++h) {
+            const HUMAN_NON_PLAYER *human = humans->get_human(h);
+            for (int32_t s = 0; human && s < human->scout_searches.get_count(); ++s) {
+                const PERSON_SEARCH *search = human->scout_searches.get(s);
+                if (!search)
+                    continue;
+                const std::string where = "a search of the human " + describe(human);
+                check(search->scout, where);
+                for (int32_t r = 0; r < search->results.get_count(); ++r)
+                    if (const SCOUTED_PERSON *entry = search->results.get(r))
+                        check(entry->person, where);
+            }
+        }
+    if (const SCOUT_MANAGER *scouting = get_scout_manager()) {
+        for (int32_t i = 0; i < scouting->player_reports.get_count(); ++i)
+            if (const SCOUTED_PERSON_TAG *report = scouting->player_reports.get(i)) {
+                check(report->player, "a scout report");
+                check(report->scout, "a scout report");
+            }
+        for (int32_t i = 0; i < scouting->watch_requests.get_count(); ++i)
+            if (const SPECIFICALLY_SCOUTED_PERSON *request = scouting->watch_requests.get(i))
+                check(request->person, "a scouting request");
+    }
+}
+
+void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
+{
+    COMP_MANAGER *manager = get_comp_manager();
+    if (!manager || !get_award_manager())
+        return;
+    QV_DATE from;
+    QV_DATE to;
+    from.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
+    to.set_date_and_time(2345, day.get_day_of_month(), day.get_month(), day.get_year(), 0);
+    std::unique_ptr<FIXTURE_LIST> fixtures(manager->collect_fixtures(from, to, true, nullptr, nullptr, false, -1, -1));
+    for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
+        const FIXTURE *fixture = fixtures->get(i);
+        if (fixture && fixture->is_result() && fixture->competition)
+            played_days[fixture->competition->get_id()].insert(static_cast<int32_t>(day.get_value()));
+    }
+}
+
+bool PEOPLE_WATCH::was_played(const COMP *comp, const QV_SHORT_DATE &from, const QV_SHORT_DATE &to) const
+{
+    const auto found = comp ? played_days.find(comp->get_id()) : played_days.end();
+    if (found == played_days.end())
+        return false;
+    const auto first = found->second.lower_bound(static_cast<int32_t>(from.get_value()));
+    return first != found->second.end() && *first <= static_cast<int32_t>(to.get_value());
 }
 
 void PEOPLE_WATCH::check_awards()
@@ -318,25 +397,54 @@ void PEOPLE_WATCH::check_awards()
     DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
     for (int32_t i = 0; i < list.get_count(); ++i) {
         const auto *monthly = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
-        if (!monthly || !monthly->award || !monthly->window_start.is_before(monthly->window_end))
+        // Only an award of one competition is checked: its matches are the ones recorded.
+        if (!monthly || !monthly->award || !monthly->award->comp)
             continue;
-        // Each month the run played whole, within the award's window, the last twelve
-        // at most: the places keep one year.
-        QV_SHORT_DATE month;
-        month.set_date(1, start.get_month(), start.get_year(), 0);
-        for (int32_t steps = 0; steps < 1200; ++steps) {
-            QV_SHORT_DATE next;
-            next.set_date(1, (month.get_month() + 1) % 12,
-                          uint16_t(month.get_year() + (month.get_month() == 11 ? 1 : 0)), 0);
-            if (!next.add_days(award_grace_days).is_before(today))
-                break;
-            const bool whole = !month.is_before(start) && today.get_approx_days_since(next) < 365;
-            const bool in_window = !month.is_before(monthly->window_start) && !monthly->window_end.is_before(next);
-            if (whole && in_window && !monthly->places[month.get_month()].person)
-                fail("the monthly award " + describe_named(monthly->award) + " has no winner for " +
-                     date_text(month));
-            month = next;
-        }
+        if (monthly->award->period == month_period)
+            check_month_award(*monthly, start, today);
+        else if (monthly->award->period == week_period)
+            check_week_award(*monthly, start, today);
+    }
+}
+
+void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start,
+                                     const QV_SHORT_DATE &today)
+{
+    // Each month the run played whole in which its competition played by the middle of
+    // the month (so the award's season had long begun when the month was decided): its
+    // winner is decided on the first of the next month and kept in that month's place.
+    QV_SHORT_DATE month;
+    month.set_date(1, start.get_month(), start.get_year(), 0);
+    for (int32_t steps = 0; steps < 1200; ++steps) {
+        QV_SHORT_DATE next;
+        next.set_date(1, (month.get_month() + 1) % 12, uint16_t(month.get_year() + (month.get_month() == 11 ? 1 : 0)),
+                      0);
+        if (!next.add_days(award_grace_days).is_before(today))
+            break;
+        const bool whole = !month.is_before(start) && today.get_approx_days_since(next) < place_kept_days;
+        if (whole && was_played(monthly.award->comp, month, month.add_days(month_play_days - 1)) &&
+            !monthly.places[next.get_month()].person)
+            fail("the monthly award " + describe_named(monthly.award) + " has no winner for " + date_text(month));
+        month = next;
+    }
+}
+
+void PEOPLE_WATCH::check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start,
+                                    const QV_SHORT_DATE &today)
+{
+    // Each Monday whose week before it, and the week before that, saw the competition play
+    // (so the award's season had begun a week before): the week's winner is kept in the
+    // place of the Monday's month.
+    QV_SHORT_DATE day = start.add_days(14);
+    for (int32_t steps = 0; steps < 4000 && day.is_before(today); ++steps, day = day.add_days(1)) {
+        if (day.get_day_of_week() != monday || today.get_approx_days_since(day) >= place_kept_days)
+            continue;
+        if (!was_played(weekly.award->comp, day.subtract_days(7), day.subtract_days(1)) ||
+            !was_played(weekly.award->comp, day.subtract_days(14), day.subtract_days(8)))
+            continue;
+        if (!weekly.places[day.get_month()].person)
+            fail("the weekly award " + describe_named(weekly.award) + " has no winner for the week to " +
+                 date_text(day));
     }
 }
 

@@ -12,7 +12,9 @@
 #include <vector>
 
 class CLUB;
+class COMP;
 class DATABASE;
+class MONTH_AWARD_DATA;
 class PERSON;
 
 class PEOPLE_WATCH
@@ -47,7 +49,14 @@ private:
                           std::map<CLUB *, int32_t> &taken);
     // Every team's lists, every removed record, the managers' lists and the contracts.
     void check_world(const DATABASE &database);
+    // Every scout search, report and watch request names someone still in the world.
+    void check_scouting(const DATABASE &database);
     void check_awards();
+    void check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
+    void check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
+    // The competitions whose results fell on the day, kept for the award checks.
+    void record_played(const QV_SHORT_DATE &day);
+    bool was_played(const COMP *comp, const QV_SHORT_DATE &from, const QV_SHORT_DATE &to) const;
     void fail(const std::string &text);
 
     SNAPSHOT snapshot;
@@ -55,6 +64,8 @@ private:
     bool seen_day = false;
     // The clubs' last intake days, by unique id.
     std::map<int32_t, QV_SHORT_DATE> intake_days;
+    // The days each competition (by id) played results on, as date values.
+    std::map<int32_t, std::set<int32_t>> played_days;
     std::vector<std::string> failures;
     std::vector<std::string> skipped;
     std::set<std::string> skipped_once;

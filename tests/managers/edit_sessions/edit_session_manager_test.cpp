@@ -253,8 +253,7 @@ TEST_F(EditSessions, TheOwnQueueWaitsForTheNextTickAndGoesWithAClosedGame)
 TEST_F(EditSessions, TheFactoryBuildsOnlyItsKindsAndTrainingChangesNothing)
 {
     EDIT_SESSION_MANAGER::set_kind_maker(PROBE_SESSION::type_id, replaced);
-    for (int16_t type : {int16_t(-1), int16_t(-300), int16_t(13), int16_t(14), int16_t(21), int16_t(25),
-                         PROBE_SESSION::type_id})
+    for (int16_t type : {int16_t(-1), int16_t(-300), int16_t(13), int16_t(21), int16_t(25)})
         EXPECT_EQ(EDIT_SESSION_MANAGER::create_edit_session(type), nullptr) << type;
     EXPECT_EQ(EDIT_SESSION_MANAGER::set_kind_maker(13, make_probe), nullptr);
     EXPECT_EQ(EDIT_SESSION_MANAGER::create_edit_session(13), nullptr);
@@ -264,10 +263,15 @@ TEST_F(EditSessions, TheFactoryBuildsOnlyItsKindsAndTrainingChangesNothing)
     EXPECT_EQ(made->get_type(), 17);
     EXPECT_EQ(made->owner, nullptr);
     EXPECT_EQ(static_cast<TRAINING_EDIT_SESSION *>(made.get())->training_view, nullptr);
-    // The registration answer, the search copies and the staff options come back from a
-    // saved game too.
-    for (int16_t type : {edit_session_types::squad_selection, edit_session_types::person_search,
-                         edit_session_types::manager_options}) {
+    // The registration answer, the search copies, the staff options, contract talks,
+    // releases and loan ends, the transfer status, the job application, the talks and the
+    // answers to news come back from a saved game too.
+    for (int16_t type :
+         {edit_session_types::squad_selection, edit_session_types::person_search, edit_session_types::manager_options,
+          edit_session_types::contract_offer, edit_session_types::free_transfer, edit_session_types::terminate_loan,
+          edit_session_types::set_transfer_status, edit_session_types::news, edit_session_types::apply_for_job,
+          edit_session_types::hold_talks, edit_session_types::manager_speculation_response,
+          edit_session_types::player_conflict}) {
         std::unique_ptr<EDIT_SESSION> kind(EDIT_SESSION_MANAGER::create_edit_session(type));
         ASSERT_NE(kind, nullptr) << type;
         EXPECT_EQ(kind->get_type(), type);

@@ -2,6 +2,8 @@
 // the light form of the new game's set-up.
 #include "finance_world.h"
 
+#include "tests/managers/enrolled_human.h"
+
 #include <gtest/gtest.h>
 
 using namespace finance_test;
@@ -111,6 +113,29 @@ TEST_F(Regulation, NothingHappensBeforeTheWorldHoldsAGame)
     world.database.set_holds_game(false);
     world.finances.finance_regulation(club, true);
     EXPECT_TRUE(finance.is_under_transfer_embargo());
+}
+
+TEST_F(Regulation, TheHeatingFailureReachesTheHumanManagerThoughItNamesNoClub)
+{
+    NEWS news;
+    HUMAN_NON_PLAYERS registry;
+    HUMAN_NON_PLAYER *human = enrol_new_human(registry);
+    human->in_game = 1;
+    // A small club whose neglected ground has undersoil heating.
+    CLUB *club = world.add_club(4000, 0);
+    dynamic_cast<TEAM *>(club->get_first_team())->set_manager(human);
+    STADIUM *ground = club->get_stadium();
+    ground->flags = 2;
+    for (uint32_t seed = 1; seed <= 50 && (ground->flags & 2) != 0; ++seed) {
+        world.finances.get_random().set_seed(RANDOM_SEED(9, seed));
+        ground->level = 60;
+        world.finances.finance_regulation(club, true);
+    }
+    ASSERT_EQ(ground->flags & 2, 0);
+    bool delivered = false;
+    for (int32_t i = 0; i < human->get_news_count(); ++i)
+        delivered = delivered || human->get_news_item(i)->type_id() == UNDERSOIL_HEATING_FAILURE_NEWS::kind;
+    EXPECT_TRUE(delivered);
 }
 
 } // namespace

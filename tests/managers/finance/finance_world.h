@@ -15,7 +15,12 @@
 #include "game/game.h"
 #include "managers/finance/finance_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "news/kinds/club_finance_news.h"
+#include "news/kinds/stadium_news.h"
+#include "news/news.h"
 #include "report_capture.h"
+
+#include <vector>
 
 class GAME_TEST_ACCESS
 {
@@ -33,6 +38,69 @@ public:
     bool is_active(bool) const override { return true; }
 };
 
+// One finance item sent to a club's human manager, with the figures the tests look at.
+struct SENT_ITEM
+{
+    uint16_t kind = 0;
+    TEAM_CONTAINER *to = nullptr;
+    int32_t work = -1;
+    int32_t figure = 0;
+    int32_t months = 0;
+    int32_t closed = 0;
+    STADIUM *stadium = nullptr;
+    STADIUM *temporary = nullptr;
+};
+
+// The news process, keeping what the finance process sends to clubs.
+class CLUB_NEWS_RECORDER : public NEWS
+{
+public:
+    bool send_news_to_club(NEWS_ITEM &item, TEAM_CONTAINER *club) override
+    {
+        SENT_ITEM sent;
+        sent.kind = item.type_id();
+        sent.to = club;
+        if (const auto *started = dynamic_cast<const STADIUM_EXPANSION_STARTED_NEWS *>(&item)) {
+            sent.work = started->work;
+            sent.figure = started->size;
+            sent.months = started->months;
+            sent.closed = started->capacity_reduced;
+            sent.stadium = started->stadium;
+            sent.temporary = started->temporary;
+        } else if (const auto *completed = dynamic_cast<const STADIUM_EXPANSION_COMPLETED_NEWS *>(&item)) {
+            sent.work = completed->work;
+            sent.figure = completed->size;
+            sent.stadium = completed->stadium;
+        } else if (const auto *cancelled = dynamic_cast<const STADIUM_EXPANSION_CANCELLED_NEWS *>(&item)) {
+            sent.work = cancelled->work;
+            sent.figure = cancelled->lack_of_funds;
+        } else if (const auto *repaid = dynamic_cast<const LOAN_REPAYMENT_NEWS *>(&item)) {
+            sent.figure = repaid->amount;
+            sent.work = repaid->debts_remain;
+        } else if (const auto *dividend = dynamic_cast<const DIVIDEND_PAYOUT_NEWS *>(&item)) {
+            sent.figure = dividend->amount;
+        } else if (const auto *budget = dynamic_cast<const CLUB_TRANSFER_BUDGET_ANNOUNCEMENT_NEWS *>(&item)) {
+            sent.figure = budget->budget;
+            sent.work = budget->flags;
+        } else if (const auto *injection = dynamic_cast<const CLUB_CASH_INJECTION_NEWS *>(&item)) {
+            sent.figure = injection->amount;
+            sent.work = injection->injection;
+        }
+        sent_items.push_back(sent);
+        return true;
+    }
+
+    std::vector<uint16_t> kinds() const
+    {
+        std::vector<uint16_t> out;
+        for (const SENT_ITEM &sent : sent_items)
+            out.push_back(sent.kind);
+        return out;
+    }
+
+    std::vector<SENT_ITEM> sent_items;
+};
+
 class FINANCE_WORLD
 {
 public:
@@ -43,7 +111,7 @@ public:
         nation = add_nation(1, 1);
         league = new LEAGUE(next_id++);
         league->set_nation(nation);
-        league->set_reputation(10);
+        league->set_reputation_level(10);
         add(table_ids::competitions, league, league->get_unique_id());
         set_today(1, 3, 2003);
         finances.get_random().set_seed(RANDOM_SEED(1, 4242));

@@ -6,7 +6,9 @@
 #include "database/clubs/reference_records.h"
 #include "database/persons/actual_non_player.h"
 #include "database/persons/relationship.h"
+#include "managers/discipline/awol_manager.h"
 #include "managers/media_manager.h"
+#include "news/news.h"
 #include "morale_world.h"
 #include "scoped_variable.h"
 #include "temp_folder.h"
@@ -392,6 +394,53 @@ TEST_F(ReasonChecks, TestModeAnswersWhetherTheReasonWouldArise)
 // His worth against the club's figure: the asking price only while he is listed, and a
 // quarter more generous a worth when only asked. Worth here: four times his value of
 // 100,000, times 1.25 for loyalty 1 at a club of reputation 5000.
+// A news process that takes the absence items, with no humans to hand them to.
+class ABSENCE_NEWS : public NEWS
+{
+public:
+    bool send_news_to_interested_humans(NEWS_ITEM &, PERSON *, uint8_t) override
+    {
+        ++sent;
+        return true;
+    }
+    int sent = 0;
+};
+
+TEST_F(ReasonChecks, ARejectedBidSendsABitterPlayerAbsentOnlyWhenHeIsThatKindAndNoMoveIsOpen)
+{
+    const struct { const char *name; bool flagged; bool offer; bool absent; } cases[] = {
+        {"flagged, no open offer", true, false, true},
+        {"not flagged", false, false, false},
+        {"an offer about him still open", true, true, false},
+    };
+    for (const auto &c : cases) {
+        CHECK_FIXTURE f;
+        ABSENCE_NEWS news;
+        AWOL_MANAGER absences;
+        ASSERT_TRUE(absences.setup_new_game());
+        // Listed at his own request and careless, and the bidder 1,600 above his club: the
+        // reaction's figure is 1, so once the reason is raised the walk-out is never drawn
+        // away.
+        f.set(loyal, 8);
+        f.set(professional, 1);
+        f.set(temper, 1);
+        f.set(ambitious, 20);
+        f.contract->transfer_status = transfer_status_flags::listed_by_request;
+        f.bidder = f.world.add_club(6600);
+        if (c.flagged)
+            f.player->set_flags(person_flags::set_at_new_game);
+        if (c.offer)
+            f.player->add_transfer_offer(3);
+        for (int32_t n = 0; n < tries && !(f.contract->happiness_reasons & 0x80); ++n)
+            f.morale().MORALE_MANAGER::check_bid_rejected(f.player, f.contract, f.team, f.bidder, true);
+        ASSERT_TRUE(f.contract->happiness_reasons & 0x80) << c.name;
+        EXPECT_EQ(f.player->is_awol(), c.absent) << c.name;
+        EXPECT_EQ(news.sent, c.absent ? 1 : 0) << c.name;
+        EXPECT_EQ(absences.get_awol_players()->get_count(), c.absent ? 1 : 0) << c.name;
+        EXPECT_EQ(f.player->get_relation_level_kind4(f.club) >= 50, c.absent) << c.name;
+    }
+}
+
 TEST_F(ReasonChecks, AValueTooHighComparesHisWorthWithTheClubsFigure)
 {
     const struct { uint8_t status; int32_t asking; bool raised; bool predicted; } cases[] = {

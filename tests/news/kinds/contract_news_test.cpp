@@ -672,8 +672,11 @@ TEST_F(ContractNews, AReminderStaysOpenWhileTheClubMayStillOfferAContract)
     EXPECT_EQ(status_after_recheck(world->persons[0], human), NEWS_ITEM::no_response);
     player->remove_contract_offer(offer);
     // The manager has committed an offer on the contract screen.
-    human->add_committed_session(
-        new CONTRACT_OFFER_EDIT_SESSION(world->teams[0]->get_index(), world->persons[0]->get_index(), 1));
+    auto *session = new CONTRACT_OFFER_EDIT_SESSION;
+    session->get_context().team = world->teams[0];
+    session->get_context().person = world->persons[0];
+    session->set_action(CONTRACT_OFFER_EDIT_SESSION::offer_action);
+    human->add_committed_session(session);
     EXPECT_EQ(status_after_recheck(world->persons[0], human), NEWS_ITEM::no_response);
 
     world->teams[0]->set_manager(world->persons[4]);

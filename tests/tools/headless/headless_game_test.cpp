@@ -28,7 +28,9 @@
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
+#include "managers/edit_sessions/job_talks_edit_sessions.h"
 #include "managers/human_non_players.h"
+#include "news/kinds/morale_news.h"
 #include "managers/manager_jobs/board_report.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "database/database.h"
@@ -1138,6 +1140,75 @@ TEST_F(Headless, AFineOfAnotherClubsPlayerIsRefusedAndFinesAndDisputesSurviveASa
     EXPECT_TRUE(file_bytes(saved("fine_own")) == file_bytes(saved("fine_own_again")));
 }
 
+// The person screen's release of another club's player is refused and leaves the game as
+// it was; his own player's release waits in his queue once, through a saved game, beside
+// the contract talks he commits.
+TEST_F(Headless, AReleaseOfAnotherClubsPlayerIsRefusedAndHisOwnWaitsThroughASavedGame)
+{
+    const fs::path refused = world.program / "release_refused.edits";
+    const fs::path own = world.program / "release_own.edits";
+    const auto play = [&](const fs::path *script, const char *name) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        TEAM *his = nullptr;
+        PLAYER *mine = nullptr;
+        PLAYER *stranger = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !stranger; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() || !team->get_owner() ||
+                team->get_players().get_count() < 2)
+                continue;
+            if (!his) {
+                his = team;
+                mine = team->get_players().get(0).get();
+            } else if (team->get_owner() != his->get_owner()) {
+                stranger = team->get_players().get(0).get();
+            }
+        }
+        ASSERT_NE(stranger, nullptr);
+        const int32_t talks = his->get_players().get(1).get()->get_unique_id();
+        std::ofstream(refused) << "release " << stranger->get_unique_id() << "\n";
+        std::ofstream(own) << "release " << mine->get_unique_id() << "\nrelease " << mine->get_unique_id()
+                           << "\nopen contract -1 " << talks << "\nset wage 900\nset length 4\ncommit\n";
+        open_to_humans(his->get_unique_id());
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        if (script == &refused) {
+            EXPECT_FALSE(driver.run_edits(refused.string()));
+            EXPECT_EQ(driver.get_failure(), "line 1: You can only release a person under contract with your club.");
+        } else if (script) {
+            // The test world's players have no contracts: his gets one with the club.
+            CONTRACT *contract = create_contract(contract_kinds::full);
+            contract->set_employer(his->get_owner());
+            PERSON::as_actual_player(mine)->add_contract(contract);
+            EXPECT_TRUE(driver.run_edits(own.string())) << driver.get_failure();
+            HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+            EXPECT_EQ(human->committed_sessions.get_count(), 2);
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play(nullptr, "release_none");
+    play(&refused, "release_refused");
+    const BYTES none = file_bytes(saved("release_none"));
+    ASSERT_FALSE(none.empty());
+    EXPECT_TRUE(none == file_bytes(saved("release_refused")));
+
+    play(&own, "release_own");
+    {
+        register_tst();
+        HEADLESS_GAME again(program());
+        ASSERT_TRUE(again.load("release_own")) << again.get_failure();
+        HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+        ASSERT_EQ(human->committed_sessions.get_count(), 2);
+        EXPECT_EQ(human->committed_sessions.get(0)->get_type(), edit_session_types::free_transfer);
+        EXPECT_EQ(human->committed_sessions.get(1)->get_type(), edit_session_types::contract_offer);
+        ASSERT_TRUE(again.save("release_own_again")) << again.get_failure();
+    }
+    EXPECT_TRUE(file_bytes(saved("release_own")) == file_bytes(saved("release_own_again")));
+}
+
 // A friendly arranged from the edit script: another manager's team is refused and the
 // game is left as it was; his own proposal is registered at the commit and, once game
 // time starts, the invitation goes out and the computer club invited accepts it.
@@ -1984,4 +2055,103 @@ TEST_F(Headless, StaffOptionsForAnotherManagersTeamAreRefusedAndChangeNothing)
     const HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
     EXPECT_EQ(human->club_options.assistant_handles_training, 1);
     EXPECT_EQ(human->club_options.team[1].staff, -1);
+}
+
+// A transfer status change of another club's player and an answer to an item that is not
+// in his inbox are refused with their texts, and the saved game is the one made without
+// the script. Talks he arranged wait in his queue through a save and a load.
+TEST_F(Headless, AnotherClubsListingAndAnotherInboxsItemAreRefusedAndQueuedTalksSurviveASave)
+{
+    const fs::path listing = world.program / "listing_refused.edits";
+    const fs::path answer = world.program / "answer_refused.edits";
+    const auto play = [&](const fs::path *script, const char *name, const char *failure) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        const TEAM *his = nullptr;
+        const PLAYER *stranger = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !stranger; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() || !team->get_owner())
+                continue;
+            if (!his)
+                his = team;
+            else if (team->get_owner() != his->get_owner() && team->get_players().get_count() > 0)
+                stranger = team->get_players().get(0).get();
+        }
+        ASSERT_NE(stranger, nullptr);
+        std::ofstream(listing) << "open status -1 " << stranger->get_unique_id() << "\nset listing 5\ncommit\n";
+        std::ofstream(answer) << "answer 987654 1\n";
+        open_to_humans(his->get_unique_id());
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        if (script) {
+            EXPECT_FALSE(driver.run_edits(script->string()));
+            EXPECT_EQ(driver.get_failure(), failure);
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+    };
+    play(nullptr, "answers_none", nullptr);
+    play(&listing, "listing_refused", "line 1: You can only change the transfer status of a player of your club.");
+    play(&answer, "answer_refused", "line 1: There is no such news item to answer.");
+    const BYTES none = file_bytes(saved("answers_none"));
+    ASSERT_FALSE(none.empty());
+    EXPECT_TRUE(none == file_bytes(saved("listing_refused")));
+    EXPECT_TRUE(none == file_bytes(saved("answer_refused")));
+
+    // A player of his who wants a bigger club asks for talks; his answer waits in the
+    // queue when the game is saved.
+    constexpr int32_t serial = 987654;
+    int32_t player_id = -1;
+    {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        TEAM *his = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !his; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner() &&
+                team->get_players().get_count() > 0)
+                his = team;
+        }
+        ASSERT_NE(his, nullptr);
+        open_to_humans(his->get_unique_id());
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        auto *player = dynamic_cast<ACTUAL_PLAYER *>(his->get_players().get(0).get());
+        ASSERT_NE(player, nullptr);
+        CONTRACT *contract = player->get_contract_with(his);
+        if (!contract) {
+            contract = create_contract(contract_kinds::full);
+            contract->set_employer(his->get_owner());
+            player->add_contract(contract);
+        }
+        contract->happiness = 0;
+        contract->happiness_reasons = 0x01;
+        player_id = player->get_unique_id();
+        HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+        auto *request = new MEDIA_PLAYER_MORALE_NEWS;
+        request->setup(dynamic_cast<CLUB *>(his->get_owner()), his->get_manager(), player, nullptr, nullptr, nullptr,
+                       nullptr, 0, 1, 0x01, 0, nullptr);
+        request->set_serial_id(serial);
+        ASSERT_TRUE(human->add_news_item(request, true));
+        const fs::path talks = world.program / "talks.edits";
+        std::ofstream(talks) << "open talks " << serial << " -1\nset choice 1\ncommit\n";
+        ASSERT_TRUE(driver.run_edits(talks.string())) << driver.get_failure();
+        ASSERT_TRUE(driver.save("talks_queued")) << driver.get_failure();
+    }
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("talks_queued")) << again.get_failure();
+    const HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+    ASSERT_EQ(human->committed_sessions.get_count(), 1);
+    const auto *talks = dynamic_cast<const HOLD_TALKS_EDIT_SESSION *>(human->committed_sessions.get(0));
+    ASSERT_NE(talks, nullptr);
+    EXPECT_EQ(talks->choice, 0x01u);
+    EXPECT_EQ(talks->news_serial, serial);
+    EXPECT_EQ(talks->unhappiness_reasons, 0x01u);
+    ASSERT_NE(talks->player, nullptr);
+    EXPECT_EQ(talks->player->get_unique_id(), player_id);
 }
