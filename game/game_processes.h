@@ -37,6 +37,7 @@
 #include "managers/discipline/dispute.h"
 #include "managers/discipline/fine_manager.h"
 #include "managers/finance/finance_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/transfers/transfer_manager.h"
 
 struct GAME_PROCESSES
@@ -49,6 +50,7 @@ struct GAME_PROCESSES
     MORALE_MANAGER morale_manager;
     CONTRACT_MANAGER contract_manager;
     TRANSFER_MANAGER transfer_manager;
+    SHORTLIST_MAN shortlist_man;
     TEAM_CONTAINER_RECORD_MANAGER team_container_record_manager;
     VIRTUAL_MANAGER virtual_manager;
     FOG_OF_WAR fog_of_war;

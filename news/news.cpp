@@ -573,7 +573,8 @@ bool NEWS::read_inbox(DATA_STREAM &file, HUMAN_NON_PLAYER *human, bool &stop)
             report_error(true, text, 0);
             return false;
         }
-        item->concerns(human);
+        if (!item->streams_kept_answer())
+            item->concerns(human);
         item->mark_changed();
         const uint8_t status = item->status();
         const bool open = status == NEWS_ITEM::needs_response || status == NEWS_ITEM::response_optional;

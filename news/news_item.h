@@ -97,6 +97,10 @@ public:
     // Asked with the recipient when the item is filed or its inbox is read back; a kind
     // may keep him for its texts.
     virtual bool concerns(PERSON *person) { return false; }
+    // True for a kind whose kept answer goes into its stream: read back, the answer stands as
+    // it was when the item was filed, since asking again would judge by where the inbox's
+    // owner works now.
+    virtual bool streams_kept_answer() const { return false; }
     // Values that nothing reads.
     virtual int16_t value_16() const { return -1; }
     virtual int32_t value_32() const { return 0; }

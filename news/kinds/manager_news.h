@@ -65,6 +65,7 @@ public:
     bool read_kind_data(DATA_STREAM &stream) override;
     // Sets and answers the own-club flag.
     bool concerns(PERSON *person) override;
+    bool streams_kept_answer() const override { return true; }
     void fill_text(RAW_STRING &text) const;
 
     void setup(const BOARD_REPORT &record, int16_t appointment_kind, uint8_t caretaker_job, uint8_t appointed_job);
@@ -325,6 +326,7 @@ public:
     bool read_kind_data(DATA_STREAM &stream) override;
     // True, with the own-club flag set, for a person of the club.
     bool concerns(PERSON *person) override;
+    bool streams_kept_answer() const override { return true; }
     void fill_text(RAW_STRING &text) const;
 
     void setup(CLUB *new_club, PERSON *new_manager, uint8_t protest_kind, PERSON *sold);

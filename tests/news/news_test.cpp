@@ -9,6 +9,8 @@
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "managers/human_non_players.h"
+#include "managers/manager_jobs/board_report.h"
+#include "news/kinds/manager_news.h"
 #include "news/kinds/stadium_news.h"
 #include "news/news_filter.h"
 
@@ -476,6 +478,47 @@ TEST_F(NewsProcess, TheInboxesAreSavedAndReadBackByteForByte)
     news.setup();
     ASSERT_TRUE(news.load(folder));
     EXPECT_EQ(news.get_next_serial_id(), 4);
+}
+
+// An item that keeps, in its stream, whether it came to the manager of its own club reads
+// back as it was saved, though that manager has lost his job since.
+TEST_F(NewsProcess, AKeptOwnClubAnswerReadsBackAsFiledAfterTheManagerLeftHisClub)
+{
+    GAME_TEST_ACCESS::set_in_progress(game);
+    const FOLDER folder(FOLDER::program_folder);
+    const std::filesystem::path file = program_folder / "news.dat";
+    auto *club = dynamic_cast<CLUB *>(team(0)->get_owner());
+    ASSERT_NE(club, nullptr);
+    BOARD_REPORT report;
+    report.club = club;
+    report.manager = a;
+    MANAGER_APPOINTED_NEWS appointed;
+    appointed.setup(report, 0, 0, 0);
+    news.send_news_to_human(appointed, a, NEWS::ordinary_importance);
+    SUPPORTER_PROTEST_NEWS protest;
+    protest.setup(club, a, 1, nullptr);
+    news.send_news_to_human(protest, a, NEWS::ordinary_importance);
+    const auto own_club_flags = [this]() -> std::vector<int32_t> {
+        const auto *first = dynamic_cast<const MANAGER_APPOINTED_NEWS *>(a->get_news_item(0));
+        const auto *second = dynamic_cast<const SUPPORTER_PROTEST_NEWS *>(a->get_news_item(1));
+        if (!first || !second)
+            return {};
+        return {first->own_club, second->own_club};
+    };
+    ASSERT_EQ(own_club_flags(), (std::vector<int32_t>{1, 1}));
+
+    team(0)->set_manager(nullptr);
+    a->set_club_team(nullptr);
+    ASSERT_TRUE(news.save(folder));
+    const std::vector<uint8_t> saved = file_bytes(file);
+    for (HUMAN_NON_PLAYER *human : {a, b, c})
+        while (human->get_news_count() > 0)
+            human->remove_news_item(0);
+    news.setup();
+    ASSERT_TRUE(news.load(folder));
+    EXPECT_EQ(own_club_flags(), (std::vector<int32_t>{1, 1}));
+    ASSERT_TRUE(news.save(folder));
+    EXPECT_EQ(file_bytes(file), saved);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // England's season roll with a human manager at a club going down: his board's analysis of
 // the season reaches his inbox although the roll has already moved his club, the job
 // records of another nation's clubs stay as they were, and the games saved the day before
-// and the day after the roll load and save the same bytes.
+// and the day after the roll load and save the same bytes. He keeps his job to hear it: he
+// takes it over late enough that the board judges him on no week of the season, and the
+// division below is played, so that going down costs him nothing at the roll.
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
 
@@ -70,19 +72,11 @@ TEST_F(BoardReviewSeason, AHumanAtARelegatedClubHearsHisBoardAtTheRollAndTheSave
     std::string error;
     {
         HEADLESS_GAME driver(world.program.string());
-        ASSERT_TRUE(start_alone(driver, england_id, "ENG", 1)) << driver.get_failure();
+        ASSERT_TRUE(start_alone(driver, england_id, "ENG", 2)) << driver.get_failure();
         // Higher ids win every match: the lowest of the top league goes down.
         const std::vector<TEAM *> premier = teams_of(premier_league);
         ASSERT_GE(premier.size(), 4u);
         TEAM *relegated = premier.front();
-        ASSERT_TRUE(driver.add_human("Ada Quill", relegated->get_unique_id())) << driver.get_failure();
-        HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
-        ASSERT_NE(human, nullptr);
-        // The generated world's clubs have no finance records yet, and a board reports only on
-        // a club with one.
-        relegated->get_club()->ensure_full_finances(false);
-        ASSERT_NE(relegated->get_club()->get_finance(), nullptr);
-
         const auto *england =
             dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(england_id));
         const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
@@ -96,11 +90,23 @@ TEST_F(BoardReviewSeason, AHumanAtARelegatedClubHearsHisBoardAtTheRollAndTheSave
         const std::vector<int32_t> abroad_before = record_figures(abroad);
         ASSERT_FALSE(abroad_before.empty());
 
+        // A manager losing every match from the summer on would be sacked by his board long
+        // before the roll; one appointed on 1 March is under 180 days in the job on 20 June.
+        ASSERT_TRUE(driver.continue_days(days_until(day(1, 3, 2003)))) << driver.get_failure();
+        ASSERT_TRUE(driver.add_human("Ada Quill", relegated->get_unique_id())) << driver.get_failure();
+        HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+        ASSERT_NE(human, nullptr);
+        // The generated world's clubs have no finance records yet, and a board reports only on
+        // a club with one.
+        relegated->get_club()->ensure_full_finances(false);
+        ASSERT_NE(relegated->get_club()->get_finance(), nullptr);
+
         // England's season rolls on 20 June.
         ASSERT_TRUE(checkpoints.parse("19/06/2003,21/06/2003", error)) << error;
         std::vector<std::string> lines;
         ASSERT_TRUE(checkpoints.play(driver, world.program.string(), "run", lines)) << lines.back();
         ASSERT_EQ(league_of(relegated), first_division);
+        ASSERT_EQ(relegated->get_appointed_manager(), human) << "he keeps his job through the roll";
         EXPECT_EQ(count_of_kind(human, END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::kind), 1);
         EXPECT_EQ(record_figures(abroad), abroad_before);
     }

@@ -654,9 +654,12 @@ TEST_F(Headless, SidesGetGeneratedPlayersBeforeTheirFixturesAndASaveKeepsThem)
         ASSERT_GT(driver.get_settled_count(), 0);
 
         // Every side that played the first round was filled to a squad of 22 by position,
-        // its real players counted first: a side with none has two in each group and four
-        // centre defenders, centre midfielders and attackers. They are 19 in a running
-        // division and 17 to 30 outside one, and none stands down on the day he plays.
+        // its real players who could play that day counted first: a side with none has two
+        // in each group and four centre defenders, centre midfielders and attackers. They
+        // are 19 in a running division and 17 to 30 outside one, and none stands down on the
+        // day he plays. Injured and suspended players count for nothing on the day but stay
+        // in the squad, so a side short of players never holds more generated players in a
+        // group than a side with none of its own.
         std::unique_ptr<FIXTURE_LIST> played(get_comp_manager()->collect_fixtures(
             at(day(1, 1, 2002), 0), get_database()->get_current_date(), true, nullptr, nullptr, false, -1, -1));
         ASSERT_TRUE(played);
@@ -694,8 +697,8 @@ TEST_F(Headless, SidesGetGeneratedPlayersBeforeTheirFixturesAndASaveKeepsThem)
                     EXPECT_EQ(counts, full_squad) << team->get_unique_id();
                     ++without_players;
                 } else if (real < 22) {
-                    // Topped up past 22 only by the group it was filling.
-                    EXPECT_LT(team->get_players().get_count(), 22 + 6) << team->get_unique_id();
+                    for (size_t code = 0; code < counts.size(); ++code)
+                        EXPECT_LE(counts[code], full_squad[code]) << team->get_unique_id() << " " << code;
                     ++short_of_players;
                 }
                 ++sides;
