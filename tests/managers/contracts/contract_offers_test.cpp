@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace contract_test;
 
@@ -42,14 +43,15 @@ int32_t offered_end_year(CONTRACT_WORLD &world, OFFER_PLAYER *player)
 
 } // namespace
 
-TEST(ContractOffers, ARenewalOfTheDailyPassIsFiledAcceptedAndRunsLonger)
+TEST(ContractOffers, ARenewalOfTheDailyPassIsAcceptedAtHisDecisionAndExtendsHisContract)
 {
     // A rotation player 91 days from his end is offered terms at the factor 1.0.
     CONTRACT_WORLD world;
     OFFER_PLAYER *player = offered_player(world, 91);
-    player->get_main_contract()->set_squad_status(3);
-    player->get_main_contract()->status_standing = 20;
-    const QV_SHORT_DATE old_end = player->get_main_contract()->get_end_date();
+    CONTRACT *own = player->get_main_contract();
+    own->set_squad_status(3);
+    own->status_standing = 20;
+    const QV_SHORT_DATE old_end = own->get_end_date();
 
     world.contracts.run_daily_pass();
     ASSERT_EQ(player->offers.size(), 1u);
@@ -61,15 +63,28 @@ TEST(ContractOffers, ARenewalOfTheDailyPassIsFiledAcceptedAndRunsLonger)
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->get_contract_kind(), contract_kinds::full);
     EXPECT_EQ(terms->get_employer(), world.club);
-    EXPECT_GT(terms->get_end_date().get_year(), old_end.get_year());
-    // His own contract stands until he signs.
-    EXPECT_EQ(player->get_main_contract()->get_end_date().get_value(), old_end.get_value());
+    const QV_SHORT_DATE new_end = terms->get_end_date();
+    EXPECT_GT(new_end.get_year(), old_end.get_year());
+    // His own contract stands until he signs, and his decision is on the list.
+    EXPECT_EQ(player->get_main_contract(), own);
+    ASSERT_EQ(world.contracts.get_decisions().get_count(), 1);
+    EXPECT_NE(player->decision_key, 0);
 
-    // The next pass finds the offer waiting and makes no other.
-    world.move_days(1);
-    world.contracts.run_daily_pass();
+    // The noon passes while the offer waits make no other; at his decision, within three
+    // and a bit days, he signs it in place of his own.
+    world.run_clock(4);
     EXPECT_EQ(player->offers.size(), 1u);
-    EXPECT_EQ(player->get_contract_offer_count(), 1);
+    ASSERT_EQ(world.market->accepted, std::vector<PERSON *>{player});
+    EXPECT_EQ(player->get_contract_offer_count(), 0);
+    EXPECT_EQ(player->get_contract_count(), 1);
+    EXPECT_EQ(player->get_main_contract(), terms);
+    EXPECT_EQ(player->get_main_contract()->get_end_date().get_value(), new_end.get_value());
+    EXPECT_EQ(player->decision_key, 0);
+
+    // Years from its end now, the new contract asks for nothing more.
+    world.run_clock(30);
+    EXPECT_EQ(player->offers.size(), 1u);
+    EXPECT_EQ(player->get_main_contract(), terms);
 }
 
 TEST(ContractOffers, EachRefusalFilesNothing)

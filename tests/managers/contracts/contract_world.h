@@ -15,6 +15,7 @@
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_data.h"
 #include "database/persons/playing_data.h"
+#include "foundation/message.h"
 #include "game/game.h"
 #include "managers/contracts/contract_manager.h"
 #include "managers/transfers/transfer_manager.h"
@@ -205,6 +206,21 @@ public:
     {
         QV_DATE now = database.get_current_date().add_days(days);
         database.set_current_date(now);
+    }
+
+    // The contract manager's clock from now through the days: every quarter hour in turn,
+    // with the day's clearing at its start and the noon pass, as the game's clock runs it.
+    void run_clock(int32_t days)
+    {
+        QV_DATE now = database.get_current_date();
+        for (int32_t step = 0; step < days * 73; ++step) {
+            now.next_time_slot();
+            database.set_current_date(now);
+            QVOS_MSG event;
+            event.write_short(int16_t(now.get_time_code()));
+            event.seek(0);
+            contracts.receive_process_event(process_events::clock_tick, &event);
+        }
     }
 
     // A player of the side (the first team when none) with a full contract of the squad
