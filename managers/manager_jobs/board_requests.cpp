@@ -392,9 +392,18 @@ bool BOARD_REQUESTS::decide_training(CLUB *club, MANAGER_REQUEST_INFORMATION &re
 
 void BOARD_REQUESTS::end_league_season(COMP *comp)
 {
+    const MANAGER_MANAGER *jobs = get_manager_manager();
     for (int32_t i = requests.get_count() - 1; i >= 0; --i) {
         const CLUB *club = requests.get(i)->club;
-        if (!club || club->get_league_comp() == comp)
+        if (!club || club->get_league_comp() == comp || club->get_division() == comp) {
+            requests.remove(i, true, true);
+            continue;
+        }
+        // The season's promotions and relegations have already moved the club on: the
+        // league's final table tells whether it played its season there.
+        const MANAGER_DETAILS *details = jobs ? jobs->get_details(club) : nullptr;
+        LEAGUE_PLACE place;
+        if (details && details->find_table_place(comp, place))
             requests.remove(i, true, true);
     }
 }

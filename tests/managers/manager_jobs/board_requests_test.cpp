@@ -321,17 +321,22 @@ TEST_F(BoardRequests, ANewManagerStartsAFreshRecord)
 
 TEST_F(BoardRequests, TheSeasonsEndClearsItsLeaguesRecords)
 {
-    CLUB *other = make_club(5000, 1000000);
+    // A club of another league, in neither the league's table nor its division.
     auto *elsewhere = new morale_test::LEAGUE(world.next_id++);
     world.add(table_ids::competitions, elsewhere, elsewhere->get_unique_id());
-    other->set_league_comp(elsewhere);
-    club->set_league_comp(world.league);
+    auto *other = static_cast<CLUB *>(world.morale_test::MORALE_WORLD::add_club(5000, elsewhere)->get_owner());
+    // A relegated club has left the league, but its final table still holds it.
+    CLUB *relegated = make_club(5000, 1000000);
+    relegated->set_league_comp(elsewhere);
+    JOBS_WORLD::first_team(relegated)->set_division(elsewhere);
     add_human(club, 7000);
     add_human(other, 7000);
+    add_human(relegated, 7000);
     start();
     ask(club, 0);
     ask(other, 0);
-    ASSERT_EQ(jobs.get_board_requests().get_count(), 2);
+    ask(relegated, 0);
+    ASSERT_EQ(jobs.get_board_requests().get_count(), 3);
     jobs.end_league_season(world.league);
     ASSERT_EQ(jobs.get_board_requests().get_count(), 1);
     EXPECT_EQ(jobs.get_board_requests().get_request(0)->club, other);
