@@ -122,7 +122,9 @@ public:
     virtual bool get_position_description(uint8_t position, STAGE_POSITION_DESCRIPTION *description,
                                           int16_t *count);
     virtual uint8_t get_min_rest_days() const { return 3; }
-    virtual uint8_t on_team_out(TEAM *team) { return 0; }
+    // The team has left the competition: its fixture block for it ends tomorrow, and the
+    // manager of a national side that left a qualifying or continental competition is judged.
+    virtual uint8_t on_team_out(TEAM *team);
     // Daily: the stages still running take their daily step. Otherwise the stages that took
     // results finish their phase, and a competition now complete runs its season end.
     virtual void process_stages(bool daily);
@@ -381,6 +383,10 @@ protected:
     int8_t window_end_year_offset = -1;
 
 private:
+    // Tests give a competition the fixture-block id that only a saved competition brings
+    // to the types that do not take one themselves.
+    friend class ACTUAL_COMP_TEST_ACCESS;
+
     bool insert_stage(STAGE *stage, int32_t position);
     // Every stage finished with no result pending (a table that waited for the continent's
     // cups, or a closing that waited for the seeding): the last stage's finish and the

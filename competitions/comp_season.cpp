@@ -29,6 +29,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "match/match_stats.h"
@@ -486,10 +487,36 @@ void ACTUAL_COMP::complete_season()
         record_champion();
     if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
         records->record_competition_history(this);
-    // The season's records, the tournament reports and the reviews of national managers
-    // come with the managers that keep them.
     pay_merit_money();
+    // A finals tournament decides the fate of every national manager who took part.
+    if (type_code == comp_types::world_finals || type_code == comp_types::continental_finals)
+        if (MANAGER_MANAGER *jobs = get_manager_manager())
+            jobs->review_national_managers(this);
     complete = season_closed;
+}
+
+uint8_t ACTUAL_COMP::on_team_out(TEAM *team)
+{
+    TEAM_FIXTURE_BLOCK *block = team && fixture_block_id >= 0 ? team->find_fixture_block(fixture_block_id) : nullptr;
+    const DATABASE *database = get_database();
+    if (!block || !database)
+        return 0;
+    const QV_SHORT_DATE tomorrow = QV_SHORT_DATE(database->get_current_date()).add_days(1);
+    if (!team->is_national()) {
+        block->end_date = tomorrow;
+        return 0;
+    }
+    // The side's call-up is held to the end of its tournament: both are cut short.
+    if (auto *side = dynamic_cast<NATIONAL_TEAM *>(team);
+        side && side->locked_until.get_value() == block->end_date.get_value()) {
+        side->locked_until = tomorrow;
+        block->end_date = tomorrow;
+    }
+    if (type_code == comp_types::world_qualifying || type_code == comp_types::continental_finals ||
+        type_code == comp_types::continental_qualifying)
+        if (MANAGER_MANAGER *jobs = get_manager_manager())
+            jobs->review_national_manager(this, team);
+    return 0;
 }
 
 void ACTUAL_COMP::tell_media_of_finish()

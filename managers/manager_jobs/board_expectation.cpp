@@ -2,6 +2,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp.h"
+#include "competitions/fixture_name.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -79,27 +80,80 @@ bool BOARD_EXPECTATION::read(DATA_STREAM &stream)
            stream.read_short(board_confidence);
 }
 
-bool build_national_expectation_text(TEAM_BASE *team, int16_t level, COMP *comp, int32_t round_value,
-                                     STAGE_NAME *stage_name, COMP *parent, RAW_STRING &output, bool body,
-                                     bool addressed_to_manager)
+bool build_national_expectation_text(TEAM_BASE *team, int16_t reputation, COMP *comp, int32_t kind,
+                                     STAGE_NAME *stage_name, COMP *second_comp, RAW_STRING &output, bool known,
+                                     bool short_form)
 {
-    if (!body) {
+    if (!known) {
         output.translate("<%team#1-short> indicate their expectations", 0);
         if (team)
             output.insert_client(1, team, link_variant);
         return true;
     }
-    if (!comp) {
-        output.translate("The <%nation#1-nationality> Football Association expect the team to uphold the countries "
-                         "honour in the forthcoming friendly matches.",
-                         0);
+    // Each sentence in the form addressed to the manager and the one naming the association.
+    struct FORMS
+    {
+        const char *short_form;
+        const char *association;
+    };
+    static const FORMS friendly = {
+        "They expect the team to uphold the countries honour in the forthcoming friendly matches.",
+        "The <%nation#1-nationality> Football Association expect the team to uphold the countries honour in the "
+        "forthcoming friendly matches."};
+    static const FORMS win = {"They expect the team to win the <%comp#1-long>.",
+                              "The <%nation#1-nationality> Football Association expect the team to win the "
+                              "<%comp#1-long>."};
+    static const FORMS reach_expected = {
+        "They expect the team to reach the <%fixture_name#1-long>.",
+        "The <%nation#1-nationality> Football Association expect the team to reach the <%fixture_name#1-long>."};
+    static const FORMS reach_pleased = {"They will be pleased if the team will reach the <%fixture_name#1-long>.",
+                                        "The <%nation#1-nationality> Football Association will be pleased if the "
+                                        "team will reach the <%fixture_name#1-long>."};
+    static const FORMS reach_hoped = {
+        "They hope the team will reach the <%fixture_name#1-long>.",
+        "The <%nation#1-nationality> Football Association hope the team will reach the <%fixture_name#1-long>."};
+    static const FORMS qualify_easily = {"They expect the team to qualify for the <%comp#1-long> with ease.",
+                                         "The <%nation#1-nationality> Football Association expect the team to "
+                                         "qualify for the <%comp#1-long> with ease."};
+    static const FORMS qualify_hoped = {
+        "They hope the team will qualify for the <%comp#1-long>.",
+        "The <%nation#1-nationality> Football Association hope the team will qualify for the <%comp#1-long>."};
+    static const FORMS honour = {"They expect the team to uphold the countries honour in the <%comp#1-long>.",
+                                 "The <%nation#1-nationality> Football Association expect the team to uphold the "
+                                 "countries honour in the <%comp#1-long>."};
+
+    const FORMS *forms = &friendly;
+    if (comp) {
+        switch (kind) {
+        case 0:
+            forms = &win;
+            break;
+        case 1:
+        case 2:
+            forms = reputation >= 5751 ? &reach_expected : reputation < 4251 ? &reach_pleased : &reach_hoped;
+            break;
+        case 8:
+            forms = reputation >= 5751 ? &qualify_easily : &qualify_hoped;
+            break;
+        default:
+            forms = &honour;
+            break;
+        }
+    }
+    output.translate(short_form ? forms->short_form : forms->association, 0);
+    if (!short_form)
+        if (const NATION *nation = team ? team->get_nation() : nullptr)
+            output.insert_client(1, nation, link_variant);
+    if (!comp)
+        return true;
+    if (kind == 1 || kind == 2) {
+        const FIXTURE_NAME name(comp, stage_name, nullptr, nullptr);
+        output.insert_client(1, &name, link_variant);
+    } else if (kind == 8) {
+        if (second_comp)
+            output.insert_client(1, second_comp, link_variant);
     } else {
-        output.translate("The <%nation#1-nationality> Football Association expect the team to uphold the countries "
-                         "honour in the <%comp#1-long>.",
-                         0);
         output.insert_client(1, comp, link_variant);
     }
-    if (const NATION *nation = team ? team->get_nation() : nullptr)
-        output.insert_client(1, nation, link_variant);
     return true;
 }

@@ -53,9 +53,11 @@ public:
     int16_t board_confidence = 5000;
 };
 
-// The national association's expectations of its team, filled: the headline ("... indicate
-// their expectations") or the body, by the team's expectation level, the competition and
-// the stage it is expected to reach.
-bool build_national_expectation_text(TEAM_BASE *team, int16_t level, COMP *comp, int32_t round_value,
-                                     STAGE_NAME *stage_name, COMP *parent, RAW_STRING &output, bool body,
-                                     bool addressed_to_manager);
+// The national association's expectations of its team: the headline ("... indicate their
+// expectations") while they are not known, else the sentence by the kind of competition
+// (0 win it, 1 and 2 reach the stage named, 8 qualify for the second competition, others
+// uphold the country's honour) and the side's reputation; the short form is addressed to the
+// manager ("They expect ..."), the other names the association. Always true.
+bool build_national_expectation_text(TEAM_BASE *team, int16_t reputation, COMP *comp, int32_t kind,
+                                     STAGE_NAME *stage_name, COMP *second_comp, RAW_STRING &output, bool known,
+                                     bool short_form);

@@ -73,11 +73,13 @@ void MANAGER_MANAGER::clear()
     transfer_manager = nullptr;
     game = nullptr;
     free_details();
+    board_requests.clear();
 }
 
 void MANAGER_MANAGER::create_details()
 {
     free_details();
+    board_requests.clear();
     // The tables of the world now in memory, whatever was cached before it was built.
     setup();
     const int32_t count = club_table ? club_table->get_count() : 0;
@@ -109,6 +111,7 @@ bool MANAGER_MANAGER::load(const FOLDER &folder)
 {
     setup();
     free_details();
+    board_requests.clear();
     FILE_STREAM file;
     if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0))
         return false;

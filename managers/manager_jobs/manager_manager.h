@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class ACTUAL_COMP;
 class BOARD_EXPECTATION;
 class BOARD_REPORT;
 class CLUB;
@@ -73,19 +74,30 @@ public:
     PERSON *get_excluded_manager(const CLUB *club) const;
     // No caretaker is promoted on his record: 0.
     int32_t get_caretaker_rating(const CLUB *club) const { return 0; }
-    // The board lets every release through and keeps no record of it.
-    bool board_vetoes_release(PERSON *person, CLUB *club, int32_t compensation, uint8_t &veto_kind) const
-    {
-        return false;
-    }
-    void react_to_vetoed_release(CLUB *club, uint8_t veto_kind) {}
-    void react_to_release(PERSON *person, CLUB *club) {}
+    // Whether the board stops the club letting the player go at the cost of the payout
+    // (release_verdicts.cpp); the reason code in veto_kind: 1 payout too high, 2, 4, 6 and
+    // 7 his worth against the board's figure, 3 the chairman keeps him, 5 too important.
+    bool board_vetoes_release(PERSON *person, CLUB *club, int32_t compensation, uint8_t &veto_kind) const;
+    // A vetoed release costs the manager confidence; a computer manager may resign over it.
+    void react_to_vetoed_release(CLUB *club, uint8_t veto_kind);
+    // Letting a player who mattered go costs the manager confidence.
+    void react_to_release(PERSON *person, CLUB *club);
     bool fill_confidence_report(const CLUB *club, BOARD_REPORT &report) const;
     // Board requests of kinds 1 and 2 are closed to a restricted manager.
     static bool is_request_available(int32_t request_type, bool restricted);
     // A league's season has ended: every club playing its league football there is
     // reviewed, in record order.
     void end_league_season(COMP *comp);
+
+    // The national associations' verdict on their managers (national_reviews.cpp), from
+    // the competition's verdict code on the team's tournament.
+    bool should_sack_national_manager(TEAM_BASE *team, uint8_t code) const;
+    // The side's part in a competition of type 7, 10 or 11 is settled: its manager keeps
+    // the job or is removed (the answer: whether he was).
+    bool review_national_manager(ACTUAL_COMP *comp, TEAM *team);
+    // Every national side of a finished finals tournament (types 6 and 10) is judged once,
+    // by the furthest stage it reached.
+    void review_national_managers(ACTUAL_COMP *comp);
 
     // One line of "manager_movement.out"; the run's first line starts the file afresh.
     void log_movement(const RAW_STRING &text);
@@ -116,6 +128,7 @@ public:
     static RANDOM_SEED make_seed(uint32_t key, uint32_t purpose);
 
     BOARD_REQUESTS &get_board_requests() { return board_requests; }
+    const BOARD_REQUESTS &get_board_requests() const { return board_requests; }
 
 private:
     void free_details();

@@ -3846,7 +3846,18 @@ SEEDS manager_manager_file_seeds()
     std::string bytes = fuzz::read_file(folder.build_path(FILE_NAME("MANAGER_MANAGER"), FILE_TYPE(".dat")).get_text());
     bytes = bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
     manager.clear();
-    return {bytes, bytes.substr(0, bytes.size() - 4), bytes.substr(0, 4 + 54 + 41), std::string(8, char(0))};
+    // The store with two requests in place of the empty one: the second club's, by no
+    // manager, and one of no club.
+    std::string requests = bytes.size() >= 4 ? bytes.substr(0, bytes.size() - 4) : std::string();
+    requests += std::string("\x02\x00\x00\x00", 4);
+    requests += std::string("\x01\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x02\x00\x01\x00\x00\x01\x07"
+                            "\x05\x00\x00\x00\xAD\x00\xB3\x07",
+                            24);
+    requests += std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x00\x01\x00\x00\x00\x00\x00\x00"
+                            "\x00\x00\x00\x00\xAD\x00\xB3\x07",
+                            24);
+    return {bytes, bytes.substr(0, bytes.size() - 4), bytes.substr(0, 4 + 54 + 41), std::string(8, char(0)), requests,
+            requests.substr(0, requests.size() - 30)};
 }
 
 // ---- fine_file and dispute_file: the files after their headers.

@@ -22,6 +22,7 @@
 #include "managers/edit_sessions/squad_edit_sessions.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/training_edit_session.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "news/kinds/absence_news.h"
 #include "tools/headless/friendly_edits.h"
 
@@ -381,6 +382,17 @@ bool HEADLESS_GAME::run_edits(const std::string &path)
         } else if (action == "cancel-friendly" || action == "instruct") {
             if (!(action == "instruct" ? friendly_edits::instruct : friendly_edits::cancel)(human, words, refusal))
                 return fail(where + refusal);
+        } else if (action == "board-request") {
+            // The manager screen's board request: the board answers through the news.
+            int32_t kind = -1;
+            if (!read_number(words, kind) || kind < 0 || kind >= BOARD_REQUESTS::kind_count)
+                return fail(where + "board-request takes KIND (0-4)");
+            const TEAM_BASE *team = human->get_club_team();
+            CLUB *club = team ? team->get_club() : nullptr;
+            MANAGER_MANAGER *jobs = get_manager_manager();
+            if (!club || !jobs)
+                return fail(where + "Only the manager of a club can make a board request.");
+            jobs->get_board_requests().make_request(club, static_cast<uint8_t>(kind));
         } else if (action == "days") {
             int32_t days = -1;
             if (!read_key(words, days) || days < 0)

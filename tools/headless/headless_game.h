@@ -154,7 +154,7 @@ public:
     bool write_inboxes(const std::string &path, const FILTER *filter = nullptr);
     // The edit script (headless_edits.cpp), for the human attached to the driver's window:
     // one action a line, "open KIND KEY1 KEY2", "set FIELD VALUE", "commit", "discard",
-    // "days N". False at the first action refused, with the refusal as the failure.
+    // "board-request KIND", "days N". False at the first action refused, with the refusal as the failure.
     bool run_edits(const std::string &path);
 
 private:

@@ -458,7 +458,8 @@ TEST_F(ManagerNews, ConcernsKeepsTheFlagsTheTextsRead)
     EXPECT_EQ(protest.own_club, 0);
     EXPECT_EQ(text(protest, 0), "Kelbury supporters protest");
 
-    // The national association's expectations follow the body only for the manager himself.
+    // The national association's expectations, addressed to him, follow the body only for the
+    // manager himself.
     INTERNATIONAL_MANAGER_APPOINTED_NEWS appointed;
     fill(appointed);
     EXPECT_FALSE(appointed.concerns(world->persons[5]));
@@ -466,7 +467,7 @@ TEST_F(ManagerNews, ConcernsKeepsTheFlagsTheTextsRead)
                                   "team manager.");
     EXPECT_TRUE(appointed.concerns(manager()));
     EXPECT_EQ(text(appointed, 1).rfind("The Ostmarker Football Association have appointed Piet Harlan as the new "
-                                       "national team manager.\n\nThe Ostmarker Football Association expect",
+                                       "national team manager.\n\nThey expect the team to win the ",
                                        0),
               0u);
 }
@@ -502,6 +503,7 @@ TEST_F(ManagerNews, AnAppointedNationalManagerIsToldOfTheTeamsFirstRunningCompet
     EXPECT_EQ(appointed.round_value, 0);
     EXPECT_EQ(appointed.stage_name, nullptr);
     ASSERT_TRUE(appointed.concerns(manager()));
-    EXPECT_NE(text(appointed, 1).find("expect the team to uphold the countries honour in the Grand Nations Cup."),
+    // No round is known (round value 0): the team is expected to win it.
+    EXPECT_NE(text(appointed, 1).find("They expect the team to win the Grand Nations Cup."),
               std::string::npos);
 }

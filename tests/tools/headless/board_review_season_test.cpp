@@ -3,7 +3,8 @@
 // records of another nation's clubs stay as they were, and the games saved the day before
 // and the day after the roll load and save the same bytes. He keeps his job to hear it: he
 // takes it over late enough that the board judges him on no week of the season, and the
-// division below is played, so that going down costs him nothing at the roll.
+// division below is played, so that going down costs him nothing at the roll. A board
+// request he makes lasts until the roll.
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,13 @@ TEST_F(BoardReviewSeason, AHumanAtARelegatedClubHearsHisBoardAtTheRollAndTheSave
         // a club with one.
         relegated->get_club()->ensure_full_finances(false);
         ASSERT_NE(relegated->get_club()->get_finance(), nullptr);
+        // He asks his board for time: the request is kept until his league's season ends,
+        // and the save before the roll carries it.
+        const std::string script = (world.program / "board_request.txt").string();
+        std::ofstream(script) << "board-request 0\n";
+        ASSERT_TRUE(driver.run_edits(script)) << driver.get_failure();
+        const BOARD_REQUESTS &requests = get_manager_manager()->get_board_requests();
+        ASSERT_NE(requests.find_request(relegated->get_club()), nullptr);
 
         // England's season rolls on 20 June.
         ASSERT_TRUE(checkpoints.parse("19/06/2003,21/06/2003", error)) << error;
@@ -109,6 +118,7 @@ TEST_F(BoardReviewSeason, AHumanAtARelegatedClubHearsHisBoardAtTheRollAndTheSave
         ASSERT_EQ(relegated->get_appointed_manager(), human) << "he keeps his job through the roll";
         EXPECT_EQ(count_of_kind(human, END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::kind), 1);
         EXPECT_EQ(record_figures(abroad), abroad_before);
+        EXPECT_EQ(requests.find_request(relegated->get_club()), nullptr) << "the roll clears his request";
     }
 
     // The saves on either side of the roll load and save the same bytes at once; the one
