@@ -165,6 +165,9 @@ public:
     // The club's first slot whose holder or target is the person; none when the club is
     // outside the table or keeps no slots.
     virtual SHORTLIST_ENTRY *find_shortlist_entry(const TEAM_CONTAINER *club, const PERSON *person) const;
+    // The squad status the team's club would give the person: its slot's status when he
+    // holds and is wanted for it, else a judgement of him at the club or from outside it.
+    uint8_t get_expected_squad_status(const TEAM_BASE *team, PERSON *person) const;
     // Whether the manager keeps a shortlist record for the club.
     virtual bool has_club_record(const CLUB *club) const;
     // Only asked when at least two clubs shortlist him: whether one that holds him in a
