@@ -15,7 +15,8 @@ class TEAM_BASE;
 int32_t evaluate_person_for_club(const PERSON *person, const CLUB *club, const TEAM_BASE *team,
                                  const NON_PLAYER *judge, int32_t mode, int32_t flag);
 
-// The odds' view of a fixture: 1.1 times the home side's strength over the away side's;
-// 1.0 when a side is missing. A side's strength is its reputation until the sides' league
-// form is kept for it.
-float get_home_away_strength_ratio(const TEAM_BASE *home, const TEAM_BASE *away);
+// How much stronger the first team is than the second, for the fixture lists: each
+// team's reputation moved by its recent league results (only when both leagues are
+// active), and a tenth added to the first. 1.0 when a team is missing; 0 when the second
+// team's figure comes to 0.
+long double get_fixture_strength_ratio(const TEAM_BASE *first, const TEAM_BASE *second);

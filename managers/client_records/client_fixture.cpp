@@ -100,7 +100,7 @@ float strength_of(const FIXTURE &fixture)
 {
     if (!PROCESS_TABLE::find_process(process_ids::shortlist_man) || is_type_9_or_13(fixture.competition))
         return 0;
-    return get_home_away_strength_ratio(fixture.home_team, fixture.away_team);
+    return static_cast<float>(get_fixture_strength_ratio(fixture.home_team, fixture.away_team));
 }
 
 // Who of the side cannot play in the fixture, judged with the side's fixtures between now

@@ -1120,3 +1120,65 @@ void SHORTLIST_MAN::assign_initial_squad_statuses(CLUB *club)
             club->move_player_to_side(player, TEAM_BASE::first_team);
     }
 }
+
+uint8_t SHORTLIST_MAN::get_expected_squad_status(const TEAM_BASE *team, PERSON *person) const
+{
+    CLUB *club = team ? team->get_club() : nullptr;
+    if (club && person) {
+        if (const CLUB_SHORTLIST *shortlist = get_club_shortlist(club->get_index())) {
+            const int32_t index = person->get_index();
+            const size_t count = std::min<size_t>(shortlist->count, shortlist->entries.size());
+            for (size_t i = 0; i < count; ++i) {
+                const SHORTLIST_ENTRY &entry = shortlist->entries[i];
+                if (entry.holder == index)
+                    return entry.target == index ? entry.squad_status : 4;
+            }
+        }
+    }
+    ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
+    if (!player)
+        return 4;
+    if (!club)
+        return 7;
+    const int32_t age = player->get_age(nullptr);
+    const TEAM_BASE *own_team = player->get_club_team();
+    if (own_team && own_team->get_club() == club) {
+        const NON_PLAYER *judge = club->get_judge(false);
+        if (!judge)
+            return 4;
+        if (is_troublemaker(player))
+            return 7;
+        const TEAM *first = dynamic_cast<const TEAM *>(club->get_first_team());
+        if (is_promising_youngster(player, judge, first))
+            return player->get_current_ability() <= 125 && player->get_home_reputation() <= 3750 ? 5 : 4;
+        if (is_club_servant(player))
+            return 4;
+        const TEAM *youth = club->get_youth_team();
+        if (youth && age < youth->get_age_limit())
+            return 6;
+        const CONTRACT *contract = club_contract_of(player, club);
+        const int32_t playing_time = contract ? playing_time_balance(contract) : 0;
+        if (playing_time < 1)
+            return age > 22 ? 7 : 6;
+        if (age > 34 || playing_time < 66)
+            return playing_time < 36 ? 4 : 3;
+        return 2;
+    }
+    // Someone else's player, judged by how well he is known against the club.
+    const int32_t national = player->get_current_reputation();
+    const int32_t local = player->get_home_reputation();
+    const int32_t reputation = club->get_reputation();
+    if (national >= 3751 && (local > 7250 || national > reputation)) {
+        if (age > 31 && player->get_current_ability() < 100)
+            return 2;
+        return age < 24 ? 2 : 1;
+    }
+    if (national > 3250 && national > reputation - 250)
+        return age > 31 || age < 24 ? 3 : 2;
+    if (national > 2750 && national > reputation - 750) {
+        if (age > 31)
+            return 4;
+        return age < 24 ? 5 : 3;
+    }
+    return age < 24 ? 6 : 4;
+}

@@ -165,6 +165,9 @@ public:
     // The club's first slot whose holder or target is the person; none when the club is
     // outside the table or keeps no slots.
     virtual SHORTLIST_ENTRY *find_shortlist_entry(const TEAM_CONTAINER *club, const PERSON *person) const;
+    // The squad status the team's club would give the person: its slot's status when he
+    // holds and is wanted for it, else a judgement of him at the club or from outside it.
+    uint8_t get_expected_squad_status(const TEAM_BASE *team, PERSON *person) const;
     // Whether the manager keeps a shortlist record for the club.
     virtual bool has_club_record(const CLUB *club) const;
     // Only asked when at least two clubs shortlist him: whether one that holds him in a
@@ -203,14 +206,35 @@ public:
     virtual void process_player_injury(PERSON *player);
     // A person leaves the world and every shortlist.
     virtual void process_player_retirement(PERSON *person);
-    // The next story of the press's speculation about the player at the team, after his
-    // manager's answer (its code) or a club's move (the club). No story is told yet.
-    virtual void continue_speculation(PERSON *player, TEAM_BASE *team, CLUB *club, uint8_t answer_code) {}
-    // The story code of the press's speculation that the buyer wants the player (a step
-    // and its flags). No story is told yet.
-    virtual int32_t speculation_step(PERSON *player, TEAM_BASE *buyer, int32_t step, int32_t flags) { return 0; }
-    // The press's first story of the team's interest in the player. No story is told yet.
-    virtual void start_speculation(PERSON *player, TEAM_BASE *team) {}
+    // The press's speculation as the media and the answers to it reach the stories below:
+    // the player's reaction, his club's reaction (with a manager's answer as its code) and
+    // the code his club's reaction would have.
+    virtual void start_speculation(PERSON *player, TEAM_BASE *team) { create_player_reaction_story(player, team); }
+    virtual void continue_speculation(PERSON *player, TEAM_BASE *team, CLUB *club, uint8_t answer_code)
+    {
+        create_club_reaction_story(player, team, false, answer_code);
+    }
+    virtual int32_t speculation_step(PERSON *player, TEAM_BASE *buyer, int32_t step, int32_t flags)
+    {
+        return create_club_reaction_story(player, buyer, step != 0, static_cast<uint8_t>(flags));
+    }
+
+    // Transfer speculation stories (speculation_stories.cpp): each chooses a story code
+    // from the situation of the person, his club and the interested team, and sends a
+    // speculation item; a person already written about gets no second interest story.
+    // The interested club's angle, with the job sought (the player bit for a player);
+    // extra holds the stories that a human or a second pass would not tell.
+    void create_speculation_story(PERSON *person, TEAM_BASE *team, uint8_t job, bool extra);
+    // The player's own answer to the team's interest.
+    void create_player_reaction_story(PERSON *person, TEAM_BASE *team);
+    // His club's answer: the preset code when one is given, else the code the club's
+    // finances and its plans for him choose. With ask_only nothing is sent. 0: no story.
+    uint8_t create_club_reaction_story(PERSON *person, TEAM_BASE *team, bool ask_only, uint8_t preset_code);
+    // The senior player of the team the player would push out of it: of the same natural
+    // positions, long at the club and known well enough; none when there is no such man.
+    static PERSON *find_displaced_veteran(PERSON *player, TEAM_BASE *team);
+    // 74 when the player is known well above the club's reputation, 72 well below, else 73.
+    static uint8_t get_speculation_size_code(const TEAM_BASE *team, const PERSON *player);
 
     // After failed contract talks, an agent offers a wanted player (a player of the second
     // transfer tier) to the human clubs he would join, that can reach his standing and need
