@@ -511,7 +511,7 @@ void SQUAD_MANAGER::release_unregistered_players(CLUB *club, uint8_t flags, int8
             }
             if (!transfers)
                 continue;
-            transfers->release_player(player, club, 0);
+            transfers->complete_release(player, club, 0);
             transfers->cancel_person_offers(player);
             if (ACTUAL_PERSON *real = PERSON::as_actual_person(player))
                 while (real->get_contract_offer_count() > 0)

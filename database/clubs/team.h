@@ -81,6 +81,8 @@ public:
     int32_t get_kind() const { return kind; }
     void set_kind(int32_t value) { kind = value; }
     bool is_national() const { return national != 0; }
+    // The owner byte as stored: 0 a club's side, 1 a nation's.
+    uint8_t get_owner_byte() const { return national; }
     void set_national(bool value) { national = value ? 1 : 0; }
     uint8_t get_attached() const { return attached; }
     void set_attached(uint8_t value) { attached = value; }

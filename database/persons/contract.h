@@ -312,6 +312,8 @@ public:
     static constexpr uint8_t plays_against_parent = 0x01;
     static constexpr uint8_t plays_in_cups = 0x02;
     static constexpr uint8_t from_starting_loan = 0x04;
+    // In the status byte (transfer_status): the parent club may recall him early.
+    static constexpr uint8_t recall_allowed = 0x04;
 
     LOAN_CONTRACT() = default;
 

@@ -438,24 +438,3 @@ TRANSFER_MANAGER *get_transfer_manager()
 {
     return dynamic_cast<TRANSFER_MANAGER *>(PROCESS_TABLE::find_process(process_ids::transfer_manager));
 }
-
-bool TRANSFER_MANAGER::release_player(PERSON *player, CLUB *club, uint8_t flag)
-{
-    if (!player || !club)
-        return false;
-    TEAM_BASE *own = player->get_club_team();
-    if (own && own->get_owner() == club)
-        club->remove_person(player, player->get_club_job(), own, true);
-    for (int32_t i = 0; i < club->get_team_count(); ++i) {
-        auto *side = dynamic_cast<TEAM *>(club->get_team(i));
-        if (!side)
-            continue;
-        auto &players = side->get_players();
-        for (int32_t j = players.get_count() - 1; j >= 0; --j)
-            if (static_cast<PERSON *>(players.get(j).get()) == player)
-                players.remove(j, false, true);
-    }
-    if (CONTRACT *contract = player->get_contract_with(club->get_team(0)))
-        player->remove_contract(contract);
-    return true;
-}

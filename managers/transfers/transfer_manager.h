@@ -16,6 +16,7 @@
 #include "managers/transfers/work_permit.h"
 
 #include <cstdint>
+#include <vector>
 
 class ACTUAL_PLAYER;
 class APPEARANCE_MONEY_INFO;
@@ -34,6 +35,7 @@ class HUMAN_NON_PLAYER;
 class NATION;
 class NEWS_ITEM;
 class PERSON;
+class PLAYER;
 class RAW_STRING;
 class TEAM_BASE;
 class TEAM_CONTAINER;
@@ -41,6 +43,8 @@ class TRANSFER_NEWS_ITEM;
 class TRANSFER_OFFER_STATE;
 class TRANSFER_RULES;
 struct SQUAD_SELECTION_RULE;
+class SQUAD_SELECTION_PLAYER_VALUES;
+class SQUAD_SELECTION_RULES;
 struct TRANSFER_WINDOW;
 struct TRANSFER_OFFER_INFO;
 struct WORK_PERMIT_APPLICATION;
@@ -197,6 +201,9 @@ public:
     virtual void person_accepts_contract(PERSON *person, CONTRACT_OFFER *offer, const ARRAY<CONTRACT_OFFER *, int32_t> &all);
     virtual void person_rejects_contract(PERSON *person, CONTRACT_OFFER *offer, CONTRACT_OFFER *chosen,
                                          const ARRAY<CONTRACT_OFFER *, int32_t> &all, int32_t detail);
+    // The player who turned the move down gains standing at home when the buyer is the
+    // bigger club.
+    void raise_reputation_for_refusal(const TRANSFER_OFFER *offer);
     // Whether the offer waiting for a human club's verdict may go on waiting; false, with
     // the reason in code, when it must be rejected.
     virtual bool judge_transfer_contract(PERSON *person, CONTRACT_OFFER *offer, int32_t &code);
@@ -215,26 +222,35 @@ public:
     // The least a first option must be worth to the holding club, by the player's promise,
     // its league's standing and its finances.
     int64_t first_option_threshold(const ACTUAL_PLAYER *player, const CLUB *club, int64_t valuation) const;
-    // The steps of an agreed deal. Until they are built each answers as a computer club
-    // that turns the deal down: the buyer withdraws, no contract is offered and an agreed
-    // offer goes no further.
+    // The steps of an agreed deal. Until they are built the first two answer as a computer
+    // club that turns the deal down: the buyer withdraws and no contract is offered.
     virtual void computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only);
     virtual bool setup_contract_offer_for_person(TEAM_BASE *buying_team, PERSON *person, TRANSFER_OFFER *offer)
     {
         return false;
     }
-    virtual bool process_agreed_offer(TRANSFER_OFFER *offer) { return false; }
+    // Once every person has agreed and no work permit is awaited: the clubs run by the
+    // computer confirm at once, or the deal is cancelled when it may not go ahead; a human
+    // club is asked. False while the deal still waits for its persons or permits.
+    virtual bool process_agreed_offer(TRANSFER_OFFER *offer);
     // An accepted first option: cancelled when the move is blocked for the buying team;
     // otherwise the holding club keeps the option, its price is paid and the offer is done.
     // True when the option was recorded.
     virtual bool record_first_option(TRANSFER_OFFER *offer);
     // 0 when the team may complete the move, else 1 (2 for an existing first option) with
-    // the reason and the limit that stands in the way; nothing stands in the way yet.
+    // the reason and the limit that stands in the way. The buying club of a star target
+    // borrows for the deal the first time it is asked. Money, squad limits and rules are
+    // judged only on the day the move takes effect.
     virtual uint8_t is_offer_blocked(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t &out_reason,
-                                     SQUAD_SELECTION_RULE *out_detail)
-    {
-        return 0;
-    }
+                                     SQUAD_SELECTION_RULE *out_detail);
+    // Whether the buying club has the money for the deal, a tenth of leeway allowed.
+    bool can_buyer_afford(TRANSFER_OFFER *offer);
+    // False, with the first broken limit, when the move breaks a squad-composition limit
+    // of the team's club's running league.
+    bool check_squad_limits(TRANSFER_OFFER *offer, TEAM_BASE *team, SQUAD_SELECTION_RULE *out_detail);
+    // The same test for one player leaving and one joining the team's club (either absent).
+    bool check_squad_limits_for_move(const TEAM_BASE *team, const PLAYER *leaving, const PLAYER *joining,
+                                     SQUAD_SELECTION_RULE *out_detail) const;
     // ---- drafts
     // Whether the team's club holds the pick whose turn it is in a current draft and may
     // use it for the person: the league holds his rights and he has no open offers. Each
@@ -267,9 +283,13 @@ public:
     // Whether the team may put the player into an offer to the receiving team.
     bool can_offer_player_in_exchange(const TEAM_BASE *offering_team, const PERSON *player,
                                       const TEAM_BASE *receiving_team) const;
-    // Whether the team may make an offer of the type for the person; nothing rules one out
-    // yet.
-    virtual bool can_make_offer(const TEAM_BASE *team, const PERSON *person, uint8_t type) const { return true; }
+    // Whether the team (none: any) may make an offer of the type (an offer kind code) for
+    // the person.
+    virtual bool can_make_offer(const TEAM_BASE *team, const PERSON *person, uint8_t type) const;
+    // True when the person may not move to the team at all, with the reason code (1-6) in
+    // the byte when one is given; false with 0. Without a person or team: false, the byte
+    // untouched.
+    bool is_move_blocked(const PERSON *person, const TEAM_BASE *team, uint8_t *out_reason) const;
 
     // An offer whose moment has come moves on by its state; a closed one is removed.
     virtual void process_due_offer(TRANSFER_OFFER *offer);
@@ -357,9 +377,9 @@ public:
     // Fills the permit bits of the contract offer from the rules of its club's nation.
     void check_work_permit_need(const PERSON *person, CONTRACT_OFFER &contract_offer) const;
 
-    // The club lets the player go: his contract with it ends and he leaves its sides. The
-    // flag is 0 for a release with nothing paid. False without a player or club.
-    virtual bool release_player(PERSON *player, CLUB *club, uint8_t flag);
+    // The release itself: the history line, the compensation paid by the club, and the
+    // person leaving the club's sides, contract and records. Nothing for a player on loan.
+    virtual void complete_release(PERSON *person, CLUB *club, int32_t compensation);
     // The computer answers the offer for the holding club; the offer's state then tells
     // the answer. The answers to offers are not made yet.
     virtual void answer_offer_for_club(TRANSFER_OFFER *offer) {}
@@ -371,12 +391,12 @@ public:
 
     // The answers to agreed deals and the questions the news asks of the market. Each
     // belongs to the part of the market that confirms, delays, cancels and completes
-    // deals, settles work permits and carries out contract decisions; until it is there
-    // each does nothing, and the deal-blocked test finds nothing in the way.
+    // deals, settles work permits and carries out contract decisions.
     // The holding side rejects the offer for the reason; the offer stays 25 days.
     virtual void reject_offer(TRANSFER_OFFER *offer, int16_t reason);
-    // The side confirms the agreed deal.
-    virtual void confirm_offer(TRANSFER_OFFER *offer, TEAM_BASE *confirming_team) {}
+    // The side confirms the agreed deal; once both have, the move is carried out now or
+    // put in the diary for its date.
+    virtual void confirm_offer(TRANSFER_OFFER *offer, TEAM_BASE *confirming_team);
     // True, with the reason and the blocking rule, when the side cannot complete the deal.
     virtual bool check_deal_blocked(TRANSFER_OFFER *offer, TEAM_BASE *team, int16_t &reason,
                                     SQUAD_SELECTION_RULE &rule)
@@ -391,8 +411,9 @@ public:
     // refused.
     virtual void accept_work_permit_refusal(PERSON *person, TEAM_BASE *team, TRANSFER_OFFER *offer,
                                             CONTRACT_OFFER *contract_offer);
-    // The person's club releases him on a free transfer.
-    virtual void release_on_free_transfer(PERSON *person) {}
+    // The person's club releases him on a free transfer, paying what his contract still
+    // owes, unless he may not go now or its board vetoes it.
+    virtual void release_on_free_transfer(PERSON *person);
     // Whether the club may end the person's loan: the borrower may; the lender only when
     // the loan lets it recall him. False while the human already has the ending queued.
     bool can_terminate_loan(PERSON *person, const TEAM_CONTAINER *club, HUMAN_NON_PLAYER *human) const;
@@ -408,7 +429,7 @@ public:
     bool can_approach_for_free_transfer(PERSON *person, const TEAM_BASE *team, uint8_t &route,
                                         QV_SHORT_DATE &end_date, int32_t &compensation) const;
     // Whether the team may sign the person now, by which route, for what fee and from
-    // when. No direct approach is open yet.
+    // when: route 2 for a contracted player, 3 for a free agent or staff.
     bool get_approach_terms(PERSON *person, const TEAM_BASE *team, uint8_t &route, int32_t &fee,
                             QV_SHORT_DATE &date) const;
     // The personal terms of a transfer are put to the person; the contract offer stays
@@ -551,6 +572,23 @@ private:
 
 // The transfer manager, or none while it does not exist.
 TRANSFER_MANAGER *get_transfer_manager();
+
+// Whether a club's squad still keeps every squad-composition limit once the leaving
+// players' values are taken off its totals and the joining players' added. Only the limits
+// a moving player counts under are judged; a limit that must not change is broken by any
+// move under it. The first limit broken goes to out_detail.
+bool squad_limits_hold(const SQUAD_SELECTION_RULES &rules, const SQUAD_SELECTION_PLAYER_VALUES &current,
+                       const std::vector<SQUAD_SELECTION_PLAYER_VALUES> &leaving,
+                       const std::vector<SQUAD_SELECTION_PLAYER_VALUES> &joining, SQUAD_SELECTION_RULE *out_detail);
+
+// How a person answers the contract offered with a transfer in the round of talks (1-3;
+// any other round has no answer), given his ratio of value offered to the margin he sees
+// and the margin itself: the code his answer carries, and true when he sends it.
+bool classify_contract_offer(int32_t round, float ratio, int32_t margin, int32_t &out_code);
+
+// What the person's club contract still owes: weekly wage x days left / 7, at most the
+// largest 32-bit amount; 0 without a contract, or with 3,000 days or more left.
+int32_t get_remaining_wages(const PERSON *person);
 
 // The words a club gives for refusing a move, by the refusal code of the offer's news;
 // false, out untouched, for a code without words.

@@ -75,6 +75,19 @@ HUMAN_NON_PLAYER *human_manager_of(const TEAM_BASE *team)
     return dynamic_cast<HUMAN_NON_PLAYER *>(manager);
 }
 
+// The person's pending contract offer that belongs to the transfer offer leaves his list.
+void drop_transfer_contract_offer(PERSON *person, int32_t number)
+{
+    ACTUAL_PERSON *real = PERSON::as_actual_person(person);
+    for (int32_t i = 0; real && i < real->get_contract_offer_count(); ++i) {
+        CONTRACT_OFFER *contract_offer = real->get_contract_offer(i);
+        if (contract_offer && contract_offer->get_transfer_offer_number() == number) {
+            real->remove_contract_offer(contract_offer);
+            return;
+        }
+    }
+}
+
 void set_contract_offer_state(PERSON *person, const TEAM_BASE *team, uint8_t state, bool unless_rejected)
 {
     CONTRACT_OFFER *contract_offer = person && team ? person->find_contract_offer(team, false) : nullptr;
@@ -198,11 +211,57 @@ void TRANSFER_MANAGER::person_accepts_contract(PERSON *person, CONTRACT_OFFER *o
     actual->remove_contract_offer(offer);
 }
 
-void TRANSFER_MANAGER::person_rejects_contract(PERSON *person, CONTRACT_OFFER *offer, CONTRACT_OFFER *,
-                                               const ARRAY<CONTRACT_OFFER *, int32_t> &, int32_t)
+void TRANSFER_MANAGER::person_rejects_contract(PERSON *person, CONTRACT_OFFER *offer, CONTRACT_OFFER *chosen,
+                                               const ARRAY<CONTRACT_OFFER *, int32_t> &all, int32_t detail)
 {
-    if (person && offer)
+    if (!person || !offer)
+        return;
+    const int32_t number = offer->get_transfer_offer_number();
+    if (number < 0) {
         person->remove_contract_offer(offer);
+        return;
+    }
+    TRANSFER_OFFER *transfer = get_transfer_offer(number);
+    if (!transfer)
+        return;
+    remove_declining_person(person, transfer);
+    TRANSFER_CONTRACT_DECISION_NEWS news;
+    const bool with_news =
+        !person->is_human() && news.setup(person, transfer, offer, chosen,
+                                          all.get_count() > 0 ? all.get_element_address(0) : nullptr,
+                                          all.get_count(), static_cast<uint8_t>(detail));
+    if (person == transfer->get_person()) {
+        if (with_news)
+            send_offer_news(transfer, news);
+        if (chosen) {
+            // He goes elsewhere: the others' terms for this deal are no longer needed.
+            for (int32_t i = 0; i < transfer->get_exchange_count(); ++i)
+                if (const EXCHANGED_PERSON *exchange = transfer->get_exchange(i); exchange && exchange->person)
+                    drop_transfer_contract_offer(exchange->person, number);
+        } else {
+            raise_reputation_for_refusal(transfer);
+        }
+        schedule_offer_in_days(transfer, closed_days, 0);
+    } else if (with_news) {
+        if (NEWS *news_process = get_news())
+            news_process->send_news_to_interested_humans(news, person, 3);
+    }
+    process_agreed_offer(transfer);
+}
+
+void TRANSFER_MANAGER::raise_reputation_for_refusal(const TRANSFER_OFFER *offer)
+{
+    ACTUAL_PLAYER *player = offer ? PERSON::as_actual_player(offer->get_person()) : nullptr;
+    const TEAM *buying = offer ? dynamic_cast<const TEAM *>(offer->get_buying_team()) : nullptr;
+    const TEAM *current = player ? dynamic_cast<const TEAM *>(player->get_contract_first_team()) : nullptr;
+    if (!player || !buying || !current || buying->get_reputation() <= current->get_reputation())
+        return;
+    // Word gets round that he turned down a bigger club: the bigger, the more it counts.
+    const int32_t bigger = buying->get_reputation();
+    const int32_t standing = player->get_home_reputation();
+    const double k = bigger > 7750 && standing < 4750 ? 0.075 : bigger > 4250 ? 0.05 : 0.025;
+    const int32_t gain = static_cast<int32_t>((bigger - current->get_reputation()) * k);
+    player->set_home_reputation(static_cast<int16_t>(std::clamp(standing + gain, 0, 10000)));
 }
 
 bool TRANSFER_MANAGER::judge_transfer_contract(PERSON *, CONTRACT_OFFER *, int32_t &code)

@@ -88,7 +88,7 @@ bool TRANSFER_OFFER::write(DATA_STREAM &stream) const
            stream.write_char(is_free_transfer) && stream.write_char(terms) && stream.write_char(transfer_date_type) &&
            stream.write_char(approach) && stream.write_char(rounds) && stream.write_char(urgent) &&
            due_date.pack(stream) && stream.write_char(resubmission) && transfer_date.pack(stream) &&
-           stream.write_char(unsuitable) && stream.write_long(fit_rating);
+           stream.write_char(unsuitable) && stream.write_long(fit_rating) && stream.write_char(deal_loan_taken);
 }
 
 bool TRANSFER_OFFER::read(DATA_STREAM &stream)
@@ -105,6 +105,9 @@ bool TRANSFER_OFFER::read(DATA_STREAM &stream)
         return false;
     fit_rating = 0;
     if (stored_version >= fit_rating_version && !stream.read_long(fit_rating))
+        return false;
+    deal_loan_taken = 0;
+    if (stored_version >= deal_loan_version && !stream.read_char(deal_loan_taken))
         return false;
     version = stored_version;
     return true;

@@ -87,8 +87,10 @@ class TRANSFER_OFFER
 {
 public:
     // The record's version: a stored version below it carries no fit rating.
-    static constexpr uint8_t current_version = 3;
+    static constexpr uint8_t current_version = 4;
     static constexpr uint8_t fit_rating_version = 3;
+    // A stored version below it has not recorded whether the deal's loan was taken.
+    static constexpr uint8_t deal_loan_version = 4;
     // The values of approach.
     static constexpr uint8_t direct_approach = 1;
     static constexpr uint8_t through_club = 2;
@@ -225,6 +227,10 @@ public:
     uint8_t get_unsuitable() const { return unsuitable; }
     int32_t get_fit_rating() const { return fit_rating; }
     void set_fit_rating(int32_t value) { fit_rating = value; }
+    // The buying club has borrowed for this deal: it borrows once, however often the deal
+    // is checked.
+    uint8_t get_deal_loan_taken() const { return deal_loan_taken; }
+    void set_deal_loan_taken(uint8_t value) { deal_loan_taken = value; }
 
 protected:
     // A kind that stores the state without the shortlists hearing of it (a renewed bid,
@@ -252,6 +258,7 @@ protected:
     uint8_t rounds = 0;
     uint8_t unsuitable = 0;
     int32_t fit_rating = 0;
+    uint8_t deal_loan_taken = 0;
 };
 
 // A new offer of the kind (1 to 9), with its kind's defaults; none for any other byte.

@@ -212,13 +212,13 @@ TEST_F(OfferKinds, AVersionOneLoanInASavedTableEndsAfterItsFlags)
     // The counters, the table's count and the loan's kind byte come before its record.
     const size_t record = 14 + 4 + 1;
     ASSERT_EQ(body[record - 1], offer_kinds::loan);
-    ASSERT_EQ(body[record], 3);
-    // As the older version wrote it: no fit rating and no wage share.
+    ASSERT_EQ(body[record], 4);
+    // As the older version wrote it: no fit rating, no deal-loan byte and no wage share.
     body[record] = 1;
     const size_t wage_share = record + common.bytes.size() + 2 + 4 + 1;
     ASSERT_EQ(body[wage_share], 80);
     body.erase(body.begin() + long(wage_share));
-    body.erase(body.begin() + long(record + common.bytes.size() - 4), body.begin() + long(record + common.bytes.size()));
+    body.erase(body.begin() + long(record + common.bytes.size() - 5), body.begin() + long(record + common.bytes.size()));
     {
         FILE_STREAM out;
         ASSERT_TRUE(out.open(folder, FILE_NAME("transfer_man"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 2, 0));

@@ -136,8 +136,9 @@ TEST_F(TransferOffers, AnOldRecordReadsWithoutItsRatingAndIsWrittenBackWhole)
     BYTE_STREAM out;
     ASSERT_TRUE(offer.write(out));
     std::vector<uint8_t> expected = version_2_record;
-    expected[0] = 0x03;
-    expected.insert(expected.end(), {0x00, 0x00, 0x00, 0x00});
+    expected[0] = 0x04;
+    expected.insert(expected.end(), {0x00, 0x00, 0x00, 0x00, // fit rating
+                                     0x00});                 // deal loan taken
     EXPECT_EQ(out.bytes, expected);
 }
 
