@@ -82,7 +82,7 @@ public:
     bool write(DATA_STREAM &stream) const override;
     bool read(DATA_STREAM &stream) override;
 
-    // Who may open a session for the team: only a manager of it. Null when he may.
+    // Who may make an offer in the team's name: only a manager of it. Null when he may.
     static const char *get_refusal(const HUMAN_NON_PLAYER *human, const TEAM_BASE *team);
     // The screen's commit: the edited form becomes the submitted one with the action, once
     // the deal is the manager's to act on and the form's values hold. False, nothing
