@@ -173,8 +173,8 @@ bool TRANSFER_MANAGER::is_draft_pick_free(const CLUB_DRAFT_PICK &pick, const CLU
 {
     if (!club)
         return true;
-    // Promised in another open league swap of the club. A human's transfer-offer session
-    // carries no draft allocations yet, so only the swaps can hold a pick.
+    // Promised in another open league swap of the club, or in another deal its human
+    // manager is working on or has committed.
     const ARRAY<int32_t, int16_t> &made = const_cast<CLUB *>(club)->get_offer_ids();
     for (int32_t i = 0; i < made.get_count(); ++i) {
         const TRANSFER_OFFER *offer = get_transfer_offer(made.get(i));
@@ -189,6 +189,26 @@ bool TRANSFER_MANAGER::is_draft_pick_free(const CLUB_DRAFT_PICK &pick, const CLU
                 return false;
         }
     }
+    const TEAM *first = dynamic_cast<const TEAM *>(club->get_first_team());
+    PERSON *manager = nullptr;
+    const auto *human = first && first->is_human_managed(true, manager) ? dynamic_cast<HUMAN_NON_PLAYER *>(manager)
+                                                                        : nullptr;
+    if (!human)
+        return true;
+    const auto holds_pick = [&pick](const TRANSFER_OFFER_STATE &state) {
+        for (int32_t a = 0; a < state.draft_picks.get_count(); ++a)
+            if (const CLUB_DRAFT_PICK *given = state.draft_picks.get(a);
+                given && given->draft_kind == pick.draft_kind && given->round == pick.round && given->pick == pick.pick)
+                return true;
+        return false;
+    };
+    for (const auto *list : {&human->edit_sessions, &human->committed_sessions})
+        for (int32_t i = 0; i < list->get_count(); ++i) {
+            const auto *deal = dynamic_cast<const TRANSFER_OFFER_EDIT_SESSION *>(list->get(i));
+            if (deal && deal->get_context().person != person &&
+                (holds_pick(deal->get_submitted_state()) || holds_pick(deal->get_current_state())))
+                return false;
+        }
     return true;
 }
 

@@ -233,8 +233,8 @@ void TRANSFER_MANAGER::setup_offer_form(TRANSFER_OFFER_STATE &state, TRANSFER_OF
                          [](const CLUB *a, const CLUB *b) { return a->get_index() < b->get_index(); });
         for (CLUB *club : linked)
             form.linked_clubs.add(club);
-        if (!state.chosen_club && !linked.empty())
-            state.chosen_club = linked.front();
+        if (state.clubs.get_count() == 0 && !linked.empty())
+            state.add_club(linked.front());
     }
 
     form.restrictions.copy(SQUAD_SELECTION_RULES());

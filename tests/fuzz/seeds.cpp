@@ -79,6 +79,7 @@
 #include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/edit_sessions/squad_selection_edit_session.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
+#include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/edit_sessions/team_selection_edit_session.h"
 #include "managers/edit_sessions/transfer_status_edit_session.h"
 #include "database/persons/injury.h"
@@ -4008,6 +4009,24 @@ SEEDS edit_session_file_seeds()
     seeds.push_back(version6 + session_record(status, registry.get_human(0)) + session_record(job, nullptr) +
                     session_record(talks, registry.get_human(1)) + session_record(news, registry.get_human(0)) +
                     session_record(speculation, registry.get_human(1)) + session_record(conflict, nullptr));
+    // A transfer deal with its form and context: a swap with a player, a pick and a club,
+    // and a standing answer chosen. The small world has no teams or persons to key it by.
+    TRANSFER_OFFER_EDIT_SESSION deal(-1, -1, TRANSFER_OFFER_STATE::make_action);
+    CLUB *club = dynamic_cast<CLUB *>(database.get_table(table_ids::clubs)->get_record(1));
+    TRANSFER_OFFER_STATE &form = deal.get_submitted_state();
+    form.kind = offer_kinds::league_swap;
+    form.fee = 400000;
+    form.policies[5] = 1;
+    form.exchanged_persons.add({nullptr, 25000, 1});
+    auto *pick = new CLUB_DRAFT_PICK;
+    pick->draft_comp = dynamic_cast<COMP *>(database.get_table(table_ids::competitions)->get_record(0));
+    pick->round = 2;
+    form.draft_picks.add(pick);
+    form.add_club(club);
+    deal.get_context().rule_terms.add({1, 2, 3});
+    deal.get_context().clubs.add(club);
+    deal.get_current_state().copy(form);
+    seeds.push_back(version6 + session_record(deal, registry.get_human(0)) + first);
     registry.clear();
     return seeds;
 }

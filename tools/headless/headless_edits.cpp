@@ -25,6 +25,7 @@
 #include "managers/manager_jobs/manager_manager.h"
 #include "news/kinds/absence_news.h"
 #include "tools/headless/friendly_edits.h"
+#include "tools/headless/transfer_offer_edits.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -232,6 +233,12 @@ const EDIT_KIND_FORM kind_forms[] = {
     {"job", headless_answer_forms::open_job, set_nothing, false},
     {"talks", headless_answer_forms::open_talks, headless_answer_forms::set_talks, false},
     {"conflict", headless_answer_forms::open_conflict, headless_answer_forms::set_conflict, false},
+    {"offer", transfer_offer_edits::open_offer, transfer_offer_edits::set_field, false,
+     transfer_offer_edits::check_before_commit},
+    {"offer-news", transfer_offer_edits::open_answer, transfer_offer_edits::set_field, false,
+     transfer_offer_edits::check_before_commit},
+    {"offer-out", transfer_offer_edits::open_out, transfer_offer_edits::set_field, false,
+     transfer_offer_edits::check_before_commit},
 };
 
 const EDIT_KIND_FORM *find_form(const std::string &name)

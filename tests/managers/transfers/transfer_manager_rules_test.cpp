@@ -167,7 +167,8 @@ TEST_F(TransferRulesApplied, TheOfferFormShowsTheBindingFeeTheLinkedClubsAndAHel
     EXPECT_EQ(form.minimum_fee_source, 0);
     ASSERT_EQ(form.linked_clubs.get_count(), 1);
     EXPECT_EQ(form.linked_clubs.get(0), world->clubs[2]);
-    EXPECT_EQ(state.chosen_club, world->clubs[2]);
+    ASSERT_EQ(state.clubs.get_count(), 1);
+    EXPECT_EQ(state.clubs.get(0), world->clubs[2]);
     ASSERT_EQ(form.restrictions.get_count(), 1);
     EXPECT_EQ(form.restrictions.get_rule(0)->kind, 15);
     EXPECT_EQ(form.restrictions.get_rule(0)->direction, -1);

@@ -29,6 +29,10 @@
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/edit_sessions/friendly_edit_sessions.h"
 #include "managers/edit_sessions/job_talks_edit_sessions.h"
+#include "managers/edit_sessions/transfer_offer_edit_session.h"
+#include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer_kinds.h"
+#include "news/kinds/transfer_offer_news.h"
 #include "managers/human_non_players.h"
 #include "news/kinds/morale_news.h"
 #include "managers/manager_jobs/board_report.h"
@@ -1207,6 +1211,117 @@ TEST_F(Headless, AReleaseOfAnotherClubsPlayerIsRefusedAndHisOwnWaitsThroughASave
         ASSERT_TRUE(again.save("release_own_again")) << again.get_failure();
     }
     EXPECT_TRUE(file_bytes(saved("release_own")) == file_bytes(saved("release_own_again")));
+}
+
+// The transfer offer screen from the edit script: a bid in the name of a team he does not
+// manage, an answer to an offer his own club made for another club's player and a negative
+// fee are refused with their texts, and the saved game is the one made without them. A bid
+// he commits is kept with the saved game and, once game time runs, reaches the market as it
+// does in the game that was never saved.
+TEST_F(Headless, TransferOfferRefusalsChangeNothingAndACommittedBidSurvivesASavedGame)
+{
+    const fs::path script = world.program / "offer.edits";
+    struct OUTCOME
+    {
+        int32_t number = -1;
+        int32_t fee = -1;
+        uint8_t state = 0;
+    };
+    const auto outcome = [](const TEAM_BASE *team, const PERSON *person) {
+        OUTCOME out;
+        const TRANSFER_OFFER *offer = get_transfer_manager()->find_offer(person, team);
+        if (offer)
+            out = {offer->get_offer_id(), offer->get_fee(), offer->get_state()};
+        return out;
+    };
+    OUTCOME direct;
+    const auto play = [&](const std::string &lines, const char *failure, const char *name, bool continue_game) {
+        register_tst();
+        HEADLESS_GAME driver(program());
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+        TEAM *his = nullptr;
+        TEAM *foreign = nullptr;
+        PERSON *stranger = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && !stranger; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (!team || team->get_kind() != TEAM_BASE::first_team || team->is_national() || !team->get_owner() ||
+                team->get_players().get_count() < 1)
+                continue;
+            if (!his) {
+                his = team;
+            } else if (team->get_owner() != his->get_owner()) {
+                foreign = team;
+                stranger = team->get_players().get(0).get();
+            }
+        }
+        ASSERT_NE(stranger, nullptr);
+        open_to_humans(his->get_unique_id());
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
+        HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+        // His club's standing bid for the stranger, which his inbox tells of.
+        TRANSFER_OFFER *bid = create_transfer_offer(offer_kinds::approach);
+        bid->setup(stranger, his, 90000);
+        ASSERT_GE(get_transfer_manager()->add_transfer_offer(bid, true), 0);
+        auto *item = new TRANSFER_OFFER_NEWS;
+        item->offer_number = bid->get_offer_id();
+        item->set_serial_id(9001);
+        ASSERT_TRUE(human->add_news_item(item, true));
+        std::string text = lines;
+        for (const auto &[key, id] : {std::pair{std::string("FOREIGN"), foreign->get_unique_id()},
+                                      std::pair{std::string("STRANGER"), stranger->get_unique_id()}})
+            for (size_t at = text.find(key); at != std::string::npos; at = text.find(key))
+                text.replace(at, key.size(), std::to_string(id));
+        std::ofstream(script) << text;
+        if (failure) {
+            EXPECT_FALSE(driver.run_edits(script.string()));
+            EXPECT_EQ(driver.get_failure(), failure);
+        } else if (!lines.empty()) {
+            ASSERT_TRUE(driver.run_edits(script.string())) << driver.get_failure();
+            EXPECT_EQ(human->committed_sessions.get_count(), 1);
+        }
+        ASSERT_TRUE(driver.save(name)) << driver.get_failure();
+        if (continue_game) {
+            ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+            direct = outcome(his, stranger);
+        }
+    };
+    play("", nullptr, "offer_none", false);
+    const BYTES none = file_bytes(saved("offer_none"));
+    ASSERT_FALSE(none.empty());
+    const struct
+    {
+        const char *script;
+        const char *failure;
+    } refusals[] = {
+        {"open offer FOREIGN STRANGER\n", "line 1: You can only make changes for a team you manage."},
+        {"open offer-news 9001 -1\nset action 1\ncommit\n",
+         "line 3: You can only answer offers for players of your own club."},
+        {"open offer -1 STRANGER\nset fee -5\ncommit\n",
+         "line 3: The fee and the amounts of an offer cannot be negative."},
+    };
+    for (const auto &refusal : refusals) {
+        play(refusal.script, refusal.failure, "offer_refused", false);
+        EXPECT_TRUE(none == file_bytes(saved("offer_refused"))) << refusal.script;
+    }
+
+    play("open offer -1 STRANGER\nset fee 150000\ncommit\n", nullptr, "offer_own", true);
+    EXPECT_EQ(direct.fee, 150000);
+    register_tst();
+    HEADLESS_GAME again(program());
+    ASSERT_TRUE(again.load("offer_own")) << again.get_failure();
+    HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
+    ASSERT_EQ(human->committed_sessions.get_count(), 1);
+    const auto *deal = dynamic_cast<const TRANSFER_OFFER_EDIT_SESSION *>(human->committed_sessions.get(0));
+    ASSERT_NE(deal, nullptr);
+    const TEAM_BASE *team = deal->get_context().team;
+    const PERSON *person = deal->get_context().person;
+    ASSERT_TRUE(again.continue_days(1)) << again.get_failure();
+    const OUTCOME loaded = outcome(team, person);
+    EXPECT_EQ(loaded.number, direct.number);
+    EXPECT_EQ(loaded.fee, direct.fee);
+    EXPECT_EQ(loaded.state, direct.state);
 }
 
 // A friendly arranged from the edit script: another manager's team is refused and the
