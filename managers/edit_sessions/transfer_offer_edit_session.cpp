@@ -324,6 +324,9 @@ bool TRANSFER_OFFER_EDIT_SESSION::can_add_club(CLUB *club) const
     const TRANSFER_MANAGER *transfers = get_transfer_manager();
     if (!club || !transfers || club == club_of_team(holding_team))
         return false;
+    uint8_t reason = 0;
+    if (transfers->is_move_blocked(context.person, club->get_first_team(), &reason))
+        return false;
     return transfers->can_make_offer(club->get_first_team(), context.person, TRANSFER_OFFER_STATE::transfer_kind);
 }
 
