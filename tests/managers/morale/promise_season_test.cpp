@@ -123,6 +123,9 @@ protected:
         contract = create_contract(contract_kinds::full);
         contract->set_employer(team->get_owner());
         contract->set_squad_status(2);
+        // A contract that runs beyond the test: one without an end date is reviewed every
+        // fortnight and, once the broken promise leaves him unhappy, he would be let go.
+        contract->end_date = day(30, 6, 2006);
         player->add_contract(contract);
         player->set_club_team(team);
         player->set_club_job(1);
