@@ -13,6 +13,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_parts.h"
+#include "database/persons/squad_statuses.h"
 #include "foundation/error_reporter.h"
 #include "managers/contracts/contract_support.h"
 #include "managers/human_non_players.h"
@@ -23,14 +24,13 @@
 
 namespace {
 
-// The squad statuses the renewal rules name.
-constexpr uint8_t key_player = 1;
-constexpr uint8_t first_team = 2;
-constexpr uint8_t rotation = 3;
-constexpr uint8_t backup = 4;
-constexpr uint8_t hot_prospect = 5;
-constexpr uint8_t youngster = 6;
-constexpr uint8_t not_needed = 7;
+using squad_statuses::backup;
+using squad_statuses::first_team;
+using squad_statuses::hot_prospect;
+using squad_statuses::key_player;
+using squad_statuses::not_needed;
+using squad_statuses::rotation;
+using squad_statuses::youngster;
 
 // The closed window of a news item marked handled.
 constexpr uint8_t handled_window = 2;

@@ -9,6 +9,7 @@
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/player_injury.h"
+#include "database/persons/squad_statuses.h"
 #include "foundation/data_stream.h"
 #include "foundation/random.h"
 #include "managers/morale/morale_manager.h"
@@ -36,11 +37,11 @@ constexpr uint8_t transfer_listed = 0x01;
 constexpr uint8_t loan_listed = 0x02;
 constexpr uint8_t listed_on_request = 0x08;
 
-constexpr uint8_t key_player = 1;
-constexpr uint8_t first_team = 2;
-constexpr uint8_t rotation = 3;
-constexpr uint8_t hot_prospect = 5;
-constexpr uint8_t not_needed = 7;
+using squad_statuses::first_team;
+using squad_statuses::hot_prospect;
+using squad_statuses::key_player;
+using squad_statuses::not_needed;
+using squad_statuses::rotation;
 constexpr uint8_t unknown_status = 255;
 
 // The media story of a key player pushed out of his role: reason kind 8, asking the

@@ -2,19 +2,19 @@
 
 #include "database/clubs/team.h"
 #include "database/persons/person_parts.h"
+#include "database/persons/squad_statuses.h"
 #include "managers/people/coach.h"
 #include "managers/shortlists/shortlist_man.h"
 
 namespace {
 
-// The squad statuses.
-constexpr uint8_t key_player = 1;
-constexpr uint8_t first_team = 2;
-constexpr uint8_t rotation = 3;
-constexpr uint8_t backup = 4;
-constexpr uint8_t hot_prospect = 5;
-constexpr uint8_t youngster = 6;
-constexpr uint8_t not_needed = 7;
+using squad_statuses::backup;
+using squad_statuses::first_team;
+using squad_statuses::hot_prospect;
+using squad_statuses::key_player;
+using squad_statuses::not_needed;
+using squad_statuses::rotation;
+using squad_statuses::youngster;
 
 // A report that rates him neither low nor middling: his standing in the side.
 uint8_t common_end(uint16_t current)
