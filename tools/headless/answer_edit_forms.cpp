@@ -31,10 +31,6 @@ bool no_field(const std::string &field, std::string &refusal)
     return false;
 }
 
-TEAM_BASE *side_by_id(const HUMAN_NON_PLAYER *human, int32_t id)
-{
-    return id == -1 ? human->get_club_team() : dynamic_cast<TEAM_BASE *>(record_by_id(table_ids::teams, id));
-}
 
 // The screen the item of his inbox opens, as its button would; none without the item.
 template <class SCREEN_KIND>
@@ -64,7 +60,7 @@ bool read_answer(const std::string &value, uint32_t open, uint32_t &answer)
 EDIT_SESSION *open_status(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
                           std::string &refusal)
 {
-    TEAM_BASE *team = side_by_id(human, key1);
+    TEAM_BASE *team = edit_lookups::team_or_his(human, key1);
     PERSON *player = person_by_id(key2);
     if (const char *text = SET_TRANSFER_STATUS_EDIT_SESSION::get_refusal(human, team, player)) {
         refusal = text;

@@ -15,10 +15,7 @@ namespace contract_edits {
 
 namespace {
 
-bool read_amount(const std::string &text, int32_t &value)
-{
-    return edit_lookups::read_number(text, INT32_MIN, INT32_MAX, value);
-}
+using edit_lookups::read_amount;
 
 bool read_person(std::istringstream &words, PERSON *&person, std::string &refusal, const char *usage)
 {
@@ -37,9 +34,7 @@ bool read_person(std::istringstream &words, PERSON *&person, std::string &refusa
 EDIT_SESSION *open_session(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
                            std::string &refusal)
 {
-    TEAM_BASE *team = key1 == -1
-                          ? human->get_club_team()
-                          : dynamic_cast<TEAM_BASE *>(edit_lookups::record_by_id(table_ids::teams, key1));
+    TEAM_BASE *team = edit_lookups::team_or_his(human, key1);
     // Talks are only for the team he manages.
     if (const char *text = EDIT_SESSION_MANAGER::get_team_refusal(human, team)) {
         refusal = text;

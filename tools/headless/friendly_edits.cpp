@@ -21,10 +21,7 @@ namespace {
 using edit_lookups::read_number;
 using edit_lookups::record_by_id;
 
-TEAM_BASE *team_or_his(HUMAN_NON_PLAYER *human, int32_t id)
-{
-    return id == -1 ? human->get_club_team() : dynamic_cast<TEAM_BASE *>(record_by_id(table_ids::teams, id));
-}
+using edit_lookups::team_or_his;
 
 bool read_word(std::istringstream &words, int32_t low, int32_t high, int32_t &value)
 {

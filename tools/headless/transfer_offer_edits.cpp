@@ -18,11 +18,8 @@ namespace transfer_offer_edits {
 
 namespace {
 
-TEAM_BASE *team_or_his(HUMAN_NON_PLAYER *human, int32_t id)
-{
-    return id == -1 ? human->get_club_team()
-                    : dynamic_cast<TEAM_BASE *>(edit_lookups::record_by_id(table_ids::teams, id));
-}
+using edit_lookups::read_amount;
+using edit_lookups::team_or_his;
 
 // The open session of the keys, or the new one attached to him.
 EDIT_SESSION *attach(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, TRANSFER_OFFER_EDIT_SESSION *session,
@@ -39,11 +36,6 @@ EDIT_SESSION *attach(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, TRA
     }
     manager.add_edit_session(human, session);
     return session;
-}
-
-bool read_amount(const std::string &text, int32_t &value)
-{
-    return edit_lookups::read_number(text, INT32_MIN, INT32_MAX, value);
 }
 
 } // namespace
