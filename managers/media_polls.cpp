@@ -204,7 +204,7 @@ void MEDIA_MANAGER::find_position_rivals(PERSON *player, TEAM_BASE *team, int32_
         if (!member)
             return;
         if (!member->get_playing_data() || member == player ||
-            !media_news::natural_positions(member).matches(positions) || member->has_future_transfer())
+            !media_news::natural_positions(member).matches(positions) || member->has_agreed_move())
             continue;
         const int32_t own = player_figure(view, member);
         if (own > best) {

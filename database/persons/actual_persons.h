@@ -107,6 +107,8 @@ public:
     bool is_loan_listed() const override;
     bool is_on_loan() const override;
     bool is_on_trial() const override;
+    // 255 without a team, 1 while on loan to the end of the season, else 0.
+    uint8_t is_unavailable_for_transfer() const;
     uint8_t get_squad_number_for(const TEAM_BASE *side, bool raw) const override;
     void set_squad_number_for(const TEAM_BASE *side, int8_t value) override;
     PLAYING_DATA *get_playing_data() const override { return playing_data.get(); }

@@ -394,6 +394,19 @@ bool ACTUAL_PLAYER::is_on_loan() const
     return get_club_team() && holds_contract_of_kind(*this, contract_kinds::loan);
 }
 
+uint8_t ACTUAL_PLAYER::is_unavailable_for_transfer() const
+{
+    if (!get_club_team())
+        return 255;
+    for (int32_t i = 0; i < get_contract_count(); ++i) {
+        const CONTRACT *contract = get_contract(i);
+        if (contract && contract->get_kind() == contract_kinds::loan &&
+            static_cast<const LOAN_CONTRACT *>(contract)->loan_length_code == 4096)
+            return 1;
+    }
+    return 0;
+}
+
 bool ACTUAL_PLAYER::is_on_trial() const
 {
     return get_club_team() && holds_contract_of_kind(*this, contract_kinds::trial);

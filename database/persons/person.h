@@ -179,7 +179,7 @@ public:
     virtual OFFER_LIST *get_transfer_offer_list() { return nullptr; }
     virtual const OFFER_LIST *get_transfer_offer_list() const { return nullptr; }
     // One of his offers is agreed and waits for its transfer date.
-    bool has_future_transfer() const;
+    bool has_agreed_move() const;
     // 0 when he cannot be the subject of an offer and is of no interest to the transfer
     // market, else 1 or 2: his player band.
     uint8_t get_transfer_tier() const { return get_player_band(); }

@@ -5,7 +5,7 @@
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
 
-bool PERSON::has_future_transfer() const
+bool PERSON::has_agreed_move() const
 {
     const TRANSFER_MANAGER *manager = get_transfer_manager();
     const OFFER_LIST *numbers = get_transfer_offer_list();

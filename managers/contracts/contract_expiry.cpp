@@ -181,7 +181,7 @@ void CONTRACT_MANAGER::check_contract(PERSON *person, CONTRACT *&contract, uint8
     if (!player && reminder > 3)
         reminder = 0;
     const int8_t status = contract->get_squad_status();
-    if (today.is_before(contract->get_start_date().add_days(70)) || (player && person->has_future_transfer()) ||
+    if (today.is_before(contract->get_start_date().add_days(70)) || (player && person->has_agreed_move()) ||
         reminder == 0 || status == youngster || status == not_needed || !first)
         return;
     if (human_follows) {

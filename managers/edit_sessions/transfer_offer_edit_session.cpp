@@ -279,7 +279,7 @@ int32_t TRANSFER_OFFER_EDIT_SESSION::get_allowed_offer_kinds(const TEAM_BASE *te
     if (with_mode == TRANSFER_OFFER_CONTEXT::loan_out_mode) {
         const ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
         // A player already away on loan, or whose move is agreed, is not loaned again.
-        const bool may_loan = player && !player->is_on_loan() && !player->has_future_transfer();
+        const bool may_loan = player && !player->is_on_loan() && !player->has_agreed_move();
         flags[TRANSFER_OFFER_CONTEXT::allow_loan] = may_loan ? 1 : 0;
         return may_loan ? 1 : 0;
     }

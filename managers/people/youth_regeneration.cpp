@@ -279,7 +279,7 @@ bool REGENERATION_MANAGER::is_regeneration_candidate(PERSON *player, CLUB *club)
         return false;
     if (player->is_retired() || (player->get_flags() & person_flags::retirement_announced))
         return false;
-    return !player->has_future_transfer();
+    return !player->has_agreed_move();
 }
 
 PERSON *REGENERATION_MANAGER::regenerate_player(PERSON *old_person, CLUB *club)

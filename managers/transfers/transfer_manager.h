@@ -222,9 +222,17 @@ public:
     // The least a first option must be worth to the holding club, by the player's promise,
     // its league's standing and its finances.
     int64_t first_option_threshold(const ACTUAL_PLAYER *player, const CLUB *club, int64_t valuation) const;
-    // The steps of an agreed deal. Until they are built the first two answer as a computer
-    // club that turns the deal down: the buyer withdraws and no contract is offered.
-    virtual void computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only);
+
+    // ---- computer clubs' approaches
+    // The offer a computer club makes for the person its shortlist entry stands for: its
+    // number, or -1 when none is made.
+    int32_t computer_setup_transfer_offer(PERSON *person, TEAM_BASE *buying_team, SHORTLIST_ENTRY *entry);
+    // How likely the club is to be allowed to sign the person, 255 when it cannot; route
+    // receives the way it would go for him (0 through his club, 1-3 directly) or 255.
+    uint8_t computer_assess_signing(PERSON *person, TEAM_BASE *buying_team, const SHORTLIST_ENTRY *entry,
+                                    uint8_t &route);
+    // The contract offer that goes to the person with the transfer offer. No contract is
+    // offered yet.
     virtual bool setup_contract_offer_for_person(TEAM_BASE *buying_team, PERSON *person, TRANSFER_OFFER *offer)
     {
         return false;
@@ -419,6 +427,15 @@ public:
     bool can_terminate_loan(PERSON *person, const TEAM_CONTAINER *club, HUMAN_NON_PLAYER *human) const;
     // The loan ends at once, the club named as ending it; false when it may not.
     bool terminate_loan(PERSON *person, TEAM_CONTAINER *club);
+
+    // ---- computer clubs' loans, enquiries, first options, sales and counter-offer answers
+    // The buyer's answer to the holding club's counter-offer. Until it is built the buyer
+    // withdraws.
+    virtual void computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only);
+    // The loan offer a computer club makes for the player: its number, or -1.
+    int32_t computer_setup_loan_offer(PERSON *person, TEAM_BASE *buying_team, SHORTLIST_ENTRY *entry);
+    // How likely the player is to be lent to the team, 255 when he cannot be borrowed.
+    uint8_t computer_assess_loan(PERSON *person, TEAM_BASE *team);
 
     // ---- contract talks
     // The contract rules of the team's nation (or the market's own) fill the form's

@@ -472,11 +472,6 @@ void TRANSFER_MANAGER::apply_automatic_answer(TRANSFER_OFFER *offer, NEWS_ITEM &
         reject_offer(offer, 0);
 }
 
-void TRANSFER_MANAGER::computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only)
-{
-    send_offer_rejected_news(offer, 0, true);
-}
-
 bool get_refusal_reason_text(int32_t code, RAW_STRING &out)
 {
     static const struct

@@ -94,7 +94,7 @@ int32_t TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER *offer, bool quiet)
         offer->set_fee(0);
     PERSON *person = offer->get_person();
     TEAM_BASE *buying_team = offer->get_buying_team();
-    if (person->get_unique_id() == -1 || person->has_future_transfer())
+    if (person->get_unique_id() == -1 || person->has_agreed_move())
         return -1;
 
     TRANSFER_OFFER *existing = find_offer(person, buying_team);

@@ -147,7 +147,7 @@ bool TRANSFER_MANAGER::is_same_league_body(const PERSON *person, const TEAM_BASE
 
 bool TRANSFER_MANAGER::is_transferable_player(const PERSON *person) const
 {
-    return actual_player(person) && !person->has_future_transfer() && !person->get_league_contract();
+    return actual_player(person) && !person->has_agreed_move() && !person->get_league_contract();
 }
 
 bool TRANSFER_MANAGER::league_allows_moves(const CLUB *club) const

@@ -210,7 +210,7 @@ bool ACTUAL_PERSON::make_contract_offer(TEAM_CONTAINER *club, TRANSFER_OFFER *of
     if (first_side && first_side->is_human_managed(false))
         return false;
     CLUB_FINANCE_BASE *finance = first_club->get_finance();
-    if (!finance || is_retired() || has_future_transfer())
+    if (!finance || is_retired() || has_agreed_move())
         return false;
     const QV_SHORT_DATE today = game_today();
     ACTUAL_PLAYER *player = as_actual_player(this);

@@ -647,7 +647,7 @@ int32_t judge_squad_fit(const PLAYER &player, const CLUB *club, bool loan, uint8
     const CLUB *cc = dynamic_cast<const CLUB *>(player.get_club());
     if (player.get_flags() & person_flags::retirement_announced)
         return squad_fit_codes::retiring;
-    if (player.has_future_transfer())
+    if (player.has_agreed_move())
         return squad_fit_codes::move_agreed;
     if (listed && club == cc)
         return squad_fit_codes::ruled_out;

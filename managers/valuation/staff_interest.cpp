@@ -380,7 +380,7 @@ int32_t judge_staff_interest(const NON_PLAYER &staff, const TEAM_CONTAINER *club
     const QV_SHORT_DATE today = game_today();
     if (staff.get_flags() & person_flags::retirement_announced)
         return codes::retiring;
-    if (staff.has_future_transfer())
+    if (staff.has_agreed_move())
         return codes::move_agreed;
     if (job_is_manager(staff.get_national_job()) && staff.get_national_team())
         return codes::holds_second_manager_job;

@@ -377,9 +377,9 @@ TEST_F(TransferClock, APersonKnowsOfAnAgreedMoveAndWithdrawsHisPendingOffers)
     player.add_transfer_offer(2);
     player.add_transfer_offer(9);
     player.add_transfer_offer(-1);
-    EXPECT_FALSE(player.has_future_transfer());
+    EXPECT_FALSE(player.has_agreed_move());
     agreed->set_state(offer_states::agreed_for_date);
-    EXPECT_TRUE(player.has_future_transfer());
+    EXPECT_TRUE(player.has_agreed_move());
 
     database.set_current_date(moment(2004, 50, 30));
     auto *tied = new CONTRACT_OFFER;
