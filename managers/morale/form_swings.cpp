@@ -183,7 +183,7 @@ void MORALE_MANAGER::swing_form(ACTUAL_PLAYER *player)
             const uint32_t bit_high = uint32_t(mask >> 32);
             if ((bit_low & bigger_club_bit) && listed)
                 continue;
-            if ((bit_low & obstructed_bit) && player->has_agreed_transfer())
+            if ((bit_low & obstructed_bit) && player->has_agreed_move())
                 continue;
             const int32_t t = (bit_low & abroad_reasons) && countryman ? 5 * l : 0;
             const int32_t calm = random.get_number(contract->happiness + 3 * p + 2 * l + t + 100);

@@ -66,7 +66,7 @@ bool is_in_low_set(uint32_t set, ACTUAL_PLAYER *player, const CONTRACT *contract
     const int32_t national_reputation = player->get_current_reputation();
     switch (bit) {
     case 0x00000001:
-        return player->has_agreed_transfer();
+        return player->has_agreed_move();
     case 0x00000002:
         return contract->get_kind() == contract_kinds::loan;
     case 0x00000004:

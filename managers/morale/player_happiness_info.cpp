@@ -128,7 +128,7 @@ void PLAYER_HAPPINESS_INFO::fill(PERSON *person, const PERSON *viewer)
     determined = determination(person) >= 15;
     calm = temperament(person) >= 15;
     retiring = person->get_flags() & 1;
-    leaving = person->has_agreed_transfer();
+    leaving = person->has_agreed_move();
     const int32_t age = person->get_age(nullptr);
     const PLAYER *player = PERSON::as_player(person);
     ACTUAL_PLAYER *actual = PERSON::as_actual_player(person);

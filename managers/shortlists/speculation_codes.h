@@ -5,8 +5,13 @@
 
 #include <cstdint>
 
+class CONTRACT;
+class MORALE_MANAGER;
 class NATION;
+class PERSON;
 class RANDOM;
+class TEAM;
+class TEAM_BASE;
 
 // The interested club's angle on a person it wants.
 struct SPECULATION_FACTS
@@ -105,3 +110,8 @@ struct REACTION_FACTS
 // The draws come from the generator, only when a rule asks for one.
 uint8_t choose_speculation_code(const SPECULATION_FACTS &facts, RANDOM &random);
 uint8_t choose_player_reaction_code(const REACTION_FACTS &facts, RANDOM &random);
+
+// A player who likes the move to the interested team and is unhappy with his contract
+// may look for a way out; a settled one is unsettled by the interest of a bigger club, a
+// new challenge or the speculation itself, and the reason raised leaves its mark.
+void react_to_liked_move(MORALE_MANAGER &morale, PERSON *person, CONTRACT *contract, TEAM *team, TEAM_BASE *own);

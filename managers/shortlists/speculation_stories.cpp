@@ -37,6 +37,7 @@ constexpr uint8_t favoured_club = 3;
 constexpr uint8_t interest_level = 36;
 constexpr uint8_t club_interest = 41;
 constexpr uint8_t agent_approach = 43;
+constexpr uint8_t unsettled_by_story = 85;
 constexpr uint8_t interest_news = 86;
 constexpr uint8_t interest_story = 87;
 } // namespace marks
@@ -157,19 +158,36 @@ void send_to_watchers(NEWS &news, NEWS_ITEM &item, PERSON *person, TEAM_BASE *te
         news.send_news_to_team_and_interested_humans(item, own, interested_importance);
 }
 
-// A player who likes the move and is unhappy with his contract may look for a way out;
-// a disloyal one leaves the mark that brings his agent to the interested club.
-void react_to_liked_move(PERSON *person, const CONTRACT *contract, TEAM *team)
+} // namespace
+
+void react_to_liked_move(MORALE_MANAGER &morale, PERSON *person, CONTRACT *contract, TEAM *team, TEAM_BASE *own)
 {
-    if (!contract)
+    ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
+    if (!contract || !player)
         return;
     const bool unhappy = (contract->get_happiness_low() & (0x1 | 0x100)) ||
                          (contract->get_happiness_high() & 0x80) || contract->happiness < -50;
-    if (unhappy && loyalty(person) < 15)
-        add_mark(person, marks::agent_approach, relationship_targets::team, 0, 0, team);
+    if (unhappy) {
+        if (loyalty(person) < 15)
+            add_mark(person, marks::agent_approach, relationship_targets::team, 0, 0, team);
+        return;
+    }
+    const int32_t interested = reputation_of(team);
+    const int32_t current = reputation_of(own);
+    bool raised = false;
+    if (interested > current + 500) {
+        morale.react_to_bigger_club_interest(player, contract, own, 0.8);
+        raised = (contract->get_happiness_low() & 0x1) != 0;
+    } else if (interested < current + 500) {
+        morale.check_new_challenge(player, contract, own, 1.0, false);
+        raised = (contract->get_happiness_low() & 0x100) != 0;
+    } else {
+        morale.check_transfer_speculation(player, contract, own, true, false);
+        raised = (contract->get_happiness_high() & 0x80) != 0;
+    }
+    if (raised)
+        add_mark(person, marks::unsettled_by_story, 0, 60, 0, nullptr);
 }
-
-} // namespace
 
 uint8_t SHORTLIST_MAN::get_speculation_size_code(const TEAM_BASE *team, const PERSON *player)
 {
@@ -201,7 +219,7 @@ PERSON *SHORTLIST_MAN::find_displaced_veteran(PERSON *player, TEAM_BASE *team)
             continue;
         const int32_t national = p->get_current_reputation();
         if (national + 1250 < side->get_reputation() || p->get_days_at_club(false) < veteran_days ||
-            p->is_on_loan() || p->has_agreed_transfer() || natural_positions(p) != positions)
+            p->is_on_loan() || p->has_agreed_move() || natural_positions(p) != positions)
             continue;
         const CONTRACT *contract = p->get_contract_with(side);
         if (contract && contract->get_end_date().get_days_since(now) < 180)
@@ -428,7 +446,7 @@ void SHORTLIST_MAN::create_player_reaction_story(PERSON *person, TEAM_BASE *team
 
     const uint8_t code = choose_player_reaction_code(f, random);
     if (f.fit >= 5001)
-        react_to_liked_move(person, contract, r);
+        react_to_liked_move(*get_morale_manager(), person, contract, r, own);
     if (code == 0)
         return;
     MEDIA_TRANSFER_SPECULATION_NEWS item;

@@ -207,7 +207,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
             p->get_home_reputation() < 3250)
             continue;
         // 4. Free to move, and settled at his club long enough.
-        if (p->has_agreed_transfer() || p->get_days_at_club(false) < 10 * (loyalty(p) + 15))
+        if (p->has_agreed_move() || p->get_days_at_club(false) < 10 * (loyalty(p) + 15))
             continue;
         // 5. The move not too far away.
         int32_t t = 0;
@@ -371,7 +371,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
             continue;
         // 2. Not staff, not out on loan already, his club willing to lend him, free to go.
         if (job_has_staff_role(p->get_club_job()) || contract->get_kind() == contract_kinds::loan ||
-            (contract->transfer_status & transfer_status_flags::not_for_loan) || p->has_agreed_transfer())
+            (contract->transfer_status & transfer_status_flags::not_for_loan) || p->has_agreed_move())
             continue;
         // 3. The move soon, fit soon.
         if (days_to_move(rules, team, p) > longest_wait || injury_days_left(p) > 10)

@@ -8,6 +8,7 @@
 #include "database/persons/relationship.h"
 #include "foundation/random.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "managers/morale/morale_manager.h"
 #include "news/kinds/speculation_news.h"
 #include "news/news.h"
 #include "shortlist_world.h"
@@ -477,4 +478,79 @@ TEST_F(Speculation, TheDisplacedVeteranIsTheBestKnownOldHandOfHisPositions)
     best->get_main_contract()->end_date = QV_SHORT_DATE(database.get_current_date()).add_days(179);
     EXPECT_EQ(SHORTLIST_MAN::find_displaced_veteran(player, r), second);
     EXPECT_EQ(SHORTLIST_MAN::find_displaced_veteran(player, first_team(own)), nullptr);
+}
+
+namespace {
+
+// Records which of the reasons the liked move brought up, and raises it when told to.
+class UNSETTLING_MORALE : public MORALE_MANAGER
+{
+public:
+    void react_to_bigger_club_interest(ACTUAL_PLAYER *, CONTRACT *contract, TEAM_BASE *, double factor) override
+    {
+        heard.push_back(factor == 0.8 ? "bigger club" : "bigger club, other factor");
+        if (raise)
+            contract->happiness_reasons |= 0x1;
+    }
+    bool check_new_challenge(ACTUAL_PLAYER *, CONTRACT *contract, TEAM_BASE *, double weight, bool test) override
+    {
+        heard.push_back(weight == 1.0 && !test ? "new challenge" : "new challenge, other weight");
+        if (raise)
+            contract->happiness_reasons |= 0x100;
+        return false;
+    }
+    bool check_transfer_speculation(ACTUAL_PLAYER *, CONTRACT *contract, TEAM_BASE *, bool raise_mode,
+                                    bool test) override
+    {
+        heard.push_back(raise_mode && !test ? "speculation" : "speculation, other mode");
+        if (raise)
+            contract->happiness_reasons |= uint64_t(0x80) << 32;
+        return false;
+    }
+    std::vector<std::string> heard;
+    bool raise = true;
+};
+
+} // namespace
+
+TEST_F(Speculation, AMoveHeLikesUnsettlesHimByTheInterestedClubsStanding)
+{
+    // His own team stands at 5000: the interested team 500 above it is not yet bigger.
+    const struct
+    {
+        int16_t interested;
+        bool raise;
+        const char *reason;
+        int32_t marks;
+    } cases[] = {
+        {5501, true, "bigger club", 1},
+        {5499, true, "new challenge", 1},
+        {5500, true, "speculation", 1},
+        {5501, false, "bigger club", 0},
+    };
+    for (const auto &c : cases) {
+        TEST_PLAYER *p = add_player(own);
+        CONTRACT *contract = p->get_main_contract();
+        contract->happiness = 30;
+        first_team(interested)->set_reputation(c.interested);
+        UNSETTLING_MORALE morale;
+        morale.raise = c.raise;
+        react_to_liked_move(morale, p, contract, first_team(interested), first_team(own));
+        EXPECT_EQ(morale.heard, std::vector<std::string>{c.reason}) << c.interested;
+        EXPECT_EQ(count_marks(p, 85), c.marks) << c.interested;
+        EXPECT_EQ(count_marks(p, 43), 0) << c.interested;
+    }
+
+    // Unhappy with his contract he thinks of leaving instead: an agent's approach while his
+    // loyalty is low, nothing otherwise.
+    for (const uint8_t loyalty : {14, 15}) {
+        TEST_PLAYER *p = add_player(own);
+        p->loyal = loyalty;
+        p->get_main_contract()->happiness = -51;
+        UNSETTLING_MORALE morale;
+        react_to_liked_move(morale, p, p->get_main_contract(), first_team(interested), first_team(own));
+        EXPECT_TRUE(morale.heard.empty());
+        EXPECT_EQ(count_marks(p, 43), loyalty < 15 ? 1 : 0) << int(loyalty);
+        EXPECT_EQ(count_marks(p, 85), 0);
+    }
 }
