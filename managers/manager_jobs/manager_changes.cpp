@@ -22,6 +22,7 @@
 #include "managers/manager_jobs/board_report.h"
 #include "managers/people/scout_manager.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/training/training_manager.h"
@@ -249,9 +250,14 @@ void MANAGER_MANAGER::on_manager_appointed(CLUB *club, int16_t code)
     PERSON *manager = team ? team->get_appointed_manager() : nullptr;
     record->on_manager_appointed(manager, code);
     tell_record_managers(manager, team, true);
+    // A human who ran another club keeps his record: it gains the sets of his new teams.
     if (auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(manager))
-        if (TACTICS_MANAGER *tactics = get_tactics_manager(); tactics && !tactics->find_human_tactics_data(human))
-            tactics->add_human(human);
+        if (TACTICS_MANAGER *tactics = get_tactics_manager()) {
+            if (HUMAN_TACTICS_DATA *sets = tactics->find_human_tactics_data(human))
+                sets->refresh_teams();
+            else
+                tactics->add_human(human);
+        }
     // A new manager wipes the grievances held against the old one.
     PERSON *players[most_players];
     const int32_t count = team ? club->collect_players(most_players, players) : 0;

@@ -400,6 +400,15 @@ bool HEADLESS_GAME::run_edits(const std::string &path)
             if (!club || !jobs)
                 return fail(where + "Only the manager of a club can make a board request.");
             jobs->get_board_requests().make_request(club, static_cast<uint8_t>(kind));
+        } else if (action == "take-job") {
+            // The job screen's choice: a vacant club post for a human without one.
+            int32_t team = -1;
+            if (!read_key(words, team) || team < 0)
+                return fail(where + "take-job takes TEAM");
+            if (!take_job(team))
+                return fail(where + failure);
+            session = nullptr;
+            form = nullptr;
         } else if (action == "days") {
             int32_t days = -1;
             if (!read_key(words, days) || days < 0)

@@ -22,6 +22,7 @@
 #include "platform/host/host.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/people_checks.h"
+#include "tools/headless/job_checks.h"
 #include "tools/headless/season_report.h"
 
 #include <cstdio>
@@ -203,7 +204,7 @@ bool HEADLESS_GAME::start()
 bool HEADLESS_GAME::pass()
 {
     // The watchers read the game only between commands: a load or a new game rebuilds it.
-    if ((season_report || division_watch || people_watch) && get_game().is_game_in_progress() &&
+    if ((season_report || division_watch || people_watch || job_watch) && get_game().is_game_in_progress() &&
         get_game().get_deferred_command() == deferred_commands::none) {
         if (season_report)
             season_report->watch(reports);
@@ -211,6 +212,8 @@ bool HEADLESS_GAME::pass()
             division_watch->watch();
         if (people_watch)
             people_watch->watch();
+        if (job_watch)
+            job_watch->watch();
     }
     ++passes;
     ticks += ticks_per_pass;
@@ -440,6 +443,9 @@ bool HEADLESS_GAME::save(const std::string &name)
     std::string file_text;
     if (!split_name(name, folder_text, file_text))
         return fail("no file name to save to");
+    // Every checkpoint is a save: the jobs are checked as the game is saved.
+    if (job_watch && game.get_deferred_command() == deferred_commands::none)
+        job_watch->check();
     FOLDER folder(FOLDER::data_folder);
     if (!folder_text.empty()) {
         std::error_code error;

@@ -20,6 +20,7 @@ class FILTER;
 class KERNEL;
 class DIVISION_WATCH;
 class PEOPLE_WATCH;
+class JOB_WATCH;
 class SEASON_REPORT;
 class QV_SHORT_DATE;
 class FIXTURE;
@@ -120,6 +121,9 @@ public:
     void set_division_watch(DIVISION_WATCH *watch) { division_watch = watch; }
     // The watch of the world's people shown the game before every pass, none by default.
     void set_people_watch(PEOPLE_WATCH *watch) { people_watch = watch; }
+    // The watch of the clubs' manager jobs shown the game before every pass and before
+    // every save, none by default.
+    void set_job_watch(JOB_WATCH *watch) { job_watch = watch; }
     LIMITS limits;
 
     // Human managers (headless_humans.cpp).
@@ -144,6 +148,10 @@ public:
     // A human who has lost his club since the last look is told of on a news line: the
     // driver's window shows no screen to tell him.
     void note_lost_jobs();
+    // The driver's human, without a club, takes the vacant manager's post of the club
+    // team with the unique id as the club would hire him: under contract, then appointed.
+    // False, with the refusal as the failure, for a team he may not take.
+    bool take_job(int32_t team_id);
     // After a load: the driver's humans saved in the game come back into its window as
     // their client would bring them, so that the clock waits for them again.
     void attach_loaded_humans();
@@ -154,7 +162,7 @@ public:
     bool write_inboxes(const std::string &path, const FILTER *filter = nullptr);
     // The edit script (headless_edits.cpp), for the human attached to the driver's window:
     // one action a line, "open KIND KEY1 KEY2", "set FIELD VALUE", "commit", "discard",
-    // "board-request KIND", "days N". False at the first action refused, with the refusal as the failure.
+    // "board-request KIND", "take-job TEAM", "days N". False at the first action refused, with the refusal as the failure.
     bool run_edits(const std::string &path);
 
 private:
@@ -193,6 +201,7 @@ private:
     SEASON_REPORT *season_report = nullptr;
     DIVISION_WATCH *division_watch = nullptr;
     PEOPLE_WATCH *people_watch = nullptr;
+    JOB_WATCH *job_watch = nullptr;
     std::string failure;
     std::vector<std::string> reports;
     std::vector<std::string> news_lines;

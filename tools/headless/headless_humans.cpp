@@ -15,8 +15,11 @@
 #include "foundation/select_screen_info.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "database/persons/contract.h"
+#include "database/persons/job.h"
 #include "managers/edit_sessions/add_manager_edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/edit_sessions/job_talks_edit_sessions.h"
 #include "managers/human_non_players.h"
 #include "foundation/filter.h"
 #include "news/news_filter_context.h"
@@ -137,6 +140,39 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id, const HU
         return fail("the human manager was refused: " + text);
     }
     sessions->discard_edit_session(human, session);
+    note_lost_jobs();
+    return true;
+}
+
+bool HEADLESS_GAME::take_job(int32_t team_id)
+{
+    const CLIENT_WINDOW *window = kernel ? get_game().find_window(window_key()) : nullptr;
+    HUMAN_NON_PLAYER *human = window ? window->current_human : nullptr;
+    DATABASE *database = get_database();
+    if (!human || !database)
+        return fail("no human manager to take a job");
+    const DATABASE_TABLE *teams = database->get_table(table_ids::teams);
+    TEAM_BASE *team = teams ? dynamic_cast<TEAM_BASE *>(teams->find_by_id(team_id)) : nullptr;
+    if (const char *refusal = APPLY_FOR_JOB_EDIT_SESSION::get_refusal(human, team))
+        return fail(refusal);
+    CLUB *club = team->get_club();
+    const auto *side = dynamic_cast<const TEAM *>(team);
+    if (!club || club->get_first_team() != team || !ADD_MANAGER_EDIT_SESSION::can_take_team(team))
+        return fail("Only the first team of a club can be taken.");
+    if (human->get_club_team())
+        return fail("You already manage a club.");
+    // The driver hires nobody's man away: only a post the club has left vacant is taken.
+    if (!side || side->get_appointed_manager())
+        return fail("The club has a manager.");
+    FULL_CONTRACT *contract = ADD_MANAGER_EDIT_SESSION::contract_maker();
+    if (!contract)
+        return fail("The manager's contract could not be made.");
+    const QV_SHORT_DATE today(database->get_current_date());
+    club->add_person(human, job_codes::manager, nullptr, &today, 255);
+    contract->setup_terms(human, club, 0, -1, job_codes::manager);
+    human->add_contract(contract);
+    // The game's own appointment: his board's record, the club's books and his news.
+    get_game().take_job(window_key(), team);
     note_lost_jobs();
     return true;
 }

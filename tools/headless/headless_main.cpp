@@ -11,6 +11,7 @@
 #include "tools/headless/checkpoints.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
+#include "tools/headless/job_checks.h"
 #include "tools/headless/news_filter_rules.h"
 #include "tools/headless/people_checks.h"
 #include "tools/headless/season_report.h"
@@ -32,7 +33,7 @@ const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
-    "                [-timings] [-settled] [-divisions] [-people]\n"
+    "                [-timings] [-settled] [-divisions] [-people] [-jobs]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
     "                [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID]\n"
@@ -86,6 +87,15 @@ const char *const usage =
     "             record or kept list names a person who has left the world; every contract's\n"
     "             happiness lies within -100..100; the monthly awards have their winners. One\n"
     "             line per failed check, then the days checked, and the run fails on any\n"
+    "  -jobs     checks the clubs' manager jobs after every day and at every save: one job\n"
+    "             record for each club; every club's first team has a manager or a caretaker\n"
+    "             and no one manages two; both confidences lie within 0..10000; every line of\n"
+    "             the movement trace has its club's record and its news; every human manages a\n"
+    "             club under contract or none, with a tactics set for each of its teams and\n"
+    "             current sets naming his own; every actual player of a club has a training\n"
+    "             group; no queued edit session belongs to a human who left or names a team\n"
+    "             he does not manage. One line per failed check, then the checks made, and\n"
+    "             the run fails on any\n"
     "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
     "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days,\n"
     "             with the season report's lines since the checkpoint before as NAME_....report;\n"
@@ -122,8 +132,9 @@ const char *const usage =
     "             \"set team ID\" (an opponent), \"set load N\" (his proposal N days ahead), and\n"
     "             \"commit\" once the dates are free; \"cancel-friendly TEAM N\" calls off the\n"
     "             team's friendly N days ahead; \"instruct NEWS PLAYER CODE ...\" answers the\n"
-    "             call-up notice (1 none, 2 at most 45 minutes, 3 withdrawn, other released).\n"
-    "             A refused action stops the script, the run goes on without it and ends\n"
+    "             call-up notice (1 none, 2 at most 45 minutes, 3 withdrawn, other released);\n"
+    "             \"take-job TEAM\" gives him, without a club, the vacant post of the first\n"
+    "             team with that unique id. A refused action stops the script, the run goes on without it and ends\n"
     "             with 1\n"
     "  -inbox     writes each human manager's inbox after the last step, oldest item first:\n"
     "             serial id, type id, date, category, status, headline and body\n"
@@ -164,6 +175,7 @@ struct OPTIONS
     bool settled = false;
     bool divisions = false;
     bool people = false;
+    bool jobs = false;
     std::string checkpoints;
     long checkpoint_seed = -1;
     std::string checkpoint_name = "checkpoint";
@@ -222,6 +234,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-people") {
             options.people = true;
+            continue;
+        }
+        if (name == "-jobs") {
+            options.jobs = true;
             continue;
         }
         if (name == "-check") {
@@ -468,6 +484,9 @@ int main(int argc, char **argv)
     PEOPLE_WATCH people_watch;
     if (options.people)
         driver.set_people_watch(&people_watch);
+    JOB_WATCH job_watch((fs::absolute(options.program) / "manager_movement.out").string());
+    if (options.jobs)
+        driver.set_job_watch(&job_watch);
     bool ok = step(driver.start(), "start", driver);
     if (ok && !options.load.empty())
         ok = step(driver.load(options.load), "load " + options.load, driver);
@@ -554,6 +573,15 @@ int main(int argc, char **argv)
                     static_cast<int>(people_watch.get_days_checked()), static_cast<int>(people_watch.get_players_made()),
                     static_cast<int>(people_watch.get_failures().size()));
     }
+    if (options.jobs) {
+        if (driver.get_game().is_game_in_progress())
+            job_watch.check();
+        for (const std::string &failure : job_watch.get_failures())
+            std::printf("jobs: %s\n", failure.c_str());
+        std::printf("jobs: %d checks made, %d movements matched, %d failed checks\n",
+                    static_cast<int>(job_watch.get_checks()), static_cast<int>(job_watch.get_movements()),
+                    static_cast<int>(job_watch.get_failures().size()));
+    }
     if (options.settled) {
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
         // Only the game's own match day asks for officials; a stand-in asks for none.
@@ -579,5 +607,8 @@ int main(int argc, char **argv)
             std::printf("%s\n", line.c_str());
         ok = step(ok, "check checkpoints", driver);
     }
-    return ok && edits_ok && division_watch.get_failures().empty() && people_watch.get_failures().empty() ? 0 : 1;
+    return ok && edits_ok && division_watch.get_failures().empty() && people_watch.get_failures().empty() &&
+                   job_watch.get_failures().empty()
+               ? 0
+               : 1;
 }

@@ -1,0 +1,441 @@
+#include "tools/headless/job_checks.h"
+
+#include "competitions/comp.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_persons.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/person.h"
+#include "foundation/raw_string.h"
+#include "managers/edit_session.h"
+#include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/human_non_players.h"
+#include "managers/manager_jobs/manager_manager.h"
+#include "managers/tactics/human_tactics_data.h"
+#include "managers/tactics/tactics_manager.h"
+#include "managers/training/training_manager.h"
+#include "managers/training/training_schedule.h"
+#include "news/kinds/manager_news.h"
+#include "news/news.h"
+#include "news/news_item.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr int16_t lowest_confidence = 0;
+constexpr int16_t highest_confidence = 10000;
+// A trace line longer than this is no line the process wrote.
+constexpr size_t longest_line = 1000;
+// The news reaches a human whose interest in the club, at ordinary importance, is at least this.
+constexpr uint8_t least_interest = 1;
+
+std::string date_text(const QV_SHORT_DATE &date)
+{
+    char text[40];
+    std::snprintf(text, sizeof(text), "%02d/%02d/%04d", static_cast<int>(date.get_day_of_month()),
+                  static_cast<int>(date.get_month() + 1), static_cast<int>(date.get_year()));
+    return text;
+}
+
+// A club or person as the movement trace writes it.
+std::string trace_name(const STRING_CLIENT *client, const char *format)
+{
+    RAW_STRING text(format);
+    text.insert_client(1, client);
+    text.strip_link_markup();
+    return text.get_text();
+}
+
+std::string club_text(const CLUB *club)
+{
+    return club ? "\"" + trace_name(club, "<%club#1>") + "\" (index " + std::to_string(club->get_index()) + ")"
+                : "none";
+}
+
+std::string person_text(const PERSON *person)
+{
+    return person ? "\"" + trace_name(person, "<%person#1>") + "\" (index " + std::to_string(person->get_index()) + ")"
+                  : "none";
+}
+
+TEAM *first_team_of(const CLUB *club)
+{
+    return club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+}
+
+CLUB *club_at(const DATABASE &database, int32_t index)
+{
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    return clubs && index >= 0 && index < clubs->get_count() ? dynamic_cast<CLUB *>(clubs->get_record(index)) : nullptr;
+}
+
+PERSON *person_at(const DATABASE &database, int32_t index)
+{
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    return persons && index >= 0 && index < persons->get_count() ? dynamic_cast<PERSON *>(persons->get_record(index))
+                                                                 : nullptr;
+}
+
+bool is_registered(const HUMAN_NON_PLAYER *human)
+{
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    for (int32_t h = 0; registry && h < registry->get_count(); ++h)
+        if (registry->get_human(h) == human)
+            return true;
+    return false;
+}
+
+// "(N D.M.YYYY) text": the day and the text; false for a line of another form.
+bool split_trace_line(const std::string &line, QV_SHORT_DATE &day, std::string &text)
+{
+    int number = 0;
+    int d = 0;
+    int m = 0;
+    int y = 0;
+    int used = 0;
+    if (line.size() > longest_line ||
+        std::sscanf(line.c_str(), "(%d %d.%d.%d) %n", &number, &d, &m, &y, &used) != 4 || used <= 0)
+        return false;
+    if (d < 1 || d > 31 || m < 1 || m > 12 || y < 1900 || y > 3000)
+        return false;
+    day.set_date(static_cast<uint8_t>(d), static_cast<uint8_t>(m - 1), static_cast<uint16_t>(y), 0);
+    text = line.substr(static_cast<size_t>(used));
+    return true;
+}
+
+bool same_day(const QV_DATE &date, const QV_SHORT_DATE &day)
+{
+    return date.get_day_of_month() == day.get_day_of_month() && date.get_month() == day.get_month() &&
+           date.get_year() == day.get_year();
+}
+
+// The part of a sacking's trace line after the club: its reason.
+std::string reason_text(uint8_t reason)
+{
+    const std::string format = MANAGER_MANAGER::get_sacking_trace_text(reason);
+    const std::string club = "<%club#1>";
+    const size_t at = format.find(club);
+    return at == std::string::npos ? format : format.substr(at + club.size());
+}
+
+bool ends_with(const std::string &text, const std::string &end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A team whose key is its table index: the kinds that edit one of his sides.
+bool is_team_keyed(uint16_t type)
+{
+    switch (type) {
+    case edit_session_types::tactic:
+    case edit_session_types::team_selection:
+    case edit_session_types::set_player_squad:
+    case edit_session_types::squad_selection:
+    case edit_session_types::friendly:
+    case edit_session_types::squad_numbers:
+    case edit_session_types::cancel_friendly:
+    case edit_session_types::manager_options:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+JOB_WATCH::JOB_WATCH(std::string movement_trace) : movement_trace(std::move(movement_trace)) {}
+
+void JOB_WATCH::fail(const char *check, const std::string &text)
+{
+    const std::string key = std::string(check) + ": " + text;
+    for (const std::string &known : kept)
+        if (known == key)
+            return;
+    kept.push_back(key);
+    failures.push_back(key + " on " + date_text(today));
+}
+
+void JOB_WATCH::watch()
+{
+    const DATABASE *database = get_database();
+    if (!database)
+        return;
+    const QV_SHORT_DATE now(database->get_current_date());
+    if (seen_day && now.get_value() == last_day.get_value())
+        return;
+    last_day = now;
+    const bool first = !seen_day;
+    seen_day = true;
+    // The game's first day has no day before it to judge.
+    if (!first)
+        check();
+}
+
+void JOB_WATCH::check()
+{
+    const DATABASE *database = get_database();
+    if (!database)
+        return;
+    today = QV_SHORT_DATE(database->get_current_date());
+    ++checks;
+    check_records(*database);
+    check_managers(*database);
+    check_confidence(*database);
+    check_movements(*database);
+    check_humans(*database);
+    check_training(*database);
+    check_edits(*database);
+}
+
+void JOB_WATCH::check_records(const DATABASE &database)
+{
+    const MANAGER_MANAGER *jobs = get_manager_manager();
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    if (!jobs || !clubs) {
+        fail("records", "no manager-jobs process or club table");
+        return;
+    }
+    if (jobs->get_detail_count() != clubs->get_count())
+        fail("records", std::to_string(jobs->get_detail_count()) + " records for " + std::to_string(clubs->get_count()) +
+                            " clubs");
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const MANAGER_DETAILS *record = jobs->get_details(club);
+        if (club && (!record || record->club != club))
+            fail("records", club_text(club) + " has no record of its own");
+    }
+}
+
+void JOB_WATCH::check_managers(const DATABASE &database)
+{
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    std::map<const PERSON *, const CLUB *> managing;
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const TEAM *team = first_team_of(club);
+        if (!team)
+            continue;
+        // A club outside the leagues the game plays has no post to fill: the world may
+        // give it no manager at all.
+        const COMP *league = club->get_division();
+        if (!team->get_manager() && league && league->is_active(true))
+            fail("a manager or a caretaker", club_text(club) + " has neither");
+        const PERSON *manager = team->get_appointed_manager();
+        if (!manager)
+            continue;
+        const auto [at, added] = managing.emplace(manager, club);
+        if (!added)
+            fail("a manager or a caretaker",
+                 person_text(manager) + " manages " + club_text(at->second) + " and " + club_text(club));
+    }
+}
+
+void JOB_WATCH::check_confidence(const DATABASE &database)
+{
+    const MANAGER_MANAGER *jobs = get_manager_manager();
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; jobs && clubs && i < clubs->get_count(); ++i) {
+        const MANAGER_DETAILS *record = jobs->get_details(dynamic_cast<const CLUB *>(clubs->get_record(i)));
+        if (!record)
+            continue;
+        for (const auto &[side, block] : {std::pair{"board", &record->board}, std::pair{"supporters", &record->supporters}})
+            if (block->confidence < lowest_confidence || block->confidence > highest_confidence)
+                fail("confidence", club_text(record->club) + " " + side + " " + std::to_string(block->confidence));
+    }
+}
+
+void JOB_WATCH::check_movements(const DATABASE &database)
+{
+    std::ifstream in(movement_trace, std::ios::binary | std::ios::ate);
+    if (!in)
+        return;
+    const auto size = static_cast<uint64_t>(in.tellg());
+    // A new run of the game begins the trace afresh.
+    if (size < trace_read)
+        trace_read = 0;
+    in.seekg(static_cast<std::streamoff>(trace_read));
+    std::string line;
+    while (std::getline(in, line)) {
+        // A line still being written is read whole next time.
+        if (in.eof())
+            break;
+        trace_read += line.size() + 1;
+        check_movement(database, line);
+    }
+}
+
+void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line)
+{
+    QV_SHORT_DATE day;
+    std::string text;
+    if (!split_trace_line(line, day, text)) {
+        fail("movements", "the line \"" + line.substr(0, 200) + "\" is not a movement");
+        return;
+    }
+    const bool sacked = text.find(" SACKED ") != std::string::npos;
+    const bool resigned = !sacked && text.find(" RESIGNED ") != std::string::npos;
+    if (!sacked && !resigned) {
+        fail("movements", "the line \"" + line + "\" is no sacking or resignation");
+        return;
+    }
+    ++movements;
+    // The club whose record names the departed manager as the line does: its last
+    // manager, and (sacked) its board's verdict since, or a new man appointed.
+    const MANAGER_MANAGER *jobs = get_manager_manager();
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    CLUB *club = nullptr;
+    PERSON *manager = nullptr;
+    for (int32_t i = 0; jobs && clubs && i < clubs->get_count() && !club; ++i) {
+        CLUB *candidate = club_at(database, i);
+        const MANAGER_DETAILS *record = jobs->get_details(candidate);
+        PERSON *previous = record ? person_at(database, record->previous_manager) : nullptr;
+        if (!previous)
+            continue;
+        const std::string person_name = trace_name(previous, "<%person#1>");
+        const std::string club_name = trace_name(candidate, "<%club#1>");
+        const std::string expected = person_name + (sacked ? " SACKED " : " RESIGNED ") + club_name;
+        if (text.compare(0, expected.size(), expected) != 0)
+            continue;
+        if (sacked && !record->just_sacked && !record->new_manager)
+            continue;
+        club = candidate;
+        manager = previous;
+    }
+    if (!club) {
+        fail("movements", "no club's record shows \"" + text + "\" of " + date_text(day));
+        return;
+    }
+
+    // Its news: in the inbox of a human it reached. A human without a club hears of
+    // every departure, one with a club of those of the clubs that interest him; when no
+    // human would hear of it, there is no inbox to look in.
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    bool reaches = false;
+    bool found = false;
+    for (int32_t h = 0; registry && h < registry->get_count() && !found; ++h) {
+        HUMAN_NON_PLAYER *human = registry->get_human(h);
+        if (!human)
+            continue;
+        reaches = reaches || !human->get_club_team() ||
+                  NEWS::interest_in_team(human, club->get_first_team()) >= least_interest;
+        for (int32_t n = 0; n < human->get_news_count() && !found; ++n) {
+            const NEWS_ITEM *item = human->get_news_item(n);
+            if (!item || !same_day(item->get_date(), day))
+                continue;
+            if (const auto *sacking = dynamic_cast<const MANAGER_SACKING_NEWS *>(item))
+                found = sacked && sacking->event == MANAGER_SACKING_NEWS::sacked && sacking->club == club &&
+                        sacking->manager == manager && ends_with(text, reason_text(sacking->reason));
+            else if (const auto *resignation = dynamic_cast<const MANAGER_RESIGNS_NEWS *>(item))
+                found = resigned && resignation->club == club && resignation->manager == manager;
+        }
+    }
+    if (reaches && !found)
+        fail("movements", "\"" + text + "\" of " + date_text(day) + " has no news");
+}
+
+void JOB_WATCH::check_humans(const DATABASE &database)
+{
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    TACTICS_MANAGER *tactics = get_tactics_manager();
+    for (int32_t h = 0; registry && h < registry->get_count(); ++h) {
+        HUMAN_NON_PLAYER *human = registry->get_human(h);
+        if (!human)
+            continue;
+        TEAM_BASE *team = human->get_club_team();
+        CLUB *club = team ? team->get_club() : nullptr;
+        if (team && (!club || club->get_manager() != human || !human->get_contract_with(team)))
+            fail("humans", person_text(human) + " holds a team of " + club_text(club) +
+                               " without managing the club under a contract");
+        if (!club)
+            continue;
+        const HUMAN_TACTICS_DATA *sets = tactics ? tactics->find_human_tactics_data(human) : nullptr;
+        if (!sets) {
+            fail("humans", person_text(human) + " manages " + club_text(club) + " without a tactics record");
+            continue;
+        }
+        for (int32_t t = 0; t < club->get_team_count(); ++t)
+            if (const TEAM_BASE *side = club->get_team(t); side && !sets->find_team_tactics_info(side))
+                fail("humans", person_text(human) + " holds no tactics set for the team at " + std::to_string(t) +
+                                   " of " + club_text(club));
+        const ARRAY<int16_t, int16_t> &current = sets->get_current_sets();
+        for (int16_t c = 0; c < current.get_count(); ++c) {
+            const int16_t set = current.get(c);
+            if (set != HUMAN_TACTICS_DATA::own_team_set && (set < 0 || set >= sets->get_count()))
+                fail("humans", person_text(human) + "'s current set " + std::to_string(c) + " names the set " +
+                                   std::to_string(set) + " of " + std::to_string(sets->get_count()));
+        }
+    }
+    // A human who left the registry manages no club.
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        const TEAM *team = first_team_of(club_at(database, i));
+        const auto *human = team ? dynamic_cast<const HUMAN_NON_PLAYER *>(team->get_appointed_manager()) : nullptr;
+        if (human && !is_registered(human))
+            fail("humans", person_text(human) + " manages " + club_text(club_at(database, i)) +
+                               " without being registered");
+    }
+}
+
+void JOB_WATCH::check_training(const DATABASE &database)
+{
+    const TRAINING_MANAGER *training = get_training_manager();
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    for (int32_t i = 0; training && teams && i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (!team || !team->get_club())
+            continue;
+        for (int32_t p = 0; p < team->get_players().get_count(); ++p) {
+            const ACTUAL_PLAYER *player = PERSON::as_actual_player(team->get_players().get(p).get());
+            if (!player)
+                continue;
+            const int32_t code = player->get_training_info().schedule_code;
+            const bool group = code == TRAINING_SCHEDULE::first_team_group ||
+                               code == TRAINING_SCHEDULE::reserve_team_group ||
+                               code == TRAINING_SCHEDULE::goalkeepers_group ||
+                               code == TRAINING_SCHEDULE::general_schedule;
+            if (!group && (code == TRAINING_SCHEDULE::none_schedule || !training->find_schedule(code)))
+                fail("training", person_text(player) + " of " + club_text(team->get_club()) + " trains under " +
+                                     std::to_string(code));
+        }
+    }
+}
+
+void JOB_WATCH::check_edits(const DATABASE &database)
+{
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    const auto check_session = [&](const EDIT_SESSION *session, const HUMAN_NON_PLAYER *holder) {
+        if (!session)
+            return;
+        const HUMAN_NON_PLAYER *owner = session->owner;
+        if (!owner)
+            return;
+        if (owner != holder || !is_registered(owner)) {
+            fail("edits", "a queued session of kind " + std::to_string(session->get_type()) + " belongs to " +
+                              person_text(owner) + ", who is not in the registry");
+            return;
+        }
+        if (!is_team_keyed(session->get_type()))
+            return;
+        const int32_t key = session->get_key1();
+        const auto *team =
+            teams && key >= 0 && key < teams->get_count() ? dynamic_cast<const TEAM_BASE *>(teams->get_record(key)) : nullptr;
+        if (EDIT_SESSION_MANAGER::get_team_refusal(owner, team))
+            fail("edits", "a queued session of kind " + std::to_string(session->get_type()) + " of " +
+                              person_text(owner) + " names the team at " + std::to_string(key) + ", not his");
+    };
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    for (int32_t h = 0; registry && h < registry->get_count(); ++h)
+        if (const HUMAN_NON_PLAYER *human = registry->get_human(h))
+            for (int16_t s = 0; s < human->committed_sessions.get_count(); ++s)
+                check_session(human->committed_sessions.get(s), human);
+    if (const EDIT_SESSION_MANAGER *sessions = get_edit_session_manager())
+        for (int16_t s = 0; s < sessions->get_own_queue_count(); ++s)
+            if (const EDIT_SESSION *session = sessions->get_own_queue_session(s); session && session->owner)
+                check_session(session, session->owner);
+}
