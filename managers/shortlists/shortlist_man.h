@@ -197,6 +197,9 @@ public:
     // The clubs that could buy the player, told he is available (fee -1 when no price is
     // set; only the club of only_team when one is given). At most one slot per club.
     virtual void find_buyers_for_person(PERSON *player, TEAM_BASE *only_team, int32_t fee) {}
+    // The open slot of the offer's buying club that could take the player his club offers
+    // it. No slot takes an offered player yet.
+    virtual SHORTLIST_ENTRY *find_entry_for_offered_player(const TRANSFER_OFFER *offer) { return nullptr; }
     // A move went through, from the old team: the buying club's slot lets go of him.
     virtual void process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE *old_team);
     // A move the shortlists were waiting on will not happen: rejected, withdrawn,

@@ -216,8 +216,8 @@ public:
     bool computer_evaluate_loan_offer(ACTUAL_PLAYER *player, TRANSFER_OFFER *offer);
     // Whether the loan suits the player and both clubs; wage_share is the percentage of
     // his wage the borrower pays.
-    bool computer_rate_loan(TEAM_BASE *borrower, TEAM_BASE *lender, ACTUAL_PLAYER *player,
-                            const SHORTLIST_ENTRY *entry, int8_t wage_share) const;
+    virtual bool computer_rate_loan(TEAM_BASE *borrower, TEAM_BASE *lender, ACTUAL_PLAYER *player,
+                                    const SHORTLIST_ENTRY *entry, int8_t wage_share) const;
     bool computer_evaluate_trial_offer(ACTUAL_PLAYER *player, TRANSFER_OFFER *offer);
     // The least a first option must be worth to the holding club, by the player's promise,
     // its league's standing and its finances.
@@ -429,11 +429,23 @@ public:
     bool terminate_loan(PERSON *person, TEAM_CONTAINER *club);
 
     // ---- computer clubs' loans, enquiries, first options, sales and counter-offer answers
-    // The buyer's answer to the holding club's counter-offer. Until it is built the buyer
+    // The buyer's answer to the holding club's counter-offer (recheck_only: the offer's own
+    // terms changed, and only a buyer that no longer wants the person answers): a renewed
+    // bid on the counter terms that the holding club may not counter again, or the buyer
     // withdraws.
     virtual void computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only);
-    // The loan offer a computer club makes for the player: its number, or -1.
+    // The loan offer a computer club makes for the player: its number, or -1. The entry's
+    // loan_state records the length asked for; the wage share is the least the player's
+    // club will take, up to what the buyer can pay.
     int32_t computer_setup_loan_offer(PERSON *person, TEAM_BASE *buying_team, SHORTLIST_ENTRY *entry);
+    // A club's enquiry about the player: its number, or -1.
+    int32_t computer_setup_enquiry(PERSON *person, TEAM_BASE *buying_team, SHORTLIST_ENTRY *entry);
+    // A first option on the player at a third of the price his club would sell him for:
+    // its number, or -1 when that is not above the entry's max_fee.
+    int32_t computer_setup_first_option_offer(PERSON *person, TEAM_BASE *buying_team, SHORTLIST_ENTRY *entry);
+    // The person's club offers him to the clubs at his default fee, unless a move of his
+    // has completed already.
+    void computer_offer_player_to_clubs(PERSON *person, const ARRAY<CLUB *, int32_t> &clubs);
     // How likely the player is to be lent to the team, 255 when he cannot be borrowed.
     uint8_t computer_assess_loan(PERSON *person, TEAM_BASE *team);
 

@@ -299,7 +299,7 @@ TEST_F(DueOffers, TheCompletionDateFollowsTheTransferDateType)
     EXPECT_EQ(date_for(transfer_date_types::holder_season_end), today.get_value());
 }
 
-TEST_F(DueOffers, UntilTheyDecideForThemselvesComputerBuyersWithdraw)
+TEST_F(DueOffers, AComputerBuyerWithNoCounterTermsToAnswerWithdraws)
 {
     FULL_TRANSFER_OFFER *countered = bid(world->add_player(0), 1);
     countered->set_state(offer_states::negotiating);
