@@ -20,6 +20,7 @@ class FILTER;
 class KERNEL;
 class DIVISION_WATCH;
 class PEOPLE_WATCH;
+class MARKET_WATCH;
 class SEASON_REPORT;
 class QV_SHORT_DATE;
 class FIXTURE;
@@ -120,6 +121,8 @@ public:
     void set_division_watch(DIVISION_WATCH *watch) { division_watch = watch; }
     // The watch of the world's people shown the game before every pass, none by default.
     void set_people_watch(PEOPLE_WATCH *watch) { people_watch = watch; }
+    // The watch of the transfer market shown the game before every pass, none by default.
+    void set_market_watch(MARKET_WATCH *watch) { market_watch = watch; }
     LIMITS limits;
 
     // Human managers (headless_humans.cpp).
@@ -193,6 +196,7 @@ private:
     SEASON_REPORT *season_report = nullptr;
     DIVISION_WATCH *division_watch = nullptr;
     PEOPLE_WATCH *people_watch = nullptr;
+    MARKET_WATCH *market_watch = nullptr;
     std::string failure;
     std::vector<std::string> reports;
     std::vector<std::string> news_lines;
