@@ -610,6 +610,9 @@ void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER 
         auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
         if (!club)
             continue;
+        // Every association played has its summary line, whether or not its market moved.
+        if (const auto *league = dynamic_cast<const ACTUAL_COMP *>(club->get_main_comp()); league && league->is_active(true))
+            summary_of(club, today);
         const auto &ids = club->get_offer_ids();
         for (int32_t n = 0; n < ids.get_count(); ++n) {
             ++checks;

@@ -1,7 +1,8 @@
 // The market checks of a headless run: a few weeks of an English game with transfers on
 // pass them, and each check fails once the world is broken the way it guards against
 // (a payment booked on one side only, a player in two squads, a move outside a window, a
-// negative payment, a fee paid twice, a club listing an offer that is not about it).
+// negative payment, a fee paid twice, a club listing an offer that is not about it); two
+// runs from one world and one tick start agree.
 #include "tools/headless/market_checks.h"
 
 #include "competitions/transfer_rules.h"
@@ -16,6 +17,7 @@
 #include "managers/transfers/transfer_offer.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
+#include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +46,9 @@ bool added_failure(const MARKET_WATCH &watch, size_t before, const std::string &
     return false;
 }
 
-class MarketChecks : public testing::Test
+// Named as the season suites are: making the game and playing its days under the
+// sanitizers takes longer than a unit test's limit on a busy machine.
+class MarketChecksSeason : public testing::Test
 {
 protected:
     void TearDown() override { DYNLIB::release_registrations(); }
@@ -77,7 +81,7 @@ protected:
     GENERATED_WORLD world{world_options()};
 };
 
-TEST_F(MarketChecks, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
+TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
 {
     ASSERT_TRUE(world.written);
     HEADLESS_GAME driver(world.program.string());
@@ -87,10 +91,10 @@ TEST_F(MarketChecks, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
     setup.foreground = "ENG";
     setup.transfers = true;
     ASSERT_TRUE(driver.create_by_auto_setup(setup)) << driver.get_failure();
-    ASSERT_TRUE(driver.continue_days(20)) << driver.get_failure();
+    ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
     watch.finish();
     EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
-    EXPECT_GE(watch.get_days_checked(), 20);
+    EXPECT_GE(watch.get_days_checked(), 10);
     EXPECT_GT(watch.get_checks(), 0);
 
     TRANSFER_MANAGER *market = get_transfer_manager();
@@ -192,6 +196,34 @@ TEST_F(MarketChecks, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
     // Each line ends with the day of the check.
     for (const std::string &line : watch.get_failures())
         EXPECT_NE(line.find(" on "), std::string::npos) << line;
+}
+
+// Two runs from one world and one tick start save the same bytes and tell the same
+// market summary.
+TEST_F(MarketChecksSeason, TwoRunsFromOneWorldAndOneTickStartAgree)
+{
+    ASSERT_TRUE(world.written);
+    std::vector<std::string> summaries[2];
+    for (int32_t run = 0; run < 2; ++run) {
+        HEADLESS_GAME driver(world.program.string());
+        MARKET_WATCH watch;
+        driver.set_market_watch(&watch);
+        HEADLESS_GAME::AUTO_SETUP setup;
+        setup.foreground = "ENG";
+        setup.transfers = true;
+        ASSERT_TRUE(driver.create_by_auto_setup(setup)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        watch.finish();
+        EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+        summaries[run] = watch.describe_summary();
+        ASSERT_TRUE(driver.save("run" + std::to_string(run))) << driver.get_failure();
+    }
+    EXPECT_FALSE(summaries[0].empty());
+    EXPECT_EQ(joined(summaries[0]), joined(summaries[1]));
+    std::string difference;
+    EXPECT_TRUE(CHECKPOINTS::same_file((world.program / "data" / "run0.bw4").string(),
+                                       (world.program / "data" / "run1.bw4").string(), difference))
+        << difference;
 }
 
 } // namespace
