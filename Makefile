@@ -18,7 +18,7 @@ export CCACHE_MAXSIZE ?= 5G
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps deps-fuzz install-packages run bench season test build-release build-test build-fuzz fuzz clean
+.PHONY: deps deps-fuzz install-packages run bench season transfer-season test build-release build-test build-fuzz fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -68,6 +68,11 @@ bench: build-release
 RULE ?= matchday
 season: build-release
 	tools/headless/season.sh build/release 2005 $(RULE)
+
+# The same three seasons with transfers on and the market checked every day; prints the
+# market's moves, fees and money per association and season.
+transfer-season: build-release
+	tools/headless/transfer_season.sh build/release 2005 $(RULE)
 
 build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW4_TESTS=ON -DBW4_SANITIZE=ON

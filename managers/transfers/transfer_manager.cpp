@@ -101,6 +101,7 @@ void TRANSFER_MANAGER::clear()
 
 void TRANSFER_MANAGER::clear_saved_lists()
 {
+    payment_notes.clear();
     offers.clear(true, true);
     negotiation_offers.clear(true, true);
     past_transfers.clear(true, true);
@@ -202,6 +203,10 @@ void TRANSFER_MANAGER::sort_todays_offers(int32_t from)
 
 void TRANSFER_MANAGER::start_new_day(const QV_SHORT_DATE &today)
 {
+    // The notes are kept a day longer than the day they were made on, so a reader that
+    // looks once a day misses none.
+    const QV_SHORT_DATE yesterday = today.subtract_days(1);
+    std::erase_if(payment_notes, [&](const TRANSFER_PAYMENT_NOTE &note) { return note.date.is_before(yesterday); });
     // An offer due in the day's last quarter-hour has no later tick that day: it goes on
     // to the new day rather than wait sixty days for its slot to come round.
     std::vector<TRANSFER_OFFER *> left_over;

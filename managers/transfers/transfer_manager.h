@@ -533,6 +533,8 @@ public:
         return current_drafts.get_count() > 0 ? current_drafts.get(0) : nullptr;
     }
     const OFFER_RING_SLOT &get_ring_slot(int32_t slot) const { return pending_offer_ring[slot]; }
+    // The payments of today and yesterday, oldest first, for the checks of a run.
+    const std::vector<TRANSFER_PAYMENT_NOTE> &get_payment_notes() const { return payment_notes; }
     uint8_t get_ring_position() const { return ring_position; }
     void set_ring_position(uint8_t value) { ring_position = static_cast<uint8_t>(value % ring_size); }
     const QV_SHORT_DATE &get_last_day() const { return last_day; }
@@ -594,6 +596,8 @@ private:
     DEL_ARRAY<CURRENT_TRANSFER_DRAFT *, int8_t> current_drafts;
     DEL_STEP_ARRAY<WORK_PERMIT *, int32_t, 30> work_permits;
     DEL_STEP_ARRAY<CLIENT_PAST_TRANSFERS *, int16_t, 50> history_queries;
+    std::vector<TRANSFER_PAYMENT_NOTE> payment_notes;
+    int64_t payment_note_serial = 0;
     RANDOM random;
     // Whether random has been made afresh on this tick.
     bool random_fresh = false;

@@ -306,6 +306,18 @@ void TRANSFER_MANAGER::settle_transfer_payments(TRANSFER_OFFER *offer)
 void TRANSFER_MANAGER::pay_transfer_money(int32_t amount, CLUB *payer, CLUB *payee, PERSON *person,
                                           uint8_t kind, TRANSFER_OFFER *offer, bool last, bool no_money)
 {
+    TRANSFER_PAYMENT_NOTE note;
+    note.serial = ++payment_note_serial;
+    if (const DATABASE *database = get_database())
+        note.date = QV_SHORT_DATE(database->get_current_date());
+    note.amount = amount;
+    note.payer = payer;
+    note.payee = payee;
+    note.person_index = person ? person->get_index() : -1;
+    note.kind = kind;
+    note.offer_serial = offer ? offer->get_serial() : 0;
+    note.moved = amount > 0 && !no_money;
+    payment_notes.push_back(note);
     amount = std::max(amount, 0);
     if (amount != 0 && !no_money) {
         if (CLUB_FINANCE_BASE *finance = payer ? payer->get_finance() : nullptr)

@@ -34,6 +34,23 @@ struct PENDING_INSTALLMENT
     bool operator==(const PENDING_INSTALLMENT &other) const = default;
 };
 
+// One call of pay_transfer_money as the market notes it for the day (not saved): the
+// amount asked, before a negative one is taken as nothing, and whether money moved.
+struct TRANSFER_PAYMENT_NOTE
+{
+    // Counts every note made since the market was made, so a reader can tell new ones.
+    int64_t serial = 0;
+    QV_SHORT_DATE date;
+    int32_t amount = 0;
+    CLUB *payer = nullptr;
+    CLUB *payee = nullptr;
+    int32_t person_index = -1;
+    uint8_t kind = 0;
+    // The serial of the offer paid for; 0 none.
+    int32_t offer_serial = 0;
+    bool moved = false;
+};
+
 namespace deadline_day_kinds {
 constexpr uint8_t window_opens = 0;
 constexpr uint8_t window_closes = 1;

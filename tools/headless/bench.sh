@@ -8,7 +8,9 @@
 # automatic saves off) and 365 days from the game's start, every fixture played by the
 # game's own match day (the match engine preference off, so each through the quick
 # simulation), the set-up not counted; the same season with the stand-in playing every
-# fixture through the quick simulation, and the median fixture's time in the engine.
+# fixture through the quick simulation, and the median fixture's time in the engine; the
+# same season with transfers on, and its time against the season's without them (the
+# market must not take more than the season itself: a ratio over 2.0 is a shortfall).
 # Each figure is the median of RUNS runs, with the median peak resident memory after the
 # step; a figure over its target says so, and so does a season settling fewer fixtures a
 # second than its target. The seasons run on one core.
@@ -46,6 +48,9 @@ while [ "$i" -lt "$runs" ]; do
   # shellcheck disable=SC2086
   $one_core "$build/headless" -program "$scratch/program" -auto "$western" -no-transfers -days 365 \
     -rule quick -timings -settled >"$scratch/quick.$i" 2>"$scratch/quick_err.$i" || true
+  # shellcheck disable=SC2086
+  $one_core "$build/headless" -program "$scratch/program" -auto "$western" -days 365 \
+    -rule matchday -timings -settled >"$scratch/transfers.$i" 2>"$scratch/transfers_err.$i" || true
   i=$((i + 1))
 done
 
@@ -108,6 +113,27 @@ season() {
 }
 season "a season of western Europe" "$scratch/season.*"
 season "the same with -rule quick" "$scratch/quick.*"
+season "the same with transfers on" "$scratch/transfers.*"
+
+# The season's median seconds with transfers on over those without them.
+ratio_target=2.0
+median_seconds() {
+  # shellcheck disable=SC2086
+  cat $1 | awk 'index($0, "time continue 365 days ") == 1 { n++; s[n] = $(NF - 4) }
+    END {
+      if (n == 0) exit
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (s[j] < s[i]) { t = s[i]; s[i] = s[j]; s[j] = t }
+      print s[int((n + 1) / 2)]
+    }'
+}
+without=$(median_seconds "$scratch/season.*")
+with=$(median_seconds "$scratch/transfers.*")
+awk -v a="$with" -v b="$without" -v target="$ratio_target" 'BEGIN {
+  label = "transfers on against off"
+  if (a == "" || b == "" || b + 0 <= 0) { printf "%-26s no figure\n", label; exit }
+  r = a / b
+  printf "%-26s %8.2f times%s\n", label, r, r > target ? sprintf("  SHORT of its target of at most %.1f", target) : ""
+}'
 
 # A quick-simulated fixture: the median of the season's fixtures, each timed on its own,
 # with the match's set-up (the sides' squads) and without it (kick-off preparation and the

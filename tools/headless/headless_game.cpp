@@ -21,6 +21,7 @@
 #include "platform/control.h"
 #include "platform/host/host.h"
 #include "tools/headless/division_places.h"
+#include "tools/headless/market_checks.h"
 #include "tools/headless/people_checks.h"
 #include "tools/headless/job_checks.h"
 #include "tools/headless/season_report.h"
@@ -204,7 +205,7 @@ bool HEADLESS_GAME::start()
 bool HEADLESS_GAME::pass()
 {
     // The watchers read the game only between commands: a load or a new game rebuilds it.
-    if ((season_report || division_watch || people_watch || job_watch) && get_game().is_game_in_progress() &&
+    if ((season_report || division_watch || people_watch || job_watch || market_watch) && get_game().is_game_in_progress() &&
         get_game().get_deferred_command() == deferred_commands::none) {
         if (season_report)
             season_report->watch(reports);
@@ -214,6 +215,8 @@ bool HEADLESS_GAME::pass()
             people_watch->watch();
         if (job_watch)
             job_watch->watch();
+        if (market_watch)
+            market_watch->watch();
     }
     ++passes;
     ticks += ticks_per_pass;

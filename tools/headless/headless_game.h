@@ -21,6 +21,7 @@ class KERNEL;
 class DIVISION_WATCH;
 class PEOPLE_WATCH;
 class JOB_WATCH;
+class MARKET_WATCH;
 class SEASON_REPORT;
 class QV_SHORT_DATE;
 class FIXTURE;
@@ -124,6 +125,8 @@ public:
     // The watch of the clubs' manager jobs shown the game before every pass and before
     // every save, none by default.
     void set_job_watch(JOB_WATCH *watch) { job_watch = watch; }
+    // The watch of the transfer market shown the game before every pass, none by default.
+    void set_market_watch(MARKET_WATCH *watch) { market_watch = watch; }
     LIMITS limits;
 
     // Human managers (headless_humans.cpp).
@@ -202,6 +205,7 @@ private:
     DIVISION_WATCH *division_watch = nullptr;
     PEOPLE_WATCH *people_watch = nullptr;
     JOB_WATCH *job_watch = nullptr;
+    MARKET_WATCH *market_watch = nullptr;
     std::string failure;
     std::vector<std::string> reports;
     std::vector<std::string> news_lines;

@@ -12,6 +12,7 @@
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/job_checks.h"
+#include "tools/headless/market_checks.h"
 #include "tools/headless/news_filter_rules.h"
 #include "tools/headless/people_checks.h"
 #include "tools/headless/season_report.h"
@@ -33,7 +34,7 @@ const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
-    "                [-timings] [-settled] [-divisions] [-people] [-jobs]\n"
+    "                [-timings] [-settled] [-divisions] [-people] [-jobs] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
     "                [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID]\n"
@@ -96,6 +97,16 @@ const char *const usage =
     "             group; no queued edit session belongs to a human who left or names a team\n"
     "             he does not manage. One line per failed check, then the checks made, and\n"
     "             the run fails on any\n"
+    "  -market   checks the transfer market once a day and at the end: every club's balance\n"
+    "             moves as its books do and its players bought and sold as the market's\n"
+    "             payments; nobody is in the squads of two clubs or of one without a\n"
+    "             contract, nor in an offer, ring slot, permit or shortlist once he has left\n"
+    "             the world; the clubs of each completed move, and every club on a\n"
+    "             registration deadline, keep their squad limits; each move needing a window\n"
+    "             falls in one; no amount is negative nor a fee or instalment paid twice;\n"
+    "             offer lists, ring slots and shortlists agree, and no offer stays open 60\n"
+    "             days past its registration deadline. One line per failed check, then the\n"
+    "             checks made, and the run fails on any\n"
     "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
     "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days,\n"
     "             with the season report's lines since the checkpoint before as NAME_....report;\n"
@@ -176,6 +187,7 @@ struct OPTIONS
     bool divisions = false;
     bool people = false;
     bool jobs = false;
+    bool market = false;
     std::string checkpoints;
     long checkpoint_seed = -1;
     std::string checkpoint_name = "checkpoint";
@@ -238,6 +250,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-jobs") {
             options.jobs = true;
+        if (name == "-market") {
+            options.market = true;
             continue;
         }
         if (name == "-check") {
@@ -487,6 +501,9 @@ int main(int argc, char **argv)
     JOB_WATCH job_watch((fs::absolute(options.program) / "manager_movement.out").string());
     if (options.jobs)
         driver.set_job_watch(&job_watch);
+    MARKET_WATCH market_watch;
+    if (options.market)
+        driver.set_market_watch(&market_watch);
     bool ok = step(driver.start(), "start", driver);
     if (ok && !options.load.empty())
         ok = step(driver.load(options.load), "load " + options.load, driver);
@@ -581,6 +598,15 @@ int main(int argc, char **argv)
         std::printf("jobs: %d checks made, %d movements matched, %d failed checks\n",
                     static_cast<int>(job_watch.get_checks()), static_cast<int>(job_watch.get_movements()),
                     static_cast<int>(job_watch.get_failures().size()));
+    if (options.market) {
+        if (driver.get_game().is_game_in_progress())
+            market_watch.finish();
+        for (const std::string &line : market_watch.describe_summary())
+            std::printf("%s\n", line.c_str());
+        for (const std::string &failure : market_watch.get_failures())
+            std::printf("%s\n", failure.c_str());
+        std::printf("market: %lld checks made on %d days, %d failed\n", static_cast<long long>(market_watch.get_checks()),
+                    static_cast<int>(market_watch.get_days_checked()), static_cast<int>(market_watch.get_failures().size()));
     }
     if (options.settled) {
         std::printf("settled %d fixtures\n", static_cast<int>(driver.get_settled_count()));
@@ -608,7 +634,7 @@ int main(int argc, char **argv)
         ok = step(ok, "check checkpoints", driver);
     }
     return ok && edits_ok && division_watch.get_failures().empty() && people_watch.get_failures().empty() &&
-                   job_watch.get_failures().empty()
+                   job_watch.get_failures().empty() && market_watch.get_failures().empty()
                ? 0
                : 1;
 }

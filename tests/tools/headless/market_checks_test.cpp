@@ -1,0 +1,229 @@
+// The market checks of a headless run: a few weeks of an English game with transfers on
+// pass them, and each check fails once the world is broken the way it guards against
+// (a payment booked on one side only, a player in two squads, a move outside a window, a
+// negative payment, a fee paid twice, a club listing an offer that is not about it); two
+// runs from one world and one tick start agree.
+#include "tools/headless/market_checks.h"
+
+#include "competitions/transfer_rules.h"
+#include "database/clubs/club_finance.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/player.h"
+#include "managers/transfers/past_transfer.h"
+#include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
+#include "platform/dynlib.h"
+#include "tiny_world.h"
+#include "tools/headless/checkpoints.h"
+#include "tools/headless/headless_game.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The failures the last look added, and whether one of them begins with the prefix.
+bool added_failure(const MARKET_WATCH &watch, size_t before, const std::string &prefix)
+{
+    const std::vector<std::string> &failures = watch.get_failures();
+    for (size_t i = before; i < failures.size(); ++i)
+        if (failures[i].rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
+// Named as the season suites are: making the game and playing its days under the
+// sanitizers takes longer than a unit test's limit on a busy machine.
+class MarketChecksSeason : public testing::Test
+{
+protected:
+    void TearDown() override { DYNLIB::release_registrations(); }
+
+    static WORLD_BUILDER::OPTIONS world_options()
+    {
+        WORLD_BUILDER::OPTIONS options;
+        options.preset = WORLD_BUILDER::PRESET::world;
+        options.seed = 3;
+        options.size = 0;
+        return options;
+    }
+
+    // Two English clubs with full finances and a first team of players.
+    static bool find_clubs(CLUB *&first, CLUB *&second)
+    {
+        first = second = nullptr;
+        const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
+        for (int32_t i = 0; i < clubs->get_count() && !second; ++i) {
+            auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+            auto *team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+            if (!team || team->get_players().get_count() == 0 || !club->get_finance() ||
+                !club->get_finance()->is_full_finance())
+                continue;
+            (first ? second : first) = club;
+        }
+        return second != nullptr;
+    }
+
+    GENERATED_WORLD world{world_options()};
+};
+
+TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    MARKET_WATCH watch;
+    driver.set_market_watch(&watch);
+    HEADLESS_GAME::AUTO_SETUP setup;
+    setup.foreground = "ENG";
+    setup.transfers = true;
+    ASSERT_TRUE(driver.create_by_auto_setup(setup)) << driver.get_failure();
+    ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+    watch.finish();
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+    EXPECT_GE(watch.get_days_checked(), 10);
+    EXPECT_GT(watch.get_checks(), 0);
+
+    TRANSFER_MANAGER *market = get_transfer_manager();
+    ASSERT_NE(market, nullptr);
+    CLUB *buyer = nullptr;
+    CLUB *seller = nullptr;
+    ASSERT_TRUE(find_clubs(buyer, seller));
+    auto *buying_team = dynamic_cast<TEAM *>(buyer->get_first_team());
+    auto *selling_team = dynamic_cast<TEAM *>(seller->get_first_team());
+    PLAYER *player = selling_team->get_players().get(0).get();
+    ASSERT_NE(player, nullptr);
+
+    // Money through the market moves on both sides; a fee booked by the buyer alone does not.
+    {
+        const size_t before = watch.get_failures().size();
+        market->pay_transfer_money(250000, buyer, seller, player, transfer_payments::percentage, nullptr, true, false);
+        watch.finish();
+        EXPECT_EQ(watch.get_failures().size(), before) << joined(watch.get_failures());
+        buyer->get_finance()->pay_players_bought(125000);
+        watch.finish();
+        EXPECT_TRUE(added_failure(watch, before, "market: money: ")) << joined(watch.get_failures());
+    }
+
+    // A player listed by a second club's squad.
+    {
+        const size_t before = watch.get_failures().size();
+        STORED_REFERENCE<PLAYER> copy;
+        copy.set(player);
+        const int32_t count = buying_team->get_players().get_count();
+        buying_team->get_players().add(copy);
+        ASSERT_EQ(buying_team->get_players().get_count(), count + 1);
+        watch.finish();
+        buying_team->get_players().remove(buying_team->get_players().get_count() - 1, false, true);
+        EXPECT_TRUE(added_failure(watch, before, "market: two clubs: ")) << joined(watch.get_failures());
+    }
+
+    // A completed transfer dated on a day no window of the buyer's rules is open.
+    {
+        const TRANSFER_RULES *rules = market->get_rules_for_team(buying_team);
+        ASSERT_NE(rules, nullptr);
+        QV_SHORT_DATE shut;
+        bool found = false;
+        const QV_SHORT_DATE today(get_database()->get_current_date());
+        for (int32_t d = 0; d < 366 && !found; ++d) {
+            const QV_SHORT_DATE day = today.add_days(static_cast<int16_t>(d));
+            QV_DATE asked;
+            asked.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
+            if (QV_SHORT_DATE(rules->get_next_transfer_date(buying_team, nullptr, &asked, nullptr)).get_value() !=
+                day.get_value()) {
+                shut = day;
+                found = true;
+            }
+        }
+        ASSERT_TRUE(found) << "the English rules keep no closed days";
+        const size_t before = watch.get_failures().size();
+        auto *move = new PAST_TRANSFER;
+        move->person_index = player->get_index();
+        move->from_team = selling_team;
+        move->to_team = buying_team;
+        move->fee = 1000000;
+        move->transfer_type = past_transfer_kinds::transfer;
+        move->date = shut;
+        move->job = 1;
+        auto &past = market->get_past_transfers();
+        past.add(move);
+        watch.finish();
+        past.remove(past.get_count() - 1, true, true);
+        EXPECT_TRUE(added_failure(watch, before, "market: window: ")) << joined(watch.get_failures());
+    }
+
+    // A negative payment asked of the market, and a fee paid twice for one offer.
+    {
+        const size_t before = watch.get_failures().size();
+        market->pay_transfer_money(-500, buyer, seller, player, transfer_payments::fee, nullptr, true, false);
+        watch.finish();
+        EXPECT_TRUE(added_failure(watch, before, "market: negative money: ")) << joined(watch.get_failures());
+        const size_t again = watch.get_failures().size();
+        std::unique_ptr<TRANSFER_OFFER> offer(create_transfer_offer(offer_kinds::full_transfer));
+        ASSERT_NE(offer, nullptr);
+        offer->set_serial(987654);
+        market->pay_transfer_money(40000, buyer, seller, player, transfer_payments::fee, offer.get(), true, false);
+        watch.finish();
+        EXPECT_EQ(watch.get_failures().size(), again) << joined(watch.get_failures());
+        market->pay_transfer_money(40000, buyer, seller, player, transfer_payments::fee, offer.get(), true, false);
+        watch.finish();
+        EXPECT_TRUE(added_failure(watch, again, "market: negative money: ")) << joined(watch.get_failures());
+        EXPECT_NE(watch.get_failures().back().find("made twice"), std::string::npos) << joined(watch.get_failures());
+    }
+
+    // A club that lists an offer number naming no offer.
+    {
+        const size_t before = watch.get_failures().size();
+        buyer->get_offer_ids().add(market->get_offers().get_count() + 40);
+        watch.finish();
+        buyer->get_offer_ids().remove(buyer->get_offer_ids().get_count() - 1, false, true);
+        EXPECT_TRUE(added_failure(watch, before, "market: bookkeeping: ")) << joined(watch.get_failures());
+    }
+
+    // Each line ends with the day of the check.
+    for (const std::string &line : watch.get_failures())
+        EXPECT_NE(line.find(" on "), std::string::npos) << line;
+}
+
+// Two runs from one world and one tick start save the same bytes and tell the same
+// market summary.
+TEST_F(MarketChecksSeason, TwoRunsFromOneWorldAndOneTickStartAgree)
+{
+    ASSERT_TRUE(world.written);
+    std::vector<std::string> summaries[2];
+    for (int32_t run = 0; run < 2; ++run) {
+        HEADLESS_GAME driver(world.program.string());
+        MARKET_WATCH watch;
+        driver.set_market_watch(&watch);
+        HEADLESS_GAME::AUTO_SETUP setup;
+        setup.foreground = "ENG";
+        setup.transfers = true;
+        ASSERT_TRUE(driver.create_by_auto_setup(setup)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(10)) << driver.get_failure();
+        watch.finish();
+        EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+        summaries[run] = watch.describe_summary();
+        ASSERT_TRUE(driver.save("run" + std::to_string(run))) << driver.get_failure();
+    }
+    EXPECT_FALSE(summaries[0].empty());
+    EXPECT_EQ(joined(summaries[0]), joined(summaries[1]));
+    std::string difference;
+    EXPECT_TRUE(CHECKPOINTS::same_file((world.program / "data" / "run0.bw4").string(),
+                                       (world.program / "data" / "run1.bw4").string(), difference))
+        << difference;
+}
+
+} // namespace

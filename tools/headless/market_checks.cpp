@@ -1,0 +1,706 @@
+#include "tools/headless/market_checks.h"
+
+#include "competitions/actual_comp.h"
+#include "competitions/fixture_rules.h"
+#include "competitions/squad_selection_rules.h"
+#include "competitions/transfer_rules.h"
+#include "database/clubs/club_finance.h"
+#include "database/clubs/nation.h"
+#include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
+#include "database/clubs/transfer_info.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "database/persons/actual_person.h"
+#include "database/persons/contract.h"
+#include "database/persons/person.h"
+#include "database/persons/player.h"
+#include "managers/shortlists/club_shortlist.h"
+#include "managers/shortlists/shortlist_man.h"
+#include "managers/transfers/past_transfer.h"
+#include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// An open offer may outlive its registration deadline by this many days, no more.
+constexpr int32_t open_offer_grace_days = 60;
+// A squad above its required size makes up for a shortfall elsewhere up to this many
+// players, as the market judges a move.
+constexpr int32_t most_slack = 50;
+// Failure lines kept; the rest are only counted.
+constexpr size_t most_failures = 500;
+
+std::string date_text(const QV_SHORT_DATE &date)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", static_cast<int>(date.get_day_of_month()),
+                  static_cast<int>(date.get_month() + 1), static_cast<int>(date.get_year()));
+    return text;
+}
+
+std::string describe(const PERSON *person)
+{
+    if (!person)
+        return "nobody";
+    RAW_STRING name;
+    person->get_label_text(name);
+    return "\"" + std::string(name.get_text()) + "\" (index " + std::to_string(person->get_index()) + ")";
+}
+
+template <class RECORD> std::string describe_named(const RECORD *record)
+{
+    if (!record)
+        return "none";
+    RAW_STRING text;
+    record->get_text(text, "");
+    return "\"" + std::string(text.get_text()) + "\"";
+}
+
+std::string describe_offer(const TRANSFER_OFFER *offer)
+{
+    return "offer " + std::to_string(offer->get_offer_id()) + " (serial " + std::to_string(offer->get_serial()) +
+           ", kind " + std::to_string(offer->get_kind()) + ", state " + std::to_string(offer->get_state()) + ") for " +
+           describe(offer->get_person());
+}
+
+const CLUB *club_of(const TEAM_BASE *team)
+{
+    return team ? team->get_club() : nullptr;
+}
+
+// A person no longer in the world: retired, or no longer the person table's record at
+// his index.
+bool is_gone(const DATABASE &database, const PERSON *person)
+{
+    if (!person)
+        return false;
+    if (person->is_retired())
+        return true;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    const int32_t index = person->get_index();
+    return index < 0 || index >= persons->get_count() || persons->get_record(index) != person;
+}
+
+bool is_gone_at(const DATABASE &database, int32_t index)
+{
+    if (index < 0)
+        return false;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    if (index >= persons->get_count())
+        return true;
+    const auto *person = dynamic_cast<const PERSON *>(persons->get_record(index));
+    return !person || person->is_retired();
+}
+
+int64_t sum_figures(const int32_t *figures, int32_t first, int32_t last)
+{
+    int64_t sum = 0;
+    for (int32_t i = first; i <= last; ++i)
+        sum += figures[i];
+    return sum;
+}
+
+// Any figure held at the 32-bit bound has lost money the sums can no longer account for.
+bool is_saturated(const CLUB_FINANCE &finance)
+{
+    const auto held = [](int64_t value) { return value >= INT32_MAX || value <= INT32_MIN; };
+    if (held(finance.get_balance()))
+        return true;
+    for (int32_t i = 0; i < finance_categories::count; ++i)
+        if (held(finance.get_overall()[i]))
+            return true;
+    return false;
+}
+
+// The history kinds that need an open window for the buying team.
+bool needs_window(uint8_t kind)
+{
+    using namespace past_transfer_kinds;
+    return kind == transfer || kind == part_exchange || kind == loan || kind == staff_move || kind == trial ||
+           kind == league_swap || kind == league_swap_part_exchange;
+}
+
+// The season of a day, from 1 July: "2002-03".
+std::string season_of(const QV_SHORT_DATE &day)
+{
+    const int32_t first = day.get_year() - (day.get_month() < 6 ? 1 : 0);
+    char text[24];
+    std::snprintf(text, sizeof text, "%d-%02d", static_cast<int>(first), static_cast<int>((first + 1) % 100));
+    return text;
+}
+
+std::string association_of(const CLUB *club)
+{
+    const NATION *nation = club ? club->get_nation() : nullptr;
+    const char *code = nation ? nation->three_letter_code.get_text() : nullptr;
+    return code && *code ? code : "---";
+}
+
+// The place of a history kind among the summary's kinds of move.
+int32_t move_place(uint8_t kind)
+{
+    using namespace past_transfer_kinds;
+    switch (kind) {
+    case transfer: return 0;
+    case part_exchange:
+    case league_swap_part_exchange: return 1;
+    case loan: return 2;
+    case trial: return 3;
+    case player_release:
+    case staff_release: return 4;
+    case free_transfer: return 5;
+    default: return 6;
+    }
+}
+
+} // namespace
+
+MARKET_WATCH::SUMMARY &MARKET_WATCH::summary_of(const CLUB *club, const QV_SHORT_DATE &day)
+{
+    return summaries[association_of(club) + " " + season_of(day)];
+}
+
+MARKET_WATCH::SUMMARY &MARKET_WATCH::summary_of(const TEAM_BASE *team, const QV_SHORT_DATE &day)
+{
+    return summary_of(club_of(team), day);
+}
+
+std::vector<std::string> MARKET_WATCH::describe_summary() const
+{
+    std::vector<std::string> lines;
+    for (const auto &[key, summary] : summaries) {
+        const auto &m = summary.moves;
+        lines.push_back("market summary " + key + ": moves transfer " + std::to_string(m[0]) + ", exchange " +
+                        std::to_string(m[1]) + ", loan " + std::to_string(m[2]) + ", trial " + std::to_string(m[3]) +
+                        ", release " + std::to_string(m[4]) + ", free transfer " + std::to_string(m[5]) + ", other " +
+                        std::to_string(m[6]) + "; fees " + std::to_string(summary.fees) + "; money fees " +
+                        std::to_string(summary.money[0]) + ", instalments " + std::to_string(summary.money[1]) +
+                        ", add-ons " + std::to_string(summary.money[2]) + ", shares " +
+                        std::to_string(summary.money[3]) + "; contracts renewed " + std::to_string(summary.renewed) +
+                        ", expired " + std::to_string(summary.expired));
+    }
+    return lines;
+}
+
+void MARKET_WATCH::count_contracts(const DATABASE &database, const QV_SHORT_DATE &today)
+{
+    // A club contract of the same employer that now runs longer was renewed; one that
+    // reached its end and is gone, with no move of the person seen, expired.
+    std::map<const PERSON *, HELD_CONTRACT> now;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const auto *person = dynamic_cast<const PERSON *>(persons->get_record(i));
+        const CONTRACT *contract = person && !person->is_retired() ? person->get_main_contract() : nullptr;
+        const TEAM_CONTAINER *employer = contract ? contract->get_employer() : nullptr;
+        const auto *club = dynamic_cast<const CLUB *>(employer);
+        const auto before = contracts_held.find(person);
+        const bool known = before != contracts_held.end();
+        if (club) {
+            HELD_CONTRACT held{club, contract->get_end_date().get_value(), association_of(club)};
+            if (known && before->second.employer == club && held.end > before->second.end)
+                ++summaries[held.association + " " + season_of(today)].renewed;
+            now.emplace(person, std::move(held));
+        }
+        if (known && (!club || before->second.employer != club) && !moved_today.count(person ? person->get_index() : -1) &&
+            before->second.end <= today.get_value())
+            ++summaries[before->second.association + " " + season_of(today)].expired;
+    }
+    contracts_held.swap(now);
+    moved_today.clear();
+}
+
+void MARKET_WATCH::fail(const char *invariant, const std::string &text)
+{
+    // A fault that stays is reported once, on the day it was first seen.
+    const std::string key = std::string(invariant) + ": " + text;
+    if (!failed_once.insert(key).second)
+        return;
+    if (failures.size() < most_failures)
+        failures.push_back("market: " + key + " on " + date_text(checking_day));
+    else if (failures.size() == most_failures)
+        failures.push_back("market: more failures than are listed");
+}
+
+void MARKET_WATCH::watch()
+{
+    const DATABASE *database = get_database();
+    TRANSFER_MANAGER *market = get_transfer_manager();
+    if (!database || !market)
+        return;
+    const QV_SHORT_DATE today(database->get_current_date());
+    if (seen_database != database) {
+        // A game made or loaded afresh: nothing seen of another game carries over.
+        books.clear();
+        moves_seen.clear();
+        moves_primed = false;
+        offer_deadlines.clear();
+        last_note = 0;
+        seen_database = database;
+        seen_day = false;
+    }
+    if (seen_day && today.get_value() == last_day.get_value())
+        return;
+    seen_day = true;
+    last_day = today;
+    ++days_checked;
+    check_all(*database, *market, today);
+}
+
+void MARKET_WATCH::finish()
+{
+    const DATABASE *database = get_database();
+    TRANSFER_MANAGER *market = get_transfer_manager();
+    if (!database || !market)
+        return;
+    if (seen_database != database) {
+        watch();
+        return;
+    }
+    check_all(*database, *market, QV_SHORT_DATE(database->get_current_date()));
+}
+
+void MARKET_WATCH::check_all(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
+{
+    checking_day = today;
+    check_money(database, market);
+    check_squads(database, market);
+    check_moves(market, today);
+    check_amounts(market);
+    check_bookkeeping(database, market, today);
+    check_shortlists(database);
+    count_contracts(database, today);
+}
+
+void MARKET_WATCH::check_money(const DATABASE &database, const TRANSFER_MANAGER &market)
+{
+    // The payments made since the last look, by club: what each paid and received.
+    std::map<const CLUB *, std::pair<int64_t, int64_t>> moved;
+    const std::vector<TRANSFER_PAYMENT_NOTE> &notes = market.get_payment_notes();
+    int64_t newest = last_note;
+    for (const TRANSFER_PAYMENT_NOTE &note : notes) {
+        if (note.serial <= last_note)
+            continue;
+        newest = std::max(newest, note.serial);
+        if (!note.moved)
+            continue;
+        SUMMARY &summary = summary_of(note.payer ? note.payer : note.payee, note.date);
+        const int32_t flow = note.kind == transfer_payments::fee          ? 0
+                             : note.kind == transfer_payments::instalment  ? 1
+                             : note.kind == transfer_payments::percentage ? 3
+                                                                          : 2;
+        summary.money[flow] += note.amount;
+        if (note.payer)
+            moved[note.payer].first += note.amount;
+        if (note.payee)
+            moved[note.payee].second += note.amount;
+    }
+    // A note older than the oldest kept was dropped unseen: this day's sums cannot be
+    // matched, and the books are only taken afresh.
+    const bool complete = notes.empty() || notes.front().serial <= last_note + 1 || last_note == 0;
+    const bool first_look = last_note == 0 && books.empty();
+    last_note = newest;
+
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const auto *finance = club ? dynamic_cast<const CLUB_FINANCE *>(club->get_finance()) : nullptr;
+        if (!finance)
+            continue;
+        BOOKS now;
+        now.finance = finance;
+        now.balance = finance->get_balance();
+        now.income = sum_figures(finance->get_overall(), finance_categories::gate_receipts, finance_categories::sponsorship);
+        now.expense = sum_figures(finance->get_overall(), finance_categories::other_paid, finance_categories::players_bought);
+        now.bought = finance->get_overall()[finance_categories::players_bought];
+        now.sold = finance->get_overall()[finance_categories::players_sold];
+        BOOKS &before = books[club->get_unique_id()];
+        const bool comparable = !first_look && complete && before.finance == finance && !is_saturated(*finance);
+        if (comparable) {
+            ++checks;
+            const int64_t change = now.balance - before.balance;
+            const int64_t booked = (now.income - before.income) - (now.expense - before.expense);
+            if (change != booked)
+                fail("money", describe_named(club) + " balance moved by " + std::to_string(change) +
+                                  " while its books moved by " + std::to_string(booked));
+            const auto found = moved.find(club);
+            const int64_t paid = found == moved.end() ? 0 : found->second.first;
+            const int64_t received = found == moved.end() ? 0 : found->second.second;
+            if (now.bought - before.bought != paid)
+                fail("money", describe_named(club) + " booked " + std::to_string(now.bought - before.bought) +
+                                  " of players bought against " + std::to_string(paid) + " paid through the market");
+            if (now.sold - before.sold != received)
+                fail("money", describe_named(club) + " booked " + std::to_string(now.sold - before.sold) +
+                                  " of players sold against " + std::to_string(received) +
+                                  " received through the market");
+        }
+        before = now;
+    }
+}
+
+void MARKET_WATCH::check_squads(const DATABASE &database, TRANSFER_MANAGER &market)
+{
+    // Each person in the squads of at most one club, and under contract with it.
+    std::map<const PERSON *, const CLUB *> placed;
+    const DATABASE_TABLE *teams = database.get_table(table_ids::teams);
+    for (int32_t i = 0; teams && i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        const CLUB *club = team ? team->get_club() : nullptr;
+        if (!club)
+            continue;
+        for (int32_t p = 0; p < team->get_players().get_count(); ++p) {
+            const PERSON *player = team->get_players().get(p).get();
+            if (!player)
+                continue;
+            ++checks;
+            const auto [at, fresh] = placed.emplace(player, club);
+            if (!fresh && at->second != club)
+                fail("two clubs", describe(player) + " is in the squads of " + describe_named(at->second) + " and " +
+                                      describe_named(club));
+            const ACTUAL_PERSON *real = PERSON::as_actual_person(const_cast<PERSON *>(player));
+            if (!real)
+                continue;
+            bool contracted = false;
+            for (int32_t c = 0; c < real->get_contract_count() && !contracted; ++c) {
+                const CONTRACT *contract = real->get_contract(c);
+                contracted = contract && contract->get_employer() == club;
+            }
+            // The generated worlds sign none of their starting players: only a player
+            // who holds contracts must hold one with the club whose squad he is in.
+            if (!contracted && real->get_contract_count() > 0)
+                fail("two clubs", describe(player) + " is in the squad of " + describe_named(club) +
+                                      " without a contract with it");
+        }
+    }
+
+    // Nobody who has left the world is in an offer, a ring slot, a permit or a shortlist.
+    TRANSFER_MANAGER::OFFER_TABLE &offers = market.get_offers();
+    for (int32_t i = 0; i < offers.get_count(); ++i) {
+        const TRANSFER_OFFER *offer = offers.get(i);
+        if (!offer)
+            continue;
+        ++checks;
+        if (is_gone(database, offer->get_person()))
+            fail("two clubs", describe_offer(offer) + " names a person who has left the world");
+        for (int32_t e = 0; e < offer->get_exchange_count(); ++e)
+            if (const EXCHANGED_PERSON *exchange = offer->get_exchange(e); exchange && is_gone(database, exchange->person))
+                fail("two clubs", describe_offer(offer) + " exchanges " + describe(exchange->person) +
+                                      ", who has left the world");
+    }
+    for (int32_t slot = 0; slot < TRANSFER_MANAGER::ring_size; ++slot) {
+        const TRANSFER_MANAGER::OFFER_RING_SLOT &list = market.get_ring_slot(slot);
+        int32_t walked = 0;
+        for (const LINKED_LIST_NODE<int32_t> *node = list.first; node && walked <= list.count; node = node->next) {
+            ++walked;
+            const TRANSFER_OFFER *offer = node->value ? market.get_transfer_offer(*node->value) : nullptr;
+            if (offer && is_gone(database, offer->get_person()))
+                fail("two clubs", "ring slot " + std::to_string(slot) + " holds " + describe_offer(offer) +
+                                      ", whose person has left the world");
+        }
+    }
+    const auto &permits = market.get_work_permits();
+    for (int32_t i = 0; i < permits.get_count(); ++i) {
+        ++checks;
+        if (const WORK_PERMIT *permit = permits.get(i); permit && is_gone_at(database, permit->person_index))
+            fail("two clubs", "a work permit is held by the person at index " + std::to_string(permit->person_index) +
+                                  ", who has left the world");
+    }
+    if (const SHORTLIST_MAN *shortlists = get_shortlist_man())
+        for (int32_t c = 0; c < shortlists->get_club_count(); ++c) {
+            const CLUB_SHORTLIST *list = shortlists->get_club_shortlist(c);
+            const int32_t count = list ? std::min<int32_t>(list->count, static_cast<int32_t>(list->entries.size())) : 0;
+            for (int32_t e = 0; e < count; ++e) {
+                const SHORTLIST_ENTRY &entry = list->entries[static_cast<size_t>(e)];
+                ++checks;
+                if (is_gone_at(database, entry.target))
+                    fail("two clubs", "the shortlist of the club at index " + std::to_string(c) +
+                                          " wants the person at index " + std::to_string(entry.target) +
+                                          ", who has left the world");
+            }
+        }
+}
+
+void MARKET_WATCH::check_squad_limits(const CLUB *club)
+{
+    // The club's squad totals against its running league's squad-selection rules, as the
+    // market reads them when it judges a move.
+    const CLUB_SQUAD_SELECTION_TOTAL_VALUES_INFO *info = club ? club->get_squad_selection_totals() : nullptr;
+    const SQUAD_SELECTION_PLAYER_VALUES *totals = info ? info->get_total_values() : nullptr;
+    const auto *league = club ? dynamic_cast<const ACTUAL_COMP *>(club->get_main_comp()) : nullptr;
+    if (!totals || !league || !league->is_active(true))
+        return;
+    const FIXTURE_RULES *fixture_rules = league->get_fixture_rules(-1);
+    const SQUAD_SELECTION_RULES *rules = fixture_rules ? fixture_rules->get_rule_list() : nullptr;
+    if (!rules)
+        return;
+    uint8_t size_at = 0;
+    int32_t slack = most_slack;
+    if (const SQUAD_SELECTION_RULE *size = rules->find_rule(squad_rule_kinds::squad_size, size_at))
+        slack = std::min<int32_t>(totals->get_value(size_at) - size->limit, most_slack);
+    for (int32_t i = 0; i < rules->get_count(); ++i) {
+        const SQUAD_SELECTION_RULE *rule = rules->get_rule(i);
+        if (!rule)
+            continue;
+        ++checks;
+        const int64_t total = totals->get_value(i);
+        const bool broken = rule->direction == SQUAD_SELECTION_RULE::at_most  ? total > rule->limit
+                            : rule->direction == SQUAD_SELECTION_RULE::at_least ? total + slack < rule->limit
+                                                                                 : false;
+        if (broken)
+            fail("squad limits", describe_named(club) + " counts " + std::to_string(total) + " under rule " +
+                                     std::to_string(rule->kind) + " (" + (rule->direction < 0 ? "at most " : "at least ") +
+                                     std::to_string(rule->limit) + ")");
+    }
+}
+
+void MARKET_WATCH::check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
+{
+    // The moves completed since the last look: each in a window its buying team's rules
+    // allow, and both clubs within their squad limits after it.
+    std::set<const CLUB *> moved_clubs;
+    const auto &past = market.get_past_transfers();
+    for (int32_t i = 0; i < past.get_count(); ++i) {
+        const PAST_TRANSFER *move = past.get(i);
+        if (!move)
+            continue;
+        const MOVE_KEY key{move->person_index, move->get_date().get_value(), move->transfer_type, move->to_team,
+                           move->from_team};
+        if (!moves_seen.insert(key).second || !moves_primed)
+            continue;
+        ++checks;
+        moved_today.insert(move->person_index);
+        SUMMARY &summary = summary_of(move->to_team ? move->to_team : move->from_team, move->get_date());
+        ++summary.moves[move_place(move->transfer_type)];
+        if (move->transfer_type != past_transfer_kinds::league_swap)
+            summary.fees += std::max(move->fee, 0);
+        if (move->fee < 0)
+            fail("negative money", "the move of the person at index " + std::to_string(move->person_index) +
+                                       " on " + date_text(move->get_date()) + " has the fee " + std::to_string(move->fee));
+        moved_clubs.insert(club_of(move->to_team));
+        moved_clubs.insert(club_of(move->from_team));
+        // A free agent's signing and a release need no window.
+        if (!needs_window(move->transfer_type) || !move->from_team || !move->to_team)
+            continue;
+        const TRANSFER_RULES *rules = market.get_rules_for_team(move->to_team);
+        if (!rules)
+            continue;
+        QV_DATE day;
+        day.set_date(move->get_date().get_day_of_month(), move->get_date().get_month(), move->get_date().get_year(), 0);
+        // The person has moved by now: the window is asked without him, so that a move
+        // from abroad and one at home are both allowed the windows open to any move.
+        const QV_DATE allowed = rules->get_next_transfer_date(move->to_team, nullptr, &day, nullptr);
+        if (QV_SHORT_DATE(allowed).get_value() != move->get_date().get_value())
+            fail("window", "the move (kind " + std::to_string(move->transfer_type) + ") of " +
+                               describe(move->get_person()) + " to " + describe_named(move->to_team) + " on " +
+                               date_text(move->get_date()) + " fell outside its window, which next opens " +
+                               date_text(allowed));
+    }
+    moves_primed = true;
+
+    // On a registration deadline every club is looked at; otherwise the clubs that moved.
+    bool deadline = false;
+    auto &days = market.get_deadline_days();
+    for (int32_t i = 0; i < days.get_count() && !deadline; ++i) {
+        const TRANSFER_DEADLINE_DAY *day = days.get(i);
+        deadline = day && day->kind == deadline_day_kinds::window_closes &&
+                   (day->date.get_value() == today.get_value() ||
+                    day->date.get_value() == today.subtract_days(1).get_value());
+    }
+    if (deadline) {
+        const DATABASE *database = get_database();
+        const DATABASE_TABLE *clubs = database ? database->get_table(table_ids::clubs) : nullptr;
+        for (int32_t i = 0; clubs && i < clubs->get_count(); ++i)
+            check_squad_limits(dynamic_cast<const CLUB *>(clubs->get_record(i)));
+        return;
+    }
+    for (const CLUB *club : moved_clubs)
+        check_squad_limits(club);
+}
+
+void MARKET_WATCH::check_amounts(TRANSFER_MANAGER &market)
+{
+    TRANSFER_MANAGER::OFFER_TABLE &offers = market.get_offers();
+    for (int32_t i = 0; i < offers.get_count(); ++i) {
+        TRANSFER_OFFER *offer = offers.get(i);
+        if (!offer)
+            continue;
+        const struct {
+            const char *name;
+            int32_t amount;
+        } amounts[] = {
+            {"fee", offer->get_fee()},
+            {"instalment", offer->get_instalment_amount()},
+            {"league games add-on", offer->get_league_games_fee()},
+            {"international games add-on", offer->get_international_games_fee()},
+            {"fee per league game", offer->get_fee_per_league_game()},
+            {"league goals add-on", offer->get_league_goals_fee()},
+            {"extra amount", offer->get_extra_amount()},
+            {"promotion fee", offer->get_promotion_fee()},
+        };
+        for (const auto &amount : amounts) {
+            ++checks;
+            if (amount.amount < 0)
+                fail("negative money", describe_offer(offer) + " has the " + amount.name + " " +
+                                           std::to_string(amount.amount));
+        }
+        for (int32_t e = 0; e < offer->get_exchange_count(); ++e)
+            if (const EXCHANGED_PERSON *exchange = offer->get_exchange(e); exchange && exchange->value < 0)
+                fail("negative money", describe_offer(offer) + " values " + describe(exchange->person) + " at " +
+                                           std::to_string(exchange->value));
+    }
+    for (const LINKED_LIST_NODE<PENDING_INSTALLMENT> *node = market.get_instalments().first; node; node = node->next) {
+        ++checks;
+        if (node->value && node->value->amount < 0)
+            fail("negative money", "an instalment from " + describe_named(node->value->payer) + " to " +
+                                       describe_named(node->value->payee) + " is " +
+                                       std::to_string(node->value->amount));
+    }
+    for (const TRANSFER_PAYMENT_NOTE &note : market.get_payment_notes()) {
+        ++checks;
+        if (note.amount < 0)
+            fail("negative money", "a payment from " + describe_named(note.payer) + " to " +
+                                       describe_named(note.payee) + " of kind " + std::to_string(note.kind) +
+                                       " asked for " + std::to_string(note.amount));
+        if (!note.moved)
+            continue;
+        // A fee is paid once for each person of an offer; an instalment once a day.
+        std::tuple<int32_t, int32_t, uint8_t, const void *, const void *, uint32_t> key;
+        if (note.kind == transfer_payments::fee && note.offer_serial != 0)
+            key = {note.offer_serial, note.person_index, note.kind, note.payer, note.payee, 0};
+        else if (note.kind == transfer_payments::instalment)
+            key = {0, note.person_index, note.kind, note.payer, note.payee, note.date.get_value()};
+        else
+            continue;
+        if (!payments_seen.insert(key).second && note.serial > 0)
+            fail("negative money", "a payment of kind " + std::to_string(note.kind) + " for the person at index " +
+                                       std::to_string(note.person_index) + " from " + describe_named(note.payer) +
+                                       " to " + describe_named(note.payee) + " was made twice" +
+                                       (note.offer_serial ? " for the offer of serial " + std::to_string(note.offer_serial)
+                                                          : std::string()));
+    }
+}
+
+void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
+{
+    const auto about = [](const TRANSFER_OFFER *offer, const PERSON *person) {
+        if (offer->get_person() == person)
+            return true;
+        for (int32_t e = 0; e < offer->get_exchange_count(); ++e)
+            if (const EXCHANGED_PERSON *exchange = offer->get_exchange(e); exchange && exchange->person == person)
+                return true;
+        return false;
+    };
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const auto *person = dynamic_cast<const PERSON *>(persons->get_record(i));
+        const PERSON::OFFER_LIST *list = person ? person->get_transfer_offer_list() : nullptr;
+        for (int32_t n = 0; list && n < list->get_count(); ++n) {
+            ++checks;
+            const TRANSFER_OFFER *offer = market.get_transfer_offer(list->get(n));
+            if (!offer || !about(offer, person))
+                fail("bookkeeping", describe(person) + " lists the offer number " + std::to_string(list->get(n)) +
+                                        ", which is not about him");
+        }
+    }
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        if (!club)
+            continue;
+        // Every association played has its summary line, whether or not its market moved.
+        if (const auto *league = dynamic_cast<const ACTUAL_COMP *>(club->get_main_comp()); league && league->is_active(true))
+            summary_of(club, today);
+        const auto &ids = club->get_offer_ids();
+        for (int32_t n = 0; n < ids.get_count(); ++n) {
+            ++checks;
+            const TRANSFER_OFFER *offer = market.get_transfer_offer(ids.get(n));
+            const bool involved = offer && (club_of(offer->get_buying_team()) == club ||
+                                            club_of(offer->get_holding_club()) == club ||
+                                            (offer->get_person() && offer->get_person()->get_club() == club));
+            if (!involved)
+                fail("bookkeeping", describe_named(club) + " lists the offer number " + std::to_string(ids.get(n)) +
+                                        ", which is not about it");
+        }
+    }
+
+    // An open offer left waiting long past its registration deadline has been forgotten.
+    std::map<int32_t, QV_SHORT_DATE> still_open;
+    TRANSFER_MANAGER::OFFER_TABLE &offers = market.get_offers();
+    for (int32_t i = 0; i < offers.get_count(); ++i) {
+        TRANSFER_OFFER *offer = offers.get(i);
+        if (!offer || offer->is_closed() || offer->get_state() == offer_states::agreed_for_date ||
+            offer->get_state() == offer_states::awaiting_work_permit)
+            continue;
+        ++checks;
+        const auto kept = offer_deadlines.find(offer->get_serial());
+        const QV_SHORT_DATE deadline =
+            kept != offer_deadlines.end() ? kept->second : QV_SHORT_DATE(market.get_registration_deadline(offer));
+        still_open[offer->get_serial()] = deadline;
+        if (today.get_days_since(deadline) > open_offer_grace_days)
+            fail("bookkeeping", describe_offer(offer) + " is still open " + std::to_string(today.get_days_since(deadline)) +
+                                    " days after its registration deadline " + date_text(deadline));
+    }
+    offer_deadlines.swap(still_open);
+
+    // A ring slot holds each number once; numbers that name no offer may stay.
+    for (int32_t slot = 0; slot < TRANSFER_MANAGER::ring_size; ++slot) {
+        const TRANSFER_MANAGER::OFFER_RING_SLOT &list = market.get_ring_slot(slot);
+        std::set<int32_t> numbers;
+        int32_t walked = 0;
+        for (const LINKED_LIST_NODE<int32_t> *node = list.first; node && walked <= list.count; node = node->next) {
+            ++walked;
+            ++checks;
+            if (node->value && !numbers.insert(*node->value).second)
+                fail("bookkeeping", "ring slot " + std::to_string(slot) + " holds the number " +
+                                        std::to_string(*node->value) + " twice");
+        }
+    }
+}
+
+void MARKET_WATCH::check_shortlists(const DATABASE &database)
+{
+    SHORTLIST_MAN *shortlists = get_shortlist_man();
+    if (!shortlists)
+        return;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    // Each person a club's shortlist wants counts the club among his shortlisting clubs.
+    for (int32_t c = 0; clubs && c < shortlists->get_club_count() && c < clubs->get_count(); ++c) {
+        const CLUB_SHORTLIST *list = shortlists->get_club_shortlist(c);
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(c));
+        if (!list || !club || list->size_class == shortlist_sizes::none)
+            continue;
+        const int32_t count = std::min<int32_t>(list->count, static_cast<int32_t>(list->entries.size()));
+        for (int32_t e = 0; e < count; ++e) {
+            const SHORTLIST_ENTRY &entry = list->entries[static_cast<size_t>(e)];
+            if (entry.target < 0 || entry.target == entry.holder || entry.target >= persons->get_count())
+                continue;
+            const ACTUAL_PERSON *wanted = PERSON::as_actual_person(dynamic_cast<PERSON *>(persons->get_record(entry.target)));
+            if (!wanted || wanted->is_retired())
+                continue;
+            ++checks;
+            if (!wanted->has_approaching_club(club))
+                fail("bookkeeping", describe_named(club) + " shortlists " + describe(wanted) +
+                                        ", who does not count it among his shortlisting clubs");
+        }
+    }
+    // Each shortlisting club that keeps a shortlist names him in it.
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const ACTUAL_PERSON *person = PERSON::as_actual_person(dynamic_cast<PERSON *>(persons->get_record(i)));
+        if (!person)
+            continue;
+        const auto &approaching = person->get_approaching_clubs();
+        for (int32_t n = 0; n < approaching.get_count(); ++n) {
+            const CLUB *club = approaching.get(n);
+            if (!club || !shortlists->has_club_record(club))
+                continue;
+            ++checks;
+            if (!shortlists->find_shortlist_entry(club, person))
+                fail("bookkeeping", describe(person) + " counts " + describe_named(club) +
+                                        " among his shortlisting clubs, whose shortlist does not name him");
+        }
+    }
+}

@@ -1,0 +1,107 @@
+// The checks of a headless run that the transfer market keeps its books and its rules:
+// once a day (at the first pass of each new day) and at the end of the run. Each failed
+// check is kept as one line "market: <what>: <details> on DD/MM/YYYY"; the run fails on
+// any.
+#pragma once
+
+#include "foundation/qv_date.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class CLUB;
+class CLUB_FINANCE;
+class DATABASE;
+class PERSON;
+class TEAM_BASE;
+class TRANSFER_MANAGER;
+class TRANSFER_OFFER;
+
+class MARKET_WATCH
+{
+public:
+    // Shown the game before every pass while a game is in progress.
+    void watch();
+    // Every check once more, at the end of the run or at a checkpoint.
+    void finish();
+
+    const std::vector<std::string> &get_failures() const { return failures; }
+    // Each club, squad place, offer, payment and move looked at counts as one check.
+    int64_t get_checks() const { return checks; }
+    int32_t get_days_checked() const { return days_checked; }
+    // What the market did, one line per association (its nation's code) and season
+    // (from 1 July): the moves by kind, their fees, the money paid by flow and the club
+    // contracts renewed and expired.
+    std::vector<std::string> describe_summary() const;
+
+private:
+    // A club's money as the last check saw it.
+    struct BOOKS
+    {
+        const void *finance = nullptr;
+        int64_t balance = 0;
+        int64_t income = 0;
+        int64_t expense = 0;
+        int64_t bought = 0;
+        int64_t sold = 0;
+    };
+    struct SUMMARY
+    {
+        // Transfer, exchange, loan, trial, release, free transfer, any other move.
+        int32_t moves[7] = {};
+        int64_t fees = 0;
+        // Fees, instalments, add-ons and shares passed on to a former club.
+        int64_t money[4] = {};
+        int32_t renewed = 0;
+        int32_t expired = 0;
+    };
+    // A person's club contract as the last look saw it.
+    struct HELD_CONTRACT
+    {
+        const void *employer = nullptr;
+        uint32_t end = 0;
+        std::string association;
+    };
+    // A completed move, as the history keeps it.
+    using MOVE_KEY = std::tuple<int32_t, uint32_t, uint8_t, const void *, const void *>;
+
+    void check_all(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
+    void check_money(const DATABASE &database, const TRANSFER_MANAGER &market);
+    void check_squads(const DATABASE &database, TRANSFER_MANAGER &market);
+    void check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
+    void check_squad_limits(const CLUB *club);
+    void check_amounts(TRANSFER_MANAGER &market);
+    void check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
+    void check_shortlists(const DATABASE &database);
+    void fail(const char *invariant, const std::string &text);
+    void count_contracts(const DATABASE &database, const QV_SHORT_DATE &today);
+    SUMMARY &summary_of(const TEAM_BASE *team, const QV_SHORT_DATE &day);
+    SUMMARY &summary_of(const CLUB *club, const QV_SHORT_DATE &day);
+
+    const DATABASE *seen_database = nullptr;
+    QV_SHORT_DATE last_day;
+    QV_SHORT_DATE checking_day;
+    bool seen_day = false;
+    // By the club's unique id.
+    std::map<int32_t, BOOKS> books;
+    int64_t last_note = 0;
+    std::set<MOVE_KEY> moves_seen;
+    bool moves_primed = false;
+    // Fees and instalments already paid: by offer serial, person and kind; instalments by
+    // payer, payee, person and date.
+    std::set<std::tuple<int32_t, int32_t, uint8_t, const void *, const void *, uint32_t>> payments_seen;
+    // The registration deadline each open offer had when first seen, by serial.
+    std::map<int32_t, QV_SHORT_DATE> offer_deadlines;
+    std::map<std::string, SUMMARY> summaries;
+    std::map<const PERSON *, HELD_CONTRACT> contracts_held;
+    // The persons who moved since the last look, whose contracts did not simply end.
+    std::set<int32_t> moved_today;
+    std::vector<std::string> failures;
+    std::set<std::string> failed_once;
+    int64_t checks = 0;
+    int32_t days_checked = 0;
+};
