@@ -231,12 +231,22 @@ public:
     // receives the way it would go for him (0 through his club, 1-3 directly) or 255.
     uint8_t computer_assess_signing(PERSON *person, TEAM_BASE *buying_team, const SHORTLIST_ENTRY *entry,
                                     uint8_t &route);
-    // The contract offer that goes to the person with the transfer offer. No contract is
-    // offered yet.
-    virtual bool setup_contract_offer_for_person(TEAM_BASE *buying_team, PERSON *person, TRANSFER_OFFER *offer)
-    {
-        return false;
-    }
+    // A direct approach to the person by the route (1 when his contract ends, 2 to a
+    // contracted player, 3 to a free agent or staff) for the fee, taking effect at once or
+    // on the day after his contract ends; registered, with its contract offer. Its number,
+    // or -1 (nothing kept) when it could not be registered.
+    int32_t computer_setup_contract_approach(PERSON *person, TEAM_BASE *buying_team, uint8_t route,
+                                             const SHORTLIST_ENTRY *entry, bool at_once, int32_t fee);
+    // The contract the buying team's club puts to the person with the offer, filed with the
+    // contract manager; false when it has no club to offer it or the person cannot take it.
+    virtual bool setup_contract_offer_for_person(TEAM_BASE *buying_team, PERSON *person, TRANSFER_OFFER *offer);
+    // The move takes effect at once, or when the rules next allow it where that day lies
+    // ahead for the person or for the first player given in exchange. Always true.
+    bool set_transfer_date_type(TRANSFER_OFFER *offer) const;
+    // What a computer club bids for a member of staff whose record is a player's: at least
+    // 0, or -1 when it will not bid. The bid's share of his value (0-127 per cent) goes to
+    // the entry.
+    int32_t computer_get_staff_approach_fee(const TRANSFER_OFFER *offer, SHORTLIST_ENTRY *entry) const;
     // Once every person has agreed and no work permit is awaited: the clubs run by the
     // computer confirm at once, or the deal is cancelled when it may not go ahead; a human
     // club is asked. False while the deal still waits for its persons or permits.
@@ -455,12 +465,12 @@ public:
     void fill_contract_rules(CONTRACT_OFFER_CONTEXT &context) const;
     // Whether the team may approach the person whose contract runs out, the route (1),
     // the end date and the compensation due for a young player.
-    bool can_approach_for_free_transfer(PERSON *person, const TEAM_BASE *team, uint8_t &route,
-                                        QV_SHORT_DATE &end_date, int32_t &compensation) const;
+    virtual bool can_approach_for_free_transfer(PERSON *person, const TEAM_BASE *team, uint8_t &route,
+                                                QV_SHORT_DATE &end_date, int32_t &compensation) const;
     // Whether the team may sign the person now, by which route, for what fee and from
     // when: route 2 for a contracted player, 3 for a free agent or staff.
-    bool get_approach_terms(PERSON *person, const TEAM_BASE *team, uint8_t &route, int32_t &fee,
-                            QV_SHORT_DATE &date) const;
+    virtual bool get_approach_terms(PERSON *person, const TEAM_BASE *team, uint8_t &route, int32_t &fee,
+                                    QV_SHORT_DATE &date) const;
     // The personal terms of a transfer are put to the person; the contract offer stays
     // the caller's. The deal's contract decisions are not made yet, so nothing follows.
     virtual void submit_transfer_contract(PERSON *person, TRANSFER_OFFER *offer, const CONTRACT_OFFER *contract)
