@@ -195,18 +195,28 @@ public:
     void person_declines(PERSON *person, TRANSFER_OFFER *offer);
     void remove_declining_person(PERSON *person, TRANSFER_OFFER *offer);
     // The person's verdicts at his contract decision, among all the offers he weighed.
-    // Accepting makes the offered contract his when it renews one of his own, and the
-    // offer goes; a contract with another employer stays accepted in his list for the move
-    // to take. A rejected offer goes.
+    // Accepting the terms of a move agrees them, his other talks collapse and the deal
+    // goes on; accepting an offer that belongs to no move makes the contract his when it
+    // renews one of his own (unless a permit is refused), and the offer goes either way.
+    // A rejected offer goes.
     virtual void person_accepts_contract(PERSON *person, CONTRACT_OFFER *offer, const ARRAY<CONTRACT_OFFER *, int32_t> &all);
+    void agree_transfer_terms(PERSON *person, CONTRACT_OFFER *offer, TRANSFER_OFFER *transfer,
+                              const ARRAY<CONTRACT_OFFER *, int32_t> &all);
+    // The person's answer to an offer that belongs to no move: to the team when a human
+    // runs it, and to the humans who shortlist him.
+    void send_contract_decision_news(PERSON *person, const CONTRACT_OFFER &offer, TEAM_BASE *team);
     virtual void person_rejects_contract(PERSON *person, CONTRACT_OFFER *offer, CONTRACT_OFFER *chosen,
                                          const ARRAY<CONTRACT_OFFER *, int32_t> &all, int32_t detail);
     // The player who turned the move down gains standing at home when the buyer is the
     // bigger club.
     void raise_reputation_for_refusal(const TRANSFER_OFFER *offer);
-    // Whether the offer waiting for a human club's verdict may go on waiting; false, with
-    // the reason in code, when it must be rejected.
+    // The person's first reaction to terms a human club offers: true when his answer (the
+    // code) goes to the club and the talks go on, false, with the code, when he rejects
+    // them. Terms that belong to no move are put to the human to negotiate.
     virtual bool judge_transfer_contract(PERSON *person, CONTRACT_OFFER *offer, int32_t &code);
+    // Terms far from his, or talks that ran too long, may sour him on the buyer's manager
+    // and club.
+    void take_offence_at_terms(PERSON *person, const TRANSFER_OFFER *transfer);
 
     // A computer club's answer to an offer for its player: accept, reject or a counter-
     // offer. With counter_only (the offer changed during talks) a transfer is only ever

@@ -3,6 +3,8 @@
 // with the move, a human club's standing answers, and the words a club refuses with.
 #include "managers/transfers/transfer_manager.h"
 
+#include "competitions/transfer_rules.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -15,6 +17,8 @@
 #include "foundation/raw_string.h"
 #include "managers/contracts/contract_manager.h"
 #include "managers/morale/morale_manager.h"
+#include "managers/transfers/transfer_offer_kinds.h"
+#include "news/kinds/contract_decision_news.h"
 #include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_offer_answer_news.h"
@@ -25,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -112,6 +117,78 @@ TEAM_CONTAINER *owner_of(const TEAM_BASE *team)
     return team ? team->get_owner() : nullptr;
 }
 
+// The offer state of a deal accepted while the buyer's answer to a counter-offer was due.
+constexpr uint8_t unanswered_accepted = 6;
+// The answers to the terms of a move after which the person may take offence: talks that
+// ran too long, and terms too far from his.
+constexpr int32_t offence_round_code = 10;
+constexpr int32_t offence_far_apart_code = 2;
+constexpr uint8_t offence_strength = 50;
+
+// The person's verdict as the news items tell it: whose offer, what he decided and the
+// terms he wants improved.
+void record_decision(CONTRACT_OFFER &offer, uint8_t outcome)
+{
+    const CONTRACT *contract = offer.get_contract();
+    if (!offer.offer_data)
+        offer.offer_data = std::make_unique<CONTRACT_OFFER_DATA>();
+    CONTRACT_OFFER_DATA &data = *offer.offer_data;
+    CLUB *club = contract ? contract->get_allocated_club() : nullptr;
+    if (!club && contract)
+        club = dynamic_cast<CLUB *>(contract->get_employer());
+    data.club = club;
+    data.outcome = outcome;
+    data.demands = offer.negotiation_a > 0 ? uint32_t(offer.negotiation_a) : 0;
+    data.squad_status = contract ? static_cast<uint8_t>(std::max<int8_t>(contract->get_squad_status(), 0)) : 0;
+    data.transfer_or_loan = offer.is_loan_or_trial() ? 1 : 0;
+}
+
+// The first team of the club the contract signs him for: the club a league contract
+// places him at, else its employer's.
+TEAM_BASE *signing_team_of(const CONTRACT &contract)
+{
+    if (const CLUB *placed = contract.get_allocated_club())
+        return placed->get_first_team();
+    const TEAM_CONTAINER *employer = contract.get_employer();
+    return employer ? employer->get_first_team() : nullptr;
+}
+
+// His club or league contract that the offered one renews: with the same employer, or for
+// a league contract with the club it places him at.
+CONTRACT *find_contract_to_replace(const ACTUAL_PERSON &person, const CONTRACT &offered)
+{
+    const auto is_club_kind = [](const CONTRACT &contract) {
+        return contract.get_kind() == contract_kinds::full || contract.get_kind() == contract_kinds::league;
+    };
+    if (!is_club_kind(offered))
+        return nullptr;
+    for (int32_t i = 0; i < person.get_contract_count(); ++i) {
+        CONTRACT *held = person.get_contract(i);
+        const TEAM_CONTAINER *employer = held ? held->get_employer() : nullptr;
+        if (employer && is_club_kind(*held) &&
+            (employer == offered.get_employer() || employer == offered.get_allocated_club()))
+            return held;
+    }
+    return nullptr;
+}
+
+// The rules of the signing team's nation ask him for a permit he does not hold there and
+// none of their tests would grant one for these terms.
+bool is_work_permit_refused(const TRANSFER_MANAGER &market, const PERSON *person, const TEAM_BASE *team,
+                            const CONTRACT_OFFER &offer)
+{
+    const TRANSFER_RULES *rules = team ? market.get_rules_for_team(team) : nullptr;
+    if (!rules || !rules->needs_work_permit(person))
+        return false;
+    const int32_t held = market.find_work_permit(person);
+    if (held >= 0 && market.get_work_permits().get(held)->is_valid_in_nation(team->get_nation()))
+        return false;
+    for (const uint8_t test : {uint8_t(0), uint8_t(3), uint8_t(1)})
+        if (rules->find_work_permit_rule(test) && rules->check_work_permit(person, &offer, test))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool TRANSFER_MANAGER::accept_offer(TRANSFER_OFFER *offer, int32_t detail)
@@ -186,29 +263,90 @@ bool TRANSFER_MANAGER::offer_contract_to_person(TRANSFER_OFFER *offer)
 }
 
 void TRANSFER_MANAGER::person_accepts_contract(PERSON *person, CONTRACT_OFFER *offer,
-                                               const ARRAY<CONTRACT_OFFER *, int32_t> &)
+                                               const ARRAY<CONTRACT_OFFER *, int32_t> &all)
 {
     ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
-    const CONTRACT *offered = offer ? offer->get_contract() : nullptr;
+    CONTRACT *offered = offer ? offer->get_contract() : nullptr;
     if (!actual || !offered)
         return;
-    // A renewal: a club or league contract in place of his own with that employer (or,
-    // for a league contract, with the club it places him at).
-    const auto is_club_kind = [](const CONTRACT *contract) {
-        return contract->get_kind() == contract_kinds::full || contract->get_kind() == contract_kinds::league;
-    };
-    CONTRACT *own = nullptr;
-    for (int32_t i = 0; is_club_kind(offered) && i < actual->get_contract_count() && !own; ++i) {
-        CONTRACT *held = actual->get_contract(i);
-        const TEAM_CONTAINER *employer = held ? held->get_employer() : nullptr;
-        if (employer && is_club_kind(held) &&
-            (employer == offered->get_employer() || employer == offered->get_allocated_club()))
-            own = held;
-    }
-    if (!own)
+    record_decision(*offer, CONTRACT_DECISION_NEWS::accepted);
+    if (offer->get_transfer_offer_number() >= 0) {
+        if (TRANSFER_OFFER *transfer = get_transfer_offer(offer->get_transfer_offer_number()))
+            agree_transfer_terms(actual, offer, transfer, all);
         return;
-    actual->replace_contract(offer->release_contract(), own);
+    }
+
+    TEAM_BASE *signing = signing_team_of(*offered);
+    if (is_work_permit_refused(*this, actual, signing, *offer)) {
+        actual->remove_contract_offer(offer);
+        WORK_PERMIT_DECISION_NEWS news;
+        NEWS *news_process = get_news();
+        if (news_process && human_manager_of(signing)) {
+            news.setup(actual, signing, 0, 0, true);
+            news_process->send_news_to_team(news, signing);
+        }
+        return;
+    }
+
+    // Only a contract in place of one of his own with that employer can be signed here: a
+    // free agent, or a player on loan at the offering club, joins it only through a move.
+    CONTRACT *own = find_contract_to_replace(*actual, *offered);
+    if (own) {
+        send_contract_decision_news(actual, *offer, signing);
+        auto *club = dynamic_cast<CLUB *>(offered->get_employer());
+        CLUB_FINANCE_BASE *finance = club ? club->get_finance() : nullptr;
+        if (finance && offered->get_signing_on_fee() > 0)
+            finance->pay_signing_on_fees(offered->get_signing_on_fee());
+        actual->replace_contract(offer->release_contract(), own);
+        update_work_permit(actual, signing);
+    }
     actual->remove_contract_offer(offer);
+}
+
+void TRANSFER_MANAGER::agree_transfer_terms(PERSON *person, CONTRACT_OFFER *offer,
+                                            TRANSFER_OFFER *transfer, const ARRAY<CONTRACT_OFFER *, int32_t> &all)
+{
+    const uint8_t kind = transfer->get_kind();
+    if (kind != offer_kinds::first_option && kind != offer_kinds::draft && !person->is_human()) {
+        TRANSFER_CONTRACT_DECISION_NEWS news;
+        if (news.setup(person, transfer, offer, nullptr, all.get_count() > 0 ? all.get_element_address(0) : nullptr,
+                       all.get_count(), 0))
+            send_offer_news(transfer, news);
+    }
+    transfer->set_contract_status(person, terms_agreed);
+    CONTRACT *contract = offer->get_contract();
+    if (person == transfer->get_person()) {
+        transfer->set_job(contract->get_job());
+        if (const auto *loan = dynamic_cast<const LOAN_OFFER *>(transfer))
+            contract->end_date = loan->get_end_date();
+        else if (const auto *trial = dynamic_cast<const TRIAL_OFFER *>(transfer))
+            contract->end_date = trial->get_end_date();
+    }
+    // He has signed up for this move: his other talks are over.
+    const PERSON::OFFER_LIST *numbers = person->get_transfer_offer_list();
+    for (int32_t i = 0; numbers && i < numbers->get_count(); ++i) {
+        TRANSFER_OFFER *other = get_transfer_offer(numbers->get(i));
+        if (!other || other == transfer)
+            continue;
+        const uint8_t state = other->get_state();
+        if (state == offer_states::registered || state == offer_states::negotiating ||
+            state == offer_states::accepted || state == unanswered_accepted) {
+            other->set_state(offer_states::collapsed);
+            schedule_offer_in_days(other, closed_days, 0);
+        }
+    }
+    process_agreed_offer(transfer);
+}
+
+void TRANSFER_MANAGER::send_contract_decision_news(PERSON *person, const CONTRACT_OFFER &offer, TEAM_BASE *team)
+{
+    NEWS *news_process = get_news();
+    CONTRACT_DECISION_NEWS news;
+    if (!news_process || !news.setup(person, &offer))
+        return;
+    if (team && human_manager_of(team))
+        news_process->send_news_to_team(news, team);
+    news_process->send_news_to_shortlisting_humans(news, person);
 }
 
 void TRANSFER_MANAGER::person_rejects_contract(PERSON *person, CONTRACT_OFFER *offer, CONTRACT_OFFER *chosen,
@@ -216,8 +354,13 @@ void TRANSFER_MANAGER::person_rejects_contract(PERSON *person, CONTRACT_OFFER *o
 {
     if (!person || !offer)
         return;
+    record_decision(*offer, CONTRACT_DECISION_NEWS::rejected);
+    if (chosen)
+        record_decision(*chosen, CONTRACT_DECISION_NEWS::accepted);
     const int32_t number = offer->get_transfer_offer_number();
     if (number < 0) {
+        if (PERSON::as_actual_person(person) && offer->get_contract())
+            send_contract_decision_news(person, *offer, signing_team_of(*offer->get_contract()));
         person->remove_contract_offer(offer);
         return;
     }
@@ -264,10 +407,63 @@ void TRANSFER_MANAGER::raise_reputation_for_refusal(const TRANSFER_OFFER *offer)
     player->set_home_reputation(static_cast<int16_t>(std::clamp(standing + gain, 0, 10000)));
 }
 
-bool TRANSFER_MANAGER::judge_transfer_contract(PERSON *, CONTRACT_OFFER *, int32_t &code)
+bool TRANSFER_MANAGER::judge_transfer_contract(PERSON *person, CONTRACT_OFFER *offer, int32_t &code)
 {
     code = 0;
-    return true;
+    const CONTRACT *offered = offer ? offer->get_contract() : nullptr;
+    if (!person || !offered)
+        return true;
+    if (offer->get_transfer_offer_number() < 0) {
+        // The human who runs the club is asked to negotiate.
+        record_decision(*offer, CONTRACT_DECISION_NEWS::open);
+        if (PERSON::as_actual_person(person))
+            send_contract_decision_news(person, *offer, signing_team_of(*offered));
+        return true;
+    }
+    TRANSFER_OFFER *transfer = get_transfer_offer(offer->get_transfer_offer_number());
+    if (!transfer)
+        return true;
+    CONTRACT_MANAGER *contracts = get_contract_manager();
+    const std::unique_ptr<FULL_CONTRACT> standard(contracts ? contracts->create_default_contract(person) : nullptr);
+    if (!standard)
+        return false;
+    if (transfer->get_rounds() < UINT8_MAX)
+        transfer->set_rounds(static_cast<uint8_t>(transfer->get_rounds() + 1));
+    uint32_t complaints = 0;
+    int32_t detail = 0;
+    const int64_t rating = standard->value_offer(person, offered, complaints, detail);
+    const int64_t value = offer->work_value;
+    const int64_t margin = rating - value;
+    // An offer he rates exactly at its value leaves nothing to weigh it by: ratio 0, not a
+    // division by zero.
+    const float ratio = margin == 0 ? 0.0f : static_cast<float>(-value) / static_cast<float>(margin);
+    const auto whole_margin = static_cast<int32_t>(std::clamp<int64_t>(margin, INT32_MIN, INT32_MAX));
+    if (classify_contract_offer(transfer->get_rounds(), ratio, whole_margin, code)) {
+        const TEAM_CONTAINER *employer = offered->get_employer();
+        TEAM_BASE *first = employer ? employer->get_first_team() : nullptr;
+        TRANSFER_OFFER_CONTRACT_NEWS news;
+        if (NEWS *news_process = get_news();
+            news_process && first && news.setup(transfer, person, offer, static_cast<uint8_t>(code)))
+            news_process->send_news_to_team(news, first);
+        return true;
+    }
+    if (code == offence_round_code || code == offence_far_apart_code)
+        take_offence_at_terms(person, transfer);
+    return false;
+}
+
+void TRANSFER_MANAGER::take_offence_at_terms(PERSON *person, const TRANSFER_OFFER *transfer)
+{
+    const uint8_t temper = person->get_attribute_7();
+    if (temper > 5 && draw_random(temper) >= draw_random(6))
+        return;
+    const auto *buying = dynamic_cast<const TEAM *>(transfer->get_buying_team());
+    PERSON *manager = buying ? buying->get_manager() : nullptr;
+    if (!manager || !PERSON::as_actual_player(person))
+        return;
+    person->raise_relation_kind2(manager, offence_strength);
+    if (temper == 0 || draw_random(temper) == 0)
+        person->raise_relation_kind4(buying->get_owner(), offence_strength);
 }
 
 void TRANSFER_MANAGER::reject_offer(TRANSFER_OFFER *offer, int16_t reason)

@@ -151,7 +151,7 @@ bool TRANSFER_MANAGER::can_offer_player_in_exchange(const TEAM_BASE *offering_te
     const ACTUAL_PLAYER *actual = PERSON::as_actual_player(someone);
     if (!actual || !has_no_open_offers(player))
         return false;
-    if (actual->is_on_loan() || holds_trial_contract(someone))
+    if (actual->is_on_loan() || holds_trial_contract(someone) || actual->is_unavailable_for_transfer() != 0)
         return false;
     return can_make_offer(receiving_team, player, 1);
 }

@@ -7,6 +7,7 @@
 #include "foundation/folder.h"
 #include "foundation/message.h"
 #include "managers/transfers/transfer_offer_kinds.h"
+#include "news/kinds/contract_decision_news.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
@@ -191,9 +192,14 @@ TEST(ContractDecisions, TheFirstOfEqualBestOffersWinsAndAStaleDecisionDoesNothin
 {
     CONTRACT_WORLD world;
     ACTUAL_NON_PLAYER *staff = add_staff(world);
+    auto *held = new FULL_CONTRACT;
+    held->set_employer(world.club);
+    staff->add_contract(held);
     CLUB other;
     world.contracts.ratings = {{world.club, 300}, {&other, 300}};
-    world.contracts.add_contract_offer(staff, offer_from(world.club));
+    CONTRACT_OFFER *renewal = offer_from(world.club);
+    const CONTRACT *winning_terms = renewal->get_contract();
+    world.contracts.add_contract_offer(staff, renewal);
     const CONTRACT_DECISION_DATE stale = last_decision(world);
     // Filed later the same night, the second offer reschedules him.
     set_time(world, 1900);
@@ -207,10 +213,60 @@ TEST(ContractDecisions, TheFirstOfEqualBestOffersWinsAndAStaleDecisionDoesNothin
     world.contracts.process_contract_decision(last_decision(world));
     EXPECT_EQ(staff->decision_key, 0);
     ASSERT_EQ(world.market->accepted.size(), 1u);
-    // The winner waits in his list for the move; the other went with its rejection.
-    ASSERT_EQ(staff->get_contract_offer_count(), 1);
-    EXPECT_EQ(staff->get_contract_offer(0)->get_contract()->get_employer(), world.club);
-    EXPECT_TRUE(world.contracts.has_accepted_contract_offer(staff));
+    // He signs the first, a renewal; the other went with its rejection.
+    EXPECT_EQ(staff->get_contract_offer_count(), 0);
+    ASSERT_EQ(staff->get_contract_count(), 1);
+    EXPECT_EQ(staff->get_contract(0), winning_terms);
+    EXPECT_FALSE(world.contracts.has_accepted_contract_offer(staff));
+}
+
+TEST(ContractDecisions, AnAcceptedOfferWithoutAMoveIsSignedOnlyInPlaceOfHisOwnAndAlwaysLeavesHisList)
+{
+    // A renewal: the club pays the signing-on fee, its human manager hears of it and the
+    // offer goes.
+    CONTRACT_WORLD world;
+    world.add_human();
+    OFFER_PLAYER *player = world.add_player(26, 2, 1000, 100);
+    auto *renewal = offer_from(world.club);
+    auto *terms = static_cast<FULL_CONTRACT *>(renewal->get_contract());
+    terms->set_signing_on_fee(40000);
+    ASSERT_EQ(world.contracts.add_contract_offer(player, renewal), 1);
+    const int32_t balance = world.finance->get_balance();
+    const CONTRACT_MANAGER::OFFER_LIST none;
+    world.market->person_accepts_contract(player, renewal, none);
+    EXPECT_EQ(player->get_main_contract(), terms);
+    EXPECT_EQ(player->get_contract_count(), 1);
+    EXPECT_EQ(world.finance->get_balance(), balance - 40000);
+    ASSERT_EQ(world.news.to_team.size(), 1u);
+    EXPECT_EQ(world.news.to_team[0].type, CONTRACT_DECISION_NEWS::kind);
+    EXPECT_EQ(world.news.to_team[0].team, world.team);
+    EXPECT_EQ(world.news.to_shortlisters.size(), 1u);
+
+    // A free agent, and a player only on loan at the offering club, sign nothing: the
+    // offer lapses, no fee is paid and nobody is told he signed.
+    world.news.to_team.clear();
+    ACTUAL_NON_PLAYER *free_agent = add_staff(world);
+    OFFER_PLAYER *loaned = world.add_player(24);
+    CLUB parent;
+    loaned->get_main_contract()->set_employer(&parent);
+    auto *loan = new LOAN_CONTRACT;
+    loan->set_employer(world.club);
+    loaned->add_contract(loan);
+    for (ACTUAL_PERSON *person : {static_cast<ACTUAL_PERSON *>(free_agent), static_cast<ACTUAL_PERSON *>(loaned)}) {
+        const int32_t contracts = person->get_contract_count();
+        CONTRACT_OFFER *offer = offer_from(world.club);
+        offer->get_contract()->set_signing_on_fee(5000);
+        offer->set_state(contract_offer_states::accepted);
+        ASSERT_EQ(world.contracts.add_contract_offer(person, offer), 1);
+        world.market->person_accepts_contract(person, offer, none);
+        EXPECT_EQ(person->get_contract_offer_count(), 0);
+        EXPECT_FALSE(world.contracts.has_accepted_contract_offer(person));
+        EXPECT_EQ(person->get_contract_count(), contracts);
+    }
+    EXPECT_EQ(loaned->get_contract(1), loan);
+    EXPECT_EQ(world.finance->get_balance(), balance - 40000);
+    EXPECT_TRUE(world.news.to_team.empty());
+    loaned->get_main_contract()->set_employer(world.club);
 }
 
 TEST(ContractDecisions, WithNothingWorthTakingAHumanClubsOfferWaitsForItsManager)

@@ -9,6 +9,7 @@
 #include "database/persons/contract_offer.h"
 #include "database/persons/job.h"
 #include "game/game.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/transfers/full_transfer_offer.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_hold_up_news.h"
@@ -241,6 +242,38 @@ TEST_F(Deadlines, NoPermitIsAskedOfALocalPlayerNorWithoutAContractOffer)
     ACTUAL_PLAYER *foreign = foreign_player();
     EXPECT_FALSE(market.apply_for_work_permit(foreign, world->teams[2], nullptr, 3));
     EXPECT_EQ(market.get_work_permit_decisions().get_count(), 0);
+}
+
+TEST_F(Deadlines, TermsWithoutAMoveNeedThePermitTheRulesWouldGrant)
+{
+    // A foreign player at the third club, renewing with it; worth less than every test asks.
+    ACTUAL_PLAYER *player = world->add_player(2);
+    player->set_nationality(world->nations[0]);
+    const CONTRACT *own = player->get_main_contract();
+    const auto renewal = [&] {
+        auto *contract = new FULL_CONTRACT;
+        contract->set_employer(world->clubs[2]);
+        auto *offer = new CONTRACT_OFFER;
+        offer->init(contract);
+        EXPECT_TRUE(player->add_contract_offer(offer));
+        return offer;
+    };
+    market.person_accepts_contract(player, renewal(), CONTRACT_MANAGER::OFFER_LIST());
+    EXPECT_EQ(player->get_contract_offer_count(), 0);
+    EXPECT_EQ(player->get_main_contract(), own);
+    EXPECT_EQ(market.find_work_permit(player), -1);
+
+    // Worth the appeal's threshold, he signs and his permit is recorded for the club's nation.
+    player->set_value(2500000);
+    CONTRACT_OFFER *granted = renewal();
+    const CONTRACT *terms = granted->get_contract();
+    market.person_accepts_contract(player, granted, CONTRACT_MANAGER::OFFER_LIST());
+    EXPECT_EQ(player->get_contract_offer_count(), 0);
+    EXPECT_EQ(player->get_main_contract(), terms);
+    const int32_t permit = market.find_work_permit(player);
+    ASSERT_GE(permit, 0);
+    EXPECT_EQ(market.get_work_permits().get(permit)->nation, world->nations[1]);
+    market.remove_work_permit(player);
 }
 
 // ---- the permit as the player moves

@@ -7,10 +7,15 @@
 #include "recording_market.h"
 #include "report_capture.h"
 
+#include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/person_data.h"
+#include "database/persons/relationship.h"
 #include "foundation/raw_string.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/transfers/transfer_offer_kinds.h"
+#include "news/kinds/transfer_contract_news.h"
 #include "news/kinds/transfer_offer_news.h"
 #include "news/kinds/transfer_question_news.h"
 #include "news/news.h"
@@ -19,6 +24,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -420,4 +426,129 @@ TEST_F(OfferAnswers, OfferNewsReachesTheTeamsItsAudienceFlagsName)
         EXPECT_EQ(news.teams, c.teams);
         EXPECT_EQ(news.audiences, c.audiences);
     }
+}
+
+namespace {
+
+// Terms from the team's club that belong to the move, rated by the person at value.
+std::unique_ptr<CONTRACT_OFFER> terms_of(const TRANSFER_OFFER &offer, CONTRACT *contract, int32_t value)
+{
+    contract->set_employer(offer.get_buying_team()->get_owner());
+    auto terms = std::make_unique<CONTRACT_OFFER>();
+    terms->init(contract);
+    terms->set_transfer_offer_number(offer.get_offer_id());
+    terms->work_value = value;
+    return terms;
+}
+
+} // namespace
+
+TEST_F(OfferAnswers, APersonJudgesATransfersTermsByHowFarTheyAreFromHisOwn)
+{
+    CONTRACT_MANAGER contracts;
+    AUDIENCE_NEWS news;
+    ACTUAL_PLAYER *player = world->add_player(0);
+    FULL_TRANSFER_OFFER *offer = bid(player, 1);
+    // Terms he rates below his default ones, valued exactly at that rating: nothing
+    // between them, ratio 0 (not an infinite one, which would be his answer 2), and in the
+    // first round he sends the buyer his answer 6.
+    auto *contract = new FULL_CONTRACT;
+    contract->full_time = 1;
+    contract->weekly_wage = -500;
+    const std::unique_ptr<FULL_CONTRACT> standard(contracts.create_default_contract(player));
+    ASSERT_NE(standard, nullptr);
+    uint32_t complaints = 0;
+    int32_t detail = 0;
+    const int32_t rating = standard->value_offer(player, contract, complaints, detail);
+    EXPECT_LT(rating, 0);
+    const std::unique_ptr<CONTRACT_OFFER> terms = terms_of(*offer, contract, rating);
+    int32_t code = -1;
+    EXPECT_TRUE(market.judge_transfer_contract(player, terms.get(), code));
+    EXPECT_EQ(code, 6);
+    EXPECT_EQ(offer->get_rounds(), 1);
+    EXPECT_EQ(news.teams, std::vector<TEAM_BASE *>{world->teams[1]});
+
+    // Terms that belong to no move are the human's to negotiate; a number naming no offer
+    // is passed over. Neither is rejected.
+    for (const int32_t number : {-1, 250}) {
+        terms->set_transfer_offer_number(number);
+        code = -1;
+        EXPECT_TRUE(market.judge_transfer_contract(player, terms.get(), code)) << number;
+        EXPECT_EQ(code, 0) << number;
+    }
+    EXPECT_EQ(offer->get_rounds(), 1);
+}
+
+TEST_F(OfferAnswers, TheFourthRoundOfTalksEndsThemAndMaySourHimOnTheBuyer)
+{
+    CONTRACT_MANAGER contracts;
+    HUMAN_AT manager(world->teams[1], true);
+    static PERSON_DATA temperaments[4];
+    const struct
+    {
+        uint8_t temper;
+        int32_t draw;
+        bool dislikes_manager;
+        bool dislikes_club;
+    } cases[] = {
+        {0, 0, true, true},
+        {3, 0, true, true},
+        {3, 2, true, false},
+        // A draw of 0..9 against one of 0..5: the same draw never falls short.
+        {10, 0, false, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(i);
+        ACTUAL_PLAYER *player = world->add_player(0);
+        temperaments[i].set_attribute(7, c.temper);
+        player->set_person_data(&temperaments[i]);
+        FULL_TRANSFER_OFFER *offer = bid(player, 1);
+        offer->set_rounds(3);
+        const std::unique_ptr<CONTRACT_OFFER> terms = terms_of(*offer, new FULL_CONTRACT, 0);
+        market.draw = c.draw;
+        int32_t code = -1;
+        EXPECT_FALSE(market.judge_transfer_contract(player, terms.get(), code));
+        EXPECT_EQ(code, 10);
+        const RELATIONSHIP_LIST *links = player->get_relationships();
+        EXPECT_EQ(links ? links->get_level(2, &manager.human) : 0, c.dislikes_manager ? 50 : 0);
+        EXPECT_EQ(links ? links->get_level(4, world->clubs[1]) : 0, c.dislikes_club ? 50 : 0);
+    }
+    market.draw = 0;
+}
+
+TEST_F(OfferAnswers, AgreedTermsMoveTheDealOnAndHisOtherTalksCollapse)
+{
+    ACTUAL_PLAYER *player = world->add_player(0);
+    auto *loan = new LOAN_OFFER;
+    loan->set_person(player);
+    loan->set_buying_team(world->teams[1]);
+    loan->loan_length = 4;
+    ASSERT_GE(market.add_transfer_offer(loan, true), 0);
+    loan->set_state(offer_states::accepted);
+    FULL_TRANSFER_OFFER *open_bid = bid(player, 2);
+    FULL_TRANSFER_OFFER *refused_bid = bid(player, 3);
+    refused_bid->set_state(offer_states::rejected);
+    CONTRACT_OFFER *terms = terms_of(*loan, new LOAN_CONTRACT, 0).release();
+    ASSERT_TRUE(player->add_contract_offer(terms));
+    market.forget();
+
+    market.person_accepts_contract(player, terms, CONTRACT_MANAGER::OFFER_LIST());
+    EXPECT_EQ(loan->get_contract_status(), 2);
+    // A loan's terms run to the loan's end.
+    EXPECT_EQ(terms->get_contract()->get_end_date().get_value(), loan->get_end_date().get_value());
+    EXPECT_EQ(open_bid->get_state(), offer_states::collapsed);
+    EXPECT_EQ(days_until_due(open_bid), 10);
+    EXPECT_EQ(refused_bid->get_state(), offer_states::rejected);
+    EXPECT_EQ(market.kinds(), std::vector<uint16_t>{TRANSFER_CONTRACT_DECISION_NEWS::kind});
+    EXPECT_EQ(market.calls, std::vector<std::string>{"agreed"});
+    // The agreed terms wait in his list for the move.
+    EXPECT_EQ(player->get_contract_offer_count(), 1);
+
+    // Terms of an offer the table does not hold change nothing.
+    market.forget();
+    terms->set_transfer_offer_number(250);
+    market.person_accepts_contract(player, terms, CONTRACT_MANAGER::OFFER_LIST());
+    EXPECT_TRUE(market.calls.empty());
+    EXPECT_EQ(player->get_contract_offer_count(), 1);
 }

@@ -204,3 +204,12 @@ TEST_F(MovePermission, OffersByOwnerAndPerson)
     EXPECT_TRUE(market.can_make_offer(world->teams[1], free_agent, offer_kinds::trial));
     EXPECT_FALSE(market.can_make_offer(world->teams[1], free_coach, offer_kinds::trial));
 }
+
+TEST_F(MovePermission, APlayerWithoutASideCannotBeGivenInExchange)
+{
+    ACTUAL_PLAYER *player = add_player(world->nations[0]);
+    EXPECT_TRUE(market.can_offer_player_in_exchange(world->teams[0], player, world->teams[1]));
+    // Still under contract with club 0, yet in none of its sides: unavailable for transfer.
+    player->set_club_team(nullptr);
+    EXPECT_FALSE(market.can_offer_player_in_exchange(world->teams[0], player, world->teams[1]));
+}
