@@ -205,7 +205,8 @@ bool HEADLESS_GAME::start()
 bool HEADLESS_GAME::pass()
 {
     // The watchers read the game only between commands: a load or a new game rebuilds it.
-    if ((season_report || division_watch || people_watch || job_watch || market_watch) && get_game().is_game_in_progress() &&
+    if ((season_report || division_watch || people_watch || job_watch || market_watch) &&
+        get_game().is_game_in_progress() &&
         get_game().get_deferred_command() == deferred_commands::none) {
         if (season_report)
             season_report->watch(reports);

@@ -250,6 +250,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-jobs") {
             options.jobs = true;
+            continue;
+        }
         if (name == "-market") {
             options.market = true;
             continue;
@@ -598,6 +600,7 @@ int main(int argc, char **argv)
         std::printf("jobs: %d checks made, %d movements matched, %d failed checks\n",
                     static_cast<int>(job_watch.get_checks()), static_cast<int>(job_watch.get_movements()),
                     static_cast<int>(job_watch.get_failures().size()));
+    }
     if (options.market) {
         if (driver.get_game().is_game_in_progress())
             market_watch.finish();
