@@ -20,11 +20,20 @@
 #include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
+#include "tools/headless/check_texts.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
+
+using check_texts::describe_named;
+using check_texts::is_gone;
+
+std::string describe(const PERSON *person)
+{
+    return check_texts::describe_person(person, "nobody");
+}
 
 // An open offer may outlive its registration deadline by this many days, no more.
 constexpr int32_t open_offer_grace_days = 60;
@@ -42,24 +51,6 @@ std::string date_text(const QV_SHORT_DATE &date)
     return text;
 }
 
-std::string describe(const PERSON *person)
-{
-    if (!person)
-        return "nobody";
-    RAW_STRING name;
-    person->get_label_text(name);
-    return "\"" + std::string(name.get_text()) + "\" (index " + std::to_string(person->get_index()) + ")";
-}
-
-template <class RECORD> std::string describe_named(const RECORD *record)
-{
-    if (!record)
-        return "none";
-    RAW_STRING text;
-    record->get_text(text, "");
-    return "\"" + std::string(text.get_text()) + "\"";
-}
-
 std::string describe_offer(const TRANSFER_OFFER *offer)
 {
     return "offer " + std::to_string(offer->get_offer_id()) + " (serial " + std::to_string(offer->get_serial()) +
@@ -74,17 +65,6 @@ const CLUB *club_of(const TEAM_BASE *team)
 
 // A person no longer in the world: retired, or no longer the person table's record at
 // his index.
-bool is_gone(const DATABASE &database, const PERSON *person)
-{
-    if (!person)
-        return false;
-    if (person->is_retired())
-        return true;
-    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
-    const int32_t index = person->get_index();
-    return index < 0 || index >= persons->get_count() || persons->get_record(index) != person;
-}
-
 bool is_gone_at(const DATABASE &database, int32_t index)
 {
     if (index < 0)

@@ -27,11 +27,20 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
 #include "managers/people/scout_manager.h"
+#include "tools/headless/check_texts.h"
 
 #include <memory>
 #include <string>
 
 namespace {
+
+using check_texts::describe_named;
+using check_texts::is_gone;
+
+std::string describe(const PERSON *person)
+{
+    return check_texts::describe_person(person, "none");
+}
 
 // The players the intake makes are 17 on the day, or 16 when born late in the year.
 constexpr int32_t youngest = 16;
@@ -50,25 +59,6 @@ constexpr int32_t monday = 2;
 constexpr int16_t month_play_days = 15;
 // A place is written again by the decision in its month a year later.
 constexpr int32_t place_kept_days = 330;
-
-std::string describe(const PERSON *person)
-{
-    if (!person)
-        return "none";
-    RAW_STRING name;
-    person->get_label_text(name);
-    return "\"" + std::string(name.get_text()) + "\" (index " + std::to_string(person->get_index()) + ")";
-}
-
-// A club, team, nation or award by its name.
-template <class RECORD> std::string describe_named(const RECORD *record)
-{
-    if (!record)
-        return "none";
-    RAW_STRING text;
-    record->get_text(text, "");
-    return "\"" + std::string(text.get_text()) + "\"";
-}
 
 std::string date_text(const QV_SHORT_DATE &date)
 {
@@ -89,19 +79,6 @@ std::map<int32_t, int16_t> season_start_days(const DATABASE &database)
             days[i] = settings->season_start_day;
     }
     return days;
-}
-
-// A person no longer in the world: a retired record, or a record the person table no
-// longer holds at his index.
-bool is_gone(const DATABASE &database, const PERSON *person)
-{
-    if (!person)
-        return false;
-    if (person->is_retired())
-        return true;
-    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
-    const int32_t index = person->get_index();
-    return index < 0 || index >= persons->get_count() || persons->get_record(index) != person;
 }
 
 bool is_retired_at(const DATABASE &database, int32_t index)

@@ -469,10 +469,18 @@ TEST_F(ComputerLoans, APlayerOfferedRoundIsTakenByAnOpenSlot)
     shortlists.open_slot = &slot;
     market.computer_answer_counter_offer(enquiry, false);
     EXPECT_EQ(slot.target, player->get_index());
-    EXPECT_NE(enquiry->get_state(), offer_states::withdrawn);
+    // The slot's own bid, when it makes one, takes the enquiry's place: the club's offer
+    // for him stays open either way.
+    const TRANSFER_OFFER *open = market.find_offer(player, world.teams[buyer]);
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(open->get_state(), offer_states::withdrawn);
     EXPECT_TRUE(market.rejections.empty());
 
     // Without a slot for him the enquiry is turned down.
+    VALUED_PLAYER *other = add_player();
+    market.computer_offer_player_to_clubs(other, clubs);
+    enquiry = market.find_offer(other, world.teams[buyer]);
+    ASSERT_NE(enquiry, nullptr);
     shortlists.open_slot = nullptr;
     market.computer_answer_counter_offer(enquiry, false);
     EXPECT_EQ(enquiry->get_state(), offer_states::withdrawn);
