@@ -1,6 +1,8 @@
 #include "tools/headless/job_checks.h"
 
+#include "competitions/actual_comp.h"
 #include "competitions/comp.h"
+#include "competitions/find_comp.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -191,6 +193,29 @@ void JOB_WATCH::check()
     check_humans(*database);
     check_training(*database);
     check_edits(*database);
+    note_seasons(*database);
+}
+
+void JOB_WATCH::note_seasons(const DATABASE &database)
+{
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const auto *league = club ? dynamic_cast<const ACTUAL_COMP *>(club->get_division()) : nullptr;
+        if (league)
+            seasons[club->get_index()] = {league->get_unique_id(), league->get_season_year()};
+        else if (club)
+            seasons.erase(club->get_index());
+    }
+}
+
+bool JOB_WATCH::has_new_season(const CLUB *club) const
+{
+    const auto known = club ? seasons.find(club->get_index()) : seasons.end();
+    if (known == seasons.end())
+        return false;
+    const auto *league = dynamic_cast<const ACTUAL_COMP *>(find_comp_by_id(known->second.first));
+    return league && league->get_season_year() != known->second.second;
 }
 
 void JOB_WATCH::check_records(const DATABASE &database)
@@ -286,7 +311,9 @@ void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line
     }
     ++movements;
     // The club whose record names the departed manager as the line does: its last
-    // manager, and (sacked) its board's verdict since, or a new man appointed.
+    // manager, and (sacked) its board's verdict since, or a new man appointed. The end of
+    // its league's season clears both marks: a sacking on that day (one at the roll) is
+    // shown by the last manager alone.
     const MANAGER_MANAGER *jobs = get_manager_manager();
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     CLUB *club = nullptr;
@@ -302,7 +329,7 @@ void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line
         const std::string expected = person_name + (sacked ? " SACKED " : " RESIGNED ") + club_name;
         if (text.compare(0, expected.size(), expected) != 0)
             continue;
-        if (sacked && !record->just_sacked && !record->new_manager)
+        if (sacked && !record->just_sacked && !record->new_manager && !has_new_season(candidate))
             continue;
         club = candidate;
         manager = previous;

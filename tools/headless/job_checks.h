@@ -7,7 +7,9 @@
 #include "foundation/qv_date.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CLUB;
@@ -40,6 +42,9 @@ private:
     void check_humans(const DATABASE &database);
     void check_training(const DATABASE &database);
     void check_edits(const DATABASE &database);
+    void note_seasons(const DATABASE &database);
+    // The club's league has begun a new season since the check before.
+    bool has_new_season(const CLUB *club) const;
     void fail(const char *check, const std::string &text);
 
     std::string movement_trace;
@@ -53,4 +58,7 @@ private:
     std::vector<std::string> kept;
     int32_t checks = 0;
     int32_t movements = 0;
+    // Each club's league (by unique id) and its season year at the check before, by the
+    // club's index.
+    std::map<int32_t, std::pair<int32_t, uint16_t>> seasons;
 };

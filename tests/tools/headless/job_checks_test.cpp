@@ -1,12 +1,16 @@
-// The manager-job checks of a headless run: England's top league where the side with the
-// higher unique id wins every match. The checks pass on the days played, and each fails on
-// a world broken its own way. A human at the lowest club is judged once his first 150 days
-// are behind him and sacked, stays in the game without a club and takes a vacant post
-// through the edit script.
+// The manager-job checks of a headless run: England's top league, alone in the game, where
+// the side with the higher unique id wins every match. The checks pass on the days played,
+// and each fails on a world broken its own way. A human at the lowest club is judged once
+// his first 180 days are behind him and sacked, stays in the game without a club, takes a
+// vacant post at a club going down through the edit script and loses it at the roll.
 #include "tools/headless/job_checks.h"
 
+#include "tools/headless/checkpoints.h"
 #include "tools/headless/headless_game.h"
+#include "tools/headless/season_report.h"
 
+#include "calendar_dates.h"
+#include "competitions/comp_manager.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -25,8 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +39,8 @@ namespace {
 
 constexpr int32_t england_id = 765;
 constexpr int32_t premier_league = 11;
+constexpr int32_t first_division = 12;
+constexpr int32_t sunday = 1;
 
 std::string joined(const std::vector<std::string> &lines)
 {
@@ -52,13 +58,37 @@ bool any_begins(const std::vector<std::string> &lines, const std::string &start)
     return false;
 }
 
-int32_t count_of_kind(const HUMAN_NON_PLAYER *human, uint16_t kind)
+// The items of the kind in the human's inbox that are about him, all or those of one day.
+template <class KIND> int32_t told_of_himself(const HUMAN_NON_PLAYER *human, const QV_SHORT_DATE *on = nullptr)
 {
     int32_t count = 0;
     for (int32_t i = 0; human && i < human->get_news_count(); ++i)
-        if (const NEWS_ITEM *item = human->get_news_item(i); item && item->type_id() == kind)
+        if (const auto *item = dynamic_cast<const KIND *>(human->get_news_item(i));
+            item && item->manager == human && (!on || QV_SHORT_DATE(item->get_date()).get_value() == on->get_value()))
             ++count;
     return count;
+}
+
+std::vector<std::string> trace_lines(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The day a movement line was written: "(N D.M.YYYY) ...".
+bool trace_date(const std::string &line, QV_SHORT_DATE &date)
+{
+    int number = 0;
+    int day_of_month = 0;
+    int month = 0;
+    int year = 0;
+    if (std::sscanf(line.c_str(), "(%d %d.%d.%d)", &number, &day_of_month, &month, &year) != 4)
+        return false;
+    date = day(day_of_month, month, static_cast<uint16_t>(year));
+    return true;
 }
 
 bool is_registered(const HUMAN_NON_PLAYER *human)
@@ -81,10 +111,11 @@ std::string trace_name(const STRING_CLIENT *client, const char *format)
 class JobChecks : public SEASON_FIXTURE
 {
 protected:
-    // England's top league with a human at its lowest club, whose board has its books.
+    // England's top league, the only division played, with a human at its lowest club,
+    // whose board has its books.
     void start_with_human(HEADLESS_GAME &driver)
     {
-        ASSERT_TRUE(start_alone(driver, england_id, "ENG", 1)) << driver.get_failure();
+        ASSERT_TRUE(start_alone(driver, england_id, "ENG", 0)) << driver.get_failure();
         premier = teams_of(premier_league);
         ASSERT_GE(premier.size(), 4u);
         lowest = premier.front();
@@ -202,57 +233,97 @@ TEST_F(JobChecks, ASoundWorldPassesAndEachBrokenRuleFailsItsOwnCheck)
     }
 }
 
-TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedAfterHisFirstDaysAndTakesAVacantPost)
+TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisNewClubGoesDown)
 {
     HEADLESS_GAME driver(world.program.string());
+    // A checkpoint played on is compared by its saves and its report lines.
+    SEASON_REPORT report((world.program / "reports").string());
+    driver.set_season_report(&report);
     ASSERT_NO_FATAL_FAILURE(start_with_human(driver));
     JOB_WATCH watch(trace_path());
     driver.set_job_watch(&watch);
     const QV_SHORT_DATE appointed(get_database()->get_current_date());
     CLUB *club = lowest->get_club();
     const std::string club_name = trace_name(club, "<%club#1>");
-
-    // The lowest id loses every match; a week at a time until his board has had enough.
-    std::vector<std::string> lines;
     const MANAGER_DETAILS *own_record = get_manager_manager()->get_details(club);
     ASSERT_NE(own_record, nullptr);
-    int32_t warned_on = -1;
-    int32_t day = 0;
-    for (; day < 350 && human->get_club_team(); ++day) {
-        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+
+    // Each day's news lines, his board's warning, and the new lines of the movement trace:
+    // his own sackings, and the computer managers of the league sacked on a Sunday on which
+    // their club played no match, which only the board's weekly review does.
+    std::vector<std::string> lines;
+    QV_SHORT_DATE warned;
+    bool was_warned = false;
+    std::vector<std::string> own_sackings;
+    std::vector<QV_SHORT_DATE> own_sacking_days;
+    std::vector<std::string> review_sackings;
+    size_t traced = 0;
+    const auto note_day = [&] {
         for (const std::string &line : driver.take_news_lines())
             lines.push_back(line);
-        if (own_record->final_warning && warned_on < 0)
-            warned_on = day;
-    }
+        if (own_record->final_warning && !was_warned) {
+            was_warned = true;
+            warned = QV_SHORT_DATE(get_database()->get_current_date());
+        }
+        const std::vector<std::string> trace = trace_lines(trace_path());
+        for (; traced < trace.size(); ++traced) {
+            const std::string &line = trace[traced];
+            QV_SHORT_DATE on;
+            if (line.find(" SACKED ") == std::string::npos || !trace_date(line, on))
+                continue;
+            if (line.find("Ada Quill SACKED ") != std::string::npos) {
+                own_sackings.push_back(line);
+                own_sacking_days.push_back(on);
+                continue;
+            }
+            for (TEAM *team : premier)
+                if (line.find(" SACKED " + trace_name(team->get_club(), "<%club#1>") + " (") != std::string::npos &&
+                    on.get_day_of_week() == sunday &&
+                    !get_comp_manager()->find_fixture(on, on, team, nullptr, nullptr, false))
+                    review_sackings.push_back(line);
+        }
+    };
+    const auto play_day = [&] {
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+        note_day();
+    };
+
+    // The lowest id loses every match: a day at a time until his board has had enough.
+    for (int32_t days = 0; days < 350 && human->get_club_team(); ++days)
+        ASSERT_NO_FATAL_FAILURE(play_day());
     ASSERT_EQ(human->get_club_team(), nullptr) << "never sacked";
-    // His first days are never judged; after them the board may sack him at once, or warn
-    // him first, as its draws fall. A warning is news to him.
-    const int32_t days = QV_SHORT_DATE(get_database()->get_current_date()).get_days_since(appointed);
-    EXPECT_GE(days, 150);
-    EXPECT_TRUE(warned_on < 0 || warned_on >= 150) << warned_on;
-    EXPECT_EQ(count_of_kind(human, FINAL_WARNING_NEWS::kind), warned_on < 0 ? 0 : 1);
+    // A board gives no verdict, a warning or the sack, on a manager in his first 180 days.
+    // After them every bad defeat and every Sunday's lost confidence asks for one, and the
+    // board's draws decide: most often the sack at once, sometimes a final warning first,
+    // which is news to him, and then the sack at the next verdict.
+    ASSERT_EQ(own_sackings.size(), 1u) << joined(own_sackings);
+    EXPECT_NE(own_sackings[0].find("Ada Quill SACKED " + club_name + " ("), std::string::npos) << own_sackings[0];
+    EXPECT_GE(own_sacking_days[0].get_days_since(appointed), 180);
+    EXPECT_TRUE(!was_warned || warned.get_days_since(appointed) >= 180) << warned.get_days_since(appointed);
+    EXPECT_EQ(told_of_himself<FINAL_WARNING_NEWS>(human), was_warned ? 1 : 0);
     EXPECT_EQ(own_record->final_warning, 0);
     EXPECT_EQ(own_record->just_sacked, 1);
-    EXPECT_GE(count_of_kind(human, MANAGER_SACKING_NEWS::kind), 1);
+    EXPECT_EQ(told_of_himself<MANAGER_SACKING_NEWS>(human, &own_sacking_days[0]), 1);
     EXPECT_NE(joined(lines).find("human Ada Quill lost his job at " + club_name), std::string::npos) << joined(lines);
-    std::string trace;
-    {
-        std::ifstream in(trace_path(), std::ios::binary);
-        trace.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    EXPECT_NE(trace.find("Ada Quill SACKED " + club_name + " ("), std::string::npos) << trace;
     EXPECT_TRUE(is_registered(human));
     EXPECT_EQ(lowest->get_appointed_manager(), nullptr);
+    // The game saved with him out of work, checked at the end: it loads and saves the same
+    // bytes.
+    CHECKPOINTS out_of_work;
+    std::string error;
+    ASSERT_TRUE(out_of_work.parse("start", error)) << error;
+    std::vector<std::string> saves;
+    ASSERT_TRUE(out_of_work.play(driver, world.program.string(), "sacked", saves)) << saves.back();
 
-    // A club of the league whose post stands vacant takes him on.
+    // A post that is not vacant, or a second job, is refused. He takes a vacant post at
+    // one of the three lowest clubs, the ones that go down: the division below is not
+    // played.
     TEAM *vacant = nullptr;
-    for (TEAM *team : premier)
-        if (team != lowest && !team->get_appointed_manager())
-            vacant = team;
-    ASSERT_NE(vacant, nullptr) << "no other club sacked its manager";
+    for (size_t i = 0; i < 3 && !vacant; ++i)
+        if (!premier[i]->get_appointed_manager())
+            vacant = premier[i];
+    ASSERT_NE(vacant, nullptr) << "every club going down has a manager";
     const std::string script = (world.program / "take_job.txt").string();
-    // A post that is not vacant, or a second job, is refused.
     std::ofstream(script) << "take-job " << premier.back()->get_unique_id() << "\n";
     EXPECT_FALSE(driver.run_edits(script));
     EXPECT_EQ(driver.get_failure(), "line 1: The club has a manager.");
@@ -267,15 +338,48 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedAfterHisFirstDaysAndTakesA
     EXPECT_FALSE(driver.run_edits(script));
     EXPECT_EQ(driver.get_failure(), "line 1: You already manage that team.");
 
-    ASSERT_TRUE(driver.continue_days(7)) << driver.get_failure();
+    // Too new in the job to be judged by the roll on 20 June, he keeps it until then, and
+    // loses it when his club goes down into the division that is not played.
+    const int32_t to_roll = days_until(day(18, 6, 2003));
+    for (int32_t days = 0; days < to_roll; ++days)
+        ASSERT_NO_FATAL_FAILURE(play_day());
+    ASSERT_EQ(human->get_club_team(), vacant) << "sacked before the roll";
+    CHECKPOINTS roll;
+    ASSERT_TRUE(roll.parse("19/06/2003,21/06/2003", error)) << error;
+    ASSERT_TRUE(roll.play(driver, world.program.string(), "roll", saves)) << saves.back();
+    note_day();
+    EXPECT_EQ(league_of(vacant), first_division);
+    EXPECT_EQ(human->get_club_team(), nullptr);
+    const std::string vacant_name = trace_name(vacant->get_club(), "<%club#1>");
+    ASSERT_EQ(own_sackings.size(), 2u) << joined(own_sackings);
+    EXPECT_NE(own_sackings[1].find("Ada Quill SACKED " + vacant_name + " ("), std::string::npos) << own_sackings[1];
+    EXPECT_EQ(own_sacking_days[1].get_days_since(day(20, 6, 2003)), 0) << own_sackings[1];
+    EXPECT_EQ(told_of_himself<MANAGER_SACKING_NEWS>(human, &own_sacking_days[1]), 1);
+    EXPECT_NE(joined(lines).find("human Ada Quill lost his job at " + vacant_name), std::string::npos)
+        << joined(lines);
+    EXPECT_TRUE(is_registered(human));
+
+    // Losing clubs' computer managers fall to the weekly review.
+    EXPECT_FALSE(review_sackings.empty()) << joined(trace_lines(trace_path()));
+
+#ifdef BW4_HEADLESS_PROGRAM
+    // Each save loads in a fresh run and saves the same bytes at once; the one before the
+    // roll, played on through it, saves the bytes and report lines the run saved after it.
+    std::vector<std::string> checks;
+    EXPECT_TRUE(check_checkpoints(BW4_HEADLESS_PROGRAM, world.program.string(), "sacked", out_of_work,
+                                  {"-rule", "higher_id"}, checks))
+        << joined(checks);
+    EXPECT_TRUE(check_checkpoints(BW4_HEADLESS_PROGRAM, world.program.string(), "roll", roll,
+                                  {"-rule", "higher_id"}, checks))
+        << joined(checks);
+#endif
+
+    // Whether a club that sacked its manager has hired another is the staff market's
+    // business: a club left without a manager or a caretaker is all the checks may find,
+    // and only of one whose manager was sacked.
     watch.check();
     EXPECT_GT(watch.get_movements(), 0);
-    // Nothing hires a successor yet: each club whose manager was sacked is left without a
-    // manager or a caretaker, and that is all the checks find.
-    {
-        std::ifstream in(trace_path(), std::ios::binary);
-        trace.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const std::string trace = joined(trace_lines(trace_path()));
     for (const std::string &failure : watch.get_failures()) {
         const size_t open = failure.find('"');
         const size_t close = open == std::string::npos ? open : failure.find('"', open + 1);
