@@ -1,14 +1,17 @@
-// Buyers for players: the clubs whose slots take a player who has become available, and a
-// club out of money offering its top player to the clubs that want him.
+// Buyers for players: the clubs whose slots take a player who has become available, the
+// slot that could take a player offered round, and a club out of money offering its top
+// player to the clubs that want him.
 #include "../../competitions/comp_fixture.h"
 #include "shortlist_world.h"
 
+#include "database/persons/playing_data.h"
 #include "managers/transfers/transfer_offer.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 using namespace shortlist_test;
 
@@ -276,4 +279,45 @@ TEST_F(ShortlistBuyers, TheBuyersOfATopPlayerMustBeAsWillingAsThoseBefore)
     shortlists.try_to_sell_top_player_to_raise_funds(first_team(seller));
     for (size_t i = 0; i < clubs.size(); ++i)
         EXPECT_EQ(market.find_offer(player, first_team(clubs[i])) != nullptr, cases[i].offered) << cases[i].what;
+}
+
+TEST_F(ShortlistBuyers, APlayerOfferedRoundGoesToTheFirstSlotThatCouldUseHim)
+{
+    CLUB *seller = add_club(6000);
+    WANTED_PLAYER *keeper = add_wanted(seller);
+    keeper->set_value(500000);
+    PLAYING_DATA playing;
+    playing.set_item(playing_items::goalkeeper, 20);
+    keeper->set_playing_data(&playing);
+    CLUB *buyer = add_buyer(6000, 0, 2);
+    shortlists.setup(true);
+    auto *offer = new ENQUIRY_OFFER;
+    offer->offered_to_clubs = 1;
+    offer->set_person(keeper);
+    offer->set_buying_team(first_team(buyer));
+    const std::unique_ptr<TRANSFER_OFFER> owned(offer);
+    // Slot 1, held by someone not good enough, could take him unless the case says not.
+    const struct { const char *what; void (*change)(SHORTLIST_ENTRY &, WANTED_PLAYER &, CLUB &); bool taken; } cases[] = {
+        {"a slot that wants a better keeper", [](SHORTLIST_ENTRY &, WANTED_PLAYER &, CLUB &) {}, true},
+        {"its holder good enough", [](SHORTLIST_ENTRY &e, WANTED_PLAYER &, CLUB &) { e.target = e.holder; }, false},
+        {"no one holds it", [](SHORTLIST_ENTRY &e, WANTED_PLAYER &, CLUB &) { e.holder = -1; }, false},
+        {"an outfield slot", [](SHORTLIST_ENTRY &e, WANTED_PLAYER &, CLUB &) { e.position_flags = 0x40; }, false},
+        {"waiting on an offer", [](SHORTLIST_ENTRY &e, WANTED_PLAYER &, CLUB &) { e.offer_id = 3; }, false},
+        {"less money than he is worth", [](SHORTLIST_ENTRY &e, WANTED_PLAYER &, CLUB &) { e.max_fee = 499999; },
+         false},
+        {"not keen enough", [](SHORTLIST_ENTRY &, WANTED_PLAYER &p, CLUB &c) { p.fits[&c] = 1999; }, false},
+        {"keen enough", [](SHORTLIST_ENTRY &, WANTED_PLAYER &p, CLUB &c) { p.fits[&c] = 2000; }, true},
+        {"not worth the wage level", [](SHORTLIST_ENTRY &e, WANTED_PLAYER &p, CLUB &) { e.wage_level = p.worth; },
+         false},
+    };
+    for (const auto &c : cases) {
+        give_buyers_slots(500000);
+        SHORTLIST_ENTRY &wanting = slot(buyer, 1);
+        wanting.holder = 7;
+        slot(buyer, 0).position_flags = 0x40;
+        keeper->fits.clear();
+        c.change(wanting, *keeper, *buyer);
+        EXPECT_EQ(shortlists.find_entry_for_offered_player(offer), c.taken ? &wanting : nullptr) << c.what;
+    }
+    keeper->set_playing_data(nullptr);
 }
