@@ -247,9 +247,13 @@ bool is_promising_youngster(const ACTUAL_PLAYER *player, const NON_PLAYER *judge
     return count_strong_positions(player) > 2;
 }
 
-bool is_club_servant(const ACTUAL_PLAYER *player)
+// Where the statistics keep his totals for the club, a servant has played 200 times
+// for it.
+bool is_club_servant(ACTUAL_PLAYER *player)
 {
-    return loyalty(player) > 9 && player->get_age(nullptr) > 29 && player->get_days_at_club(false) > 1459;
+    if (loyalty(player) <= 9 || player->get_age(nullptr) <= 29 || player->get_days_at_club(false) <= 1459)
+        return false;
+    return !player->get_club_totals(false) || player->get_club_total(PLAYER_CLUB_TOTALS::club_appearances) >= 200;
 }
 
 // A player's rating for a slot of no particular position under the criteria.
@@ -1095,7 +1099,10 @@ void SHORTLIST_MAN::assign_initial_squad_statuses(CLUB *club)
         if (!contract)
             continue;
         int8_t status = contract->get_squad_status();
-        if (status < 1 || status > 6) {
+        // A player who has turned against the club keeps the status he has.
+        const ACTUAL_PLAYER *actual = PERSON::as_actual_player(player);
+        const bool dislikes_club = actual && actual->get_relation_level_kind4(club) != 0;
+        if ((status < 1 || status > 6) && !dislikes_club) {
             const int32_t ability = player->get_current_ability();
             if (ability > reputation / 50)
                 status = 3;

@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "database/persons/job.h"
 #include "foundation/array.h"
 #include "foundation/error_reporter.h"
 #include "foundation/file_name.h"
@@ -17,6 +18,8 @@
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
 #include "game/game.h"
+#include "managers/human_managers/notes_manager.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/morale/morale_values.h"
 #include "managers/transfers/transfer_offer.h"
@@ -229,6 +232,14 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
     entry->bid_percent = 0;
     entry->loan_state = 0;
     entry->offer_id = -1;
+    // A manager's move is the club's appointment; a human's notes belong to the job he
+    // leaves.
+    if (job_is_manager(offer->get_job()))
+        if (MANAGER_MANAGER *managers = get_manager_manager())
+            managers->on_manager_appointed(club, 0);
+    if (PERSON::as_human_non_player(person))
+        if (NOTES_MANAGER *notes = get_notes_manager())
+            notes->clear_human_notes(person);
     entry->target = -1;
     remove_shortlisted_staff(person, club);
     set_requirement_update(club, true);

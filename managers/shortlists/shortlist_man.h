@@ -154,8 +154,8 @@ public:
     // The next visit of a slot: days_to_move and days_to_close may each be no_days.
     void reschedule_entry(SHORTLIST_ENTRY &entry, const CLUB &club, int32_t days_to_move, int32_t days_to_close);
     static constexpr int32_t no_days = INT32_MIN;
-    // A club short of money offers its best player for sale. Not offered yet.
-    virtual void try_to_sell_top_player_to_raise_funds(TEAM *team) {}
+    // A club short of money offers its best player for sale (shortlist_buyers.cpp).
+    virtual void try_to_sell_top_player_to_raise_funds(TEAM *team);
     // The cover of a staff slot; -10000 without the club's judge.
     int32_t rate_staff_slot(TEAM *team, SHORTLIST_ENTRY &entry, uint8_t size_class);
     // The most a club pays for a player of the position and age (the status is not used).
@@ -196,10 +196,10 @@ public:
     virtual bool is_exempt_from_unrest(const PERSON *player) const { return false; }
     // The clubs that could buy the player, told he is available (fee -1 when no price is
     // set; only the club of only_team when one is given). At most one slot per club.
-    virtual void find_buyers_for_person(PERSON *player, TEAM_BASE *only_team, int32_t fee) {}
+    virtual void find_buyers_for_person(PERSON *player, TEAM_BASE *only_team, int32_t fee);
     // The open slot of the offer's buying club that could take the player his club offers
-    // it. No slot takes an offered player yet.
-    virtual SHORTLIST_ENTRY *find_entry_for_offered_player(const TRANSFER_OFFER *offer) { return nullptr; }
+    // it; none when no slot could.
+    virtual SHORTLIST_ENTRY *find_entry_for_offered_player(const TRANSFER_OFFER *offer);
     // A move went through, from the old team: the buying club's slot lets go of him.
     virtual void process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE *old_team);
     // A move the shortlists were waiting on will not happen: rejected, withdrawn,

@@ -25,10 +25,13 @@
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_values.h"
+#include "managers/shortlists/shortlist_checks.h"
 #include "managers/transfers/transfer_manager.h"
 
 #include <algorithm>
 #include <cstdint>
+
+using namespace shortlist_checks;
 
 namespace {
 
@@ -50,46 +53,10 @@ QV_SHORT_DATE today()
     return database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
 }
 
-bool is_active(const COMP *comp)
-{
-    return comp && comp->is_active(true);
-}
-
-int32_t injury_days_left(const ACTUAL_PLAYER *player)
-{
-    if (!player->is_injured() || player->get_injury_count() <= 0)
-        return 0;
-    const PLAYER_INJURY *injury = player->get_injury(0);
-    const QV_SHORT_DATE now = today();
-    return injury ? injury->get_days_left(&now) : 0;
-}
-
-// Days from today to the earliest date the move may happen; 0 without rules.
-int32_t days_to_move(const TRANSFER_RULES *rules, const TEAM *team, const PERSON *person)
-{
-    if (!rules)
-        return 0;
-    const DATABASE *database = get_database();
-    if (!database)
-        return 0;
-    const QV_DATE when = rules->get_next_transfer_date(team, person, nullptr, nullptr);
-    return QV_SHORT_DATE(when).get_days_since(QV_SHORT_DATE(database->get_current_date()));
-}
-
 CONTRACT *club_contract_of(const PERSON *person)
 {
     const TEAM_BASE *team = person->get_club_team();
     return team ? person->get_contract_with(team) : nullptr;
-}
-
-// Criteria of the valuation by the slot's status and the club's standing.
-uint32_t criteria_for(uint8_t squad_status, int32_t club_reputation)
-{
-    if (squad_status == 5)
-        return 0x1005902;
-    if (squad_status == 4)
-        return 0x1005982;
-    return club_reputation < 4250 ? 0x1005882 : 0x5882;
 }
 
 bool is_held_or_targeted(const CLUB_SHORTLIST *shortlist, int32_t person, bool holders_too)
@@ -100,6 +67,13 @@ bool is_held_or_targeted(const CLUB_SHORTLIST *shortlist, int32_t person, bool h
         if (entry.target == person || (holders_too && entry.holder == person))
             return true;
     return false;
+}
+
+// His club holds a first option on him for the team's club.
+bool is_protected_from(const PERSON *player, const TEAM_BASE *team)
+{
+    auto *club = dynamic_cast<CLUB *>(player->get_contract_club());
+    return club && club->find_first_option(player, team);
 }
 
 int32_t rate(PLAYER *player, uint16_t position, uint32_t criteria, TEAM *team, int32_t minimum)
@@ -164,18 +138,19 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     const CLUB_FINANCE_BASE *finance = club->get_finance();
     const int32_t state = finance ? finance->get_financial_state() : 99;
     const CLUB_SHORTLIST *shortlist = get_club_shortlist(club->get_index());
-    const TRANSFER_MANAGER *transfers = get_transfer_manager();
+    TRANSFER_MANAGER *transfers = get_transfer_manager();
     const TRANSFER_RULES *rules = transfers ? transfers->get_rules_for_team(team) : nullptr;
     const NATION *club_nation = club->get_nation();
     const NATION *team_nation = team->get_nation();
     const int32_t club_reputation = club->get_reputation();
     const COMP *main_comp = club->get_main_comp();
-    const uint32_t criteria = criteria_for(entry.squad_status, club_reputation);
+    const uint32_t criteria = criteria_for_status(entry.squad_status, club_reputation);
     const uint8_t need = get_need_level(entry);
     const bool star_route_open =
         (entry.squad_status == 1 || entry.squad_status == 2) && ((state == 2) || (state == 1 && entry.target < 0));
     const int32_t fee_ceiling_slot_status = entry.squad_status;
     const int32_t own_demand_for_star = team->get_wage_demand(1, nullptr);
+    const bool human_team = team->is_human_managed(true);
 
     int32_t best = entry.wage_level;
     int32_t second = entry.wage_level;
@@ -183,6 +158,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     int32_t winner_price = 0;
     bool winner_star = false;
     PLAYER *first_option = nullptr;
+    PLAYER *enquiry = nullptr;
     const int32_t size = get_pool_size(pool);
     for (int32_t k = 0; k < size; ++k) {
         PLAYER *p = PERSON::as_player(
@@ -206,8 +182,10 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         if (p->is_foreign_to_nation(club_nation, true) && p_team && p_team->get_nation() != team_nation &&
             p->get_home_reputation() < 3250)
             continue;
-        // 4. Free to move, and settled at his club long enough.
-        if (p->has_agreed_move() || p->get_days_at_club(false) < 10 * (loyalty(p) + 15))
+        // 4. Free to move (a player without a team is not, nor one lent out to the end of
+        // the season), and settled at his club long enough.
+        if (actual->is_unavailable_for_transfer() != 0 || p->has_agreed_move() ||
+            p->get_days_at_club(false) < 10 * (loyalty(p) + 15))
             continue;
         // 5. The move not too far away.
         int32_t t = 0;
@@ -223,7 +201,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         if (p == excluded || (entry.squad_status == 5 && p->get_age(nullptr) > 23) || !club->can_scout_player(p) ||
             !club->knows_person(p))
             continue;
-        const TEAM_CONTAINER *p_club = p->get_club();
+        TEAM_CONTAINER *p_club = p->get_club();
         const int32_t v = p_club && p->value_marker ? p->get_value() : 0;
 
         // 8. The price screen.
@@ -235,17 +213,18 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                 const bool big = p->get_current_ability() > club_reputation ||
                                  (main_comp && main_comp->get_reputation_level() * (club_reputation / 20) > 7000) ||
                                  p->get_home_reputation() > 7000;
-                star = big && (club->judge_player_ability(p, 1, club->get_reputation_seen_by(p, true)) >
-                                   club_reputation / 100 + 50 ||
-                               club->judge_player_ability(p, 2, club->get_reputation_seen_by(p, true)) >
-                                   club_reputation / 100 + 75);
+                star = big && is_judged_star(*club, p);
             }
             if (!star && (0.7 * v > entry.max_fee ||
                           get_fee_ceiling(p, static_cast<uint8_t>(fee_ceiling_slot_status), entry.position_flags) <
                               0.7 * v)) {
-                // Only a player out of contract could come; no club's release on a free
-                // transfer is agreed yet.
-                if (club_contract_of(p))
+                // Beyond the slot's means: only an approach as his contract runs out can
+                // bring him.
+                uint8_t route = 0;
+                QV_SHORT_DATE end_date;
+                int32_t compensation = 0;
+                if (!transfers || !transfers->can_approach_for_free_transfer(p, team, route, end_date, compensation) ||
+                    compensation > entry.max_fee)
                     continue;
                 free_route = true;
             }
@@ -257,7 +236,8 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         if (state == 2 && !first_option && v > 2000000 && !no_fee_limit && v / 2 < entry.max_fee && main_comp &&
             club_reputation / 2 + 250 * main_comp->get_reputation_level() >
                 p->get_current_reputation() / 2 + p->get_home_reputation() / 2 &&
-            p->get_age(nullptr) < 28 && !(transfers && transfers->find_offer(p, team)) && random.get_number(3) == 0) {
+            p->get_age(nullptr) < 28 && !is_protected_from(p, team) && !(transfers && transfers->find_offer(p, team)) &&
+            random.get_number(3) == 0) {
             if (rate(p, 0, 0x5982, team, entry.wage_level) >
                 std::min<int64_t>(static_cast<int64_t>(1.5 * entry.wage_level), int64_t(entry.wage_level) + 5000))
                 first_option = p;
@@ -271,9 +251,21 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
             continue;
         if (t != 0)
             w -= static_cast<int32_t>(static_cast<int64_t>(t / 5) * w / 100);
-        // 14. The price the club puts on him.
+        // 13. Nothing bars the move.
+        if (transfers && transfers->is_move_blocked(p, team, nullptr))
+            continue;
+        // 14. The price the club puts on him, after noting a human's player his club would
+        // sell, whom the club may ask about when no one better is found.
         int32_t price = 0;
         if (!free_route && !no_fee_limit) {
+            const TEAM *p_first = p_club ? dynamic_cast<const TEAM *>(p_club->get_first_team()) : nullptr;
+            if (!enquiry && p_first && p_first->is_human_managed(false) && !human_team &&
+                !(transfers && transfers->find_offer(p, team))) {
+                const CONTRACT *contract = club_contract_of(p);
+                if (contract && (contract->transfer_status & transfer_status_flags::not_listed) &&
+                    random.get_number(30) == 0)
+                    enquiry = p;
+            }
             price = club->judge_wanted_player_worth(p, &entry);
             const double most = price / 0.7;
             if (v > most || p->get_transfer_fee_value(dynamic_cast<const CLUB *>(p_club), club, nullptr, 1, 1) > most)
@@ -290,6 +282,10 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                     0.85 * contract->weekly_wage;
             if (!affordable)
                 continue;
+        } else if (transfers) {
+            uint8_t route = 0;
+            if (transfers->computer_assess_signing(p, team, &entry, route) == 255)
+                continue;
         }
         if (w > best) {
             second = best;
@@ -302,8 +298,15 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         }
     }
 
-    if (!winner)
+    if (!winner) {
+        // Nobody to sign now: the market may still take an option on the promising player
+        // or ask about the human's.
+        if (transfers && first_option)
+            transfers->computer_setup_first_option_offer(first_option, team, &entry);
+        else if (transfers && enquiry)
+            transfers->computer_setup_enquiry(enquiry, team, &entry);
         return;
+    }
     ACTUAL_PLAYER *chosen = PERSON::as_actual_player(winner);
     if (!chosen || winner->get_club_team() == team) {
         entry.target = -1;
@@ -348,10 +351,10 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
     loan_kind = k;
 
     const CLUB_SHORTLIST *shortlist = get_club_shortlist(club->get_index());
-    const TRANSFER_MANAGER *transfers = get_transfer_manager();
+    TRANSFER_MANAGER *transfers = get_transfer_manager();
     const TRANSFER_RULES *rules = transfers ? transfers->get_rules_for_team(team) : nullptr;
     const NATION *club_nation = club->get_nation();
-    const uint32_t criteria = criteria_for(entry.squad_status, club->get_reputation());
+    const uint32_t criteria = criteria_for_status(entry.squad_status, club->get_reputation());
     const int32_t level_value = division->get_reputation_level();
 
     int32_t best = entry.wage_level;
@@ -396,8 +399,13 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
             continue;
         if (k == 2 && (foreign || p_division->get_reputation_level() <= level_value))
             continue;
-        // 6. Known to the club.
-        if (p == excluded || !club->can_scout_player(p) || !club->knows_person(p))
+        // 6. Known to the club, to be had on loan, and worth half his wages to it.
+        if (p == excluded || !club->can_scout_player(p))
+            continue;
+        if (transfers && transfers->computer_assess_loan(p, team) == 255)
+            continue;
+        if (!club->knows_person(p) ||
+            (transfers && !transfers->computer_rate_loan(team, p->get_club_team(), p, &entry, 50)))
             continue;
         // 7. Not already wanted for another slot.
         if (is_held_or_targeted(shortlist, p->get_index(), false))

@@ -161,6 +161,20 @@ void restore_shares(CLUB *club, PERSON *person, const std::vector<KEPT_SHARE> &k
     }
 }
 
+// The first team of the club he leaves: his contract's, or, for a player of the generated
+// worlds' starting squads, who hold no contracts at all, his squad's.
+TEAM_BASE *first_team_left(const PERSON *person)
+{
+    if (TEAM_BASE *team = person->get_contract_first_team())
+        return team;
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(const_cast<PERSON *>(person));
+    const TEAM_BASE *side = person->get_club_team();
+    TEAM_CONTAINER *owner = side ? side->get_owner() : nullptr;
+    if (!actual || actual->get_contract_count() != 0 || !owner || !owner->is_club())
+        return nullptr;
+    return owner->get_first_team();
+}
+
 } // namespace
 
 // ---- completing
@@ -172,7 +186,7 @@ void TRANSFER_MANAGER::complete_transfer(TRANSFER_OFFER *offer)
     PERSON *person = offer->get_person();
     TEAM_BASE *buying = offer->get_buying_team();
     // Taken before anyone moves: the part-exchange players go to this team.
-    TEAM_BASE *old_team = person ? person->get_contract_first_team() : nullptr;
+    TEAM_BASE *old_team = person ? first_team_left(person) : nullptr;
     switch (offer->get_kind()) {
     case offer_kinds::loan:
     case offer_kinds::trial:
@@ -458,7 +472,7 @@ void TRANSFER_MANAGER::move_person(PERSON *person, TEAM_BASE *new_team, TRANSFER
 
     TEAM_BASE *old_team = person->get_league_allocated_team();
     if (!old_team && !person->get_league_contract())
-        old_team = person->get_contract_first_team();
+        old_team = first_team_left(person);
     CONTRACT *old_contract = old_team ? person->get_contract_with(old_team) : nullptr;
     const int8_t status = old_contract ? old_contract->get_squad_status() : 0;
     const bool important = status >= 1 && status <= 3;

@@ -252,6 +252,9 @@ int32_t TRANSFER_MANAGER::offer_to_clubs(TRANSFER_OFFER *template_offer, uint8_t
         auto *full = new FULL_TRANSFER_OFFER;
         full->copy_values(*template_offer);
         full->set_buying_team(team);
+        // The terms a buyer takes up wait, as its own bids do, for the day its rules let
+        // the move happen.
+        set_transfer_date_type(full);
         full->selling_team_negotiate_offer();
         auto *enquiry = new ENQUIRY_OFFER;
         enquiry->copy_values(*full);

@@ -379,3 +379,28 @@ TEST_F(ClubRequirements, SquadAssignmentFillsSlotsAndSetsStatuses)
     EXPECT_EQ(list.entries[25].holder, first_team(club)->get_manager()->get_index());
     keeper->set_nationality(nullptr);
 }
+
+TEST_F(ClubRequirements, AHumansFirstDayGivesStatusesToThoseWithoutButNotToAPlayerAgainstTheClub)
+{
+    // A club of 5000: an ability above 100 is Rotation, above 76 Backup.
+    CLUB *club = add_club(5000);
+    const struct { const char *what; int16_t ability; int8_t status; bool against; int8_t result; } cases[] = {
+        {"a status kept", 150, 5, false, 5},
+        {"able", 101, 0, false, 3},
+        {"less able", 77, 7, false, 4},
+        {"able, but against the club", 101, 0, true, 0},
+        {"not needed, and against the club", 101, 7, true, 7},
+    };
+    std::vector<CONTRACT *> contracts;
+    for (const auto &c : cases) {
+        TEST_PLAYER *player = add_player(club);
+        player->set_current_ability(c.ability);
+        if (c.against)
+            player->raise_relation_kind4(club, 10);
+        contracts.push_back(player->get_contract_with(first_team(club)));
+        contracts.back()->set_squad_status(c.status);
+    }
+    SHORTLIST_MAN::assign_initial_squad_statuses(club);
+    for (size_t i = 0; i < contracts.size(); ++i)
+        EXPECT_EQ(contracts[i]->get_squad_status(), cases[i].result) << cases[i].what;
+}

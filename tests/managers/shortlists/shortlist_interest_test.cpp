@@ -2,9 +2,15 @@
 // to moves and retirements.
 #include "managers/shortlists/shortlist_man.h"
 
+#include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
 #include "database/persons/light_persons.h"
 #include "foundation/raw_string.h"
+#include "managers/human_managers/notes_manager.h"
+#include "managers/manager_jobs/manager_details.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
+#include "managers/note.h"
 #include "managers/transfers/transfer_offer.h"
 #include "foundation/array.h"
 #include "managers/transfers/transfer_offer_kinds.h"
@@ -223,6 +229,35 @@ TEST_F(ShortlistInterest, MovesThatCompleteOrFailLetTheSlotGo)
         EXPECT_EQ(shortlists.needs_requirement_update(clubs[1]), c.let_go) << int(c.kind);
         EXPECT_EQ(shortlists.needs_requirement_update(clubs[0]), c.completed) << int(c.kind);
         shortlists.remove_shortlisted_staff(player, clubs[1]);
+    }
+}
+
+TEST_F(ShortlistInterest, AManagersMoveIsTheClubsAppointmentAndAHumanLeavesHisNotesBehind)
+{
+    MANAGER_MANAGER managers;
+    managers.create_details();
+    NOTES_MANAGER notes;
+    auto *human = new HUMAN_NON_PLAYER;
+    human->set_unique_id(99);
+    database.get_table(table_ids::persons)->add_record(human);
+    NOTE note;
+    note.text = "Good with young players.";
+    ASSERT_TRUE(notes.set_note(human, player, note));
+    const struct { uint8_t job; bool appointed; } cases[] = {{job_codes::coach, false}, {job_codes::manager, true}};
+    for (const auto &c : cases) {
+        managers.get_details(clubs[1])->new_manager = 0;
+        SHORTLIST_ENTRY &entry = want(clubs[1], human);
+        entry.job = c.job;
+        TRANSFER_OFFER *offer = create_transfer_offer(offer_kinds::full_transfer);
+        offer->set_person(human);
+        offer->set_buying_team(first_team(clubs[1]));
+        offer->set_job(c.job);
+        shortlists.process_completed_transfer(offer, nullptr);
+        delete offer;
+        EXPECT_EQ(managers.get_details(clubs[1])->new_manager, c.appointed ? 1 : 0) << int(c.job);
+        EXPECT_EQ(entry.target, -1);
+        PERSON_NOTES *kept = nullptr;
+        EXPECT_FALSE(notes.get_person_notes(human, player, kept)) << int(c.job);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../../foundation/file_fixture.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -15,6 +16,7 @@
 #include "foundation/qv_date.h"
 #include "game/game.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "managers/transfers/transfer_manager.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,43 @@ public:
     uint8_t ratings[12] = {};
     bool centre_back = false;
     uint8_t loyal = 10;
+};
+
+// A club's money as the test sets it: its financial state, what it can spend, the wage it
+// offers anyone and whether it is barred from signing.
+class TEST_FINANCE : public CLUB_FINANCE_BASE
+{
+public:
+    explicit TEST_FINANCE(int8_t state = 0, int32_t funds = 0) : CLUB_FINANCE_BASE(funds), state(state) {}
+    int8_t get_financial_state() const override { return state; }
+    int32_t get_wage_guideline(const PERSON *, uint8_t, int32_t) const override { return 1000000; }
+    bool is_under_transfer_embargo() const override { return embargo; }
+    int8_t state;
+    bool embargo = false;
+};
+
+// The market's answers the shortlists ask for, where the test sets them: whether a
+// player's contract lets a club approach him for nothing (and the compensation due), and
+// whether a lender agrees to a loan.
+class SHORTLIST_MARKET : public TRANSFER_MANAGER
+{
+public:
+    SHORTLIST_MARKET() { run_setup(); }
+    bool can_approach_for_free_transfer(PERSON *, const TEAM_BASE *, uint8_t &route, QV_SHORT_DATE &,
+                                        int32_t &compensation) const override
+    {
+        route = 1;
+        compensation = free_compensation;
+        return free_approach;
+    }
+    bool computer_rate_loan(TEAM_BASE *, TEAM_BASE *, ACTUAL_PLAYER *, const SHORTLIST_ENTRY *,
+                            int8_t) const override
+    {
+        return lends;
+    }
+    bool free_approach = false;
+    int32_t free_compensation = 0;
+    bool lends = true;
 };
 
 // One review of a club's requirements as it was asked for.

@@ -172,3 +172,40 @@ TEST_F(ExpectedSquadStatus, AnotherClubsPlayerByHowWellHeIsKnown)
     TEAM loose;
     EXPECT_EQ(shortlists.get_expected_squad_status(&loose, outsider(26, 9000)), 7);
 }
+
+TEST_F(ExpectedSquadStatus, AClubServantHasPlayed200TimesWhereHisTotalsAreKept)
+{
+    // Loyal, 31 and five years at the club, of steady character: Backup as a servant, and
+    // without playing time Not Needed otherwise.
+    class STEADY_PLAYER : public TEST_PLAYER
+    {
+    public:
+        uint8_t get_attribute_5() const override { return 10; }
+        uint8_t get_attribute_6() const override { return 10; }
+        uint8_t get_attribute_7() const override { return 10; }
+    };
+    auto *manager = new ACTUAL_NON_PLAYER;
+    manager->set_unique_id(next_id++);
+    database.get_table(table_ids::persons)->add_record(manager);
+    first_team(other)->set_manager(manager);
+    const struct { const char *what; int32_t appearances; uint8_t status; } cases[] = {
+        {"no totals kept", -1, 4},
+        {"199 appearances", 199, 7},
+        {"200 appearances", 200, 4},
+    };
+    for (const auto &c : cases) {
+        auto *servant = new STEADY_PLAYER;
+        servant->set_unique_id(next_id++);
+        database.get_table(table_ids::persons)->add_record(servant);
+        CONTRACT *contract = create_contract(contract_kinds::full);
+        contract->set_employer(other);
+        servant->add_contract(contract);
+        servant->set_club_team(first_team(other));
+        servant->set_club_team_date(QV_SHORT_DATE(1, 0, 1999, 0));
+        servant->set_date_of_birth(QV_SHORT_DATE(1, 0, 1973, 0));
+        if (c.appearances >= 0)
+            servant->get_club_totals(true)->counters[PLAYER_CLUB_TOTALS::club_appearances] =
+                static_cast<int16_t>(c.appearances);
+        EXPECT_EQ(shortlists.get_expected_squad_status(first_team(other), servant), c.status) << c.what;
+    }
+}

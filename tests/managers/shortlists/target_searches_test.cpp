@@ -1,9 +1,12 @@
-// The searches of the position pools for transfer, loan and staff targets, and the fee
-// ceilings by position and age.
+// The searches of the position pools for transfer, loan and staff targets, the market's
+// part in them, and the fee ceilings by position and age.
 #include "../../competitions/comp_fixture.h"
 #include "shortlist_world.h"
 
+#include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
+#include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_offer_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -295,4 +298,163 @@ TEST_F(TargetSearches, FeeCeilings)
         EXPECT_EQ(SHORTLIST_MAN::get_fee_ceiling(player, 2, c.flags), c.ceiling) << c.what;
     }
     EXPECT_EQ(SHORTLIST_MAN::get_fee_ceiling(nullptr, 2, 0x40), 25000000);
+}
+
+TEST_F(TargetSearches, AMoveMoreThan90DaysAwayIsSkippedUnlessSearchedWithoutAFeeLimit)
+{
+    // The market's own rules: from 5 October the January window is 90 days away.
+    SHORTLIST_MARKET market;
+    CLUB *buyer = add_club(6000);
+    buyer->set_finance(new TEST_FINANCE);
+    CLUB *seller = add_club(6000);
+    RATED_PLAYER *keeper = add_rated(seller);
+    shortlists.setup(true);
+    const struct { int32_t day; bool no_fee_limit; bool found; } cases[] = {
+        {5, false, true},
+        {4, false, false},
+        {4, true, true},
+    };
+    for (const auto &c : cases) {
+        set_date(c.day, 9, 2004);
+        SHORTLIST_ENTRY entry = keeper_slot();
+        if (c.no_fee_limit)
+            entry.search_mode = 2;
+        shortlists.get_playing_staff_for_position(first_team(buyer), entry, nullptr, 0, c.no_fee_limit, nullptr);
+        EXPECT_EQ(entry.target, c.found ? keeper->get_index() : -1) << c.day << " October " << c.no_fee_limit;
+        shortlists.remove_shortlisted_staff(keeper, buyer);
+    }
+}
+
+TEST_F(TargetSearches, StarsPassThePriceScreenOfRichClubs)
+{
+    CLUB *buyer = add_club(3000);
+    CLUB *seller = add_club(3000);
+    // Priced far beyond the slot's fee of 0 and well known; with no one to judge for the
+    // club his potential of 150 is seen as 90 against the 80 a club of 3000 looks for.
+    RATED_PLAYER *star = add_rated(seller, 50000);
+    star->set_value(2000000);
+    star->set_home_reputation(7001);
+    shortlists.setup(true);
+    const struct { const char *what; int8_t state; int32_t cover; int16_t potential; bool found; } cases[] = {
+        {"rich, the slot badly short", 2, -600, 150, true},
+        {"secure, the slot without a target", 1, 0, 150, true},
+        {"neither rich nor secure", 0, -600, 150, false},
+        {"not judged a star", 2, -600, 100, false},
+    };
+    for (const auto &c : cases) {
+        buyer->set_finance(new TEST_FINANCE(c.state));
+        star->set_potential_ability(c.potential);
+        CLUB_SHORTLIST &list = give_slots(buyer, 1);
+        list.entries[0] = keeper_slot();
+        list.entries[0].cover = c.cover;
+        shortlists.get_playing_staff_for_position(first_team(buyer), list.entries[0], nullptr, 0, false, nullptr);
+        EXPECT_EQ(list.entries[0].target, c.found ? star->get_index() : -1) << c.what;
+        if (c.found) {
+            EXPECT_EQ(list.entries[0].search_mode, 1) << c.what;
+            // The club's own estimate of him, which a star may cost.
+            EXPECT_EQ(list.entries[0].max_fee, 3000000) << c.what;
+        }
+        shortlists.remove_shortlisted_staff(star, buyer);
+    }
+}
+
+TEST_F(TargetSearches, TheMarketRulesCandidatesOut)
+{
+    SHORTLIST_MARKET market;
+    CLUB *buyer = add_club(6000);
+    auto *finance = new TEST_FINANCE;
+    buyer->set_finance(finance);
+    CLUB *seller = add_club(6000);
+    RATED_PLAYER *keeper = add_rated(seller);
+    RATED_PLAYER *free_agent = add_rated(nullptr, 9000);
+    shortlists.setup(true);
+    // Without a team he cannot be bought, however good.
+    SHORTLIST_ENTRY entry = keeper_slot();
+    shortlists.get_playing_staff_for_position(first_team(buyer), entry, nullptr, 0, false, nullptr);
+    EXPECT_EQ(entry.target, keeper->get_index());
+    shortlists.remove_shortlisted_staff(keeper, buyer);
+    EXPECT_FALSE(free_agent->has_approaching_club(buyer));
+
+    // A club barred from signing anyone finds no one.
+    finance->embargo = true;
+    entry = keeper_slot();
+    shortlists.get_playing_staff_for_position(first_team(buyer), entry, nullptr, 0, false, nullptr);
+    EXPECT_EQ(entry.target, -1);
+    finance->embargo = false;
+
+    // Priced beyond the slot, he comes only when his contract lets the club approach him
+    // for no more compensation than the slot holds.
+    keeper->set_value(1000000);
+    const struct { bool approach; int32_t compensation; bool found; } cases[] = {
+        {false, 0, false}, {true, 0, true}, {true, 1, false},
+    };
+    for (const auto &c : cases) {
+        market.free_approach = c.approach;
+        market.free_compensation = c.compensation;
+        entry = keeper_slot();
+        shortlists.get_playing_staff_for_position(first_team(buyer), entry, nullptr, 0, false, nullptr);
+        EXPECT_EQ(entry.target, c.found ? keeper->get_index() : -1) << c.approach << " " << c.compensation;
+        EXPECT_EQ(entry.max_fee, 0);
+        shortlists.remove_shortlisted_staff(keeper, buyer);
+    }
+}
+
+TEST_F(TargetSearches, WithNoOneToSignAClubAsksAboutAHumansPlayer)
+{
+    SHORTLIST_MARKET market;
+    CLUB *buyer = add_club(6000);
+    buyer->set_finance(new TEST_FINANCE);
+    CLUB *seller = add_club(6000);
+    HUMAN_NON_PLAYER human;
+    human.client_id = HUMAN_NON_PLAYER::local_client;
+    human.set_club_team(first_team(seller));
+    first_team(seller)->set_manager(&human);
+    // Within the slot's money and ceiling, but above what the club thinks him worth.
+    RATED_PLAYER *keeper = add_rated(seller);
+    keeper->set_value(9000000);
+    keeper->set_home_reputation(7300);
+    contract_of(keeper)->transfer_status = transfer_status_flags::not_listed;
+    shortlists.setup(true);
+    // A chance of one in thirty each time the club looks.
+    const TRANSFER_OFFER *asked = nullptr;
+    for (int32_t i = 0; i < 300 && !asked; ++i) {
+        SHORTLIST_ENTRY entry = keeper_slot();
+        entry.max_fee = 7000000;
+        shortlists.get_playing_staff_for_position(first_team(buyer), entry, nullptr, 0, false, nullptr);
+        EXPECT_EQ(entry.target, -1);
+        asked = market.find_offer(keeper, first_team(buyer));
+    }
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->get_kind(), offer_kinds::enquiry);
+    first_team(seller)->set_manager(nullptr);
+}
+
+TEST_F(TargetSearches, ALoanNeedsTheLendersAgreement)
+{
+    SHORTLIST_MARKET market;
+    NATION home;
+    TEST_COMP lower(-1, comp_types::top_league, 1), higher(-1, comp_types::top_league, 0);
+    higher.set_reputation_level(10);
+    CLUB *borrower = add_club(6000);
+    CLUB *lender = add_club(6000);
+    borrower->set_nation(&home);
+    lender->set_nation(&home);
+    first_team(borrower)->set_division(&lower);
+    first_team(lender)->set_division(&higher);
+    RATED_PLAYER *spare = add_rated(lender);
+    contract_of(spare)->transfer_status = transfer_status_flags::available_for_loan;
+    shortlists.setup(true);
+    for (const bool lends : {false, true}) {
+        market.lends = lends;
+        CLUB_SHORTLIST &list = give_slots(borrower, 1);
+        list.entries[0] = keeper_slot();
+        uint8_t kind = 0;
+        shortlists.get_playing_staff_for_position_loan(first_team(borrower), kind, list.entries[0], nullptr,
+                                                       nullptr);
+        EXPECT_EQ(list.entries[0].target, lends ? spare->get_index() : -1) << lends;
+    }
+    borrower->set_nation(nullptr);
+    lender->set_nation(nullptr);
+    first_team(borrower)->set_division(nullptr);
+    first_team(lender)->set_division(nullptr);
 }

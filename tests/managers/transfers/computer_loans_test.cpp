@@ -345,6 +345,27 @@ TEST_F(ComputerLoans, APlayerWhoseMoveCompletedIsNotOfferedAgain)
     }
 }
 
+TEST_F(ComputerLoans, TheTermsOfAPlayerOfferedRoundWaitForTheBuyersWindow)
+{
+    // The association of clubs 2 and 3 opens its windows on 1 January and 6 June.
+    STEP_ARRAY<CLUB *, int32_t, 10> clubs;
+    clubs.add(world.clubs[2]);
+    const struct { int32_t day, month; uint8_t date_type; } cases[] = {
+        {10, 1, transfer_date_types::next_available},
+        {10, 5, transfer_date_types::immediate},
+    };
+    for (const auto &c : cases) {
+        world.set_date(c.day, c.month);
+        VALUED_PLAYER *player = add_player();
+        market.computer_offer_player_to_clubs(player, clubs);
+        const TRANSFER_OFFER *enquiry = market.find_offer(player, world.teams[2]);
+        ASSERT_NE(enquiry, nullptr);
+        const TRANSFER_OFFER *terms = market.get_negotiation_offer(enquiry->get_counter_slot());
+        ASSERT_NE(terms, nullptr);
+        EXPECT_EQ(terms->get_transfer_date_type(), c.date_type) << c.day << "/" << c.month + 1;
+    }
+}
+
 TEST_F(ComputerLoans, ACounterOfferIsMetUpToTheBuyersStretchedEstimate)
 {
     const struct

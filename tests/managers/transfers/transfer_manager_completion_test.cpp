@@ -269,6 +269,22 @@ TEST_F(CompleteTransfer, PartExchangePlayerMovesTheOtherWayForNothing)
     EXPECT_EQ(share_of(1, exchanged), nullptr);
 }
 
+TEST_F(CompleteTransfer, APlayerWithoutAnyContractLeavesTheSquadHeWasIn)
+{
+    // As in the generated worlds, whose starting players hold no contracts.
+    ACTUAL_PLAYER *player = squad_player(0);
+    while (player->get_contract_count() > 0)
+        player->remove_contract(player->get_contract(0));
+    market.complete_transfer(registered(new FULL_TRANSFER_OFFER, player, 1, 100000));
+    EXPECT_EQ(world->clubs[0]->find_team_of_person(player), nullptr);
+    EXPECT_EQ(world->clubs[1]->find_team_of_person(player), world->teams[1]);
+    EXPECT_EQ(player->get_club_team(), world->teams[1]);
+    ASSERT_NE(player->get_contract_with(world->teams[1]), nullptr);
+    EXPECT_EQ(player->get_contract_count(), 1);
+    ASSERT_NE(history_of(player), nullptr);
+    EXPECT_EQ(history_of(player)->from_team, world->teams[0]);
+}
+
 TEST_F(CompleteTransfer, FreeTransferAtContractEndIsRecordedAsSuch)
 {
     ACTUAL_PLAYER *player = squad_player(0);
