@@ -62,8 +62,9 @@ constexpr int32_t staff = 15;
 class SHORTLIST_MAN : public PROCESS
 {
 public:
-    // The version byte written after the window and the band counter.
-    static constexpr uint8_t file_extension_version = 1;
+    // The version byte written after the window and the band counter: from version 2 the
+    // clubs marked for a review and the persons' counts of interested clubs follow it.
+    static constexpr uint8_t file_extension_version = 2;
     // Clock ticks in a day: the window's step spreads the clubs over them.
     static constexpr int32_t ticks_per_day = 73;
     // The first window after start-up.
@@ -301,6 +302,10 @@ private:
     // The pool records read back: the sizes must fit the person table and the bytes left,
     // and every record must name a person of the table.
     bool load_pools(DATA_STREAM &stream, int32_t bytes_left);
+    // The clubs marked for a review and the counts of interested clubs read back: each
+    // list in rising order of index, its count bounded by its table and the bytes left,
+    // every index naming a record of the table and every count above 0.
+    bool load_marks(DATA_STREAM &stream, int32_t bytes_left);
 
     int32_t position_pool_sizes[shortlist_pools::count] = {};
     // Every pool's records back to back, pool 0 first; pool_starts[p] is the first of p.
