@@ -61,6 +61,19 @@ int32_t count_of_kind(const HUMAN_NON_PLAYER *human, uint16_t kind)
     return count;
 }
 
+// The final warnings in his inbox that are his own: those about the other managers of his
+// league reach him too.
+int32_t count_own_warnings(const HUMAN_NON_PLAYER *human)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; human && i < human->get_news_count(); ++i) {
+        const auto *item = dynamic_cast<const FINAL_WARNING_NEWS *>(human->get_news_item(i));
+        if (item && item->manager == human)
+            ++count;
+    }
+    return count;
+}
+
 bool is_registered(const HUMAN_NON_PLAYER *human)
 {
     const HUMAN_NON_PLAYERS *registry = get_human_registry();
@@ -231,7 +244,7 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedAfterHisFirstDaysAndTakesA
     const int32_t days = QV_SHORT_DATE(get_database()->get_current_date()).get_days_since(appointed);
     EXPECT_GE(days, 150);
     EXPECT_TRUE(warned_on < 0 || warned_on >= 150) << warned_on;
-    EXPECT_EQ(count_of_kind(human, FINAL_WARNING_NEWS::kind), warned_on < 0 ? 0 : 1);
+    EXPECT_EQ(count_own_warnings(human), warned_on < 0 ? 0 : 1);
     EXPECT_EQ(own_record->final_warning, 0);
     EXPECT_EQ(own_record->just_sacked, 1);
     EXPECT_GE(count_of_kind(human, MANAGER_SACKING_NEWS::kind), 1);
