@@ -265,6 +265,9 @@ public:
     bool has_vacant_manager_post() const;
     // Both play in modelled leagues of the same nation, this one higher up the pyramid.
     bool is_in_higher_division_than(const TEAM *other) const;
+    // Its division and its second competition both run, the second stands above the
+    // division, and the division's rule group has not yet begun its season.
+    bool is_preseason_in_higher_division() const;
     // The unhappy among the owner's first 50 players, over all its sides: their temper
     // below 15 and a reason for unhappiness in their contract with the club. Kept with the
     // side as well as answered.

@@ -1,11 +1,15 @@
-// Where a side stands: its rivals, its manager's post, its division against another's, the
-// mood of its club's squad, its honours and the orders lists of sides are sorted in.
+// Where a side stands: its rivals, its manager's post, its division against another's and
+// its season's start, the mood of its club's squad, its honours and the orders lists of
+// sides are sorted in.
 #include "database/clubs/team.h"
 
+#include "competitions/actual_comp.h"
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team_container.h"
+#include "database/database.h"
 #include "database/persons/contract.h"
 #include "database/persons/person.h"
 
@@ -117,6 +121,21 @@ bool TEAM::is_in_higher_division_than(const TEAM *other) const
         return false;
     const NATION *nation = get_nation();
     return nation && nation == other->get_nation() && own->get_league_level() < theirs->get_league_level();
+}
+
+bool TEAM::is_preseason_in_higher_division() const
+{
+    const COMP *league = division.get();
+    const COMP *second = extra_comp.get();
+    if (!league || !second || !league->is_active(true) || !second->is_active(true) ||
+        league->get_reputation_level() >= second->get_reputation_level())
+        return false;
+    const auto *running = dynamic_cast<const ACTUAL_COMP *>(league);
+    const RULE_GROUP *group = running ? running->get_rule_group() : nullptr;
+    const DATABASE *database = get_database();
+    if (!group || !database)
+        return false;
+    return QV_SHORT_DATE(database->get_current_date()).is_before(group->get_season_start());
 }
 
 uint8_t TEAM::count_unhappy_players()

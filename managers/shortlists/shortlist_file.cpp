@@ -1,7 +1,9 @@
 // The shortlists' file "shortlist_man" in a saved game: the club count and the transfers
 // flag, every club's shortlist with its slots, the sixteen pool sizes and their records,
-// then the clubs' walk (window and revaluation band) and a version byte. A file that ends
-// after the pools loads with the walk the manager already had.
+// then the clubs' walk (window and revaluation band) and a version byte, then (version 2)
+// the clubs marked for a review and the persons' counts of interested clubs. A file that
+// ends after the pools loads with the walk the manager already had; one of version 1 loads
+// with no club marked and no count kept.
 
 #include "managers/shortlists/shortlist_man.h"
 
@@ -20,6 +22,11 @@ namespace {
 const char *const file_name = "shortlist_man";
 // The walk's part after the pools: window start and end, band counter, version.
 constexpr int32_t walk_size = 10;
+// The first version that carries the marks and counts.
+constexpr uint8_t marks_version = 2;
+// A marked club is a long; a count a long person and a byte.
+constexpr int32_t mark_size = 4;
+constexpr int32_t count_size = 5;
 
 int32_t table_size(int32_t id)
 {
@@ -46,6 +53,15 @@ bool SHORTLIST_MAN::save(const FOLDER &folder) const
         written = position_pools[i].save(file);
     written = written && file.write_long(window_start) && file.write_long(window_end) &&
               file.write_char(band_counter) && file.write_char(file_extension_version);
+    // The marks and counts decide what the clubs do next, so a loaded game must have them
+    // to play on as the saved one would.
+    written = written && file.write_long(static_cast<int32_t>(requirement_updates.size()));
+    for (auto club = requirement_updates.begin(); written && club != requirement_updates.end(); ++club)
+        written = file.write_long(*club);
+    written = written && file.write_long(static_cast<int32_t>(interested_club_counts.size()));
+    for (auto count = interested_club_counts.begin(); written && count != interested_club_counts.end();
+         ++count)
+        written = file.write_long(count->first) && file.write_char(count->second);
     return file.close() && written;
 }
 
@@ -68,6 +84,38 @@ bool SHORTLIST_MAN::load_pools(DATA_STREAM &stream, int32_t bytes_left)
     for (POSITION_POOL_RECORD &record : position_pools)
         if (!record.load(stream) || record.person < 0 || record.person >= persons)
             return false;
+    return true;
+}
+
+bool SHORTLIST_MAN::load_marks(DATA_STREAM &stream, int32_t bytes_left)
+{
+    const int32_t clubs = table_size(table_ids::clubs);
+    int32_t marked = 0;
+    if (!stream.read_long(marked) || marked < 0 || marked > clubs ||
+        static_cast<int64_t>(marked) * mark_size > bytes_left - 4)
+        return false;
+    bytes_left -= 4 + marked * mark_size;
+    for (int32_t i = 0, last = -1; i < marked; ++i) {
+        int32_t club = -1;
+        if (!stream.read_long(club) || club <= last || club >= clubs)
+            return false;
+        requirement_updates.insert(club);
+        last = club;
+    }
+    const int32_t persons = table_size(table_ids::persons);
+    int32_t counted = 0;
+    if (!stream.read_long(counted) || counted < 0 || counted > persons ||
+        static_cast<int64_t>(counted) * count_size > bytes_left - 4)
+        return false;
+    for (int32_t i = 0, last = -1; i < counted; ++i) {
+        int32_t person = -1;
+        uint8_t count = 0;
+        if (!stream.read_long(person) || !stream.read_char(count) || person <= last || person >= persons ||
+            count == 0)
+            return false;
+        interested_club_counts[person] = count;
+        last = person;
+    }
     return true;
 }
 
@@ -106,9 +154,13 @@ bool SHORTLIST_MAN::load(const FOLDER &folder)
     uint8_t band = band_counter;
     if (left != 0) {
         uint8_t version = 0;
-        if (left != walk_size || !file.read_long(start) || !file.read_long(end) || !file.read_char(band) ||
-            !file.read_char(version) || version != file_extension_version || start < 0 || end < start ||
-            band >= revaluation_bands)
+        if (left < walk_size || !file.read_long(start) || !file.read_long(end) || !file.read_char(band) ||
+            !file.read_char(version) || version < 1 || version > file_extension_version || start < 0 ||
+            end < start || band >= revaluation_bands)
+            return fail();
+        if (version >= marks_version && !load_marks(file, length - file.tell()))
+            return fail();
+        if (file.tell() != length)
             return fail();
     }
     window_start = start;

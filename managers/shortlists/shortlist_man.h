@@ -62,8 +62,9 @@ constexpr int32_t staff = 15;
 class SHORTLIST_MAN : public PROCESS
 {
 public:
-    // The version byte written after the window and the band counter.
-    static constexpr uint8_t file_extension_version = 1;
+    // The version byte written after the window and the band counter: from version 2 the
+    // clubs marked for a review and the persons' counts of interested clubs follow it.
+    static constexpr uint8_t file_extension_version = 2;
     // Clock ticks in a day: the window's step spreads the clubs over them.
     static constexpr int32_t ticks_per_day = 73;
     // The first window after start-up.
@@ -106,8 +107,20 @@ public:
     // One shortlist record per club of the club table, each laid out for the club's size
     // and reviewed in two passes: the squad first, then the budgets and searches.
     void build_club_requirements();
-    // One club's turn on the clock: its slots are pursued. Nothing is pursued yet.
-    virtual void process_club(CLUB *club) {}
+    // One club's turn on the clock (shortlist_pursuit.cpp): a club marked for a review
+    // has only that; otherwise each slot counts down, and one whose time has come bids
+    // for or borrows its target, approaches a member of staff or looks again. Nothing for
+    // a club without a first team or whose first team a human runs.
+    virtual void process_club(CLUB *club);
+    // The club goes after the slot's player: it drops a target who cannot or will not
+    // come, or bids for him or asks to borrow him.
+    void pursue_player_target(SHORTLIST_ENTRY &entry, CLUB *club);
+    // The club goes after the slot's member of staff; for the manager's post the best man
+    // it can have, or its caretaker when he is good enough for a club of its standing.
+    void pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club);
+    // Whether a caretaker of the level may keep the job at the club: the bigger the club,
+    // the better he must be.
+    static bool is_caretaker_good_enough(const CLUB *club, int32_t level);
 
     // Re-reviews one club's needs, leaving the person out of its squad; flags 18 and offer
     // key -1 from the other managers. Nothing for a club that keeps no shortlist.
@@ -270,7 +283,36 @@ public:
     int32_t get_band_boundary(int32_t band) const;
     RANDOM &get_random() { return random; }
 
+protected:
+    // The market's part in the pursuit, which a test may stand in for: the chance of a
+    // signing or a loan (255 when it cannot happen) and the offers, answering the offer's
+    // number or -1.
+    virtual uint8_t assess_signing(PERSON *person, TEAM_BASE *team, const SHORTLIST_ENTRY &entry);
+    virtual uint8_t assess_loan(PERSON *person, TEAM_BASE *team);
+    virtual int32_t make_transfer_offer(PERSON *person, TEAM_BASE *team, SHORTLIST_ENTRY &entry);
+    virtual int32_t make_loan_offer(PERSON *person, TEAM_BASE *team, SHORTLIST_ENTRY &entry);
+    // The caretaker takes the manager's post at the club's first team.
+    void appoint_caretaker(CLUB &club, TEAM &first, PERSON &caretaker);
+
 private:
+    // The steps of the pursuit (shortlist_pursuit.cpp). A slot is named by its position:
+    // a step may review the club's needs, so no slot is held across one.
+    int32_t count_live_slots(const CLUB &club) const;
+    SHORTLIST_ENTRY *find_slot(const CLUB &club, int32_t position);
+    // The position of the entry in the club's list, -1 for an entry held elsewhere.
+    int32_t find_slot_position(const CLUB &club, const SHORTLIST_ENTRY &entry);
+    // The entry again after a step of the market: the club's slot at the position, or
+    // the entry itself when it is not one of the club's.
+    SHORTLIST_ENTRY *find_slot_after_step(const CLUB &club, int32_t position, SHORTLIST_ENTRY &entry);
+    void visit_slot(CLUB &club, TEAM &first, int32_t position, bool &story_told);
+    // A target whose move is near may set the press talking; true when a story was asked
+    // for.
+    bool tell_speculation(CLUB &club, TEAM &first, const SHORTLIST_ENTRY &slot);
+    void drop_target(SHORTLIST_ENTRY &entry, PERSON *target, CLUB *club);
+    // Whether a wanted player's other suitors would suit him better than this club does.
+    bool is_outbid_by_better_fits(const SHORTLIST_ENTRY &entry, PERSON *target, CLUB &club,
+                                  TEAM &first) const;
+
     // The steps of the squad review (club_requirements.cpp).
     static int32_t table_size_of_clubs();
     static uint8_t choose_size_class(const CLUB &club, const TEAM &first);
@@ -301,6 +343,10 @@ private:
     // The pool records read back: the sizes must fit the person table and the bytes left,
     // and every record must name a person of the table.
     bool load_pools(DATA_STREAM &stream, int32_t bytes_left);
+    // The clubs marked for a review and the counts of interested clubs read back: each
+    // list in rising order of index, its count bounded by its table and the bytes left,
+    // every index naming a record of the table and every count above 0.
+    bool load_marks(DATA_STREAM &stream, int32_t bytes_left);
 
     int32_t position_pool_sizes[shortlist_pools::count] = {};
     // Every pool's records back to back, pool 0 first; pool_starts[p] is the first of p.

@@ -44,6 +44,8 @@ uint8_t opening_code(const SPECULATION_FACTS &f, bool &form_rules)
         return 40;
     if (f.favours_club && f.happiness > 20 && f.fee > 2000000)
         return 11;
+    if (m && f.interested_preseason_higher && f.own_higher_division && f.fee > 1000000)
+        return 42;
     if (f.fee >= 10000000 && f.interested_before_season && f.best_team) {
         if (m)
             return 41;

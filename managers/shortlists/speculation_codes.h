@@ -40,6 +40,9 @@ struct SPECULATION_FACTS
     int32_t interested_funds = 0;
     bool interested_lower_active_division = false;
     int32_t interested_reputation = 0;
+    // The interested team waits for its season with a second competition above its
+    // division.
+    bool interested_preseason_higher = false;
     // His own team and club: its reputation, a manager, short of money, deep in debt, a
     // rival of the interested team in the same division.
     int32_t own_reputation = 0;
@@ -47,6 +50,9 @@ struct SPECULATION_FACTS
     bool own_short = false;
     bool own_deep_in_debt = false;
     bool rivals = false;
+    // His team plays higher up the interested team's nation's pyramid, both divisions
+    // running.
+    bool own_higher_division = false;
     // The stories a human's interest or a repeated look leaves out.
     bool extra = false;
     // The nations of the interested team, the person and his team; none is unknown.

@@ -328,6 +328,12 @@ void SHORTLIST_MAN::create_speculation_story(PERSON *person, TEAM_BASE *team, ui
     const TEAM *s = dynamic_cast<const TEAM *>(own);
     f.rivals = s && s->get_division() && s->get_division() == r_division && club && interested &&
                club->get_rival_level(interested) > 0;
+    f.interested_preseason_higher = r->is_preseason_in_higher_division();
+    const COMP *s_division = s ? s->get_division() : nullptr;
+    f.own_higher_division = s_division && s_division->is_active(true) && r_division &&
+                            r_division->is_active(true) && s->get_nation() &&
+                            s->get_nation() == r->get_nation() &&
+                            s_division->get_league_level() < r_division->get_league_level();
     f.extra = extra;
     f.interested_nation = r->get_nation();
     f.person_nation = person->get_nationality();

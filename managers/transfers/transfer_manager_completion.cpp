@@ -535,6 +535,13 @@ void TRANSFER_MANAGER::move_person(PERSON *person, TEAM_BASE *new_team, TRANSFER
         if (tactics && player)
             tactics->remove_player_from_club_selections(old_owner, player, all_sets);
         old_owner->remove_person(person, person->get_national_job(), old_team, true);
+    } else if (CLUB *holding = old_team ? nullptr : club_of(person->get_club_team());
+               holding && holding != new_club) {
+        // A player in a club's squad without a contract with it (a world may start its
+        // players so) leaves that squad too, or he would play for two clubs.
+        if (tactics && player)
+            tactics->remove_player_from_club_selections(holding, player, all_sets);
+        holding->remove_person(person, person->get_club_job(), person->get_club_team(), true);
     }
 
     if (!swap && old_team) {

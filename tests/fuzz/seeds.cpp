@@ -4487,7 +4487,8 @@ SEEDS scout_man_seeds()
 
 // ---- shortlist_man: the shortlists' file after its header, for the small world with a
 // goalkeeper: transfers off; transfers on with a club's two slots; the same without the
-// walk at its end; and cut short.
+// walk at its end, of the first version, and cut short; with clubs marked for a review and
+// a player's count of interested clubs.
 
 namespace {
 
@@ -4526,8 +4527,20 @@ SEEDS shortlist_man_seeds()
     list->entries[1].position_flags = 0x2204;
     const std::string full = saved();
     seeds.push_back(full);
-    seeds.push_back(full.substr(0, full.size() - 10));
+    // Without the walk and what follows it; of the first version, ending with its byte.
+    seeds.push_back(full.substr(0, full.size() - 18));
+    std::string first_version = full.substr(0, full.size() - 8);
+    first_version.back() = 1;
+    seeds.push_back(first_version);
     seeds.push_back(full.substr(0, full.size() / 2));
+    // Two clubs marked for a review, a player wanted by two clubs.
+    DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    PERSON *wanted = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(0));
+    manager.set_requirement_update(dynamic_cast<CLUB *>(clubs->get_record(0)), true);
+    manager.set_requirement_update(dynamic_cast<CLUB *>(clubs->get_record(2)), true);
+    manager.add_shortlisted_person(wanted, dynamic_cast<CLUB *>(clubs->get_record(1)));
+    manager.add_shortlisted_person(wanted, dynamic_cast<CLUB *>(clubs->get_record(2)));
+    seeds.push_back(saved());
     manager.clear();
     return seeds;
 }

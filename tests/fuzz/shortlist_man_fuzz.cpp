@@ -5,11 +5,12 @@
 // Beyond not crashing: a load that answers true holds no more shortlists than the world
 // has clubs, no list longer than the largest, only pool records naming persons of the
 // world, and what it then saves loads again and saves the same bytes. A file the load
-// refuses leaves no shortlist and no pool.
+// refuses leaves no shortlist, no pool and no mark.
 #include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
 
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
@@ -43,8 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int32_t pooled = 0;
     for (int32_t pool = 0; pool < shortlist_pools::count; ++pool)
         pooled += manager.get_pool_size(pool);
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    int32_t marked = 0;
+    for (int32_t i = 0; i < clubs->get_count(); ++i)
+        marked += manager.needs_requirement_update(dynamic_cast<const CLUB *>(clubs->get_record(i))) ? 1 : 0;
     if (!loaded) {
-        fuzz::check(manager.get_club_count() == 0 && pooled == 0 && !manager.is_initialised(),
+        fuzz::check(manager.get_club_count() == 0 && pooled == 0 && marked == 0 && !manager.is_initialised(),
                     "a refused file leaves nothing");
         return 0;
     }

@@ -1,11 +1,13 @@
-// Where a side stands: rivals, the manager's post, divisions, the squad's mood, honours and
-// the orders of lists of sides.
+// Where a side stands: rivals, the manager's post, divisions and the season's start, the
+// squad's mood, honours and the orders of lists of sides.
 #include "../../competitions/comp_fixture.h"
 
 #include "competitions/comp_records.h"
+#include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/database.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/person_data.h"
@@ -138,6 +140,55 @@ TEST(TeamStanding, AHigherDivisionIsOneUpTheSameNationsModelledPyramid)
     nationless.side(0).set_division(&top);
     nationless.side(1).set_division(&second);
     EXPECT_FALSE(nationless.side(0).is_in_higher_division_than(&nationless.side(1)));
+}
+
+// Today is 10 July 2004; the league's group starts its season on 1 August unless a case
+// moves it.
+TEST(TeamStanding, PreseasonInAHigherDivision)
+{
+    DATABASE database;
+    QV_DATE now;
+    now.set_date_and_time(0, 10, 6, 2004, 0);
+    database.set_current_date(now);
+    RULE_GROUP group;
+    TEST_COMP league, above, level, off_above, no_group, off_league;
+    for (TEST_COMP *comp : {&league, &no_group, &off_league})
+        comp->set_reputation_level(8);
+    for (TEST_COMP *comp : {&league, &off_league})
+        comp->set_rule_group(&group);
+    above.set_reputation_level(9);
+    level.set_reputation_level(8);
+    off_above.set_reputation_level(12);
+    off_above.set_start_day(ACTUAL_COMP::switched_off);
+    off_league.set_start_day(ACTUAL_COMP::switched_off);
+    const QV_SHORT_DATE august(1, 7, 2004, 0);
+    const struct
+    {
+        const char *what;
+        COMP *division;
+        COMP *second;
+        QV_SHORT_DATE start;
+        bool preseason;
+    } cases[] = {
+        {"before the season", &league, &above, august, true},
+        {"the day it starts", &league, &above, QV_SHORT_DATE(10, 6, 2004, 0), false},
+        {"the day after the start", &league, &above, QV_SHORT_DATE(9, 6, 2004, 0), false},
+        {"a start earlier in the next year", &league, &above, QV_SHORT_DATE(1, 0, 2005, 0), true},
+        {"a start later in the last year", &league, &above, QV_SHORT_DATE(1, 7, 2003, 0), false},
+        {"the second no higher", &league, &level, august, false},
+        {"the second switched off", &league, &off_above, august, false},
+        {"no second competition", &league, nullptr, august, false},
+        {"a division without rule group", &no_group, &above, august, false},
+        {"the division switched off", &off_league, &above, august, false},
+        {"no division", nullptr, &above, august, false},
+    };
+    for (const auto &c : cases) {
+        CLUBS f(1);
+        f.side(0).set_division(c.division);
+        f.side(0).set_extra_comp(c.second);
+        group.set_season_start(c.start);
+        EXPECT_EQ(f.side(0).is_preseason_in_higher_division(), c.preseason) << c.what;
+    }
 }
 
 TEST(TeamStanding, UnhappyPlayersAreCountedAmongTheClubsFirstFifty)

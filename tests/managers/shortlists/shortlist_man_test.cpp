@@ -59,6 +59,12 @@ void put_long(BYTES &bytes, int32_t value)
         bytes.push_back(uint8_t(uint32_t(value) >> (8 * i)));
 }
 
+void set_long(BYTES &bytes, size_t offset, int32_t value)
+{
+    for (size_t i = 0; i < 4; ++i)
+        bytes[offset + i] = uint8_t(uint32_t(value) >> (8 * i));
+}
+
 } // namespace
 
 TEST(ShortlistPools, APoolServesTheFirstMatchingPositionOfASlot)
@@ -241,7 +247,10 @@ TEST_F(ShortlistMan, TheFileWithoutTransfersHoldsTheFlagThePoolsAndTheWalk)
     put_long(expected, 0);
     put_long(expected, 30);
     expected.push_back(0);
-    expected.push_back(1);
+    expected.push_back(2);
+    // No club marked for a review, no count of interested clubs.
+    put_long(expected, 0);
+    put_long(expected, 0);
     const BYTES bytes = saved();
     ASSERT_EQ(bytes.size(), expected.size());
     EXPECT_TRUE(std::equal(bytes.begin() + FILE_STREAM::header_size, bytes.end(),
@@ -283,13 +292,101 @@ TEST_F(ShortlistMan, ASavedGameLoadsAsItWasSavedAndVisitsTheSameClubs)
     EXPECT_EQ(other.visits, shortlists.visits);
 }
 
+// Clubs 0 and 2 are marked for a review; the second player is wanted by two clubs, the
+// first by one.
+TEST_F(ShortlistMan, TheMarkedClubsAndTheCountsFollowTheWalk)
+{
+    CLUB *clubs[3] = {add_club(), add_club(), add_club()};
+    TEST_PLAYER *first = add_player();
+    TEST_PLAYER *second = add_player();
+    shortlists.setup(false);
+    shortlists.set_requirement_update(clubs[2], true);
+    shortlists.set_requirement_update(clubs[0], true);
+    shortlists.add_shortlisted_person(second, clubs[0]);
+    shortlists.add_shortlisted_person(second, clubs[1]);
+    shortlists.add_shortlisted_person(first, clubs[2]);
+    const FOLDER folder(FOLDER::temporary_folder);
+    ASSERT_TRUE(shortlists.save(folder));
+
+    BYTES tail = {2};
+    put_long(tail, 2);
+    put_long(tail, 0);
+    put_long(tail, 2);
+    put_long(tail, 2);
+    put_long(tail, first->get_index());
+    tail.push_back(1);
+    put_long(tail, second->get_index());
+    tail.push_back(2);
+    const BYTES bytes = saved();
+    ASSERT_GT(bytes.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - int32_t(tail.size())));
+
+    VISITING_SHORTLISTS other;
+    ASSERT_TRUE(other.load(folder));
+    EXPECT_TRUE(other.needs_requirement_update(clubs[0]));
+    EXPECT_FALSE(other.needs_requirement_update(clubs[1]));
+    EXPECT_TRUE(other.needs_requirement_update(clubs[2]));
+    EXPECT_EQ(other.get_interested_club_count(first), 1);
+    EXPECT_EQ(other.get_interested_club_count(second), 2);
+
+    // A file of the first version ends with its version byte: nothing marked, nothing
+    // counted.
+    const BYTES good(bytes.begin() + FILE_STREAM::header_size, bytes.end());
+    BYTES first_version(good.begin(), good.end() - int32_t(tail.size() - 1));
+    first_version.back() = 1;
+    write_saved(first_version);
+    ASSERT_TRUE(other.load(folder));
+    EXPECT_FALSE(other.needs_requirement_update(clubs[0]));
+    EXPECT_EQ(other.get_interested_club_count(second), 0);
+    EXPECT_EQ(other.get_window_end(), shortlists.get_window_end());
+
+    const size_t marks = good.size() - (tail.size() - 1);
+    const size_t counts = marks + 12;
+    const int32_t club_table = database.get_table(table_ids::clubs)->get_count();
+    const int32_t person_table = database.get_table(table_ids::persons)->get_count();
+    const struct
+    {
+        const char *what;
+        size_t offset;
+        int32_t value;
+        bool as_byte;
+        int32_t resize;
+    } cases[] = {
+        {"more marked clubs than the world", marks, club_table + 1, false, 0},
+        {"a negative count of marked clubs", marks, -1, false, 0},
+        {"a marked club outside the table", marks + 8, club_table, false, 0},
+        {"a marked club twice", marks + 4, 2, false, 0},
+        {"more counts than persons", counts, person_table + 1, false, 0},
+        {"a count naming no person", counts + 4, person_table, false, 0},
+        {"a count of nobody", counts + 8, 0, true, 0},
+        {"a person counted twice", counts + 9, first->get_index(), false, 0},
+        {"a later version", marks - 1, 3, true, 0},
+        {"a byte more", 0, 0, false, 1},
+        {"cut inside the counts", 0, 0, false, -1},
+    };
+    for (const auto &c : cases) {
+        BYTES damaged = good;
+        if (c.resize)
+            damaged.resize(size_t(int32_t(damaged.size()) + c.resize));
+        else if (c.as_byte)
+            damaged[c.offset] = uint8_t(c.value);
+        else
+            set_long(damaged, c.offset, c.value);
+        write_saved(damaged);
+        EXPECT_FALSE(other.load(folder)) << c.what;
+        EXPECT_EQ(other.get_club_count(), 0) << c.what;
+        EXPECT_FALSE(other.needs_requirement_update(clubs[0])) << c.what;
+        EXPECT_EQ(other.get_interested_club_count(second), 0) << c.what;
+    }
+}
+
 TEST_F(ShortlistMan, AFileWithoutTheWalkKeepsTheWindowItHad)
 {
     add_club();
     shortlists.setup(true);
     ASSERT_TRUE(shortlists.save(FOLDER(FOLDER::temporary_folder)));
     BYTES bytes = saved();
-    bytes.resize(bytes.size() - 10);
+    bytes.resize(bytes.size() - 18);
     write_saved(BYTES(bytes.begin() + FILE_STREAM::header_size, bytes.end()));
     run_ticks(2);
     const int32_t end = shortlists.get_window_end();
@@ -321,7 +418,7 @@ TEST_F(ShortlistMan, ADamagedFileIsRefusedWhole)
         {"a person outside the table", record, 1, 0},
         {"a negative person", record, -1, 0},
         {"cut inside the pools", -1, 0, size_t(record + 2)},
-        {"cut inside the walk", -1, 0, good.size() - 3},
+        {"cut inside the walk", -1, 0, good.size() - 11},
     };
     for (const auto &c : cases) {
         BYTES bytes = good;

@@ -112,7 +112,8 @@ public:
     std::vector<REVIEW> reviews;
 };
 
-class SHORTLIST_WORLD : public FILE_FIXTURE
+// The world with the shortlists of the test's own kind.
+template <class SHORTLISTS> class SHORTLIST_WORLD_OF : public FILE_FIXTURE
 {
 protected:
     void SetUp() override
@@ -179,8 +180,10 @@ protected:
 
     DATABASE database;
     GAME game;
-    VISITING_SHORTLISTS shortlists;
+    SHORTLISTS shortlists;
     int32_t next_id = 1;
 };
+
+using SHORTLIST_WORLD = SHORTLIST_WORLD_OF<VISITING_SHORTLISTS>;
 
 } // namespace shortlist_test

@@ -169,6 +169,49 @@ TEST(SpeculationCodes, TheFirstRuleThatHoldsTellsTheStory)
              return f;
          }(),
          8},
+        {"before its season below a higher division",
+         [&] {
+             auto f = quiet;
+             f.interested_preseason_higher = f.own_higher_division = true;
+             f.fee = 1000001;
+             return f;
+         }(),
+         42},
+        {"the same for a million",
+         [&] {
+             auto f = quiet;
+             f.interested_preseason_higher = f.own_higher_division = true;
+             f.fee = 1000000;
+             return f;
+         }(),
+         0},
+        {"the same, a player who favours his club",
+         [&] {
+             auto f = quiet;
+             f.interested_preseason_higher = f.own_higher_division = true;
+             f.favours_club = true;
+             f.fee = 2000001;
+             return f;
+         }(),
+         11},
+        {"the same, a big fee late in the window",
+         [&] {
+             auto f = quiet;
+             f.interested_preseason_higher = f.own_higher_division = true;
+             f.interested_before_season = f.best_team = true;
+             f.fee = 10000000;
+             return f;
+         }(),
+         42},
+        {"a big fee late in the window, his team no higher",
+         [&] {
+             auto f = quiet;
+             f.interested_preseason_higher = true;
+             f.interested_before_season = f.best_team = true;
+             f.fee = 10000000;
+             return f;
+         }(),
+         41},
     };
     for (const auto &c : cases) {
         RANDOM random = seeded_random();

@@ -1,6 +1,7 @@
 // Carrying out an agreed move: the money and the shares of a later sale, instalments,
-// part-exchange players, free transfers, a loan turned into a transfer, loans and trials
-// and their end, first options, and the records a move leaves.
+// part-exchange players, free transfers, a player leaving a squad without a contract, a
+// loan turned into a transfer, loans and trials and their end, first options, and the
+// records a move leaves.
 #include "managers/transfers/transfer_manager.h"
 
 #include "market_world.h"
@@ -293,6 +294,27 @@ TEST_F(CompleteTransfer, FreeTransferAtContractEndIsRecordedAsSuch)
     market.complete_transfer(offer);
     ASSERT_NE(history_of(player), nullptr);
     EXPECT_EQ(history_of(player)->transfer_type, past_transfer_kinds::free_transfer);
+}
+
+// A world may start its players in squads without contracts: such a player is a free
+// agent to the market, but he leaves the squad he plays in when he moves.
+TEST_F(CompleteTransfer, APlayerWithoutAContractLeavesTheSquadHePlaysIn)
+{
+    auto *player = PERSON::as_actual_player(create_person(person_kinds::actual_player));
+    world_fixture::put(world->database, table_ids::persons, player, world->next_person_id++);
+    ASSERT_TRUE(world->clubs[2]->add_person(player, job_codes::player, world->teams[2], nullptr, 255));
+    const auto in_squad = [player](TEAM *team) {
+        for (int32_t i = 0; i < team->get_players().get_count(); ++i)
+            if (team->get_players().get(i).get() == player)
+                return true;
+        return false;
+    };
+    auto *offer = registered(new FULL_TRANSFER_OFFER, player, 1, 0);
+    offer->set_is_free_transfer(3);
+    market.complete_transfer(offer);
+    EXPECT_FALSE(in_squad(world->teams[2]));
+    EXPECT_TRUE(in_squad(world->teams[1]));
+    EXPECT_EQ(player->get_club_team(), world->teams[1]);
 }
 
 TEST_F(CompleteTransfer, HistoryKindFollowsTheOffer)

@@ -1,0 +1,497 @@
+// A computer club's turn on the clock: the next look of a slot, the slots that only count
+// down, the clubs left alone or only reviewed, the bids, loans and looks of a due slot,
+// the targets given up, a review that shrinks the list under the walk, and the caretakers.
+#include "database/persons/human_non_player.h"
+#include "managers/manager_jobs/manager_manager.h"
+#include "managers/transfers/transfer_manager.h"
+#include "news/kinds/manager_news.h"
+#include "news/news.h"
+#include "shortlist_world.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace shortlist_test;
+
+namespace {
+
+// The shortlists with the market stood in for: the answers and offer numbers the test
+// sets, the offers asked for and the reviews, in order.
+class PURSUING_SHORTLISTS : public SHORTLIST_MAN
+{
+public:
+    using SHORTLIST_MAN::appoint_caretaker;
+
+    void update_club_requirements(int32_t club_index, PERSON *excluded, uint8_t flags,
+                                  int32_t offer_key) override
+    {
+        reviews.push_back({club_index, excluded, flags, offer_key});
+        if (on_review)
+            on_review(club_index);
+    }
+
+    uint8_t signing_chance = 100;
+    uint8_t loan_chance = 100;
+    int32_t transfer_number = 7;
+    int32_t loan_number = 8;
+    std::vector<REVIEW> reviews;
+    std::vector<const PERSON *> bids;
+    std::vector<const PERSON *> loans;
+    int32_t assessments = 0;
+    std::function<void(int32_t)> on_review;
+
+protected:
+    uint8_t assess_signing(PERSON *, TEAM_BASE *, const SHORTLIST_ENTRY &) override
+    {
+        ++assessments;
+        return signing_chance;
+    }
+    uint8_t assess_loan(PERSON *, TEAM_BASE *) override
+    {
+        ++assessments;
+        return loan_chance;
+    }
+    int32_t make_transfer_offer(PERSON *person, TEAM_BASE *, SHORTLIST_ENTRY &) override
+    {
+        bids.push_back(person);
+        return transfer_number;
+    }
+    int32_t make_loan_offer(PERSON *person, TEAM_BASE *, SHORTLIST_ENTRY &) override
+    {
+        loans.push_back(person);
+        return loan_number;
+    }
+};
+
+// A player whose fit at each club the test decides (0 elsewhere).
+class FITTING_PLAYER : public TEST_PLAYER
+{
+public:
+    int32_t get_squad_fit(CLUB *club, bool, int8_t) const override
+    {
+        const auto found = fits.find(club);
+        return found == fits.end() ? 0 : found->second;
+    }
+    std::map<const CLUB *, int32_t> fits;
+};
+
+// A member of staff whose rating for any job the test sets.
+class RATED_STAFF : public ACTUAL_NON_PLAYER
+{
+public:
+    int32_t get_job_rating(TEAM_BASE *, NON_PLAYER *, uint8_t) const override { return rating; }
+    int32_t rating = 0;
+};
+
+class RECORDING_NEWS : public NEWS
+{
+public:
+    bool send_news_to_team_and_interested_humans(NEWS_ITEM &item, TEAM_BASE *team,
+                                                 uint8_t importance) override
+    {
+        sent.push_back({item.type_id(), team, importance});
+        return true;
+    }
+    struct SENT
+    {
+        uint16_t type;
+        const TEAM_BASE *team;
+        uint8_t importance;
+        bool operator==(const SENT &) const = default;
+    };
+    std::vector<SENT> sent;
+};
+
+class ShortlistPursuit : public SHORTLIST_WORLD_OF<PURSUING_SHORTLISTS>
+{
+protected:
+    void SetUp() override
+    {
+        SHORTLIST_WORLD_OF::SetUp();
+        buyer = add_club(5000);
+        seller = add_club(5000);
+        for (CLUB *&rival : rivals)
+            rival = add_club(6000);
+        transfers.setup();
+        shortlists.setup(true);
+        first_team(buyer)->set_manager(add_staff<ACTUAL_NON_PLAYER>(buyer, job_codes::manager));
+        wanted = add_player(seller);
+    }
+
+    // A member of staff of the club (none: no club) in the job, long settled there.
+    template <class STAFF> STAFF *add_staff(CLUB *club, uint8_t job)
+    {
+        auto *staff = new STAFF;
+        staff->set_unique_id(next_id++);
+        database.get_table(table_ids::persons)->add_record(staff);
+        staff->set_club_job(job);
+        if (club)
+            staff->set_club_team(first_team(club));
+        return staff;
+    }
+
+    // The buyer's one player slot after the holder, chasing the wanted player, due now.
+    SHORTLIST_ENTRY &due_slot()
+    {
+        SHORTLIST_ENTRY &slot = give_slots(buyer, 1).entries[0];
+        slot.target = wanted->get_index();
+        slot.countdown = 0;
+        return slot;
+    }
+
+    SHORTLIST_ENTRY &slot(int32_t i)
+    {
+        return shortlists.get_club_shortlist(buyer->get_index())->entries[size_t(i)];
+    }
+
+    TRANSFER_MANAGER transfers;
+    CLUB *buyer = nullptr;
+    CLUB *seller = nullptr;
+    // Bigger clubs that may want the same players.
+    CLUB *rivals[5] = {};
+    TEST_PLAYER *wanted = nullptr;
+};
+
+} // namespace
+
+// Each case gives the draws its next look takes: base + random(a) + random(b).
+TEST_F(ShortlistPursuit, TheNextLookBySlotNeedAndWindow)
+{
+    const int32_t none = SHORTLIST_MAN::no_days;
+    const struct
+    {
+        const char *what;
+        int32_t days_to_move, days_to_close;
+        bool covered;
+        int16_t countdown;
+        int32_t cover;
+        uint8_t status, job;
+        bool manager;
+        int32_t base, a, b;
+    } cases[] = {
+        {"a move in 12 days", 12, none, false, 0, 0, 2, 1, true, 12, 6, 0},
+        {"a move for the holder", 12, none, true, 3, 0, 2, 1, true, 20, 0, 15},
+        {"the window closes in 40 days", none, 40, false, 0, 0, 2, 1, true, 5, 5, 0},
+        {"in 30 days", none, 30, false, 0, 0, 2, 1, true, 3, 4, 0},
+        {"in 21 days", none, 21, false, 0, 0, 2, 1, true, 3, 4, 0},
+        {"in 20 days", none, 20, false, 0, 0, 2, 1, true, 1, 2, 0},
+        {"closed 3 days ago", none, -3, false, 0, 0, 2, 1, true, 1, 2, 0},
+        {"in 50 days", none, 50, false, 3, 0, 2, 1, true, 20, 0, 15},
+        {"a look still to come", none, none, false, 3, 0, 2, 1, true, 20, 0, 15},
+        {"need 0", none, none, false, 0, 0, 2, 1, true, 60, 10, 15},
+        {"need 1", none, none, false, -1, -200, 2, 1, true, 20, 5, 15},
+        {"need 2", none, none, false, 0, -600, 2, 1, true, 12, 5, 15},
+        {"need 3", none, none, false, 0, 300, 2, 1, true, 90, 25, 15},
+        {"need 4", none, none, false, 0, 600, 2, 1, true, 130, 60, 15},
+        {"a manager slot without a manager", none, none, false, 0, 0, 1, job_codes::manager, false, 2, 0, 0},
+        {"a manager slot with a manager", none, none, false, 0, 0, 1, job_codes::manager, true, 60, 10, 15},
+    };
+    for (const auto &c : cases) {
+        first_team(buyer)->set_manager(c.manager ? add_staff<ACTUAL_NON_PLAYER>(buyer, job_codes::manager)
+                                                 : nullptr);
+        SHORTLIST_ENTRY entry;
+        entry.job = c.job;
+        entry.holder = 4;
+        entry.target = c.covered ? 4 : 5;
+        entry.countdown = c.countdown;
+        entry.wage_level = 1000;
+        entry.cover = c.cover;
+        entry.squad_status = c.status;
+        shortlists.get_random().set_seed(RANDOM_SEED(3, 11));
+        RANDOM twin(RANDOM_SEED(3, 11));
+        int32_t expected = c.base;
+        if (c.a)
+            expected += twin.get_number(c.a);
+        if (c.b)
+            expected += twin.get_number(c.b);
+        shortlists.reschedule_entry(entry, *buyer, c.days_to_move, c.days_to_close);
+        EXPECT_EQ(entry.countdown, expected) << c.what;
+    }
+}
+
+TEST_F(ShortlistPursuit, CoveredSlotsAndOpenOffersOnlyCountDown)
+{
+    CLUB_SHORTLIST &list = give_slots(buyer, 3);
+    list.entries[0].holder = list.entries[0].target = wanted->get_index();
+    list.entries[0].countdown = 5;
+    list.entries[1].holder = list.entries[1].target = -1;
+    list.entries[1].countdown = 0;
+    list.entries[2].target = wanted->get_index();
+    list.entries[2].offer_id = 3;
+    list.entries[2].countdown = 0;
+    shortlists.process_club(buyer);
+    EXPECT_EQ(slot(0).countdown, 4);
+    // Past its look, a slot its holder covers (an empty one without a target too) waits
+    // again and does nothing else.
+    EXPECT_GT(slot(1).countdown, 0);
+    EXPECT_EQ(slot(2).countdown, -1);
+    EXPECT_EQ(slot(2).offer_id, 3);
+    EXPECT_EQ(shortlists.assessments, 0);
+    EXPECT_TRUE(shortlists.bids.empty());
+    EXPECT_TRUE(shortlists.reviews.empty());
+}
+
+TEST_F(ShortlistPursuit, AHumanRunClubIsLeftAloneAndAMarkedOneOnlyReviewed)
+{
+    due_slot().countdown = 3;
+    auto *human = new HUMAN_NON_PLAYER;
+    database.get_table(table_ids::persons)->add_record(human);
+    first_team(buyer)->set_manager(human);
+    shortlists.set_requirement_update(buyer, true);
+    shortlists.process_club(buyer);
+    EXPECT_EQ(slot(0).countdown, 3);
+    EXPECT_TRUE(shortlists.reviews.empty());
+    EXPECT_TRUE(shortlists.needs_requirement_update(buyer));
+
+    first_team(buyer)->set_manager(add_staff<ACTUAL_NON_PLAYER>(buyer, job_codes::manager));
+    shortlists.process_club(buyer);
+    EXPECT_EQ(slot(0).countdown, 3);
+    EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), nullptr, 18, -1}}));
+    EXPECT_FALSE(shortlists.needs_requirement_update(buyer));
+    shortlists.process_club(buyer);
+    EXPECT_EQ(slot(0).countdown, 2);
+}
+
+// 1 July 2004 lies in the market's summer window; 1 November in no window.
+TEST_F(ShortlistPursuit, ADueSlotBidsBorrowsOrLooksAgain)
+{
+    enum
+    {
+        none,
+        bid,
+        loan,
+        review
+    };
+    const struct
+    {
+        const char *what;
+        uint8_t loan_state, search_mode, signing, lending;
+        int32_t loan_number;
+        bool own_player, window_shut;
+        int32_t outcome;
+    } cases[] = {
+        {"a bid", 0, 4, 100, 100, 8, false, false, bid},
+        {"a signing the market rules out", 0, 4, 255, 100, 8, false, false, review},
+        {"a loan", 1, 3, 100, 100, 8, false, false, loan},
+        {"a loan the market rules out", 1, 3, 100, 255, 8, false, false, review},
+        {"a loan offer not made", 2, 3, 100, 100, -1, false, false, review},
+        {"a target only watched", 0, 2, 100, 100, 8, false, false, none},
+        {"his own club's player", 0, 4, 100, 100, 8, true, false, none},
+        {"the window shut", 0, 4, 100, 100, 8, false, true, none},
+    };
+    for (const auto &c : cases) {
+        shortlists.reviews.clear();
+        shortlists.bids.clear();
+        shortlists.loans.clear();
+        set_date(1, c.window_shut ? 10 : 6, 2004);
+        TEST_PLAYER *target = add_player(c.own_player ? buyer : seller);
+        SHORTLIST_ENTRY &entry = due_slot();
+        entry.target = target->get_index();
+        entry.loan_state = c.loan_state;
+        entry.search_mode = c.search_mode;
+        shortlists.signing_chance = c.signing;
+        shortlists.loan_chance = c.lending;
+        shortlists.loan_number = c.loan_number;
+        shortlists.process_club(buyer);
+
+        const std::vector<const PERSON *> him = {target};
+        EXPECT_EQ(shortlists.bids, c.outcome == bid ? him : std::vector<const PERSON *>{}) << c.what;
+        EXPECT_EQ(shortlists.loans.size(), c.outcome == loan || c.loan_number < 0 ? 1u : 0u) << c.what;
+        EXPECT_EQ(slot(0).offer_id, c.outcome == bid ? 7 : c.outcome == loan ? 8 : -1) << c.what;
+        const std::vector<REVIEW> reviews = {{buyer->get_index(), target, 18, -1}};
+        EXPECT_EQ(shortlists.reviews, c.outcome == review ? reviews : std::vector<REVIEW>{}) << c.what;
+        // The next look: soon while the window is open, at the next window when it is shut.
+        if (c.window_shut)
+            EXPECT_GT(slot(0).countdown, 50) << c.what;
+        else
+            EXPECT_GT(slot(0).countdown, 0) << c.what;
+    }
+}
+
+TEST_F(ShortlistPursuit, UnobtainableTargetsAreDropped)
+{
+    const struct
+    {
+        const char *what;
+        int32_t days_at_club;
+        bool free_agent;
+        bool crowded;
+        bool favoured;
+    } cases[] = {
+        {"too new at his club", 249, false, false, false},
+        {"no team to sell him", -1, true, false, false},
+        {"suitors that suit him better", -1, false, true, false},
+    };
+    for (const auto &c : cases) {
+        shortlists.reviews.clear();
+        shortlists.set_requirement_update(buyer, false);
+        auto *target = new FITTING_PLAYER;
+        target->set_unique_id(next_id++);
+        database.get_table(table_ids::persons)->add_record(target);
+        if (!c.free_agent) {
+            CONTRACT *contract = create_contract(contract_kinds::full);
+            contract->set_employer(seller);
+            target->add_contract(contract);
+            target->set_club_team(first_team(seller));
+        }
+        if (c.days_at_club >= 0)
+            target->set_club_team_date(QV_SHORT_DATE(database.get_current_date()).add_days(-c.days_at_club));
+        SHORTLIST_ENTRY &entry = due_slot();
+        entry.target = target->get_index();
+        shortlists.add_shortlisted_person(target, buyer);
+        if (c.crowded) {
+            // Five bigger clubs want him, four of whose slots would suit him better.
+            target->fits[buyer] = 100;
+            for (int32_t i = 0; i < 5; ++i) {
+                give_slots(rivals[i], 1).entries[0].target = target->get_index();
+                shortlists.add_shortlisted_person(target, rivals[i]);
+                target->fits[rivals[i]] = i < 4 ? 101 : 100;
+            }
+        }
+        shortlists.process_club(buyer);
+        EXPECT_EQ(slot(0).target, -1) << c.what;
+        EXPECT_FALSE(target->has_approaching_club(buyer)) << c.what;
+        EXPECT_TRUE(shortlists.bids.empty()) << c.what;
+        // Given up for others, he leaves the club to look again at its next visit.
+        const std::vector<REVIEW> reviews = {{buyer->get_index(), target, 18, -1}};
+        EXPECT_EQ(shortlists.reviews, c.crowded ? std::vector<REVIEW>{} : reviews) << c.what;
+        EXPECT_EQ(shortlists.needs_requirement_update(buyer), c.crowded) << c.what;
+    }
+}
+
+TEST_F(ShortlistPursuit, ACrowdedTargetIsKeptWhenOnlyThreeSuitHimBetterOrTheManagerLikesHim)
+{
+    auto *target = new FITTING_PLAYER;
+    target->set_unique_id(next_id++);
+    database.get_table(table_ids::persons)->add_record(target);
+    CONTRACT *contract = create_contract(contract_kinds::full);
+    contract->set_employer(seller);
+    target->add_contract(contract);
+    target->set_club_team(first_team(seller));
+    for (int32_t i = 0; i < 5; ++i) {
+        give_slots(rivals[i], 1).entries[0].target = target->get_index();
+        shortlists.add_shortlisted_person(target, rivals[i]);
+        target->fits[rivals[i]] = i < 3 ? 101 : 0;
+    }
+    due_slot().target = target->get_index();
+    shortlists.add_shortlisted_person(target, buyer);
+    shortlists.process_club(buyer);
+    EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{target}));
+
+    for (auto &fit : target->fits)
+        fit.second = 101;
+    shortlists.bids.clear();
+    due_slot().target = target->get_index();
+    ASSERT_TRUE(PERSON::as_actual_person(buyer->get_manager())->raise_relation_kind1(target, 5));
+    shortlists.process_club(buyer);
+    EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{target}));
+}
+
+// A review that leaves the club fewer slots, in a new block, while the walk is at its first
+// slot: the walk ends there and nothing of the old block is touched.
+TEST_F(ShortlistPursuit, AShrinkingReviewEndsTheWalk)
+{
+    CLUB_SHORTLIST &list = give_slots(buyer, 3);
+    for (SHORTLIST_ENTRY &entry : list.entries) {
+        entry.target = wanted->get_index();
+        entry.countdown = 0;
+    }
+    shortlists.signing_chance = 255;
+    shortlists.on_review = [this](int32_t club) {
+        CLUB_SHORTLIST *shrunk = shortlists.get_club_shortlist(club);
+        std::vector<SHORTLIST_ENTRY>().swap(shrunk->entries);
+        shrunk->entries.assign(1, SHORTLIST_ENTRY());
+        shrunk->count = 1;
+        shrunk->entries[0].countdown = 40;
+    };
+    shortlists.process_club(buyer);
+    EXPECT_EQ(shortlists.reviews.size(), 1u);
+    ASSERT_EQ(list.entries.size(), 1u);
+    // The review's slot gets its next look by the window's close.
+    EXPECT_LT(slot(0).countdown, 40);
+}
+
+TEST_F(ShortlistPursuit, ACaretakerClubLooksForAManager)
+{
+    first_team(buyer)->set_manager(nullptr);
+    auto *caretaker = add_staff<RATED_STAFF>(buyer, job_codes::caretaker_assistant);
+    STORED_REFERENCE<NON_PLAYER> listed;
+    listed.set(caretaker);
+    first_team(buyer)->get_coaching_staff().add(listed);
+    caretaker->rating = 50;
+    auto *sought = add_staff<RATED_STAFF>(seller, job_codes::manager);
+    sought->rating = 40;
+    SHORTLIST_ENTRY &entry = give_slots(buyer, 1).entries[0];
+    entry.job = job_codes::manager;
+    entry.holder = caretaker->get_index();
+    entry.target = sought->get_index();
+    entry.countdown = 0;
+    shortlists.process_club(buyer);
+    // The club's own man rates better for the job than the one it was after; no caretaker
+    // is rated good enough to keep the job outright.
+    EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{caretaker}));
+    EXPECT_EQ(slot(0).offer_id, 7);
+    EXPECT_EQ(first_team(buyer)->get_manager(), caretaker);
+    EXPECT_GT(slot(0).countdown, 0);
+
+    // A sought man who only just joined his club is given up.
+    shortlists.bids.clear();
+    sought->set_club_team_date(QV_SHORT_DATE(database.get_current_date()).add_days(-149));
+    slot(0).offer_id = -1;
+    slot(0).target = sought->get_index();
+    slot(0).countdown = 0;
+    shortlists.process_club(buyer);
+    EXPECT_TRUE(shortlists.bids.empty());
+    EXPECT_EQ(slot(0).target, -1);
+    EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), sought, 18, -1}}));
+}
+
+TEST(ShortlistCaretaker, TheBiggerTheClubTheBetterTheCaretakerItKeeps)
+{
+    const struct
+    {
+        int16_t reputation;
+        int32_t least_level;
+    } cases[] = {
+        {10000, 7}, {8000, 7}, {7999, 6}, {6000, 6}, {5999, 5},
+        {4000, 5},  {3999, 4}, {2000, 4}, {1999, 3}, {1, 3},
+    };
+    for (const auto &c : cases) {
+        CLUB club;
+        auto *team = new TEAM(TEAM_BASE::first_team, &club, 0);
+        team->set_reputation(c.reputation);
+        club.get_teams().add(team);
+        EXPECT_TRUE(SHORTLIST_MAN::is_caretaker_good_enough(&club, c.least_level)) << c.reputation;
+        EXPECT_FALSE(SHORTLIST_MAN::is_caretaker_good_enough(&club, c.least_level - 1)) << c.reputation;
+        club.get_teams().clear(false, false);
+        delete team;
+    }
+}
+
+TEST_F(ShortlistPursuit, AnAppointedCaretakerBecomesTheManager)
+{
+    RECORDING_NEWS news;
+    MANAGER_MANAGER jobs;
+    TEAM *first = first_team(buyer);
+    first->set_manager(nullptr);
+    auto *caretaker = add_staff<ACTUAL_NON_PLAYER>(buyer, job_codes::caretaker_coach);
+    const QV_SHORT_DATE joined = QV_SHORT_DATE(database.get_current_date()).add_days(-400);
+    caretaker->set_club_team_date(joined);
+    FULL_CONTRACT *contract = new FULL_CONTRACT;
+    contract->set_employer(buyer);
+    contract->set_job(job_codes::caretaker_coach);
+    caretaker->add_contract(contract);
+    ASSERT_TRUE(buyer->add_person(caretaker, job_codes::caretaker_coach, first, nullptr, 255));
+    ASSERT_EQ(first->get_manager(), caretaker);
+
+    shortlists.appoint_caretaker(*buyer, *first, *caretaker);
+    EXPECT_EQ(first->get_appointed_manager(), caretaker);
+    EXPECT_EQ(caretaker->get_club_job(), job_codes::manager);
+    EXPECT_EQ(caretaker->get_club_team(), first);
+    EXPECT_EQ(caretaker->get_days_at_club(false), 400);
+    EXPECT_EQ(first->get_coaching_staff().get_count(), 0);
+    EXPECT_EQ(contract->get_job(), job_codes::manager);
+    EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), nullptr, 18, -1}}));
+    EXPECT_EQ(news.sent, (std::vector<RECORDING_NEWS::SENT>{{507, first, 10}}));
+}
