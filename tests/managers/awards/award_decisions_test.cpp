@@ -4,9 +4,11 @@
 // process's lists and saved file.
 #include "managers/awards/award_manager.h"
 
+#include "../../database/record_fixture.h"
 #include "award_world.h"
 
 #include "competitions/comp_stats.h"
+#include "database/database_file_format.h"
 #include "database/persons/job.h"
 #include "foundation/file_stream.h"
 #include "game/game.h"
@@ -247,6 +249,64 @@ TEST_F(AwardDecisions, TheManagerOfTheMonthHasTheMostLeaguePointsFirstTeamFirst)
         manager->get_staff_records()->month_league_points = 0;
     EXPECT_EQ(find_best_manager(&comp), nullptr);
     EXPECT_EQ(find_best_manager(nullptr), nullptr);
+    stats->clear();
+}
+
+// The league's level reaches the running league from the world's record as a file holds
+// it, in this version's form or as an older file's 1-10,000 figure; a month of its
+// matches then has a manager of the month.
+TEST_F(AwardDecisions, ALeagueReadFromAFileHasAManagerOfTheMonth)
+{
+    DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
+    COMP *record = world_fixture::record_at<COMP>(database, table_ids::competitions, 0);
+    ASSERT_NE(record, nullptr);
+    COMP_STATS *stats = comp.setup_comp_stats();
+    ACTUAL_NON_PLAYER *const bosses[2] = {staff(1), staff(3)};
+    for (int32_t side = 0; side < 2; ++side) {
+        ASSERT_NE(bosses[side], nullptr);
+        bosses[side]->set_club_team(team(side));
+        bosses[side]->set_club_job(job_codes::manager);
+        bosses[side]->set_club_team_date(QV_SHORT_DATE(100, 2003));
+        team(side)->set_manager(bosses[side]);
+        team(side)->set_reputation(5000);
+        stats->add_team_stats(team(side));
+    }
+    const int16_t kept_version = database.get_version();
+    // The two forms are laid out alike; only what the figure means differs.
+    const struct
+    {
+        int16_t version;
+        int16_t stored;
+    } files[] = {{database_versions::current, 12}, {106, 6000}};
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.version);
+        record->set_reputation_level(file.stored);
+        BYTE_STREAM stream(1, record_fixture::saved_bytes(*record));
+        database.set_version(file.version);
+        auto *read = new COMP;
+        const int32_t slot = comps->get_count();
+        ASSERT_TRUE(record_fixture::load_after_code(*read, stream, database, table_ids::competitions, slot));
+        database.set_version(kept_version);
+        // As the running league takes the place of the world's record.
+        comp.copy_from(*read);
+        comps->set_record(nullptr, slot, true);
+        comps->compact();
+        comp.set_nation(world_fixture::record_at<NATION>(database, table_ids::nations, 0));
+        EXPECT_EQ(comp.get_reputation_level(), 12);
+
+        for (ACTUAL_NON_PLAYER *boss : bosses)
+            boss->delete_staff_records();
+        MATCH_STATS match;
+        match.result.competition = &comp;
+        match.result.home_team = team(0);
+        match.result.away_team = team(1);
+        match.result.fixture_kind = 2;
+        match.result.home.goals = 2;
+        match.result.away.goals = 0;
+        manager.process_match(&match);
+        EXPECT_GT(bosses[0]->get_staff_records()->month_league_points, 0);
+        EXPECT_EQ(find_best_manager(&comp), bosses[0]);
+    }
     stats->clear();
 }
 
