@@ -221,6 +221,35 @@ TEST_F(AwardDecisions, AWeeksAwardFallsDueOnAMondayThreeDaysIntoItsWindow)
     EXPECT_EQ(data->candidates.get_count(), 1);
 }
 
+// A roll sets the window to the coming season, which has not begun: the last week or month
+// of the season just ended is still decided. A window begun days ago is not.
+TEST_F(AwardDecisions, ThePeriodBeforeARollIsDecidedUnderTheComingSeasonsWindow)
+{
+    const struct
+    {
+        const char *what;
+        uint8_t period;
+        QV_SHORT_DATE today;
+        QV_SHORT_DATE window_start;
+        bool decided;
+    } cases[] = {
+        {"week, window from the Saturday after", 1, date_of(8, 8, 2003), date_of(13, 8, 2003), true},
+        {"month, window from late August", 2, date_of(1, 6, 2003), date_of(23, 7, 2003), true},
+        {"month, window from 6 days before", 2, date_of(1, 6, 2003), date_of(25, 5, 2003), false},
+        {"month, window from 11 days before", 2, date_of(1, 6, 2003), date_of(20, 5, 2003), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        awards.get_award_data_list().clear(true, false);
+        MONTH_AWARD_DATA *data = add_month_award(c.period);
+        ASSERT_NE(data, nullptr);
+        data->window_start = c.window_start;
+        const int32_t winner = add_candidate(data->candidates, 1, 7, award);
+        awards.process_day(c.today);
+        EXPECT_EQ(data->places[c.today.get_month()].person == person(winner), c.decided);
+    }
+}
+
 TEST_F(AwardDecisions, AMonthsWinnerGoesToTheDecisionsMonthAndIsToldAndRecorded)
 {
     // A player award of no competition, ranked by average rating.
