@@ -10,11 +10,16 @@
 #include "database/stored_reference_stream.h"
 #include "foundation/data_stream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr uint32_t comp_key = 0x636F6D70u; // 'comp'
+
+// The standing's scale; an older file's 1-10,000 figure is read as one step per 500.
+constexpr int16_t max_reputation_level = 20;
+constexpr int16_t figure_per_level = 500;
 
 // Names of more than this many characters are split over two lines.
 constexpr int32_t one_line_length = 10;
@@ -104,8 +109,11 @@ bool COMP::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t tab
     } else {
         trim_colour = foreground_colour;
     }
-    if (!stream.read_short(reputation))
+    if (!stream.read_short(reputation_level))
         return false;
+    if (version < comp_versions::reputation_level)
+        reputation_level = static_cast<int16_t>(reputation_level / figure_per_level);
+    reputation_level = std::clamp<int16_t>(reputation_level, 0, max_reputation_level);
     kind = comp_kinds::ordinary;
     if (version >= comp_versions::kind && !stream.read_char(kind))
         return false;
@@ -142,7 +150,7 @@ bool COMP::save(DATA_STREAM &stream, bool whole, bool host) const
         return false;
     if (!foreground_colour.write(stream) || !background_colour.write(stream) || !trim_colour.write(stream))
         return false;
-    if (!stream.write_short(reputation) || !stream.write_char(kind) || !stream.write_char(level))
+    if (!stream.write_short(reputation_level) || !stream.write_char(kind) || !stream.write_char(level))
         return false;
     if (kind == comp_kinds::made_in_play && (!short_name.pack(stream) || !long_name.pack(stream)))
         return false;
@@ -227,7 +235,7 @@ void COMP::init()
     foreground_colour = COLOUR(0);
     background_colour = COLOUR(0);
     trim_colour = COLOUR(0);
-    reputation = 1;
+    reputation_level = 1;
     transfer_flags = 0;
     kind = comp_kinds::ordinary;
     level = 0;
@@ -252,7 +260,7 @@ void COMP::copy_from(const COMP &other)
     foreground_colour = other.foreground_colour;
     background_colour = other.background_colour;
     trim_colour = other.trim_colour;
-    reputation = other.reputation;
+    reputation_level = other.reputation_level;
     transfer_flags = other.transfer_flags;
     kind = other.kind;
     level = other.level;

@@ -44,6 +44,8 @@ constexpr int16_t kind = 33;
 constexpr int16_t level = 60;
 constexpr int16_t option_byte = 85;
 constexpr int16_t three_colours = 90;
+// The standing is stored as the 0-20 level; before, as a 1-10,000 figure.
+constexpr int16_t reputation_level = 107;
 } // namespace comp_versions
 
 class COMP : public DATABASE_RECORD, public STRING_CLIENT
@@ -132,8 +134,6 @@ public:
         trim_colour = trim;
     }
     COLOUR get_trim_colour() const { return trim_colour; }
-    int16_t get_reputation() const { return reputation; }
-    void set_reputation(int16_t value) { reputation = value; }
     // Bits the transfer rules set; never stored.
     uint8_t get_transfer_flags() const { return transfer_flags; }
     void set_transfer_flags(uint8_t value) { transfer_flags = value; }
@@ -143,10 +143,11 @@ public:
     void set_level(uint8_t value) { level = value; }
     uint8_t get_option_byte_b() const { return option_byte_b; }
     void set_option_byte_b(uint8_t value) { option_byte_b = value; }
-    // 0-20: how highly the competition is rated; times 500 it is a league body's
-    // first-team reputation.
+    // 0-20: how highly the competition is rated; times 500 it is a reputation on the
+    // clubs' 1-10,000 scale (a league body's first-team reputation among them).
     int16_t get_reputation_level() const { return reputation_level; }
     void set_reputation_level(int16_t value) { reputation_level = value; }
+    int32_t get_club_scale_reputation() const { return int32_t(reputation_level) * 500; }
 
 private:
     STORED_REFERENCE<COMP_HISTORY> history;
@@ -163,12 +164,11 @@ private:
     COLOUR foreground_colour{0};
     COLOUR background_colour{0};
     COLOUR trim_colour{0};
-    int16_t reputation = 1;
+    int16_t reputation_level = 1;
     uint8_t transfer_flags = 0;
     uint8_t kind = 0;
     uint8_t level = 0;
     uint8_t option_byte_b = 0;
-    int16_t reputation_level = 0;
 };
 
 // The record of that unique id in the table, or none. A network client's tables can hold

@@ -584,7 +584,7 @@ int32_t ACTUAL_COMP::get_tv_money(TEAM *team)
 {
     if (league_level != 0 || type_code != comp_types::top_league)
         return 0;
-    const int16_t reputation = get_reputation();
+    const int32_t reputation = get_club_scale_reputation();
     if (reputation >= 9000)
         return 6000000;
     if (reputation >= 7500)
@@ -612,7 +612,7 @@ int32_t ACTUAL_COMP::get_merit_money(uint8_t final_place, uint8_t places)
 {
     if (!get_nation() || !is_league_type(type_code))
         return 0;
-    const int16_t reputation = get_reputation();
+    const int32_t reputation = get_club_scale_reputation();
     int32_t rate = 0;
     if (reputation >= 8000)
         rate = 200000;

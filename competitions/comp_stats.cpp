@@ -519,7 +519,7 @@ bool COMP_STATS::award_continental_places(ACTUAL_COMP *target, int32_t &places, 
             team->set_continental_cup_place(target, stage);
         } else if (qualified == target && old_stage == stage) {
             // Already there: the place is still used.
-        } else if (qualified->get_reputation() < target->get_reputation()) {
+        } else if (qualified->get_reputation_level() < target->get_reputation_level()) {
             team->set_continental_cup_place(target, stage);
             if (old_stage == 255)
                 answer = false;

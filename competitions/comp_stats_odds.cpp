@@ -15,9 +15,6 @@
 
 namespace {
 
-// A reputation, or a difference of reputations, counts one place per 500 points.
-constexpr int32_t reputation_per_place = 500;
-
 bool is_league_type(uint8_t type)
 {
     return type == comp_types::top_league || type == comp_types::lower_league;
@@ -43,12 +40,13 @@ int32_t move_bonus(int32_t n, const ACTUAL_COMP &comp, const COMP &last)
 {
     const int32_t half = n / 2;
     if (last.get_league_level() > comp.get_league_level()) {
-        // Up from below: the stronger this league is than the old one, the lower the place.
-        const int32_t d = (comp.get_reputation() - last.get_reputation()) / reputation_per_place;
+        // Up from below: the stronger this league is than the old one, the lower the place;
+        // a competition's reputation level counts one place a step.
+        const int32_t d = comp.get_reputation_level() - last.get_reputation_level();
         const int32_t places = half - d;
         return (places < 1 ? 2 : places) * 200;
     }
-    const int32_t d = (last.get_reputation() - comp.get_reputation()) / reputation_per_place;
+    const int32_t d = last.get_reputation_level() - comp.get_reputation_level();
     return std::min(half + d, 2 * half) * 200;
 }
 
@@ -219,7 +217,7 @@ bool COMP_STATS::compute_odds()
     const int32_t average = static_cast<int32_t>(sum / (contenders + std::max(0, promotion - 1)));
 
     // The damping draws long prices in, less in a strong league or one of wide spread.
-    const int32_t r = comp ? comp->get_reputation() / reputation_per_place : 0;
+    const int32_t r = comp ? comp->get_reputation_level() : 0;
     const int32_t t = std::max(0, highest - lowest) / 1000;
     const float damping = static_cast<float>(20 - t - r) * 0.03f;
 

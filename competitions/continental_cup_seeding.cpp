@@ -23,7 +23,7 @@ constexpr int8_t reserved_stage = -1;
 int32_t qualification_reputation(const TEAM *team)
 {
     const COMP *place = team ? team->get_continental_place() : nullptr;
-    return place ? place->get_reputation() : -1;
+    return place ? place->get_reputation_level() : -1;
 }
 
 int32_t three_way(int32_t left, int32_t right)
@@ -39,7 +39,8 @@ void TEAM_LAST_POSITION::set(TEAM *from)
     nation = from ? from->get_nation() : nullptr;
     reputation = from ? from->get_reputation() : 0;
     const COMP *previous = from ? from->get_last_division() : nullptr;
-    previous_league_reputation = previous ? previous->get_reputation() : -1;
+    // Kept on the 1-10,000 scale that saved games already hold.
+    previous_league_reputation = static_cast<int16_t>(previous ? previous->get_club_scale_reputation() : -1);
     // A team that finished nowhere ranks below every finish.
     const uint8_t place = from ? from->get_last_position() : 255;
     previous_position = previous && place <= 126 ? static_cast<int8_t>(place) : 127;

@@ -1032,7 +1032,7 @@ void CUP_STAGE::set_default_final_prize()
                        last->get_place_codes(cup_sides::loser).current == 1;
     if (!final || last->winner_prize > 0 || last->both_prize > 0)
         return;
-    const int32_t reputation = comp->get_reputation();
+    const int32_t reputation = comp->get_club_scale_reputation();
     if (reputation >= 8000)
         last->winner_prize = 1000000;
     else if (reputation >= 6000)

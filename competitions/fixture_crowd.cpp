@@ -31,7 +31,7 @@ int32_t team_level(const TEAM *team)
 // A competition's standing as a divisor: a damaged record's value below 1 counts as 1.
 double standing_of(const COMP *comp)
 {
-    return comp && comp->get_reputation() >= 1 ? double(comp->get_reputation()) : 1.0;
+    return comp && comp->get_reputation_level() >= 1 ? double(comp->get_reputation_level()) : 1.0;
 }
 
 const CITY *ground_city(const TEAM *team)
@@ -171,7 +171,7 @@ void FIXTURE::get_support_factors(const TEAM *home, const TEAM *away, double &ho
     const int32_t al = team_level(away);
     const bool big_visitors = al > 4 && (hl * 1.25 < al || al > 15);
     const double own =
-        competition && competition->get_reputation() >= 1 ? competition->get_reputation() : 1.0;
+        competition && competition->get_reputation_level() >= 1 ? competition->get_reputation_level() : 1.0;
 
     // The further into a competition of more than domestic league standing, the bigger
     // the draw.
@@ -340,7 +340,7 @@ int32_t FIXTURE::compute_attendance(CROWD_ESTIMATE *out) const
             COMP_STATS *stats = competition->get_comp_stats_for(const_cast<TEAM *>(home));
             if (const TEAM_COMP_STATS *entry =
                     stats ? stats->get_team_stats(const_cast<TEAM *>(home), false) : nullptr) {
-                const int64_t l = competition->get_reputation();
+                const int64_t l = competition->get_reputation_level();
                 hg = to_crowd(hg + form_change(*entry, l));
                 hg = to_crowd(hg + table_change(*entry, l));
             }
@@ -373,7 +373,7 @@ int32_t FIXTURE::compute_attendance(CROWD_ESTIMATE *out) const
         if (clubs && away_club->get_reputation() > 4250 && away_club->is_comparable_club(home_club))
             ag = clamp_to_int32(ag * (one_city ? 1.35 : 1.3));
         if (competition && competition == home->get_division()) {
-            const int64_t l = competition->get_reputation();
+            const int64_t l = competition->get_reputation_level();
             int64_t floor = 0;
             if (l > 12)
                 floor = (l - 9) * 2000;

@@ -688,7 +688,7 @@ bool LEAGUE_STAGE::check_for_position_playoff(int32_t position, ARRAY<TEAM *, in
         const auto bound_for = [continental](const TEAM *team) {
             for (const COMP *cup : {team ? team->get_continental_cup() : nullptr,
                                     team ? team->get_continental_place() : nullptr})
-                if (cup && cup->get_reputation() >= continental->get_reputation())
+                if (cup && cup->get_reputation_level() >= continental->get_reputation_level())
                     return true;
             return false;
         };

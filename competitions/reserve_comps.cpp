@@ -124,7 +124,7 @@ void setup_reserve_comp(ACTUAL_COMP &comp, NATION *nation, uint8_t reserve_kind)
     comp.set_three_letter_name(short_name);
     comp.set_nation(nation);
     comp.set_continent(nation ? nation->get_continent() : nullptr);
-    comp.set_reputation(1);
+    comp.set_reputation_level(1);
     comp.set_rule_group(nation ? nation->get_rule_group() : nullptr);
     comp.set_kind(get_reserve_age_group(reserve_kind));
 }

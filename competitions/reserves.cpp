@@ -258,8 +258,8 @@ void RESERVES::setup_reserve_kind(RULE_GROUP *group, int32_t index)
     std::stable_sort(pool.begin(), pool.end(), [](const TEAM *a, const TEAM *b) {
         const COMP *first = senior_division(a);
         const COMP *second = senior_division(b);
-        const int32_t first_reputation = first ? first->get_reputation() : 0;
-        const int32_t second_reputation = second ? second->get_reputation() : 0;
+        const int32_t first_reputation = first ? first->get_reputation_level() : 0;
+        const int32_t second_reputation = second ? second->get_reputation_level() : 0;
         if (first_reputation != second_reputation)
             return first_reputation > second_reputation;
         const TEAM *a_senior = senior_team(a);

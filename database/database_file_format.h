@@ -7,7 +7,7 @@
 
 namespace database_versions {
 // Written into every saved game.
-constexpr int16_t current = 106;
+constexpr int16_t current = 107;
 // A contract's start date and the finance periods' sponsorship are kept from this version
 // on; a save of an earlier version lost them.
 constexpr int16_t sponsorship_kept = 105;

@@ -53,7 +53,7 @@ const COMP *comp_at(int32_t index)
 int32_t standing_of(int32_t index)
 {
     const COMP *comp = comp_at(index);
-    return comp ? comp->get_reputation() : INT32_MIN;
+    return comp ? comp->get_reputation_level() : INT32_MIN;
 }
 
 // A table's teams in their final order.
@@ -192,7 +192,7 @@ void TEAM_CONTAINER_RECORD_MANAGER::update_league_position(TEAM_CONTAINER &conta
 {
     const bool highest = kind == 1;
     const int32_t index = competition.get_index();
-    const int32_t standing = competition.get_reputation();
+    const int32_t standing = competition.get_reputation_level();
     auto position_of = [&](TCR_RECORDS &r) -> uint8_t & {
         return highest ? r.highest_league_position : r.lowest_league_position;
     };

@@ -316,7 +316,7 @@ int TEAM_CONTAINER_RECORD_MANAGER::compare_history_comps(const COMP *first, cons
         if (const int order = compare_values(second_nation->ranking_points, first_nation->ranking_points))
             return order;
     }
-    if (const int order = compare_values(second->get_reputation(), first->get_reputation()))
+    if (const int order = compare_values(second->get_reputation_level(), first->get_reputation_level()))
         return order;
     // The sort need not keep equal competitions in any order: the unique id settles every
     // tie, so that the list comes out the same on every run.

@@ -152,8 +152,8 @@ int compare_interests(const HUMAN_IMPORTANT_COMP &a, const HUMAN_IMPORTANT_COMP 
         return a.manager_id < b.manager_id ? -1 : 1;
     if (!a.comp || !b.comp)
         return 0;
-    if (a.comp->get_reputation() != b.comp->get_reputation())
-        return a.comp->get_reputation() > b.comp->get_reputation() ? -1 : 1;
+    if (a.comp->get_reputation_level() != b.comp->get_reputation_level())
+        return a.comp->get_reputation_level() > b.comp->get_reputation_level() ? -1 : 1;
     if (a.comp->get_unique_id() != b.comp->get_unique_id())
         return a.comp->get_unique_id() < b.comp->get_unique_id() ? -1 : 1;
     return 0;
@@ -275,8 +275,8 @@ bool MATCHDAY_MANAGER::prepare_match_day()
         day_comps.sort([](const void *a, const void *b) {
             const ACTUAL_COMP *x = *static_cast<ACTUAL_COMP *const *>(a);
             const ACTUAL_COMP *y = *static_cast<ACTUAL_COMP *const *>(b);
-            if (x->get_reputation() != y->get_reputation())
-                return x->get_reputation() > y->get_reputation() ? -1 : 1;
+            if (x->get_reputation_level() != y->get_reputation_level())
+                return x->get_reputation_level() > y->get_reputation_level() ? -1 : 1;
             return x->get_kind() < y->get_kind() ? -1 : x->get_kind() > y->get_kind() ? 1 : 0;
         });
     // Each fixture of the batch in its order; one given no official keeps the referee it had.
@@ -419,7 +419,7 @@ bool MATCHDAY_MANAGER::is_comp_of_interest(const ACTUAL_COMP &comp, const HUMAN_
         if ((team && stats->get_team_stats(team, false)) || (second && stats->get_team_stats(second, false)))
             return true;
     }
-    return comp.get_reputation() >= open_interest_reputation && !comp.get_nation();
+    return comp.get_reputation_level() >= open_interest_reputation && !comp.get_nation();
 }
 
 VIEWED_FIXTURE *MATCHDAY_MANAGER::find_viewed(const FIXTURE &fixture) const

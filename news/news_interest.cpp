@@ -135,7 +135,7 @@ uint8_t NEWS::interest_in_comp(const HUMAN_NON_PLAYER *human, const COMP *comp)
     const TEAM_BASE *own_team = news_person_team(human);
     if (own_team && news_team_division(own_team) == comp)
         return 10;
-    if (comp->get_reputation() > 9500)
+    if (comp->get_club_scale_reputation() > 9500)
         return 8;
     if (comp->get_nation() && own_team && own_team->get_nation() == comp->get_nation())
         return comp->get_level() == 0 ? 8 : 4;

@@ -308,7 +308,8 @@ void ENG_LEAGUE_CUP::create_first_stages(bool start)
         }
     }
     std::stable_sort(continental.begin(), continental.end(), [](const TEAM *a, const TEAM *b) {
-        return a->get_continental_cup()->get_reputation() > b->get_continental_cup()->get_reputation();
+        return a->get_continental_cup()->get_reputation_level() >
+               b->get_continental_cup()->get_reputation_level();
     });
     for (auto it = continental.rbegin(); it != continental.rend(); ++it)
         entrants.add(*it);

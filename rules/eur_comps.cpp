@@ -322,8 +322,8 @@ void EUR_UEFA_CUP::on_stage_finished(STAGE *stage)
     // A place in a competition at least as good is kept.
     const COMP *next = winner->get_continental_place();
     const COMP *record = find_comp_by_id(get_unique_id());
-    const int16_t own = record ? record->get_reputation() : get_reputation();
-    if (next && next->get_reputation() >= own)
+    const int16_t own = record ? record->get_reputation_level() : get_reputation_level();
+    if (next && next->get_reputation_level() >= own)
         return;
     winner->set_continental_cup_place(this, reserved_place);
 }

@@ -84,7 +84,7 @@ uint16_t year_of(int32_t month)
 int16_t league_ranking(const TEAM *team)
 {
     const COMP *league = team ? team->get_division() : nullptr;
-    return league ? league->get_reputation() : 0;
+    return league ? league->get_reputation_level() : 0;
 }
 
 void add_cup_stage(ACTUAL_COMP &comp, const ARRAY<TEAM *, int16_t> &teams)

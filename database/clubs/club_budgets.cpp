@@ -43,7 +43,7 @@ int32_t first_team_own_reputation(const CLUB *club)
 
 int32_t league_reputation_level(const COMP *league)
 {
-    return league ? league->get_reputation() : 0;
+    return league ? league->get_reputation_level() : 0;
 }
 
 const int32_t wage_budget_table[31] = {
@@ -210,8 +210,8 @@ int32_t CLUB_FINANCE_BASE::calculate_transfer_budget() const
         budget = 0;
 
     const COMP *cup = first_team_continental_cup(club);
-    if (cup && cup->get_reputation() > 10 && club->get_status() == 1) {
-        double bonus = reputation * 60 * cup->get_reputation() * 0.25;
+    if (cup && cup->get_reputation_level() > 10 && club->get_status() == 1) {
+        double bonus = reputation * 60 * cup->get_reputation_level() * 0.25;
         switch (nation) {
         case 765: case 771: case 776: case 769: case 793: case 796: break;
         case 784: case 797: case 757: case 788: case 799: bonus *= 0.65; break;

@@ -54,7 +54,7 @@ const COMP *first_team_league(const CLUB *club)
 
 int32_t league_level(const COMP *league)
 {
-    return league ? league->get_reputation() : 0;
+    return league ? league->get_reputation_level() : 0;
 }
 
 bool in_set(int32_t value, std::initializer_list<int32_t> set)
@@ -281,7 +281,7 @@ int32_t CLUB_FINANCE::get_wage_guideline(const PERSON *person, uint8_t job, int3
         o = std::min<int64_t>(o - 1, 15);
     const TEAM *first = first_side(club);
     const COMP *cup = first ? first->get_continental_cup() : nullptr;
-    if ((job & 1) && squad_status == 1 && cup && cup->get_reputation() > 10 && r < 7250)
+    if ((job & 1) && squad_status == 1 && cup && cup->get_reputation_level() > 10 && r < 7250)
         ++o;
     o = std::clamp<int64_t>(o, 0, top_wage_level);
 
@@ -679,7 +679,7 @@ int32_t CLUB_FINANCE::value_player(const CLUB *owner, const PERSON *player, bool
                 value = 1500000 + (value - 1500000) * std::max(0.025 * seen - 2.625, 0.0);
         }
         if (const COMP *division = owner->get_division()) {
-            const int32_t level = division->get_reputation();
+            const int32_t level = division->get_reputation_level();
             if (level < 16) {
                 double cap = std::max(670000.0 * std::max(level, r / 500), 1000000.0);
                 if (world > 8000)

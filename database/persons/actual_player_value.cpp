@@ -519,7 +519,7 @@ int32_t ACTUAL_PLAYER::get_transfer_value(const TEAM_CONTAINER *club, bool cappe
             x *= 2;
         else if (own_club->get_status() == 3)
             x *= 7.5;
-        const double level = division ? division->get_reputation() : nation->get_football_standard();
+        const double level = division ? division->get_reputation_level() : nation->get_football_standard();
         c = (own_club->get_reputation() + 25 * level * level) / (1000 * x);
     }
     if (club) {

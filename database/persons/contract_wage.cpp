@@ -49,7 +49,7 @@ COMP *division_of(const TEAM_BASE *team)
 // A division's level is the low byte of its standing.
 uint8_t level_byte(const COMP *comp)
 {
-    return uint8_t(comp->get_reputation() & 0xFF);
+    return uint8_t(comp->get_reputation_level() & 0xFF);
 }
 
 bool is_division(const COMP *comp, int32_t unique_id)
@@ -489,7 +489,8 @@ int32_t CONTRACT::setup_for_person(PERSON *person)
         const COMP *division = first ? first->get_division() : nullptr;
         const COMP *last = first ? first->get_last_division() : nullptr;
         // Promoted this season: the wage follows the club up.
-        if (division && last && division != last && last->get_reputation() < division->get_reputation())
+        if (division && last && division != last &&
+            last->get_reputation_level() < division->get_reputation_level())
             w *= 1 + 0.1 * int8_t(first->get_reputation() / 500 - level_byte(division));
     }
 

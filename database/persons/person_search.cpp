@@ -366,7 +366,7 @@ int32_t PERSON_SEARCH::get_club_expected_score(CLUB *club, int32_t level, int32_
     }
     const bool computed = level < 0;
     const int32_t r = club->get_reputation();
-    const int32_t d = division->get_reputation();
+    const int32_t d = division->get_reputation_level();
     int32_t l = level;
     if (computed) {
         const int32_t a = club->average_attendance;
@@ -376,8 +376,8 @@ int32_t PERSON_SEARCH::get_club_expected_score(CLUB *club, int32_t level, int32_
         if (d > r / 500)
             c = u = d * 500;
         const COMP *second = first->get_extra_comp();
-        if (second && second->get_reputation() > r / 500)
-            u = second->get_reputation() * 600;
+        if (second && second->get_reputation_level() > r / 500)
+            u = second->get_reputation_level() * 600;
         if (c < 8000)
             l = (f + 8 * r + 4 * u + 3 * c) / 16;
         else

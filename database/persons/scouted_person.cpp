@@ -393,8 +393,8 @@ int by_division(const void *a, const void *b)
         const COMP *first = division(x);
         const COMP *second = division(y);
         if (first || second)
-            return optional_key(first != nullptr, first ? first->get_reputation() : 0, second != nullptr,
-                                second ? second->get_reputation() : 0, true, false);
+            return optional_key(first != nullptr, first ? first->get_reputation_level() : 0,
+                                second != nullptr, second ? second->get_reputation_level() : 0, true, false);
         const auto nation = [](PERSON *p) -> const NATION * {
             if (p->get_club_team() && p->get_club_team()->get_nation())
                 return p->get_club_team()->get_nation();

@@ -178,8 +178,8 @@ int32_t ACTUAL_PERSON::estimate_wanted_player_worth(PLAYER *player, CLUB *club, 
             m = (m - 1500000) * std::max(0.0, 0.025 * seen - 2.625) + 1500000;
     }
 
-    if (const COMP *division = club->get_division(); division && division->get_reputation() < 16) {
-        const int32_t n = std::max<int32_t>(club_reputation / 500, division->get_reputation());
+    if (const COMP *division = club->get_division(); division && division->get_reputation_level() < 16) {
+        const int32_t n = std::max<int32_t>(club_reputation / 500, division->get_reputation_level());
         double limit = std::max(670000.0 * n, 1000000.0);
         if (world > 8000)
             limit += (world - 8000) * 10000.0;

@@ -36,9 +36,10 @@ constexpr uint8_t competition_period = 4;
 constexpr uint8_t calendar_year_period = 5;
 constexpr uint8_t last_period = 5;
 constexpr int32_t monday = 2;
-// How far into its window an award must be before a week's or a month's decision.
+// How many days into its window an award must be, at least, before a week's or a month's
+// decision.
 constexpr int32_t week_lead_days = 3;
-constexpr int32_t month_lead_days = 10;
+constexpr int32_t month_lead_days = 11;
 // Day 1 of the year: 2 January.
 constexpr int16_t calendar_year_decision_day = 1;
 constexpr int16_t season_decision_day = 180;
@@ -111,14 +112,22 @@ const TEAM_CONTAINER *nation_of(const AWARD &award)
     return award.comp ? award.comp->get_nation() : nullptr;
 }
 
+// A window begun only days ago has too little of the period behind it: those matches go
+// to the next decision. A window not yet begun is the coming season's, set at the roll:
+// the period then decided is the last of the season just ended, and keeps its winner.
+bool is_far_enough_into_window(const AWARD_DATA &data, const QV_SHORT_DATE &today, int32_t lead_days)
+{
+    const int32_t days = today.get_approx_days_since(data.window_start);
+    return days < 0 || days >= lead_days;
+}
+
 bool is_due(const AWARD_DATA &data, const QV_SHORT_DATE &today)
 {
     switch (data.award->period) {
     case week_period:
-        return today.get_day_of_week() == monday &&
-               today.get_approx_days_since(data.window_start) >= week_lead_days;
+        return today.get_day_of_week() == monday && is_far_enough_into_window(data, today, week_lead_days);
     case month_period:
-        return today.get_day_of_month() == 1 && today.get_approx_days_since(data.window_start) > month_lead_days;
+        return today.get_day_of_month() == 1 && is_far_enough_into_window(data, today, month_lead_days);
     case season_period:
         return today.get_day_of_year() == season_decision_day;
     case calendar_year_period:

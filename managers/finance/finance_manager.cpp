@@ -478,7 +478,7 @@ bool FINANCE_MANAGER::is_within_club_means(const CLUB *club, int32_t amount) con
     else if (r > 1500)
         limit = 200 * r - 150000;
     if (const COMP *league = club->get_division()) {
-        const int32_t level = league->get_reputation();
+        const int32_t level = league->get_reputation_level();
         limit += level > 16 ? 1000000 : level > 12 ? 500000 : level > 8 ? 250000 : level > 4 ? 125000 : 75000;
     }
     return limit >= amount;

@@ -173,7 +173,7 @@ void FINANCE_MANAGER::process_match_income(const RESULT &match, MATCH_STATS *sum
 
     double price = 4;
     if (comp) {
-        const int32_t level = comp->get_reputation();
+        const int32_t level = comp->get_reputation_level();
         price = static_cast<int64_t>(level * 0.5) + static_cast<int64_t>(reputation * 0.002);
         if (!cup)
             price += level > 15 ? 4 : level > 12 ? 2 : 0;

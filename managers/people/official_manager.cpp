@@ -62,8 +62,8 @@ int compare_leagues(const void *a, const void *b)
 {
     const ACTUAL_COMP *x = static_cast<const LEAGUE_OFFICIAL_DATA *>(a)->league;
     const ACTUAL_COMP *y = static_cast<const LEAGUE_OFFICIAL_DATA *>(b)->league;
-    if (x->get_reputation() != y->get_reputation())
-        return x->get_reputation() > y->get_reputation() ? -1 : 1;
+    if (x->get_reputation_level() != y->get_reputation_level())
+        return x->get_reputation_level() > y->get_reputation_level() ? -1 : 1;
     if (x->get_index() != y->get_index())
         return x->get_index() > y->get_index() ? -1 : 1;
     return 0;

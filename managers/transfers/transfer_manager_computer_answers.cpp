@@ -80,7 +80,7 @@ int8_t financial_state_of(const CLUB *club)
 int32_t league_reputation(const CLUB *club)
 {
     const COMP *league = club ? club->get_division() : nullptr;
-    return league ? league->get_reputation() : 0;
+    return league ? league->get_reputation_level() : 0;
 }
 
 } // namespace
@@ -185,7 +185,8 @@ int64_t TRANSFER_MANAGER::first_option_threshold(const ACTUAL_PLAYER *player, co
     const double promise = double(judged) * judged * judged;
     double weight = 0.1;
     if (const COMP *league = club->get_division()) {
-        const int32_t standing = std::max<int32_t>(league->get_reputation(), club->get_reputation() / 500);
+        const int32_t standing =
+            std::max<int32_t>(league->get_reputation_level(), club->get_reputation() / 500);
         weight = standing * 0.05;
         switch (financial_state_of(club)) {
         case -2:

@@ -664,8 +664,9 @@ int64_t adjust_for_judge_and_age(const PLAYER &p, const VALUE_REQUEST &req, int6
         const COMP *own_league = league_of(own_team);
         if (league && !league->is_active(true) && league != own_league) {
             if (own_team && own_league) {
-                const int8_t gap = static_cast<int8_t>(static_cast<uint8_t>(league->get_reputation()) -
-                                                       static_cast<uint8_t>(own_league->get_reputation()));
+                const int8_t gap =
+                    static_cast<int8_t>(static_cast<uint8_t>(league->get_reputation_level()) -
+                                        static_cast<uint8_t>(own_league->get_reputation_level()));
                 r -= static_cast<int16_t>(1000 * gap);
             }
             if (own_team) {
@@ -882,7 +883,7 @@ int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
         q -= caps > 9 ? 50 : 5 * caps;
     } else if ((criteria & vc::international_rating) && !p.is_virtual()) {
         if (const COMP *league = league_of(own_team))
-            q += (league->get_reputation() - 16) * 5;
+            q += (league->get_reputation_level() - 16) * 5;
         else if (!own_team && p.get_world_reputation() < 5000)
             q -= 30;
     }

@@ -57,7 +57,7 @@ int32_t city_attraction(const CITY *city)
 
 int32_t level_of(const COMP *league)
 {
-    return league ? league->get_reputation() : 0;
+    return league ? league->get_reputation_level() : 0;
 }
 
 int32_t manager_reputation(const PERSON *manager)

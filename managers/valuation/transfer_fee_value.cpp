@@ -100,7 +100,7 @@ double club_strength_factor(const CLUB &club, int32_t reputation)
             cf *= 4;
         else if (club.get_status() == 3)
             cf *= 7.5;
-        x = reputation + 25.0 * league->get_reputation() * league->get_reputation();
+        x = reputation + 25.0 * league->get_reputation_level() * league->get_reputation_level();
     } else {
         cf = n;
         if (club.get_status() == 2)
@@ -309,7 +309,7 @@ int64_t star_premium(const FEE_FIGURES &f, int64_t w, bool same_league, int32_t 
     const uint32_t low = f.contract->get_happiness_low();
     const bool hurt_and_bound = (low & 0x101) && days_left > 425;
     const COMP *league = f.club->get_division();
-    if (f.rc > 6750 || (league && league->get_reputation() > 15)) {
+    if (f.rc > 6750 || (league && league->get_reputation_level() > 15)) {
         if (!f.unhappy || f.h >= -49) {
             switch (f.status) {
             case 1: return same_league ? raise_by(w, 1000000, 2) : raise_by(w, 5000000, 5);
@@ -765,7 +765,7 @@ int32_t get_club_fee_limit(const CLUB &club, const PLAYER &player, const CLUB *o
 {
     const int64_t v = player.get_transfer_fee_value(&club, other, nullptr, 1, 1);
     const COMP *league = club.get_division();
-    const int32_t b = league ? league->get_reputation() : clamp_to_int32(0.05 * club.get_reputation());
+    const int32_t b = league ? league->get_reputation_level() : clamp_to_int32(0.05 * club.get_reputation());
     const NATION *nation = club.get_nation();
     const int32_t c = nation ? clamp_to_int32(0.002 * nation->get_nation_reputation()) : 4;
     const int32_t d = clamp_to_int32(0.05 * c * b);

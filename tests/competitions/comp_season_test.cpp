@@ -89,30 +89,31 @@ TEST_F(CompSeason, TelevisionAndMeritMoneyByReputation)
     {
         uint8_t type;
         int8_t level;
-        int16_t reputation;
+        // Times 500, the reputation the amounts are set by.
+        int16_t reputation_level;
         int32_t tv;
         int32_t champion, last;
     } cases[] = {
-        {comp_types::top_league, 0, 9000, 6000000, 20 * 200000, 200000},
-        {comp_types::top_league, 0, 8999, 3000000, 20 * 200000, 200000},
-        {comp_types::top_league, 0, 7500, 3000000, 20 * 80000, 80000},
-        {comp_types::top_league, 0, 6000, 1000000, 1600000, 80000},
-        {comp_types::top_league, 0, 4999, 0, 20 * 30000, 30000},
-        {comp_types::top_league, 0, 2999, 0, 0, 0},
-        {comp_types::lower_league, 1, 9000, 0, 20 * 200000, 200000},
-        {comp_types::national_cup, 0, 9000, 0, 0, 0},
+        {comp_types::top_league, 0, 18, 6000000, 20 * 200000, 200000},
+        {comp_types::top_league, 0, 17, 3000000, 20 * 200000, 200000},
+        {comp_types::top_league, 0, 15, 3000000, 20 * 80000, 80000},
+        {comp_types::top_league, 0, 12, 1000000, 1600000, 80000},
+        {comp_types::top_league, 0, 9, 0, 20 * 30000, 30000},
+        {comp_types::top_league, 0, 5, 0, 0, 0},
+        {comp_types::lower_league, 1, 18, 0, 20 * 200000, 200000},
+        {comp_types::national_cup, 0, 18, 0, 0, 0},
     };
     for (const auto &c : cases) {
         TEST_COMP comp(1, c.type, c.level);
-        comp.set_reputation(c.reputation);
+        comp.set_reputation_level(c.reputation_level);
         comp.set_nation(nation[1]);
-        EXPECT_EQ(comp.get_tv_money(nullptr), c.tv) << c.reputation << " " << int(c.type);
-        EXPECT_EQ(comp.get_merit_money(0, 20), c.champion) << c.reputation << " " << int(c.type);
-        EXPECT_EQ(comp.get_merit_money(19, 20), c.last) << c.reputation << " " << int(c.type);
+        EXPECT_EQ(comp.get_tv_money(nullptr), c.tv) << c.reputation_level << " " << int(c.type);
+        EXPECT_EQ(comp.get_merit_money(0, 20), c.champion) << c.reputation_level << " " << int(c.type);
+        EXPECT_EQ(comp.get_merit_money(19, 20), c.last) << c.reputation_level << " " << int(c.type);
     }
     // A league without a nation pays no merit money.
     TEST_COMP stateless(1, comp_types::top_league, 0);
-    stateless.set_reputation(9000);
+    stateless.set_reputation_level(18);
     EXPECT_EQ(stateless.get_merit_money(0, 20), 0);
 }
 
@@ -139,7 +140,7 @@ TEST_F(CompSeason, StartingTheSeasonPaysTheClubsTheirTelevisionMoney)
         TEAM *a;
         TEAM *b;
     } league(&team, &national_side);
-    league.set_reputation(9000);
+    league.set_reputation_level(18);
     league.start_season(true);
     EXPECT_EQ(club.get_finance()->get_balance(), 6000000);
 }

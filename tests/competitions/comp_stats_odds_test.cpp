@@ -80,11 +80,11 @@ struct ODDS_WORLD
     // The competition's own, as the odds news asks the competition for them.
     COMP_STATS *stats = nullptr;
 
-    explicit ODDS_WORLD(int32_t n, int16_t strength = 1000, int16_t comp_reputation = 10000)
+    explicit ODDS_WORLD(int32_t n, int16_t strength = 1000, int16_t comp_level = 20)
     {
         database.get_table(table_ids::nations)->add_record(nation);
         database.get_table(table_ids::competitions)->add_record(comp);
-        comp->set_reputation(comp_reputation);
+        comp->set_reputation_level(comp_level);
         human.client_id = HUMAN_NON_PLAYER::local_client;
         stats = comp->setup_comp_stats();
         for (int32_t i = 0; i < n; ++i) {
@@ -114,20 +114,25 @@ struct ODDS_WORLD
 
 TEST(CompOdds, ThePriceMovesWithTheLeaguesSize)
 {
-    const struct { int32_t n; int16_t comp_reputation; float odds; } cases[] = {
-        {10, 10000, 0.5f},  // (15 - 10) x 0.1 off
-        {30, 10000, 1.04f}, // (30 - 26) x 0.01 on, no damping in the strongest league
-        {20, 0, 0.82f},     // damping (20 - 0 - 0) x 0.03 of the part above 0.7
-        {20, 5000, 0.91f},  // r = 10: half the damping
+    const struct
+    {
+        int32_t n;
+        int16_t comp_level;
+        float odds;
+    } cases[] = {
+        {10, 20, 0.5f},  // (15 - 10) x 0.1 off
+        {30, 20, 1.04f}, // (30 - 26) x 0.01 on, no damping in the strongest league
+        {20, 0, 0.82f},  // damping (20 - 0 - 0) x 0.03 of the part above 0.7
+        {20, 10, 0.91f}, // r = 10: half the damping
     };
     for (const auto &c : cases) {
-        ODDS_WORLD world(c.n, 1000, c.comp_reputation);
+        ODDS_WORLD world(c.n, 1000, c.comp_level);
         RECORDING_NEWS news;
         ASSERT_TRUE(world.stats->compute_odds()) << c.n;
         ASSERT_EQ(news.items.size(), 1u);
         ASSERT_EQ(news.items[0].list.size(), size_t(c.n));
         for (const _odds_structure &entry : news.items[0].list)
-            EXPECT_NEAR(entry.odds, c.odds, 0.0001f) << c.n << " " << c.comp_reputation;
+            EXPECT_NEAR(entry.odds, c.odds, 0.0001f) << c.n << " " << c.comp_level;
         // The human's team keeps its place among equals: the first quarter, and its price band.
         EXPECT_EQ(news.items[0].team, world.teams[0]);
         EXPECT_EQ(news.items[0].rank, 0);
@@ -182,20 +187,20 @@ TEST(CompOdds, ANationalLeagueReckonsTheTeamsAnew)
     TEST_COMP *above = new TEST_COMP(-1, comp_types::top_league, 0);
     for (TEST_COMP *other : {same, below, above})
         world.database.get_table(table_ids::competitions)->add_record(other);
-    below->set_reputation(7500);
-    above->set_reputation(10000);
-    world.comp->set_reputation(9000);
+    below->set_reputation_level(15);
+    above->set_reputation_level(20);
+    world.comp->set_reputation_level(18);
     world.teams[1]->set_last_division(same);
     world.teams[1]->set_last_position(4);
     world.teams[2]->set_last_division(below);
     world.teams[3]->set_last_division(above);
     world.teams[4]->set_last_division(below);
-    below->set_reputation(0);
+    below->set_reputation_level(0);
     RECORDING_NEWS news;
     ASSERT_TRUE(world.stats->compute_odds());
     // Without a manager or assistant half the reputation counts: 1000 + 100.
     EXPECT_EQ(world.stats->get_entry(1)->strength, 1100 + (20 - 4) * 200);
-    // From below: place 20 / 2 less a difference of 9000 / 500 places, at least 2.
+    // From below: place 20 / 2 less a difference of 18 levels, one place each, at least 2.
     EXPECT_EQ(world.stats->get_entry(4)->strength, 1100 + 2 * 200);
     // From above: 10 places and 2 more for the stronger league.
     EXPECT_EQ(world.stats->get_entry(3)->strength, 1100 + 12 * 200);

@@ -572,8 +572,8 @@ TEST(CompStats, ContinentalPlacesByFinalPosition)
     STATS_WORLD world;
     TEST_COMP *target = new TEST_COMP(-1, comp_types::continental_qualifying);
     TEST_COMP *lesser = new TEST_COMP(-1, comp_types::continental_qualifying);
-    target->set_reputation(9000);
-    lesser->set_reputation(5000);
+    target->set_reputation_level(18);
+    lesser->set_reputation_level(10);
     world.database.get_table(table_ids::competitions)->add_record(target);
     world.database.get_table(table_ids::competitions)->add_record(lesser);
     COMP_STATS stats(world.comp);
@@ -586,7 +586,7 @@ TEST(CompStats, ContinentalPlacesByFinalPosition)
     EXPECT_EQ(places, 0);
     EXPECT_EQ(world.teams[1]->get_continental_place(), target);
     EXPECT_EQ(world.teams[1]->get_continental_place_stage(), 0);
-    lesser->set_reputation(9500);
+    lesser->set_reputation_level(19);
     world.teams[0]->set_continental_cup_place(lesser, 2);
     places = 1;
     EXPECT_TRUE(stats.award_continental_places(target, places, 0, nullptr, 0));

@@ -125,8 +125,9 @@ TEST(CompText, FormatsByKindThenByName)
 
 TEST(CompRecord, LoadsEachVersionsForm)
 {
-    // Common to every case: grammars 1, 2, 3; reputation 450; continent 0, nation -1,
-    // club -1, history record -1, history index 12.
+    // Common to every case: grammars 1, 2, 3; continent 0, nation -1, club -1, history
+    // record -1, history index 12. The standing is level 12: 6400 in the older files'
+    // 1-10,000 figure, 12 from version 107 on.
     const auto head = [] { return BYTES().byte(1).byte(2).byte(3); };
     const auto tail = [](BYTES b) { return b.s32(0).s32(-1).s32(-1).s32(-1).s32(12); };
 
@@ -141,15 +142,32 @@ TEST(CompRecord, LoadsEachVersionsForm)
     };
     const CASE cases[] = {
         // Before the level: trim is the foreground.
-        {59, tail(head().s16(red555).s16(green555).s16(450).byte(2)).s32(3).s32(70).data, 2, 0, red, 0},
+        {59, tail(head().s16(red555).s16(green555).s16(6400).byte(2)).s32(3).s32(70).data, 2, 0, red, 0},
         // The trim follows the level.
-        {60, tail(head().s16(red555).s16(green555).s16(450).byte(2).byte(1).s16(blue555)).s32(3).s32(70).data, 2,
+        {60,
+         tail(head().s16(red555).s16(green555).s16(6400).byte(2).byte(1).s16(blue555)).s32(3).s32(70).data, 2,
          1, blue, 0},
         {89,
-         tail(head().s16(red555).s16(green555).s16(450).byte(2).byte(1).s16(blue555)).byte(9).s32(3).s32(70).data,
+         tail(head().s16(red555).s16(green555).s16(6400).byte(2).byte(1).s16(blue555))
+             .byte(9)
+             .s32(3)
+             .s32(70)
+             .data,
          2, 1, blue, 9},
         // Three colours together.
-        {90, tail(head().s16(red555).s16(green555).s16(blue555).s16(450).byte(3).byte(2)).byte(9).s32(3).s32(70).data,
+        {90,
+         tail(head().s16(red555).s16(green555).s16(blue555).s16(6400).byte(3).byte(2))
+             .byte(9)
+             .s32(3)
+             .s32(70)
+             .data,
+         3, 2, blue, 9},
+        {107,
+         tail(head().s16(red555).s16(green555).s16(blue555).s16(12).byte(3).byte(2))
+             .byte(9)
+             .s32(3)
+             .s32(70)
+             .data,
          3, 2, blue, 9},
     };
     for (const CASE &c : cases) {
@@ -165,7 +183,7 @@ TEST(CompRecord, LoadsEachVersionsForm)
         EXPECT_EQ(comp->get_level(), c.level);
         EXPECT_EQ(comp->get_trim_colour().get_value(), c.trim);
         EXPECT_EQ(comp->get_option_byte_b(), c.option);
-        EXPECT_EQ(comp->get_reputation(), 450);
+        EXPECT_EQ(comp->get_reputation_level(), 12);
         EXPECT_EQ(comp->get_history_index(), 12);
         EXPECT_EQ(comp->get_unique_id(), 70);
         EXPECT_EQ(foreground_of(*comp).get_value(), red);
@@ -179,6 +197,53 @@ TEST(CompRecord, LoadsEachVersionsForm)
     }
 }
 
+TEST(CompRecord, TheStoredStandingIsReadAsALevelFrom0To20)
+{
+    COMP fresh;
+    EXPECT_EQ(fresh.get_reputation_level(), 1);
+    fresh.set_reputation_level(9);
+    fresh.init();
+    EXPECT_EQ(fresh.get_reputation_level(), 1);
+
+    // An older file holds a 1-10,000 figure, one level per 500; a damaged one is clamped.
+    const struct
+    {
+        int16_t version;
+        int16_t stored;
+        int16_t level;
+    } cases[] = {
+        {106, 6400, 12}, {106, 499, 0}, {106, 10000, 20}, {106, 12000, 20}, {106, -500, 0},
+        {107, 12, 12},   {107, 20, 20}, {107, 21, 20},    {107, -1, 0},     {107, 0, 0},
+    };
+    for (const auto &c : cases) {
+        const std::vector<uint8_t> bytes = BYTES()
+                                               .byte(0)
+                                               .byte(0)
+                                               .byte(0)
+                                               .s16(red555)
+                                               .s16(green555)
+                                               .s16(blue555)
+                                               .s16(c.stored)
+                                               .byte(0)
+                                               .byte(1)
+                                               .s32(-1)
+                                               .s32(-1)
+                                               .s32(-1)
+                                               .s32(-1)
+                                               .s32(-1)
+                                               .byte(0)
+                                               .s32(3)
+                                               .s32(70)
+                                               .data;
+        DATABASE database;
+        database.set_version(c.version);
+        COMP *comp = new COMP;
+        BYTE_STREAM stream(1, bytes);
+        ASSERT_TRUE(comp->load(stream, true, database, table_ids::competitions, 3, true));
+        EXPECT_EQ(comp->get_reputation_level(), c.level) << c.version << " " << c.stored;
+    }
+}
+
 TEST(CompRecord, AKindThatIsMadeInPlayStoresItsNamesAndRoundTrips)
 {
     DATABASE database;
@@ -189,7 +254,7 @@ TEST(CompRecord, AKindThatIsMadeInPlayStoresItsNamesAndRoundTrips)
     original.set_three_letter_name("CIT");
     original.set_grammar(4, 5, 6);
     original.set_colours(COLOUR(red), COLOUR(green), COLOUR(blue));
-    original.set_reputation(-7);
+    original.set_reputation_level(17);
     original.set_level(3);
     original.set_option_byte_b(0xAB);
     original.set_history_index(-1);
@@ -205,7 +270,7 @@ TEST(CompRecord, AKindThatIsMadeInPlayStoresItsNamesAndRoundTrips)
                                               .s16(red555)
                                               .s16(green555)
                                               .s16(blue555)
-                                              .s16(-7)
+                                              .s16(17)
                                               .byte(4)
                                               .byte(3)
                                               .text("Coast Trophy")
@@ -221,8 +286,8 @@ TEST(CompRecord, AKindThatIsMadeInPlayStoresItsNamesAndRoundTrips)
                                               .data;
     EXPECT_EQ(bytes, expected);
 
-    // The newest form is the one files of version 90 hold.
-    database.set_version(comp_versions::three_colours);
+    // The newest form: version 90's layout, with the standing stored as its level.
+    database.set_version(comp_versions::reputation_level);
     COMP *loaded = new COMP;
     BYTE_STREAM stream(1, bytes);
     ASSERT_TRUE(record_fixture::load_after_code(*loaded, stream, database, table_ids::competitions, 2));
@@ -230,6 +295,7 @@ TEST(CompRecord, AKindThatIsMadeInPlayStoresItsNamesAndRoundTrips)
     EXPECT_EQ(text_for(*loaded, "long"), "The Coast Invitational Trophy");
     // The three-letter name is not stored with the record.
     EXPECT_EQ(text_for(*loaded, "3letter"), "");
+    EXPECT_EQ(loaded->get_reputation_level(), 17);
     EXPECT_EQ(saved_bytes(*loaded), bytes);
 }
 
@@ -343,7 +409,7 @@ TEST(CompRecord, CopyTakesEveryValueButThePlaceAndId)
     source.set_kind(comp_kinds::under_21);
     source.set_long_name("Valley Under-21 League");
     source.set_short_name("Valley U21");
-    source.set_reputation(3200);
+    source.set_reputation_level(6);
     source.set_level(2);
     source.set_transfer_flags(comp_flags::league_contracts);
     source.set_colours(COLOUR(red), COLOUR(green), COLOUR(blue));
@@ -359,7 +425,7 @@ TEST(CompRecord, CopyTakesEveryValueButThePlaceAndId)
     EXPECT_EQ(running.get_kind(), comp_kinds::under_21);
     EXPECT_EQ(text_of(running.get_long_name()), "Valley Under-21 League");
     EXPECT_EQ(text_of(running.get_short_name()), "Valley U21");
-    EXPECT_EQ(running.get_reputation(), 3200);
+    EXPECT_EQ(running.get_reputation_level(), 6);
     EXPECT_EQ(running.get_transfer_flags(), comp_flags::league_contracts);
     EXPECT_EQ(running.get_history_index(), 8);
     EXPECT_EQ(running.get_trim_colour().get_value(), blue);

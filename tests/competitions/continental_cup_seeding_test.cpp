@@ -149,12 +149,12 @@ protected:
         }
         for (int32_t i = 0; i < 2; ++i) {
             cups[i] = add_comp<ASKED_COMP>(900 + i, comp_types::top_league);
-            cups[i]->set_reputation(static_cast<int16_t>(9000 - 2000 * i));
+            cups[i]->set_reputation_level(static_cast<int16_t>(18 - 4 * i));
             cups[i]->set_season_year_value(2002);
             cups[i]->answer = true;
         }
         league = add_comp<TEST_COMP>(800, comp_types::top_league);
-        league->set_reputation(5000);
+        league->set_reputation_level(10);
         // Clubs of nations 0, 0, 0, 1, 1, 2 and 3.
         for (const int32_t n : {0, 0, 0, 1, 1, 2, 3}) {
             CLUB *club = add<CLUB>(table_ids::clubs);
@@ -293,7 +293,7 @@ TEST_F(ContinentalSeeding, TheListRanksByNationQualificationLeagueAndReputation)
         database.get_table(table_ids::teams)->add_record(team);
     }
     TEST_COMP *other_league = add_comp<TEST_COMP>(801, comp_types::top_league);
-    other_league->set_reputation(6000);
+    other_league->set_reputation_level(12);
     const struct
     {
         ACTUAL_COMP *place;

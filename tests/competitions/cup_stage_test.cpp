@@ -405,27 +405,28 @@ TEST(CupStagePrize, DefaultFinalPrizeFollowsTheReputation)
 {
     const struct
     {
-        int16_t reputation;
+        // Times 500, the reputation the prize is set by.
+        int16_t reputation_level;
         uint8_t type;
         int8_t stages;
         int32_t prize;
     } cases[] = {
-        {8000, comp_types::national_cup, 1, 1000000}, {6000, comp_types::national_cup, 1, 500000},
-        {4000, comp_types::national_cup, 1, 100000},  {3999, comp_types::national_cup, 1, 30000},
-        {1999, comp_types::national_cup, 1, 10000},   {8000, comp_types::national_cup, 2, -1},
-        {8000, comp_types::super_cup, 1, -1},
+        {16, comp_types::national_cup, 1, 1000000}, {12, comp_types::national_cup, 1, 500000},
+        {8, comp_types::national_cup, 1, 100000},   {7, comp_types::national_cup, 1, 30000},
+        {4, comp_types::national_cup, 1, 30000},    {3, comp_types::national_cup, 1, 10000},
+        {16, comp_types::national_cup, 2, -1},      {16, comp_types::super_cup, 1, -1},
     };
     for (const auto &c : cases) {
         CUP_STAGE_WORLD world;
         CUP_COMP comp(700, c.type, 0);
-        comp.set_reputation(c.reputation);
+        comp.set_reputation_level(c.reputation_level);
         comp.set_stage_count(c.stages);
         CUP_SETTINGS *settings = CUP_STAGE_WORLD::make_settings({{1, 2}, {1, 0}});
         settings->set_round_fate_codes(0, 0);
         auto stage = world.make_stage(2, settings);
         stage->set_comp(&comp);
         stage->set_default_final_prize();
-        EXPECT_EQ(settings->get_round(1)->winner_prize, c.prize) << c.reputation << " " << int(c.type);
+        EXPECT_EQ(settings->get_round(1)->winner_prize, c.prize) << c.reputation_level << " " << int(c.type);
         EXPECT_EQ(settings->get_round(0)->winner_prize, -1);
     }
 }

@@ -79,7 +79,7 @@ protected:
                                  european_comp_ids::intertoto_cup}) {
             auto *comp = new TEST_COMP(id, comp_types::other_cup, 0);
             database.get_table(table_ids::competitions)->add_record(comp);
-            comp->set_reputation(static_cast<int16_t>(9000 - 2000 * static_cast<int32_t>(cups.size())));
+            comp->set_reputation_level(static_cast<int16_t>(18 - 4 * static_cast<int32_t>(cups.size())));
             cups.push_back(comp);
         }
         world_european_pasts::fill(database, 7);

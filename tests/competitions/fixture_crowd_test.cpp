@@ -67,7 +67,7 @@ protected:
         world.teams[2]->set_stadium(grounds[1]);
         world.teams[3]->set_stadium(grounds[2]);
         league()->set_nation(nations[0]);
-        league()->set_reputation(10);
+        league()->set_reputation_level(10);
     }
 
     TEST_COMP *league() { return world.comps[0]; }
@@ -159,7 +159,7 @@ TEST_F(FixtureCrowd, SupportGrowsForBigVisitorsAndLaterStages)
     TEST_COMP *cup = add_comp(901, comp_types::national_cup);
     cup->set_nation(nations[0]);
     TEST_COMP *division = add_comp(902);
-    division->set_reputation(1);
+    division->set_reputation_level(1);
     for (TEAM *team : world.teams)
         team->set_division(division);
     const struct
@@ -193,7 +193,7 @@ TEST_F(FixtureCrowd, SupportGrowsForBigVisitorsAndLaterStages)
         {continental, 3, 5000, 5000, 4, 20, 2, 8, 8},
     };
     for (const auto &c : cases) {
-        c.comp->set_reputation(c.comp_reputation);
+        c.comp->set_reputation_level(c.comp_reputation);
         c.comp->set_stage_count(c.stages);
         world.teams[0]->set_reputation(c.home_reputation);
         world.teams[2]->set_reputation(c.away_reputation);
@@ -220,7 +220,7 @@ TEST_F(FixtureCrowd, SupportGrowsForBigVisitorsAndLaterStages)
     // Without a division a side draws a twentieth (big visitors: a half, a fifth).
     world.teams[0]->set_division(nullptr);
     world.teams[2]->set_division(nullptr);
-    league()->set_reputation(10);
+    league()->set_reputation_level(10);
     world.teams[0]->set_reputation(5000);
     world.teams[2]->set_reputation(5000);
     f = match(0, 2);
@@ -240,7 +240,7 @@ TEST_F(FixtureCrowd, FloorsHoldBySideKindAndStage)
     TEST_COMP *continental = add_comp(900, comp_types::national_cup);
     continental->set_stage_count(4);
     TEST_COMP *division = add_comp(902);
-    division->set_reputation(30000);
+    division->set_reputation_level(30000);
     world.teams[0]->set_division(division);
     world.teams[2]->set_division(division);
     const struct
@@ -338,7 +338,7 @@ TEST_F(FixtureCrowd, FormAndTableMoveTheHomeCrowd)
         {10, 0, 0, 0, 0, 3, 0, 3, 9, 5, 16850},         // a fall: m = (p0 - p3) / 4
     };
     for (const auto &c : cases) {
-        league()->set_reputation(c.l);
+        league()->set_reputation_level(c.l);
         entry->winning_run.length = c.won;
         entry->unbeaten_run.length = c.unbeaten;
         entry->losing_run.length = c.lost;
@@ -355,7 +355,7 @@ TEST_F(FixtureCrowd, FormAndTableMoveTheHomeCrowd)
 
     // A switched-off league moves nothing.
     entry->winning_run.length = 5;
-    league()->set_reputation(10);
+    league()->set_reputation_level(10);
     league()->set_start_day(ACTUAL_COMP::switched_off);
     EXPECT_EQ(crowd_of(match(0, 2)).home, 17000);
 }
@@ -430,7 +430,7 @@ TEST_F(FixtureCrowd, ClubLimitsRivalsNeighboursAndTheDivisionFloor)
         {2, 40000, 3000 + (34000 - 3000) / 5},
     };
     for (const auto &c : floors) {
-        league()->set_reputation(c.l);
+        league()->set_reputation_level(c.l);
         clubs[0]->average_attendance = c.average;
         EXPECT_EQ(crowd_of(match(0, 2)).home, c.home) << c.l << " " << c.average;
     }
@@ -535,7 +535,7 @@ TEST_F(FixtureCrowd, ADamagedWorldGivesFiniteCrowds)
 {
     // A division of no standing, a nation byte of -1 and a place that is no number.
     TEST_COMP *division = add_comp(902);
-    division->set_reputation(0);
+    division->set_reputation_level(0);
     world.teams[0]->set_division(division);
     world.teams[2]->set_division(division);
     nations[0]->set_distance_byte(-1);
@@ -557,8 +557,8 @@ TEST_F(FixtureCrowd, ADamagedWorldGivesFiniteCrowds)
     clubs[0]->maximum_attendance = 2000000000;
     clubs[0]->minimum_attendance = 2000000000;
     grounds[0]->capacity = 2000000000;
-    league()->set_reputation(32767);
-    division->set_reputation(1);
+    league()->set_reputation_level(32767);
+    division->set_reputation_level(1);
     crowd_of(f);
     // Comparable clubs multiply it, and the league's floor is asked of it.
     for (TEAM *team : world.teams)

@@ -193,7 +193,7 @@ protected:
         seeding = new CUPS_SEEDING;
         for (int32_t i = 0; i < 2; ++i) {
             cups[i] = new SEASON_COMP(900 + i);
-            cups[i]->set_reputation(static_cast<int16_t>(9000 - 2000 * i));
+            cups[i]->set_reputation_level(static_cast<int16_t>(18 - 4 * i));
             cups[i]->set_season_year_value(2001);
             world->database.get_table(table_ids::competitions)->add_record(cups[i]);
             seeding->cups[i] = cups[i];

@@ -1,6 +1,6 @@
 // A human manager's record as a saved game's database holds it after its type code, and
 // the registry's file "humans". The input's first two bytes give the database version
-// the file claims (taken modulo 106, 0 for a file this game wrote) and, divided by 106
+// the file claims (taken modulo 108, 0 for a file this game wrote) and, divided by 108
 // (modulo 2), the form: 0 the record, 1 the file "humans".
 //
 // Beyond not crashing: the load never reads past the record, and a record that loads
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int32_t versions = 106;
+constexpr int32_t versions = 108;
 
 // Loaded at the slot; the bytes it then writes after its type code, or false.
 bool load_and_write(DATABASE &database, int16_t version, const std::vector<uint8_t> &bytes, int32_t slot,

@@ -150,7 +150,7 @@ protected:
         auto *comp = new RUNNING_COMP(unique_id, type, 1);
         comp->set_nation(nation_at(0));
         comp->set_season_year_value(season_year);
-        comp->set_reputation(standing);
+        comp->set_reputation_level(standing);
         world_fixture::put(database, table_ids::competitions, comp, unique_id);
         return comp;
     }

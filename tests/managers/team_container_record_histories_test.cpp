@@ -104,8 +104,8 @@ TEST_F(CompetitionHistories, OnlyCountedTablesGivePlaces)
 // from the league above; its lowest place is the one in the lower league.
 TEST_F(CompetitionHistories, HighestPlaceStaysWithTheHigherLeague)
 {
-    league->set_reputation(5000);
-    RUNNING_COMP &lower = *new_league(2000200, 2005, 100);
+    league->set_reputation_level(10);
+    RUNNING_COMP &lower = *new_league(2000200, 2005, 2);
 
     add_table(league, {teams[1], teams[2], teams[3], teams[0]}, 10, 0);
     manager.record_competition_history(league);

@@ -213,12 +213,12 @@ TEST_F(HistoryLists, CompetitionsInTheirListedOrder)
     NATION *abroad = nation_at(1);
     home->ranking_points = 900;
     abroad->ranking_points = 500;
-    league->set_reputation(5000);
-    RUNNING_COMP *lower = new_league(2000500, 2003, 100);
-    RUNNING_COMP *twin = new_league(2000501, 2003, 100);
+    league->set_reputation_level(10);
+    RUNNING_COMP *lower = new_league(2000500, 2003, 2);
+    RUNNING_COMP *twin = new_league(2000501, 2003, 2);
     auto *foreign = new RUNNING_COMP(2000502, comp_types::top_league, 0);
     foreign->set_nation(abroad);
-    foreign->set_reputation(9000);
+    foreign->set_reputation_level(18);
     world_fixture::put(database, table_ids::competitions, foreign, 2000502);
     auto *continental = new RUNNING_COMP(2000503, comp_types::other_cup, -1);
     continental->set_continent(home->get_continent());

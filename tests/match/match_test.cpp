@@ -45,7 +45,6 @@ protected:
 
 TEST_F(MatchSetUp, TakesListSizeCompetitionAndTieKindFromTheFixture)
 {
-    world.league->set_reputation(6500);
     world.league->set_reputation_level(12);
     const struct
     {

@@ -362,17 +362,17 @@ TEST_F(MatchDay, InterestsSortByReputationAndIdAndAnswerUnseen)
         if (auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i)))
             running.push_back(comp);
     ASSERT_EQ(running.size(), 2u);
-    const int16_t reputations[2] = {running[0]->get_reputation(), running[1]->get_reputation()};
-    running[0]->set_reputation(5);
-    running[1]->set_reputation(9);
+    const int16_t reputations[2] = {running[0]->get_reputation_level(), running[1]->get_reputation_level()};
+    running[0]->set_reputation_level(5);
+    running[1]->set_reputation_level(9);
     const HUMAN_IMPORTANT_COMP low{1, running[0], 0, 4};
     const HUMAN_IMPORTANT_COMP high{1, running[1], 0, 4};
     EXPECT_LT(compare_interests(high, low), 0);
-    running[1]->set_reputation(5);
+    running[1]->set_reputation_level(5);
     EXPECT_EQ(compare_interests(low, high) < 0, running[0]->get_unique_id() < running[1]->get_unique_id());
     EXPECT_EQ(compare_interests(low, low), 0);
-    running[0]->set_reputation(reputations[0]);
-    running[1]->set_reputation(reputations[1]);
+    running[0]->set_reputation_level(reputations[0]);
+    running[1]->set_reputation_level(reputations[1]);
 }
 
 TEST_F(MatchDay, ATickWithoutKickOffOpensNoBatchAndLeavesTheClock)

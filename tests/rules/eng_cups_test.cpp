@@ -273,7 +273,7 @@ TEST_F(EnglishCups, TheLeagueCupMovesContinentalClubsToTheEndAndEntersAtMostTwel
     std::vector<COMP *> continental;
     for (int32_t i = 0; i < 3; ++i) {
         continental.push_back(add_comp(5000 + i));
-        continental.back()->set_reputation(static_cast<int16_t>(10 * (i + 1)));
+        continental.back()->set_reputation_level(static_cast<int16_t>(5 * (i + 1)));
     }
     add_clubs(eng_ids::third_division, 24);
     add_clubs(eng_ids::second_division, 24);
@@ -296,8 +296,8 @@ TEST_F(EnglishCups, TheLeagueCupMovesContinentalClubsToTheEndAndEntersAtMostTwel
         EXPECT_EQ(abroad_in != nullptr, i >= 78) << i;
         if (abroad_in) {
             // The lowest competition's clubs first.
-            EXPECT_GE(abroad_in->get_reputation(), last_reputation) << i;
-            last_reputation = abroad_in->get_reputation();
+            EXPECT_GE(abroad_in->get_reputation_level(), last_reputation) << i;
+            last_reputation = abroad_in->get_reputation_level();
         }
     }
     // At home the Third and Second Division come before the rest.

@@ -475,10 +475,10 @@ TEST_F(EuropeanHolders, TheUefaCupPlaysOnlyWithAllItsEntries)
 
 TEST_F(EuropeanHolders, TheUefaCupWinnerKeepsABetterPlaceOrReservesItsOwn)
 {
-    uefa_record->set_reputation(5000);
-    champions_record->set_reputation(9000);
+    uefa_record->set_reputation_level(10);
+    champions_record->set_reputation_level(18);
     COMP *intertoto_record = add_comp_record(1301398);
-    intertoto_record->set_reputation(1000);
+    intertoto_record->set_reputation_level(2);
     const struct
     {
         COMP *place;

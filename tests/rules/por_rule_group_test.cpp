@@ -354,11 +354,11 @@ TEST_F(PortugalRules, TheRelegationPlayOffIsThreeRoundsInMidJuneWithTwoRelegated
 
 TEST_F(PortugalRules, TheCupListsTheLowerClubsByLeagueRankingThenTheSecondAndTopDivisions)
 {
-    record(62)->set_reputation(30);
-    record(63)->set_reputation(20);
-    record(64)->set_reputation(25);
-    record(65)->set_reputation(10);
-    record(association_recipes::non_league_pool_id)->set_reputation(5);
+    record(62)->set_reputation_level(30);
+    record(63)->set_reputation_level(20);
+    record(64)->set_reputation_level(25);
+    record(65)->set_reputation_level(10);
+    record(association_recipes::non_league_pool_id)->set_reputation_level(5);
     std::vector<int32_t> north, centre, fourth, pool, second, top;
     for (int32_t i = 0; i < 3; ++i) {
         north.push_back(add_club(1000 + i, 62)->get_unique_id());

@@ -21,6 +21,9 @@
 #include "managers/awards/award_data.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/award_person.h"
+#include "managers/awards/history_file_desc.h"
+#include "managers/awards/person_history.h"
+#include "managers/awards/year_award_history.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/injury_records.h"
@@ -54,7 +57,13 @@ constexpr int16_t award_grace_days = 7;
 // The award record's periods: a winner each week, or each month.
 constexpr uint8_t week_period = 1;
 constexpr uint8_t month_period = 2;
+constexpr uint8_t season_period = 3;
 constexpr int32_t monday = 2;
+// The season's awards are decided on this day of the year, before the season's list of
+// candidates is emptied.
+constexpr int16_t season_decision_day = 180;
+// A team of the season fills the formation's first eleven places.
+constexpr int32_t team_places = 11;
 // A month whose competition played within its first days is decided with a winner.
 constexpr int16_t month_play_days = 15;
 // A place is written again by the decision in its month a year later.
@@ -88,6 +97,21 @@ bool is_retired_at(const DATABASE &database, int32_t index)
         return false;
     const auto *person = dynamic_cast<const PERSON *>(persons->get_record(index));
     return person && person->is_retired();
+}
+
+// Whether the person's history holds a line of the kind for the award with that first
+// value (and that third one, unless it is -1).
+bool has_award_line(const PERSON *person, int8_t kind, const AWARD *award, int32_t value0, int32_t value2)
+{
+    const ACTUAL_PERSON *actual = PERSON::as_actual_person(const_cast<PERSON *>(person));
+    const std::unique_ptr<DEL_ARRAY<PERSON_HISTORY *, int32_t>> lines(actual ? actual->get_history_list() : nullptr);
+    for (int32_t i = 0; lines && i < lines->get_count(); ++i) {
+        const PERSON_HISTORY *line = lines->get(i);
+        if (line && line->kind == kind && line->award == award && line->value0 == value0 &&
+            (value2 < 0 || line->value2 == value2))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -373,15 +397,37 @@ void PEOPLE_WATCH::check_awards()
     const QV_SHORT_DATE today(database->get_current_date());
     DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
     for (int32_t i = 0; i < list.get_count(); ++i) {
-        const auto *monthly = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
+        const AWARD_DATA *data = list.get(i);
         // Only an award of one competition is checked: its matches are the ones recorded.
-        if (!monthly || !monthly->award || !monthly->award->comp)
+        if (!data || !data->award || !data->award->comp)
             continue;
-        if (monthly->award->period == month_period)
+        const auto *monthly = dynamic_cast<const MONTH_AWARD_DATA *>(data);
+        if (monthly && data->award->period == month_period)
             check_month_award(*monthly, start, today);
-        else if (monthly->award->period == week_period)
+        else if (monthly && data->award->period == week_period)
             check_week_award(*monthly, start, today);
+        else if (data->award->period == season_period)
+            check_season_award(*awards, *data, start, today);
     }
+}
+
+void PEOPLE_WATCH::check_winner_line(const AWARD_PERSON &winner, const AWARD &award, int8_t kind, int32_t value0,
+                                     int32_t value2, const std::string &what)
+{
+    const DATABASE *database = get_database();
+    // The history of one who has left the world is gone with him.
+    if (!database || !winner.person || is_gone(*database, winner.person))
+        return;
+    const std::string key = std::to_string(award.get_index()) + " " + std::to_string(kind) + " " +
+                            std::to_string(value0) + " " + std::to_string(value2) + " " +
+                            std::to_string(winner.person->get_index());
+    if (lines_found.count(key))
+        return;
+    if (has_award_line(winner.person, kind, &award, value0, value2))
+        lines_found.insert(key);
+    else
+        fail(what + " " + describe(winner.person) + " of the award " + describe_named(&award) +
+             " has no award line in his history");
 }
 
 void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start,
@@ -399,9 +445,14 @@ void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_S
         if (!next.add_days(award_grace_days).is_before(today))
             break;
         const bool whole = !month.is_before(start) && today.get_approx_days_since(next) < place_kept_days;
-        if (whole && was_played(monthly.award->comp, month, month.add_days(month_play_days - 1)) &&
-            !monthly.places[next.get_month()].person)
-            fail("the monthly award " + describe_named(monthly.award) + " has no winner for " + date_text(month));
+        const AWARD_PERSON &place = monthly.places[next.get_month()];
+        if (whole && was_played(monthly.award->comp, month, month.add_days(month_play_days - 1))) {
+            if (!place.person)
+                fail("the monthly award " + describe_named(monthly.award) + " has no winner for " + date_text(month));
+            else
+                check_winner_line(place, *monthly.award, person_history_kinds::month_award, next.get_month(), -1,
+                                  "the winner for " + date_text(month));
+        }
         month = next;
     }
 }
@@ -419,9 +470,68 @@ void PEOPLE_WATCH::check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHO
         if (!was_played(weekly.award->comp, day.subtract_days(7), day.subtract_days(1)) ||
             !was_played(weekly.award->comp, day.subtract_days(14), day.subtract_days(8)))
             continue;
-        if (!weekly.places[day.get_month()].person)
+        const AWARD_PERSON &place = weekly.places[day.get_month()];
+        if (!place.person)
             fail("the weekly award " + describe_named(weekly.award) + " has no winner for the week to " +
                  date_text(day));
+        else
+            check_winner_line(place, *weekly.award, person_history_kinds::month_award, day.get_month(), -1,
+                              "the winner of the week to " + date_text(day));
+    }
+}
+
+void PEOPLE_WATCH::check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &data, const QV_SHORT_DATE &start,
+                                      const QV_SHORT_DATE &today)
+{
+    // Each day 180 the run passed, after a year of the season's list in which the
+    // competition played: the year's first three (a season's team: its eleven) are named
+    // on that day, each with his line.
+    AWARD &award = *data.award;
+    const auto *team_data = dynamic_cast<const TEAM_AWARD_DATA *>(&data);
+    const auto *year_data = dynamic_cast<const YEAR_AWARD_DATA *>(&data);
+    if (!team_data && !year_data)
+        return;
+    for (int32_t year = start.get_year(); year <= today.get_year(); ++year) {
+        const QV_SHORT_DATE decided(season_decision_day, static_cast<uint16_t>(year));
+        if (decided.is_before(start) || !decided.is_before(today))
+            continue;
+        const QV_SHORT_DATE listed_from = QV_SHORT_DATE(season_decision_day, static_cast<uint16_t>(year - 1));
+        if (!was_played(award.comp, listed_from.is_before(start) ? start : listed_from, decided.subtract_days(1)))
+            continue;
+        const std::string season = describe_named(&award) + " of " + std::to_string(year);
+        if (team_data) {
+            // The places keep only the last decision's team.
+            if (today.get_approx_days_since(decided) >= place_kept_days)
+                continue;
+            for (int32_t p = 0; p < team_places; ++p) {
+                if (!team_data->places[p].person)
+                    fail("the team award " + season + " has no player in place " + std::to_string(p));
+                else
+                    check_winner_line(team_data->places[p], award, person_history_kinds::team_award, year, -1,
+                                      "the player in place " + std::to_string(p) + " of " + std::to_string(year));
+            }
+            continue;
+        }
+        if (!awards.get_year_history() || data.history_slot < 0) {
+            fail("the season award " + season + " has no winners");
+            continue;
+        }
+        std::unique_ptr<HISTORY_ENTRY_LIST<YEAR_AWARD_HISTORY>> years(awards.get_year_award_history_list(&award));
+        const YEAR_AWARD_HISTORY *found = nullptr;
+        for (int32_t i = 0; years && i < years->get_count(); ++i)
+            if (years->get(i) && years->get(i)->year == year)
+                found = years->get(i);
+        if (!found || !found->entries[0].person) {
+            fail("the season award " + season + " has no winners");
+            continue;
+        }
+        for (int32_t p = 0; p < YEAR_AWARD_HISTORY::places; ++p) {
+            const YEAR_AWARD_HISTORY_ENTRY &entry = found->entries[p];
+            AWARD_PERSON placed;
+            placed.person = entry.person;
+            check_winner_line(placed, award, person_history_kinds::year_award, year, p + 1,
+                              "place " + std::to_string(p + 1) + " of " + std::to_string(year));
+        }
     }
 }
 

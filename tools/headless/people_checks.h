@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+class AWARD;
+class AWARD_DATA;
+class AWARD_MANAGER;
+class AWARD_PERSON;
 class CLUB;
 class COMP;
 class DATABASE;
@@ -29,6 +33,8 @@ public:
     // Season start days whose intakes were checked, and the players they made.
     int32_t get_days_checked() const { return days_checked; }
     int32_t get_players_made() const { return players_made; }
+    // The award winners whose award lines the checks found in their histories.
+    int32_t get_award_lines_found() const { return static_cast<int32_t>(lines_found.size()); }
     // The checks that could not run, one line each (a process the run does not hold).
     const std::vector<std::string> &get_skipped() const { return skipped; }
 
@@ -54,6 +60,13 @@ private:
     void check_awards();
     void check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     void check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
+    // A season's yearly or team award of one competition.
+    void check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &data, const QV_SHORT_DATE &start,
+                            const QV_SHORT_DATE &today);
+    // A winner still in the world has the award's line of that kind and values (the third
+    // -1 for any) in his history.
+    void check_winner_line(const AWARD_PERSON &winner, const AWARD &award, int8_t kind, int32_t value0,
+                           int32_t value2, const std::string &what);
     // The competitions whose results fell on the day, kept for the award checks.
     void record_played(const QV_SHORT_DATE &day);
     bool was_played(const COMP *comp, const QV_SHORT_DATE &from, const QV_SHORT_DATE &to) const;
@@ -66,6 +79,8 @@ private:
     std::map<int32_t, QV_SHORT_DATE> intake_days;
     // The days each competition (by id) played results on, as date values.
     std::map<int32_t, std::set<int32_t>> played_days;
+    // The award lines already found, so that each is read once.
+    std::set<std::string> lines_found;
     std::vector<std::string> failures;
     std::vector<std::string> skipped;
     std::set<std::string> skipped_once;

@@ -59,7 +59,6 @@ COMP *WORLD_BUILD_STATE::file_named_comp(NATION *nation, const NAMED_COMP &row)
     }
     comp->set_long_name(row.name);
     comp->set_short_name(row.name);
-    comp->set_reputation(row.reputation);
     comp->set_reputation_level(static_cast<int16_t>(row.reputation / 500));
     return comp;
 }

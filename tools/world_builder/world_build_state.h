@@ -53,7 +53,7 @@ struct NAMED_STAGE
 };
 
 // A competition that a nation's rules look for by id, with the name and reputation it
-// bears.
+// bears (1-10,000; the record keeps it as a level, one per 500).
 struct NAMED_COMP
 {
     int32_t id;

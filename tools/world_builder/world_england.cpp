@@ -60,7 +60,6 @@ bool WORLD_BUILD_STATE::plan_england_feeders(const PLANNED_NATION &planned, std:
         league->set_nation(planned.record);
         league->set_long_name(row.name);
         league->set_short_name(row.name);
-        league->set_reputation(1500);
         league->set_reputation_level(3);
         if (!file(table_ids::competitions, league, row.id))
             return false;

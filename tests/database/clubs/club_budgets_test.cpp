@@ -26,7 +26,7 @@ struct LEAGUE_CLUB
         : league(10, comp_types::top_league, league_level), first(TEAM_BASE::first_team, &club, 1)
     {
         nation.set_unique_id(nation_id);
-        league.set_reputation(league_level_reputation);
+        league.set_reputation_level(league_level_reputation);
         first.set_reputation(reputation);
         first.set_division(&league);
         club.get_teams().add(&first);

@@ -100,7 +100,7 @@ protected:
         nation.set_wage_level(2);
         nation.club_wealth_level = 1;
         nation.football_standard = 10;
-        league.set_reputation(10);
+        league.set_reputation_level(10);
         first.set_reputation(6000);
         first.set_division(&league);
         club.get_teams().add(&first);
@@ -235,7 +235,7 @@ TEST_F(Judgements, EachNationalWageRule)
     // The 793 share shrinks to a tenth of a weak league's level.
     nation.set_unique_id(793);
     TEST_COMP weak(11);
-    weak.set_reputation(4);
+    weak.set_reputation_level(4);
     int32_t wage = 30000;
     EXPECT_EQ(finance.adjust_wage_for_nation(wage, &weak, &nation, 6000, 1), 12000);
     // The minimal kinds leave a wage alone.
@@ -273,7 +273,7 @@ TEST_F(Judgements, RevenueShareByStateAndChairman)
 
 TEST_F(Judgements, BoardBoostFromASeededGenerator)
 {
-    league.set_reputation(20);
+    league.set_reputation_level(20);
     CLUB_FINANCE finance(&club, 0);
     int32_t amount = -1;
     int32_t share = -1;
@@ -389,10 +389,10 @@ TEST_F(Judgements, ThePriceOfAPlayer)
     // A big player in his prime: x = 220 x 230 / 40,000, raised by the club's aim of
     // 6500 over its 6000, lifts v and M; the price stops at M x 10,000,000.
     player.value = 40000;
-    league.set_reputation(16);
+    league.set_reputation_level(16);
     EXPECT_NEAR(finance.value_player(&club, &player, true), 1.265 * 6500 / 6000 * 10000000, 2);
     // Below level 16 the league caps it: 670,000 x max(10, 6000 / 500).
-    league.set_reputation(10);
+    league.set_reputation_level(10);
     EXPECT_EQ(finance.value_player(&club, &player, true), 8040000);
     player.value = 20000;
 
@@ -404,7 +404,7 @@ TEST_F(Judgements, ThePriceOfAPlayer)
 TEST_F(Judgements, ThePriceCapsByReputationAgeLeagueAndNation)
 {
     CLUB_FINANCE finance(&club, 0);
-    league.set_reputation(16); // no league cap
+    league.set_reputation_level(16); // no league cap
     player.world = 9000;       // V = 100,000,000 and M = 2.5
     const struct { uint8_t age; int32_t price; } ages[] = {
         {15, 100000000}, {16, 11250000}, {19, 30000000}, {20, 100000000}, {27, 100000000},
@@ -436,9 +436,9 @@ TEST_F(Judgements, ThePriceCapsByReputationAgeLeagueAndNation)
 
     // A league below level 16: l = max(10, 6000 / 500) = 12, 8,040,000 plus 10,000 for
     // each world-reputation point above 8000.
-    league.set_reputation(10);
+    league.set_reputation_level(10);
     EXPECT_EQ(finance.value_player(&club, &player, true), 18040000);
-    league.set_reputation(16);
+    league.set_reputation_level(16);
 
     nation.set_unique_id(788);
     EXPECT_EQ(finance.value_player(&club, &player, true), 90000000);
@@ -521,9 +521,9 @@ TEST_F(Judgements, EachRescueActsUnderSomeSeedAndClearsReceivership)
 TEST_F(Judgements, ADeepDebtOrALevelZeroLeagueStaysFinite)
 {
     // A league of level 0 weighs like no league at all: the same seeds act.
-    league.set_reputation(0);
+    league.set_reputation_level(0);
     TEST_COMP other_league(12);
-    other_league.set_reputation(0);
+    other_league.set_reputation_level(0);
     int32_t acted = 0;
     for (int32_t seed = 1; seed <= 3000; ++seed) {
         const RANDOM_SEED pair(uint32_t(seed), uint32_t(seed * 3 + 1));
@@ -548,7 +548,7 @@ TEST_F(Judgements, ADeepDebtOrALevelZeroLeagueStaysFinite)
     const int32_t lowest = std::numeric_limits<int32_t>::min();
     CLUB_FINANCE takeover(&club, lowest);
     RESCUE_RESULT result;
-    league.set_reputation(1);
+    league.set_reputation_level(1);
     ASSERT_TRUE(first_seed_that_acts([&] { return takeover.try_takeover(result); }));
     EXPECT_GT(result.amount, 0);
     CLUB_FINANCE debt(&club, lowest);

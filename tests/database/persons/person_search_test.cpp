@@ -226,7 +226,7 @@ TEST(ExpectedScore, LevelsStatusAndFinances)
         CLUB club;
         TEAM first(TEAM_BASE::first_team, &club, 1);
         COMP league;
-        league.set_reputation(10);
+        league.set_reputation_level(10);
         club.get_teams().add(&first);
         first.set_reputation(5000);
         first.set_division(&league);

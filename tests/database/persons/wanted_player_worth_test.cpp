@@ -173,10 +173,10 @@ TEST_F(WantedPlayerWorth, ALowDivisionCapsTheWorth)
 {
     // Standing 10 against a reputation of 6000: n = 12, a limit of 8,040,000.
     COMP division;
-    division.set_reputation(10);
+    division.set_reputation_level(10);
     first.set_division(&division);
     EXPECT_EQ(worth(), 8040000);
-    division.set_reputation(16);
+    division.set_reputation_level(16);
     EXPECT_EQ(worth(), 10000000);
     first.set_division(nullptr);
 }

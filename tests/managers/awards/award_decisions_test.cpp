@@ -4,15 +4,23 @@
 // process's lists and saved file.
 #include "managers/awards/award_manager.h"
 
+#include "../../database/record_fixture.h"
 #include "award_world.h"
 
 #include "competitions/comp_stats.h"
+#include "database/award_classification.h"
+#include "database/database_file_format.h"
+#include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
+#include "database/persons/person_data.h"
+#include "database/persons/playing_data.h"
+#include "database/persons/position_mask.h"
 #include "foundation/file_stream.h"
 #include "game/game.h"
 #include "managers/awards/award_data.h"
 #include "managers/awards/award_shortlist.h"
 #include "managers/awards/year_award_history.h"
+#include "match/tactics.h"
 #include "news/kinds/award_news.h"
 #include "news/news.h"
 #include "report_capture.h"
@@ -21,6 +29,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +92,31 @@ protected:
         const MATCH_PLAYER_STATS line = line_of(index, rating);
         for (int32_t i = 0; i < matches; ++i)
             list.add_match_player(&line, &fixture, for_award);
+        return index;
+    }
+
+    // A player of team 0 at home in the one position on every side, every other rating
+    // and attribute at that standard, with a match of that rating in the list.
+    int32_t add_squad_player(AWARD_PERSON_LIST &list, int32_t position_item, int8_t standard, uint8_t rating)
+    {
+        const int32_t index = add_candidate(list, 1, rating, award);
+        auto *personal = new PERSON_DATA;
+        auto *playing = new PLAYING_DATA;
+        for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
+            personal->set_attribute(a, standard);
+        for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+            playing->set_item(item, standard);
+        for (int32_t item = playing_items::goalkeeper; item <= playing_items::attacker; ++item)
+            playing->set_item(item, 1);
+        for (const int32_t item : {position_item, playing_items::right_side, playing_items::left_side,
+                                   playing_items::central})
+            playing->set_item(item, PLAYING_DATA::natural_rating);
+        database.get_table(table_ids::person_data)->add_record(personal);
+        database.get_table(table_ids::playing_data)->add_record(playing);
+        ACTUAL_PLAYER *made = PERSON::as_actual_player(person(index));
+        made->set_person_data(personal);
+        made->set_playing_data(playing);
+        made->set_current_ability(static_cast<int16_t>(standard * 8));
         return index;
     }
 
@@ -187,6 +221,35 @@ TEST_F(AwardDecisions, AWeeksAwardFallsDueOnAMondayThreeDaysIntoItsWindow)
     EXPECT_EQ(data->candidates.get_count(), 1);
 }
 
+// A roll sets the window to the coming season, which has not begun: the last week or month
+// of the season just ended is still decided. A window begun days ago is not.
+TEST_F(AwardDecisions, ThePeriodBeforeARollIsDecidedUnderTheComingSeasonsWindow)
+{
+    const struct
+    {
+        const char *what;
+        uint8_t period;
+        QV_SHORT_DATE today;
+        QV_SHORT_DATE window_start;
+        bool decided;
+    } cases[] = {
+        {"week, window from the Saturday after", 1, date_of(8, 8, 2003), date_of(13, 8, 2003), true},
+        {"month, window from late August", 2, date_of(1, 6, 2003), date_of(23, 7, 2003), true},
+        {"month, window from 6 days before", 2, date_of(1, 6, 2003), date_of(25, 5, 2003), false},
+        {"month, window from 11 days before", 2, date_of(1, 6, 2003), date_of(20, 5, 2003), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        awards.get_award_data_list().clear(true, false);
+        MONTH_AWARD_DATA *data = add_month_award(c.period);
+        ASSERT_NE(data, nullptr);
+        data->window_start = c.window_start;
+        const int32_t winner = add_candidate(data->candidates, 1, 7, award);
+        awards.process_day(c.today);
+        EXPECT_EQ(data->places[c.today.get_month()].person == person(winner), c.decided);
+    }
+}
+
 TEST_F(AwardDecisions, AMonthsWinnerGoesToTheDecisionsMonthAndIsToldAndRecorded)
 {
     // A player award of no competition, ranked by average rating.
@@ -250,6 +313,64 @@ TEST_F(AwardDecisions, TheManagerOfTheMonthHasTheMostLeaguePointsFirstTeamFirst)
     stats->clear();
 }
 
+// The league's level reaches the running league from the world's record as a file holds
+// it, in this version's form or as an older file's 1-10,000 figure; a month of its
+// matches then has a manager of the month.
+TEST_F(AwardDecisions, ALeagueReadFromAFileHasAManagerOfTheMonth)
+{
+    DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
+    COMP *record = world_fixture::record_at<COMP>(database, table_ids::competitions, 0);
+    ASSERT_NE(record, nullptr);
+    COMP_STATS *stats = comp.setup_comp_stats();
+    ACTUAL_NON_PLAYER *const bosses[2] = {staff(1), staff(3)};
+    for (int32_t side = 0; side < 2; ++side) {
+        ASSERT_NE(bosses[side], nullptr);
+        bosses[side]->set_club_team(team(side));
+        bosses[side]->set_club_job(job_codes::manager);
+        bosses[side]->set_club_team_date(QV_SHORT_DATE(100, 2003));
+        team(side)->set_manager(bosses[side]);
+        team(side)->set_reputation(5000);
+        stats->add_team_stats(team(side));
+    }
+    const int16_t kept_version = database.get_version();
+    // The two forms are laid out alike; only what the figure means differs.
+    const struct
+    {
+        int16_t version;
+        int16_t stored;
+    } files[] = {{database_versions::current, 12}, {106, 6000}};
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.version);
+        record->set_reputation_level(file.stored);
+        BYTE_STREAM stream(1, record_fixture::saved_bytes(*record));
+        database.set_version(file.version);
+        auto *read = new COMP;
+        const int32_t slot = comps->get_count();
+        ASSERT_TRUE(record_fixture::load_after_code(*read, stream, database, table_ids::competitions, slot));
+        database.set_version(kept_version);
+        // As the running league takes the place of the world's record.
+        comp.copy_from(*read);
+        comps->set_record(nullptr, slot, true);
+        comps->compact();
+        comp.set_nation(world_fixture::record_at<NATION>(database, table_ids::nations, 0));
+        EXPECT_EQ(comp.get_reputation_level(), 12);
+
+        for (ACTUAL_NON_PLAYER *boss : bosses)
+            boss->delete_staff_records();
+        MATCH_STATS match;
+        match.result.competition = &comp;
+        match.result.home_team = team(0);
+        match.result.away_team = team(1);
+        match.result.fixture_kind = 2;
+        match.result.home.goals = 2;
+        match.result.away.goals = 0;
+        manager.process_match(&match);
+        EXPECT_GT(bosses[0]->get_staff_records()->month_league_points, 0);
+        EXPECT_EQ(find_best_manager(&comp), bosses[0]);
+    }
+    stats->clear();
+}
+
 TEST_F(AwardDecisions, ALongTeamListIsThinnedFromItsEnd)
 {
     std::vector<AWARD_PERSON> records(72);
@@ -276,6 +397,145 @@ TEST_F(AwardDecisions, ALongTeamListIsThinnedFromItsEnd)
     TEAM_AWARD_DATA::prune_candidates(seventy_one, flags);
     ASSERT_EQ(seventy_one.get_count(), 70);
     EXPECT_EQ(seventy_one.get(69), &records[69]);
+}
+
+// The team of a month or a season: the eleven go to the formation's places in slot order,
+// each at home in his slot's position, a weaker second keeper stays out, what an earlier
+// decision left is emptied, and only the season's team is told.
+TEST_F(AwardDecisions, ATeamOfThePeriodIsTheFormationsElevenAndOnlyASeasonsIsTold)
+{
+    award->kind = award_kinds::team;
+    award->formation = 0;
+    award->comp = nullptr;
+    award->nation = world_fixture::record_at<NATION>(database, table_ids::nations, 0);
+    using namespace playing_items;
+    const int32_t lineup[] = {goalkeeper, defender, defender, defender, defender, midfielder,
+                              midfielder, midfielder, midfielder, attacker, attacker};
+    const struct
+    {
+        uint8_t period;
+        QV_SHORT_DATE decided;
+        std::vector<uint8_t> told;
+    } cases[] = {
+        {2, date_of(1, 1, 2004), {}},
+        {3, QV_SHORT_DATE(180, 2004), {1, 0}},
+    };
+    const TACTICS formation(default_award_formation);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int32_t(c.period));
+        award->period = c.period;
+        TEAM_AWARD_DATA data;
+        data.award = award;
+        data.places[15].person = person(player);
+        std::vector<int32_t> squad;
+        for (const int32_t item : lineup)
+            squad.push_back(add_squad_player(data.candidates, item, 14, 8));
+        const int32_t second_keeper = add_squad_player(data.candidates, goalkeeper, 3, 4);
+        news.flags.clear();
+
+        data.decide(c.decided, 0);
+        std::set<const PERSON *> placed;
+        for (int32_t p = 0; p < 11; ++p) {
+            const PERSON *chosen = data.places[p].person;
+            ASSERT_NE(chosen, nullptr) << p;
+            const uint16_t natural = PERSON::as_actual_player(const_cast<PERSON *>(chosen))
+                                         ->get_playing_data()
+                                         ->get_natural_positions()
+                                         .get_flags();
+            EXPECT_TRUE(natural & formation.get_position_flags(p) & position_flags::positions) << p;
+            placed.insert(chosen);
+        }
+        EXPECT_EQ(placed.size(), 11u);
+        EXPECT_EQ(placed.count(person(second_keeper)), 0u);
+        for (int32_t p = 11; p < TEAM_AWARD_DATA::place_count; ++p)
+            EXPECT_EQ(data.places[p].person, nullptr) << p;
+        EXPECT_EQ(data.candidates.get_count(), 0);
+        EXPECT_EQ(news.flags, c.told);
+        for (const int32_t index : squad) {
+            const std::vector<PERSON_HISTORY> lines = history_of(index);
+            ASSERT_EQ(lines.size(), 1u) << index;
+            EXPECT_EQ(lines[0].kind, person_history_kinds::team_award);
+            EXPECT_EQ(lines[0].award, award);
+            EXPECT_EQ(lines[0].value0, 2004);
+        }
+        EXPECT_TRUE(history_of(second_keeper).empty());
+    }
+}
+
+// The computer managers' votes: each manager of a team the computer runs votes once for a
+// shortlisted candidate; a coach and a human do not. The shortlist's entries carry no
+// matches to rank by, so the list handed on keeps the season's order whatever the votes,
+// and a second collection counts the votes afresh. The decision on day 180 names the
+// first and empties the shortlist.
+TEST_F(AwardDecisions, EachComputerManagerVotesOnceAndTheSeasonsOrderStands)
+{
+    awards.setup_award_date();
+    award->comp = nullptr;
+    award->kind = award_kinds::player;
+    award->period = 3;
+    award->voting_scope = 8;
+    auto *data = dynamic_cast<YEAR_AWARD_DATA *>(awards.setup_award_data(award));
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(data->shortlist, nullptr);
+    awards.get_award_data_list().add(data);
+
+    const struct
+    {
+        PERSON *person;
+        int32_t team;
+        uint8_t job;
+    } staffing[] = {
+        {staff(1), 0, job_codes::manager},
+        {staff(3), 1, job_codes::manager},
+        {staff(4), 2, job_codes::coach},
+        {new HUMAN_NON_PLAYER, 3, job_codes::manager},
+    };
+    world_fixture::put(database, table_ids::persons, staffing[3].person, next_id++);
+    for (const auto &s : staffing) {
+        ASSERT_NE(s.person, nullptr);
+        s.person->set_club_team(team(s.team));
+        s.person->set_club_job(s.job);
+        team(s.team)->set_manager(s.person);
+    }
+    const std::set<const PERSON *> voters = {staffing[0].person, staffing[1].person};
+
+    std::vector<int32_t> ranked;
+    for (const uint8_t rating : {9, 8, 7, 6})
+        ranked.push_back(add_candidate(awards.get_season_list(), 10, rating, nullptr));
+    for (int32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        AWARD_PERSON_POINTERS list;
+        ASSERT_EQ(data->collect(list), 4);
+        for (int32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(list.get(i)->person, person(ranked[static_cast<size_t>(i)])) << i;
+        const AWARD_SHORTLIST &shortlist = *data->shortlist;
+        ASSERT_EQ(shortlist.votes.get_count(), 2);
+        std::set<const PERSON *> voted;
+        for (int32_t v = 0; v < shortlist.votes.get_count(); ++v) {
+            const AWARD_VOTE *vote = shortlist.votes.get(v);
+            voted.insert(vote->voter);
+            EXPECT_EQ(vote->award, award);
+            bool listed = false;
+            for (int32_t i = 0; i < shortlist.candidates.get_count(); ++i)
+                listed = listed || shortlist.candidates.get(i)->person == vote->voted;
+            EXPECT_TRUE(listed) << v;
+        }
+        EXPECT_EQ(voted, voters);
+        int32_t counted = 0;
+        for (int32_t i = 0; i < shortlist.candidates.get_count(); ++i)
+            counted += shortlist.candidates.get(i)->votes;
+        EXPECT_EQ(counted, 2);
+    }
+
+    awards.process_day(QV_SHORT_DATE(180, 2004));
+    std::unique_ptr<HISTORY_ENTRY_LIST<YEAR_AWARD_HISTORY>> years(awards.get_year_award_history_list(award));
+    ASSERT_NE(years, nullptr);
+    ASSERT_EQ(years->get_count(), 1);
+    EXPECT_EQ(years->get(0)->entries[0].person, person(ranked[0]));
+    EXPECT_EQ(data->shortlist->candidates.get_count(), 0);
+    EXPECT_EQ(data->shortlist->votes.get_count(), 0);
+    EXPECT_EQ(data->shortlist->places, 0);
+    EXPECT_EQ(data->shortlist->award, nullptr);
 }
 
 TEST_F(AwardDecisions, AYearlyAwardWritesItsFirstThreeToItsHistory)

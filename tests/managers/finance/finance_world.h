@@ -111,7 +111,7 @@ public:
         nation = add_nation(1, 1);
         league = new LEAGUE(next_id++);
         league->set_nation(nation);
-        league->set_reputation(10);
+        league->set_reputation_level(10);
         add(table_ids::competitions, league, league->get_unique_id());
         set_today(1, 3, 2003);
         finances.get_random().set_seed(RANDOM_SEED(1, 4242));

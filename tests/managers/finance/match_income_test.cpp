@@ -85,7 +85,7 @@ TEST_F(MatchIncome, ACupTiesGateGoesToTheHomeClubAndALeagueGateIsHalved)
     // A ground of another owner: no rent moves the balances.
     home->get_stadium()->set_owner(nullptr);
     auto *cup = new CUP(world.next_id++);
-    cup->set_reputation(10);
+    cup->set_reputation_level(10);
     world.add(table_ids::competitions, cup, cup->get_unique_id());
     auto *stage = new QUIET_CUP_STAGE;
     stage->set_index(0);

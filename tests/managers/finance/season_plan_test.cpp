@@ -201,6 +201,9 @@ TEST_F(SeasonPlan, ARichClubHeatsOrCoversItsGround)
         {"roof", 9500, 80000000, 60000, 2, 20, false, true, 7500000},
         {"no roof without the best facilities", 9500, 80000000, 60000, 2, 19, false, false, 0},
     };
+    // A league of level 5 never turns standing places into seats: only the heating or the
+    // roof is paid for.
+    world.league->set_reputation_level(5);
     for (const auto &c : cases) {
         world.finances.clear();
         // The limit leaves no room for more places.

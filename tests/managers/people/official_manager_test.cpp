@@ -101,7 +101,7 @@ protected:
     {
         auto *comp = new TEST_COMP(id ? id : next_id++, type);
         comp->set_nation(nation);
-        comp->set_reputation(reputation);
+        comp->set_reputation_level(reputation);
         if (team_count >= 0) {
             COMP_STATS *stats = comp->setup_comp_stats();
             for (int32_t i = 0; i < team_count; ++i)

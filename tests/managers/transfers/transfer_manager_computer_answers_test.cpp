@@ -188,7 +188,7 @@ TEST_F(ComputerAnswers, ALoanIsRefusedAtOnceByAnUnwillingBorrowerOrLender)
 {
     // Both leagues alike, and no judge: the comparison of the clubs costs next to nothing.
     COMP league;
-    league.set_reputation(0);
+    league.set_reputation_level(0);
     world.teams[0]->set_division(&league);
     world.teams[1]->set_division(&league);
     const struct

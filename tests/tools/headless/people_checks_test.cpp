@@ -1,8 +1,11 @@
 // The people checks of a headless run over a season start day: Northern Ireland's clubs
 // take their first youth intakes, every player who leaves the world is announced while
 // he is still in the person table, and the checks find the world sound; a team that
-// still lists a removed player fails them.
+// still lists a removed player fails them. Over an English season every award of the
+// league has its winners, each with his line.
 #include "tools/headless/people_checks.h"
+
+#include "calendar_dates.h"
 
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -15,8 +18,15 @@
 #include "database/persons/actual_persons.h"
 #include "foundation/message.h"
 #include "kernel/process.h"
+#include "managers/awards/award_data.h"
+#include "managers/awards/award_manager.h"
 #include "season_support.h"
 #include "tools/headless/headless_game.h"
+#include "tools/headless/stand_in_match_day.h"
+
+#include "competitions/comp.h"
+#include "database/award_classification.h"
+#include "database/clubs/reference_records.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +35,8 @@
 namespace {
 
 constexpr int32_t northern_ireland = 785;
+constexpr int32_t england = 765;
+constexpr int32_t premier_division = 11;
 
 // Listens at a free id of the process table: every removal it hears of must still find
 // the person, a real player, at his index.
@@ -109,6 +121,11 @@ protected:
     }
 };
 
+// Plays a whole season: the suite's name gives it a season test's time limit.
+class AwardSeason : public SEASON_FIXTURE
+{
+};
+
 } // namespace
 
 TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
@@ -148,4 +165,67 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     team->get_players().remove(team->get_players().get_count() - 1, false, true);
     ASSERT_EQ(watch.get_failures().size(), 1u);
     EXPECT_NE(watch.get_failures()[0].find("has left the world"), std::string::npos);
+}
+
+// England's top division from its season start to 1 July 2003, the results drawn by the
+// clubs' reputations: every week and month it played has its award's winner, the season's
+// awards are decided on 30 June, and each winner has his line. A month's winner without
+// his line, and a season award without its history, fail the checks.
+TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, STAND_IN_MATCH_DAY::reputation_wins);
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    ASSERT_TRUE(start_alone(driver, england, "ENG", 1)) << driver.get_failure();
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
+    watch.finish();
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+
+    AWARD_MANAGER *awards = get_award_manager();
+    ASSERT_NE(awards, nullptr);
+    MONTH_AWARD_DATA *month = nullptr;
+    YEAR_AWARD_DATA *season = nullptr;
+    int32_t season_awards = 0;
+    for (int32_t i = 0; i < awards->get_award_data_list().get_count(); ++i) {
+        AWARD_DATA *data = awards->get_award_data_list().get(i);
+        if (!data || !data->award || !data->award->comp || data->award->comp->get_id() != premier_division)
+            continue;
+        if (data->award->period == award_periods::year)
+            ++season_awards;
+        if (auto *monthly = dynamic_cast<MONTH_AWARD_DATA *>(data);
+            monthly && data->award->kind == award_kinds::player && data->award->period == award_periods::month)
+            month = monthly;
+        if (auto *yearly = dynamic_cast<YEAR_AWARD_DATA *>(data);
+            yearly && !yearly->shortlist && data->award->period == award_periods::year)
+            season = yearly;
+    }
+    // The player, the young player, the managers' vote and the team (the top scorer's is
+    // the competition's own).
+    EXPECT_EQ(season_awards, 4);
+    ASSERT_NE(month, nullptr);
+    ASSERT_NE(season, nullptr);
+    // Eleven of the team, at least one for each of the other three, and the winners of
+    // the weeks and months.
+    EXPECT_GT(watch.get_award_lines_found(), 11 + 3 + 2 * 9) << watch.get_award_lines_found();
+
+    // March's winner, decided on 1 April, swapped for a player who never won it.
+    PERSON *const winner = month->places[3].person;
+    ASSERT_NE(winner, nullptr);
+    PERSON *other = nullptr;
+    for (int32_t m = 0; m < MONTH_AWARD_DATA::months && !other; ++m) {
+        PERSON *placed = month->places[m].person;
+        if (placed && placed != winner)
+            other = placed;
+    }
+    ASSERT_NE(other, nullptr);
+    month->places[3].person = other;
+    const int32_t history_slot = season->history_slot;
+    season->history_slot = -1;
+    watch.finish();
+    month->places[3].person = winner;
+    season->history_slot = history_slot;
+    ASSERT_EQ(watch.get_failures().size(), 2u) << joined(watch.get_failures());
+    EXPECT_NE(watch.get_failures()[0].find("has no award line in his history"), std::string::npos);
+    EXPECT_NE(watch.get_failures()[1].find("has no winners"), std::string::npos);
 }

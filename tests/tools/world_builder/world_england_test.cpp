@@ -29,7 +29,7 @@ TEST(WorldBuilderEngland, HoldsWhatEnglandsRulesName)
         ASSERT_NE(comp, nullptr) << id;
         ASSERT_NE(comp->get_nation(), nullptr) << id;
         EXPECT_EQ(comp->get_nation()->get_unique_id(), 765) << id;
-        EXPECT_GT(comp->get_reputation(), 0) << id;
+        EXPECT_GT(comp->get_reputation_level(), 0) << id;
     }
     for (const int32_t id : {18, 20, 21})
         EXPECT_NE(database.get_table(table_ids::stage_names)->find_by_id(id), nullptr) << id;

@@ -31,7 +31,7 @@ TEST(WorldBuilderEurope, HoldsTheEuropeanCompetitionsTheirLastWinnersAndRoundNam
         ASSERT_NE(comp->get_continent(), nullptr) << ids[i];
         EXPECT_EQ(comp->get_continent()->get_unique_id(), 3) << ids[i];
         EXPECT_STREQ(comp->get_continent()->three_letter.get_text(), "EUR");
-        EXPECT_GT(comp->get_reputation(), 0) << ids[i];
+        EXPECT_GT(comp->get_reputation_level(), 0) << ids[i];
         const COMP_HISTORY *history = comp->get_history();
         ASSERT_NE(history, nullptr) << ids[i];
         EXPECT_EQ(history->comp, comp);
@@ -47,7 +47,7 @@ TEST(WorldBuilderEurope, HoldsTheEuropeanCompetitionsTheirLastWinnersAndRoundNam
     EXPECT_NE(winners[1], winners[0]);
     const auto *champions = dynamic_cast<const COMP *>(comps->find_by_id(1301394));
     const auto *uefa = dynamic_cast<const COMP *>(comps->find_by_id(1301396));
-    EXPECT_GT(champions->get_reputation(), uefa->get_reputation());
+    EXPECT_GT(champions->get_reputation_level(), uefa->get_reputation_level());
 
     for (const int32_t id : {6, 7, 8, 9, 17, 18, 20, 27, 30, 31, 32, 73, 106, 107})
         EXPECT_NE(database.get_table(table_ids::stage_names)->find_by_id(id), nullptr) << id;

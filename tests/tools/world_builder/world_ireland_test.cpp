@@ -29,7 +29,7 @@ TEST(WorldBuilderIreland, HoldsWhatIrelandsRulesName)
         ASSERT_NE(comp, nullptr) << id;
         ASSERT_NE(comp->get_nation(), nullptr) << id;
         EXPECT_EQ(comp->get_nation()->get_unique_id(), 789) << id;
-        EXPECT_GT(comp->get_reputation(), 0) << id;
+        EXPECT_GT(comp->get_reputation_level(), 0) << id;
     }
     for (const int32_t id : {6, 7, 17, 18, 20, 21, 28, 73, 76, 83, 112, 115})
         EXPECT_NE(database.get_table(table_ids::stage_names)->find_by_id(id), nullptr) << id;

@@ -32,7 +32,7 @@ TEST(WorldBuilderScotlandWales, HoldsTheLeaguesCupsAndInvitedClubsTheirRulesName
         ASSERT_NE(comp, nullptr) << id;
         ASSERT_NE(comp->get_nation(), nullptr) << id;
         EXPECT_EQ(comp->get_nation()->get_unique_id(), nation) << id;
-        EXPECT_GT(comp->get_reputation(), 0) << id;
+        EXPECT_GT(comp->get_reputation_level(), 0) << id;
     }
     for (const int32_t id : {6, 7, 8, 9, 17, 18, 20, 28, 43, 44, 73, 108, 109})
         EXPECT_NE(database.get_table(table_ids::stage_names)->find_by_id(id), nullptr) << id;
