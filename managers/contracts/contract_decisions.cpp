@@ -312,13 +312,13 @@ CONTRACT_OFFER *CONTRACT_MANAGER::choose_best_offer(ACTUAL_PERSON *person, const
                 const double wage = own ? double(own->weekly_wage) : std::max(x, 100.0);
                 score = wage * (x + 2000) * 0.0001;
             } else {
-                score = double(contract->weekly_wage) * (fit + 2000) * 0.0001 + offer->work_value;
+                score = double(contract->weekly_wage) * (double(fit) + 2000) * 0.0001 + offer->work_value;
             }
         } else if ((job & ~job_codes::player) != 0 && staff) {
             const int32_t interest = staff->get_interest_in_club(club, job, 1, 1);
             if (interest <= refusal_fit)
                 continue;
-            score = double(contract->weekly_wage) * (interest + 2000) * 0.0001 + offer->work_value;
+            score = double(contract->weekly_wage) * (double(interest) + 2000) * 0.0001 + offer->work_value;
         } else {
             score = offer->work_value;
         }

@@ -287,6 +287,25 @@ TEST(ContractDecisions, WithNothingWorthTakingAHumanClubsOfferWaitsForItsManager
     EXPECT_EQ(staff->get_contract_offer(0)->get_state(), contract_offer_states::waiting_for_human);
 }
 
+TEST(ContractDecisions, AnOfferIsScoredByItsWageEvenAtTheHighestSquadFit)
+{
+    CONTRACT_WORLD world;
+    OFFER_PLAYER *player = world.add_player(26, 2, 1000, 100);
+    player->fixed_fit = true;
+    player->fit = INT32_MAX;
+    CLUB other;
+    world.contracts.ratings = {{world.club, 300}, {&other, 300}};
+    CONTRACT_OFFER *renewal = offer_from(world.club);
+    CONTRACT *better = renewal->get_contract();
+    better->weekly_wage = 2000;
+    world.contracts.add_contract_offer(player, renewal);
+    world.contracts.add_contract_offer(player, offer_from(&other));
+
+    world.contracts.process_contract_decision(last_decision(world));
+    ASSERT_EQ(world.market->accepted.size(), 1u);
+    EXPECT_EQ(player->get_main_contract(), better);
+}
+
 TEST(ContractDecisions, ARenewalAcceptedReplacesHisContract)
 {
     CONTRACT_WORLD world;

@@ -49,8 +49,15 @@ public:
         return answer;
     }
     bool is_injured() const override { return injured || ACTUAL_PLAYER::is_injured(); }
+    int32_t get_squad_fit(CLUB *club, bool for_transfer, int8_t status) const override
+    {
+        return fixed_fit ? fit : ACTUAL_PLAYER::get_squad_fit(club, for_transfer, status);
+    }
 
     std::vector<OFFER> offers;
+    // A squad fit answered for every club, when fixed.
+    bool fixed_fit = false;
+    int32_t fit = 0;
     bool answer = false;
     bool real_offers = false;
     bool injured = false;
