@@ -6,6 +6,8 @@
 #include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
+#include "database/database.h"
+#include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/person.h"
@@ -83,6 +85,15 @@ void withdraw(TRANSFER_MANAGER &market, TRANSFER_OFFER *offer)
     }
 }
 
+PERSON *person_at_index(int32_t index)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
+    if (!persons || index < 0 || index >= persons->get_count())
+        return nullptr;
+    return dynamic_cast<PERSON *>(persons->get_record(index));
+}
+
 } // namespace
 
 void TRANSFER_MANAGER::computer_answer_counter_offer(TRANSFER_OFFER *offer, bool recheck_only)
@@ -106,7 +117,14 @@ void TRANSFER_MANAGER::computer_answer_counter_offer(TRANSFER_OFFER *offer, bool
             enquiry && enquiry->offered_to_clubs && shortlists ? shortlists->find_entry_for_offered_player(offer)
                                                                : nullptr;
         if (slot && person) {
+            // The club's interest moves with the slot's target: from the man it had in mind
+            // to the player offered.
+            CLUB *club = club_of(buying_team);
+            if (slot->target >= 0 && slot->target != person->get_index())
+                if (PERSON *previous = person_at_index(slot->target))
+                    shortlists->remove_shortlisted_staff(previous, club);
             slot->target = person->get_index();
+            shortlists->add_shortlisted_person(person, club);
             slot->offer_id = computer_setup_transfer_offer(person, buying_team, slot);
             return;
         }

@@ -486,10 +486,17 @@ TEST_F(ComputerLoans, APlayerOfferedRoundIsTakenByAnOpenSlot)
     TRANSFER_OFFER *enquiry = market.find_offer(player, world.teams[buyer]);
     ASSERT_NE(enquiry, nullptr);
 
+    // The slot had another man in mind: the club's interest moves with its target.
+    VALUED_PLAYER *earlier = add_player();
     SHORTLIST_ENTRY slot;
+    slot.target = earlier->get_index();
+    shortlists.add_shortlisted_person(earlier, world.clubs[buyer]);
+    ASSERT_TRUE(earlier->has_approaching_club(world.clubs[buyer]));
     shortlists.open_slot = &slot;
     market.computer_answer_counter_offer(enquiry, false);
     EXPECT_EQ(slot.target, player->get_index());
+    EXPECT_FALSE(earlier->has_approaching_club(world.clubs[buyer]));
+    EXPECT_TRUE(player->has_approaching_club(world.clubs[buyer]));
     // The slot's own bid, when it makes one, takes the enquiry's place: the club's offer
     // for him stays open either way.
     const TRANSFER_OFFER *open = market.find_offer(player, world.teams[buyer]);
