@@ -433,6 +433,13 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
     }
     if (has_open_offer_for(*transfers, chosen, first) || transfers->is_move_blocked(chosen, first, nullptr))
         return;
+    if (chosen != target) {
+        // The slot goes after the man it approaches instead: its interest moves to him, and
+        // the approach's end finds the slot by him.
+        remove_shortlisted_staff(target, club);
+        entry.target = chosen->get_index();
+        add_shortlisted_person(chosen, club);
+    }
     const uint8_t job = entry.job;
     const int32_t position = find_slot_position(*club, entry);
     const int32_t number = make_transfer_offer(chosen, first, entry);

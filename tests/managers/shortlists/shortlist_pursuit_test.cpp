@@ -427,11 +427,15 @@ TEST_F(ShortlistPursuit, ACaretakerClubLooksForAManager)
     entry.holder = caretaker->get_index();
     entry.target = sought->get_index();
     entry.countdown = 0;
+    shortlists.add_shortlisted_person(sought, buyer);
     shortlists.process_club(buyer);
     // The club's own man rates better for the job than the one it was after; no caretaker
-    // is rated good enough to keep the job outright.
+    // is rated good enough to keep the job outright. The slot now pursues him, and the club
+    // has no interest left in the other.
     EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{caretaker}));
     EXPECT_EQ(slot(0).offer_id, 7);
+    EXPECT_EQ(slot(0).target, caretaker->get_index());
+    EXPECT_FALSE(sought->has_approaching_club(buyer));
     EXPECT_EQ(first_team(buyer)->get_manager(), caretaker);
     EXPECT_GT(slot(0).countdown, 0);
 
