@@ -29,6 +29,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "managers/awards/award_manager.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "managers/team_container_record_manager.h"
@@ -487,6 +488,10 @@ void ACTUAL_COMP::complete_season()
         record_champion();
     if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
         records->record_competition_history(this);
+    // The season's awards are judged on the clubs as they played it, before a roll moves
+    // them between divisions.
+    if (AWARD_MANAGER *awards = get_award_manager())
+        awards->process_competition_end(this);
     pay_merit_money();
     // A finals tournament decides the fate of every national manager who took part.
     if (type_code == comp_types::world_finals || type_code == comp_types::continental_finals)

@@ -323,8 +323,8 @@ bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
             queue_start(comp, 0);
     }
     // A nation's new season: its clubs' boards plan the season and their books roll over,
-    // the awards of the one just ended are decided, the nation's awards run in the new one
-    // and the clubs' season counts of signings start again.
+    // the nation's awards run in the new one and the clubs' season counts of signings
+    // start again.
     if (kind == rule_group_kinds::nation) {
         if (FINANCE_MANAGER *finances = get_finance_manager())
             finances->announce_transfer_budgets(nation);

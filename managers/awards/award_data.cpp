@@ -17,6 +17,8 @@ namespace {
 
 // The period's start and end dates.
 constexpr int32_t period_dates_size = 8;
+constexpr uint8_t season_period = 3;
+constexpr uint8_t competition_period = 4;
 constexpr uint8_t calendar_year_period = 5;
 constexpr int16_t days_in_window = 365;
 constexpr uint8_t goal_incident = 1;
@@ -57,6 +59,11 @@ int compare_goals(const void *a, const void *b)
 }
 
 } // namespace
+
+bool is_decided_at_competition_end(const AWARD &award)
+{
+    return award.comp && (award.period == season_period || award.period == competition_period);
+}
 
 // ---- AWARD_DATA
 

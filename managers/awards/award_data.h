@@ -114,9 +114,12 @@ public:
     bool unpack(DATA_STREAM &stream) override;
     // The shortlist, if any, is emptied and deleted.
     void clear() override;
-    // The best of the award manager's season list (a season's or a competition's award) or
-    // calendar-year list, at most ten, into the list; a voted award's list is its
-    // shortlist after the computer managers' votes. -1 for another period.
+    // The best of one of the award manager's lists, at most ten, into the list: for the
+    // award of a competition's season (or of the competition) the list that holds that
+    // season since its window began, else the season list for a season's award and the
+    // calendar-year list for a calendar year's. A voted award's list is its shortlist
+    // after the computer managers' votes. 0 for a competition's award of no competition,
+    // -1 for another period.
     int16_t collect(AWARD_PERSON_POINTERS &list) override;
     // The first three collected go to the award's year history, the first is the winner.
     void decide(const QV_SHORT_DATE &date, uint8_t flag) override;
@@ -160,6 +163,10 @@ public:
     AWARD_PERSON places[place_count];
     AWARD_PERSON_LIST candidates;
 };
+
+// Whether the award is one of a competition's season, decided when that season ends: an
+// award of a competition for its season or for the competition itself.
+bool is_decided_at_competition_end(const AWARD &award);
 
 // The manager of the month in the competition: among its teams' managers of at least 14
 // days, the first with the most league points this month (above 0). None for a missing,

@@ -407,13 +407,22 @@ int16_t YEAR_AWARD_DATA::collect(AWARD_PERSON_POINTERS &list)
     AWARD_MANAGER *manager = get_award_manager();
     if (!award || !manager)
         return 0;
+    // A competition's season need not lie within the season list's year: a league of the
+    // calendar year is held whole by the calendar-year list.
     AWARD_PERSON_LIST *source = nullptr;
-    if (award->period == season_period || award->period == competition_period)
+    if (is_decided_at_competition_end(*award)) {
+        const DATABASE *database = get_database();
+        const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
+        source = &manager->get_list_since(window_start, today);
+    } else if (award->period == season_period) {
         source = &manager->get_season_list();
-    else if (award->period == calendar_year_period)
+    } else if (award->period == competition_period) {
+        return 0;
+    } else if (award->period == calendar_year_period) {
         source = &manager->get_calendar_year_list();
-    else
+    } else {
         return -1;
+    }
     AWARD_CRITERIA criteria;
     criteria.setup(award);
     AWARD_PERSON_POINTERS collected;

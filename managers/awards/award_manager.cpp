@@ -32,7 +32,6 @@ constexpr uint8_t first_period = 1;
 constexpr uint8_t week_period = 1;
 constexpr uint8_t month_period = 2;
 constexpr uint8_t season_period = 3;
-constexpr uint8_t competition_period = 4;
 constexpr uint8_t calendar_year_period = 5;
 constexpr uint8_t last_period = 5;
 constexpr int32_t monday = 2;
@@ -104,12 +103,16 @@ bool counts_match(const AWARD &award, const ACTUAL_COMP *comp, const RULE_GROUP 
     return false;
 }
 
-// The nation an award belongs to: its own, else its competition's.
-const TEAM_CONTAINER *nation_of(const AWARD &award)
+// The day a list with that clear day was last emptied, today included; a list never
+// emptied has taken every match from the first.
+QV_SHORT_DATE last_emptied(int16_t clear_day, const QV_SHORT_DATE &today)
 {
-    if (award.nation)
-        return award.nation;
-    return award.comp ? award.comp->get_nation() : nullptr;
+    if (clear_day < 0)
+        return QV_SHORT_DATE();
+    QV_SHORT_DATE day(clear_day, today.get_year());
+    if (today.is_before(day))
+        day = QV_SHORT_DATE(clear_day, static_cast<uint16_t>(today.get_year() - 1));
+    return day;
 }
 
 // A window begun only days ago has too little of the period behind it: those matches go
@@ -129,7 +132,7 @@ bool is_due(const AWARD_DATA &data, const QV_SHORT_DATE &today)
     case month_period:
         return today.get_day_of_month() == 1 && is_far_enough_into_window(data, today, month_lead_days);
     case season_period:
-        return today.get_day_of_year() == season_decision_day;
+        return !data.award->comp && today.get_day_of_year() == season_decision_day;
     case calendar_year_period:
         return today.get_day_of_year() == calendar_year_decision_day;
     default:
@@ -301,20 +304,43 @@ void AWARD_MANAGER::process_day(const QV_SHORT_DATE &today)
         calendar_year_list.clear();
 }
 
-void AWARD_MANAGER::process_new_season(const TEAM_CONTAINER *nation)
+void AWARD_MANAGER::process_competition_end(const COMP *competition)
 {
-    if (!nation)
+    if (!competition)
         return;
+    // Decided on the final tables: by its nation's roll the clubs promoted and relegated
+    // stand in their new divisions, and a nation rolling after day 180 would find the
+    // season list emptied.
     const DATABASE *database = get_database();
     const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
     for (int32_t i = 0; i < award_data.get_count(); ++i) {
         AWARD_DATA *data = award_data.get(i);
-        if (data && data->award && data->award->period == competition_period && nation_of(*data->award) == nation)
+        if (data && data->award && is_decided_at_competition_end(*data->award) &&
+            same_comp(data->award->comp, competition))
             data->decide(today, 0);
     }
+}
+
+void AWARD_MANAGER::process_new_season(const TEAM_CONTAINER *nation)
+{
+    if (!nation)
+        return;
     for (int32_t i = 0; i < award_data.get_count(); ++i)
         if (AWARD_DATA *data = award_data.get(i))
             data->season_started(nation);
+}
+
+AWARD_PERSON_LIST &AWARD_MANAGER::get_list_since(const QV_SHORT_DATE &since, const QV_SHORT_DATE &today)
+{
+    const QV_SHORT_DATE season_emptied = last_emptied(season_list.clear_day, today);
+    const QV_SHORT_DATE year_emptied = last_emptied(calendar_year_list.clear_day, today);
+    const bool season_holds = !since.is_before(season_emptied);
+    const bool year_holds = !since.is_before(year_emptied);
+    if (season_holds && year_holds)
+        return season_emptied.is_before(year_emptied) ? calendar_year_list : season_list;
+    if (season_holds || year_holds)
+        return season_holds ? season_list : calendar_year_list;
+    return year_emptied.is_before(season_emptied) ? calendar_year_list : season_list;
 }
 
 AWARD_DATA *AWARD_MANAGER::get_award_data(const AWARD *award) const

@@ -14,6 +14,7 @@
 
 class AWARD;
 class AWARD_DATA;
+class COMP;
 class FOLDER;
 class HISTORY_FILE_DESC;
 class MATCH_STATS;
@@ -52,12 +53,16 @@ public:
 
     // The day's decisions, in the order of the award data: a week's award on a Monday at
     // least 3 days into its window, a month's on the 1st more than 10 days into it, a
-    // calendar year's on 2 January and a season's on day 180 of the year; then the
-    // season list is emptied on its clear day and the calendar-year list on its own.
+    // calendar year's on 2 January and a season's award of no competition on day 180 of
+    // the year; then the season list is emptied on its clear day and the calendar-year
+    // list on its own.
     void process_day(const QV_SHORT_DATE &today);
-    // A rule group of the nation starts its new season: the awards of its competitions
-    // are decided, then every award of the nation runs in the new season's window.
-    // Nothing for no nation.
+    // The competition's season has ended: its awards of the season and of the competition
+    // are decided on it, in the order of the award data, while its clubs still stand in
+    // the divisions they played it in. Nothing for no competition.
+    void process_competition_end(const COMP *competition);
+    // A rule group of the nation starts its new season: every award of the nation runs in
+    // the new season's window. Nothing for no nation.
     void process_new_season(const TEAM_CONTAINER *nation);
 
     // The data of the award's kind, with its window set up as of today, the caller's to
@@ -97,6 +102,10 @@ public:
     DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &get_award_data_list() { return award_data; }
     AWARD_PERSON_LIST &get_calendar_year_list() { return calendar_year_list; }
     AWARD_PERSON_LIST &get_season_list() { return season_list; }
+    // Of the season and calendar-year lists, the one that has taken every match since the
+    // date: the one last emptied on or before it (the later emptied when both were); when
+    // both were emptied since, the one emptied first, which holds the more of that time.
+    AWARD_PERSON_LIST &get_list_since(const QV_SHORT_DATE &since, const QV_SHORT_DATE &today);
 
 private:
     void delete_histories();

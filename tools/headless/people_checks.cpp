@@ -57,11 +57,7 @@ constexpr int16_t award_grace_days = 7;
 // The award record's periods: a winner each week, or each month.
 constexpr uint8_t week_period = 1;
 constexpr uint8_t month_period = 2;
-constexpr uint8_t season_period = 3;
 constexpr int32_t monday = 2;
-// The season's awards are decided on this day of the year, before the season's list of
-// candidates is emptied.
-constexpr int16_t season_decision_day = 180;
 // A team of the season fills the formation's first eleven places.
 constexpr int32_t team_places = 11;
 // A month whose competition played within its first days is decided with a winner.
@@ -367,8 +363,30 @@ void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
     std::unique_ptr<FIXTURE_LIST> fixtures(manager->collect_fixtures(from, to, true, nullptr, nullptr, false, -1, -1));
     for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
         const FIXTURE *fixture = fixtures->get(i);
-        if (fixture && fixture->is_result() && fixture->competition)
-            played_days[fixture->competition->get_id()].insert(static_cast<int32_t>(day.get_value()));
+        if (!fixture || !fixture->is_result() || !fixture->competition)
+            continue;
+        const int32_t comp = fixture->competition->get_id();
+        played_days[comp].insert(static_cast<int32_t>(day.get_value()));
+        for (const TEAM_BASE *team : {fixture->home_team, fixture->away_team})
+            if (team)
+                season_teams[comp].insert(team->get_unique_id());
+    }
+    // A competition first seen with its season ended closed it on the day; one already
+    // ended when first seen ended before the run watched it.
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const AWARD_DATA *data = list.get(i);
+        const auto *comp = data && data->award ? dynamic_cast<const ACTUAL_COMP *>(data->award->comp) : nullptr;
+        if (!comp || !is_decided_at_competition_end(*data->award))
+            continue;
+        const int32_t id = comp->get_id();
+        const bool ended = comp->is_season_closed();
+        const auto [seen, first] = season_ended.emplace(id, ended);
+        if (!first && ended && !seen->second) {
+            ended_seasons[id].push_back({day, season_teams[id]});
+            season_teams[id].clear();
+        }
+        seen->second = ended;
     }
 }
 
@@ -406,7 +424,7 @@ void PEOPLE_WATCH::check_awards()
             check_month_award(*monthly, start, today);
         else if (monthly && data->award->period == week_period)
             check_week_award(*monthly, start, today);
-        else if (data->award->period == season_period)
+        else if (is_decided_at_competition_end(*data->award))
             check_season_award(*awards, *data, start, today);
     }
 }
@@ -483,32 +501,46 @@ void PEOPLE_WATCH::check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHO
 void PEOPLE_WATCH::check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &data, const QV_SHORT_DATE &start,
                                       const QV_SHORT_DATE &today)
 {
-    // Each day 180 the run passed, after a year of the season's list in which the
-    // competition played: the year's first three (a season's team: its eleven) are named
-    // on that day, each with his line.
+    // Each season of the competition that ended in the run, having been played in it: its
+    // first three (a season's team: its eleven) are named on the day it ended, each with
+    // his line, and each played the season for one of its teams.
     AWARD &award = *data.award;
     const auto *team_data = dynamic_cast<const TEAM_AWARD_DATA *>(&data);
     const auto *year_data = dynamic_cast<const YEAR_AWARD_DATA *>(&data);
-    if (!team_data && !year_data)
+    const auto found_seasons = ended_seasons.find(award.comp->get_id());
+    if ((!team_data && !year_data) || found_seasons == ended_seasons.end())
         return;
-    for (int32_t year = start.get_year(); year <= today.get_year(); ++year) {
-        const QV_SHORT_DATE decided(season_decision_day, static_cast<uint16_t>(year));
-        if (decided.is_before(start) || !decided.is_before(today))
+    const std::vector<ENDED_SEASON> &seasons = found_seasons->second;
+    for (size_t s = 0; s < seasons.size(); ++s) {
+        const ENDED_SEASON &ended = seasons[s];
+        if (ended.day.is_before(start) || ended.teams.empty())
             continue;
-        const QV_SHORT_DATE listed_from = QV_SHORT_DATE(season_decision_day, static_cast<uint16_t>(year - 1));
-        if (!was_played(award.comp, listed_from.is_before(start) ? start : listed_from, decided.subtract_days(1)))
-            continue;
+        const int32_t year = ended.day.get_year();
         const std::string season = describe_named(&award) + " of " + std::to_string(year);
+        // A winner's team when his record was made, or his club's now, played the season:
+        // one who came to its club in the season was listed with the one he left.
+        const auto check_played = [&](const PERSON *winner, const TEAM_BASE *listed, const std::string &what) {
+            const DATABASE *database = get_database();
+            if (!winner || !database || is_gone(*database, winner))
+                return;
+            const TEAM_BASE *now = winner->get_club_team();
+            if ((listed && ended.teams.count(listed->get_unique_id())) || (now && ended.teams.count(now->get_unique_id())))
+                return;
+            fail(what + " " + describe(winner) + " of the award " + season + " played for none of its teams");
+        };
         if (team_data) {
             // The places keep only the last decision's team.
-            if (today.get_approx_days_since(decided) >= place_kept_days)
+            if (s + 1 != seasons.size() || today.get_approx_days_since(ended.day) >= place_kept_days)
                 continue;
             for (int32_t p = 0; p < team_places; ++p) {
-                if (!team_data->places[p].person)
+                const AWARD_PERSON &place = team_data->places[p];
+                const std::string what = "the player in place " + std::to_string(p) + " of " + std::to_string(year);
+                if (!place.person) {
                     fail("the team award " + season + " has no player in place " + std::to_string(p));
-                else
-                    check_winner_line(team_data->places[p], award, person_history_kinds::team_award, year, -1,
-                                      "the player in place " + std::to_string(p) + " of " + std::to_string(year));
+                    continue;
+                }
+                check_winner_line(place, award, person_history_kinds::team_award, year, -1, what);
+                check_played(place.person, place.team, what);
             }
             continue;
         }
@@ -529,8 +561,9 @@ void PEOPLE_WATCH::check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &d
             const YEAR_AWARD_HISTORY_ENTRY &entry = found->entries[p];
             AWARD_PERSON placed;
             placed.person = entry.person;
-            check_winner_line(placed, award, person_history_kinds::year_award, year, p + 1,
-                              "place " + std::to_string(p + 1) + " of " + std::to_string(year));
+            const std::string what = "place " + std::to_string(p + 1) + " of " + std::to_string(year);
+            check_winner_line(placed, award, person_history_kinds::year_award, year, p + 1, what);
+            check_played(entry.person, entry.team, what);
         }
     }
 }

@@ -60,14 +60,15 @@ private:
     void check_awards();
     void check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     void check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
-    // A season's yearly or team award of one competition.
+    // A yearly or team award of one competition's season.
     void check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &data, const QV_SHORT_DATE &start,
                             const QV_SHORT_DATE &today);
     // A winner still in the world has the award's line of that kind and values (the third
     // -1 for any) in his history.
     void check_winner_line(const AWARD_PERSON &winner, const AWARD &award, int8_t kind, int32_t value0,
                            int32_t value2, const std::string &what);
-    // The competitions whose results fell on the day, kept for the award checks.
+    // The competitions whose results fell on the day and their teams, and the seasons of
+    // the awards' competitions that ended on it, kept for the award checks.
     void record_played(const QV_SHORT_DATE &day);
     bool was_played(const COMP *comp, const QV_SHORT_DATE &from, const QV_SHORT_DATE &to) const;
     void fail(const std::string &text);
@@ -79,6 +80,18 @@ private:
     std::map<int32_t, QV_SHORT_DATE> intake_days;
     // The days each competition (by id) played results on, as date values.
     std::map<int32_t, std::set<int32_t>> played_days;
+    // A season of an award's competition: the day it ended and the teams (by unique id)
+    // that played it.
+    struct ENDED_SEASON
+    {
+        QV_SHORT_DATE day;
+        std::set<int32_t> teams;
+    };
+    // By competition id: the teams of the season under way, whether its season was ended
+    // when last seen, and the seasons that ended in the run.
+    std::map<int32_t, std::set<int32_t>> season_teams;
+    std::map<int32_t, bool> season_ended;
+    std::map<int32_t, std::vector<ENDED_SEASON>> ended_seasons;
     // The award lines already found, so that each is read once.
     std::set<std::string> lines_found;
     std::vector<std::string> failures;

@@ -573,6 +573,125 @@ TEST_F(AwardDecisions, AYearlyAwardWritesItsFirstThreeToItsHistory)
     EXPECT_EQ(count_captured_reports("AWARD_MANAGER::get_year_award_history_list - Null award."), 1);
 }
 
+// A competition's awards are decided when its season ends, on the clubs as they played it
+// and from the list that holds the whole season: a league of the calendar year is read from
+// the calendar-year list, and a nation that rolls on 7 July, after the season list was
+// emptied, has nothing left to decide. A player of a club that is to come up does not win
+// with his matches of the division below; a player of a club that is to go down does.
+TEST_F(AwardDecisions, ACompetitionsAwardIsDecidedOnItsSeasonsEndAsItWasPlayed)
+{
+    awards.setup_award_date();
+    COMP *league = award->comp;
+    COMP *below = world_fixture::record_at<COMP>(database, table_ids::competitions, 1);
+    NATION *nation = world_fixture::record_at<NATION>(database, table_ids::nations, 0);
+    // Sides of the highest standing make a match of the league worth 2 points to a player
+    // rated 8 or more, 1 to one rated 4 to 7.
+    for (const int32_t t : {0, 1, 3})
+        team(t)->set_reputation(10000);
+    const struct
+    {
+        const char *what;
+        uint8_t period;
+        uint8_t kind;
+        QV_SHORT_DATE season_start;
+        QV_SHORT_DATE season_end;
+        bool calendar_year;
+        // The day the list holding the season is emptied, and the nation's roll.
+        QV_SHORT_DATE emptied;
+        QV_SHORT_DATE roll;
+    } cases[] = {
+        {"top scorer, August to May", 4, award_kinds::goalscorer, date_of(3, 7, 2002), date_of(18, 4, 2003), false,
+         QV_SHORT_DATE(AWARD_MANAGER::season_clear_day, 2003), date_of(7, 6, 2003)},
+        {"player of the season, August to May", 3, award_kinds::player, date_of(3, 7, 2002), date_of(18, 4, 2003),
+         false, QV_SHORT_DATE(AWARD_MANAGER::season_clear_day, 2003), date_of(7, 6, 2003)},
+        {"top scorer, March to November", 4, award_kinds::goalscorer, date_of(8, 2, 2003), date_of(9, 10, 2003), true,
+         QV_SHORT_DATE(AWARD_MANAGER::calendar_year_clear_day, 2004), date_of(1, 2, 2004)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        awards.get_award_data_list().clear(true, false);
+        awards.get_season_list().clear();
+        awards.get_calendar_year_list().clear();
+        team(1)->set_division(league);
+        team(3)->set_division(below);
+        award->period = c.period;
+        award->kind = c.kind;
+        AWARD_DATA *data = awards.setup_award_data(award);
+        ASSERT_NE(data, nullptr);
+        data->window_start = c.season_start;
+        awards.get_award_data_list().add(data);
+
+        AWARD_PERSON_LIST &season = c.calendar_year ? awards.get_calendar_year_list() : awards.get_season_list();
+        AWARD_PERSON_LIST &other = c.calendar_year ? awards.get_season_list() : awards.get_calendar_year_list();
+        const auto listed = [&](AWARD_PERSON_LIST &list, int32_t side, uint8_t rating, uint8_t goals) {
+            const int32_t index = add_player();
+            person(index)->set_club_team(team(side));
+            MATCH_PLAYER_STATS line = line_of(index, rating);
+            line.goals = goals;
+            for (int32_t i = 0; i < 12; ++i)
+                list.add_match_player(&line, &fixture, nullptr);
+            return index;
+        };
+        const int32_t going_down = listed(season, 1, 6, 1);
+        const int32_t staying = listed(season, 0, 3, 0);
+        listed(season, 3, 9, 2);
+        // Only part of the season is in the other list, and its best player leads it.
+        listed(other, 0, 9, 2);
+
+        set_date(c.season_end.get_day_of_year(), c.season_end.get_year());
+        awards.process_competition_end(below);
+        awards.process_competition_end(league);
+        std::unique_ptr<HISTORY_ENTRY_LIST<YEAR_AWARD_HISTORY>> years(awards.get_year_award_history_list(award));
+        ASSERT_NE(years, nullptr);
+        ASSERT_EQ(years->get_count(), 1);
+        const YEAR_AWARD_HISTORY &year = *years->get(0);
+        EXPECT_EQ(year.year, c.season_end.get_year());
+        EXPECT_EQ(year.entries[0].person, person(going_down));
+        EXPECT_EQ(year.entries[0].value, c.kind == award_kinds::goalscorer ? 12 : 0);
+        EXPECT_EQ(year.entries[1].person, person(staying));
+        EXPECT_EQ(year.entries[2].person, nullptr);
+
+        // The list's day, then the roll: the clubs change divisions and the award runs in
+        // the coming season, with no second decision.
+        set_date(c.emptied.get_day_of_year(), c.emptied.get_year());
+        awards.process_day(c.emptied);
+        EXPECT_EQ(season.get_count(), 0);
+        team(1)->set_division(below);
+        team(3)->set_division(league);
+        set_date(c.roll.get_day_of_year(), c.roll.get_year());
+        awards.process_new_season(nation);
+        years.reset(awards.get_year_award_history_list(award));
+        ASSERT_NE(years, nullptr);
+        EXPECT_EQ(years->get_count(), 1);
+    }
+}
+
+// The list a competition's season is read from: the one emptied last on or before the
+// season began, else the one emptied first.
+TEST_F(AwardDecisions, ASeasonIsReadFromTheListThatHasTakenItWhole)
+{
+    awards.setup_award_date();
+    const struct
+    {
+        const char *what;
+        QV_SHORT_DATE since;
+        QV_SHORT_DATE today;
+        bool calendar_year;
+    } cases[] = {
+        {"August to May", date_of(3, 7, 2002), date_of(18, 4, 2003), false},
+        {"March to November", date_of(8, 2, 2003), date_of(9, 10, 2003), true},
+        {"February to May, both emptied before", date_of(8, 1, 2003), date_of(18, 4, 2003), true},
+        {"from the season list's own day", QV_SHORT_DATE(180, 2002), date_of(18, 4, 2003), false},
+        {"June to May, both emptied since", date_of(10, 5, 2002), date_of(18, 4, 2003), false},
+        {"April to January, both emptied since", date_of(1, 3, 2003), date_of(10, 0, 2004), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        AWARD_PERSON_LIST &expected = c.calendar_year ? awards.get_calendar_year_list() : awards.get_season_list();
+        EXPECT_EQ(&awards.get_list_since(c.since, c.today), &expected);
+    }
+}
+
 TEST_F(AwardDecisions, TheListsEmptyOnTheirDaysAfterTheDecisions)
 {
     awards.setup_award_date();

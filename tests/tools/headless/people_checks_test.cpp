@@ -2,7 +2,7 @@
 // take their first youth intakes, every player who leaves the world is announced while
 // he is still in the person table, and the checks find the world sound; a team that
 // still lists a removed player fails them. Over an English season every award of the
-// league has its winners, each with his line.
+// league has its winners, players of its clubs, each with his line.
 #include "tools/headless/people_checks.h"
 
 #include "calendar_dates.h"
@@ -20,6 +20,9 @@
 #include "kernel/process.h"
 #include "managers/awards/award_data.h"
 #include "managers/awards/award_manager.h"
+#include "managers/awards/award_person.h"
+#include "managers/awards/history_file_desc.h"
+#include "managers/awards/year_award_history.h"
 #include "season_support.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/stand_in_match_day.h"
@@ -30,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -169,8 +174,10 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
 
 // England's top division from its season start to 1 July 2003, the results drawn by the
 // clubs' reputations: every week and month it played has its award's winner, the season's
-// awards are decided on 30 June, and each winner has his line. A month's winner without
-// his line, and a season award without its history, fail the checks.
+// and the top scorer's awards are decided when the league ends in May, before the roll of
+// 20 June moves its clubs, and each winner has his line. A month's winner without his line,
+// a season award without its history and a team of the season holding a player of another
+// division fail the checks.
 TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
 {
     ASSERT_TRUE(world.written);
@@ -178,36 +185,69 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     PEOPLE_WATCH watch;
     driver.set_people_watch(&watch);
     ASSERT_TRUE(start_alone(driver, england, "ENG", 1)) << driver.get_failure();
-    ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
-    watch.finish();
-    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+    ASSERT_TRUE(driver.continue_days(days_until(day(19, 6, 2003)))) << driver.get_failure();
 
     AWARD_MANAGER *awards = get_award_manager();
     ASSERT_NE(awards, nullptr);
     MONTH_AWARD_DATA *month = nullptr;
     YEAR_AWARD_DATA *season = nullptr;
+    TEAM_AWARD_DATA *team_of_season = nullptr;
     int32_t season_awards = 0;
+    int32_t top_scorers = 0;
     for (int32_t i = 0; i < awards->get_award_data_list().get_count(); ++i) {
         AWARD_DATA *data = awards->get_award_data_list().get(i);
         if (!data || !data->award || !data->award->comp || data->award->comp->get_id() != premier_division)
             continue;
-        if (data->award->period == award_periods::year)
+        const uint8_t period = data->award->period;
+        if (period == award_periods::year)
             ++season_awards;
         if (auto *monthly = dynamic_cast<MONTH_AWARD_DATA *>(data);
-            monthly && data->award->kind == award_kinds::player && data->award->period == award_periods::month)
+            monthly && data->award->kind == award_kinds::player && period == award_periods::month)
             month = monthly;
-        if (auto *yearly = dynamic_cast<YEAR_AWARD_DATA *>(data);
-            yearly && !yearly->shortlist && data->award->period == award_periods::year)
+        if (period != award_periods::year && period != award_periods::competition)
+            continue;
+        // Before the roll every club is in the division it played the season in, and the
+        // season list still holds the season: each placed player's club is of the league,
+        // and the top scorer's places carry the goals the list gives them.
+        SCOPED_TRACE(data->award->long_name.get_text());
+        if (auto *team_award = dynamic_cast<TEAM_AWARD_DATA *>(data)) {
+            team_of_season = team_award;
+            for (int32_t p = 0; p < 11; ++p)
+                EXPECT_EQ(league_of(dynamic_cast<const TEAM *>(team_award->places[p].team)), premier_division) << p;
+            continue;
+        }
+        auto *yearly = dynamic_cast<YEAR_AWARD_DATA *>(data);
+        ASSERT_NE(yearly, nullptr);
+        if (!yearly->shortlist && period == award_periods::year)
             season = yearly;
+        if (data->award->kind == award_kinds::goalscorer)
+            ++top_scorers;
+        std::unique_ptr<HISTORY_ENTRY_LIST<YEAR_AWARD_HISTORY>> years(awards->get_year_award_history_list(data->award));
+        ASSERT_NE(years, nullptr);
+        ASSERT_EQ(years->get_count(), 1);
+        EXPECT_EQ(years->get(0)->year, 2003);
+        for (const YEAR_AWARD_HISTORY_ENTRY &entry : years->get(0)->entries) {
+            ASSERT_NE(entry.person, nullptr);
+            EXPECT_EQ(league_of(dynamic_cast<const TEAM *>(entry.person->get_club_team())), premier_division);
+            const AWARD_PERSON *listed = awards->get_season_list().find(entry.person);
+            ASSERT_NE(listed, nullptr);
+            EXPECT_EQ(entry.value, data->award->kind == award_kinds::goalscorer ? listed->first_statistic_sum : 0);
+        }
     }
-    // The player, the young player, the managers' vote and the team (the top scorer's is
-    // the competition's own).
+    // The player, the young player, the managers' vote and the team, and the competition's
+    // own top scorer.
     EXPECT_EQ(season_awards, 4);
+    EXPECT_EQ(top_scorers, 1);
     ASSERT_NE(month, nullptr);
     ASSERT_NE(season, nullptr);
-    // Eleven of the team, at least one for each of the other three, and the winners of
+    ASSERT_NE(team_of_season, nullptr);
+
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
+    watch.finish();
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+    // Eleven of the team, at least one for each of the other four, and the winners of
     // the weeks and months.
-    EXPECT_GT(watch.get_award_lines_found(), 11 + 3 + 2 * 9) << watch.get_award_lines_found();
+    EXPECT_GT(watch.get_award_lines_found(), 11 + 4 + 2 * 9) << watch.get_award_lines_found();
 
     // March's winner, decided on 1 April, swapped for a player who never won it.
     PERSON *const winner = month->places[3].person;
@@ -222,10 +262,28 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     month->places[3].person = other;
     const int32_t history_slot = season->history_slot;
     season->history_slot = -1;
+    // The team's first place given to a player of a club of another division.
+    PERSON *outsider = nullptr;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count() && !outsider; ++i) {
+        auto *side = dynamic_cast<TEAM *>(teams->get_record(i));
+        if (side && league_of(side) != -1 && league_of(side) != premier_division && side->get_players().get_count() > 0)
+            outsider = side->get_players().get(0).get();
+    }
+    ASSERT_NE(outsider, nullptr);
+    const AWARD_PERSON placed = team_of_season->places[0];
+    team_of_season->places[0].set_person(outsider);
     watch.finish();
     month->places[3].person = winner;
     season->history_slot = history_slot;
-    ASSERT_EQ(watch.get_failures().size(), 2u) << joined(watch.get_failures());
-    EXPECT_NE(watch.get_failures()[0].find("has no award line in his history"), std::string::npos);
-    EXPECT_NE(watch.get_failures()[1].find("has no winners"), std::string::npos);
+    team_of_season->places[0] = placed;
+    const std::vector<std::string> &failures = watch.get_failures();
+    const auto count_of = [&](const char *text) {
+        return std::count_if(failures.begin(), failures.end(),
+                             [&](const std::string &line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(failures.size(), 4u) << joined(failures);
+    EXPECT_EQ(count_of("has no award line in his history"), 2) << joined(failures);
+    EXPECT_EQ(count_of("has no winners"), 1) << joined(failures);
+    EXPECT_EQ(count_of("played for none of its teams"), 1) << joined(failures);
 }
