@@ -659,7 +659,9 @@ void MARKET_WATCH::check_shortlists(const DATABASE &database)
             if (entry.target < 0 || entry.target == entry.holder || entry.target >= persons->get_count())
                 continue;
             const ACTUAL_PERSON *wanted = PERSON::as_actual_person(dynamic_cast<PERSON *>(persons->get_record(entry.target)));
-            if (!wanted || wanted->is_retired())
+            // A club is never counted among its own men's shortlisting clubs: a slot may
+            // still go after one of them (a manager's post given to its own best man).
+            if (!wanted || wanted->is_retired() || wanted->get_club() == club)
                 continue;
             ++checks;
             if (!wanted->has_approaching_club(club))
