@@ -202,6 +202,12 @@ bool MEDIA_BIG_NAME_PURCHASE_NEWS::build_text(const PERSON *viewer, RAW_STRING &
     output.insert_client(1, &positions, plain_variant);
     if (part == 1) {
         insert(output, 3, team_mate);
+        // The team-mate's words name him by his position too; his positions are read as the text
+        // is built, since the item stores only the signing's.
+        if (team_mate) {
+            const POSITION_MASK team_mate_positions = natural_positions(team_mate);
+            output.insert_client(3, &team_mate_positions, plain_variant);
+        }
         RAW_STRING source;
         source_phrase(source_kind, media_source, source);
         output.insert_string(1, source);

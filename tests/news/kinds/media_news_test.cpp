@@ -190,6 +190,14 @@ TEST_F(MediaNews, ACopyKeepsOnlyWhatTheKindStreams)
     EXPECT_EQ(signing_copy->team_mate_info.happiness, -60);
     EXPECT_EQ(signing_copy->manager_concerned, 1);
     EXPECT_EQ(text(*signing_copy, 1).substr(0, 52), "Speaking in today's edition of a local newspaper, Ke");
+
+    // A professional team-mate is named by his own position, as the text is built.
+    MEDIA_BIG_NAME_PURCHASE_NEWS welcomed;
+    welcomed.setup(club(), manager(), player(), team_mate(), 31, 1, false);
+    welcomed.team_mate_info.professional = 1;
+    const std::string words = text(welcomed, 1);
+    EXPECT_EQ(words.find("<%"), std::string::npos) << words;
+    EXPECT_NE(words.find("has welcomed the news that the club has signed Tomas Venner"), std::string::npos) << words;
 }
 
 TEST_F(MediaNews, ASourceThatNeedsAPersonReadsALocalNewspaper)
