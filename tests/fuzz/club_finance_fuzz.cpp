@@ -1,5 +1,5 @@
 // A club's finances as its club's record holds them after the kind byte. The input's
-// first two bytes give the database version the file claims (taken modulo 107, 0 for a
+// first two bytes give the database version the file claims (taken modulo 108, 0 for a
 // file this game wrote), the third the kind (even: the full kind, odd: the minimal one);
 // the rest is the stream.
 //
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t versions = 107;
+constexpr int32_t versions = 108;
 
 std::unique_ptr<CLUB_FINANCE_BASE> make_finance(bool full)
 {

@@ -2,7 +2,7 @@
 // type code (an official, a retired person, a generated player, a player who is also
 // staff), and the player-type entries of the language file. The first byte chooses (modulo
 // 5; 4 the language entries); for a record the next two bytes give the database version
-// the file claims (taken modulo 107, 0 for a file this game wrote); the rest is the input.
+// the file claims (taken modulo 108, 0 for a file this game wrote); the rest is the input.
 //
 // Beyond not crashing: a load never reads past its input; a record that loads and resolves
 // writes bytes that load and resolve again to the same bytes. Language entries are read
@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int32_t versions = 107;
+constexpr int32_t versions = 108;
 
 void fill_world(DATABASE &database)
 {

@@ -2,14 +2,14 @@
 // player's figures, club totals, injuries and bans, booking counts and training values, or
 // a staff member's figures and staff-data index; then his identity and posts, transfer
 // offers, contracts, contract offers, links and approaching clubs. The input's first two
-// bytes give the database version the file claims (taken modulo 107, 0 for a file this
+// bytes give the database version the file claims (taken modulo 108, 0 for a file this
 // game wrote); the rest is the record.
 //
 // Beyond not crashing: the load never reads past the record; and a record that loads and
 // resolves writes bytes that load and resolve again to the same bytes. Damaged values may
 // be reported (a date out of range, an index outside its table).
 //
-// The word divided by 107 (modulo 4) chooses the stream form: 0 a real player, 3 a real
+// The word divided by 108 (modulo 4) chooses the stream form: 0 a real player, 3 a real
 // staff member, 1 a player's playing data as a file of that version holds it after its
 // type code, 2 the playing data as a match sends it. Playing data that loads writes bytes that load again
 // to the same bytes; a match form that is read is sent back byte for byte, and one that
@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr int32_t versions = 107;
+constexpr int32_t versions = 108;
 
 // A few records for the indices to name, as a small world has them.
 void fill_world(DATABASE &database)

@@ -747,9 +747,9 @@ SEEDS person_record_seeds()
     BYTE_STREAM out;
     player.save(out, true, true);
     const std::string record(out.bytes.begin() + 1, out.bytes.end());
-    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x6A\0", 2) + record,
+    SEEDS seeds = {std::string("\0\0", 2) + record, std::string("\x6B\0", 2) + record,
                    std::string("\x34\0", 2) + record};
-    // Playing data: the word 107 + version a record of that version, 214 the match form.
+    // Playing data: the word 108 + version a record of that version, 216 the match form.
     PLAYING_DATA data;
     for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
         data.set_item(item, int8_t(item % 21));
@@ -764,12 +764,12 @@ SEEDS person_record_seeds()
     const std::string older = unflagged.substr(0, 24) + unflagged.substr(29, 13) + unflagged.substr(47);
     BYTE_STREAM packed;
     data.pack(packed);
-    seeds.push_back(std::string("\xD5\0", 2) + newest);
-    seeds.push_back(std::string("\xD0\0", 2) + unflagged);
-    seeds.push_back(std::string("\xA6\0", 2) + older);
-    seeds.push_back(std::string("\xD6\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
+    seeds.push_back(std::string("\xD7\0", 2) + newest);
+    seeds.push_back(std::string("\xD1\0", 2) + unflagged);
+    seeds.push_back(std::string("\xA7\0", 2) + older);
+    seeds.push_back(std::string("\xD8\0", 2) + std::string(packed.bytes.begin(), packed.bytes.end()));
 
-    // The staff member's seeds carry a version word of 321 or more (the kind's bits).
+    // The staff member's seeds carry a version word of 324 or more (the kind's bits).
     ACTUAL_NON_PLAYER staff;
     staff.set_unique_id(62);
     staff.set_club_job(job_codes::coach);
@@ -778,10 +778,10 @@ SEEDS person_record_seeds()
     BYTE_STREAM staff_out;
     staff.save(staff_out, true, true);
     const std::string staff_record(staff_out.bytes.begin() + 1, staff_out.bytes.end());
-    // 321 is version 0, 321 + 106 the newest, 321 + 59 a file of version 59.
-    seeds.push_back(std::string("\x41\x01", 2) + staff_record);
-    seeds.push_back(std::string("\xAB\x01", 2) + staff_record);
-    seeds.push_back(std::string("\x7C\x01", 2) + staff_record);
+    // 324 is version 0, 324 + 107 the newest, 324 + 59 a file of version 59.
+    seeds.push_back(std::string("\x44\x01", 2) + staff_record);
+    seeds.push_back(std::string("\xAF\x01", 2) + staff_record);
+    seeds.push_back(std::string("\x7F\x01", 2) + staff_record);
     return seeds;
 }
 
