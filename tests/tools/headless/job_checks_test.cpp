@@ -245,11 +245,17 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedAfterHisFirstDaysAndTakesA
     EXPECT_TRUE(is_registered(human));
     EXPECT_EQ(lowest->get_appointed_manager(), nullptr);
 
-    // A club of the league whose post stands vacant takes him on.
+    // A club of the league whose post stands vacant takes him on; the season goes on
+    // until another board has sacked its manager.
     TEAM *vacant = nullptr;
-    for (TEAM *team : premier)
-        if (team != lowest && !team->get_appointed_manager())
-            vacant = team;
+    for (int32_t wait = 0; !vacant && wait < 120; ++wait) {
+        for (TEAM *team : premier)
+            if (team != lowest && !team->get_appointed_manager())
+                vacant = team;
+        if (!vacant) {
+            ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+        }
+    }
     ASSERT_NE(vacant, nullptr) << "no other club sacked its manager";
     const std::string script = (world.program / "take_job.txt").string();
     // A post that is not vacant, or a second job, is refused.
