@@ -7,13 +7,17 @@
 
 namespace database_versions {
 // Written into every saved game.
-constexpr int16_t current = 107;
+constexpr int16_t current = 108;
 // A contract's start date and the finance periods' sponsorship are kept from this version
 // on; a save of an earlier version lost them.
 constexpr int16_t sponsorship_kept = 105;
 // A player's central-defender flag is kept from this version on; an earlier save lost it,
 // and the loaded game picked and played its defenders differently from the unbroken one.
 constexpr int16_t central_defender_kept = 106;
+// A contract's runs of matches played and missed are kept from this version on; an
+// earlier save lost them, and the loaded game rated and picked its players differently
+// from the unbroken one.
+constexpr int16_t match_runs_kept = 108;
 // The first versions whose files hold these blocks.
 constexpr int16_t media_sources = 37;
 constexpr int16_t starting_tables = 73;

@@ -2,6 +2,7 @@
 
 #include "database/clubs/team_container.h"
 #include "database/database.h"
+#include "database/database_file_format.h"
 #include "database/database_table.h"
 #include "database/persons/person.h"
 #include "foundation/data_stream.h"
@@ -77,6 +78,10 @@ bool CONTRACT::load(DATA_STREAM &stream, DATABASE &database)
     start_date = QV_SHORT_DATE();
     if (version >= start_date_version && !start_date.unpack(stream))
         return false;
+    // Older files lost the runs: he starts them again from nothing.
+    spare_a = spare_b = 0;
+    if (version >= database_versions::match_runs_kept && (!stream.read_char(spare_a) || !stream.read_char(spare_b)))
+        return false;
     employer = nullptr;
     stored_employer = employer_index;
     employer_resolved = false;
@@ -109,7 +114,8 @@ bool CONTRACT::save(DATA_STREAM &stream) const
            stream.write_unsigned_long(get_happiness_low()) && stream.write_unsigned_long(get_happiness_high()) &&
            stream.write_char(uint8_t(happiness)) && stream.write_char(uint8_t(contract_band)) &&
            stream.write_char(uint8_t(status_standing)) && stream.write_char(uint8_t(squad_number)) &&
-           stream.write_char(extra_flag) && start_date.pack(stream);
+           stream.write_char(extra_flag) && start_date.pack(stream) && stream.write_char(spare_a) &&
+           stream.write_char(spare_b);
 }
 
 void CONTRACT::set_employer(TEAM_CONTAINER *value)

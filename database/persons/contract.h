@@ -68,7 +68,8 @@ public:
     // The base part: in files before version 70 a repeat of the kind byte, which must be
     // this contract's own; the employer, wage, end date, statuses, reasons, happiness,
     // band, standing and squad number; before 95 two values that are dropped; the extra
-    // flag from 95 and the start date from 105. A save writes the newest layout.
+    // flag from 95, the start date from 105 and the runs of matches played and missed from
+    // 107. A save writes the newest layout.
     virtual bool load(DATA_STREAM &stream, DATABASE &database);
     // The stored employer index becomes a nation when the employer kind is not 0, else a
     // club; none for an index its table lacks.
@@ -172,6 +173,9 @@ public:
     uint64_t happiness_reasons = 0;
     int8_t happiness = 100;
     int8_t squad_number = no_squad_number;
+    // The matches in a row he has played under the contract, and those he has been left
+    // out of while fit; his rating, his fit in the squad and his mood weigh them, so they
+    // are kept with the contract.
     uint8_t spare_a = 0;
     uint8_t spare_b = 0;
     uint8_t extra_flag = 0;

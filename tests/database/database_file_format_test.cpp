@@ -99,14 +99,15 @@ TEST(DatabaseFileFormat, VersionsTakenFromHeaders)
         {DATABASE_FILE_KIND::saved_game, 96, true, 96},   {DATABASE_FILE_KIND::world_host, 72, true, 72},
         {DATABASE_FILE_KIND::saved_game, 104, true, 104}, {DATABASE_FILE_KIND::saved_game, 106, true, 106},
         {DATABASE_FILE_KIND::saved_game, 107, true, 107}, {DATABASE_FILE_KIND::world_host, 107, true, 107},
-        {DATABASE_FILE_KIND::saved_game, 108, false, -7}, {DATABASE_FILE_KIND::world_host, 108, false, -7},
+        {DATABASE_FILE_KIND::saved_game, 108, true, 108}, {DATABASE_FILE_KIND::world_host, 108, true, 108},
+        {DATABASE_FILE_KIND::saved_game, 109, false, -7}, {DATABASE_FILE_KIND::world_host, 109, false, -7},
     };
     for (const auto &c : cases) {
         clear_captured_reports();
         int16_t version = -7;
         EXPECT_EQ(DATABASE_FILE_PLAN::take_version(c.kind, c.header, version), c.taken) << c.header;
         EXPECT_EQ(version, c.version) << c.header;
-        EXPECT_EQ(count_captured_reports("this program reads versions up to 107"), c.taken ? 0 : 1)
+        EXPECT_EQ(count_captured_reports("this program reads versions up to 108"), c.taken ? 0 : 1)
             << c.header;
     }
 

@@ -137,6 +137,22 @@ int32_t move_place(uint8_t kind)
     }
 }
 
+// A player out on loan or on trial stays in the squad of his own club, whose contract he
+// keeps, and joins the squad of the club that has him, which he plays for: those are the
+// one pair of clubs whose squads may both hold him.
+bool is_lent_between(const PERSON *player, const CLUB *one, const CLUB *other)
+{
+    const CONTRACT *loan = player->get_latest_loan_or_trial_contract();
+    const CONTRACT *own = player->get_main_contract();
+    const TEAM_BASE *side = player->get_club_team();
+    if (!loan || !own || !side || side->get_owner() != loan->get_employer())
+        return false;
+    const TEAM_CONTAINER *lender = own->get_allocated_club() ? own->get_allocated_club() : own->get_employer();
+    const TEAM_CONTAINER *borrower = loan->get_employer();
+    return lender != borrower &&
+           ((one == lender && other == borrower) || (one == borrower && other == lender));
+}
+
 } // namespace
 
 MARKET_WATCH::SUMMARY &MARKET_WATCH::summary_of(const CLUB *club, const QV_SHORT_DATE &day)
@@ -337,7 +353,7 @@ void MARKET_WATCH::check_squads(const DATABASE &database, TRANSFER_MANAGER &mark
                 continue;
             ++checks;
             const auto [at, fresh] = placed.emplace(player, club);
-            if (!fresh && at->second != club)
+            if (!fresh && at->second != club && !is_lent_between(player, at->second, club))
                 fail("two clubs", describe(player) + " is in the squads of " + describe_named(at->second) + " and " +
                                       describe_named(club));
             const ACTUAL_PERSON *real = PERSON::as_actual_person(const_cast<PERSON *>(player));
@@ -346,11 +362,10 @@ void MARKET_WATCH::check_squads(const DATABASE &database, TRANSFER_MANAGER &mark
             bool contracted = false;
             for (int32_t c = 0; c < real->get_contract_count() && !contracted; ++c) {
                 const CONTRACT *contract = real->get_contract(c);
-                contracted = contract && contract->get_employer() == club;
+                // A league that employs its players places each at his club.
+                contracted = contract && (contract->get_employer() == club || contract->get_allocated_club() == club);
             }
-            // The generated worlds sign none of their starting players: only a player
-            // who holds contracts must hold one with the club whose squad he is in.
-            if (!contracted && real->get_contract_count() > 0)
+            if (!contracted)
                 fail("two clubs", describe(player) + " is in the squad of " + describe_named(club) +
                                       " without a contract with it");
         }

@@ -1,7 +1,8 @@
 // Each nation's names and persons: first, second and common names in its first language
 // with weights, the squads and staff of its clubs, its national side's manager and pool,
-// its officials, and the players' career lines. A nation's persons follow each other, so
-// the people file holds them grouped by nationality.
+// its officials, the contracts of its clubs' players and staff, and the players' career
+// lines. A nation's persons follow each other, so the people file holds them grouped by
+// nationality.
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -17,6 +18,7 @@
 #include "database/persons/starting_records.h"
 #include "foundation/random.h"
 #include "tools/world_builder/world_build_state.h"
+#include "tools/world_builder/world_contracts.h"
 #include "tools/world_builder/world_names.h"
 #include "tools/world_builder/world_squads.h"
 
@@ -90,10 +92,15 @@ constexpr uint32_t squad_seed_mix = 0x51A4D5u;
 // Mixed into the world's seed for the players' attributes.
 constexpr uint32_t attribute_seed_mix = 0xA77B1Eu;
 
+// Mixed into the world's seed for the contracts' lengths.
+constexpr uint32_t contract_seed_mix = 0xC047AC7u;
+
 struct PERSON_MAKER
 {
     WORLD_BUILD_STATE &state;
     PLANNED_NATION &planned;
+    // The lengths of the contracts, so that every other draw stays as it was without them.
+    RANDOM &contract_random;
 
     // The next nation of the plan on the same continent, round to the first; none when
     // the nation is alone there.
@@ -189,6 +196,7 @@ struct PERSON_MAKER
         else if (job == job_codes::physiotherapist)
             team->get_physio_staff().add(reference);
         employer->add_person(staff, job, team, nullptr, 0);
+        world_contracts::sign_staff(*staff, *employer, job, state.today, contract_random);
         return staff;
     }
 
@@ -261,7 +269,8 @@ struct PERSON_MAKER
 bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
 {
     RANDOM &random = *planned.random;
-    PERSON_MAKER maker{*this, planned};
+    RANDOM contract_random(nation_seed(options.seed ^ contract_seed_mix, planned.id));
+    PERSON_MAKER maker{*this, planned, contract_random};
     // The squads' abilities and positions draw from a generator of their own, so that
     // every other draw of the nation stays as it was.
     RANDOM squad_random(nation_seed(options.seed ^ squad_seed_mix, planned.id));
@@ -280,17 +289,19 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
         }
         if (!maker.make_staff(team, job_codes::manager))
             return false;
-        if (!in_league)
-            continue;
-        // The smallest league clubs make do with a player-coach.
-        if (team->get_reputation() < 2500 && !maker.make_player_coach(team))
-            return false;
-        // As many staff as a new game would give a club of this reputation.
-        int32_t target = ((team->get_reputation() + 500) * 6) / 10000;
-        target = target < 1 ? 1 : target > 6 ? 6 : target;
-        for (int32_t i = 0; i < target; ++i)
-            if (!maker.make_staff(team, roles[i % 3]))
+        if (in_league) {
+            // The smallest league clubs make do with a player-coach.
+            if (team->get_reputation() < 2500 && !maker.make_player_coach(team))
                 return false;
+            // As many staff as a new game would give a club of this reputation.
+            int32_t target = ((team->get_reputation() + 500) * 6) / 10000;
+            target = target < 1 ? 1 : target > 6 ? 6 : target;
+            for (int32_t i = 0; i < target; ++i)
+                if (!maker.make_staff(team, roles[i % 3]))
+                    return false;
+        }
+        // Once the squad is complete, so that each player's status is his rank in it.
+        world_contracts::sign_squad(*team, in_league, today, contract_random);
     }
 
     // The national side: its manager, and a pool drawn from the nation's club players or,

@@ -72,6 +72,10 @@ BYTES base_part(int16_t version, uint8_t kind, uint8_t squad_number = 9)
         out.word(200); // start date
         out.word(2003);
     }
+    if (version >= 108) {
+        out.byte(4); // matches played in a row
+        out.byte(2); // matches missed in a row
+    }
     return out.bytes;
 }
 
@@ -119,21 +123,26 @@ TEST_F(Contracts, TheBasePartReadsEveryVersionsLayoutAndWritesTheNewest)
         uint8_t extra_flag;
         int8_t squad_number;
         uint16_t start_year;
+        uint8_t played;
+        uint8_t missed;
     } cases[] = {
-        {0, -30, 7, 9, 2003},   // this game's own save
-        {105, -30, 7, 9, 2003}, // the start date is kept
-        {104, -30, 7, 9, 1900}, // lost: signed long ago
-        {95, -30, 7, 9, 1900},
-        {94, -30, 0, 9, 1900}, // the two dropped values, no extra flag
-        {70, -30, 0, 9, 1900},
-        {69, -30, 0, 9, 1900}, // the kind byte repeated
-        {50, -30, 0, 9, 1900},
-        {46, -30, 0, 9, 1900},
-        {45, -30, 0, 9, 1900}, // a 16-bit happiness
+        {0, -30, 7, 9, 2003, 4, 2},   // this game's own save
+        {108, -30, 7, 9, 2003, 4, 2}, // the runs of matches are kept
+        {107, -30, 7, 9, 2003, 0, 0}, // lost: begun again
+        {106, -30, 7, 9, 2003, 0, 0},
+        {105, -30, 7, 9, 2003, 0, 0}, // the start date is kept
+        {104, -30, 7, 9, 1900, 0, 0}, // lost: signed long ago
+        {95, -30, 7, 9, 1900, 0, 0},
+        {94, -30, 0, 9, 1900, 0, 0}, // the two dropped values, no extra flag
+        {70, -30, 0, 9, 1900, 0, 0},
+        {69, -30, 0, 9, 1900, 0, 0}, // the kind byte repeated
+        {50, -30, 0, 9, 1900, 0, 0},
+        {46, -30, 0, 9, 1900, 0, 0},
+        {45, -30, 0, 9, 1900, 0, 0}, // a 16-bit happiness
     };
     for (const auto &c : cases) {
         database.set_version(c.version);
-        const BYTES bytes = base_part(c.version == 0 ? 105 : c.version, contract_kinds::trial);
+        const BYTES bytes = base_part(c.version == 0 ? 108 : c.version, contract_kinds::trial);
         BYTE_STREAM in(1, bytes);
         TRIAL_CONTRACT contract;
         ASSERT_TRUE(contract.load(in, database)) << c.version;
@@ -152,16 +161,20 @@ TEST_F(Contracts, TheBasePartReadsEveryVersionsLayoutAndWritesTheNewest)
         EXPECT_EQ(contract.squad_number, c.squad_number);
         EXPECT_EQ(contract.extra_flag, c.extra_flag) << c.version;
         EXPECT_EQ(contract.start_date.get_year(), c.start_year) << c.version;
+        EXPECT_EQ(contract.spare_a, c.played) << c.version;
+        EXPECT_EQ(contract.spare_b, c.missed) << c.version;
 
         BYTE_STREAM out;
         ASSERT_TRUE(contract.save(out));
-        BYTES newest = base_part(105, contract_kinds::trial);
+        BYTES newest = base_part(108, contract_kinds::trial);
         newest[27] = c.extra_flag;
         if (c.start_year == 1900) {
             newest[28] = newest[29] = 0;
             newest[30] = 0x6C; // 1900
             newest[31] = 0x07;
         }
+        newest[32] = c.played;
+        newest[33] = c.missed;
         EXPECT_EQ(out.bytes, newest) << c.version;
     }
 }
@@ -190,8 +203,8 @@ TEST_F(Contracts, OldFilesTurnASquadNumberOf0IntoNoneAndRefuseAnotherKind)
 
 TEST_F(Contracts, AReadCutShortFailsAndAnUnknownEmployerIsNone)
 {
-    database.set_version(105);
-    const BYTES bytes = base_part(105, contract_kinds::full);
+    database.set_version(108);
+    const BYTES bytes = base_part(108, contract_kinds::full);
     for (size_t length = 0; length < bytes.size(); ++length) {
         BYTE_STREAM in(1, BYTES(bytes.begin(), bytes.begin() + length));
         TRIAL_CONTRACT contract;

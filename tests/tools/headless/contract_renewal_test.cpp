@@ -40,9 +40,10 @@ class HeadlessRenewal : public SEASON_FIXTURE
 {
 protected:
     // The first player of 21 to 30 of a computer-run club of the nation, holding nothing
-    // else, whose club would offer him terms were his contract with it to end on the day:
-    // he is given such a contract, on the terms he would ask of the club, signed a year
-    // ago. None when no one qualifies.
+    // but his contract with it, whose club would offer him terms were that contract to end
+    // on the day: his contract gives way to such a one, on the terms he would ask of the
+    // club, signed a year ago (a player passed over keeps the one he was given). None
+    // when no one qualifies.
     static ACTUAL_PLAYER *player_ending_on(const QV_SHORT_DATE &end)
     {
         const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
@@ -55,8 +56,10 @@ protected:
                 continue;
             for (int32_t p = 0; p < first->get_players().get_count(); ++p) {
                 ACTUAL_PLAYER *player = PERSON::as_actual_player(first->get_players().get(p).get());
-                if (!player || player->get_contract_count() > 0 || player->get_contract_offer_count() > 0 ||
-                    player->get_age(nullptr) < 21 || player->get_age(nullptr) > 30)
+                CONTRACT *own = player ? player->get_main_contract() : nullptr;
+                if (!own || own->get_employer() != club || player->get_contract_count() != 1 ||
+                    player->get_contract_offer_count() > 0 || player->get_age(nullptr) < 21 ||
+                    player->get_age(nullptr) > 30)
                     continue;
                 auto *contract = new FULL_CONTRACT;
                 contract->setup_terms(player, club, 1, 0, job_codes::player);
@@ -65,12 +68,11 @@ protected:
                 // A regular of the first team.
                 contract->set_squad_status(1);
                 contract->status_standing = 30;
-                player->add_contract(contract);
+                player->replace_contract(contract, own);
                 const double factor = renewal_factor(player->get_squad_status(club));
                 // Mode 2 only asks whether the offer could be made.
                 if (factor > 0 && player->make_contract_offer(club, nullptr, factor, 2, 0, 0))
                     return player;
-                player->remove_contract(contract);
             }
         }
         return nullptr;

@@ -1043,16 +1043,14 @@ TEST_F(Headless, AnEditScriptSendsHisOwnPlayerAbsentAndMarksAnotherAbsentFromTra
                 stranger = team->get_players().get(0).get();
         }
         ASSERT_NE(stranger, nullptr);
-        // The test world's players hold no contracts: these two are put under contract.
-        for (int32_t i = 0; i < 2; ++i) {
-            auto *player = dynamic_cast<ACTUAL_PLAYER *>(his->get_players().get(i).get());
-            ASSERT_NE(player, nullptr);
-            CONTRACT *contract = create_contract(contract_kinds::full);
-            contract->set_employer(his->get_owner());
-            player->add_contract(contract);
-        }
-        absent = his->get_players().get(0).get()->get_unique_id();
-        skiver = his->get_players().get(1).get()->get_unique_id();
+        // Two of his own players: the one the world begins with out on loan plays elsewhere.
+        std::vector<int32_t> own_players;
+        for (int32_t i = 0; i < his->get_players().get_count() && own_players.size() < 2; ++i)
+            if (const PLAYER *player = his->get_players().get(i).get(); player->get_club() == his->get_owner())
+                own_players.push_back(player->get_unique_id());
+        ASSERT_EQ(own_players.size(), 2u);
+        absent = own_players[0];
+        skiver = own_players[1];
         open_to_humans(his->get_unique_id());
         ASSERT_TRUE(driver.add_human("Ada Quill", his->get_unique_id())) << driver.get_failure();
         const fs::path refused = world.program / "stranger.edits";
@@ -1114,10 +1112,6 @@ TEST_F(Headless, AFineOfAnotherClubsPlayerIsRefusedAndFinesAndDisputesSurviveASa
             EXPECT_FALSE(driver.run_edits(refused.string()));
             EXPECT_EQ(driver.get_failure(), "line 1: Only the manager of the player's club can fine him.");
         } else if (script) {
-            // The test world's players have no contracts: his gets one with the club.
-            CONTRACT *contract = create_contract(contract_kinds::full);
-            contract->set_employer(his->get_owner());
-            PERSON::as_actual_player(mine)->add_contract(contract);
             EXPECT_TRUE(driver.run_edits(own.string())) << driver.get_failure();
             ASSERT_EQ(get_fine_manager()->get_fines()->get_count(), 1);
             get_dispute()->start_dispute(mine, dynamic_cast<CLUB *>(his->get_owner()), DISPUTE::cause_unfair_fine, 1);
@@ -1183,10 +1177,6 @@ TEST_F(Headless, AReleaseOfAnotherClubsPlayerIsRefusedAndHisOwnWaitsThroughASave
             EXPECT_FALSE(driver.run_edits(refused.string()));
             EXPECT_EQ(driver.get_failure(), "line 1: You can only release a person under contract with your club.");
         } else if (script) {
-            // The test world's players have no contracts: his gets one with the club.
-            CONTRACT *contract = create_contract(contract_kinds::full);
-            contract->set_employer(his->get_owner());
-            PERSON::as_actual_player(mine)->add_contract(contract);
             EXPECT_TRUE(driver.run_edits(own.string())) << driver.get_failure();
             HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
             EXPECT_EQ(human->committed_sessions.get_count(), 2);
@@ -1307,8 +1297,8 @@ TEST_F(Headless, TransferOfferRefusalsChangeNothingAndACommittedBidSurvivesASave
     }
 
     play("open offer -1 STRANGER\nset fee 150000\ncommit\n", nullptr, "offer_own", true);
-    // The bid reaches the market; the stranger holds no contract (a generated world's
-    // players have none), so the market prices the approach by its own terms a day on.
+    // The bid reaches the market, which prices the approach for the stranger, under
+    // contract with his club, a day on.
     EXPECT_GE(direct.number, 0);
     EXPECT_GE(direct.fee, 0);
     register_tst();

@@ -317,11 +317,15 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisN
 
     // A post that is not vacant, or a second job, is refused. He takes a vacant post at
     // one of the three lowest clubs, the ones that go down: the division below is not
-    // played.
+    // played. The season goes on until one of their boards has sacked its manager.
     TEAM *vacant = nullptr;
-    for (size_t i = 0; i < 3 && !vacant; ++i)
-        if (!premier[i]->get_appointed_manager())
-            vacant = premier[i];
+    for (int32_t wait = 0; !vacant && wait < 120; ++wait) {
+        for (size_t i = 0; i < 3 && !vacant; ++i)
+            if (!premier[i]->get_appointed_manager())
+                vacant = premier[i];
+        if (!vacant)
+            ASSERT_NO_FATAL_FAILURE(play_day());
+    }
     ASSERT_NE(vacant, nullptr) << "every club going down has a manager";
     const std::string script = (world.program / "take_job.txt").string();
     std::ofstream(script) << "take-job " << premier.back()->get_unique_id() << "\n";

@@ -11,6 +11,7 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/contract.h"
 #include "database/persons/player.h"
 #include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_manager.h"
@@ -96,6 +97,14 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
     EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
     EXPECT_GE(watch.get_days_checked(), 10);
     EXPECT_GT(watch.get_checks(), 0);
+    // The world begins with a player on loan: his own club and the one that has him both
+    // list him, as a loan leaves him.
+    int32_t lent = 0;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i)
+        if (const auto *person = dynamic_cast<const PERSON *>(persons->get_record(i)))
+            lent += person->get_latest_loan_or_trial_contract() != nullptr;
+    EXPECT_GT(lent, 0);
 
     TRANSFER_MANAGER *market = get_transfer_manager();
     ASSERT_NE(market, nullptr);
@@ -129,6 +138,25 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         watch.finish();
         buying_team->get_players().remove(buying_team->get_players().get_count() - 1, false, true);
         EXPECT_TRUE(added_failure(watch, before, "market: two clubs: ")) << joined(watch.get_failures());
+    }
+
+    // A player of a squad whose contract is with another club.
+    {
+        CONTRACT *contract = nullptr;
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t t = 0; t < teams->get_count() && !contract; ++t)
+            if (auto *team = dynamic_cast<TEAM *>(teams->get_record(t)); team && team->get_club())
+                for (int32_t p = 0; p < team->get_players().get_count() && !contract; ++p)
+                    contract = team->get_players().get(p).get()->get_contract_with(team);
+        ASSERT_NE(contract, nullptr);
+        TEAM_CONTAINER *employer = contract->get_employer();
+        const size_t before = watch.get_failures().size();
+        contract->set_employer(employer == buyer ? seller : buyer);
+        watch.finish();
+        contract->set_employer(employer);
+        EXPECT_TRUE(added_failure(watch, before, "market: two clubs: ")) << joined(watch.get_failures());
+        EXPECT_NE(watch.get_failures().back().find("without a contract with it"), std::string::npos)
+            << joined(watch.get_failures());
     }
 
     // A completed transfer dated on a day no window of the buyer's rules is open.

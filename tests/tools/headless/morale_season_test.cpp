@@ -4,8 +4,6 @@
 
 #include "database/database.h"
 #include "database/database_table.h"
-#include "database/clubs/team.h"
-#include "database/clubs/team_container.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "season_support.h"
@@ -14,32 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The generated world's players have no contracts yet; each player of a club side is
-// given a full one with his club, as content as a new contract is, so that the morale
-// process has players to look after. Answers how many were given.
-int32_t contract_club_players()
-{
-    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
-    const QV_SHORT_DATE today(get_database()->get_current_date());
-    int32_t given = 0;
-    for (int32_t i = 0; i < persons->get_count(); ++i) {
-        DATABASE_RECORD *record = persons->get_record(i);
-        ACTUAL_PLAYER *player = record ? PERSON::as_actual_player(record->get_person_record()) : nullptr;
-        TEAM_BASE *side = player ? player->get_club_team() : nullptr;
-        if (!side || player->is_virtual() || player->get_contract_count() > 0 || !side->get_club())
-            continue;
-        CONTRACT *contract = create_contract(contract_kinds::full);
-        contract->set_employer(side->get_club());
-        contract->employer_kind = 0;
-        contract->set_squad_status(static_cast<int8_t>(1 + i % 4));
-        contract->start_date = today.subtract_days(i % 1500);
-        contract->end_date = today.add_days(200 + i % 900);
-        player->add_contract(contract);
-        ++given;
-    }
-    return given;
-}
 
 // The high word's reasons end at bit 19.
 constexpr uint32_t undefined_high_reasons = 0xFFF00000;
@@ -55,7 +27,6 @@ TEST_F(MoraleSeason, EveryContractKeepsItsHappinessInBoundsAndOnlyDefinedReasons
     QV_SHORT_DATE start;
     start.set_date(1, 7, 2002, 0);
     ASSERT_TRUE(start_alone(driver, world_ids::england, "ENG", 1, &start)) << driver.get_failure();
-    ASSERT_GT(contract_club_players(), 0);
     // Three months of the English season: the world's set-up costs most of a minute, and
     // a whole year of the morale process over every player nearly three more.
     ASSERT_TRUE(driver.continue_days(90)) << driver.get_failure();
