@@ -86,8 +86,11 @@ const char *const usage =
     "             the intake flag and the club's origin id; a club takes one intake a season\n"
     "             and its youth team holds at most 20 players after it; no team, removed\n"
     "             record or kept list names a person who has left the world; every contract's\n"
-    "             happiness lies within -100..100; the monthly awards have their winners. One\n"
-    "             line per failed check, then the days checked, and the run fails on any\n"
+    "             happiness lies within -100..100; the monthly awards have their winners;\n"
+    "             on the day after a league's title is decided, every squad player of the\n"
+    "             champion's club who played more than a third of its league matches holds\n"
+    "             his title line. One line per failed check, then the days and titles\n"
+    "             checked, and the run fails on any\n"
     "  -jobs     checks the clubs' manager jobs after every day and at every save: one job\n"
     "             record for each club; every club's first team has a manager or a caretaker\n"
     "             and no one manages two; both confidences lie within 0..10000; every line of\n"
@@ -588,8 +591,9 @@ int main(int argc, char **argv)
             std::printf("people: FAILED: %s\n", failure.c_str());
         for (const std::string &line : people_watch.get_skipped())
             std::printf("people: %s\n", line.c_str());
-        std::printf("people: %d season start days checked, %d youth players made, %d failed checks\n",
+        std::printf("people: %d season start days checked, %d youth players made, %d titles checked, %d failed checks\n",
                     static_cast<int>(people_watch.get_days_checked()), static_cast<int>(people_watch.get_players_made()),
+                    static_cast<int>(people_watch.get_titles_checked()),
                     static_cast<int>(people_watch.get_failures().size()));
     }
     if (options.jobs) {

@@ -2,9 +2,14 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
+#include "competitions/group_stage.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/team_comp_stats.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -21,6 +26,8 @@
 #include "managers/awards/award_data.h"
 #include "managers/awards/award_manager.h"
 #include "managers/awards/award_person.h"
+#include "managers/awards/person_history.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/injury_records.h"
@@ -29,8 +36,10 @@
 #include "managers/people/scout_manager.h"
 #include "tools/headless/check_texts.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -59,6 +68,8 @@ constexpr int32_t monday = 2;
 constexpr int16_t month_play_days = 15;
 // A place is written again by the decision in its month a year later.
 constexpr int32_t place_kept_days = 330;
+// A title winner played more than this share of his team's league matches.
+constexpr double title_share = 0.33;
 
 std::string date_text(const QV_SHORT_DATE &date)
 {
@@ -124,6 +135,7 @@ void PEOPLE_WATCH::watch()
         }
         if (seen_day)
             record_played(last_day);
+        check_titles(*database, today);
         snapshot.taken = false;
         last_day = today;
         seen_day = true;
@@ -425,9 +437,93 @@ void PEOPLE_WATCH::check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHO
     }
 }
 
+void PEOPLE_WATCH::check_titles(const DATABASE &database, const QV_SHORT_DATE &today)
+{
+    if (!get_person_record_manager()) {
+        const std::string line = "title lines not checked: no person record process is registered";
+        if (skipped_once.insert(line).second)
+            skipped.push_back(line);
+        return;
+    }
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> now;
+    std::vector<std::pair<ACTUAL_COMP *, TEAM *>> decided;
+    const DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
+    for (int32_t i = 0; comps && i < comps->get_count(); ++i) {
+        auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
+        for (int32_t s = 0; comp && s < comp->get_stage_list_count(); ++s) {
+            std::vector<std::pair<int32_t, const LEAGUE_STAGE *>> tables;
+            STAGE *stage = comp->get_stage(s);
+            if (auto *groups = dynamic_cast<GROUP_STAGE *>(stage)) {
+                for (int32_t g = 0; g < groups->get_group_count(); ++g)
+                    tables.emplace_back(g, groups->get_group(g));
+            } else if (auto *league = dynamic_cast<LEAGUE_STAGE *>(stage)) {
+                tables.emplace_back(-1, league);
+            }
+            for (const auto &[group, table] : tables)
+                for (int32_t r = 0; table && r < table->get_team_count(); ++r) {
+                    const LEAGUE_TEAM *row = table->get_row(r);
+                    if (!row || !row->team || !(row->flags & (row_flags::champion | row_flags::minor_champion)))
+                        continue;
+                    const auto key = std::make_tuple(comp->get_id(), s, group, row->team->get_unique_id());
+                    now.insert(key);
+                    if (champions_looked && !champions.count(key))
+                        decided.emplace_back(comp, row->team);
+                }
+        }
+    }
+    // A team plays at most one league match a day: as many as the days since the last look
+    // may have come after the title was decided.
+    const int32_t days = std::max(1, int32_t(today.get_approx_days_since(champions_day)));
+    for (const auto &[comp, team] : decided)
+        check_title_lines(*comp, *team, champions_day, days);
+    champions = std::move(now);
+    champions_looked = true;
+    champions_day = today;
+}
+
+void PEOPLE_WATCH::check_title_lines(ACTUAL_COMP &league, TEAM &team, const QV_SHORT_DATE &since, int32_t days)
+{
+    // Only the champion of his own active league, which keeps statistics of him, takes the
+    // title's lines.
+    CLUB *club = team.get_club();
+    COMP_STATS *stats = league.get_comp_stats();
+    const TEAM_COMP_STATS *entry = stats ? stats->get_team_stats(&team, false) : nullptr;
+    if (!club || !entry || !league.is_active(true) || team.get_division() != &league)
+        return;
+    ++titles_checked;
+    const int32_t threshold = int32_t(entry->games * title_share);
+    const PERSON *manager = team.get_manager();
+    for (int32_t t = 0; t < club->get_team_count(); ++t) {
+        auto *side = dynamic_cast<TEAM *>(club->get_team(t));
+        for (int32_t p = 0; side && p < side->get_players().get_count(); ++p) {
+            PERSON *person = side->get_players().get(p).get();
+            const ACTUAL_PERSON *real = PERSON::as_actual_person(person);
+            if (!real || person->is_virtual() || person == manager)
+                continue;
+            const PERSON_COMP_STATS *played = stats->get_person_stats(person, false);
+            if (!played || played->appearances - days <= threshold)
+                continue;
+            std::unique_ptr<DEL_ARRAY<PERSON_HISTORY *, int32_t>> lines(real->get_history_list());
+            bool found = false;
+            for (int32_t l = 0; lines && l < lines->get_count() && !found; ++l) {
+                const PERSON_HISTORY *line = lines->get(l);
+                found = line && line->kind == person_history_kinds::league_champions && line->team_a == &team &&
+                        line->comp == &league && !QV_SHORT_DATE(line->date).is_before(since);
+            }
+            if (!found)
+                fail("the champion " + describe_named(&team) + " of " + describe_named(&league) + " decided by " +
+                     date_text(since.add_days(int16_t(days))) + ": the player " + describe(person) + ", in " +
+                     std::to_string(played->appearances) + " of its " + std::to_string(entry->games) +
+                     " league matches, has no title line");
+        }
+    }
+}
+
 void PEOPLE_WATCH::finish()
 {
     const DATABASE *database = get_database();
-    if (database)
-        check_world(*database);
+    if (!database)
+        return;
+    check_titles(*database, QV_SHORT_DATE(database->get_current_date()));
+    check_world(*database);
 }

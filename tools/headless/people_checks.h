@@ -1,6 +1,6 @@
 // The checks of a headless run that the world's people stay sound: after every nation's
-// season start day (its youth intakes) and at the end of the run. Each failed check is
-// kept as one line; the run fails on any.
+// season start day (its youth intakes), on the day after a league's title is decided and
+// at the end of the run. Each failed check is kept as one line; the run fails on any.
 #pragma once
 
 #include "foundation/qv_date.h"
@@ -9,13 +9,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+class ACTUAL_COMP;
 class CLUB;
 class COMP;
 class DATABASE;
 class MONTH_AWARD_DATA;
 class PERSON;
+class TEAM;
 
 class PEOPLE_WATCH
 {
@@ -29,6 +32,8 @@ public:
     // Season start days whose intakes were checked, and the players they made.
     int32_t get_days_checked() const { return days_checked; }
     int32_t get_players_made() const { return players_made; }
+    // League titles whose champions' squads were checked for their title lines.
+    int32_t get_titles_checked() const { return titles_checked; }
     // The checks that could not run, one line each (a process the run does not hold).
     const std::vector<std::string> &get_skipped() const { return skipped; }
 
@@ -54,6 +59,13 @@ private:
     void check_awards();
     void check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     void check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
+    // The titles decided since the last look: the champion of each league table found
+    // flagged now and not then. The first look of a run only notes them.
+    void check_titles(const DATABASE &database, const QV_SHORT_DATE &today);
+    // Every squad player of the champion's club who played more than a third of its league
+    // matches, allowing for the matches of the days since the last look, holds the title's
+    // line of that day or later.
+    void check_title_lines(ACTUAL_COMP &league, TEAM &team, const QV_SHORT_DATE &since, int32_t days);
     // The competitions whose results fell on the day, kept for the award checks.
     void record_played(const QV_SHORT_DATE &day);
     bool was_played(const COMP *comp, const QV_SHORT_DATE &from, const QV_SHORT_DATE &to) const;
@@ -66,6 +78,12 @@ private:
     std::map<int32_t, QV_SHORT_DATE> intake_days;
     // The days each competition (by id) played results on, as date values.
     std::map<int32_t, std::set<int32_t>> played_days;
+    // The champions of the league tables at the last look, by competition id, stage,
+    // group (-1 a stage's own table) and team id.
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> champions;
+    bool champions_looked = false;
+    QV_SHORT_DATE champions_day;
+    int32_t titles_checked = 0;
     std::vector<std::string> failures;
     std::vector<std::string> skipped;
     std::set<std::string> skipped_once;
