@@ -68,6 +68,10 @@ constexpr int32_t monday = 2;
 constexpr int16_t month_play_days = 15;
 // A place is written again by the decision in its month a year later.
 constexpr int32_t place_kept_days = 330;
+// A weekly award is decided on a Monday at least this many days into its window, a monthly
+// one on the 1st more than this many.
+constexpr int32_t week_lead_days = 3;
+constexpr int32_t month_lead_days = 10;
 // A title winner played more than this share of his team's league matches.
 constexpr double title_share = 0.33;
 
@@ -127,6 +131,7 @@ void PEOPLE_WATCH::watch()
         for (const auto &[nation, day] : starts)
             if (day == today.get_day_of_year())
                 starting.insert(nation);
+        note_award_windows(today);
         // The day's new-day work has run: its intakes are compared with the world as the
         // day before left it.
         if (!starting.empty() && snapshot.taken && seen_day && today.get_approx_days_since(snapshot.day) == 1) {
@@ -396,6 +401,32 @@ void PEOPLE_WATCH::check_awards()
     }
 }
 
+void PEOPLE_WATCH::note_award_windows(const QV_SHORT_DATE &today)
+{
+    AWARD_MANAGER *awards = get_award_manager();
+    if (!awards)
+        return;
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const auto *data = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
+        if (!data || !data->award)
+            continue;
+        const uint8_t period = data->award->period;
+        const auto due = [&](const QV_SHORT_DATE &window_start) {
+            const int32_t days = today.get_approx_days_since(window_start);
+            return period == month_period ? days > month_lead_days : days >= week_lead_days;
+        };
+        const bool decision_day = (period == month_period && today.get_day_of_month() == 1) ||
+                                  (period == week_period && today.get_day_of_week() == monday);
+        // The day's decisions ran with the window as it stood before or after the day's
+        // season starts: the award counts as due only when both agree.
+        const auto seen = award_windows.find(data->award);
+        if (decision_day && (!due(data->window_start) || (seen != award_windows.end() && !due(seen->second))))
+            undue_days.insert({data->award, today.get_value()});
+        award_windows[data->award] = data->window_start;
+    }
+}
+
 void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start,
                                      const QV_SHORT_DATE &today)
 {
@@ -412,7 +443,7 @@ void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_S
             break;
         const bool whole = !month.is_before(start) && today.get_approx_days_since(next) < place_kept_days;
         if (whole && was_played(monthly.award->comp, month, month.add_days(month_play_days - 1)) &&
-            !monthly.places[next.get_month()].person)
+            !undue_days.count({monthly.award, next.get_value()}) && !monthly.places[next.get_month()].person)
             fail("the monthly award " + describe_named(monthly.award) + " has no winner for " + date_text(month));
         month = next;
     }
@@ -429,7 +460,8 @@ void PEOPLE_WATCH::check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHO
         if (day.get_day_of_week() != monday || today.get_approx_days_since(day) >= place_kept_days)
             continue;
         if (!was_played(weekly.award->comp, day.subtract_days(7), day.subtract_days(1)) ||
-            !was_played(weekly.award->comp, day.subtract_days(14), day.subtract_days(8)))
+            !was_played(weekly.award->comp, day.subtract_days(14), day.subtract_days(8)) ||
+            undue_days.count({weekly.award, day.get_value()}))
             continue;
         if (!weekly.places[day.get_month()].person)
             fail("the weekly award " + describe_named(weekly.award) + " has no winner for the week to " +

@@ -10,9 +10,11 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class ACTUAL_COMP;
+class AWARD;
 class CLUB;
 class COMP;
 class DATABASE;
@@ -57,6 +59,11 @@ private:
     // Every scout search, report and watch request names someone still in the world.
     void check_scouting(const DATABASE &database);
     void check_awards();
+    // On a weekly or monthly award's decision day: whether the award's window (its
+    // competition's season) had run long enough for a decision, as the last look and this
+    // one found it. A window that starts again with a new season leaves the month or week
+    // before it undecided.
+    void note_award_windows(const QV_SHORT_DATE &today);
     void check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     void check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     // The titles decided since the last look: the champion of each league table found
@@ -78,6 +85,10 @@ private:
     std::map<int32_t, QV_SHORT_DATE> intake_days;
     // The days each competition (by id) played results on, as date values.
     std::map<int32_t, std::set<int32_t>> played_days;
+    // The awards' window starts at the last look, and the decision days (as date values)
+    // on which an award was not due.
+    std::map<const AWARD *, QV_SHORT_DATE> award_windows;
+    std::set<std::pair<const AWARD *, uint32_t>> undue_days;
     // The champions of the league tables at the last look, by competition id, stage,
     // group (-1 a stage's own table) and team id.
     std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> champions;

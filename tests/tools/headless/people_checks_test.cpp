@@ -2,7 +2,7 @@
 // take their first youth intakes, every player who leaves the world is announced while
 // he is still in the person table, and the checks find the world sound; a team that
 // still lists a removed player fails them. A champion whose squad lacks its title lines
-// fails them too.
+// fails them too, and a month whose award was not due for a decision does not.
 #include "tools/headless/people_checks.h"
 
 #include "competitions/actual_comp.h"
@@ -10,7 +10,9 @@
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
 #include "competitions/team_comp_stats.h"
+#include "database/award_classification.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -21,6 +23,8 @@
 #include "database/persons/actual_persons.h"
 #include "foundation/message.h"
 #include "kernel/process.h"
+#include "managers/awards/award_data.h"
+#include "managers/awards/award_manager.h"
 #include "managers/awards/person_record_manager.h"
 #include "season_support.h"
 #include "tools/headless/headless_game.h"
@@ -202,4 +206,40 @@ TEST_F(PeopleChecks, AChampionsSquadPlayerWithoutHisTitleLineFailsTheChecks)
         EXPECT_NE(failure.find("has no title line"), std::string::npos) << failure;
         EXPECT_NE(failure.find(name.get_text()), std::string::npos) << failure;
     }
+}
+
+TEST_F(PeopleChecks, AMonthlyAwardWhoseWindowStartedLateIsNotExpectedToHaveAWinner)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    QV_SHORT_DATE start;
+    start.set_date(1, 6, 2002, 0);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    // The premier division plays from the first days of August.
+    QV_SHORT_DATE last_of_august;
+    last_of_august.set_date(31, 7, 2002, 0);
+    ASSERT_TRUE(driver.continue_days(days_until(last_of_august))) << driver.get_failure();
+
+    // On 31 August the premier division's player of the month finds his window begun a
+    // week ago, as a new season would begin it: the award manager does not decide August.
+    MONTH_AWARD_DATA *monthly = nullptr;
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count() && !monthly; ++i) {
+        auto *data = dynamic_cast<MONTH_AWARD_DATA *>(list.get(i));
+        if (data && data->award && data->award->comp && data->award->comp->get_id() == premier_id &&
+            data->award->period == 2 && data->award->kind == award_kinds::player)
+            monthly = data;
+    }
+    ASSERT_NE(monthly, nullptr);
+    monthly->window_start = last_of_august.subtract_days(7);
+    ASSERT_TRUE(driver.continue_days(9)) << driver.get_failure();
+    watch.finish();
+
+    EXPECT_EQ(monthly->places[8].person, nullptr);
+    RAW_STRING name;
+    monthly->award->get_text(name, "");
+    for (const std::string &failure : watch.get_failures())
+        EXPECT_EQ(failure.find(name.get_text()), std::string::npos) << failure;
 }
