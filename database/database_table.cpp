@@ -7,6 +7,10 @@
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 
+#include <algorithm>
+#include <bit>
+#include <limits>
+
 namespace {
 
 constexpr int8_t team_code = 10;
@@ -196,8 +200,17 @@ bool DATABASE_TABLE::resolve_all(DATABASE &database, bool host)
 
 void DATABASE_TABLE::mark_wanted(int32_t index)
 {
-    if (index >= 0)
-        wanted.set(1, index, false);
+    if (index < 0)
+        return;
+    // A load marks rising slots, one for each person kept: growing the block one slot at a
+    // time copied it at every mark, so it grows to the next power of two. A mark past the
+    // count never asks for less than the block the marks before it made, so it never
+    // shrinks.
+    if (index >= wanted.get_count())
+        wanted.reserve(int32_t(std::min<uint64_t>(std::bit_ceil(uint64_t(index) + 1),
+                                                  uint64_t(std::numeric_limits<int32_t>::max()))),
+                       false);
+    wanted.set(1, index, false);
 }
 
 bool DATABASE_TABLE::is_wanted(int32_t index) const

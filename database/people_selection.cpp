@@ -95,6 +95,12 @@ bool must_keep_smaller(const SELECTION_PERSON &p, uint8_t size, RANDOM &random)
         return true;
     if (p.is_player && (p.player.third > 105 || p.player.potential == -2))
         return true;
+    // The youth intakes of a playable nation's clubs are made from its players without a
+    // club. The quota of a playable nation fills with its club players long before them, so
+    // they are kept here, as a large world keeps every person of such a nation. No rule
+    // below draws for a person without a club, so nobody else's draw changes.
+    if (p.is_player && !p.has_team && p.nation.exists && p.nation.playable)
+        return true;
     if (p.has_club) {
         if (p.has_league && p.league_level <= 0 && p.club_nation.exists && p.club_nation.standing > 11 &&
             p.club_first_team_reputation > 7000 && flagged(p.club_nation) &&

@@ -177,6 +177,24 @@ TEST(PeopleSelection, PersonsKeptWhateverTheQuotas)
              p.nation.continent_id = 5;
          },
          small, false},
+        {"small: a player of a playable nation without a club",
+         [](SELECTION_PERSON &p) {
+             p.is_player = true;
+             p.nation = nation_of(0, 0, true, true, true);
+         },
+         small, true},
+        {"normal: a player of a nation not played without a club",
+         [](SELECTION_PERSON &p) {
+             p.is_player = true;
+             p.nation = nation_of(9000, 20, true, true);
+         },
+         normal, false},
+        {"small: staff of a playable nation without a club",
+         [](SELECTION_PERSON &p) {
+             p.is_staff = true;
+             p.nation = nation_of(0, 0, true, true, true);
+         },
+         small, false},
         {"normal: a nation of continent 5, which is played",
          [](SELECTION_PERSON &p) {
              p.nation = nation_of(0, 0, true, true);

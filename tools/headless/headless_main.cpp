@@ -89,7 +89,10 @@ const char *const usage =
     "             happiness lies within -100..100; a league's weekly and monthly awards have\n"
     "             their winners and its season and competition awards theirs from the day\n"
     "             its season ends, each a player of one of its teams, each winner with his\n"
-    "             award line in his history. One line per failed check, then the days\n"
+    "             award line in his history; on the day after a league's title is decided,\n"
+    "             every squad player of the champion's club who played more than a third of\n"
+    "             its league matches holds his title line. One line per failed check, then\n"
+    "             the days, award lines and titles\n"
     "             checked, and the run fails on any\n"
     "  -jobs     checks the clubs' manager jobs after every day and at every save: one job\n"
     "             record for each club; every club's first team has a manager or a caretaker\n"
@@ -592,9 +595,10 @@ int main(int argc, char **argv)
         for (const std::string &line : people_watch.get_skipped())
             std::printf("people: %s\n", line.c_str());
         std::printf("people: %d season start days checked, %d youth players made, %d award winners' lines found, "
-                    "%d failed checks\n",
+                    "%d titles checked, %d failed checks\n",
                     static_cast<int>(people_watch.get_days_checked()), static_cast<int>(people_watch.get_players_made()),
                     static_cast<int>(people_watch.get_award_lines_found()),
+                    static_cast<int>(people_watch.get_titles_checked()),
                     static_cast<int>(people_watch.get_failures().size()));
     }
     if (options.jobs) {

@@ -2,9 +2,14 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
+#include "competitions/comp_stats.h"
 #include "competitions/fixture.h"
+#include "competitions/group_stage.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/team_comp_stats.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -23,6 +28,7 @@
 #include "managers/awards/award_person.h"
 #include "managers/awards/history_file_desc.h"
 #include "managers/awards/person_history.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/awards/year_award_history.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
@@ -32,8 +38,10 @@
 #include "managers/people/scout_manager.h"
 #include "tools/headless/check_texts.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -64,6 +72,12 @@ constexpr int32_t team_places = 11;
 constexpr int16_t month_play_days = 15;
 // A place is written again by the decision in its month a year later.
 constexpr int32_t place_kept_days = 330;
+// A weekly award is decided on a Monday at least this many days into its window, a monthly
+// one on the 1st more than this many.
+constexpr int32_t week_lead_days = 3;
+constexpr int32_t month_lead_days = 10;
+// A title winner played more than this share of his team's league matches.
+constexpr double title_share = 0.33;
 
 std::string date_text(const QV_SHORT_DATE &date)
 {
@@ -136,6 +150,7 @@ void PEOPLE_WATCH::watch()
         for (const auto &[nation, day] : starts)
             if (day == today.get_day_of_year())
                 starting.insert(nation);
+        note_award_windows(today);
         // The day's new-day work has run: its intakes are compared with the world as the
         // day before left it.
         if (!starting.empty() && snapshot.taken && seen_day && today.get_approx_days_since(snapshot.day) == 1) {
@@ -144,6 +159,7 @@ void PEOPLE_WATCH::watch()
         }
         if (seen_day)
             record_played(last_day);
+        check_titles(*database, today);
         snapshot.taken = false;
         last_day = today;
         seen_day = true;
@@ -448,6 +464,32 @@ void PEOPLE_WATCH::check_winner_line(const AWARD_PERSON &winner, const AWARD &aw
              " has no award line in his history");
 }
 
+void PEOPLE_WATCH::note_award_windows(const QV_SHORT_DATE &today)
+{
+    AWARD_MANAGER *awards = get_award_manager();
+    if (!awards)
+        return;
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const auto *data = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
+        if (!data || !data->award)
+            continue;
+        const uint8_t period = data->award->period;
+        const auto due = [&](const QV_SHORT_DATE &window_start) {
+            const int32_t days = today.get_approx_days_since(window_start);
+            return period == month_period ? days > month_lead_days : days >= week_lead_days;
+        };
+        const bool decision_day = (period == month_period && today.get_day_of_month() == 1) ||
+                                  (period == week_period && today.get_day_of_week() == monday);
+        // The day's decisions ran with the window as it stood before or after the day's
+        // season starts: the award counts as due only when both agree.
+        const auto seen = award_windows.find(data->award);
+        if (decision_day && (!due(data->window_start) || (seen != award_windows.end() && !due(seen->second))))
+            undue_days.insert({data->award, today.get_value()});
+        award_windows[data->award] = data->window_start;
+    }
+}
+
 void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start,
                                      const QV_SHORT_DATE &today)
 {
@@ -464,7 +506,8 @@ void PEOPLE_WATCH::check_month_award(const MONTH_AWARD_DATA &monthly, const QV_S
             break;
         const bool whole = !month.is_before(start) && today.get_approx_days_since(next) < place_kept_days;
         const AWARD_PERSON &place = monthly.places[next.get_month()];
-        if (whole && was_played(monthly.award->comp, month, month.add_days(month_play_days - 1))) {
+        if (whole && was_played(monthly.award->comp, month, month.add_days(month_play_days - 1)) &&
+            !undue_days.count({monthly.award, next.get_value()})) {
             if (!place.person)
                 fail("the monthly award " + describe_named(monthly.award) + " has no winner for " + date_text(month));
             else
@@ -486,7 +529,8 @@ void PEOPLE_WATCH::check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHO
         if (day.get_day_of_week() != monday || today.get_approx_days_since(day) >= place_kept_days)
             continue;
         if (!was_played(weekly.award->comp, day.subtract_days(7), day.subtract_days(1)) ||
-            !was_played(weekly.award->comp, day.subtract_days(14), day.subtract_days(8)))
+            !was_played(weekly.award->comp, day.subtract_days(14), day.subtract_days(8)) ||
+            undue_days.count({weekly.award, day.get_value()}))
             continue;
         const AWARD_PERSON &place = weekly.places[day.get_month()];
         if (!place.person)
@@ -568,9 +612,93 @@ void PEOPLE_WATCH::check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &d
     }
 }
 
+void PEOPLE_WATCH::check_titles(const DATABASE &database, const QV_SHORT_DATE &today)
+{
+    if (!get_person_record_manager()) {
+        const std::string line = "title lines not checked: no person record process is registered";
+        if (skipped_once.insert(line).second)
+            skipped.push_back(line);
+        return;
+    }
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> now;
+    std::vector<std::pair<ACTUAL_COMP *, TEAM *>> decided;
+    const DATABASE_TABLE *comps = database.get_table(table_ids::competitions);
+    for (int32_t i = 0; comps && i < comps->get_count(); ++i) {
+        auto *comp = dynamic_cast<ACTUAL_COMP *>(comps->get_record(i));
+        for (int32_t s = 0; comp && s < comp->get_stage_list_count(); ++s) {
+            std::vector<std::pair<int32_t, const LEAGUE_STAGE *>> tables;
+            STAGE *stage = comp->get_stage(s);
+            if (auto *groups = dynamic_cast<GROUP_STAGE *>(stage)) {
+                for (int32_t g = 0; g < groups->get_group_count(); ++g)
+                    tables.emplace_back(g, groups->get_group(g));
+            } else if (auto *league = dynamic_cast<LEAGUE_STAGE *>(stage)) {
+                tables.emplace_back(-1, league);
+            }
+            for (const auto &[group, table] : tables)
+                for (int32_t r = 0; table && r < table->get_team_count(); ++r) {
+                    const LEAGUE_TEAM *row = table->get_row(r);
+                    if (!row || !row->team || !(row->flags & (row_flags::champion | row_flags::minor_champion)))
+                        continue;
+                    const auto key = std::make_tuple(comp->get_id(), s, group, row->team->get_unique_id());
+                    now.insert(key);
+                    if (champions_looked && !champions.count(key))
+                        decided.emplace_back(comp, row->team);
+                }
+        }
+    }
+    // A team plays at most one league match a day: as many as the days since the last look
+    // may have come after the title was decided.
+    const int32_t days = std::max(1, int32_t(today.get_approx_days_since(champions_day)));
+    for (const auto &[comp, team] : decided)
+        check_title_lines(*comp, *team, champions_day, days);
+    champions = std::move(now);
+    champions_looked = true;
+    champions_day = today;
+}
+
+void PEOPLE_WATCH::check_title_lines(ACTUAL_COMP &league, TEAM &team, const QV_SHORT_DATE &since, int32_t days)
+{
+    // Only the champion of his own active league, which keeps statistics of him, takes the
+    // title's lines.
+    CLUB *club = team.get_club();
+    COMP_STATS *stats = league.get_comp_stats();
+    const TEAM_COMP_STATS *entry = stats ? stats->get_team_stats(&team, false) : nullptr;
+    if (!club || !entry || !league.is_active(true) || team.get_division() != &league)
+        return;
+    ++titles_checked;
+    const int32_t threshold = int32_t(entry->games * title_share);
+    const PERSON *manager = team.get_manager();
+    for (int32_t t = 0; t < club->get_team_count(); ++t) {
+        auto *side = dynamic_cast<TEAM *>(club->get_team(t));
+        for (int32_t p = 0; side && p < side->get_players().get_count(); ++p) {
+            PERSON *person = side->get_players().get(p).get();
+            const ACTUAL_PERSON *real = PERSON::as_actual_person(person);
+            if (!real || person->is_virtual() || person == manager)
+                continue;
+            const PERSON_COMP_STATS *played = stats->get_person_stats(person, false);
+            if (!played || played->appearances - days <= threshold)
+                continue;
+            std::unique_ptr<DEL_ARRAY<PERSON_HISTORY *, int32_t>> lines(real->get_history_list());
+            bool found = false;
+            for (int32_t l = 0; lines && l < lines->get_count() && !found; ++l) {
+                const PERSON_HISTORY *line = lines->get(l);
+                found = line && line->kind == person_history_kinds::league_champions && line->team_a == &team &&
+                        line->comp == &league && !QV_SHORT_DATE(line->date).is_before(since);
+            }
+            if (!found)
+                fail("the champion " + describe_named(&team) + " of " + describe_named(&league) + " decided by " +
+                     date_text(since.add_days(int16_t(days))) + ": the player " + describe(person) + ", in " +
+                     std::to_string(played->appearances) + " of its " + std::to_string(entry->games) +
+                     " league matches, has no title line");
+        }
+    }
+}
+
 void PEOPLE_WATCH::finish()
 {
     const DATABASE *database = get_database();
-    if (database)
-        check_world(*database);
+    if (!database)
+        return;
+    check_titles(*database, QV_SHORT_DATE(database->get_current_date()));
+    check_world(*database);
 }

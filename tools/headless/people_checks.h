@@ -1,6 +1,6 @@
 // The checks of a headless run that the world's people stay sound: after every nation's
-// season start day (its youth intakes) and at the end of the run. Each failed check is
-// kept as one line; the run fails on any.
+// season start day (its youth intakes), on the day after a league's title is decided and
+// at the end of the run. Each failed check is kept as one line; the run fails on any.
 #pragma once
 
 #include "foundation/qv_date.h"
@@ -9,8 +9,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+class ACTUAL_COMP;
 class AWARD;
 class AWARD_DATA;
 class AWARD_MANAGER;
@@ -20,6 +23,7 @@ class COMP;
 class DATABASE;
 class MONTH_AWARD_DATA;
 class PERSON;
+class TEAM;
 
 class PEOPLE_WATCH
 {
@@ -35,6 +39,8 @@ public:
     int32_t get_players_made() const { return players_made; }
     // The award winners whose award lines the checks found in their histories.
     int32_t get_award_lines_found() const { return static_cast<int32_t>(lines_found.size()); }
+    // League titles whose champions' squads were checked for their title lines.
+    int32_t get_titles_checked() const { return titles_checked; }
     // The checks that could not run, one line each (a process the run does not hold).
     const std::vector<std::string> &get_skipped() const { return skipped; }
 
@@ -58,6 +64,11 @@ private:
     // Every scout search, report and watch request names someone still in the world.
     void check_scouting(const DATABASE &database);
     void check_awards();
+    // On a weekly or monthly award's decision day: whether the award's window (its
+    // competition's season) had run long enough for a decision, as the last look and this
+    // one found it. A window that starts again with a new season leaves the month or week
+    // before it undecided.
+    void note_award_windows(const QV_SHORT_DATE &today);
     void check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     void check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     // A yearly or team award of one competition's season.
@@ -67,6 +78,13 @@ private:
     // -1 for any) in his history.
     void check_winner_line(const AWARD_PERSON &winner, const AWARD &award, int8_t kind, int32_t value0,
                            int32_t value2, const std::string &what);
+    // The titles decided since the last look: the champion of each league table found
+    // flagged now and not then. The first look of a run only notes them.
+    void check_titles(const DATABASE &database, const QV_SHORT_DATE &today);
+    // Every squad player of the champion's club who played more than a third of its league
+    // matches, allowing for the matches of the days since the last look, holds the title's
+    // line of that day or later.
+    void check_title_lines(ACTUAL_COMP &league, TEAM &team, const QV_SHORT_DATE &since, int32_t days);
     // The competitions whose results fell on the day and their teams, and the seasons of
     // the awards' competitions that ended on it, kept for the award checks.
     void record_played(const QV_SHORT_DATE &day);
@@ -94,6 +112,16 @@ private:
     std::map<int32_t, std::vector<ENDED_SEASON>> ended_seasons;
     // The award lines already found, so that each is read once.
     std::set<std::string> lines_found;
+    // The awards' window starts at the last look, and the decision days (as date values)
+    // on which an award was not due.
+    std::map<const AWARD *, QV_SHORT_DATE> award_windows;
+    std::set<std::pair<const AWARD *, uint32_t>> undue_days;
+    // The champions of the league tables at the last look, by competition id, stage,
+    // group (-1 a stage's own table) and team id.
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> champions;
+    bool champions_looked = false;
+    QV_SHORT_DATE champions_day;
+    int32_t titles_checked = 0;
     std::vector<std::string> failures;
     std::vector<std::string> skipped;
     std::set<std::string> skipped_once;

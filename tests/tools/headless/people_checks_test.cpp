@@ -2,12 +2,19 @@
 // take their first youth intakes, every player who leaves the world is announced while
 // he is still in the person table, and the checks find the world sound; a team that
 // still lists a removed player fails them. Over an English season every award of the
-// league has its winners, players of its clubs, each with his line.
+// league has its winners, players of its clubs, each with his line. A champion whose
+// squad lacks its title lines fails them too, and a month whose award was not due for a
+// decision does not.
 #include "tools/headless/people_checks.h"
 
 #include "calendar_dates.h"
-
+#include "competitions/actual_comp.h"
+#include "competitions/comp_stats.h"
+#include "competitions/league_stage.h"
+#include "competitions/league_team.h"
+#include "competitions/team_comp_stats.h"
 #include "database/clubs/nation.h"
+#include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -22,6 +29,7 @@
 #include "managers/awards/award_manager.h"
 #include "managers/awards/award_person.h"
 #include "managers/awards/history_file_desc.h"
+#include "managers/awards/person_record_manager.h"
 #include "managers/awards/year_award_history.h"
 #include "season_support.h"
 #include "tools/headless/headless_game.h"
@@ -42,6 +50,7 @@ namespace {
 constexpr int32_t northern_ireland = 785;
 constexpr int32_t england = 765;
 constexpr int32_t premier_division = 11;
+constexpr int32_t premier_id = 130023;
 
 // Listens at a free id of the process table: every removal it hears of must still find
 // the person, a real player, at his index.
@@ -143,8 +152,7 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     QV_SHORT_DATE start;
     start.set_date(16, 5, 2002, 0);
     ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
-    // The small database keeps few players without a club: two free players for each of
-    // three clubs with room in their youth teams.
+    // Two more free players for each of three clubs with room in their youth teams.
     EXPECT_EQ(add_free_players(3, 2), 6);
     REMOVAL_PROBE probe;
     ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
@@ -286,4 +294,87 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     EXPECT_EQ(count_of("has no award line in his history"), 2) << joined(failures);
     EXPECT_EQ(count_of("has no winners"), 1) << joined(failures);
     EXPECT_EQ(count_of("played for none of its teams"), 1) << joined(failures);
+}
+
+TEST_F(PeopleChecks, AChampionsSquadPlayerWithoutHisTitleLineFailsTheChecks)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    QV_SHORT_DATE start;
+    start.set_date(1, 6, 2002, 0);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    // The first look notes the tables as they stand.
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+
+    // Two sides of the premier division become champions, each with three players who
+    // played 20 of its 30 matches; the honours reach only the first.
+    ACTUAL_COMP *league = running(premier_id);
+    LEAGUE_STAGE *table = table_of(premier_id);
+    ASSERT_NE(league, nullptr);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(league->get_comp_stats(), nullptr);
+    ASSERT_GE(table->get_team_count(), 2);
+    TEAM *champions[2] = {};
+    for (int32_t r = 0; r < 2; ++r) {
+        LEAGUE_TEAM *row = table->get_row(r);
+        ASSERT_NE(row, nullptr);
+        champions[r] = row->team;
+        ASSERT_NE(champions[r], nullptr);
+        ASSERT_GE(champions[r]->get_players().get_count(), 3);
+        row->flags |= row_flags::champion;
+        league->get_comp_stats()->get_team_stats(champions[r], true)->games = 30;
+        for (int32_t p = 0; p < 3; ++p)
+            league->get_comp_stats()->get_person_stats(champions[r]->get_players().get(p).get(), true)->appearances =
+                20;
+    }
+    ASSERT_NE(get_person_record_manager(), nullptr);
+    get_person_record_manager()->process_league_win(champions[0], league);
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+
+    EXPECT_EQ(watch.get_titles_checked(), 2);
+    ASSERT_EQ(watch.get_failures().size(), 3u) << joined(watch.get_failures());
+    RAW_STRING name;
+    champions[1]->get_text(name, "");
+    for (const std::string &failure : watch.get_failures()) {
+        EXPECT_NE(failure.find("has no title line"), std::string::npos) << failure;
+        EXPECT_NE(failure.find(name.get_text()), std::string::npos) << failure;
+    }
+}
+
+TEST_F(PeopleChecks, AMonthlyAwardWhoseWindowStartedLateIsNotExpectedToHaveAWinner)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    QV_SHORT_DATE start;
+    start.set_date(1, 6, 2002, 0);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    // The premier division plays from the first days of August.
+    QV_SHORT_DATE last_of_august;
+    last_of_august.set_date(31, 7, 2002, 0);
+    ASSERT_TRUE(driver.continue_days(days_until(last_of_august))) << driver.get_failure();
+
+    // On 31 August the premier division's player of the month finds his window begun a
+    // week ago, as a new season would begin it: the award manager does not decide August.
+    MONTH_AWARD_DATA *monthly = nullptr;
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count() && !monthly; ++i) {
+        auto *data = dynamic_cast<MONTH_AWARD_DATA *>(list.get(i));
+        if (data && data->award && data->award->comp && data->award->comp->get_id() == premier_id &&
+            data->award->period == 2 && data->award->kind == award_kinds::player)
+            monthly = data;
+    }
+    ASSERT_NE(monthly, nullptr);
+    monthly->window_start = last_of_august.subtract_days(7);
+    ASSERT_TRUE(driver.continue_days(9)) << driver.get_failure();
+    watch.finish();
+
+    EXPECT_EQ(monthly->places[8].person, nullptr);
+    RAW_STRING name;
+    monthly->award->get_text(name, "");
+    for (const std::string &failure : watch.get_failures())
+        EXPECT_EQ(failure.find(name.get_text()), std::string::npos) << failure;
 }
