@@ -4,8 +4,12 @@
 
 #include "foundation/qv_date.h"
 #include "game/game.h"
+#include "kernel/work_meter.h"
+#include "managers/human_managers/fog_of_war.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/official_manager.h"
+#include "managers/training/training_manager.h"
 #include "news/news_filter.h"
 #include "tools/headless/board_report_lines.h"
 #include "tools/headless/checkpoints.h"
@@ -393,8 +397,8 @@ long peak_resident_kb()
 bool show_timings = false;
 std::chrono::steady_clock::time_point step_began;
 
-// The seconds the morale process spends on the clock's slots.
-class MORALE_METER : public MORALE_MANAGER::WORK_METER
+// The seconds a process spends on its measured work.
+class PROCESS_METER : public WORK_METER
 {
 public:
     void begin_work() override { began = std::chrono::steady_clock::now(); }
@@ -537,22 +541,46 @@ int main(int argc, char **argv)
             std::printf("%s\n", line.c_str());
         ok = step(ok, "checkpoints", driver);
     }
-    MORALE_METER morale_meter;
+    // The processes whose share of a continue the bench reports.
+    PROCESS_METER morale_meter;
+    PROCESS_METER jobs_meter;
+    PROCESS_METER training_meter;
+    PROCESS_METER fog_meter;
     MORALE_MANAGER *morale = show_timings ? get_morale_manager() : nullptr;
+    MANAGER_MANAGER *jobs = show_timings ? get_manager_manager() : nullptr;
+    TRAINING_MANAGER *training = show_timings ? get_training_manager() : nullptr;
+    FOG_OF_WAR *fog = show_timings ? get_fog_of_war() : nullptr;
     if (morale)
         morale->set_work_meter(&morale_meter);
+    if (jobs)
+        jobs->set_work_meter(&jobs_meter);
+    if (training)
+        training->set_work_meter(&training_meter);
+    if (fog)
+        fog->set_work_meter(&fog_meter);
     if (ok && options.days >= 0) {
-        morale_meter.seconds = 0;
+        const std::string what = "continue " + std::to_string(options.days) + " days";
         const bool continued = driver.continue_days(static_cast<int32_t>(options.days));
         for (const std::string &line : driver.take_news_lines())
             std::printf("%s\n", line.c_str());
-        ok = step(continued, "continue " + std::to_string(options.days) + " days", driver);
+        ok = step(continued, what, driver);
         if (ok && morale && options.days > 0)
             std::printf("time morale a game day %.6f s, peak %ld kB\n", morale_meter.seconds / options.days,
                         peak_resident_kb());
+        if (ok && show_timings)
+            for (const auto &[name, meter] : {std::pair{"manager jobs", &jobs_meter}, std::pair{"training", &training_meter},
+                                              std::pair{"fog of war", &fog_meter}})
+                std::printf("time %s in %s %.3f s, peak %ld kB\n", name, what.c_str(), meter->seconds,
+                            peak_resident_kb());
     }
     if (morale)
         morale->set_work_meter(nullptr);
+    if (jobs)
+        jobs->set_work_meter(nullptr);
+    if (training)
+        training->set_work_meter(nullptr);
+    if (fog)
+        fog->set_work_meter(nullptr);
     if (ok && !options.save.empty())
         ok = step(driver.save(options.save), "save " + options.save, driver);
     if (ok && !options.inbox.empty())
