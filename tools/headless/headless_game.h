@@ -104,7 +104,8 @@ public:
     bool load(const std::string &name);
 
     // The game date, the passes used, the competitions with their stages and league
-    // tables, and the reports captured, one line each.
+    // tables (each competition and side with its unique id), each human manager's club
+    // with its first team's players, and the reports captured, one line each.
     std::string describe() const;
 
     const std::string &get_failure() const { return failure; }
@@ -158,6 +159,8 @@ public:
     // After a load: the driver's humans saved in the game come back into its window as
     // their client would bring them, so that the clock waits for them again.
     void attach_loaded_humans();
+    // Each human manager and his club, and the players of its first team by unique id.
+    std::string describe_humans() const;
     // A line for each question closed since the last call.
     std::vector<std::string> take_news_lines();
     // Each human's inbox, oldest item first, into the file; with a filter only the items

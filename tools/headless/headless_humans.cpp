@@ -195,6 +195,32 @@ void HEADLESS_GAME::attach_loaded_humans()
     }
 }
 
+std::string HEADLESS_GAME::describe_humans() const
+{
+    std::string text;
+    const HUMAN_NON_PLAYERS *registry = kernel ? get_human_registry() : nullptr;
+    for (int32_t h = 0; registry && h < registry->get_count(); ++h) {
+        const HUMAN_NON_PLAYER *human = registry->get_human(h);
+        if (!human)
+            continue;
+        TEAM_BASE *team = human->get_club_team();
+        text += "human " + human_name(human) +
+                (team ? " manages " + team_name(team) + " id " + std::to_string(team->get_unique_id()) : " has no club") +
+                "\n";
+        auto *side = dynamic_cast<TEAM *>(team);
+        for (int32_t p = 0; side && p < side->get_players().get_count(); ++p) {
+            const PLAYER *player = side->get_players().get(p).get();
+            if (!player)
+                continue;
+            RAW_STRING name("<%person#1>");
+            name.insert_client(1, player);
+            name.strip_link_markup();
+            text += "  player " + utf8(name.get_text()) + " id " + std::to_string(player->get_unique_id()) + "\n";
+        }
+    }
+    return text;
+}
+
 void HEADLESS_GAME::note_lost_jobs()
 {
     const HUMAN_NON_PLAYERS *registry = get_human_registry();
