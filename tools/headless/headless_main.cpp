@@ -102,7 +102,10 @@ const char *const usage =
     "             current sets naming his own; every actual player of a club has a training\n"
     "             group; no queued edit session belongs to a human who left or names a team\n"
     "             he does not manage. One line per failed check, then the checks made, and\n"
-    "             the run fails on any\n"
+    "             the run fails on any; then by season the computer managers a Sunday review\n"
+    "             sacked with their reasons, the clubs that sacked their manager and had a new\n"
+    "             one before their league's season ended, and the firsts of the month whose\n"
+    "             monthly board report did not reach a human who had a club\n"
     "  -market   checks the transfer market once a day and at the end: every club's balance\n"
     "             moves as its books do and its players bought and sold as the market's\n"
     "             payments; nobody is in the squads of two clubs or of one without a\n"
@@ -631,6 +634,17 @@ int main(int argc, char **argv)
         std::printf("jobs: %d checks made, %d movements matched, %d failed checks\n",
                     static_cast<int>(job_watch.get_checks()), static_cast<int>(job_watch.get_movements()),
                     static_cast<int>(job_watch.get_failures().size()));
+        for (const std::string &line : job_watch.describe_summary())
+            std::printf("%s\n", line.c_str());
+        // A checkpoint on the day of a Sunday review that sacked: its check plays through
+        // the review or loads its outcome.
+        for (size_t i = 0; i < checkpoints.get_count(); ++i) {
+            QV_SHORT_DATE day;
+            const std::string entry = checkpoints.get_entry(i);
+            if (CHECKPOINTS::parse_date(entry, day) && job_watch.get_review_sackings_on(day) > 0)
+                std::printf("jobs: checkpoint %s is the day of a Sunday review that sacked %d\n", entry.c_str(),
+                            static_cast<int>(job_watch.get_review_sackings_on(day)));
+        }
     }
     if (options.market) {
         if (driver.get_game().is_game_in_progress())
