@@ -133,12 +133,16 @@ public:
     // Human managers (headless_humans.cpp).
     // The further details a new human manager enters: his nationality by unique id (-1
     // the team's nation), his date of birth (none when its year is 1900) and his favourite
-    // club by unique id (-2 none).
+    // club by unique id (-2 none). With club_books his club, when it keeps no full books,
+    // is given them first, as the tests' fixtures give them: the generated world's clubs
+    // keep none, and a board without books signs its manager under no contract and sends
+    // him no report.
     struct HUMAN_DETAILS
     {
         int32_t nation_id = -1;
         QV_SHORT_DATE born;
         int32_t favourite_club_id = -2;
+        bool club_books = false;
     };
     // A new human manager in the driver's window, named FIRST SURNAME (the first word and
     // the rest), made from his details as the add-manager screen makes him, in charge of

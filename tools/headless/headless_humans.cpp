@@ -112,6 +112,9 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id, const HU
             return fail("the world has no nation " + std::to_string(details.nation_id));
     }
 
+    if (CLUB *club = team->get_club(); club && details.club_books)
+        club->ensure_full_finances(false);
+
     const SELECT_SCREEN_INFO key = window_key();
     if (!game.find_window(key))
         game.add_window(key);

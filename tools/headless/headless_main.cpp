@@ -40,6 +40,7 @@ const char *const usage =
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-settled] [-divisions] [-people] [-jobs] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
+    "                [-club-books]"
     "                [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
@@ -131,6 +132,9 @@ const char *const usage =
     "  -born      his date of birth; one not between 30 and 45 years ago keeps its day and month\n"
     "             in 1967, as does none\n"
     "  -favourite his favourite club by unique id\n"
+    "  -club-books  his club is given its full books before he joins when it keeps none (the\n"
+    "             generated world gives its clubs none): a board without books signs its\n"
+    "             manager under no contract and sends him no report\n"
     "  -edits     runs the script for the human manager before -days, one action a line: \"open\n"
     "             KIND KEY1 KEY2\", \"set FIELD VALUE\", \"commit\", \"discard\", \"days N\"; kind\n"
     "             \"training\" with KEY1 a team's unique id (-1 his own) and KEY2 -1; \"squad\" with\n"
@@ -208,6 +212,7 @@ struct OPTIONS
     long nation = -1;
     std::string born;
     long favourite = -2;
+    bool club_books = false;
     std::string inbox;
     std::string news_filter;
     bool has_news_filter = false;
@@ -256,6 +261,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-people") {
             options.people = true;
+            continue;
+        }
+        if (name == "-club-books") {
+            options.club_books = true;
             continue;
         }
         if (name == "-jobs") {
@@ -344,7 +353,8 @@ bool parse(int argc, char **argv, OPTIONS &options)
         (ways == 0 && options.days < 0 && options.save.empty() && options.checkpoints.empty()) ||
         ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty()) ||
         options.human.empty() != (options.team < 0) || (!options.edits.empty() && options.human.empty()) ||
-        ((options.nation >= 0 || !options.born.empty() || options.favourite >= 0) && options.human.empty()) ||
+        ((options.nation >= 0 || !options.born.empty() || options.favourite >= 0 || options.club_books) &&
+         options.human.empty()) ||
         (options.has_news_filter && options.inbox.empty())) {
         std::fputs(usage, stderr);
         return false;
@@ -477,6 +487,7 @@ int main(int argc, char **argv)
     HEADLESS_GAME::HUMAN_DETAILS details;
     details.nation_id = static_cast<int32_t>(options.nation);
     details.favourite_club_id = static_cast<int32_t>(options.favourite);
+    details.club_books = options.club_books;
     if (!options.born.empty() && !CHECKPOINTS::parse_date(options.born, details.born)) {
         std::fprintf(stderr, "headless: the birth date \"%s\" is not a date DD/MM/YYYY\n", options.born.c_str());
         return 2;
