@@ -651,7 +651,9 @@ void MARKET_WATCH::check_shortlists(const DATABASE &database)
     for (int32_t c = 0; clubs && c < shortlists->get_club_count() && c < clubs->get_count(); ++c) {
         const CLUB_SHORTLIST *list = shortlists->get_club_shortlist(c);
         auto *club = dynamic_cast<CLUB *>(clubs->get_record(c));
-        if (!list || !club || list->size_class == shortlist_sizes::none)
+        // A club a human runs marks no one it shortlists: the game leaves the persons'
+        // lists of shortlisting clubs alone for it.
+        if (!list || !club || list->size_class == shortlist_sizes::none || club->is_human_managed(true))
             continue;
         const int32_t count = std::min<int32_t>(list->count, static_cast<int32_t>(list->entries.size()));
         for (int32_t e = 0; e < count; ++e) {
