@@ -133,10 +133,11 @@ public:
     // Human managers (headless_humans.cpp).
     // The further details a new human manager enters: his nationality by unique id (-1
     // the team's nation), his date of birth (none when its year is 1900) and his favourite
-    // club by unique id (-2 none). With club_books his club, when it keeps no full books,
-    // is given them first, as the tests' fixtures give them: the generated world's clubs
-    // keep none, and a board without books signs its manager under no contract and sends
-    // him no report.
+    // club by unique id (-2 none). With club_books his club and every club of a league the
+    // game plays, when it keeps no full books, are given them first, as the tests'
+    // fixtures give them: the generated world's clubs keep none, and a board without
+    // books signs its manager under no contract, sends him no report and never reviews
+    // him.
     struct HUMAN_DETAILS
     {
         int32_t nation_id = -1;

@@ -4,6 +4,8 @@
 
 #include "tools/headless/headless_game.h"
 
+#include "competitions/comp.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -89,6 +91,21 @@ std::string human_name(const HUMAN_NON_PLAYER *human)
     return utf8(name.get_text());
 }
 
+// Every club of a league the game plays, and his own, keeps full books, as the finance
+// manager's set-up gives them to the clubs whose books a world gives.
+void give_club_books(CLUB *his)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *clubs = database ? database->get_table(table_ids::clubs) : nullptr;
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        const COMP *league = club ? club->get_division() : nullptr;
+        const CLUB_FINANCE_BASE *books = club ? club->get_finance() : nullptr;
+        if (club && (club == his || (league && league->is_active(true))) && (!books || !books->is_full_finance()))
+            club->ensure_full_finances(false);
+    }
+}
+
 } // namespace
 
 bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id, const HUMAN_DETAILS &details)
@@ -112,8 +129,8 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id, const HU
             return fail("the world has no nation " + std::to_string(details.nation_id));
     }
 
-    if (CLUB *club = team->get_club(); club && details.club_books)
-        club->ensure_full_finances(false);
+    if (details.club_books)
+        give_club_books(team->get_club());
 
     const SELECT_SCREEN_INFO key = window_key();
     if (!game.find_window(key))

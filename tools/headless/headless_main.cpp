@@ -38,7 +38,7 @@ const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
-    "                [-timings] [-settled] [-divisions] [-people] [-jobs] [-market]\n"
+    "                [-timings] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
     "                [-club-books]"
     "                [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
@@ -107,6 +107,8 @@ const char *const usage =
     "             sacked with their reasons, the clubs that sacked their manager and had a new\n"
     "             one before their league's season ended, and the firsts of the month whose\n"
     "             monthly board report did not reach a human who had a club\n"
+    "  -vacancies  while no club hires a successor: a club left without a manager or a\n"
+    "             caretaker once its manager has gone is counted, not failed\n"
     "  -market   checks the transfer market once a day and at the end: every club's balance\n"
     "             moves as its books do and its players bought and sold as the market's\n"
     "             payments; nobody is in the squads of two clubs or of one without a\n"
@@ -132,9 +134,10 @@ const char *const usage =
     "  -born      his date of birth; one not between 30 and 45 years ago keeps its day and month\n"
     "             in 1967, as does none\n"
     "  -favourite his favourite club by unique id\n"
-    "  -club-books  his club is given its full books before he joins when it keeps none (the\n"
-    "             generated world gives its clubs none): a board without books signs its\n"
-    "             manager under no contract and sends him no report\n"
+    "  -club-books  before he joins, his club and every club of a league the game plays\n"
+    "             are given their full books when they keep none (the generated world gives\n"
+    "             its clubs none): a board without books signs its manager under no contract,\n"
+    "             sends him no report and never reviews him\n"
     "  -edits     runs the script for the human manager before -days, one action a line: \"open\n"
     "             KIND KEY1 KEY2\", \"set FIELD VALUE\", \"commit\", \"discard\", \"days N\"; kind\n"
     "             \"training\" with KEY1 a team's unique id (-1 his own) and KEY2 -1; \"squad\" with\n"
@@ -213,6 +216,7 @@ struct OPTIONS
     std::string born;
     long favourite = -2;
     bool club_books = false;
+    bool vacancies = false;
     std::string inbox;
     std::string news_filter;
     bool has_news_filter = false;
@@ -261,6 +265,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-people") {
             options.people = true;
+            continue;
+        }
+        if (name == "-vacancies") {
+            options.vacancies = true;
             continue;
         }
         if (name == "-club-books") {
@@ -355,7 +363,7 @@ bool parse(int argc, char **argv, OPTIONS &options)
         options.human.empty() != (options.team < 0) || (!options.edits.empty() && options.human.empty()) ||
         ((options.nation >= 0 || !options.born.empty() || options.favourite >= 0 || options.club_books) &&
          options.human.empty()) ||
-        (options.has_news_filter && options.inbox.empty())) {
+        (options.has_news_filter && options.inbox.empty()) || (options.vacancies && !options.jobs)) {
         std::fputs(usage, stderr);
         return false;
     }
@@ -524,6 +532,8 @@ int main(int argc, char **argv)
     JOB_WATCH job_watch((fs::absolute(options.program) / "manager_movement.out").string());
     if (options.jobs)
         driver.set_job_watch(&job_watch);
+    if (options.vacancies)
+        job_watch.allow_vacancies();
     MARKET_WATCH market_watch;
     if (options.market)
         driver.set_market_watch(&market_watch);

@@ -246,6 +246,7 @@ void JOB_WATCH::check_records(const DATABASE &database)
 
 void JOB_WATCH::check_managers(const DATABASE &database)
 {
+    const MANAGER_MANAGER *jobs = get_manager_manager();
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     std::map<const PERSON *, const CLUB *> managing;
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
@@ -256,8 +257,13 @@ void JOB_WATCH::check_managers(const DATABASE &database)
         // A club outside the leagues the game plays has no post to fill: the world may
         // give it no manager at all.
         const COMP *league = club->get_division();
-        if (!team->get_manager() && league && league->is_active(true))
-            fail("a manager or a caretaker", club_text(club) + " has neither");
+        if (!team->get_manager() && league && league->is_active(true)) {
+            const MANAGER_DETAILS *record = jobs ? jobs->get_details(club) : nullptr;
+            if (vacancies_allowed && record && record->previous_manager >= 0)
+                vacant_clubs.insert(club->get_index());
+            else
+                fail("a manager or a caretaker", club_text(club) + " has neither");
+        }
         const PERSON *manager = team->get_appointed_manager();
         if (!manager)
             continue;
@@ -576,6 +582,9 @@ std::vector<std::string> JOB_WATCH::describe_summary() const
     if (sacked_unfilled.size() > clubs_named)
         lines.push_back("jobs: no new manager by the season's end: " + std::to_string(sacked_unfilled.size() - clubs_named) +
                         " clubs more");
+    if (vacancies_allowed)
+        lines.push_back("jobs: " + std::to_string(vacant_clubs.size()) +
+                        " clubs were left without a manager or a caretaker once their manager had gone");
     lines.push_back("jobs: monthly reports: " + std::to_string(monthly_due) + " due to a human on the first of a month, " +
                     std::to_string(monthly_missed.size()) + " missed");
     for (const std::string &missed : monthly_missed)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,11 @@ public:
     const std::vector<std::string> &get_monthly_reports_missed() const { return monthly_missed; }
     // The lines the driver prints of the above.
     std::vector<std::string> describe_summary() const;
+
+    // While no club hires a successor, a club left without a manager or a caretaker once
+    // its manager has gone is counted instead of failed; none are by default.
+    void allow_vacancies() { vacancies_allowed = true; }
+    int32_t get_vacant_clubs() const { return static_cast<int32_t>(vacant_clubs.size()); }
 
 private:
     void check_records(const DATABASE &database);
@@ -99,6 +105,8 @@ private:
     std::vector<WAITING> waiting;
     int32_t sacked_hired = 0;
     std::vector<std::string> sacked_unfilled;
+    bool vacancies_allowed = false;
+    std::set<int32_t> vacant_clubs;
     uint32_t monthly_day = 0;
     int32_t monthly_due = 0;
     std::vector<std::string> monthly_missed;
