@@ -198,9 +198,10 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         EXPECT_TRUE(added_failure(watch, before, "market: bookkeeping: ")) << joined(watch.get_failures());
     }
 
-    // A shortlisted person who does not count the club among his shortlisting clubs: at a
-    // club a human runs, which by the game's rule marks no one, the entry passes; at a
-    // computer's club it fails.
+    // A shortlisted person who does not count the club among his shortlisting clubs, and one
+    // who counts a club whose shortlist does not name him: at a club a human runs, whose
+    // shortlist the game keeps apart from the persons it marks, both pass; at a computer's
+    // club both fail.
     {
         // A club of the played leagues with a shortlist, for the human.
         CLUB *his = nullptr;
@@ -238,9 +239,18 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         };
         const size_t before = watch.get_failures().size();
         unmarked(his, stranger, [&] { watch.finish(); });
+        // Nor need his club's shortlist name a player his contract offer marked.
+        ASSERT_TRUE(stranger->add_approaching_club(his));
+        watch.finish();
+        ASSERT_TRUE(stranger->remove_approaching_club(his));
         EXPECT_EQ(watch.get_failures().size(), before) << joined(watch.get_failures());
         unmarked(buyer, stranger, [&] { watch.finish(); });
         EXPECT_TRUE(added_failure(watch, before, "market: bookkeeping: ")) << joined(watch.get_failures());
+        const size_t computer = watch.get_failures().size();
+        ASSERT_TRUE(stranger->add_approaching_club(buyer));
+        watch.finish();
+        ASSERT_TRUE(stranger->remove_approaching_club(buyer));
+        EXPECT_TRUE(added_failure(watch, computer, "market: bookkeeping: ")) << joined(watch.get_failures());
     }
 
     // Each line ends with the day of the check.
