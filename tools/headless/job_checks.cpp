@@ -199,7 +199,7 @@ void JOB_WATCH::check()
     check_training(*database);
     check_edits(*database);
     check_waiting();
-    check_monthly_reports(*database);
+    check_monthly_reports();
     note_seasons(*database);
 }
 
@@ -531,7 +531,7 @@ void JOB_WATCH::check_waiting()
     }
 }
 
-void JOB_WATCH::check_monthly_reports(const DATABASE &)
+void JOB_WATCH::check_monthly_reports()
 {
     if (today.get_day_of_month() != 1 || today.get_value() == monthly_day)
         return;

@@ -72,7 +72,7 @@ private:
     // A sacking matched on its line: the review's tally and the club's wait for a new man.
     void note_sacking(const CLUB *club, const PERSON *manager, const QV_SHORT_DATE &day, const std::string &text);
     void check_waiting();
-    void check_monthly_reports(const DATABASE &database);
+    void check_monthly_reports();
     // The club's league has begun a new season since the check before.
     bool has_new_season(const CLUB *club) const;
     void fail(const char *check, const std::string &text);
