@@ -18,7 +18,7 @@ export CCACHE_MAXSIZE ?= 5G
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps deps-fuzz install-packages run bench season transfer-season test build-release build-test build-fuzz fuzz clean
+.PHONY: deps deps-fuzz install-packages run bench season transfer-season career-season test build-release build-test build-fuzz fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -72,7 +72,14 @@ season: build-release
 # The same three seasons with transfers on and the market checked every day; prints the
 # market's moves, fees and money per association and season.
 transfer-season: build-release
-	tools/headless/transfer_season.sh build/release 2005 $(RULE)
+	tools/headless/season.sh -transfers build/release 2005 $(RULE)
+
+# The same with a human manager in the middle of England's second level, whose script
+# sets his tactic and side, asks his board for time and offers a player a contract; the
+# manager jobs are checked every day, a second run must save the same bytes, and each
+# season's Sunday reviews, monthly board reports and season reports are checked.
+career-season: build-release
+	tools/headless/season.sh -career build/release 2005 $(RULE)
 
 build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW4_TESTS=ON -DBW4_SANITIZE=ON

@@ -48,6 +48,23 @@ public:
     COMP *comp = nullptr;
     // For a manager change: 1 hired, 0 resigned, any other value sacked.
     int32_t detail = 0;
+
+    // A manager change's detail: the manager came, or (sacked) the reason he was sacked
+    // for, as the manager jobs number the reasons.
+    static constexpr int32_t hired_detail = 1;
+    static bool is_arrival(int32_t detail) { return detail == hired_detail; }
+    static int32_t sacking_detail(uint8_t reason) { return first_sacking_detail + reason; }
+    static bool is_sacking(int32_t detail) { return detail != 0 && detail != hired_detail; }
+    // The reason a sacking was recorded with; 0 (none) for a detail that holds none.
+    static uint8_t get_sacking_reason(int32_t detail)
+    {
+        return detail >= first_sacking_detail && detail - first_sacking_detail <= UINT8_MAX
+                   ? static_cast<uint8_t>(detail - first_sacking_detail)
+                   : 0;
+    }
+
+private:
+    static constexpr int32_t first_sacking_detail = 2;
 };
 
 // A club's or nation's final place in one league table of one season.

@@ -20,6 +20,7 @@
 #include "news/news.h"
 
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -260,7 +261,29 @@ void TEAM_CONTAINER_RECORD_MANAGER::process_relegation(TEAM_BASE *team, ACTUAL_C
 
 void TEAM_CONTAINER_RECORD_MANAGER::process_manager_movement(PERSON *manager, TEAM_BASE *team, uint8_t reason)
 {
-    add_history_event(team, TEAM_CONTAINER_HISTORY::manager_change, manager, nullptr, reason);
+    add_manager_change(manager, team, reason);
+}
+
+void TEAM_CONTAINER_RECORD_MANAGER::add_manager_departure(PERSON *manager, TEAM_BASE *team, uint8_t flag)
+{
+    add_manager_change(manager, team, flag);
+}
+
+void TEAM_CONTAINER_RECORD_MANAGER::add_manager_change(PERSON *manager, TEAM_BASE *team, int32_t detail)
+{
+    const TEAM_CONTAINER *owner = team ? team->get_owner() : nullptr;
+    const DATABASE *database = get_database();
+    if (owner && owner->record_state && history_desc && database) {
+        const std::unique_ptr<TEAM_HISTORY_LIST> events(history_desc->read_team_history(owner->record_state->history_slot));
+        const TEAM_CONTAINER_HISTORY *last =
+            events && events->get_count() > 0 ? events->get(events->get_count() - 1) : nullptr;
+        const QV_SHORT_DATE today(database->get_current_date());
+        if (last && last->kind == TEAM_CONTAINER_HISTORY::manager_change && last->person == manager &&
+            QV_SHORT_DATE(last->date).get_value() == today.get_value() &&
+            TEAM_CONTAINER_HISTORY::is_arrival(last->detail) == TEAM_CONTAINER_HISTORY::is_arrival(detail))
+            return;
+    }
+    add_history_event(team, TEAM_CONTAINER_HISTORY::manager_change, manager, nullptr, detail);
 }
 
 bool TEAM_CONTAINER_RECORD_MANAGER::is_record_kind_kept(uint8_t kind, const TEAM_CONTAINER *container, uint8_t mode)

@@ -102,9 +102,11 @@ public:
     void process_relegation(TEAM_BASE *team, ACTUAL_COMP *competition);
     // The reason: 1 hired, 0 resigned, any other value sacked.
     void process_manager_movement(PERSON *manager, TEAM_BASE *team, uint8_t reason);
-    // A manager left (flag 0) or took (1) the team. The club histories do not keep these
-    // entries yet.
-    void add_manager_departure(PERSON *manager, TEAM_BASE *team, uint8_t flag) {}
+    // A manager left (flag 0) or took (1) the team; a sacking gives its reason as
+    // TEAM_CONTAINER_HISTORY::sacking_detail. Both add the same entry: a human's move
+    // reaches the history from his registry and the game as well as from the manager
+    // jobs, so a move that repeats the club's last entry on its day is kept once.
+    void add_manager_departure(PERSON *manager, TEAM_BASE *team, uint8_t flag);
 
     // The records of both sides of a played match, each side's club or nation given its
     // records first when it has none. False, changing nothing, for a match without a
@@ -225,6 +227,8 @@ private:
     void create_history_descs();
     void delete_history_descs();
     void add_history_event(TEAM_BASE *team, uint8_t kind, PERSON *person, COMP *comp, int32_t detail);
+    // A manager change, unless it repeats the club's last entry on its day.
+    void add_manager_change(PERSON *manager, TEAM_BASE *team, int32_t detail);
 
     TCR_RECORDS_NEWS_LIST pending_record_news;
     HISTORY_FILE_DESC *history_desc = nullptr;

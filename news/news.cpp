@@ -576,8 +576,10 @@ bool NEWS::read_inbox(DATA_STREAM &file, HUMAN_NON_PLAYER *human, bool &stop)
         if (!item->streams_kept_answer())
             item->concerns(human);
         item->mark_changed();
-        const uint8_t status = item->status();
-        const bool open = status == NEWS_ITEM::needs_response || status == NEWS_ITEM::response_optional;
+        // Only a question waiting for its answer is listed, as filing lists it: an item
+        // that allows an answer waits in no list, so that a loaded game lets it stand as
+        // the game that saved it would have, instead of lapsing it at the next tick.
+        const bool open = item->status() == NEWS_ITEM::needs_response;
         const int32_t serial_id = item->get_serial_id();
         const uint32_t deadline = item->response_deadline().get_value();
         if (human->add_news_item(item, false) && open) {

@@ -24,8 +24,8 @@ class QVOS_MSG;
 class TEAM_BASE;
 class TEAM_CONTAINER;
 
-// A filed question that waits for an answer (status 254), or an item that allows one
-// (253) read back from a saved game. It names the item by its manager and serial id, not
+// A question that waits for an answer (status 254), filed or read back from a saved game;
+// an item that only allows one waits in no list either way. It names the item by its manager and serial id, not
 // by address: an inbox may drop or delete the item before the deadline comes, and an
 // entry whose item is gone is simply dropped.
 struct UNRESPONDED_NEWS

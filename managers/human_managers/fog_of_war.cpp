@@ -8,6 +8,7 @@
 #include "foundation/folder.h"
 #include "foundation/message.h"
 #include "game/game.h"
+#include "kernel/work_meter.h"
 #include "managers/human_managers/manager_fog.h"
 #include "managers/human_non_players.h"
 
@@ -52,6 +53,7 @@ void FOG_OF_WAR::receive_process_event(int32_t kind, MESSAGE *message)
     int16_t time_code = -1;
     if (!message->read_short(time_code) || time_code != 0)
         return;
+    const WORK_METER::SCOPE measured(meter);
     for (int32_t i = 0; i < manager_fogs.get_count(); ++i)
         if (MANAGER_FOG *fog = manager_fogs.get(i))
             fog->update_daily();

@@ -15,6 +15,7 @@ class HUMAN_NON_PLAYER;
 class MANAGER_FOG;
 class MESSAGE;
 class PERSON;
+class WORK_METER;
 
 class FOG_OF_WAR : public PROCESS
 {
@@ -29,6 +30,8 @@ public:
     int32_t tick() override { return tick_results::go_on; }
     // A new game day (time code 0) of a created or loaded game updates every record.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
+    // Measures the daily update; none by default.
+    void set_work_meter(WORK_METER *value) { meter = value; }
 
     // A record for each human manager of the registry, in its order (a new game).
     void create_manager_fogs();
@@ -62,6 +65,7 @@ public:
 private:
     uint8_t enabled = 1;
     DEL_ARRAY<MANAGER_FOG *, int32_t> manager_fogs;
+    WORK_METER *meter = nullptr;
 };
 
 // The process, or null while it does not exist.

@@ -24,6 +24,7 @@
 #include "managers/shortlists/shortlist_man.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
+#include "managers/team_container_history.h"
 #include "managers/team_container_record_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/transfers/transfer_manager.h"
@@ -93,8 +94,9 @@ void trace_movement(MANAGER_MANAGER &jobs, const char *format, PERSON *manager, 
 }
 
 // The career and club records and the training manager learn that the manager left (or
-// joined) the first team.
-void tell_record_managers(PERSON *manager, TEAM *team, bool joining)
+// joined) the first team. The club's history tells a sacking, with its reason, from a
+// resignation: its honours list names the one and the other.
+void tell_record_managers(PERSON *manager, TEAM *team, bool joining, int32_t history_flag)
 {
     if (!manager || !team)
         return;
@@ -102,7 +104,7 @@ void tell_record_managers(PERSON *manager, TEAM *team, bool joining)
     if (PERSON_RECORD_MANAGER *careers = get_person_record_manager())
         careers->process_manager_movement(manager, team, flag);
     if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
-        records->add_manager_departure(manager, team, flag);
+        records->add_manager_departure(manager, team, static_cast<uint8_t>(history_flag));
     if (TRAINING_MANAGER *training = get_training_manager())
         training->manager_changed(manager, team, joining);
 }
@@ -212,7 +214,9 @@ void MANAGER_MANAGER::sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason
         if (human && transfer_manager)
             transfer_manager->cancel_team_offers(club);
         update_requirements(club);
-        tell_record_managers(manager, team, false);
+        // The reason as the trace line gives it.
+        const uint8_t traced = reason < std::size(sacking_texts) ? reason : 0;
+        tell_record_managers(manager, team, false, TEAM_CONTAINER_HISTORY::sacking_detail(traced));
         if (auto *person = dynamic_cast<HUMAN_NON_PLAYER *>(manager)) {
             if (GAME *current = get_game())
                 current->tell_human_job_lost(person);
@@ -236,7 +240,7 @@ void MANAGER_MANAGER::manager_resigns(CLUB *club, PERSON *manager, bool flag)
     if (human && transfer_manager)
         transfer_manager->cancel_team_offers(club);
     update_requirements(club);
-    tell_record_managers(manager, first_team_of(club), false);
+    tell_record_managers(manager, first_team_of(club), false, 0);
     trace_movement(*this, "<%person#1> RESIGNED <%club#1>", manager, club);
 }
 
@@ -249,7 +253,7 @@ void MANAGER_MANAGER::on_manager_appointed(CLUB *club, int16_t code)
     TEAM *team = first_team_of(club);
     PERSON *manager = team ? team->get_appointed_manager() : nullptr;
     record->on_manager_appointed(manager, code);
-    tell_record_managers(manager, team, true);
+    tell_record_managers(manager, team, true, TEAM_CONTAINER_HISTORY::hired_detail);
     // A human who ran another club keeps his record: it gains the sets of his new teams.
     if (auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(manager))
         if (TACTICS_MANAGER *tactics = get_tactics_manager()) {

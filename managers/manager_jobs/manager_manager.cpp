@@ -12,6 +12,7 @@
 #include "foundation/message.h"
 #include "foundation/raw_string.h"
 #include "game/game.h"
+#include "kernel/work_meter.h"
 #include "managers/manager_jobs/board_expectation.h"
 #include "managers/manager_jobs/board_report.h"
 #include "managers/transfers/transfer_manager.h"
@@ -290,6 +291,7 @@ void MANAGER_MANAGER::end_league_season(COMP *comp)
 {
     if (!comp)
         return;
+    const WORK_METER::SCOPE measured(meter);
     // The clubs are found in the league's final table, not by their current division: the
     // season's promotions and relegations are made before the boards look back.
     for (int32_t i = 0; i < get_lookup_limit(); ++i) {
@@ -309,6 +311,7 @@ void MANAGER_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
     const GAME *current = get_game();
     if (!current || !current->is_game_in_progress() || !message->read_short(time_code) || time_code != 0)
         return;
+    const WORK_METER::SCOPE measured(meter);
     run_daily_work();
 }
 

@@ -26,6 +26,7 @@ class RAW_STRING;
 class TEAM;
 class TEAM_BASE;
 class TRANSFER_MANAGER;
+class WORK_METER;
 
 class MANAGER_MANAGER : public PROCESS
 {
@@ -127,6 +128,9 @@ public:
     // played on from a load draws as the run that saved it did.
     static RANDOM_SEED make_seed(uint32_t key, uint32_t purpose);
 
+    // Measures the daily work, the match reactions and the season's end; none by default.
+    void set_work_meter(WORK_METER *value) { meter = value; }
+
     BOARD_REQUESTS &get_board_requests() { return board_requests; }
     const BOARD_REQUESTS &get_board_requests() const { return board_requests; }
 
@@ -145,6 +149,7 @@ private:
     BOARD_REQUESTS board_requests;
     int32_t movement_lines = 0;
     bool movement_file_started = false;
+    WORK_METER *meter = nullptr;
 };
 
 // The process, or none while it does not exist.

@@ -11,6 +11,7 @@
 #include "database/persons/person.h"
 #include "database/persons/player.h"
 #include "database/record_lookup.h"
+#include "kernel/work_meter.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "match/match_stats.h"
@@ -325,6 +326,7 @@ void MANAGER_MANAGER::process_match_result(const MATCH_STATS &stats)
     auto *away = dynamic_cast<TEAM *>(fixture.away_team);
     if (!fixture.competition || !home || !away || !is_main_side(home))
         return;
+    const WORK_METER::SCOPE measured(meter);
     // The ratings are put right on a copy: the match day's record is handed on as it is.
     MATCH_STATS own(stats);
     if (home->get_manager())

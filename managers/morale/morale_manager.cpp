@@ -14,6 +14,7 @@
 #include "foundation/message.h"
 #include "foundation/qv_date.h"
 #include "game/game.h"
+#include "kernel/work_meter.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_values.h"
 

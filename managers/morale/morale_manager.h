@@ -24,6 +24,7 @@ class QV_DATE;
 class RAW_STRING;
 class TEAM_BASE;
 class TEAM_CONTAINER;
+class WORK_METER;
 
 // The promises a manager can make to a player, kept as relationships on the player with
 // the team as their target.
@@ -50,16 +51,6 @@ class MORALE_MANAGER : public PROCESS
 public:
     // The clock slots of a day, slot 0 the new day.
     static constexpr int32_t slots_per_day = 73;
-
-    // Something outside the game that measures the process's work, as the headless
-    // driver's bench does; the game itself never sets one.
-    class WORK_METER
-    {
-    public:
-        virtual ~WORK_METER() = default;
-        virtual void begin_work() = 0;
-        virtual void end_work() = 0;
-    };
 
     MORALE_MANAGER();
     ~MORALE_MANAGER() override = default;

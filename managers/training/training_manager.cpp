@@ -12,6 +12,7 @@
 #include "foundation/file_name.h"
 #include "foundation/file_stream.h"
 #include "foundation/message.h"
+#include "kernel/work_meter.h"
 
 #include <algorithm>
 
@@ -140,6 +141,7 @@ void TRAINING_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
     int16_t time_code = -1;
     if (kind != process_events::clock_tick || !message || !message->read_short(time_code) || time_code != 0)
         return;
+    const WORK_METER::SCOPE measured(meter);
     if (const DATABASE *database = get_database())
         update_training_manager(database->get_current_date().get_day_of_year());
 }

@@ -16,6 +16,7 @@ class ACTUAL_PLAYER;
 class PERSON;
 class PLAYER;
 class CLUB;
+class WORK_METER;
 class FIXTURE;
 class HUMAN_NON_PLAYER;
 class NON_PLAYER;
@@ -52,6 +53,8 @@ public:
     int32_t tick() override { return tick_results::go_on; }
     // On the clock's new day, the daily run.
     void receive_process_event(int32_t kind, MESSAGE *message) override;
+    // Measures the daily run; none by default.
+    void set_work_meter(WORK_METER *value) { meter = value; }
 
     // A new game: every player with a team is given his group, every club its default
     // schedules, and the defaults and the training folder's files are loaded.
@@ -202,6 +205,7 @@ private:
     std::unique_ptr<RANKING_ENTRY[]> ranking_entries;
     std::unique_ptr<ACTUAL_PLAYER *[]> ranking_players;
     int32_t ranking_count = 0;
+    WORK_METER *meter = nullptr;
 };
 
 // The training manager of the process table, or none.

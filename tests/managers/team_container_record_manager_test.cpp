@@ -364,6 +364,31 @@ TEST_F(ClubRecords, HistoryEventsGoToTheFirstTeamsClubOnly)
     EXPECT_EQ(club_at(2)->record_state->history_slot, -1);
 }
 
+// A human's move reaches the club's history from his registry and the game as well as from
+// the manager jobs: the same move on its day is kept once, a sacking with its reason.
+TEST_F(ClubRecords, AManagerChangeRepeatedOnItsDayIsKeptOnce)
+{
+    manager.setup_records();
+    PERSON *first = world_fixture::record_at<PERSON>(database, table_ids::persons, 1);
+    PERSON *second = world_fixture::record_at<PERSON>(database, table_ids::persons, 2);
+    const int32_t sacked = TEAM_CONTAINER_HISTORY::sacking_detail(7);
+    manager.add_manager_departure(first, first_team(0), TEAM_CONTAINER_HISTORY::hired_detail);
+    manager.process_manager_movement(first, first_team(0), TEAM_CONTAINER_HISTORY::hired_detail);
+    manager.add_manager_departure(first, first_team(0), static_cast<uint8_t>(sacked));
+    manager.process_manager_movement(first, first_team(0), 0);
+    manager.add_manager_departure(second, first_team(0), TEAM_CONTAINER_HISTORY::hired_detail);
+    const std::string today = std::to_string(database.get_current_date().get_value());
+    QV_DATE tomorrow = database.get_current_date().add_days(1);
+    database.set_current_date(tomorrow);
+    manager.add_manager_departure(second, first_team(0), TEAM_CONTAINER_HISTORY::hired_detail);
+
+    const std::string next_day = std::to_string(tomorrow.get_value());
+    EXPECT_EQ(events(0), (std::vector<std::string>{"30 -1 1 1 " + today, "30 -1 1 " + std::to_string(sacked) + " " + today,
+                                                   "30 -1 2 1 " + today, "30 -1 2 1 " + next_day}));
+    EXPECT_TRUE(TEAM_CONTAINER_HISTORY::is_sacking(sacked));
+    EXPECT_EQ(TEAM_CONTAINER_HISTORY::get_sacking_reason(sacked), 7);
+}
+
 // The association's season start restarts its clubs' tallies and counts a season; the
 // clubs of other nations and the nations themselves are left alone.
 TEST_F(ClubRecords, TheSeasonStartOfAnAssociationRestartsItsClubsTallies)

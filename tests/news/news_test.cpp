@@ -453,17 +453,20 @@ TEST_F(NewsProcess, TheInboxesAreSavedAndReadBackByteForByte)
     EXPECT_EQ(serials(a), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(serials(b), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(serials(c), (std::vector<int32_t>{1}));
-    // Loading counts nothing as unread.
+    // Loading counts nothing as unread; the question waits in the list again, the item
+    // allowing an answer in none, as they were filed.
     EXPECT_EQ(a->unread_count, 0);
-    EXPECT_EQ(news.get_unresponded_count(), 2);
+    EXPECT_EQ(news.get_unresponded_count(), 1);
     EXPECT_NE(a->get_news_item(0)->get_flags() & NEWS_ITEM::changed_flag, 0);
     ASSERT_TRUE(news.save(folder));
     EXPECT_EQ(file_bytes(file), saved);
 
-    // Read back, the optional answer lapses at the first tick though its day is not over.
+    // Read back, the optional answer stands at the first tick as it would have filed
+    // live: a load changes nothing of the game.
+    const uint8_t window = item_at(b, 1)->get_response_window();
     clock_tick();
-    EXPECT_EQ(item_at(b, 1)->status(), NEWS_ITEM::no_response);
-    EXPECT_EQ(item_at(b, 1)->get_response_window(), 2);
+    EXPECT_EQ(item_at(b, 1)->status(), NEWS_ITEM::response_optional);
+    EXPECT_EQ(item_at(b, 1)->get_response_window(), window);
     EXPECT_EQ(item_at(a, 1)->status(), NEWS_ITEM::needs_response);
     EXPECT_EQ(news.get_unresponded_count(), 1);
 

@@ -7,7 +7,8 @@
 # the automatic set-up with the twelve associations in the foreground (transfers and
 # automatic saves off) and 365 days from the game's start, every fixture played by the
 # game's own match day (the match engine preference off, so each through the quick
-# simulation), the set-up not counted; the same season with the stand-in playing every
+# simulation), the set-up not counted, with the time the manager jobs, training and fog of
+# war processes take of it; the same season with the stand-in playing every
 # fixture through the quick simulation, and the median fixture's time in the engine; the
 # same season with transfers on, and its time against the season's without them (the
 # market must not take more than the season itself: a ratio over 2.0 is a shortfall).
@@ -112,6 +113,29 @@ season() {
     }'
 }
 season "a season of western Europe" "$scratch/season.*"
+
+# What the manager jobs, training and fog of war processes take of that season: the median
+# of each one's seconds over the runs, and its share of the season's median seconds. The
+# fog of war works for human managers alone, and the bench's season has none.
+share() {
+  label=$1 name=$2 files=$3
+  # shellcheck disable=SC2086
+  cat $files | awk -v name="$name" -v label="$label" '
+    function median(v, n,    i, j, t) {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+      return v[int((n + 1) / 2)]
+    }
+    index($0, "time " name " in continue 365 days ") == 1 { n++; s[n] = $(NF - 4) }
+    index($0, "time continue 365 days ") == 1 { m++; t[m] = $(NF - 4) }
+    END {
+      if (n == 0 || m == 0) { printf "%-26s no figure\n", label; exit }
+      a = median(s, n); b = median(t, m)
+      printf "%-26s %8.3f s  %5.1f%% of the season\n", label, a, (b > 0 ? 100 * a / b : 0)
+    }'
+}
+share "  the manager jobs process" "manager jobs" "$scratch/season.*"
+share "  the training process" "training" "$scratch/season.*"
+share "  the fog of war process" "fog of war" "$scratch/season.*"
 season "the same with -rule quick" "$scratch/quick.*"
 season "the same with transfers on" "$scratch/transfers.*"
 

@@ -227,6 +227,8 @@ const EDIT_KIND_FORM kind_forms[] = {
     {"options", headless_edit_forms::open_options, headless_edit_forms::set_options, true},
     {"registration", headless_edit_forms::open_registration, headless_edit_forms::set_registration, true},
     {"searches", headless_edit_forms::open_searches, headless_edit_forms::set_searches, false},
+    {"tactic", headless_edit_forms::open_tactic, headless_edit_forms::set_tactic, false,
+     headless_edit_forms::check_tactic},
     {"contract", contract_edits::open_session, contract_edits::set_field, false, contract_edits::check_before_commit},
     {"status", headless_answer_forms::open_status, headless_answer_forms::set_status, true,
      headless_answer_forms::check_status},

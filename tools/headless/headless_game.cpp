@@ -63,6 +63,14 @@ std::string date_text(const QV_DATE &date)
            two_digits(date.get_day_of_month()) + " " + two_digits(time / 100) + ":" + two_digits(time % 100);
 }
 
+// What names a team to the driver's options and edit scripts, and what places it among
+// its division's: its unique id and its reputation.
+std::string team_key(const TEAM *team)
+{
+    return team ? " id " + std::to_string(team->get_unique_id()) + " reputation " + std::to_string(team->get_reputation())
+                : std::string();
+}
+
 std::string stage_kind(STAGE *stage)
 {
     if (stage->is_league())
@@ -516,7 +524,8 @@ std::string HEADLESS_GAME::describe() const
         if (!comp || comp->get_stage_list_count() == 0)
             continue;
         text += "competition " + utf8(comp->get_long_name().get_text()) + " season " +
-                std::to_string(comp->get_season_year()) + (comp->is_complete_flag() ? " complete" : "") + "\n";
+                std::to_string(comp->get_season_year()) + (comp->is_complete_flag() ? " complete" : "") + " id " +
+                std::to_string(comp->get_unique_id()) + "\n";
         for (int32_t s = 0; s < comp->get_stage_list_count(); ++s) {
             STAGE *stage = comp->get_stage(s);
             if (!stage)
@@ -533,10 +542,11 @@ std::string HEADLESS_GAME::describe() const
                         std::to_string(record.played) + " " + std::to_string(record.won) + " " +
                         std::to_string(record.drawn) + " " + std::to_string(record.lost) + " " +
                         std::to_string(record.goals_for) + ":" + std::to_string(record.goals_against) + " " +
-                        std::to_string(record.points) + "\n";
+                        std::to_string(record.points) + team_key(row->team) + "\n";
             }
         }
     }
+    text += describe_humans();
     for (const std::string &report : reports)
         text += "report " + utf8(report.c_str()) + "\n";
     return text;

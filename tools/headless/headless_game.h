@@ -104,7 +104,8 @@ public:
     bool load(const std::string &name);
 
     // The game date, the passes used, the competitions with their stages and league
-    // tables, and the reports captured, one line each.
+    // tables (each competition and side with its unique id), each human manager's club
+    // with its first team's players, and the reports captured, one line each.
     std::string describe() const;
 
     const std::string &get_failure() const { return failure; }
@@ -132,12 +133,17 @@ public:
     // Human managers (headless_humans.cpp).
     // The further details a new human manager enters: his nationality by unique id (-1
     // the team's nation), his date of birth (none when its year is 1900) and his favourite
-    // club by unique id (-2 none).
+    // club by unique id (-2 none). With club_books his club and every club of a league the
+    // game plays, when it keeps no full books, are given them first, as the tests'
+    // fixtures give them: the generated world's clubs keep none, and a board without
+    // books signs its manager under no contract, sends him no report and never reviews
+    // him.
     struct HUMAN_DETAILS
     {
         int32_t nation_id = -1;
         QV_SHORT_DATE born;
         int32_t favourite_club_id = -2;
+        bool club_books = false;
     };
     // A new human manager in the driver's window, named FIRST SURNAME (the first word and
     // the rest), made from his details as the add-manager screen makes him, in charge of
@@ -158,6 +164,8 @@ public:
     // After a load: the driver's humans saved in the game come back into its window as
     // their client would bring them, so that the clock waits for them again.
     void attach_loaded_humans();
+    // Each human manager and his club, and the players of its first team by unique id.
+    std::string describe_humans() const;
     // A line for each question closed since the last call.
     std::vector<std::string> take_news_lines();
     // Each human's inbox, oldest item first, into the file; with a filter only the items

@@ -4,6 +4,8 @@
 
 #include "tools/headless/headless_game.h"
 
+#include "competitions/comp.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -89,6 +91,21 @@ std::string human_name(const HUMAN_NON_PLAYER *human)
     return utf8(name.get_text());
 }
 
+// Every club of a league the game plays, and his own, keeps full books, as the finance
+// manager's set-up gives them to the clubs whose books a world gives.
+void give_club_books(CLUB *his)
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *clubs = database ? database->get_table(table_ids::clubs) : nullptr;
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        const COMP *league = club ? club->get_division() : nullptr;
+        const CLUB_FINANCE_BASE *books = club ? club->get_finance() : nullptr;
+        if (club && (club == his || (league && league->is_active(true))) && (!books || !books->is_full_finance()))
+            club->ensure_full_finances(false);
+    }
+}
+
 } // namespace
 
 bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id, const HUMAN_DETAILS &details)
@@ -111,6 +128,9 @@ bool HEADLESS_GAME::add_human(const std::string &name, int32_t team_id, const HU
         if (!nationality)
             return fail("the world has no nation " + std::to_string(details.nation_id));
     }
+
+    if (details.club_books)
+        give_club_books(team->get_club());
 
     const SELECT_SCREEN_INFO key = window_key();
     if (!game.find_window(key))
@@ -193,6 +213,32 @@ void HEADLESS_GAME::attach_loaded_humans()
         if (human && human->client_id == key.connection)
             game.attach_human(human, key, 1, &own_password);
     }
+}
+
+std::string HEADLESS_GAME::describe_humans() const
+{
+    std::string text;
+    const HUMAN_NON_PLAYERS *registry = kernel ? get_human_registry() : nullptr;
+    for (int32_t h = 0; registry && h < registry->get_count(); ++h) {
+        const HUMAN_NON_PLAYER *human = registry->get_human(h);
+        if (!human)
+            continue;
+        TEAM_BASE *team = human->get_club_team();
+        text += "human " + human_name(human) +
+                (team ? " manages " + team_name(team) + " id " + std::to_string(team->get_unique_id()) : " has no club") +
+                "\n";
+        auto *side = dynamic_cast<TEAM *>(team);
+        for (int32_t p = 0; side && p < side->get_players().get_count(); ++p) {
+            const PLAYER *player = side->get_players().get(p).get();
+            if (!player)
+                continue;
+            RAW_STRING name("<%person#1>");
+            name.insert_client(1, player);
+            name.strip_link_markup();
+            text += "  player " + utf8(name.get_text()) + " id " + std::to_string(player->get_unique_id()) + "\n";
+        }
+    }
+    return text;
 }
 
 void HEADLESS_GAME::note_lost_jobs()

@@ -4,8 +4,12 @@
 
 #include "foundation/qv_date.h"
 #include "game/game.h"
+#include "kernel/work_meter.h"
+#include "managers/human_managers/fog_of_war.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/official_manager.h"
+#include "managers/training/training_manager.h"
 #include "news/news_filter.h"
 #include "tools/headless/board_report_lines.h"
 #include "tools/headless/checkpoints.h"
@@ -34,9 +38,9 @@ const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
-    "                [-timings] [-settled] [-divisions] [-people] [-jobs] [-market]\n"
+    "                [-timings] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
-    "                [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
+    "                [-club-books] [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
     "       headless -help\n"
@@ -68,7 +72,9 @@ const char *const usage =
     "  -report    writes a plain-text season report into the folder for each played association\n"
     "             when its season rolls over (\"ENG_2002-03.txt\") and one for the European club\n"
     "             competitions when they end (\"EUR_2002-03.txt\"), names in UTF-8\n"
-    "  -describe  prints the date, the competitions and their tables at the end\n"
+    "  -describe  prints the date, the competitions and their tables at the end, each competition\n"
+    "             and side with its unique id and each side with its reputation, and each human\n"
+    "             manager's club with the players of its first team by unique id\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
     "  -settled   prints the fixtures the match day (or its stand-in) played in this run at the\n"
     "             end and, of the fixtures the match day asked an official for, those given one\n"
@@ -102,7 +108,12 @@ const char *const usage =
     "             current sets naming his own; every actual player of a club has a training\n"
     "             group; no queued edit session belongs to a human who left or names a team\n"
     "             he does not manage. One line per failed check, then the checks made, and\n"
-    "             the run fails on any\n"
+    "             the run fails on any; then by season the computer managers a Sunday review\n"
+    "             sacked with their reasons, the clubs that sacked their manager and had a new\n"
+    "             one before their league's season ended, and the firsts of the month whose\n"
+    "             monthly board report did not reach a human who had a club\n"
+    "  -vacancies  while no club hires a successor: a club left without a manager or a\n"
+    "             caretaker once its manager has gone is counted, not failed\n"
     "  -market   checks the transfer market once a day and at the end: every club's balance\n"
     "             moves as its books do and its players bought and sold as the market's\n"
     "             payments; nobody is in the squads of two clubs or of one without a\n"
@@ -128,6 +139,10 @@ const char *const usage =
     "  -born      his date of birth; one not between 30 and 45 years ago keeps its day and month\n"
     "             in 1967, as does none\n"
     "  -favourite his favourite club by unique id\n"
+    "  -club-books  before he joins, his club and every club of a league the game plays\n"
+    "             are given their full books when they keep none (the generated world gives\n"
+    "             its clubs none): a board without books signs its manager under no contract,\n"
+    "             sends him no report and never reviews him\n"
     "  -edits     runs the script for the human manager before -days, one action a line: \"open\n"
     "             KIND KEY1 KEY2\", \"set FIELD VALUE\", \"commit\", \"discard\", \"days N\"; kind\n"
     "             \"training\" with KEY1 a team's unique id (-1 his own) and KEY2 -1; \"squad\" with\n"
@@ -139,7 +154,8 @@ const char *const usage =
     "             and -1, \"set training 0|1\", \"set friendlies 0|1\", \"set staffN PERSON\" (N 1-3,\n"
     "             -1 none); \"registration\" with a squad registration news serial id and -1,\n"
     "             \"set toggle PLAYER\", \"set undo 1\", \"set auto 1\"; \"searches\" with -1 -1,\n"
-    "             \"set shortlist PERSON\", \"set unlist PERSON\"; \"fine PLAYER WEEKS REASON\" fines his\n"
+    "             \"set shortlist PERSON\", \"set unlist PERSON\"; \"tactic\" with a side (-1 his club\n"
+    "             team) and -1, \"set formation N\" (1-9, 11, 12); \"fine PLAYER WEEKS REASON\" fines his\n"
     "             player (unique id) so many weeks' wages (0 a warning) for reason 0-5;\n"
     "             \"awol PLAYER\" and \"missed PLAYER\" (a player of his club by unique id) send\n"
     "             him absent or mark him absent from training; \"friendly\" with a team (-1 his\n"
@@ -204,6 +220,8 @@ struct OPTIONS
     long nation = -1;
     std::string born;
     long favourite = -2;
+    bool club_books = false;
+    bool vacancies = false;
     std::string inbox;
     std::string news_filter;
     bool has_news_filter = false;
@@ -252,6 +270,14 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-people") {
             options.people = true;
+            continue;
+        }
+        if (name == "-vacancies") {
+            options.vacancies = true;
+            continue;
+        }
+        if (name == "-club-books") {
+            options.club_books = true;
             continue;
         }
         if (name == "-jobs") {
@@ -340,8 +366,9 @@ bool parse(int argc, char **argv, OPTIONS &options)
         (ways == 0 && options.days < 0 && options.save.empty() && options.checkpoints.empty()) ||
         ((options.check || options.checkpoint_seed >= 0) && options.checkpoints.empty()) ||
         options.human.empty() != (options.team < 0) || (!options.edits.empty() && options.human.empty()) ||
-        ((options.nation >= 0 || !options.born.empty() || options.favourite >= 0) && options.human.empty()) ||
-        (options.has_news_filter && options.inbox.empty())) {
+        ((options.nation >= 0 || !options.born.empty() || options.favourite >= 0 || options.club_books) &&
+         options.human.empty()) ||
+        (options.has_news_filter && options.inbox.empty()) || (options.vacancies && !options.jobs)) {
         std::fputs(usage, stderr);
         return false;
     }
@@ -399,8 +426,8 @@ long peak_resident_kb()
 bool show_timings = false;
 std::chrono::steady_clock::time_point step_began;
 
-// The seconds the morale process spends on the clock's slots.
-class MORALE_METER : public MORALE_MANAGER::WORK_METER
+// The seconds a process spends on its measured work.
+class PROCESS_METER : public WORK_METER
 {
 public:
     void begin_work() override { began = std::chrono::steady_clock::now(); }
@@ -473,6 +500,7 @@ int main(int argc, char **argv)
     HEADLESS_GAME::HUMAN_DETAILS details;
     details.nation_id = static_cast<int32_t>(options.nation);
     details.favourite_club_id = static_cast<int32_t>(options.favourite);
+    details.club_books = options.club_books;
     if (!options.born.empty() && !CHECKPOINTS::parse_date(options.born, details.born)) {
         std::fprintf(stderr, "headless: the birth date \"%s\" is not a date DD/MM/YYYY\n", options.born.c_str());
         return 2;
@@ -509,6 +537,8 @@ int main(int argc, char **argv)
     JOB_WATCH job_watch((fs::absolute(options.program) / "manager_movement.out").string());
     if (options.jobs)
         driver.set_job_watch(&job_watch);
+    if (options.vacancies)
+        job_watch.allow_vacancies();
     MARKET_WATCH market_watch;
     if (options.market)
         driver.set_market_watch(&market_watch);
@@ -543,22 +573,46 @@ int main(int argc, char **argv)
             std::printf("%s\n", line.c_str());
         ok = step(ok, "checkpoints", driver);
     }
-    MORALE_METER morale_meter;
+    // The processes whose share of a continue the bench reports.
+    PROCESS_METER morale_meter;
+    PROCESS_METER jobs_meter;
+    PROCESS_METER training_meter;
+    PROCESS_METER fog_meter;
     MORALE_MANAGER *morale = show_timings ? get_morale_manager() : nullptr;
+    MANAGER_MANAGER *jobs = show_timings ? get_manager_manager() : nullptr;
+    TRAINING_MANAGER *training = show_timings ? get_training_manager() : nullptr;
+    FOG_OF_WAR *fog = show_timings ? get_fog_of_war() : nullptr;
     if (morale)
         morale->set_work_meter(&morale_meter);
+    if (jobs)
+        jobs->set_work_meter(&jobs_meter);
+    if (training)
+        training->set_work_meter(&training_meter);
+    if (fog)
+        fog->set_work_meter(&fog_meter);
     if (ok && options.days >= 0) {
-        morale_meter.seconds = 0;
+        const std::string what = "continue " + std::to_string(options.days) + " days";
         const bool continued = driver.continue_days(static_cast<int32_t>(options.days));
         for (const std::string &line : driver.take_news_lines())
             std::printf("%s\n", line.c_str());
-        ok = step(continued, "continue " + std::to_string(options.days) + " days", driver);
+        ok = step(continued, what, driver);
         if (ok && morale && options.days > 0)
             std::printf("time morale a game day %.6f s, peak %ld kB\n", morale_meter.seconds / options.days,
                         peak_resident_kb());
+        if (ok && show_timings)
+            for (const auto &[name, meter] : {std::pair{"manager jobs", &jobs_meter}, std::pair{"training", &training_meter},
+                                              std::pair{"fog of war", &fog_meter}})
+                std::printf("time %s in %s %.3f s, peak %ld kB\n", name, what.c_str(), meter->seconds,
+                            peak_resident_kb());
     }
     if (morale)
         morale->set_work_meter(nullptr);
+    if (jobs)
+        jobs->set_work_meter(nullptr);
+    if (training)
+        training->set_work_meter(nullptr);
+    if (fog)
+        fog->set_work_meter(nullptr);
     if (ok && !options.save.empty())
         ok = step(driver.save(options.save), "save " + options.save, driver);
     if (ok && !options.inbox.empty())
@@ -609,6 +663,17 @@ int main(int argc, char **argv)
         std::printf("jobs: %d checks made, %d movements matched, %d failed checks\n",
                     static_cast<int>(job_watch.get_checks()), static_cast<int>(job_watch.get_movements()),
                     static_cast<int>(job_watch.get_failures().size()));
+        for (const std::string &line : job_watch.describe_summary())
+            std::printf("%s\n", line.c_str());
+        // A checkpoint on the day of a Sunday review that sacked: its check plays through
+        // the review or loads its outcome.
+        for (size_t i = 0; i < checkpoints.get_count(); ++i) {
+            QV_SHORT_DATE day;
+            const std::string entry = checkpoints.get_entry(i);
+            if (CHECKPOINTS::parse_date(entry, day) && job_watch.get_review_sackings_on(day) > 0)
+                std::printf("jobs: checkpoint %s is the day of a Sunday review that sacked %d\n", entry.c_str(),
+                            static_cast<int>(job_watch.get_review_sackings_on(day)));
+        }
     }
     if (options.market) {
         if (driver.get_game().is_game_in_progress())

@@ -2,6 +2,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp.h"
+#include "competitions/comp_manager.h"
 #include "competitions/find_comp.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -36,6 +37,10 @@ constexpr int16_t highest_confidence = 10000;
 constexpr size_t longest_line = 1000;
 // The news reaches a human whose interest in the club, at ordinary importance, is at least this.
 constexpr uint8_t least_interest = 1;
+// The boards review their managers on this day of the week.
+constexpr int32_t sunday = 1;
+// Clubs left without a new manager are named up to this many.
+constexpr size_t clubs_named = 20;
 
 std::string date_text(const QV_SHORT_DATE &date)
 {
@@ -193,6 +198,8 @@ void JOB_WATCH::check()
     check_humans(*database);
     check_training(*database);
     check_edits(*database);
+    check_waiting();
+    check_monthly_reports();
     note_seasons(*database);
 }
 
@@ -239,6 +246,7 @@ void JOB_WATCH::check_records(const DATABASE &database)
 
 void JOB_WATCH::check_managers(const DATABASE &database)
 {
+    const MANAGER_MANAGER *jobs = get_manager_manager();
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
     std::map<const PERSON *, const CLUB *> managing;
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
@@ -249,8 +257,13 @@ void JOB_WATCH::check_managers(const DATABASE &database)
         // A club outside the leagues the game plays has no post to fill: the world may
         // give it no manager at all.
         const COMP *league = club->get_division();
-        if (!team->get_manager() && league && league->is_active(true))
-            fail("a manager or a caretaker", club_text(club) + " has neither");
+        if (!team->get_manager() && league && league->is_active(true)) {
+            const MANAGER_DETAILS *record = jobs ? jobs->get_details(club) : nullptr;
+            if (vacancies_allowed && record && record->previous_manager >= 0)
+                vacant_clubs.insert(club->get_index());
+            else
+                fail("a manager or a caretaker", club_text(club) + " has neither");
+        }
         const PERSON *manager = team->get_appointed_manager();
         if (!manager)
             continue;
@@ -338,6 +351,8 @@ void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line
         fail("movements", "no club's record shows \"" + text + "\" of " + date_text(day));
         return;
     }
+    if (sacked)
+        note_sacking(club, manager, day, text);
 
     // Its news: in the inbox of a human it reached. A human without a club hears of
     // every departure, one with a club of those of the clubs that interest him; when no
@@ -465,4 +480,114 @@ void JOB_WATCH::check_edits(const DATABASE &database)
         for (int16_t s = 0; s < sessions->get_own_queue_count(); ++s)
             if (const EDIT_SESSION *session = sessions->get_own_queue_session(s); session && session->owner)
                 check_session(session, session->owner);
+}
+
+void JOB_WATCH::note_sacking(const CLUB *club, const PERSON *manager, const QV_SHORT_DATE &day, const std::string &text)
+{
+    // A club outside the leagues the game plays has no post the staff market fills.
+    const auto *league = dynamic_cast<const ACTUAL_COMP *>(club->get_division());
+    if (!league || !league->is_active(true))
+        return;
+    waiting.push_back({club->get_index(), day, league->get_unique_id(), league->get_season_year()});
+    // The weekly review judges on a Sunday; on a day its club played, a sacking may have
+    // been the match's reaction instead.
+    const TEAM *team = first_team_of(club);
+    COMP_MANAGER *comps = get_comp_manager();
+    if (dynamic_cast<const HUMAN_NON_PLAYER *>(manager) || day.get_day_of_week() != sunday || !team || !comps)
+        return;
+    // Only a day of the clock's own year is looked into: another year would move the
+    // calendar the game keeps beside its own, which changes what the next save writes.
+    if (day.get_year() != today.get_year() || comps->find_fixture(day, day, team, nullptr, nullptr, false))
+        return;
+    const size_t open = text.rfind(" (");
+    const std::string reason =
+        open == std::string::npos || text.back() != ')' ? "?" : text.substr(open + 2, text.size() - open - 3);
+    ++review_sackings[league->get_season_year()][reason];
+    ++review_days[day.get_value()];
+}
+
+int32_t JOB_WATCH::get_review_sackings_on(const QV_SHORT_DATE &day) const
+{
+    const auto known = review_days.find(day.get_value());
+    return known == review_days.end() ? 0 : known->second;
+}
+
+void JOB_WATCH::check_waiting()
+{
+    const DATABASE *database = get_database();
+    for (auto it = waiting.begin(); database && it != waiting.end();) {
+        const CLUB *club = club_at(*database, it->club);
+        const TEAM *team = first_team_of(club);
+        const auto *league = dynamic_cast<const ACTUAL_COMP *>(find_comp_by_id(it->league));
+        if (team && team->get_appointed_manager()) {
+            ++sacked_hired;
+        } else if (!team || !league || league->get_season_year() != it->season) {
+            sacked_unfilled.push_back(club_text(club) + " sacked on " + date_text(it->sacked));
+        } else {
+            ++it;
+            continue;
+        }
+        it = waiting.erase(it);
+    }
+}
+
+void JOB_WATCH::check_monthly_reports()
+{
+    if (today.get_day_of_month() != 1 || today.get_value() == monthly_day)
+        return;
+    monthly_day = today.get_value();
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    for (int32_t h = 0; registry && h < registry->get_count(); ++h) {
+        const HUMAN_NON_PLAYER *human = registry->get_human(h);
+        const TEAM_BASE *team = human ? human->get_club_team() : nullptr;
+        const CLUB *club = team ? team->get_club() : nullptr;
+        const COMP *league = club ? club->get_division() : nullptr;
+        // The board reports to the manager of a club whose league is played.
+        if (!league || !league->is_active(true))
+            continue;
+        ++monthly_due;
+        bool reached = false;
+        for (int32_t n = 0; n < human->get_news_count() && !reached; ++n) {
+            const NEWS_ITEM *item = human->get_news_item(n);
+            reached = dynamic_cast<const MONTHLY_BOARD_CONFIDENCE_UPDATE_NEWS *>(item) &&
+                      QV_SHORT_DATE(item->get_date()).get_value() == today.get_value();
+        }
+        if (!reached)
+            monthly_missed.push_back(person_text(human) + " on " + date_text(today));
+    }
+}
+
+std::vector<std::string> JOB_WATCH::describe_summary() const
+{
+    std::vector<std::string> lines;
+    for (const auto &[season, reasons] : review_sackings) {
+        int32_t count = 0;
+        std::string list;
+        for (const auto &[reason, n] : reasons) {
+            count += n;
+            list += (list.empty() ? "" : ", ") + reason + " " + std::to_string(n);
+        }
+        lines.push_back("jobs: season " + std::to_string(season) + ": " + std::to_string(count) +
+                        " computer managers sacked by a Sunday review (" + list + ")");
+    }
+    if (review_sackings.empty())
+        lines.push_back("jobs: no computer manager sacked by a Sunday review");
+    lines.push_back("jobs: " + std::to_string(sacked_hired + static_cast<int32_t>(sacked_unfilled.size() + waiting.size())) +
+                    " sackings in running leagues: " + std::to_string(sacked_hired) +
+                    " clubs had a new manager before their league's season ended, " +
+                    std::to_string(sacked_unfilled.size()) + " had none, " + std::to_string(waiting.size()) +
+                    " are still waiting");
+    for (size_t i = 0; i < sacked_unfilled.size() && i < clubs_named; ++i)
+        lines.push_back("jobs: no new manager by the season's end: " + sacked_unfilled[i]);
+    if (sacked_unfilled.size() > clubs_named)
+        lines.push_back("jobs: no new manager by the season's end: " + std::to_string(sacked_unfilled.size() - clubs_named) +
+                        " clubs more");
+    if (vacancies_allowed)
+        lines.push_back("jobs: " + std::to_string(vacant_clubs.size()) +
+                        " clubs were left without a manager or a caretaker once their manager had gone");
+    lines.push_back("jobs: monthly reports: " + std::to_string(monthly_due) + " due to a human on the first of a month, " +
+                    std::to_string(monthly_missed.size()) + " missed");
+    for (const std::string &missed : monthly_missed)
+        lines.push_back("jobs: no monthly report reached " + missed);
+    return lines;
 }

@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CLUB;
 class DATABASE;
+class PERSON;
 
 class JOB_WATCH
 {
@@ -33,6 +35,30 @@ public:
     // Movement lines matched with their club's record and their news.
     int32_t get_movements() const { return movements; }
 
+    // What a long run tells beside the checks, none of it a failure of its own.
+    // Computer managers sacked by their board's Sunday review (on a Sunday their club
+    // played no match), by the season year of the club's league: each reason's count.
+    const std::map<uint16_t, std::map<std::string, int32_t>> &get_review_sackings() const { return review_sackings; }
+    // Of them, those traced on the day.
+    int32_t get_review_sackings_on(const QV_SHORT_DATE &day) const;
+    // The clubs that sacked their manager in a running league: those that had a new one
+    // before that league's season ended, those that had none by then (each "<club>
+    // sacked on DD/MM/YYYY") and those still without one and within the season.
+    int32_t get_sacked_hired() const { return sacked_hired; }
+    const std::vector<std::string> &get_sacked_unfilled() const { return sacked_unfilled; }
+    int32_t get_sacked_waiting() const { return static_cast<int32_t>(waiting.size()); }
+    // The firsts of the month on which a human managed a club in a running league, and
+    // the misses among them: "<human> on DD/MM/YYYY" without his board's monthly report.
+    int32_t get_monthly_reports_due() const { return monthly_due; }
+    const std::vector<std::string> &get_monthly_reports_missed() const { return monthly_missed; }
+    // The lines the driver prints of the above.
+    std::vector<std::string> describe_summary() const;
+
+    // While no club hires a successor, a club left without a manager or a caretaker once
+    // its manager has gone is counted instead of failed; none are by default.
+    void allow_vacancies() { vacancies_allowed = true; }
+    int32_t get_vacant_clubs() const { return static_cast<int32_t>(vacant_clubs.size()); }
+
 private:
     void check_records(const DATABASE &database);
     void check_managers(const DATABASE &database);
@@ -43,6 +69,10 @@ private:
     void check_training(const DATABASE &database);
     void check_edits(const DATABASE &database);
     void note_seasons(const DATABASE &database);
+    // A sacking matched on its line: the review's tally and the club's wait for a new man.
+    void note_sacking(const CLUB *club, const PERSON *manager, const QV_SHORT_DATE &day, const std::string &text);
+    void check_waiting();
+    void check_monthly_reports();
     // The club's league has begun a new season since the check before.
     bool has_new_season(const CLUB *club) const;
     void fail(const char *check, const std::string &text);
@@ -61,4 +91,23 @@ private:
     // Each club's league (by unique id) and its season year at the check before, by the
     // club's index.
     std::map<int32_t, std::pair<int32_t, uint16_t>> seasons;
+
+    std::map<uint16_t, std::map<std::string, int32_t>> review_sackings;
+    std::map<uint32_t, int32_t> review_days;
+    struct WAITING
+    {
+        int32_t club = -1;
+        QV_SHORT_DATE sacked;
+        // The league and its season year when the club sacked him.
+        int32_t league = -1;
+        uint16_t season = 0;
+    };
+    std::vector<WAITING> waiting;
+    int32_t sacked_hired = 0;
+    std::vector<std::string> sacked_unfilled;
+    bool vacancies_allowed = false;
+    std::set<int32_t> vacant_clubs;
+    uint32_t monthly_day = 0;
+    int32_t monthly_due = 0;
+    std::vector<std::string> monthly_missed;
 };

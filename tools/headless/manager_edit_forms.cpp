@@ -10,6 +10,8 @@
 #include "managers/edit_sessions/manager_options_edit_session.h"
 #include "managers/edit_sessions/person_search_edit_session.h"
 #include "managers/edit_sessions/squad_selection_edit_session.h"
+#include "managers/edit_sessions/tactic_edit_session.h"
+#include "managers/tactics/tactic_server_game.h"
 #include "news/kinds/squad_selection_news.h"
 
 #include <cstdlib>
@@ -163,6 +165,57 @@ bool set_searches(EDIT_SESSION *session, const std::string &field, const std::st
     if (!done)
         refusal = "You have no shortlist.";
     return done;
+}
+
+EDIT_SESSION *open_tactic(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
+                          std::string &refusal)
+{
+    TEAM_BASE *team =
+        key1 == -1 ? human->get_club_team() : dynamic_cast<TEAM_BASE *>(record_by_id(table_ids::teams, key1));
+    if (key2 != -1) {
+        refusal = "The tactic takes no second key.";
+        return nullptr;
+    }
+    if (const char *text = EDIT_SESSION_MANAGER::get_team_refusal(human, team)) {
+        refusal = text;
+        return nullptr;
+    }
+    // As the tactics screen opens it: his open session shows what was committed meanwhile.
+    if (auto *open = dynamic_cast<TACTIC_EDIT_SESSION *>(
+            manager.find_edit_session(human, edit_session_types::tactic, team->get_index(), -1))) {
+        open->reload();
+        return open;
+    }
+    auto *session = new TACTIC_EDIT_SESSION(team);
+    manager.add_edit_session(human, session);
+    return session;
+}
+
+bool set_tactic(EDIT_SESSION *session, const std::string &field, const std::string &value, std::string &refusal)
+{
+    if (field != "formation")
+        return no_field(field, refusal);
+    int32_t formation = -1;
+    // A number no formation has would leave the slots as they stand.
+    if (!edit_lookups::read_number(value, 1, 255, formation) ||
+        TACTICS(static_cast<uint8_t>(formation)).get_position_flags(1) == 0) {
+        refusal = "There is no formation " + value + ".";
+        return false;
+    }
+    TACTICS &tactic = static_cast<TACTIC_EDIT_SESSION *>(session)->tactic.tactic;
+    tactic.set_formation(static_cast<uint8_t>(formation));
+    tactic.update_positions();
+    return true;
+}
+
+bool check_tactic(EDIT_SESSION *session, std::string &refusal)
+{
+    const auto *tactic = static_cast<TACTIC_EDIT_SESSION *>(session);
+    if (const char *text = TACTIC_SERVER_GAME::get_selection_refusal(tactic->get_team(), tactic->tactic)) {
+        refusal = text;
+        return false;
+    }
+    return true;
 }
 
 } // namespace headless_edit_forms

@@ -1,5 +1,5 @@
 // The edit script's forms of the manager's own pages: his staff options for a side, his
-// answer to a squad registration question and his searches. Each opener answers the
+// answer to a squad registration question, his searches and his tactic. Each opener answers the
 // session the keys name, found among his open ones or made and attached, or null with the
 // refusal text; each setter answers false with the refusal text for a field or value the
 // kind does not take.
@@ -34,5 +34,13 @@ bool set_registration(EDIT_SESSION *session, const std::string &field, const std
 EDIT_SESSION *open_searches(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
                             std::string &refusal);
 bool set_searches(EDIT_SESSION *session, const std::string &field, const std::string &value, std::string &refusal);
+
+// "open tactic TEAM -1": his tactic for the side with that unique id (-1 his club team), as
+// the tactics screen opens it; "set formation N" lines the eleven up in formation N (1-9,
+// 11, 12). What the screen asks before it commits: a sheet naming only his own players.
+EDIT_SESSION *open_tactic(EDIT_SESSION_MANAGER &manager, HUMAN_NON_PLAYER *human, int32_t key1, int32_t key2,
+                          std::string &refusal);
+bool set_tactic(EDIT_SESSION *session, const std::string &field, const std::string &value, std::string &refusal);
+bool check_tactic(EDIT_SESSION *session, std::string &refusal);
 
 } // namespace headless_edit_forms

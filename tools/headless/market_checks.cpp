@@ -666,7 +666,10 @@ void MARKET_WATCH::check_shortlists(const DATABASE &database)
     for (int32_t c = 0; clubs && c < shortlists->get_club_count() && c < clubs->get_count(); ++c) {
         const CLUB_SHORTLIST *list = shortlists->get_club_shortlist(c);
         auto *club = dynamic_cast<CLUB *>(clubs->get_record(c));
-        if (!list || !club || list->size_class == shortlist_sizes::none)
+        // A club a human runs marks no one its shortlist holds, and the persons it marks
+        // (his contract offers, his bids) its shortlist need not hold: the two lists are
+        // only kept together for a computer's club.
+        if (!list || !club || list->size_class == shortlist_sizes::none || club->is_human_managed(true))
             continue;
         const int32_t count = std::min<int32_t>(list->count, static_cast<int32_t>(list->entries.size()));
         for (int32_t e = 0; e < count; ++e) {
@@ -692,7 +695,7 @@ void MARKET_WATCH::check_shortlists(const DATABASE &database)
         const auto &approaching = person->get_approaching_clubs();
         for (int32_t n = 0; n < approaching.get_count(); ++n) {
             const CLUB *club = approaching.get(n);
-            if (!club || !shortlists->has_club_record(club))
+            if (!club || !shortlists->has_club_record(club) || club->is_human_managed(true))
                 continue;
             ++checks;
             if (!shortlists->find_shortlist_entry(club, person))

@@ -21,10 +21,17 @@
 #include "competitions/team_comp_stats.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/human_non_player.h"
+#include "database/persons/person.h"
 #include "foundation/qv_date.h"
 #include "foundation/raw_string.h"
+#include "managers/human_non_players.h"
+#include "managers/manager_jobs/manager_manager.h"
+#include "managers/team_container_history.h"
+#include "managers/team_container_record_manager.h"
 #include "platform/host/host_clipboard.h"
 
 #include <algorithm>
@@ -613,6 +620,132 @@ TEAM *find_team(int32_t unique_id)
     return teams ? dynamic_cast<TEAM *>(teams->find_by_id(unique_id)) : nullptr;
 }
 
+std::string person_name(const PERSON *person)
+{
+    if (!person)
+        return "(unknown)";
+    RAW_STRING name("<%person#1>");
+    name.insert_client(1, person);
+    name.strip_link_markup();
+    return utf8(name);
+}
+
+// What a sacking's trace line gives in brackets: its reason.
+std::string sacking_reason(uint8_t reason)
+{
+    const std::string text = MANAGER_MANAGER::get_sacking_trace_text(reason);
+    const size_t open = text.rfind('(');
+    return open == std::string::npos || text.back() != ')' ? text : text.substr(open + 1, text.size() - open - 2);
+}
+
+// The days whose manager movements belong to the season that has rolled by today: after
+// the group's season start a year before the last one on or before today, through that
+// last one. A movement on the roll's day is the ending season's; one on a roll's day after
+// its report was written is listed by neither season. A group without a season start
+// takes the year up to today.
+void season_span(const RULE_GROUP_SETTINGS &settings, const QV_SHORT_DATE &today, QV_SHORT_DATE &after,
+                 QV_SHORT_DATE &through)
+{
+    constexpr int16_t longest_year = 366;
+    const auto start_on_or_before = [&settings](QV_SHORT_DATE day, QV_SHORT_DATE &found) {
+        for (int16_t n = 0; n <= longest_year; ++n, day = day.subtract_days(1))
+            if (day.get_day_of_year() == settings.season_start_day) {
+                found = day;
+                return true;
+            }
+        return false;
+    };
+    if (settings.season_start_day < 0 || !start_on_or_before(today, through) ||
+        !start_on_or_before(through.subtract_days(1), after)) {
+        through = today;
+        after = today.subtract_days(longest_year - 1);
+    }
+}
+
+// Each club's manager movements of the days after the one through the other, from its
+// history: each manager who left, with how, and the one who came after him. Sorted by the
+// day of the departure (or of an arrival with none before it), then by club.
+std::string manager_movements(const std::map<int32_t, int32_t> &first_teams, const QV_SHORT_DATE &after,
+                              const QV_SHORT_DATE &through)
+{
+    const TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager();
+    struct LINE
+    {
+        uint32_t when;
+        std::string club;
+        std::string text;
+    };
+    std::vector<LINE> lines;
+    for (const auto &[team_id, division] : first_teams) {
+        const TEAM *team = find_team(team_id);
+        const TEAM_CONTAINER *club = team ? team->get_owner() : nullptr;
+        const std::unique_ptr<TEAM_HISTORY_LIST> events(records && club ? records->get_team_history_list(club)
+                                                                        : nullptr);
+        const std::string name = team_name(team);
+        std::string out;
+        uint32_t out_when = 0;
+        bool open = false;
+        for (int32_t i = 0; events && i < events->get_count(); ++i) {
+            const TEAM_CONTAINER_HISTORY *entry = events->get(i);
+            const QV_SHORT_DATE day(entry->date);
+            if (entry->kind != TEAM_CONTAINER_HISTORY::manager_change || !day.is_after(after) || day.is_after(through))
+                continue;
+            if (TEAM_CONTAINER_HISTORY::is_arrival(entry->detail)) {
+                const std::string in = "in " + person_name(entry->person);
+                lines.push_back(open ? LINE{out_when, name, out + ", " + in}
+                                     : LINE{entry->date.get_value(), name, "out: none, " + in});
+                open = false;
+                continue;
+            }
+            if (open)
+                lines.push_back({out_when, name, out + ", in: none"});
+            out = "out " + person_name(entry->person) +
+                  (TEAM_CONTAINER_HISTORY::is_sacking(entry->detail)
+                       ? " (sacked: " + sacking_reason(TEAM_CONTAINER_HISTORY::get_sacking_reason(entry->detail)) + ")"
+                       : std::string(" (resigned)"));
+            out_when = entry->date.get_value();
+            open = true;
+        }
+        if (open)
+            lines.push_back({out_when, name, out + ", in: none"});
+    }
+    std::sort(lines.begin(), lines.end(),
+              [](const LINE &a, const LINE &b) { return std::tie(a.when, a.club, a.text) < std::tie(b.when, b.club, b.text); });
+    std::string text;
+    for (const LINE &line : lines) {
+        QV_DATE when;
+        when.set_from_value(line.when);
+        text += "  " + date_text(when) + "  " + padded(line.club, 32) + line.text + "\n";
+    }
+    return text.empty() ? "  none\n" : text;
+}
+
+// Each human manager of a club of the nation, and each without a club: how his board and
+// his club's supporters rate him, and what that says of his job.
+std::string human_standing(const NATION *nation)
+{
+    const HUMAN_NON_PLAYERS *registry = get_human_registry();
+    const MANAGER_MANAGER *jobs = get_manager_manager();
+    std::string text;
+    for (int32_t h = 0; registry && h < registry->get_count(); ++h) {
+        const HUMAN_NON_PLAYER *human = registry->get_human(h);
+        const TEAM_BASE *team = human ? human->get_club_team() : nullptr;
+        const CLUB *club = team ? team->get_club() : nullptr;
+        if (!human || (club && club->get_nation() != nation))
+            continue;
+        if (!club || !jobs) {
+            text += "  " + person_name(human) + ": without a club\n";
+            continue;
+        }
+        RAW_STRING security;
+        jobs->get_job_security_text(club, security);
+        text += "  " + person_name(human) + ", " + team_name(team) + ": board confidence " +
+                std::to_string(jobs->get_board_confidence(club)) + ", supporters' confidence " +
+                std::to_string(jobs->get_supporter_confidence(club)) + ", job security " + utf8(security) + "\n";
+    }
+    return text.empty() ? "  none\n" : text;
+}
+
 } // namespace
 
 SEASON_REPORT::SEASON_REPORT(const std::string &folder) : folder(folder) {}
@@ -794,6 +927,7 @@ void SEASON_REPORT::take_snapshot(RULE_GROUP *group, SNAPSHOT &snapshot) const
         snapshot.divisions[team->get_unique_id()] =
             team->get_division() ? team->get_division()->get_unique_id() : -1;
     }
+    snapshot.humans = human_standing(group->get_nation());
 }
 
 bool SEASON_REPORT::has_rolled(RULE_GROUP *group, const SNAPSHOT &snapshot) const
@@ -892,6 +1026,13 @@ void SEASON_REPORT::write_association(RULE_GROUP *group, ASSOCIATION &associatio
         }
     if (!ranked)
         out += "  not ranked\n";
+
+    const QV_SHORT_DATE today(get_database()->get_current_date());
+    QV_SHORT_DATE after;
+    QV_SHORT_DATE through;
+    season_span(*group->get_settings(), today, after, through);
+    out += "\nManager movements\n" + manager_movements(snapshot.divisions, after, through);
+    out += "\nHuman managers at the season's end\n" + snapshot.humans;
 
     out += settled_text(nation_code(nation), get_database()->get_current_date());
 

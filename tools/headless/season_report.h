@@ -10,7 +10,8 @@
 //
 // A game made or loaded on the way writes the reports due after that moment only: what
 // was due before was written by the game that played it. So a game loaded at a checkpoint
-// writes, up to the next one, the lines the run wrote there.
+// writes, up to the next one, the lines the run wrote there: everything a report says is
+// read from the game, the season's manager movements from the clubs' histories.
 #pragma once
 
 #include <cstdint>
@@ -80,6 +81,9 @@ private:
         std::map<int32_t, uint16_t> league_years;
         // Every first team of the nation and the division it plays in (-1 none).
         std::map<int32_t, int32_t> divisions;
+        // The human managers of the nation's clubs, and those without a club: their
+        // boards' and supporters' confidence and their job security.
+        std::string humans;
     };
 
     struct ASSOCIATION

@@ -1,5 +1,6 @@
 #include "calendar_dates.h"
 #include "tools/headless/headless_game.h"
+#include "tools/headless/season_report.h"
 
 #include "competitions/actual_comp.h"
 #include "competitions/comp_manager.h"
@@ -538,6 +539,49 @@ TEST_F(Headless, TheDescriptionPrintsNamesInUtf8)
     league->set_long_name(RAW_STRING("Premi\xE8re Division"));
     EXPECT_NE(driver.describe().find("competition Premi\xC3\xA8re Division season"), std::string::npos)
         << driver.describe();
+}
+
+// The edit scripts and the driver's options name clubs and players by unique id: the
+// description gives them, each side with its reputation, and the players of a human's club.
+TEST_F(Headless, TheDescriptionNamesSidesAndAHumansPlayersByUniqueId)
+{
+    register_tst();
+    HEADLESS_GAME driver(program());
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+    ACTUAL_COMP *league = tst_league();
+    ASSERT_NE(league, nullptr);
+    auto *stage = dynamic_cast<LEAGUE_STAGE *>(league->get_stage(0));
+    ASSERT_NE(stage, nullptr);
+    ASSERT_GT(stage->get_team_count(), 0);
+    const TEAM *row = stage->get_row(0)->team;
+    TEAM *team = nullptr;
+    const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < teams->get_count() && !team; ++i)
+        if (auto *each = dynamic_cast<TEAM *>(teams->get_record(i)); each && each->get_kind() == TEAM_BASE::first_team &&
+                                                                      !each->is_national() && each->get_owner() &&
+                                                                      each->get_players().get_count() > 0)
+            team = each;
+    ASSERT_NE(team, nullptr);
+    open_to_humans(team->get_unique_id());
+    ASSERT_TRUE(driver.add_human("Ada Quill", team->get_unique_id())) << driver.get_failure();
+    const std::string text = driver.describe();
+    EXPECT_NE(text.find(" id " + std::to_string(league->get_unique_id()) + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" id " + std::to_string(row->get_unique_id()) + " reputation " +
+                        std::to_string(row->get_reputation()) + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("human Ada Quill manages " + team_name(team) + " id " + std::to_string(team->get_unique_id()) +
+                        "\n"),
+              std::string::npos)
+        << text;
+    const size_t players = text.find("\n  player ");
+    ASSERT_NE(players, std::string::npos) << text;
+    for (int32_t p = 0; p < team->get_players().get_count(); ++p)
+        EXPECT_NE(text.find(" id " + std::to_string(team->get_players().get(p).get()->get_unique_id()) + "\n", players),
+                  std::string::npos)
+            << p << "\n"
+            << text;
 }
 
 TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
@@ -2163,6 +2207,54 @@ TEST_F(Headless, StaffOptionsForAnotherManagersTeamAreRefusedAndChangeNothing)
     const HUMAN_NON_PLAYER *human = get_human_registry()->get_human(0);
     EXPECT_EQ(human->club_options.assistant_handles_training, 1);
     EXPECT_EQ(human->club_options.team[1].staff, -1);
+}
+
+// His tactic takes a formation as the tactics screen sets it; another club's side, a second
+// key and a formation no template has are refused with their texts.
+TEST_F(Headless, HisTacticTakesAFormationAndAnotherSideOrAnUnknownFormationIsRefused)
+{
+    register_tst();
+    HEADLESS_GAME driver(program());
+    const QV_SHORT_DATE start = day(1, 1, 2002);
+    ASSERT_TRUE(driver.create_new_game(tst_only, &start)) << driver.get_failure();
+    std::vector<TEAM_BASE *> teams;
+    const DATABASE_TABLE *table = get_database()->get_table(table_ids::teams);
+    for (int32_t i = 0; i < table->get_count() && teams.size() < 2; ++i) {
+        auto *team = dynamic_cast<TEAM_BASE *>(table->get_record(i));
+        if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() && team->get_owner())
+            teams.push_back(team);
+    }
+    ASSERT_EQ(teams.size(), 2u);
+    open_to_humans(teams[0]->get_unique_id());
+    ASSERT_TRUE(driver.add_human("Ada Quill", teams[0]->get_unique_id())) << driver.get_failure();
+    const fs::path script = world.program / "tactic.edits";
+    const struct
+    {
+        std::string lines;
+        const char *failure;
+    } refused[] = {
+        {"open tactic " + std::to_string(teams[1]->get_unique_id()) + " -1\n",
+         "line 1: You can only make changes for a team you manage."},
+        {"open tactic -1 0\n", "line 1: The tactic takes no second key."},
+        {"open tactic -1 -1\nset formation 10\n", "line 2: There is no formation 10."},
+        {"open tactic -1 -1\nset shape 3\n", "line 2: The session has no field \"shape\"."},
+    };
+    for (const auto &c : refused) {
+        std::ofstream(script) << c.lines;
+        EXPECT_FALSE(driver.run_edits(script.string())) << c.lines;
+        EXPECT_EQ(driver.get_failure(), c.failure) << c.lines;
+    }
+
+    const TACTICS_INFO *stored = get_tactics_manager()->get_tactics_info(teams[0], TACTICS_MANAGER::current_set);
+    ASSERT_NE(stored, nullptr);
+    // A formation other than the one his set holds.
+    const uint8_t formation = stored->tactic.get_position_flags(1) == TACTICS(3).get_position_flags(1) ? 7 : 3;
+    std::ofstream(script) << "open tactic -1 -1\nset formation " << int(formation) << "\ncommit\n";
+    ASSERT_TRUE(driver.run_edits(script.string())) << driver.get_failure();
+    stored = get_tactics_manager()->get_tactics_info(teams[0], TACTICS_MANAGER::current_set);
+    ASSERT_NE(stored, nullptr);
+    for (int32_t slot = 1; slot < TACTICS::slot_count; ++slot)
+        EXPECT_EQ(stored->tactic.get_position_flags(slot), TACTICS(formation).get_position_flags(slot)) << slot;
 }
 
 // A transfer status change of another club's player and an answer to an item that is not

@@ -32,7 +32,9 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,6 +43,10 @@ constexpr int32_t england_id = 765;
 constexpr int32_t premier_league = 11;
 constexpr int32_t first_division = 12;
 constexpr int32_t sunday = 1;
+// Whether the staff market hires a manager for a club that sacked its own: until it does,
+// such a club stays without one, and a club left without a manager or a caretaker is all
+// the checks may find, and only of one whose manager was sacked.
+constexpr bool staff_market_hires = false;
 
 std::string joined(const std::vector<std::string> &lines)
 {
@@ -67,6 +73,48 @@ template <class KIND> int32_t told_of_himself(const HUMAN_NON_PLAYER *human, con
             item && item->manager == human && (!on || QV_SHORT_DATE(item->get_date()).get_value() == on->get_value()))
             ++count;
     return count;
+}
+
+std::string read_text(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The lines of the report's section under the title, to the blank line that ends it.
+std::vector<std::string> section(const std::string &text, const std::string &title)
+{
+    std::vector<std::string> lines;
+    const size_t at = text.find("\n" + title + "\n");
+    size_t from = at == std::string::npos ? text.size() : at + title.size() + 2;
+    while (from < text.size() && text[from] != '\n') {
+        const size_t end = text.find('\n', from);
+        lines.push_back(text.substr(from, end - from));
+        from = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+bool any_has(const std::vector<std::string> &lines, const std::vector<std::string> &parts)
+{
+    for (const std::string &line : lines) {
+        bool all = true;
+        for (const std::string &part : parts)
+            all = all && line.find(part) != std::string::npos;
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+// A sacking's trace line "(N D.M.YYYY) MANAGER SACKED CLUB (REASON)": the manager and the
+// reason.
+std::pair<std::string, std::string> sacked_and_why(const std::string &line)
+{
+    const size_t name = line.find(") ") + 2;
+    const size_t sacked = line.find(" SACKED ");
+    const size_t reason = line.rfind(" (");
+    return {line.substr(name, sacked - name), line.substr(reason + 2, line.size() - reason - 3)};
 }
 
 std::vector<std::string> trace_lines(const std::string &path)
@@ -256,7 +304,7 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisN
     bool was_warned = false;
     std::vector<std::string> own_sackings;
     std::vector<QV_SHORT_DATE> own_sacking_days;
-    std::vector<std::string> review_sackings;
+    std::vector<std::pair<TEAM *, std::string>> review_sackings;
     size_t traced = 0;
     const auto note_day = [&] {
         for (const std::string &line : driver.take_news_lines())
@@ -280,7 +328,7 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisN
                 if (line.find(" SACKED " + trace_name(team->get_club(), "<%club#1>") + " (") != std::string::npos &&
                     on.get_day_of_week() == sunday &&
                     !get_comp_manager()->find_fixture(on, on, team, nullptr, nullptr, false))
-                    review_sackings.push_back(line);
+                    review_sackings.push_back({team, line});
         }
     };
     const auto play_day = [&] {
@@ -378,11 +426,50 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisN
         << joined(checks);
 #endif
 
-    // Whether a club that sacked its manager has hired another is the staff market's
-    // business: a club left without a manager or a caretaker is all the checks may find,
-    // and only of one whose manager was sacked.
+    // The season's report, written at the roll, lists the season's manager movements from
+    // the clubs' histories, which the game saves: a game loaded before the roll writes the
+    // same, as the check above compared. His first club's post, his sacking with its
+    // reason, the sacking he took the vacant post after, and his sacking at the roll; every
+    // computer manager a review sacked, with his reason; and his standing at the season's
+    // end, at the club going down.
+    const std::string text = read_text((world.program / "reports" / "ENG_2002-03.txt").string());
+    const std::vector<std::string> movements = section(text, "Manager movements");
+    const std::string first_reason = sacked_and_why(own_sackings[0]).second;
+    EXPECT_TRUE(any_has(movements, {team_name(lowest), "out: none, in Ada Quill"})) << text;
+    EXPECT_TRUE(any_has(movements, {team_name(lowest), "out Ada Quill (sacked: " + first_reason + ")"})) << text;
+    EXPECT_TRUE(any_has(movements, {team_name(vacant), "(sacked: ", "), in Ada Quill"})) << text;
+    EXPECT_TRUE(any_has(movements, {"20/06/2003", team_name(vacant),
+                                    "out Ada Quill (sacked: " + sacked_and_why(own_sackings[1]).second + ")"}))
+        << text;
+    for (const auto &[team, line] : review_sackings) {
+        const auto [manager, reason] = sacked_and_why(line);
+        EXPECT_TRUE(any_has(movements, {team_name(team), "out " + manager + " (sacked: " + reason + ")"}))
+            << line << "\n"
+            << text;
+    }
+    const std::vector<std::string> humans = section(text, "Human managers at the season's end");
+    ASSERT_EQ(humans.size(), 1u) << text;
+    EXPECT_EQ(humans[0].find("  Ada Quill, " + team_name(vacant) + ": board confidence "), 0u) << humans[0];
+    EXPECT_NE(humans[0].find(", job security "), std::string::npos) << humans[0];
+
+    // The watch's own count of the reviews' sackings is the trace's, and his board's monthly
+    // report reached him on every first of the month he had a club.
     watch.check();
+    int32_t reviewed = 0;
+    for (const auto &[season, reasons] : watch.get_review_sackings())
+        for (const auto &[reason, count] : reasons)
+            reviewed += count;
+    EXPECT_EQ(reviewed, static_cast<int32_t>(review_sackings.size()));
+    EXPECT_GE(watch.get_monthly_reports_due(), 6);
+    EXPECT_TRUE(watch.get_monthly_reports_missed().empty()) << joined(watch.get_monthly_reports_missed());
+
+    // Whether a club that sacked its manager has hired another is the staff market's
+    // business.
     EXPECT_GT(watch.get_movements(), 0);
+    if (staff_market_hires) {
+        EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+        EXPECT_TRUE(watch.get_sacked_unfilled().empty()) << joined(watch.get_sacked_unfilled());
+    }
     const std::string trace = joined(trace_lines(trace_path()));
     for (const std::string &failure : watch.get_failures()) {
         const size_t open = failure.find('"');

@@ -12,7 +12,11 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/contract.h"
+#include "database/persons/actual_persons.h"
 #include "database/persons/player.h"
+#include "managers/edit_sessions/add_manager_edit_session.h"
+#include "managers/shortlists/club_shortlist.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +224,61 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         watch.finish();
         buyer->get_offer_ids().remove(buyer->get_offer_ids().get_count() - 1, false, true);
         EXPECT_TRUE(added_failure(watch, before, "market: bookkeeping: ")) << joined(watch.get_failures());
+    }
+
+    // A shortlisted person who does not count the club among his shortlisting clubs, and one
+    // who counts a club whose shortlist does not name him: at a club a human runs, whose
+    // shortlist the game keeps apart from the persons it marks, both pass; at a computer's
+    // club both fail.
+    {
+        // A club of the played leagues with a shortlist, for the human.
+        CLUB *his = nullptr;
+        const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
+        for (int32_t i = 0; i < clubs->get_count() && !his; ++i) {
+            auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+            const CLUB_SHORTLIST *list = club ? get_shortlist_man()->get_club_shortlist(club->get_index()) : nullptr;
+            if (club && club != buyer && club != seller && list && list->count > 0 &&
+                list->size_class != shortlist_sizes::none && club->get_first_team() &&
+                ADD_MANAGER_EDIT_SESSION::can_take_team(club->get_first_team()))
+                his = club;
+        }
+        ASSERT_NE(his, nullptr);
+        ASSERT_TRUE(driver.add_human("Ada Quill", his->get_first_team()->get_unique_id())) << driver.get_failure();
+        // A player of the world neither club shortlists.
+        ACTUAL_PLAYER *stranger = nullptr;
+        const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count() && !stranger; ++i) {
+            ACTUAL_PLAYER *each = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+            if (each && !each->is_retired() && each->get_club() != his && each->get_club() != buyer &&
+                !each->has_approaching_club(his) && !each->has_approaching_club(buyer))
+                stranger = each;
+        }
+        ASSERT_NE(stranger, nullptr);
+        const auto unmarked = [&](CLUB *club, ACTUAL_PLAYER *person, const std::function<void()> &look) {
+            CLUB_SHORTLIST *list = get_shortlist_man()->get_club_shortlist(club->get_index());
+            ASSERT_NE(list, nullptr);
+            ASSERT_GT(list->count, 0);
+            ASSERT_NE(list->size_class, shortlist_sizes::none);
+            SHORTLIST_ENTRY &entry = list->entries.front();
+            const SHORTLIST_ENTRY kept = entry;
+            entry.target = person->get_index();
+            look();
+            entry = kept;
+        };
+        const size_t before = watch.get_failures().size();
+        unmarked(his, stranger, [&] { watch.finish(); });
+        // Nor need his club's shortlist name a player his contract offer marked.
+        ASSERT_TRUE(stranger->add_approaching_club(his));
+        watch.finish();
+        ASSERT_TRUE(stranger->remove_approaching_club(his));
+        EXPECT_EQ(watch.get_failures().size(), before) << joined(watch.get_failures());
+        unmarked(buyer, stranger, [&] { watch.finish(); });
+        EXPECT_TRUE(added_failure(watch, before, "market: bookkeeping: ")) << joined(watch.get_failures());
+        const size_t computer = watch.get_failures().size();
+        ASSERT_TRUE(stranger->add_approaching_club(buyer));
+        watch.finish();
+        ASSERT_TRUE(stranger->remove_approaching_club(buyer));
+        EXPECT_TRUE(added_failure(watch, computer, "market: bookkeeping: ")) << joined(watch.get_failures());
     }
 
     // Each line ends with the day of the check.
