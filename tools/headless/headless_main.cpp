@@ -4,11 +4,13 @@
 
 #include "foundation/qv_date.h"
 #include "game/game.h"
+#include "managers/market_counters.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/official_manager.h"
 #include "news/news_filter.h"
 #include "tools/headless/board_report_lines.h"
 #include "tools/headless/checkpoints.h"
+#include "tools/headless/counter_lines.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/job_checks.h"
@@ -34,7 +36,7 @@ const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
-    "                [-timings] [-settled] [-divisions] [-people] [-jobs] [-market]\n"
+    "                [-timings] [-counters] [-settled] [-divisions] [-people] [-jobs] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
     "                [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID]\n"
@@ -70,6 +72,11 @@ const char *const usage =
     "             competitions when they end (\"EUR_2002-03.txt\"), names in UTF-8\n"
     "  -describe  prints the date, the competitions and their tables at the end\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
+    "  -counters  prints, after -days, how often a game day the market rated a player for a\n"
+    "             club, valued a fee, judged a squad fit, walked a position pool's person,\n"
+    "             reviewed a squad, looked for buyers, registered an offer and had a person\n"
+    "             weigh his contract offers, then the offer numbers in the market's day ring\n"
+    "             and the bytes of the shortlists' file\n"
     "  -settled   prints the fixtures the match day (or its stand-in) played in this run at the\n"
     "             end and, of the fixtures the match day asked an official for, those given one\n"
     "             and those of kinds (reserve matches among them) that no pool serves;\n"
@@ -183,6 +190,7 @@ struct OPTIONS
     std::string report;
     bool describe = false;
     bool timings = false;
+    bool counters = false;
     bool settled = false;
     bool divisions = false;
     bool people = false;
@@ -234,6 +242,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-timings") {
             options.timings = true;
+            continue;
+        }
+        if (name == "-counters") {
+            options.counters = true;
             continue;
         }
         if (name == "-settled") {
@@ -543,6 +555,7 @@ int main(int argc, char **argv)
         morale->set_work_meter(&morale_meter);
     if (ok && options.days >= 0) {
         morale_meter.seconds = 0;
+        const MARKET_COUNTERS counted = market_counters;
         const bool continued = driver.continue_days(static_cast<int32_t>(options.days));
         for (const std::string &line : driver.take_news_lines())
             std::printf("%s\n", line.c_str());
@@ -550,6 +563,10 @@ int main(int argc, char **argv)
         if (ok && morale && options.days > 0)
             std::printf("time morale a game day %.6f s, peak %ld kB\n", morale_meter.seconds / options.days,
                         peak_resident_kb());
+        if (ok && options.counters)
+            for (const std::string &line :
+                 describe_market_counters(counted, market_counters, static_cast<int32_t>(options.days)))
+                std::printf("%s\n", line.c_str());
     }
     if (morale)
         morale->set_work_meter(nullptr);
