@@ -12,6 +12,7 @@
 #include "database/persons/contract_offer.h"
 #include "foundation/message.h"
 #include "managers/contracts/contract_support.h"
+#include "managers/market_counters.h"
 #include "managers/transfers/transfer_manager.h"
 
 #include <algorithm>
@@ -207,6 +208,7 @@ void CONTRACT_MANAGER::process_contract_decision(const CONTRACT_DECISION_DATE &d
     person->decision_key = 0;
     if (person->get_contract_offer_count() == 0)
         return;
+    ++market_counters.contract_decisions;
     ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
     TRANSFER_MANAGER *market = get_transfer_manager();
 

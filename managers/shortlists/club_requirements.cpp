@@ -27,6 +27,7 @@
 #include "foundation/raw_string.h"
 #include "game/deferred_command.h"
 #include "game/game.h"
+#include "managers/market_counters.h"
 #include "managers/morale/morale_values.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
@@ -542,6 +543,7 @@ bool SHORTLIST_MAN::review_club_squad(CLUB_SHORTLIST &shortlist, TEAM *team, uin
     NON_PLAYER *judge = club ? club->get_judge(false) : nullptr;
     if (!club || !judge)
         return false;
+    ++market_counters.reviews;
     const int32_t minimum_fit = (flags & squad_review_flags::no_fit_minimum)    ? 0
                                 : (flags & squad_review_flags::low_fit_minimum) ? 2000
                                                                           : 5000;

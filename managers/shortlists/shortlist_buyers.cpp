@@ -21,6 +21,7 @@
 #include "foundation/qv_date.h"
 #include "managers/human_non_players.h"
 #include "managers/human_shortlist.h"
+#include "managers/market_counters.h"
 #include "managers/shortlists/shortlist_checks.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
@@ -121,6 +122,7 @@ void SHORTLIST_MAN::find_buyers_for_person(PERSON *person, TEAM_BASE *only_team,
     // A move agreed already ends the search before any club is asked.
     if (!player || !clubs || player->has_agreed_move())
         return;
+    ++market_counters.buyer_searches;
     CLUB *own_club = dynamic_cast<CLUB *>(player->get_club());
     TEAM_BASE *his_team = player->get_club_team();
     const NATION *nation = player->get_nationality();

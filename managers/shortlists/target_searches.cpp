@@ -24,6 +24,7 @@
 #include "foundation/qv_date.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "managers/market_counters.h"
 #include "managers/morale/morale_values.h"
 #include "managers/shortlists/shortlist_checks.h"
 #include "managers/transfers/transfer_manager.h"
@@ -160,6 +161,8 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     PLAYER *first_option = nullptr;
     PLAYER *enquiry = nullptr;
     const int32_t size = get_pool_size(pool);
+    // Every walk goes to the pool's end.
+    market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
     for (int32_t k = 0; k < size; ++k) {
         PLAYER *p = PERSON::as_player(
             records[k].person < persons->get_count() ? dynamic_cast<PERSON *>(persons->get_record(records[k].person))
@@ -361,6 +364,8 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
     int32_t second = entry.wage_level;
     PLAYER *winner = nullptr;
     const int32_t size = get_pool_size(pool);
+    // Every walk goes to the pool's end.
+    market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
     for (int32_t i = 0; i < size; ++i) {
         // 1. A real player with a club that has a first team, under contract to it.
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
@@ -457,6 +462,7 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
     int32_t best = -250000;
     ACTUAL_NON_PLAYER *winner = nullptr;
     const int32_t size = get_pool_size(shortlist_pools::staff);
+    market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
     for (int32_t i = 0; i < size; ++i) {
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
                              ? dynamic_cast<PERSON *>(persons->get_record(records[i].person))

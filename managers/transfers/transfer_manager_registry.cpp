@@ -11,6 +11,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract_offer.h"
 #include "database/persons/person.h"
+#include "managers/market_counters.h"
 #include "managers/shortlist_entry.h"
 #include "managers/shortlists/shortlist_man.h"
 #include "managers/transfers/transfer_offer_kinds.h"
@@ -128,6 +129,7 @@ int32_t TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER *offer, bool quiet)
     offer->set_state(offer_states::registered);
     offer->set_serial(next_offer_serial++);
     offer->set_offer_id(number);
+    ++market_counters.offers_registered;
     person->add_transfer_offer(number);
     if (CLUB *club = club_of_first_team(buying_team))
         club->get_offer_ids().add(number);

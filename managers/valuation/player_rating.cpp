@@ -12,6 +12,7 @@
 #include "database/persons/person_parts.h"
 #include "database/persons/playing_data.h"
 #include "database/persons/position_mask.h"
+#include "managers/market_counters.h"
 #include "managers/transfers/transfer_manager.h"
 
 #include <algorithm>
@@ -743,6 +744,7 @@ int32_t rate_player_quick_value_to_club(const PLAYER &player, const VALUE_REQUES
 
 int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
 {
+    ++market_counters.ratings;
     const uint32_t criteria = r.criteria;
     const int32_t age = p.get_age(nullptr);
     if (const int32_t refused = refusal(p, criteria, age))

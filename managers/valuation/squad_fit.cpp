@@ -11,6 +11,7 @@
 #include "database/persons/person_parts.h"
 #include "database/persons/player.h"
 #include "foundation/number_clamp.h"
+#include "managers/market_counters.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -634,6 +635,7 @@ int32_t squad_fit_days_at_club(int32_t age, int32_t days)
 int32_t judge_squad_fit(const PLAYER &player, const CLUB *club, bool loan, uint8_t status, uint32_t *pros,
                         uint32_t *cons)
 {
+    ++market_counters.squad_fits;
     if (pros)
         *pros = 0;
     if (cons)

@@ -11,6 +11,7 @@
 #include "database/persons/contract.h"
 #include "database/persons/player.h"
 #include "foundation/number_clamp.h"
+#include "managers/market_counters.h"
 #include "managers/shortlists/shortlist_man.h"
 #include "managers/transfers/transfer_manager.h"
 
@@ -398,6 +399,7 @@ FEE_SHORTLIST_VIEW get_fee_shortlist_view(const CLUB *holding, const PLAYER &pla
 int32_t value_transfer_fee(const PLAYER &player, const CLUB *holding, const CLUB *buying, uint16_t *reasons,
                            uint8_t options, uint8_t youth, const FEE_SHORTLIST_VIEW &shortlist)
 {
+    ++market_counters.fee_values;
     if (reasons)
         *reasons = 0;
     const CONTRACT *contract = player.get_main_contract();

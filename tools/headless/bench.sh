@@ -11,7 +11,9 @@
 # war processes take of it; the same season with the stand-in playing every
 # fixture through the quick simulation, and the median fixture's time in the engine; the
 # same season with transfers on, and its time against the season's without them (the
-# market must not take more than the season itself: a ratio over 2.0 is a shortfall).
+# market must not take more than the season itself: a ratio over 2.0 is a shortfall), with
+# how often a game day the market did its costly work and its ring and shortlists' file at
+# the end.
 # Each figure is the median of RUNS runs, with the median peak resident memory after the
 # step; a figure over its target says so, and so does a season settling fewer fixtures a
 # second than its target. The seasons run on one core.
@@ -51,7 +53,7 @@ while [ "$i" -lt "$runs" ]; do
     -rule quick -timings -settled >"$scratch/quick.$i" 2>"$scratch/quick_err.$i" || true
   # shellcheck disable=SC2086
   $one_core "$build/headless" -program "$scratch/program" -auto "$western" -days 365 \
-    -rule matchday -timings -settled >"$scratch/transfers.$i" 2>"$scratch/transfers_err.$i" || true
+    -rule matchday -timings -settled -counters >"$scratch/transfers.$i" 2>"$scratch/transfers_err.$i" || true
   i=$((i + 1))
 done
 
@@ -158,6 +160,20 @@ awk -v a="$with" -v b="$without" -v target="$ratio_target" 'BEGIN {
   r = a / b
   printf "%-26s %8.2f times%s\n", label, r, r > target ? sprintf("  SHORT of its target of at most %.1f", target) : ""
 }'
+
+# The market's counters with transfers on. One world and one tick start play the same
+# season, so every run counts alike: the first run's are shown.
+awk 'index($0, "counter ") == 1 {
+    if (!n++) print "the market with transfers on:"
+    j = 2
+    while (j < NF && $j !~ /^-?[0-9.]+$/) j++
+    name = $2
+    for (k = 3; k < j; k++) name = name " " $k
+    rest = $j
+    for (k = j + 1; k <= NF; k++) rest = rest " " $k
+    printf "  %-24s %s\n", name, rest
+  }
+  END { if (!n) printf "%-26s no figure\n", "the market\047s counters" }' "$scratch/transfers.0"
 
 # A quick-simulated fixture: the median of the season's fixtures, each timed on its own,
 # with the match's set-up (the sides' squads) and without it (kick-off preparation and the

@@ -7,12 +7,14 @@
 #include "kernel/work_meter.h"
 #include "managers/human_managers/fog_of_war.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "managers/market_counters.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/training/training_manager.h"
 #include "news/news_filter.h"
 #include "tools/headless/board_report_lines.h"
 #include "tools/headless/checkpoints.h"
+#include "tools/headless/counter_lines.h"
 #include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/job_checks.h"
@@ -38,7 +40,7 @@ const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
     "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
-    "                [-timings] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
+    "                [-timings] [-counters] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
     "                [-club-books] [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID]\n"
@@ -76,6 +78,11 @@ const char *const usage =
     "             and side with its unique id and each side with its reputation, and each human\n"
     "             manager's club with the players of its first team by unique id\n"
     "  -timings   prints each step's seconds and the peak resident memory after it\n"
+    "  -counters  prints, after -days, how often a game day the market rated a player for a\n"
+    "             club, valued a fee, judged a squad fit, walked a position pool's person,\n"
+    "             reviewed a squad, looked for buyers, registered an offer and had a person\n"
+    "             weigh his contract offers, then the offer numbers in the market's day ring\n"
+    "             and the bytes of the shortlists' file\n"
     "  -settled   prints the fixtures the match day (or its stand-in) played in this run at the\n"
     "             end and, of the fixtures the match day asked an official for, those given one\n"
     "             and those of kinds (reserve matches among them) that no pool serves;\n"
@@ -205,6 +212,7 @@ struct OPTIONS
     std::string report;
     bool describe = false;
     bool timings = false;
+    bool counters = false;
     bool settled = false;
     bool divisions = false;
     bool people = false;
@@ -258,6 +266,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-timings") {
             options.timings = true;
+            continue;
+        }
+        if (name == "-counters") {
+            options.counters = true;
             continue;
         }
         if (name == "-settled") {
@@ -592,6 +604,7 @@ int main(int argc, char **argv)
         fog->set_work_meter(&fog_meter);
     if (ok && options.days >= 0) {
         const std::string what = "continue " + std::to_string(options.days) + " days";
+        const MARKET_COUNTERS counted = market_counters;
         const bool continued = driver.continue_days(static_cast<int32_t>(options.days));
         for (const std::string &line : driver.take_news_lines())
             std::printf("%s\n", line.c_str());
@@ -604,6 +617,10 @@ int main(int argc, char **argv)
                                               std::pair{"fog of war", &fog_meter}})
                 std::printf("time %s in %s %.3f s, peak %ld kB\n", name, what.c_str(), meter->seconds,
                             peak_resident_kb());
+        if (ok && options.counters)
+            for (const std::string &line :
+                 describe_market_counters(counted, market_counters, static_cast<int32_t>(options.days)))
+                std::printf("%s\n", line.c_str());
     }
     if (morale)
         morale->set_work_meter(nullptr);
