@@ -747,19 +747,25 @@ TEST_F(MatchDay, MatchEffectsMoveReputationsAndHappiness)
 
 TEST_F(MatchDay, APlayersHappinessTakesHisNewStandingByBands)
 {
-    // A player of the world with personal data, under a contract with a club for the test.
+    // A player of the world with personal data under his club contract (the world gives
+    // one to every club player; one without is given one for the test).
     ACTUAL_PLAYER *player = nullptr;
     const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
     for (int32_t i = 0; i < persons->get_count() && !player; ++i) {
         ACTUAL_PLAYER *candidate = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
-        if (candidate && !candidate->get_main_contract() && candidate->get_person_data())
+        if (candidate && candidate->get_person_data())
             player = candidate;
     }
     ASSERT_NE(player, nullptr);
-    auto *contract = new FULL_CONTRACT;
-    contract->set_employer(sides[0]->get_owner());
-    player->add_contract(contract);
-    ASSERT_EQ(player->get_main_contract(), contract);
+    CONTRACT *contract = player->get_main_contract();
+    const bool given = !contract;
+    if (given) {
+        contract = new FULL_CONTRACT;
+        contract->set_employer(sides[0]->get_owner());
+        player->add_contract(contract);
+        ASSERT_EQ(player->get_main_contract(), contract);
+    }
+    const int8_t happiness = contract->happiness;
     PERSON_DATA *data = player->get_person_data();
     const int16_t reputation = player->get_home_reputation();
     const uint8_t extra = data->get_extra();
@@ -792,7 +798,9 @@ TEST_F(MatchDay, APlayersHappinessTakesHisNewStandingByBands)
         EXPECT_EQ(player->get_home_reputation(), c.next);
     }
     data->set_extra(extra);
-    player->remove_contract(contract);
+    contract->happiness = happiness;
+    if (given)
+        player->remove_contract(contract);
     player->set_home_reputation(reputation);
 }
 

@@ -441,7 +441,9 @@ TEST_F(Headless, ATestSeasonCompletesItsLeagueAndRollsIntoTheNext)
             EXPECT_LT(row->team->get_unique_id(), stage->get_row(r - 1)->team->get_unique_id());
         }
     }
-    EXPECT_NE(driver.describe().find(" complete\n  stage 0 league finished\n"), std::string::npos)
+    EXPECT_NE(driver.describe().find(" complete id " + std::to_string(league->get_unique_id()) +
+                                     "\n  stage 0 league finished\n"),
+              std::string::npos)
         << driver.describe();
 
     // The first season runs to the season start of the next year, 1 March 2003, and the

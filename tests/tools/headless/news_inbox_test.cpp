@@ -128,15 +128,20 @@ TEST_F(NewsInbox, AHumanManagerPlaysAnEnglishWeekAndHisInboxIsSavedAndReadBackUn
     }
     const std::string written = file_text(first);
     EXPECT_EQ(written.rfind("human Alan Testman: ", 0), 0u) << written;
-    // The two messages alone: the new game moved every contract that would have ended in
-    // its first weeks to a later season, so none runs out this week.
-    EXPECT_EQ(written, "human Alan Testman: 2 items, 2 unread\n"
-                       "1 type 990 2002-07-08 09:00 Messages Unread\n"
-                       "  Headline Town\n"
-                       "  The body\n"
-                       "2 type 990 2002-07-08 09:00 Messages Read & Responded\n"
-                       "  Headline Town\n"
-                       "  The body\n");
+    // The two messages head the list: the new game moved every contract that would have
+    // ended in its first weeks to a later season, so none runs out this week; what follows
+    // is the press on players of the league asking for better terms.
+    EXPECT_EQ(written.find("1 type 990 2002-07-08 09:00 Messages Unread\n"
+                           "  Headline Town\n"
+                           "  The body\n"
+                           "2 type 990 2002-07-08 09:00 Messages Read & Responded\n"
+                           "  Headline Town\n"
+                           "  The body\n"),
+              written.find('\n') + 1)
+        << written;
+    for (size_t at = written.find(" type "); at != std::string::npos; at = written.find(" type ", at + 1))
+        EXPECT_TRUE(written.compare(at, 10, " type 990 ") == 0 || written.compare(at, 10, " type 409 ") == 0)
+            << written.substr(at, written.find('\n', at) - at);
 
     HEADLESS_GAME again(world.program.string());
     ASSERT_TRUE(again.load("week")) << again.get_failure();
