@@ -79,7 +79,8 @@ RANDOM::RANDOM(const RANDOM_SEED &pair)
 
 void RANDOM::set_seed(const RANDOM_SEED &pair)
 {
-    seed_state(pair.second);
+    seed_pending = true;
+    pending_value = pair.second;
     seed.first = pair.first % RANDOM_SEED::modulus;
     seed.second = pair.second % RANDOM_SEED::modulus;
 }
@@ -112,6 +113,10 @@ void RANDOM::regenerate()
 
 int32_t RANDOM::get_number(int32_t n)
 {
+    if (seed_pending) {
+        seed_pending = false;
+        seed_state(pending_value);
+    }
     if (remaining <= 0)
         regenerate();
     uint32_t y = state[--remaining];

@@ -58,6 +58,10 @@ private:
     // Words still to draw before the state is regenerated; the next draw takes
     // word remaining-1, so the words go from the last down to the first.
     int32_t remaining = 0;
+    // The state is seeded at the first draw: many generators are made for a draw that
+    // their caller's conditions then never ask for, and seeding costs a regeneration.
+    bool seed_pending = false;
+    uint32_t pending_value = 0;
     RANDOM_SEED seed;
 };
 
