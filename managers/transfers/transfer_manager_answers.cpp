@@ -253,25 +253,11 @@ bool TRANSFER_MANAGER::offer_contract_to_person(TRANSFER_OFFER *offer)
     if (!person)
         return false;
     CONTRACT_OFFER *contract_offer = nullptr;
-    switch (offer->get_kind()) {
-    case offer_kinds::trial:
-        if (const auto *trial = dynamic_cast<const TRIAL_OFFER *>(offer))
-            contract_offer = trial->build_contract_offer();
-        break;
-    case offer_kinds::loan:
-        if (const auto *loan = dynamic_cast<const LOAN_OFFER *>(offer))
-            contract_offer = loan->build_contract_offer();
-        break;
-    case offer_kinds::draft:
-        if (const auto *draft = dynamic_cast<const DRAFT_OFFER *>(offer))
-            contract_offer = draft->build_contract_offer();
-        break;
-    case offer_kinds::first_option:
+    if (offer->get_kind() == offer_kinds::first_option) {
         contract_offer = new CONTRACT_OFFER;
         contract_offer->set_transfer_offer_number(offer->get_offer_id());
-        break;
-    default:
-        return false;
+    } else {
+        contract_offer = build_carried_contract_offer(*offer);
     }
     if (!contract_offer)
         return false;

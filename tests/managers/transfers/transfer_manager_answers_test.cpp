@@ -377,7 +377,11 @@ TEST_F(OfferAnswers, AnAcceptedLoanTrialDraftOrOptionFilesItsOwnContractOffer)
     EXPECT_EQ(loan->get_state(), offer_states::everyone_agreed);
     ASSERT_EQ(player->get_contract_offer_count(), 1);
     EXPECT_EQ(player->get_contract_offer(0)->get_contract()->get_kind(), contract_kinds::loan);
+    // Nor when the ring brings the offer round again while he makes up his mind: a club
+    // contract then would take him to the borrower for good, long after the window.
+    market.process_due_offer(loan);
     EXPECT_TRUE(market.contracts.empty()) << "no club contract is put to him";
+    EXPECT_EQ(player->get_contract_offer_count(), 1);
 }
 
 TEST_F(OfferAnswers, EveryRefusalCodeHasItsWords)
