@@ -238,7 +238,7 @@ int32_t TRANSFER_MANAGER::offer_to_clubs(TRANSFER_OFFER *template_offer, uint8_t
         template_offer->set_job(1);
         // The league's word settles the terms: the contract a loan, trial or pick carries is
         // agreed as it is filed, and the move gives it to him. Without it filed he would
-        // join the club under no contract, so the move waits for a placement that can be.
+        // join the club under no contract, so then no move is made.
         bool placed = template_offer->get_buying_team() != nullptr;
         if (placed && template_offer->completes_without_contract()) {
             ACTUAL_PERSON *person = PERSON::as_actual_person(template_offer->get_person());
