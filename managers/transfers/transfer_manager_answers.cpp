@@ -245,15 +245,22 @@ bool TRANSFER_MANAGER::accept_offer(TRANSFER_OFFER *offer, int32_t detail)
 
 bool TRANSFER_MANAGER::offer_contract_to_person(TRANSFER_OFFER *offer)
 {
-    // Loans, trials and drafts carry no contract offer of their own yet: only a first
-    // option has one to give, an empty one.
-    if (!offer || offer->get_kind() != offer_kinds::first_option)
+    // A loan, a trial and a draft pick carry their own terms; a first option has none to
+    // agree, only an empty offer that ties the person to the deal.
+    if (!offer)
         return false;
     ACTUAL_PERSON *person = PERSON::as_actual_person(offer->get_person());
     if (!person)
         return false;
-    auto *contract_offer = new CONTRACT_OFFER;
-    contract_offer->set_transfer_offer_number(offer->get_offer_id());
+    CONTRACT_OFFER *contract_offer = nullptr;
+    if (offer->get_kind() == offer_kinds::first_option) {
+        contract_offer = new CONTRACT_OFFER;
+        contract_offer->set_transfer_offer_number(offer->get_offer_id());
+    } else {
+        contract_offer = build_carried_contract_offer(*offer);
+    }
+    if (!contract_offer)
+        return false;
     CONTRACT_MANAGER *contracts = get_contract_manager();
     if (!contracts || contracts->add_contract_offer(person, contract_offer) == 0) {
         delete contract_offer;

@@ -11,6 +11,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract_offer.h"
 #include "database/persons/person.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/market_counters.h"
 #include "managers/shortlist_entry.h"
 #include "managers/shortlists/shortlist_man.h"
@@ -235,8 +236,21 @@ int32_t TRANSFER_MANAGER::offer_to_clubs(TRANSFER_OFFER *template_offer, uint8_t
         CLUB *club = clubs.get(0);
         template_offer->set_buying_team(club ? club->get_first_team() : nullptr);
         template_offer->set_job(1);
-        // No kind carries a contract offer of its own yet, so none is filed with it.
-        if (template_offer->get_buying_team())
+        // The league's word settles the terms: the contract a loan, trial or pick carries is
+        // agreed as it is filed, and the move gives it to him. Without it filed he would
+        // join the club under no contract, so then no move is made.
+        bool placed = template_offer->get_buying_team() != nullptr;
+        if (placed && template_offer->completes_without_contract()) {
+            ACTUAL_PERSON *person = PERSON::as_actual_person(template_offer->get_person());
+            CONTRACT_MANAGER *contracts = get_contract_manager();
+            CONTRACT_OFFER *carried = person ? build_carried_contract_offer(*template_offer) : nullptr;
+            if (carried)
+                carried->set_state(contract_offer_states::accepted);
+            placed = carried && contracts && contracts->add_contract_offer(person, carried) != 0;
+            if (carried && !placed)
+                delete carried;
+        }
+        if (placed)
             complete_transfer(template_offer);
         delete template_offer;
         return -1;

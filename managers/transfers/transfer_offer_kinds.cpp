@@ -98,6 +98,26 @@ uint8_t loan_length_to_months(uint16_t loan_length)
     return 0;
 }
 
+CONTRACT_OFFER *build_carried_contract_offer(const TRANSFER_OFFER &offer)
+{
+    switch (offer.get_kind()) {
+    case offer_kinds::loan:
+        if (const auto *loan = dynamic_cast<const LOAN_OFFER *>(&offer))
+            return loan->build_contract_offer();
+        return nullptr;
+    case offer_kinds::trial:
+        if (const auto *trial = dynamic_cast<const TRIAL_OFFER *>(&offer))
+            return trial->build_contract_offer();
+        return nullptr;
+    case offer_kinds::draft:
+        if (const auto *draft = dynamic_cast<const DRAFT_OFFER *>(&offer))
+            return draft->build_contract_offer();
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 // ---- the loan
 
 bool LOAN_OFFER::write(DATA_STREAM &stream) const

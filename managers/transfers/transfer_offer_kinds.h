@@ -28,7 +28,10 @@ constexpr uint16_t season = 4096;
 uint8_t loan_length_to_months(uint16_t loan_length);
 
 // A loan, a trial and a draft pick carry their own contract offer, which goes to the
-// person as soon as the offer is accepted.
+// person as soon as the offer is accepted: the one the offer builds, the caller's. None
+// for any other kind, or when memory runs out.
+CONTRACT_OFFER *build_carried_contract_offer(const TRANSFER_OFFER &offer);
+
 class LOAN_OFFER : public TRANSFER_OFFER
 {
 public:

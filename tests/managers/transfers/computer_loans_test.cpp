@@ -1,15 +1,19 @@
-// A computer club's loans, enquiries, first options and sales, its loan assessment, and a
-// buyer's answer to the holding club's counter-offer.
+// A computer club's loans, enquiries, first options and sales, its loan assessment, a
+// buyer's answer to the holding club's counter-offer, and a loan carried through to the move.
 #include "managers/transfers/transfer_manager.h"
 
 #include "market_world.h"
 #include "report_capture.h"
 
 #include "database/clubs/club_finance.h"
+#include "database/clubs/team.h"
+#include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/shortlists/shortlist_entry.h"
 #include "managers/shortlists/shortlist_man.h"
 #include "managers/transfers/full_transfer_offer.h"
+#include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_rejection_news.h"
 #include "news/news_item_bases.h"
@@ -530,4 +534,49 @@ TEST_F(ComputerLoans, OnlyAPlayerNotAlreadyOnLoanOrTrialCanBeBorrowed)
     auto *staff = create_person(person_kinds::actual_non_player);
     world_fixture::put(world.database, table_ids::persons, staff, world.next_person_id++);
     EXPECT_EQ(market.computer_assess_loan(staff, world.teams[buyer]), 255);
+}
+
+TEST_F(ComputerLoans, AnAgreedLoanLeavesHimAtTheBorrowerUnderALoanContractBesideHisOwn)
+{
+    CONTRACT_MANAGER contracts;
+    const auto in_squad = [](TEAM *team, const PERSON *player) {
+        for (int32_t i = 0; i < team->get_players().get_count(); ++i)
+            if (team->get_players().get(i).get() == player)
+                return true;
+        return false;
+    };
+    VALUED_PLAYER *player = add_player();
+    CONTRACT *own = player->get_main_contract();
+    ASSERT_TRUE(world.clubs[holder]->add_person(player, job_codes::player, world.teams[holder], nullptr, 255));
+    market.agree_from = 0;
+    const int32_t number = market.computer_setup_loan_offer(player, world.teams[buyer], &want(player, 1));
+    TRANSFER_OFFER *loan = market.get_transfer_offer(number);
+    ASSERT_NE(loan, nullptr);
+
+    // The lender says yes when the offer falls due: the loan's own terms go to the player,
+    // and no club contract with the borrower.
+    market.computer_decide_offer(loan, false);
+    ASSERT_EQ(player->get_contract_offer_count(), 1);
+    CONTRACT_OFFER *terms = player->get_contract_offer(0);
+    ASSERT_NE(terms->get_contract(), nullptr);
+    EXPECT_EQ(terms->get_contract()->get_kind(), contract_kinds::loan);
+    EXPECT_EQ(terms->get_transfer_offer_number(), number);
+    EXPECT_EQ(contracts.get_decisions().get_count(), 1) << "he is to answer them";
+
+    // He takes them, both computer clubs confirm and the loan goes through at once.
+    market.person_accepts_contract(player, terms, CONTRACT_MANAGER::OFFER_LIST());
+    EXPECT_EQ(loan->get_state(), offer_states::completed);
+    const CONTRACT *on_loan = player->get_latest_loan_or_trial_contract();
+    ASSERT_NE(on_loan, nullptr);
+    EXPECT_EQ(on_loan->get_employer(), world.clubs[buyer]);
+    EXPECT_EQ(player->get_main_contract(), own) << "his club contract stays with the lender";
+    EXPECT_EQ(player->get_contract_count(), 2);
+    EXPECT_EQ(player->get_club_team(), world.teams[buyer]);
+    EXPECT_TRUE(in_squad(world.teams[buyer], player));
+    EXPECT_TRUE(in_squad(world.teams[holder], player)) << "the lender keeps him on its books";
+    EXPECT_EQ(player->get_contract_offer_count(), 0);
+    const auto &history = market.get_past_transfers();
+    ASSERT_GT(history.get_count(), 0);
+    EXPECT_EQ(history.get(history.get_count() - 1)->transfer_type, past_transfer_kinds::loan);
+    EXPECT_EQ(history.get(history.get_count() - 1)->get_person(), player);
 }

@@ -7,6 +7,7 @@
 #include "recording_market.h"
 #include "report_capture.h"
 
+#include "competitions/comp.h"
 #include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_data.h"
@@ -321,6 +322,66 @@ TEST_F(OfferAnswers, AnAcceptedTransferOpensTheContractTalksForAWeek)
     EXPECT_EQ(swap->get_contract_status(), 2);
     EXPECT_EQ(swap->get_exchange(0)->contract_status, 2);
     EXPECT_EQ(market.calls, std::vector<std::string>{"agreed"});
+}
+
+TEST_F(OfferAnswers, AnAcceptedLoanTrialDraftOrOptionFilesItsOwnContractOffer)
+{
+    CONTRACT_MANAGER contracts;
+    COMP *league = world_fixture::record_at<COMP>(world->database, table_ids::competitions, 0);
+    const struct
+    {
+        const char *what;
+        TRANSFER_OFFER *offer;
+        bool filed;
+        int8_t contract_kind; // -1: an offer without a contract
+        uint8_t status;
+    } cases[] = {
+        {"loan", new LOAN_OFFER, true, contract_kinds::loan, contract_offer_states::open},
+        {"trial", new TRIAL_OFFER, true, contract_kinds::trial, contract_offer_states::open},
+        {"draft pick", new DRAFT_OFFER, true, contract_kinds::league, contract_offer_states::accepted},
+        {"first option", new FIRST_OPTION_OFFER, true, -1, contract_offer_states::open},
+        {"full transfer", new FULL_TRANSFER_OFFER, false, -1, 0},
+        {"draft pick without its league", new DRAFT_OFFER, false, -1, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ACTUAL_PLAYER *player = world->add_player(0);
+        c.offer->set_person(player);
+        c.offer->set_buying_team(world->teams[2]);
+        if (auto *draft = dynamic_cast<DRAFT_OFFER *>(c.offer); draft && c.filed)
+            draft->draft_comp = league;
+        ASSERT_GE(market.add_transfer_offer(c.offer, true), 0);
+        EXPECT_EQ(market.offer_contract_to_person(c.offer), c.filed);
+        ASSERT_EQ(player->get_contract_offer_count(), c.filed ? 1 : 0);
+        if (!c.filed)
+            continue;
+        const CONTRACT_OFFER *filed = player->get_contract_offer(0);
+        EXPECT_EQ(filed->get_transfer_offer_number(), c.offer->get_offer_id());
+        EXPECT_EQ(filed->get_state(), c.status);
+        const CONTRACT *contract = filed->get_contract();
+        EXPECT_EQ(contract ? int8_t(contract->get_kind()) : int8_t(-1), c.contract_kind);
+        if (contract && c.contract_kind != contract_kinds::league) {
+            EXPECT_EQ(contract->get_employer(), world->clubs[2]);
+        }
+    }
+    // The contract manager now waits for each person who was offered terms.
+    EXPECT_EQ(contracts.get_decisions().get_count(), 4);
+
+    // Accepted, a loan's terms go to the player and the deal waits only for his answer.
+    ACTUAL_PLAYER *player = world->add_player(0);
+    auto *loan = new LOAN_OFFER;
+    loan->set_person(player);
+    loan->set_buying_team(world->teams[1]);
+    ASSERT_GE(market.add_transfer_offer(loan, true), 0);
+    EXPECT_TRUE(market.accept_offer(loan, 0));
+    EXPECT_EQ(loan->get_state(), offer_states::everyone_agreed);
+    ASSERT_EQ(player->get_contract_offer_count(), 1);
+    EXPECT_EQ(player->get_contract_offer(0)->get_contract()->get_kind(), contract_kinds::loan);
+    // Nor when the ring brings the offer round again while he makes up his mind: a club
+    // contract then would take him to the borrower for good, long after the window.
+    market.process_due_offer(loan);
+    EXPECT_TRUE(market.contracts.empty()) << "no club contract is put to him";
+    EXPECT_EQ(player->get_contract_offer_count(), 1);
 }
 
 TEST_F(OfferAnswers, EveryRefusalCodeHasItsWords)

@@ -1,12 +1,13 @@
 // The offer registry: numbers and serials, counter-offers, when the other side answers,
 // what a registration does beyond filing the offer, the registration deadline, and the
-// look-ups and cancellations by person and by club.
+// look-ups and cancellations by person and by club, and a league's placement of a loan.
 #include "managers/transfers/transfer_manager.h"
 
 #include "market_world.h"
 
 #include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
+#include "managers/contracts/contract_manager.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/news_item_bases.h"
 
@@ -350,4 +351,31 @@ TEST_F(OfferRegistry, LookUpsSkipWhatTheyShouldNotCount)
     settled.set_transfer_offer_number(swap->get_offer_id());
     market.contract_settled(swap->get_person(), &settled);
     EXPECT_EQ(swap->get_state(), offer_states::person_agreed);
+}
+
+TEST_F(OfferRegistry, ALeaguePlacesALoanAtOnceUnderTheLoansOwnContract)
+{
+    CONTRACT_MANAGER contracts;
+    ACTUAL_PLAYER *player = world->add_player(0);
+    CONTRACT *own = player->get_main_contract();
+    ARRAY<CLUB *, int32_t> clubs;
+    clubs.add(world->clubs[1]);
+    auto *loan = new LOAN_OFFER;
+    loan->set_person(player);
+    market.offer_to_clubs(loan, 1, clubs);
+
+    const CONTRACT *on_loan = player->get_latest_loan_or_trial_contract();
+    ASSERT_NE(on_loan, nullptr);
+    EXPECT_EQ(on_loan->get_employer(), world->clubs[1]);
+    EXPECT_EQ(player->get_main_contract(), own);
+    EXPECT_EQ(player->get_club_team(), world->teams[1]);
+    EXPECT_EQ(player->get_contract_offer_count(), 0) << "the move took the agreed contract";
+
+    // A placement whose contract cannot be filed leaves him where he is.
+    ACTUAL_PLAYER *staying = world->add_player(0);
+    auto *pick = new DRAFT_OFFER; // no league to hold the pick's contract
+    pick->set_person(staying);
+    market.offer_to_clubs(pick, 1, clubs);
+    EXPECT_EQ(staying->get_club_team(), world->teams[0]);
+    EXPECT_EQ(staying->get_contract_count(), 1);
 }
