@@ -84,14 +84,18 @@ int64_t sum_figures(const int32_t *figures, int32_t first, int32_t last)
     return sum;
 }
 
+bool is_held(int64_t value)
+{
+    return value >= INT32_MAX || value <= INT32_MIN;
+}
+
 // Any figure held at the 32-bit bound has lost money the sums can no longer account for.
 bool is_saturated(const CLUB_FINANCE &finance)
 {
-    const auto held = [](int64_t value) { return value >= INT32_MAX || value <= INT32_MIN; };
-    if (held(finance.get_balance()))
+    if (is_held(finance.get_balance()))
         return true;
     for (int32_t i = 0; i < finance_categories::count; ++i)
-        if (held(finance.get_overall()[i]))
+        if (is_held(finance.get_overall()[i]))
             return true;
     return false;
 }
@@ -315,11 +319,17 @@ void MARKET_WATCH::check_money(const DATABASE &database, const TRANSFER_MANAGER 
         now.sold = finance->get_overall()[finance_categories::players_sold];
         BOOKS &before = books[club->get_unique_id()];
         const bool comparable = !first_look && complete && before.finance == finance && !is_saturated(*finance);
+        // The balance stops at its bounds: money booked while it stood at one, or as it
+        // reached one between the two looks, never moved it. Only a balance that neither
+        // all the income nor all the expenses booked since could have taken to a bound is
+        // compared with its books.
+        const bool clear_of_bounds = !is_held(before.balance + (now.income - before.income)) &&
+                                     !is_held(before.balance - (now.expense - before.expense));
         if (comparable) {
             ++checks;
             const int64_t change = now.balance - before.balance;
             const int64_t booked = (now.income - before.income) - (now.expense - before.expense);
-            if (change != booked)
+            if (clear_of_bounds && change != booked)
                 fail("money", describe_named(club) + " balance moved by " + std::to_string(change) +
                                   " while its books moved by " + std::to_string(booked));
             const auto found = moved.find(club);
