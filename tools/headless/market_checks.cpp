@@ -579,7 +579,11 @@ void MARKET_WATCH::check_amounts(TRANSFER_MANAGER &market)
             key = {0, note.person_index, note.kind, note.payer, note.payee, note.date.get_value()};
         else
             continue;
-        if (!payments_seen.insert(key).second && note.serial > 0)
+        // The market keeps a note into the day after it was made, so a note made in the
+        // first pass of a day is there at two daily looks: only another note is a second
+        // payment.
+        const auto [paid, first] = payments_seen.emplace(key, note.serial);
+        if (!first && paid->second != note.serial && note.serial > 0)
             fail("negative money", "a payment of kind " + std::to_string(note.kind) + " for the person at index " +
                                        std::to_string(note.person_index) + " from " + describe_named(note.payer) +
                                        " to " + describe_named(note.payee) + " was made twice" +

@@ -1,8 +1,9 @@
 // The market checks of a headless run: a few weeks of an English game with transfers on
 // pass them, and each check fails once the world is broken the way it guards against
 // (a payment booked on one side only, a player in two squads, a move outside a window, a
-// negative payment, a fee paid twice, a club listing an offer that is not about it); two
-// runs from one world and one tick start agree.
+// negative payment, a fee paid twice, a club listing an offer that is not about it) and not
+// for what only looks like it (a balance held at its bound, a fee's note seen at two
+// looks); two runs from one world and one tick start agree.
 #include "tools/headless/market_checks.h"
 
 #include "competitions/transfer_rules.h"
@@ -210,6 +211,9 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         ASSERT_NE(offer, nullptr);
         offer->set_serial(987654);
         market->pay_transfer_money(40000, buyer, seller, player, transfer_payments::fee, offer.get(), true, false);
+        watch.finish();
+        EXPECT_EQ(watch.get_failures().size(), again) << joined(watch.get_failures());
+        // The market keeps the note for a day more: a second look at it is no second fee.
         watch.finish();
         EXPECT_EQ(watch.get_failures().size(), again) << joined(watch.get_failures());
         market->pay_transfer_money(40000, buyer, seller, player, transfer_payments::fee, offer.get(), true, false);
