@@ -84,14 +84,18 @@ int64_t sum_figures(const int32_t *figures, int32_t first, int32_t last)
     return sum;
 }
 
+bool is_held(int64_t value)
+{
+    return value >= INT32_MAX || value <= INT32_MIN;
+}
+
 // Any figure held at the 32-bit bound has lost money the sums can no longer account for.
 bool is_saturated(const CLUB_FINANCE &finance)
 {
-    const auto held = [](int64_t value) { return value >= INT32_MAX || value <= INT32_MIN; };
-    if (held(finance.get_balance()))
+    if (is_held(finance.get_balance()))
         return true;
     for (int32_t i = 0; i < finance_categories::count; ++i)
-        if (held(finance.get_overall()[i]))
+        if (is_held(finance.get_overall()[i]))
             return true;
     return false;
 }
@@ -315,11 +319,17 @@ void MARKET_WATCH::check_money(const DATABASE &database, const TRANSFER_MANAGER 
         now.sold = finance->get_overall()[finance_categories::players_sold];
         BOOKS &before = books[club->get_unique_id()];
         const bool comparable = !first_look && complete && before.finance == finance && !is_saturated(*finance);
+        // The balance stops at its bounds: money booked while it stood at one, or as it
+        // reached one between the two looks, never moved it. Only a balance that neither
+        // all the income nor all the expenses booked since could have taken to a bound is
+        // compared with its books.
+        const bool clear_of_bounds = !is_held(before.balance + (now.income - before.income)) &&
+                                     !is_held(before.balance - (now.expense - before.expense));
         if (comparable) {
             ++checks;
             const int64_t change = now.balance - before.balance;
             const int64_t booked = (now.income - before.income) - (now.expense - before.expense);
-            if (change != booked)
+            if (clear_of_bounds && change != booked)
                 fail("money", describe_named(club) + " balance moved by " + std::to_string(change) +
                                   " while its books moved by " + std::to_string(booked));
             const auto found = moved.find(club);
@@ -569,7 +579,11 @@ void MARKET_WATCH::check_amounts(TRANSFER_MANAGER &market)
             key = {0, note.person_index, note.kind, note.payer, note.payee, note.date.get_value()};
         else
             continue;
-        if (!payments_seen.insert(key).second && note.serial > 0)
+        // The market keeps a note into the day after it was made, so a note made in the
+        // first pass of a day is there at two daily looks: only another note is a second
+        // payment.
+        const auto [paid, first] = payments_seen.emplace(key, note.serial);
+        if (!first && paid->second != note.serial && note.serial > 0)
             fail("negative money", "a payment of kind " + std::to_string(note.kind) + " for the person at index " +
                                        std::to_string(note.person_index) + " from " + describe_named(note.payer) +
                                        " to " + describe_named(note.payee) + " was made twice" +

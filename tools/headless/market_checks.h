@@ -92,8 +92,8 @@ private:
     std::set<MOVE_KEY> moves_seen;
     bool moves_primed = false;
     // Fees and instalments already paid: by offer serial, person and kind; instalments by
-    // payer, payee, person and date.
-    std::set<std::tuple<int32_t, int32_t, uint8_t, const void *, const void *, uint32_t>> payments_seen;
+    // payer, payee, person and date. Each with the serial of the note that paid it.
+    std::map<std::tuple<int32_t, int32_t, uint8_t, const void *, const void *, uint32_t>, int64_t> payments_seen;
     // The registration deadline each open offer had when first seen, by serial.
     std::map<int32_t, QV_SHORT_DATE> offer_deadlines;
     std::map<std::string, SUMMARY> summaries;

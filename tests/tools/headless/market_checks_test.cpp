@@ -1,8 +1,9 @@
 // The market checks of a headless run: a few weeks of an English game with transfers on
 // pass them, and each check fails once the world is broken the way it guards against
 // (a payment booked on one side only, a player in two squads, a move outside a window, a
-// negative payment, a fee paid twice, a club listing an offer that is not about it); two
-// runs from one world and one tick start agree.
+// negative payment, a fee paid twice, a club listing an offer that is not about it) and not
+// for what only looks like it (a balance held at its bound, a fee's note seen at two
+// looks); two runs from one world and one tick start agree.
 #include "tools/headless/market_checks.h"
 
 #include "competitions/transfer_rules.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -211,6 +213,9 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         market->pay_transfer_money(40000, buyer, seller, player, transfer_payments::fee, offer.get(), true, false);
         watch.finish();
         EXPECT_EQ(watch.get_failures().size(), again) << joined(watch.get_failures());
+        // The market keeps the note for a day more: a second look at it is no second fee.
+        watch.finish();
+        EXPECT_EQ(watch.get_failures().size(), again) << joined(watch.get_failures());
         market->pay_transfer_money(40000, buyer, seller, player, transfer_payments::fee, offer.get(), true, false);
         watch.finish();
         EXPECT_TRUE(added_failure(watch, again, "market: negative money: ")) << joined(watch.get_failures());
@@ -279,6 +284,40 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         watch.finish();
         ASSERT_TRUE(stranger->remove_approaching_club(buyer));
         EXPECT_TRUE(added_failure(watch, computer, "market: bookkeeping: ")) << joined(watch.get_failures());
+    }
+
+    // A balance stops at its 32-bit bounds, so money booked while it stood at one, or as it
+    // reached one, never moved it: such a look is not compared with the books (income is
+    // received and an expense paid by sign, 0 is a look), and the next one clear of the
+    // bounds is again.
+    {
+        CLUB_FINANCE_BASE *money = buyer->get_finance();
+        const struct { const char *what; int32_t bound; std::vector<int32_t> steps; } cases[] = {
+            {"held at the ceiling at the last look", INT32_MAX, {1000000, -3000000}},
+            {"reaching the ceiling between two looks", INT32_MAX, {-10000000, 0, 15000000, -8000000}},
+            {"held at the floor at the last look", INT32_MIN, {-1000000, 3000000}},
+        };
+        const size_t before = watch.get_failures().size();
+        for (const auto &c : cases) {
+            money->set_money(c.bound);
+            watch.finish();
+            for (const int32_t step : c.steps) {
+                if (step > 0)
+                    money->receive_other(step);
+                else if (step < 0)
+                    money->pay_other(-step);
+                else
+                    watch.finish();
+            }
+            watch.finish();
+            EXPECT_EQ(watch.get_failures().size(), before) << c.what << "\n" << joined(watch.get_failures());
+        }
+        money->pay_other(1000);
+        watch.finish();
+        EXPECT_EQ(watch.get_failures().size(), before) << joined(watch.get_failures());
+        money->set_money(money->get_balance() + 1);
+        watch.finish();
+        EXPECT_TRUE(added_failure(watch, before, "market: money: ")) << joined(watch.get_failures());
     }
 
     // Each line ends with the day of the check.
