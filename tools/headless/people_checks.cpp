@@ -250,13 +250,16 @@ void PEOPLE_WATCH::check_new_player(const PERSON &person, const QV_SHORT_DATE &t
         fail(who + " has no club");
         return;
     }
-    if (team != club->get_youth_team())
-        fail(who + " is not in the youth team of " + describe_named(club));
     const NATION *nation = club->get_nation();
     if (!nation || !nations.count(nation->get_index()))
         fail(who + " joined " + describe_named(club) + " on a day that is not its nation's season start");
+    // He joins the youth team under a youngster contract; by the time the day is looked at
+    // his club may already have moved him up and put new terms to him, as a club short of
+    // players after its contracts ended does: then he must still be its own, under contract.
     const CONTRACT *contract = person.get_contract_with(team);
-    if (!contract || contract->get_employer() != club || contract->get_squad_status() != youngster_status)
+    if (!contract || contract->get_employer() != club)
+        fail(who + " holds no contract with " + describe_named(club));
+    else if (team == club->get_youth_team() && contract->get_squad_status() != youngster_status)
         fail(who + " holds no youngster contract with " + describe_named(club));
     const auto *player = dynamic_cast<const ACTUAL_PLAYER *>(&person);
     if (!player || get_origin_club_id(*player) != club->get_unique_id())
