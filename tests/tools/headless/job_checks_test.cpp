@@ -371,8 +371,9 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisN
         for (size_t i = 0; i < 3 && !vacant; ++i)
             if (!premier[i]->get_appointed_manager())
                 vacant = premier[i];
-        if (!vacant)
+        if (!vacant) {
             ASSERT_NO_FATAL_FAILURE(play_day());
+        }
     }
     ASSERT_NE(vacant, nullptr) << "every club going down has a manager";
     const std::string script = (world.program / "take_job.txt").string();
