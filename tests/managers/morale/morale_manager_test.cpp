@@ -2,8 +2,13 @@
 // new day's unsettled counts and squad-mood drift, the player pass and the club pass.
 #include "managers/morale/morale_manager.h"
 
+#include "calendar_dates.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "morale_world.h"
+#include "open_test_rules.h"
+#include "platform/dynlib.h"
+#include "tiny_world.h"
+#include "tools/headless/headless_game.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +134,38 @@ TEST(MoraleDayChunks, TheStreamFormIsTheDayAndTheTwoChunksAndABadOneReadsNothing
         EXPECT_EQ(read.day, c.day) << c.what;
         EXPECT_EQ(read.person_chunk, c.reads ? (c.day < 0 ? 0 : 1547) : 8) << c.what;
     }
+}
+
+TEST(MoraleSavedGame, AGameLoadedInTheMiddleOfADayTakesTheDaysChunksItWasSavedWith)
+{
+    TINY_WORLD world;
+    ASSERT_TRUE(world.written);
+    DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});
+    MORALE_DAY_CHUNKS saved;
+    {
+        HEADLESS_GAME driver(world.program.string(), 5000);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game({{"TST", true, -1}}, &start)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+        ASSERT_NE(get_morale_manager(), nullptr);
+        // The tables stood larger when the day began than they stand at noon, as when
+        // persons leave the world during a day: the rest of the day walks the larger
+        // chunks, and so must a game loaded at noon.
+        MORALE_DAY_CHUNKS &chunks = get_morale_manager()->get_day_chunks();
+        ASSERT_GE(chunks.day, 0);
+        chunks.person_chunk += 2;
+        chunks.club_chunk += 1;
+        saved = chunks;
+        ASSERT_TRUE(driver.save("morale_noon")) << driver.get_failure();
+    }
+    DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});
+    HEADLESS_GAME again(world.program.string(), 91000);
+    ASSERT_TRUE(again.load("morale_noon")) << again.get_failure();
+    const MORALE_DAY_CHUNKS &loaded = get_morale_manager()->get_day_chunks();
+    EXPECT_EQ(loaded.day, saved.day);
+    EXPECT_EQ(loaded.person_chunk, saved.person_chunk);
+    EXPECT_EQ(loaded.club_chunk, saved.club_chunk);
+    DYNLIB::release_registrations();
 }
 
 TEST(MoralePlayerPass, ContractsOutsidePlayAreLeftAloneUnlessTheyHoldAReason)
