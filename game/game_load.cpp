@@ -30,6 +30,7 @@
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
+#include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/official_manager.h"
 #include "managers/people/regeneration_manager.h"
@@ -60,6 +61,18 @@ bool read_media_state(DATA_STREAM &stream)
         return false;
     if (MEDIA_MANAGER *media = get_media_manager())
         media->get_walk_state() = read;
+    return true;
+}
+
+// The morale windows' chunks as the game was saved with them; read through when the
+// morale process is missing.
+bool read_morale_state(DATA_STREAM &stream)
+{
+    MORALE_DAY_CHUNKS read;
+    if (!read.read(stream))
+        return false;
+    if (MORALE_MANAGER *morale = get_morale_manager())
+        morale->get_day_chunks() = read;
     return true;
 }
 
@@ -418,6 +431,9 @@ bool GAME::run_load()
     // Where the press's walk stood; an older save starts it as the program does.
     if (read && info.get_version() >= 4)
         read = read_media_state(info);
+    // The chunks the morale windows took that day; an older save measures them afresh.
+    if (read && info.get_version() >= 5)
+        read = read_morale_state(info);
     info.close();
     if (!read)
         return fail_load();

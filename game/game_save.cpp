@@ -25,6 +25,7 @@
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
+#include "managers/morale/morale_manager.h"
 #include "managers/people/injury_manager.h"
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/scout_manager.h"
@@ -47,13 +48,21 @@ bool write_media_state(DATA_STREAM &stream)
     return media ? media->get_walk_state().write(stream) : MEDIA_WALK_STATE().write(stream);
 }
 
+// The morale windows' chunks for the day; a game without the morale process has none
+// measured.
+bool write_morale_state(DATA_STREAM &stream)
+{
+    const MORALE_MANAGER *morale = get_morale_manager();
+    return morale ? morale->get_day_chunks().write(stream) : MORALE_DAY_CHUNKS().write(stream);
+}
+
 // Steps 0 to 30 write; the step after them packs.
 constexpr uint8_t last_writing_step = 30;
 // The hall of fame writes its own file, outside the saved game, and sends no step.
 constexpr uint8_t hall_of_fame_step = 29;
 // The progress display the save announces.
 constexpr int32_t progress_total = 30;
-constexpr int16_t game_info_version = 4;
+constexpr int16_t game_info_version = 5;
 constexpr int16_t summary_version = 1;
 
 // One part of the game that writes its files into the scratch folder: the process that
@@ -406,7 +415,7 @@ bool GAME::run_save_step()
                              file.write_long(reserved_counter) && file.write_char(enable_extended_stats) &&
                              file.write_long(start_nation_id) && file.write_char(simulate_player_stats) &&
                              file.write_char(enable_match_engine) && file.write_char(enable_transfers) &&
-                             write_media_state(file);
+                             write_media_state(file) && write_morale_state(file);
         if (!file.close() || !written) {
             report_error(true, "GAME::save_game() - cannot load save file", 0);
             return false;

@@ -10,6 +10,7 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
 #include "foundation/message.h"
 #include "foundation/qv_date.h"
@@ -94,7 +95,23 @@ void MORALE_MANAGER::setup()
 
 void MORALE_MANAGER::clear()
 {
-    chunk_day = -1;
+    chunks = MORALE_DAY_CHUNKS();
+}
+
+bool MORALE_DAY_CHUNKS::write(DATA_STREAM &stream) const
+{
+    return stream.write_long(day) && stream.write_long(person_chunk) && stream.write_long(club_chunk);
+}
+
+bool MORALE_DAY_CHUNKS::read(DATA_STREAM &stream)
+{
+    MORALE_DAY_CHUNKS read;
+    if (!stream.read_long(read.day) || !stream.read_long(read.person_chunk) || !stream.read_long(read.club_chunk))
+        return false;
+    if (read.day < -1 || read.person_chunk < 0 || read.club_chunk < 0)
+        return false;
+    *this = read;
+    return true;
 }
 
 int32_t MORALE_MANAGER::get_chunk(int32_t table_size)
@@ -112,14 +129,14 @@ void MORALE_MANAGER::get_window(int32_t chunk, int32_t slot, int32_t table_size,
 
 void MORALE_MANAGER::measure_day(const QV_DATE &now)
 {
-    const int64_t day = QV_SHORT_DATE(now.get_day_of_year(), now.get_year()).get_value();
-    if (now.get_slot() != 0 && day == chunk_day)
+    const auto day = static_cast<int32_t>(QV_SHORT_DATE(now.get_day_of_year(), now.get_year()).get_value());
+    if (now.get_slot() != 0 && day == chunks.day)
         return;
     // Persons may join the world later in the day; the day's windows keep the chunk they
     // began with, so that none of the first ones is passed over.
-    chunk_day = day;
-    person_chunk = get_chunk(table_size(table_ids::persons));
-    club_chunk = get_chunk(table_size(table_ids::clubs));
+    chunks.day = day;
+    chunks.person_chunk = get_chunk(table_size(table_ids::persons));
+    chunks.club_chunk = get_chunk(table_size(table_ids::clubs));
 }
 
 void MORALE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
@@ -145,15 +162,15 @@ void MORALE_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
     const QV_DATE now = database->get_current_date();
     measure_day(now);
     const int32_t slot = now.get_slot();
-    get_window(person_chunk, slot, table_size(table_ids::persons), person_window_start, person_window_end);
-    get_window(club_chunk, slot, table_size(table_ids::clubs), club_window_start, club_window_end);
+    get_window(chunks.person_chunk, slot, table_size(table_ids::persons), person_window_start, person_window_end);
+    get_window(chunks.club_chunk, slot, table_size(table_ids::clubs), club_window_start, club_window_end);
     if (time_code == 0) {
         count_unsettled_players();
         drift_squad_moods();
     }
     process_player_window();
     // The form pass walks the window the player pass moves on to.
-    get_window(person_chunk, (slot + 1) % slots_per_day, table_size(table_ids::persons), person_window_start,
+    get_window(chunks.person_chunk, (slot + 1) % slots_per_day, table_size(table_ids::persons), person_window_start,
                person_window_end);
     process_club_window();
     process_form_window();

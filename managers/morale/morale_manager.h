@@ -1,5 +1,6 @@
 // Process 22, the morale of the world's players. It keeps no file: everything it changes
-// lives on the persons, their contracts, the teams and the clubs. Its work is spread over
+// lives on the persons, their contracts, the teams and the clubs, and the day's chunks of
+// its windows are saved with the game's own data. Its work is spread over
 // the 73 clock slots of a day: on every slot it looks at a window of the person table and
 // a window of the club table, so that every player and every club is seen once a day, and
 // once a day it lets the clubs' squad moods drift. It also holds the vocabulary every
@@ -16,6 +17,7 @@
 class ACTUAL_PLAYER;
 class CLUB;
 class CONTRACT;
+class DATA_STREAM;
 class MATCH_STATS;
 class MESSAGE;
 class NATION;
@@ -46,6 +48,26 @@ constexpr uint8_t raised = 39;
 constexpr uint8_t resolved = 40;
 } // namespace morale_fact_kinds
 
+// The chunks the day's windows take, as the table sizes stood when the day was first
+// measured. They belong to the game being played and are saved with the game's own data:
+// persons join the world during a day, so a game loaded in the middle of it could not
+// measure them again.
+struct MORALE_DAY_CHUNKS
+{
+    // The bytes of the stream form: the day, then the person and the club chunk, each a
+    // 32-bit value.
+    static constexpr int32_t bytes = 12;
+
+    bool write(DATA_STREAM &stream) const;
+    // A read that fails, or finds a negative chunk or a day below -1, changes nothing.
+    bool read(DATA_STREAM &stream);
+
+    // The day measured on (a date's value without its slot), -1 none.
+    int32_t day = -1;
+    int32_t person_chunk = 0;
+    int32_t club_chunk = 0;
+};
+
 class MORALE_MANAGER : public PROCESS
 {
 public:
@@ -57,8 +79,8 @@ public:
 
     // The windows start empty.
     void setup() override;
-    // Forgets the day the windows were measured on, so that a game loaded next measures
-    // them afresh.
+    // Forgets the day the windows were measured on: a game loaded next takes the chunks it
+    // was saved with, or measures them afresh when it carries none.
     void clear() override;
     int32_t tick() override { return tick_results::go_on; }
     // The clock tick of a game in progress: on the new day the unsettled counts and the
@@ -133,8 +155,8 @@ public:
     // The windows follow the clock: slot k of a day handles the entries k x chunk to
     // (k + 1) x chunk - 1 of a table, the chunk being the table's size over 73 rounded up
     // as it stood at the day's start. Every entry is thus seen once a day, and a game
-    // loaded in the middle of a day goes on exactly where the saved one stood. The end is
-    // kept within the table's present size.
+    // loaded in the middle of a day, with the chunks it was saved with, goes on exactly
+    // where the saved one stood. The end is kept within the table's present size.
     static int32_t get_chunk(int32_t table_size);
     static void get_window(int32_t chunk, int32_t slot, int32_t table_size, int32_t &start, int32_t &end);
 
@@ -175,6 +197,9 @@ public:
     int32_t get_person_window_end() const { return person_window_end; }
     int32_t get_club_window_start() const { return club_window_start; }
     int32_t get_club_window_end() const { return club_window_end; }
+    // The day's chunks, which the game saves with its own data and a load puts back.
+    MORALE_DAY_CHUNKS &get_day_chunks() { return chunks; }
+    const MORALE_DAY_CHUNKS &get_day_chunks() const { return chunks; }
     // Shared by every morale rule; it takes a fresh pair from the game's seed at the start
     // of each slot's work.
     RANDOM &get_random() { return random; }
@@ -367,10 +392,7 @@ private:
     int32_t club_window_start = 0;
     int32_t club_window_end = 0;
     RANDOM random;
-    // The day the chunks were measured on (a date's value without its slot), -1 none.
-    int64_t chunk_day = -1;
-    int32_t person_chunk = 0;
-    int32_t club_chunk = 0;
+    MORALE_DAY_CHUNKS chunks;
     WORK_METER *meter = nullptr;
 };
 

@@ -188,6 +188,7 @@
 #include "game/game.h"
 #include "game/save_game_summary.h"
 #include "managers/media_manager.h"
+#include "managers/morale/morale_manager.h"
 #include "kernel/game_discovery.h"
 #include "kernel/process.h"
 #include "platform/colour.h"
@@ -4433,6 +4434,30 @@ SEEDS media_walk_state_seeds(const std::string &run)
     return seeds;
 }
 
+// ---- morale_day_chunks: the morale windows' chunks for the day as a saved game's own
+// data holds them: none measured, and a day of the western world's size.
+
+SEEDS morale_day_chunks_seeds()
+{
+    SEEDS seeds;
+    const FOLDER folder(FOLDER::temporary_folder);
+    const auto file_of = [&](const MORALE_DAY_CHUNKS &chunks) {
+        FILE_STREAM file;
+        if (!file.open(folder, FILE_NAME("seed"), FILE_TYPE(".dat"), FILE_STREAM::write_binary, 5, 0))
+            return std::string();
+        chunks.write(file);
+        file.close();
+        return fuzz::read_file(std::string(folder.get_path()) + "/seed.dat");
+    };
+    MORALE_DAY_CHUNKS chunks;
+    seeds.push_back(file_of(chunks));
+    chunks.day = static_cast<int32_t>(QV_SHORT_DATE(288, 2002).get_value());
+    chunks.person_chunk = 1547;
+    chunks.club_chunk = 33;
+    seeds.push_back(file_of(chunks));
+    return seeds;
+}
+
 // ---- scout_man: the scouting process's file after its header, for the two humans of
 // the small world: one with searches, a scout's knowledge, a former scout, a report and a
 // request; and the same file cut short.
@@ -4811,6 +4836,7 @@ int main(int argc, char **argv)
         {"recent_item", recent_item_seeds},
         {"person_action_requests", person_action_requests_seeds},
         {"media_walk_state", [&] { return media_walk_state_seeds(run); }},
+        {"morale_day_chunks", morale_day_chunks_seeds},
         {"scout_man", scout_man_seeds},
         {"shortlist_man", shortlist_man_seeds},
         {"transfer_man", transfer_man_seeds},

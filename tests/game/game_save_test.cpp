@@ -115,7 +115,7 @@ BYTES file_entry(const std::string &name, const std::string &type, const BYTES &
 
 // A game_info.dat of the version, with its twelve fields (the nation and the simulated
 // statistics from version 2, the match engine and transfer switches from version 3, the
-// media walk from version 4).
+// media walk from version 4, the morale windows' chunks from version 5).
 BYTES game_info(int16_t version, uint8_t choice, int32_t seed, int32_t nation, uint8_t simulate, uint8_t engine = 1,
                 uint8_t transfers = 1)
 {
@@ -139,6 +139,11 @@ BYTES game_info(int16_t version, uint8_t choice, int32_t seed, int32_t nation, u
         // 0, and both throttle dates on the first day of 1900.
         append(bytes, BYTES(20, 0));
         append(bytes, {0, 0, 0x6C, 0x07, 0, 0, 0x6C, 0x07});
+    }
+    if (version >= 5) {
+        // No day's chunks measured: the day -1 and both chunks 0.
+        append(bytes, {0xFF, 0xFF, 0xFF, 0xFF});
+        append(bytes, BYTES(8, 0));
     }
     return bytes;
 }
@@ -214,7 +219,7 @@ TEST_F(SavedGame, ASaveSendsItsThirtyStepsOneIdleCallEachAndWritesTheGameFile)
     EXPECT_FALSE(fs::exists(folder / "out" / "stale.dat"));
     EXPECT_EQ(file_bytes(folder / "out" / "history.bwt"), BYTES{'h'});
     const BYTES info = file_bytes(folder / "out" / "game_info.dat");
-    BYTES expected = game_info(4, 7, static_cast<int32_t>(game.get_random_seed()), -1, 1);
+    BYTES expected = game_info(5, 7, static_cast<int32_t>(game.get_random_seed()), -1, 1);
     EXPECT_EQ(info, expected);
 
     // The summary: no groups give no leagues, the date is the game's.

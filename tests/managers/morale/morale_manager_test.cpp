@@ -2,13 +2,19 @@
 // new day's unsettled counts and squad-mood drift, the player pass and the club pass.
 #include "managers/morale/morale_manager.h"
 
+#include "calendar_dates.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "morale_world.h"
+#include "open_test_rules.h"
+#include "platform/dynlib.h"
+#include "tiny_world.h"
+#include "tools/headless/headless_game.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -59,7 +65,7 @@ TEST(MoralePlayerPass, AFiftyPersonWorldHasEveryPlayerLookedAtOnceADay)
     EXPECT_TRUE(get_captured_reports().empty());
 }
 
-TEST(MoralePlayerPass, TheDayKeepsTheChunkItBeganWithAndALoadedGameMeasuresItsOwn)
+TEST(MoralePlayerPass, TheDayKeepsTheChunkItBeganWithAndALoadedGameTakesTheSavedOne)
 {
     MORALE_WORLD world;
     TEAM *team = world.add_club(5000, world.league);
@@ -75,15 +81,91 @@ TEST(MoralePlayerPass, TheDayKeepsTheChunkItBeganWithAndALoadedGameMeasuresItsOw
     world.tick(20);
     EXPECT_EQ(world.morale.get_person_window_start(), 42);
     EXPECT_EQ(world.morale.get_person_window_end(), 44);
-    // A game loaded at that slot measures the table as it finds it: three a slot.
+    // A game saved at that slot and loaded again goes on with the day's chunk, walking
+    // the windows the unbroken game walks.
+    QVOS_MSG saved;
+    ASSERT_TRUE(world.morale.get_day_chunks().write(saved));
     world.morale.clear();
-    world.tick(20);
-    EXPECT_EQ(world.morale.get_person_window_start(), 63);
-    EXPECT_EQ(world.morale.get_person_window_end(), 66);
+    saved.seek(0);
+    ASSERT_TRUE(world.morale.get_day_chunks().read(saved));
+    world.tick(21);
+    EXPECT_EQ(world.morale.get_person_window_start(), 44);
+    EXPECT_EQ(world.morale.get_person_window_end(), 46);
+    // A game saved without the chunks measures the table as it finds it: three a slot.
+    world.morale.clear();
+    world.tick(21);
+    EXPECT_EQ(world.morale.get_person_window_start(), 66);
+    EXPECT_EQ(world.morale.get_person_window_end(), 69);
     // The last slot's form pass walks the next day's first window.
     world.tick(72);
     EXPECT_EQ(world.morale.get_person_window_start(), 0);
     EXPECT_EQ(world.morale.get_person_window_end(), 3);
+}
+
+TEST(MoraleDayChunks, TheStreamFormIsTheDayAndTheTwoChunksAndABadOneReadsNothing)
+{
+    MORALE_DAY_CHUNKS chunks;
+    chunks.day = 0x0FA51F00;
+    chunks.person_chunk = 1547;
+    chunks.club_chunk = 33;
+    QVOS_MSG written;
+    ASSERT_TRUE(chunks.write(written));
+    const std::vector<uint8_t> form = {0x00, 0x1F, 0xA5, 0x0F, 0x0B, 0x06, 0x00, 0x00, 0x21, 0x00, 0x00, 0x00};
+    ASSERT_EQ(written.get_length(), MORALE_DAY_CHUNKS::bytes);
+    EXPECT_EQ(std::vector<uint8_t>(written.get_body(), written.get_body() + written.get_length()), form);
+
+    const struct { const char *what; std::vector<uint8_t> bytes; bool reads; int32_t day; } cases[] = {
+        {"the form above", form, true, 0x0FA51F00},
+        {"no day measured", {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0}, true, -1},
+        {"a day below -1", {0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0}, false, 7},
+        {"a negative person chunk", {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}, false, 7},
+        {"a negative club chunk", {0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, false, 7},
+        {"a cut form", std::vector<uint8_t>(form.begin(), form.end() - 1), false, 7},
+    };
+    for (const auto &c : cases) {
+        QVOS_MSG stream;
+        for (const uint8_t byte : c.bytes)
+            stream.write_char(byte);
+        stream.seek(0);
+        MORALE_DAY_CHUNKS read;
+        read.day = 7;
+        read.person_chunk = 8;
+        EXPECT_EQ(read.read(stream), c.reads) << c.what;
+        EXPECT_EQ(read.day, c.day) << c.what;
+        EXPECT_EQ(read.person_chunk, c.reads ? (c.day < 0 ? 0 : 1547) : 8) << c.what;
+    }
+}
+
+TEST(MoraleSavedGame, AGameLoadedInTheMiddleOfADayTakesTheDaysChunksItWasSavedWith)
+{
+    TINY_WORLD world;
+    ASSERT_TRUE(world.written);
+    DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});
+    MORALE_DAY_CHUNKS saved;
+    {
+        HEADLESS_GAME driver(world.program.string(), 5000);
+        const QV_SHORT_DATE start = day(1, 1, 2002);
+        ASSERT_TRUE(driver.create_new_game({{"TST", true, -1}}, &start)) << driver.get_failure();
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+        ASSERT_NE(get_morale_manager(), nullptr);
+        // The tables stood larger when the day began than they stand at noon, as when
+        // persons leave the world during a day: the rest of the day walks the larger
+        // chunks, and so must a game loaded at noon.
+        MORALE_DAY_CHUNKS &chunks = get_morale_manager()->get_day_chunks();
+        ASSERT_GE(chunks.day, 0);
+        chunks.person_chunk += 2;
+        chunks.club_chunk += 1;
+        saved = chunks;
+        ASSERT_TRUE(driver.save("morale_noon")) << driver.get_failure();
+    }
+    DYNLIB::register_table({"TST", open_test_rules::entry_points, 4});
+    HEADLESS_GAME again(world.program.string(), 91000);
+    ASSERT_TRUE(again.load("morale_noon")) << again.get_failure();
+    const MORALE_DAY_CHUNKS &loaded = get_morale_manager()->get_day_chunks();
+    EXPECT_EQ(loaded.day, saved.day);
+    EXPECT_EQ(loaded.person_chunk, saved.person_chunk);
+    EXPECT_EQ(loaded.club_chunk, saved.club_chunk);
+    DYNLIB::release_registrations();
 }
 
 TEST(MoralePlayerPass, ContractsOutsidePlayAreLeftAloneUnlessTheyHoldAReason)
