@@ -42,6 +42,8 @@ constexpr int32_t loan_stream_size = 4 + 4 + 4 + 4 + 1;
 constexpr int32_t expansion_stream_size = 4 + 4 + 4 + 1 + 1 + 4 + 2 + 2;
 constexpr int32_t work_flags_size = 2;
 constexpr int16_t first_version = 1;
+// The first version to keep each stadium project's work flags.
+constexpr int16_t work_flags_version = 2;
 
 DATABASE_TABLE *table(int32_t id)
 {
@@ -700,7 +702,7 @@ bool FINANCE_MANAGER::load(const FOLDER &folder)
     if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, 0, 0))
         return false;
     const int16_t version = file.get_version();
-    const bool work_flags = version >= file_version;
+    const bool work_flags = version >= work_flags_version;
     const bool read = version >= first_version && version <= file_version &&
                       read_club_records(file, expansion_stream_size + (work_flags ? work_flags_size : 0), work_flags,
                                         stadium_expansions) &&
