@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -39,6 +40,10 @@ const char *const file_name = "finance_manager";
 // The stored size of each record, for the bound on a file's counts.
 constexpr int32_t loan_stream_size = 4 + 4 + 4 + 4 + 1;
 constexpr int32_t expansion_stream_size = 4 + 4 + 4 + 1 + 1 + 4 + 2 + 2;
+constexpr int32_t work_flags_size = 2;
+constexpr int16_t first_version = 1;
+// The first version to keep each stadium project's work flags.
+constexpr int16_t work_flags_version = 2;
 
 DATABASE_TABLE *table(int32_t id)
 {
@@ -119,21 +124,28 @@ void announce_budget(CLUB *club, const CLUB_FINANCE_BASE &finance, int32_t flags
     send_to_club_manager(item, club);
 }
 
-// A count, then the records.
+// A count, then the records; a stadium project with its work flags after it.
 template <class RECORD> bool write_records(FILE_STREAM &file, const DEL_STEP_ARRAY<RECORD *, int32_t, 1> &list)
 {
     if (!file.write_long(list.get_count()))
         return false;
-    for (int32_t i = 0; i < list.get_count(); ++i)
+    for (int32_t i = 0; i < list.get_count(); ++i) {
         if (!list.get(i)->write(file))
             return false;
+        if constexpr (std::is_same_v<RECORD, STADIUM_EXPANSION>) {
+            if (!list.get(i)->write_work_flags(file))
+                return false;
+        }
+    }
     return true;
 }
 
-// A count, then that many records, as many as the bytes left can hold. A record of a club
-// the world no longer holds is read and dropped: there is nobody to keep it for.
+// A count, then that many records, as many as the bytes left can hold; a stadium project
+// with its work flags when the file keeps them. A record of a club the world no longer
+// holds is read and dropped: there is nobody to keep it for.
 template <class RECORD>
-bool read_club_records(FILE_STREAM &file, int32_t record_size, DEL_STEP_ARRAY<RECORD *, int32_t, 1> &list)
+bool read_club_records(FILE_STREAM &file, int32_t record_size, bool work_flags,
+                       DEL_STEP_ARRAY<RECORD *, int32_t, 1> &list)
 {
     int32_t count = 0;
     if (!file.read_long(count) || count < 0 || count > (file.get_length() - file.tell()) / record_size)
@@ -142,6 +154,10 @@ bool read_club_records(FILE_STREAM &file, int32_t record_size, DEL_STEP_ARRAY<RE
         auto record = std::make_unique<RECORD>();
         if (!record->read(file))
             return false;
+        if constexpr (std::is_same_v<RECORD, STADIUM_EXPANSION>) {
+            if (work_flags && !record->read_work_flags(file))
+                return false;
+        }
         if (record->club && list.add(record.get()) >= 0)
             record.release();
     }
@@ -682,10 +698,15 @@ bool FINANCE_MANAGER::load(const FOLDER &folder)
     clear();
     seed_random();
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0))
+    // Any version is opened, and one this game never wrote refused.
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, 0, 0))
         return false;
-    const bool read = read_club_records(file, expansion_stream_size, stadium_expansions) &&
-                      read_club_records(file, loan_stream_size, loans);
+    const int16_t version = file.get_version();
+    const bool work_flags = version >= work_flags_version;
+    const bool read = version >= first_version && version <= file_version &&
+                      read_club_records(file, expansion_stream_size + (work_flags ? work_flags_size : 0), work_flags,
+                                        stadium_expansions) &&
+                      read_club_records(file, loan_stream_size, false, loans);
     file.close();
     return read;
 }

@@ -25,7 +25,9 @@ struct RESCUE_RESULT;
 class FINANCE_MANAGER : public PROCESS
 {
 public:
-    static constexpr int16_t file_version = 1;
+    // Version 2 keeps each stadium project's work flags after it; a version 1 file still
+    // loads, its projects without them.
+    static constexpr int16_t file_version = 2;
     // The noon slot of the day, when all of the clock work runs.
     static constexpr int32_t work_time = 1200;
 

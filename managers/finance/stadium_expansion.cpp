@@ -44,6 +44,17 @@ bool STADIUM_EXPANSION::write(DATA_STREAM &stream) const
            write_stadium(stadium, stream) && write_stadium(new_stadium, stream);
 }
 
+bool STADIUM_EXPANSION::read_work_flags(DATA_STREAM &stream)
+{
+    return stream.read_char(conversion) && conversion <= 1 && stream.read_char(temporary_ground) &&
+           temporary_ground <= 1;
+}
+
+bool STADIUM_EXPANSION::write_work_flags(DATA_STREAM &stream) const
+{
+    return stream.write_char(conversion) && stream.write_char(temporary_ground);
+}
+
 void STADIUM_EXPANSION::setup_ground_move(CLUB *moving_club, STADIUM *ground, const QV_SHORT_DATE &date)
 {
     club = moving_club;

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool loaded = manager.load(folder);
     const int32_t projects = manager.get_stadium_expansions().get_count();
     const int32_t loans = manager.get_loans().get_count();
-    fuzz::check(static_cast<size_t>(8 + projects * 22 + loans * 17) <= size || !loaded, "no more than the file holds");
+    fuzz::check(static_cast<size_t>(8 + projects * 24 + loans * 17) <= size || !loaded, "no more than the file holds");
     for (int32_t i = 0; i < projects; ++i)
         fuzz::check(manager.get_stadium_expansions().get(i)->club != nullptr, "a project names a club");
     for (int32_t i = 0; i < loans; ++i)

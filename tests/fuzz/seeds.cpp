@@ -1861,6 +1861,7 @@ SEEDS finance_manager_file_seeds()
     project->club = clubs[1];
     project->seats = 2000;
     project->covered_stadium = 1;
+    project->temporary_ground = 1;
     project->completion_date = QV_SHORT_DATE(100, 2003);
     project->stadium = dynamic_cast<STADIUM *>(database.get_table(table_ids::stadiums)->get_record(1));
     manager.get_stadium_expansions().add(project);

@@ -10,6 +10,7 @@
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_settings.h"
 #include "competitions/team_comp_stats.h"
+#include "database/award_classification.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
@@ -19,6 +20,7 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "database/persons/person_search.h"
 #include "database/persons/scouted_person.h"
@@ -76,6 +78,8 @@ constexpr int32_t place_kept_days = 330;
 // one on the 1st more than this many.
 constexpr int32_t week_lead_days = 3;
 constexpr int32_t month_lead_days = 10;
+// A manager of the month has been in post at his team this many days on the decision day.
+constexpr int32_t manager_settling_days = 14;
 // A title winner played more than this share of his team's league matches.
 constexpr double title_share = 0.33;
 
@@ -159,6 +163,7 @@ void PEOPLE_WATCH::watch()
         }
         if (seen_day)
             record_played(last_day);
+        note_unmanaged_months(today);
         check_titles(*database, today);
         snapshot.taken = false;
         last_day = today;
@@ -375,6 +380,11 @@ void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
     COMP_MANAGER *manager = get_comp_manager();
     if (!manager || !get_award_manager())
         return;
+    QV_SHORT_DATE month;
+    month.set_date(1, day.get_month(), day.get_year(), 0);
+    const QV_SHORT_DATE day_before_month = month.subtract_days(1);
+    QV_SHORT_DATE last_month;
+    last_month.set_date(1, day_before_month.get_month(), day_before_month.get_year(), 0);
     QV_DATE from;
     QV_DATE to;
     from.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
@@ -387,9 +397,17 @@ void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
         const int32_t comp = fixture->competition->get_id();
         played_days[comp].insert(static_cast<int32_t>(day.get_value()));
         for (const TEAM_BASE *team : {fixture->home_team, fixture->away_team})
-            if (team)
+            if (team) {
                 season_teams[comp].insert(team->get_unique_id());
+                month_sides[{comp, month.get_value()}].insert(team->get_unique_id());
+            }
     }
+    // A month is decided on the first of the next: the sides of the months before the last
+    // are done with.
+    for (auto entry = month_sides.begin(); entry != month_sides.end();)
+        entry = entry->first.second < last_month.get_value()
+                    ? month_sides.erase(entry)
+                    : std::next(entry);
     // A competition first seen with its season ended closed it on the day; one already
     // ended when first seen ended before the run watched it.
     DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
@@ -490,6 +508,40 @@ void PEOPLE_WATCH::note_award_windows(const QV_SHORT_DATE &today)
         if (decision_day && (!due(data->window_start) || (seen != award_windows.end() && !due(seen->second))))
             undue_days.insert({data->award, today.get_value()});
         award_windows[data->award] = data->window_start;
+    }
+}
+
+void PEOPLE_WATCH::note_unmanaged_months(const QV_SHORT_DATE &today)
+{
+    AWARD_MANAGER *awards = get_award_manager();
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+    if (!awards || !teams || today.get_day_of_month() != 1)
+        return;
+    const QV_SHORT_DATE last_day_of_month = today.subtract_days(1);
+    QV_SHORT_DATE month;
+    month.set_date(1, last_day_of_month.get_month(), last_day_of_month.get_year(), 0);
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const auto *data = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
+        if (!data || !data->award || !data->award->comp || data->award->kind != award_kinds::manager ||
+            data->award->period != month_period)
+            continue;
+        const auto sides = month_sides.find({data->award->comp->get_id(), month.get_value()});
+        if (sides == month_sides.end())
+            continue;
+        bool managed = false;
+        for (const int32_t id : sides->second) {
+            const auto *team = dynamic_cast<const TEAM *>(teams->find_by_id(id));
+            const ACTUAL_NON_PLAYER *staff = team ? PERSON::as_actual_non_player(team->get_manager()) : nullptr;
+            if (staff && staff->get_club_team() == team && job_is_manager(staff->get_club_job()) &&
+                today.get_approx_days_since(staff->get_club_team_date()) >= manager_settling_days) {
+                managed = true;
+                break;
+            }
+        }
+        if (!managed)
+            undue_days.insert({data->award, today.get_value()});
     }
 }
 

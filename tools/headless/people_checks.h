@@ -69,6 +69,11 @@ private:
     // one found it. A window that starts again with a new season leaves the month or week
     // before it undecided.
     void note_award_windows(const QV_SHORT_DATE &today);
+    // On the first of a month: a manager of the month goes to a manager of a side that
+    // played the month and is still its manager, in post for two weeks, on the decision
+    // day. When none of the sides that played has one (contracts run out at the end of
+    // June, a sacked manager's club waits for a successor), the month has no winner.
+    void note_unmanaged_months(const QV_SHORT_DATE &today);
     void check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     void check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     // A yearly or team award of one competition's season.
@@ -98,6 +103,9 @@ private:
     std::map<int32_t, QV_SHORT_DATE> intake_days;
     // The days each competition (by id) played results on, as date values.
     std::map<int32_t, std::set<int32_t>> played_days;
+    // The sides (by unique id) that played each competition (by id) in a month (the date
+    // value of its first day), for the months not yet decided.
+    std::map<std::pair<int32_t, uint32_t>, std::set<int32_t>> month_sides;
     // A season of an award's competition: the day it ended and the teams (by unique id)
     // that played it.
     struct ENDED_SEASON

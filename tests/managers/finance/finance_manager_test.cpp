@@ -236,6 +236,8 @@ TEST_F(Finances, TheSavedFileKeepsProjectsAndLoansFieldByField)
     project->standing = -2;
     project->undersoil_heating = 1;
     project->conversion = 1;
+    project->temporary_ground = 1;
+    project->standing_closed = 700;
     project->completion_date = QV_SHORT_DATE(40, 2003);
     project->stadium = second->get_stadium();
     world.finances.get_stadium_expansions().add(project);
@@ -249,21 +251,97 @@ TEST_F(Finances, TheSavedFileKeepsProjectsAndLoansFieldByField)
         1, 0, 0, 0,                                     // one project
         1, 0, 0, 0, 0x34, 0x12, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 1, 0, // club 1, seats, standing, heating, cover
         40, 0, 0xD3, 0x07, 1, 0, 0xFF, 0xFF,            // day 40 of 2003, ground 1, no new ground
+        1, 1,                                           // a conversion, at a temporary ground
         1, 0, 0, 0,                                     // one loan
         0, 0, 0, 0, 4, 3, 2, 1, 0x0B, 0x0A, 0, 0,       // club 0, amount, monthly
         0x6C, 0x01, 0xD4, 0x07, 2,                      // day 364 of 2004, the chairman
     };
     EXPECT_EQ(file_bytes(folder), expected);
 
-    // Loading starts from empty lists; the conversion flag is not kept.
+    // Loading starts from empty lists; the places closed acted when the work began and are
+    // not kept.
     ASSERT_TRUE(world.finances.load(folder));
     ASSERT_EQ(world.finances.get_stadium_expansions().get_count(), 1);
     ASSERT_EQ(world.finances.get_loans().get_count(), 1);
-    EXPECT_EQ(world.finances.get_stadium_expansions().get(0)->conversion, 0);
+    EXPECT_EQ(world.finances.get_stadium_expansions().get(0)->conversion, 1);
+    EXPECT_EQ(world.finances.get_stadium_expansions().get(0)->temporary_ground, 1);
+    EXPECT_EQ(world.finances.get_stadium_expansions().get(0)->standing_closed, 0);
     EXPECT_EQ(world.finances.get_stadium_expansions().get(0)->stadium, second->get_stadium());
     EXPECT_EQ(world.finances.get_loans().get(0)->club, first);
     ASSERT_TRUE(world.finances.save(folder));
     EXPECT_EQ(file_bytes(folder), expected);
+}
+
+TEST_F(Finances, AProjectLoadedFromTheSavedGameCompletesAsTheUnbrokenOneWould)
+{
+    // 2,000 of the 1,500 standing places (a few were closed for the work) become seats
+    // while the club plays at the other club's ground.
+    CLUB *club = world.add_club(6000, 0);
+    CLUB *host = world.add_club(6000, 0);
+    STADIUM *home = club->get_stadium();
+    home->second_capacity = 18500;
+    club->set_first_team_stadium(host->get_stadium());
+    auto *project = new STADIUM_EXPANSION;
+    project->club = club;
+    project->seats = 2000;
+    project->conversion = 1;
+    project->temporary_ground = 1;
+    project->completion_date = QV_SHORT_DATE(40, 2003);
+    project->stadium = home;
+    world.finances.get_stadium_expansions().add(project);
+
+    const FOLDER folder(FOLDER::temporary_folder);
+    ASSERT_TRUE(world.finances.save(folder));
+    ASSERT_TRUE(world.finances.load(folder));
+    ASSERT_EQ(world.finances.get_stadium_expansions().get_count(), 1);
+    world.finances.complete_stadium_expansion(*world.finances.get_stadium_expansions().get(0));
+    // Not 22,000 places, as a project adding seats would leave.
+    EXPECT_EQ(home->capacity, 20500);
+    EXPECT_EQ(home->second_capacity, 20500);
+    EXPECT_EQ(club->get_stadium(), home);
+}
+
+TEST_F(Finances, AFileOfTheFirstVersionLoadsWithoutWorkFlagsAndOthersAreRefused)
+{
+    world.add_club(6000, 0);
+    const FOLDER folder(FOLDER::temporary_folder);
+    // One project of club 0 adding 1,000 seats, then no loans.
+    const std::vector<uint8_t> project = {1, 0, 0, 0, 0, 0, 0, 0, 0xE8, 0x03, 0, 0, 0, 0, 0, 0,
+                                          0, 0, 40, 0, 0xD3, 0x07, 0, 0, 0xFF, 0xFF};
+    const std::vector<uint8_t> no_loans = {0, 0, 0, 0};
+    const struct
+    {
+        const char *name;
+        int16_t version;
+        std::vector<uint8_t> flags;
+        bool loads;
+    } cases[] = {
+        {"first version", 1, {}, true},
+        {"flags kept", 2, {1, 1}, true},
+        {"a conversion flag of 2", 2, {2, 0}, false},
+        {"a temporary-ground flag of 2", 2, {0, 2}, false},
+        {"flags missing", 2, {}, false},
+        {"a version never written", 3, {0, 0}, false},
+        {"version 0", 0, {}, false},
+    };
+    for (const auto &c : cases) {
+        std::vector<uint8_t> body = project;
+        body.insert(body.end(), c.flags.begin(), c.flags.end());
+        body.insert(body.end(), no_loans.begin(), no_loans.end());
+        FILE_STREAM file;
+        ASSERT_TRUE(file.open(folder, FILE_NAME("finance_manager"), FILE_TYPE(".dat"), FILE_STREAM::write_binary,
+                              c.version, 0));
+        ASSERT_TRUE(file.write_bytes(body.data(), int32_t(body.size())));
+        ASSERT_TRUE(file.close());
+        EXPECT_EQ(world.finances.load(folder), c.loads) << c.name;
+        if (!c.loads)
+            continue;
+        ASSERT_EQ(world.finances.get_stadium_expansions().get_count(), 1) << c.name;
+        const STADIUM_EXPANSION *loaded = world.finances.get_stadium_expansions().get(0);
+        EXPECT_EQ(loaded->seats, 1000) << c.name;
+        EXPECT_EQ(loaded->conversion, c.version == 1 ? 0 : 1) << c.name;
+        EXPECT_EQ(loaded->temporary_ground, c.version == 1 ? 0 : 1) << c.name;
+    }
 }
 
 TEST_F(Finances, ALoadDropsRecordsOfNoClubAndRefusesCountsBeyondTheFile)

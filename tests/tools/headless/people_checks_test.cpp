@@ -383,3 +383,59 @@ TEST_F(PeopleChecks, AMonthlyAwardWhoseWindowStartedLateIsNotExpectedToHaveAWinn
     for (const std::string &failure : watch.get_failures())
         EXPECT_EQ(failure.find(name.get_text()), std::string::npos) << failure;
 }
+
+TEST_F(PeopleChecks, AManagerOfTheMonthWithNoSideStillManagedByItsSettledManagerIsNotExpectedToHaveAWinner)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    QV_SHORT_DATE start;
+    start.set_date(1, 6, 2002, 0);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    // The premier division plays from the first days of August.
+    QV_SHORT_DATE last_of_august;
+    last_of_august.set_date(31, 7, 2002, 0);
+    ASSERT_TRUE(driver.continue_days(days_until(last_of_august))) << driver.get_failure();
+
+    MONTH_AWARD_DATA *managers = nullptr;
+    MONTH_AWARD_DATA *players = nullptr;
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        auto *data = dynamic_cast<MONTH_AWARD_DATA *>(list.get(i));
+        if (!data || !data->award || !data->award->comp || data->award->comp->get_id() != premier_id ||
+            data->award->period != award_periods::month)
+            continue;
+        if (data->award->kind == award_kinds::manager)
+            managers = data;
+        else if (data->award->kind == award_kinds::player)
+            players = data;
+    }
+    ASSERT_NE(managers, nullptr);
+    ASSERT_NE(players, nullptr);
+    // On 31 August every side of the division takes a new manager, as if each had lost his
+    // own when his contract ran out: on 1 September none has been in post two weeks, so
+    // August's manager award has no winner, while the player award has its winner.
+    ACTUAL_COMP *league = running(premier_id);
+    ASSERT_NE(league, nullptr);
+    ASSERT_NE(league->get_comp_stats(), nullptr);
+    int32_t renewed = 0;
+    for (int32_t i = 0; i < league->get_comp_stats()->get_count(); ++i) {
+        const TEAM_COMP_STATS *entry = league->get_comp_stats()->get_entry(i);
+        PERSON *manager = entry && entry->team ? entry->team->get_manager() : nullptr;
+        if (manager) {
+            manager->set_club_team_date(last_of_august);
+            ++renewed;
+        }
+    }
+    ASSERT_GT(renewed, 0);
+    ASSERT_TRUE(driver.continue_days(9)) << driver.get_failure();
+    watch.finish();
+
+    EXPECT_EQ(managers->places[8].person, nullptr);
+    EXPECT_NE(players->places[8].person, nullptr);
+    RAW_STRING name;
+    managers->award->get_text(name, "");
+    for (const std::string &failure : watch.get_failures())
+        EXPECT_EQ(failure.find(name.get_text()), std::string::npos) << failure;
+}
