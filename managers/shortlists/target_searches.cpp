@@ -483,6 +483,11 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
         }
         if (p->get_interest_in_club(club, job, fact_not_established, fact_not_established) < 0)
             continue;
+        // The approach gives up a man fewer than 150 days at his club or out of work, and
+        // the search after it would only choose the next such man, or him again: the slot
+        // would never reach anyone it may approach.
+        if (p->get_days_at_club(false) < min_days_before_approach)
+            continue;
         if (is_held_or_targeted(shortlist, p->get_index(), true))
             continue;
         int32_t rating = p->get_job_rating(team, judge, job);
