@@ -73,8 +73,8 @@ public:
     PERSON *get_previous_manager(const CLUB *club) const;
     // The man the club has just sacked, whom it will not take back; none otherwise.
     PERSON *get_excluded_manager(const CLUB *club) const;
-    // No caretaker is promoted on his record: 0.
-    int32_t get_caretaker_rating(const CLUB *club) const { return 0; }
+    // The staff market's measure of a caretaker: the season's outlook under him (1..7).
+    int32_t get_caretaker_rating(const CLUB *club) const { return get_season_outlook(club); }
     // Whether the board stops the club letting the player go at the cost of the payout
     // (release_verdicts.cpp); the reason code in veto_kind: 1 payout too high, 2, 4, 6 and
     // 7 his worth against the board's figure, 3 the chairman keeps him, 5 too important.

@@ -67,6 +67,9 @@ public:
     static constexpr uint8_t file_extension_version = 2;
     // Clock ticks in a day: the window's step spreads the clubs over them.
     static constexpr int32_t ticks_per_day = 73;
+    // A member of staff is approached only this many days after he joined his club or,
+    // out of work, after he left his last one.
+    static constexpr int16_t min_days_before_approach = 150;
     // The first window after start-up.
     static constexpr int32_t first_window_end = 30;
     static constexpr int32_t revaluation_bands = 7;

@@ -452,7 +452,12 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
     const POSITION_POOL_RECORD *records = get_pool(shortlist_pools::staff);
     if (!club || !persons || !records)
         return;
+    // A manager is chosen by the chairman; the world's default chairman stands in for a club
+    // without one, or every candidate would rate alike and the pool's order would choose.
     NON_PLAYER *judge = job == job_codes::manager ? club->get_chairman() : club->get_judge(false);
+    if (!judge && job == job_codes::manager)
+        if (const DATABASE *database = get_database())
+            judge = database->get_default_staff_member();
     const NATION *nation = club->get_nation();
     const int32_t club_reputation = club->get_reputation();
     const CLUB_SHORTLIST *shortlist = get_club_shortlist(club->get_index());
@@ -482,6 +487,11 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
                 continue;
         }
         if (p->get_interest_in_club(club, job, fact_not_established, fact_not_established) < 0)
+            continue;
+        // The approach gives up a man fewer than 150 days at his club or out of work, and
+        // the search after it would only choose the next such man, or him again: the slot
+        // would never reach anyone it may approach.
+        if (p->get_days_at_club(false) < min_days_before_approach)
             continue;
         if (is_held_or_targeted(shortlist, p->get_index(), true))
             continue;

@@ -262,6 +262,9 @@ TEST_F(SeasonExpectations, OutlookIsOneForATeamDoingAsExpected)
     for (const int16_t confidence : {1000, 3200, 5000, 7000, 9000, 9800}) {
         jobs.get_details(club)->board.confidence = confidence;
         EXPECT_EQ(jobs.get_season_outlook(club), 1) << confidence;
+        // The staff market rates a caretaker by the same outlook: one doing as expected is
+        // never kept on in a club of any size.
+        EXPECT_EQ(jobs.get_caretaker_rating(club), 1) << confidence;
     }
     // Doing better (15 points): the outlook rises with the board's confidence.
     entry->form[3] = 3;
@@ -269,4 +272,5 @@ TEST_F(SeasonExpectations, OutlookIsOneForATeamDoingAsExpected)
     entry->form[2] = 3;
     jobs.get_details(club)->board.confidence = 7000;
     EXPECT_EQ(jobs.get_season_outlook(club), 6);
+    EXPECT_EQ(jobs.get_caretaker_rating(club), 6);
 }

@@ -52,15 +52,15 @@ protected:
         return player;
     }
 
-    // A member of staff of 40, out of work these 120 days, keen on any post his own job
-    // allows.
-    ACTUAL_NON_PLAYER *add_staff(uint8_t job)
+    // A member of staff of 40, out of work these 200 days (or as many as given), keen on
+    // any post his own job allows.
+    ACTUAL_NON_PLAYER *add_staff(uint8_t job, int32_t days_out = 200)
     {
         auto *person = new ACTUAL_NON_PLAYER;
         person->set_unique_id(next_id++);
         person->set_club_job(job);
         person->set_date_of_birth(QV_SHORT_DATE(1, 0, 1964, 0));
-        person->set_club_team_date(QV_SHORT_DATE(database.get_current_date()).add_days(-120));
+        person->set_club_team_date(QV_SHORT_DATE(database.get_current_date()).add_days(-days_out));
         person->set_current_reputation(500);
         database.get_table(table_ids::persons)->add_record(person);
         return person;
@@ -262,6 +262,28 @@ TEST_F(TargetSearches, PhysioSlotsTakeOnlyPhysios)
     int32_t target = 99;
     shortlists.find_staff_for_role(first_team(club), job_codes::physiotherapist, 0, target, physio);
     EXPECT_EQ(target, -1);
+}
+
+TEST_F(TargetSearches, AManOutOfWorkIsSoughtOnlyOnceHeMayBeApproached)
+{
+    // The approach gives up anyone fewer than 150 days out of work; a search choosing him
+    // would leave the slot going from one such man to the next.
+    CLUB *club = add_club(6000);
+    const struct
+    {
+        int32_t days_out;
+        bool found;
+    } cases[] = {{0, false}, {149, false}, {150, true}, {400, true}};
+    for (const auto &c : cases) {
+        ACTUAL_NON_PLAYER *coach = add_staff(job_codes::coach, c.days_out);
+        shortlists.setup(true);
+        give_slots(club, 1);
+        int32_t target = 99;
+        shortlists.find_staff_for_role(first_team(club), job_codes::coach, 0, target, nullptr);
+        EXPECT_EQ(target, c.found ? coach->get_index() : -1) << c.days_out;
+        shortlists.remove_shortlisted_staff(PERSON::as_actual_person(coach), club);
+        coach->set_club_job(job_codes::physiotherapist);
+    }
 }
 
 TEST_F(TargetSearches, FeeCeilings)

@@ -18,9 +18,12 @@
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
 #include "managers/edit_sessions/tactic_edit_session.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "managers/shortlists/club_shortlist.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
 #include "news/kinds/manager_news.h"
@@ -279,6 +282,48 @@ TEST_F(JobChecks, ASoundWorldPassesAndEachBrokenRuleFailsItsOwnCheck)
         EXPECT_TRUE(any_begins(added, std::string(c.check) + ": ")) << c.check << "\n" << joined(added);
         c.mend();
     }
+}
+
+// A computer club whose board has sacked its manager finds the next one through the staff
+// market. The world gives its clubs no chairman, so the world's default chairman judges the
+// candidates; judged by nobody they would all rate alike, and the club would go after the
+// first in the pool, however little it could pay him. Here the best of them is the top
+// club's manager, out of work these 200 days and asking only a small wage.
+TEST_F(JobChecks, AClubThatSackedItsManagerHiresAnotherFromTheStaffMarket)
+{
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_NO_FATAL_FAILURE(start_with_human(driver));
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    MANAGER_MANAGER *jobs = get_manager_manager();
+    TEAM *top = premier.back();
+    PERSON *free_man = top->get_appointed_manager();
+    ASSERT_NE(free_man, nullptr);
+    jobs->sack_manager(top->get_club(), 1, 0);
+    free_man->set_club_team_date(QV_SHORT_DATE(get_database()->get_current_date()).add_days(-200));
+
+    TEAM *team = premier[premier.size() / 2];
+    CLUB *club = team->get_club();
+    ASSERT_EQ(club->get_chairman(), nullptr);
+    const PERSON *sacked = team->get_appointed_manager();
+    ASSERT_NE(sacked, nullptr);
+    jobs->sack_manager(club, 1, 0);
+    ASSERT_EQ(team->get_appointed_manager(), nullptr);
+    CLUB_SHORTLIST *list = get_shortlist_man()->get_club_shortlist(club->get_index());
+    ASSERT_NE(list, nullptr);
+    SHORTLIST_ENTRY *slot = nullptr;
+    for (SHORTLIST_ENTRY &entry : list->entries)
+        if (entry.job == job_codes::manager)
+            slot = &entry;
+    ASSERT_NE(slot, nullptr);
+    // The slot's next look was set while the post was filled, months ahead; it is brought
+    // forward to the club's next turn.
+    slot->countdown = 0;
+
+    for (int32_t days = 0; days < 30 && !team->get_appointed_manager(); ++days)
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    EXPECT_EQ(team->get_appointed_manager(), free_man);
+    EXPECT_EQ(free_man->get_club_job(), job_codes::manager);
+    EXPECT_EQ(free_man->get_club_team(), team);
 }
 
 TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisNewClubGoesDown)
