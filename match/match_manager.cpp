@@ -22,6 +22,7 @@
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
 #include "managers/tactics/tactics_manager.h"
+#include "managers/valuation/player_rating.h"
 #include "managers/virtual_manager.h"
 #include "match/match.h"
 #include "match/match_player.h"
@@ -140,6 +141,18 @@ int32_t standing_term(const ACTUAL_COMP *comp, const TEAM *own)
         return 0;
     const int32_t b = club->expectation_standing;
     return 100 * b * b;
+}
+
+// The rating the club-level selection compares players by judges their ability through
+// the manager's eye, and leaves that term out when nobody judges. A side without a
+// manager (one sacked, or whose contract ran out, before a successor comes) would then
+// choose by fitness and contract alone: a fresh youngster of the youth team before a
+// tired international, whatever either can do. Without a judge the players are rated by
+// their standing in the nation instead, as the match itself sees a side's players when
+// it has no manager.
+uint32_t criteria_for_judge(uint32_t criteria, const NON_PLAYER *judge)
+{
+    return judge ? criteria : criteria | value_criteria::national_reputation;
 }
 
 } // namespace
@@ -412,8 +425,8 @@ PLAYER *MATCH_MANAGER::choose_captain(PLAYER *const *candidates, int32_t count)
         PLAYER *candidate = candidates[i];
         if (!candidate)
             continue;
-        int32_t value = candidate->get_value_to_club(0, selection_flags, team_record, manager_person, nullptr, -1, 0,
-                                                     0, 0, 0, 0);
+        int32_t value = candidate->get_value_to_club(0, criteria_for_judge(selection_flags, manager_person),
+                                                     team_record, manager_person, nullptr, -1, 0, 0, 0, 0, 0);
         if (manager_person && manager_person->get_staff_data() &&
             manager_person->get_attribute(22) < candidate->get_unique_id() % 20)
             value += random_between(-5, 5);
@@ -711,7 +724,8 @@ int32_t MATCH_MANAGER::rest_players(const FIXTURE &next, int32_t weight, PLAYER 
     std::vector<PLAYER *> rested(slot_count, nullptr);
     const uint32_t flags = match && match->no_rivalry_fixture ? 0x850082 : 0xA50082;
     select_best_players_for_positions(pool.data(), static_cast<uint16_t>(pool_count), slots,
-                                      static_cast<uint8_t>(slot_count), 0, rested.data(), flags, team_record, nullptr,
+                                      static_cast<uint8_t>(slot_count), 0, rested.data(),
+                                      criteria_for_judge(flags, manager_person), team_record, nullptr,
                                       manager_person, 0, nullptr, nullptr, nullptr, 0);
     int32_t left = 0;
     for (int32_t i = 0; i < count; ++i)
@@ -932,7 +946,8 @@ void MATCH_MANAGER::select_match_squad()
             std::vector<PLAYER *> filled(empty_slots.size(), nullptr);
             select_best_players_for_positions(pool_kept.data(), static_cast<uint16_t>(pool_count), masks.data(),
                                               static_cast<uint8_t>(empty_starting),
-                                              static_cast<uint8_t>(empty_bench), filled.data(), selection_flags,
+                                              static_cast<uint8_t>(empty_bench), filled.data(),
+                                              criteria_for_judge(selection_flags, manager_person),
                                               team_record, nullptr, manager_person, 0, seconds.data(), nullptr,
                                               nullptr, 0);
             for (size_t k = 0; k < empty_slots.size(); ++k)
@@ -1064,7 +1079,8 @@ void MATCH_MANAGER::select_match_squad()
         const int32_t starting = std::min(list_size, formation_slots);
         select_best_players_for_positions(kept.data(), static_cast<uint16_t>(kept_count), masks,
                                           static_cast<uint8_t>(starting), static_cast<uint8_t>(list_size - starting),
-                                          chosen, selection_flags, team_record, nullptr, manager_person, 0, seconds,
+                                          chosen, criteria_for_judge(selection_flags, manager_person), team_record,
+                                          nullptr, manager_person, 0, seconds,
                                           nullptr, nullptr, 0);
 
         // The same person in two slots would take the pitch twice: the first slot keeps

@@ -757,6 +757,29 @@ TEST_F(MatchManager, TheClubsFurtherTeamsLendTheirPlayers)
     EXPECT_EQ(lent, match.list_size - 5);
 }
 
+// Nobody judges the ability of a side without a manager: it rates its players by their
+// standing instead, so a youngster fresh from the youth team does not take the place of
+// the established keeper because he is the fitter.
+TEST_F(MatchManager, ASideWithoutAManagerPicksByStandingNotByFreshness)
+{
+    sides[0] = world.add_club_side(world.nations[0], grounds[0], 0, 8000);
+    ASSERT_EQ(sides[0]->get_manager(), nullptr);
+    const auto keeper = [this](int16_t reputation, int32_t match_fitness) {
+        ACTUAL_PLAYER *player = add_player(sides[0], match_fitness);
+        PLAYING_DATA *data = player->get_playing_data();
+        data->set_item(playing_items::goalkeeper, PLAYING_DATA::natural_rating);
+        data->set_item(playing_items::central, PLAYING_DATA::natural_rating);
+        player->set_current_reputation(reputation);
+        return player;
+    };
+    const ACTUAL_PLAYER *youngster = keeper(400, 10000);
+    const ACTUAL_PLAYER *established = keeper(8000, 6000);
+    set_up();
+    EXPECT_EQ(boss(0).get_person(), nullptr);
+    EXPECT_EQ(match.teams[0]->players[0]->get_person(), established);
+    EXPECT_NE(match.teams[0]->players[0]->get_person(), youngster);
+}
+
 // A reserve side calls up first-team players short of match practice (below 95 per cent)
 // whose consistency is over 3 and who may play for it; the first team has no match soon.
 // Their coming marks the selection as one with outside players.
