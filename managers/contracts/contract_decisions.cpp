@@ -162,6 +162,14 @@ void CONTRACT_MANAGER::schedule_contract_decision(PERSON *person)
     decision->due = now;
     decision->due.add_minutes(delay);
     actual->decision_key = get_decision_key(decision->due);
+    // His older decisions still waiting fall due without effect. They are marked as no
+    // one's: the key is not kept with him in a saved game, and a game loaded before they
+    // fall due must find his live decision alone among his entries.
+    for (int32_t i = 0; i < decisions.get_count(); ++i) {
+        CONTRACT_DECISION_DATE *older = decisions.get(i);
+        if (older && older->person == decision->person && get_decision_key(older->due) != actual->decision_key)
+            older->person = -1;
+    }
     decisions.add(decision);
     const bool due_today =
         decision->due.get_day_of_year() == now.get_day_of_year() && decision->due.get_year() == now.get_year();

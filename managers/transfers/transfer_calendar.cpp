@@ -246,7 +246,13 @@ void TRANSFER_MANAGER::block_offers_at_deadline(const TRANSFER_DEADLINE_DAY &day
         const bool involves = of_nation(offer->get_buying_team()) ||
                               (offer->get_exchange_count() > 0 && person &&
                                of_nation(person->get_contract_first_team()));
-        if (!involves || !(offer->get_job() & job_codes::player) ||
+        // An offer that names no job is for what the person is: a loan or a trial made by a
+        // computer club carries none, yet moves a player and must not complete once the
+        // window has shut.
+        const uint8_t job = offer->get_job() != 0 ? offer->get_job()
+                            : person && person->is_player() ? job_codes::player
+                                                            : job_codes::coach;
+        if (!involves || !(job & job_codes::player) ||
             offer->get_transfer_date_type() != transfer_date_types::immediate ||
             offer->get_state() == offer_states::agreed_for_date || !person || !person->get_main_contract())
             continue;

@@ -241,10 +241,14 @@ void TRANSFER_MANAGER::confirm_offer(TRANSFER_OFFER *offer, TEAM_BASE *confirmin
         return;
     const uint8_t state = offer->get_state();
     const bool buyer = confirming_team && confirming_team == offer->get_buying_team();
+    // A club taking on a man it already employs (its own coach made manager) is both sides
+    // of the deal: once it has confirmed as the buyer, its next confirmation is the
+    // holder's, or the deal would wait for ever.
+    const bool holder = !buyer || confirming_team == offer->get_holding_club();
     if (state == offer_states::awaiting_confirmation)
         offer->set_state(buyer ? offer_states::confirmed_by_buyer : offer_states::confirmed_by_holder);
     else if ((buyer && state == offer_states::confirmed_by_holder) ||
-             (!buyer && state == offer_states::confirmed_by_buyer))
+             (holder && state == offer_states::confirmed_by_buyer))
         offer->set_state(offer_states::confirmed);
     if (offer->get_state() != offer_states::confirmed)
         return;

@@ -1,7 +1,7 @@
-// The market's file "transfer_man" in a saved game: the counters, every offer and
-// counter-offer at its number, the ring, today's offers, the moves of the year, the agreed
-// moves waiting for their dates, the permit decisions, the drafts, the permits and the
-// instalments. The calendar is not kept: the rule sets make it again.
+// The market's file "transfer_man" in a saved game: the counters, every offer at its
+// number and every counter-offer at its slot, the ring, today's offers, the moves of the
+// year, the agreed moves waiting for their dates, the permit decisions, the drafts, the
+// permits and the instalments. The calendar is not kept: the rule sets make it again.
 //
 // A count is checked against the bytes the file still holds before anything is made for
 // it, so a damaged file fails rather than asks for more than it could carry.
@@ -148,9 +148,10 @@ bool fits(int64_t count, int32_t entry_bytes, FILE_STREAM &file, int32_t length)
     return count >= 0 && count * entry_bytes <= int64_t(length) - file.tell();
 }
 
-// One stored list of offers: each lands at its own number, which must be free and inside
-// the table.
-bool read_offer_table(FILE_STREAM &file, int32_t length, TRANSFER_MANAGER::OFFER_TABLE &table)
+// One stored list of offers: each lands at its place, which must be free and inside the
+// table. An offer's place is its own number; a counter-offer carries the number of the
+// offer it answers and sits at that offer's counter slot.
+bool read_offer_table(FILE_STREAM &file, int32_t length, TRANSFER_MANAGER::OFFER_TABLE &table, bool counter_offers)
 {
     int32_t count = 0;
     if (!file.read_long(count) || !fits(count, offer_entry_bytes, file, length))
@@ -164,7 +165,7 @@ bool read_offer_table(FILE_STREAM &file, int32_t length, TRANSFER_MANAGER::OFFER
             return false;
         if (!offer)
             continue;
-        const int32_t at = offer->get_offer_id();
+        const int32_t at = counter_offers ? offer->get_counter_slot() : offer->get_offer_id();
         if (at < 0 || at >= count || table.get(at)) {
             delete offer;
             return false;
@@ -271,7 +272,7 @@ bool TRANSFER_MANAGER::load_lists(FILE_STREAM &file, int32_t version)
         position >= ring_size || !file.read_long(next_todays_offer) || !file.read_char(future_transfers_unsorted))
         return false;
     ring_position = position;
-    if (!read_offer_table(file, length, offers) || !read_offer_table(file, length, negotiation_offers))
+    if (!read_offer_table(file, length, offers, false) || !read_offer_table(file, length, negotiation_offers, true))
         return false;
 
     for (int32_t slot = 0; slot < ring_size; ++slot) {

@@ -100,12 +100,13 @@ bool is_saturated(const CLUB_FINANCE &finance)
     return false;
 }
 
-// The history kinds that need an open window for the buying team.
+// The history kinds that need an open window for the buying team. A member of staff is
+// approached as a free agent is, and joins on the day he agrees: his move needs none.
 bool needs_window(uint8_t kind)
 {
     using namespace past_transfer_kinds;
-    return kind == transfer || kind == part_exchange || kind == loan || kind == staff_move || kind == trial ||
-           kind == league_swap || kind == league_swap_part_exchange;
+    return kind == transfer || kind == part_exchange || kind == loan || kind == trial || kind == league_swap ||
+           kind == league_swap_part_exchange;
 }
 
 // The season of a day, from 1 July: "2002-03".
@@ -213,14 +214,15 @@ void MARKET_WATCH::count_contracts(const DATABASE &database, const QV_SHORT_DATE
     moved_today.clear();
 }
 
-void MARKET_WATCH::fail(const char *invariant, const std::string &text)
+void MARKET_WATCH::fail(const char *invariant, const std::string &text, const std::string &fault)
 {
-    // A fault that stays is reported once, on the day it was first seen.
-    const std::string key = std::string(invariant) + ": " + text;
-    if (!failed_once.insert(key).second)
+    // A fault that stays is reported once, on the day it was first seen, though figures of
+    // its text (the days an offer has been left open) grow from day to day.
+    const std::string line = std::string(invariant) + ": " + text;
+    if (!failed_once.insert(fault.empty() ? line : std::string(invariant) + ": " + fault).second)
         return;
     if (failures.size() < most_failures)
-        failures.push_back("market: " + key + " on " + date_text(checking_day));
+        failures.push_back("market: " + line + " on " + date_text(checking_day));
     else if (failures.size() == most_failures)
         failures.push_back("market: more failures than are listed");
 }
@@ -649,8 +651,10 @@ void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER 
             kept != offer_deadlines.end() ? kept->second : QV_SHORT_DATE(market.get_registration_deadline(offer));
         still_open[offer->get_serial()] = deadline;
         if (today.get_days_since(deadline) > open_offer_grace_days)
-            fail("bookkeeping", describe_offer(offer) + " is still open " + std::to_string(today.get_days_since(deadline)) +
-                                    " days after its registration deadline " + date_text(deadline));
+            fail("bookkeeping",
+                 describe_offer(offer) + " is still open " + std::to_string(today.get_days_since(deadline)) +
+                     " days after its registration deadline " + date_text(deadline),
+                 "open offer of serial " + std::to_string(offer->get_serial()));
     }
     offer_deadlines.swap(still_open);
 

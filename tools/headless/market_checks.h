@@ -77,7 +77,8 @@ private:
     void check_amounts(TRANSFER_MANAGER &market);
     void check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
     void check_shortlists(const DATABASE &database);
-    void fail(const char *invariant, const std::string &text);
+    // The fault names the failure when its text changes from one look to the next.
+    void fail(const char *invariant, const std::string &text, const std::string &fault = std::string());
     void count_contracts(const DATABASE &database, const QV_SHORT_DATE &today);
     SUMMARY &summary_of(const TEAM_BASE *team, const QV_SHORT_DATE &day);
     SUMMARY &summary_of(const CLUB *club, const QV_SHORT_DATE &day);

@@ -371,6 +371,35 @@ TEST(ContractClock, DecisionsOfOneSlotRunInOrderAndALoadedGameDoesNotRunThemAgai
     EXPECT_EQ(world.market->accepted.size(), 2u);
 }
 
+TEST(ContractClock, ALoadedGameKnowsHisNewestDecisionThoughAnOlderOneIsDueLater)
+{
+    CONTRACT_WORLD world;
+    ACTUAL_NON_PLAYER *staff = add_staff(world);
+    CLUB first;
+    CLUB second;
+    world.contracts.ratings = {{&first, 300}, {&second, 300}};
+    // With nothing on the table his first decision is a day or more away; a move due today
+    // brings the second to 19:15, and only that one counts.
+    set_time(world, 1000);
+    world.contracts.add_contract_offer(staff, offer_from(&first));
+    const QV_DATE older = last_decision(world).due;
+    add_deal_today(world, staff, 5);
+    set_time(world, 1900);
+    world.contracts.add_contract_offer(staff, offer_from(&second));
+    const int32_t live = staff->decision_key;
+    ASSERT_EQ(world.contracts.get_decisions().get(0)->due.get_time_code(), 1915);
+    ASSERT_NE(live, CONTRACT_MANAGER::get_decision_key(older));
+
+    // A saved game does not keep his key with him: the load finds it again.
+    const FOLDER folder(FOLDER::temporary_folder);
+    ASSERT_TRUE(world.contracts.save(folder));
+    staff->decision_key = 0;
+    ASSERT_TRUE(world.contracts.load(folder));
+    EXPECT_EQ(staff->decision_key, live);
+    tick(world, 1915);
+    EXPECT_EQ(world.market->accepted, (std::vector<PERSON *>{staff}));
+}
+
 TEST(ContractClock, ALoanOrTrialEndsAtNoonOnItsEndDateOrWithoutOne)
 {
     CONTRACT_WORLD world;

@@ -148,6 +148,12 @@ TEST_F(Deadlines, ADeadlineIsToldAWeekAheadOnTheDayAndTheDayAfterWhenItsOffersGo
     // An offer agreed for a later date is not cancelled.
     TRANSFER_OFFER *agreed = register_offer(new FULL_TRANSFER_OFFER, foreign_player(), 2);
     agreed->set_state(offer_states::agreed_for_date);
+    // A computer club's loan names no job, and goes as the transfer does; an approach for a
+    // player to join the staff stays.
+    TRANSFER_OFFER *loan = register_offer(create_transfer_offer(offer_kinds::loan), foreign_player(), 2);
+    loan->set_job(0);
+    TRANSFER_OFFER *staff = register_offer(create_transfer_offer(offer_kinds::approach), foreign_player(), 2);
+    staff->set_job(job_codes::coach);
 
     for (int32_t date = 23; date <= 31; ++date) {
         world->set_date(date, 7);
@@ -166,8 +172,10 @@ TEST_F(Deadlines, ADeadlineIsToldAWeekAheadOnTheDayAndTheDayAfterWhenItsOffersGo
 
     EXPECT_EQ(news.sent, (std::vector<DEADLINE_NEWS::SENT>{{24, 7, 0, 1}, {31, 0, 0, 1}, {32, 0, 1, 1}}));
     EXPECT_EQ(waiting->get_state(), offer_states::cancelled);
+    EXPECT_EQ(loan->get_state(), offer_states::cancelled);
     EXPECT_EQ(agreed->get_state(), offer_states::agreed_for_date);
-    EXPECT_EQ(market.kinds(), std::vector<uint16_t>{TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS::kind});
+    EXPECT_EQ(staff->get_state(), offer_states::registered);
+    EXPECT_EQ(market.kinds(), std::vector<uint16_t>(2, TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS::kind));
 }
 
 TEST_F(Deadlines, ALoanNeedingAPermitIsDecidedTomorrowAndNotAppealed)

@@ -64,15 +64,16 @@ protected:
 
     static QV_SHORT_DATE today() { return QV_SHORT_DATE(world->database.get_current_date()); }
 
-    // A registered offer of the kind from team 1 for a player of club 0, its terms agreed.
-    TRANSFER_OFFER *agreed_offer(uint8_t kind, int32_t fee)
+    // A registered offer of the kind from the buying team (team 1 unless told) for a player
+    // of club 0, its terms agreed.
+    TRANSFER_OFFER *agreed_offer(uint8_t kind, int32_t fee, int32_t buyer = 1)
     {
         ACTUAL_PLAYER *player = world->add_player(0);
         player->set_club_job(job_codes::player);
         player->get_main_contract()->end_date = today().add_days(30);
         TRANSFER_OFFER *offer = create_transfer_offer(kind);
         offer->set_person(player);
-        offer->set_buying_team(world->teams[1]);
+        offer->set_buying_team(world->teams[buyer]);
         offer->set_fee(fee);
         EXPECT_GE(market.add_transfer_offer(offer, true), 0);
         offer->set_state(offer_states::accepted);
@@ -108,6 +109,28 @@ TEST_F(AgreedOffers, ComputerClubsConfirmAndAnImmediateMoveCompletesAtOnce)
     EXPECT_EQ(offer->get_state(), offer_states::confirmed);
     EXPECT_EQ(market.completed, std::vector<int32_t>{offer->get_offer_id()});
     EXPECT_EQ(market.news, std::vector<uint16_t>{TRANSFER_COMPLETED_NEWS::kind});
+}
+
+TEST_F(AgreedOffers, AClubTakingOnItsOwnManConfirmsForBothSides)
+{
+    // A computer club making one of its own men its manager: its two confirmations, as
+    // buyer and as holder, complete the move.
+    TRANSFER_OFFER *own = agreed_offer(offer_kinds::approach, 0, 0);
+    own->set_job(job_codes::manager);
+    own->set_transfer_date_type(transfer_date_types::immediate);
+    ASSERT_EQ(own->get_holding_club(), own->get_buying_team());
+    EXPECT_TRUE(market.process_agreed_offer(own));
+    EXPECT_EQ(own->get_state(), offer_states::confirmed);
+    EXPECT_EQ(market.completed, std::vector<int32_t>{own->get_offer_id()});
+
+    // A buyer that is not the holder confirming twice still waits for the holder.
+    TRANSFER_OFFER *other = agreed_offer(offer_kinds::full_transfer, 100000);
+    other->set_state(offer_states::awaiting_confirmation);
+    market.confirm_offer(other, world->teams[1]);
+    market.confirm_offer(other, world->teams[1]);
+    EXPECT_EQ(other->get_state(), offer_states::confirmed_by_buyer);
+    market.confirm_offer(other, world->teams[0]);
+    EXPECT_EQ(other->get_state(), offer_states::confirmed);
 }
 
 TEST_F(AgreedOffers, AMoveForALaterDateWaitsInTheDiary)

@@ -173,10 +173,13 @@ TEST_F(TransferFile, ASavedMarketLoadsAndSavesAgainToTheSameBytes)
 
 TEST_F(TransferFile, CounterOffersOfEveryKindAreReadBack)
 {
+    // Each counter-offer carries the number of the offer it answers, which is not its place
+    // in the list: it sits at that offer's counter slot.
     auto &counters = market.get_negotiation_offers();
     for (const uint8_t kind : {offer_kinds::draft, offer_kinds::league_swap, offer_kinds::loan}) {
         TRANSFER_OFFER *offer = create_transfer_offer(kind);
-        offer->set_offer_id(counters.get_count());
+        offer->set_offer_id(40 - counters.get_count());
+        offer->set_counter_slot(counters.get_count());
         counters.add(offer);
     }
     ASSERT_TRUE(market.save(folder));
@@ -186,6 +189,30 @@ TEST_F(TransferFile, CounterOffersOfEveryKindAreReadBack)
     EXPECT_EQ(counters.get(0)->get_kind(), offer_kinds::draft);
     EXPECT_EQ(counters.get(1)->get_kind(), offer_kinds::league_swap);
     EXPECT_EQ(counters.get(2)->get_kind(), offer_kinds::loan);
+    EXPECT_EQ(counters.get(2)->get_offer_id(), 38);
+    ASSERT_TRUE(market.save(folder));
+    EXPECT_EQ(saved(), before);
+    market.clear_transfer_data();
+}
+
+TEST_F(TransferFile, AGameInTheMiddleOfTalksLoadsWithItsCounterOffers)
+{
+    // The second bid's answer is the first counter-offer: number 1 at slot 0 of a list of one.
+    bid(2);
+    TRANSFER_OFFER *answered = bid(2);
+    auto *counter = new FULL_TRANSFER_OFFER;
+    counter->copy_values(*answered);
+    ASSERT_EQ(market.add_negotiation_offer(answered, counter), 1);
+    ASSERT_EQ(answered->get_counter_slot(), 0);
+    ASSERT_TRUE(market.save(folder));
+    const BYTES before = saved();
+    ASSERT_TRUE(market.load(folder));
+    const TRANSFER_OFFER *loaded = market.get_transfer_offer(1);
+    ASSERT_NE(loaded, nullptr);
+    const TRANSFER_OFFER *answer = market.get_negotiation_offer(loaded->get_counter_slot());
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->get_offer_id(), 1);
+    EXPECT_EQ(answer->get_fee(), 250000);
     ASSERT_TRUE(market.save(folder));
     EXPECT_EQ(saved(), before);
     market.clear_transfer_data();

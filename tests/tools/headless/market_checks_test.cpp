@@ -184,20 +184,28 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
             }
         }
         ASSERT_TRUE(found) << "the English rules keep no closed days";
-        const size_t before = watch.get_failures().size();
-        auto *move = new PAST_TRANSFER;
-        move->person_index = player->get_index();
-        move->from_team = selling_team;
-        move->to_team = buying_team;
-        move->fee = 1000000;
-        move->transfer_type = past_transfer_kinds::transfer;
-        move->date = shut;
-        move->job = 1;
-        auto &past = market->get_past_transfers();
-        past.add(move);
-        watch.finish();
-        past.remove(past.get_count() - 1, true, true);
-        EXPECT_TRUE(added_failure(watch, before, "market: window: ")) << joined(watch.get_failures());
+        // A member of staff joins on the day he agrees, window or none.
+        const struct {
+            uint8_t kind;
+            bool fails;
+        } moves[] = {{past_transfer_kinds::transfer, true}, {past_transfer_kinds::staff_move, false}};
+        for (const auto &m : moves) {
+            const size_t before = watch.get_failures().size();
+            auto *move = new PAST_TRANSFER;
+            move->person_index = player->get_index();
+            move->from_team = selling_team;
+            move->to_team = buying_team;
+            move->fee = 1000000;
+            move->transfer_type = m.kind;
+            move->date = shut;
+            move->job = 1;
+            auto &past = market->get_past_transfers();
+            past.add(move);
+            watch.finish();
+            past.remove(past.get_count() - 1, true, true);
+            EXPECT_EQ(added_failure(watch, before, "market: window: "), m.fails)
+                << int(m.kind) << ": " << joined(watch.get_failures());
+        }
     }
 
     // A negative payment asked of the market, and a fee paid twice for one offer.
