@@ -96,7 +96,13 @@ int32_t ability_for_reputation(int32_t reputation, bool national)
 
 int32_t reputation_of(const TEAM_BASE *team)
 {
-    const auto *side = dynamic_cast<const TEAM *>(team);
+    // Read on every question about a generated player: the exact types of a side are told
+    // at once, and only another answers the full cast.
+    const TEAM *side = nullptr;
+    if (team && (typeid(*team) == typeid(TEAM) || typeid(*team) == typeid(NATIONAL_TEAM)))
+        side = static_cast<const TEAM *>(team);
+    else
+        side = dynamic_cast<const TEAM *>(team);
     return side ? side->get_reputation() : 0;
 }
 
