@@ -32,12 +32,14 @@ constexpr double radians_per_degree = 0.017453292519943295;
 
 // The first outputs of the state seeded from each value below the modulus, kept once a
 // generator has made them: the game makes thousands of generators a day for a draw or
-// two each, and seeding a state costs two passes over its 624 words.
+// two each, and seeding a state costs two passes over its 624 words. An output has 31
+// bits: the top bit of a value's first word marks the value known, so that one line of
+// memory holds both the mark and the words.
 constexpr int32_t opening_words = 4;
-struct OPENINGS
+constexpr uint32_t known_mark = 0x80000000u;
+struct alignas(16) OPENINGS
 {
     uint32_t words[RANDOM_SEED::modulus][opening_words];
-    bool known[RANDOM_SEED::modulus];
 };
 
 // One table a thread, so that a generator made off the game's thread never races it.
@@ -145,15 +147,15 @@ int32_t RANDOM::get_number(int32_t n)
 {
     uint32_t v = 0;
     if (seed_pending && pending_value < RANDOM_SEED::modulus) {
-        OPENINGS &table = get_openings();
-        if (!table.known[pending_value]) {
+        uint32_t *opening = get_openings().words[pending_value];
+        if (!(opening[0] & known_mark)) {
             seed_pending = false;
             seed_state(pending_value);
             for (int32_t k = 0; k < opening_words; ++k)
-                table.words[pending_value][k] = temper(state[state_size - 1 - k]);
-            table.known[pending_value] = true;
+                opening[k] = temper(state[state_size - 1 - k]);
+            opening[0] |= known_mark;
         } else if (remaining < opening_words) {
-            v = table.words[pending_value][remaining++];
+            v = opening[remaining++] & ~known_mark;
         } else {
             // Past the table: the state as it stands once the table's words are drawn.
             seed_pending = false;
