@@ -392,7 +392,10 @@ PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &
                                                         : playing_items::central;
     PLAYING_DATA *drawn = nullptr;
     for (int32_t draw = 0; draw < template_draws; ++draw) {
-        drawn = dynamic_cast<PLAYING_DATA *>(table->get_record(random.get_number(count)));
+        // Up to a thousand draws for one player: the table's own type is told at once.
+        DATABASE_RECORD *record = table->get_record(random.get_number(count));
+        drawn = record && typeid(*record) == typeid(PLAYING_DATA) ? static_cast<PLAYING_DATA *>(record)
+                                                                  : dynamic_cast<PLAYING_DATA *>(record);
         if (drawn && drawn->get_item(line_rating) >= template_rating &&
             (side_rating < 0 || drawn->get_item(side_rating) >= template_rating))
             return drawn;
