@@ -48,8 +48,9 @@ TEST(Random, AValueSeenBeforeDrawsTheSameWords)
 {
     // The first generator of a value may seed its state in full and the later ones take
     // their first words from what it left; every one draws the reference words, through
-    // the first few, past them and past the first regeneration.
-    const uint32_t values[] = {0, 1, 5489, 77777, 99999};
+    // the first few, past them and past the first regeneration. A value beyond the pair's
+    // range (a generator seeded with a pair as given) seeds its state in full every time.
+    const uint32_t values[] = {0, 1, 5489, 77777, 99999, 100000, 105489};
     const int32_t lengths[] = {1, 3, 4, 5, 9, 700};
     for (const uint32_t value : values) {
         std::mt19937 reference(value);
