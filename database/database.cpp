@@ -21,6 +21,8 @@
 
 #include "foundation/raw_string.h"
 
+#include <typeinfo>
+
 namespace {
 
 template <class T> DATABASE_RECORD *make_record()
@@ -196,7 +198,12 @@ void DATABASE::clear()
 
 DATABASE *get_database()
 {
-    return dynamic_cast<DATABASE *>(PROCESS_TABLE::find_process(process_ids::database));
+    // Asked for on nearly every question about a person or a date: the exact type is told
+    // at once, and only another answers the full cast.
+    PROCESS *process = PROCESS_TABLE::find_process(process_ids::database);
+    if (process && typeid(*process) == typeid(DATABASE))
+        return static_cast<DATABASE *>(process);
+    return dynamic_cast<DATABASE *>(process);
 }
 
 int16_t DATABASE::get_layout_version() const

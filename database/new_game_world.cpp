@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <new>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -468,7 +469,11 @@ PERSON_NAME *DATABASE::pick_random_name(NATION *nation, int32_t table_id, bool b
     const auto name_at = [&](int32_t position) -> PERSON_NAME * {
         if (position < 0 || position >= name_slots)
             return nullptr;
-        return dynamic_cast<PERSON_NAME *>(names.get_record(position));
+        // Dozens of draws for one name: the table's own type is told at once.
+        DATABASE_RECORD *record = names.get_record(position);
+        if (record && typeid(*record) == typeid(PERSON_NAME))
+            return static_cast<PERSON_NAME *>(record);
+        return dynamic_cast<PERSON_NAME *>(record);
     };
     const auto from_whole_table = [&] { return name_at(random->get_number(name_slots)); };
     const int32_t first = nation ? nation->get_first_name_position(kind) : 0;

@@ -5,6 +5,7 @@
 #include "platform/host/host.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -28,6 +29,36 @@ RANDOM_SEED pair_from_ticks()
 }
 
 constexpr double radians_per_degree = 0.017453292519943295;
+
+// The first outputs of the state seeded from each value below the modulus, kept once a
+// generator has made them: the game makes thousands of generators a day for a draw or
+// two each, and seeding a state costs two passes over its 624 words. An output has 31
+// bits: the top bit of a value's first word marks the value known, so that one line of
+// memory holds both the mark and the words.
+constexpr int32_t opening_words = 4;
+constexpr uint32_t known_mark = 0x80000000u;
+struct alignas(16) OPENINGS
+{
+    uint32_t words[RANDOM_SEED::modulus][opening_words];
+};
+
+// One table a thread, so that a generator made off the game's thread never races it.
+OPENINGS &get_openings()
+{
+    thread_local std::unique_ptr<OPENINGS> openings;
+    if (!openings)
+        openings = std::make_unique<OPENINGS>();
+    return *openings;
+}
+
+// The 31-bit output a word of the state gives.
+uint32_t temper(uint32_t y)
+{
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    return (y & 0x7FFFFFFFu) ^ (y >> 18);
+}
 
 } // namespace
 
@@ -81,6 +112,7 @@ void RANDOM::set_seed(const RANDOM_SEED &pair)
 {
     seed_pending = true;
     pending_value = pair.second;
+    remaining = 0;
     seed.first = pair.first % RANDOM_SEED::modulus;
     seed.second = pair.second % RANDOM_SEED::modulus;
 }
@@ -113,17 +145,32 @@ void RANDOM::regenerate()
 
 int32_t RANDOM::get_number(int32_t n)
 {
-    if (seed_pending) {
+    uint32_t v = 0;
+    if (seed_pending && pending_value < RANDOM_SEED::modulus) {
+        uint32_t *opening = get_openings().words[pending_value];
+        if (!(opening[0] & known_mark)) {
+            seed_pending = false;
+            seed_state(pending_value);
+            for (int32_t k = 0; k < opening_words; ++k)
+                opening[k] = temper(state[state_size - 1 - k]);
+            opening[0] |= known_mark;
+        } else if (remaining < opening_words) {
+            v = opening[remaining++] & ~known_mark;
+        } else {
+            // Past the table: the state as it stands once the table's words are drawn.
+            seed_pending = false;
+            seed_state(pending_value);
+            remaining -= opening_words;
+        }
+    } else if (seed_pending) {
         seed_pending = false;
         seed_state(pending_value);
     }
-    if (remaining <= 0)
-        regenerate();
-    uint32_t y = state[--remaining];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    const uint32_t v = (y & 0x7FFFFFFFu) ^ (y >> 18);
+    if (!seed_pending) {
+        if (remaining <= 0)
+            regenerate();
+        v = temper(state[--remaining]);
+    }
     // floor(v * n / 2^31): the upper half of v times 2n, kept exact for any n.
     return static_cast<int32_t>((static_cast<int64_t>(v) * n) >> 31);
 }

@@ -60,6 +60,8 @@ private:
     int32_t remaining = 0;
     // The state is seeded at the first draw: many generators are made for a draw that
     // their caller's conditions then never ask for, and seeding costs a regeneration.
+    // Until then the first outputs of a value seen before come from a table, and
+    // remaining counts those drawn.
     bool seed_pending = false;
     uint32_t pending_value = 0;
     RANDOM_SEED seed;

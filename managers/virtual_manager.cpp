@@ -96,7 +96,13 @@ int32_t ability_for_reputation(int32_t reputation, bool national)
 
 int32_t reputation_of(const TEAM_BASE *team)
 {
-    const auto *side = dynamic_cast<const TEAM *>(team);
+    // Read on every question about a generated player: the exact types of a side are told
+    // at once, and only another answers the full cast.
+    const TEAM *side = nullptr;
+    if (team && (typeid(*team) == typeid(TEAM) || typeid(*team) == typeid(NATIONAL_TEAM)))
+        side = static_cast<const TEAM *>(team);
+    else
+        side = dynamic_cast<const TEAM *>(team);
     return side ? side->get_reputation() : 0;
 }
 
@@ -386,7 +392,10 @@ PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &
                                                         : playing_items::central;
     PLAYING_DATA *drawn = nullptr;
     for (int32_t draw = 0; draw < template_draws; ++draw) {
-        drawn = dynamic_cast<PLAYING_DATA *>(table->get_record(random.get_number(count)));
+        // Up to a thousand draws for one player: the table's own type is told at once.
+        DATABASE_RECORD *record = table->get_record(random.get_number(count));
+        drawn = record && typeid(*record) == typeid(PLAYING_DATA) ? static_cast<PLAYING_DATA *>(record)
+                                                                  : dynamic_cast<PLAYING_DATA *>(record);
         if (drawn && drawn->get_item(line_rating) >= template_rating &&
             (side_rating < 0 || drawn->get_item(side_rating) >= template_rating))
             return drawn;

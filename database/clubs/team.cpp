@@ -18,6 +18,7 @@
 #include "foundation/typed_value.h"
 
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -325,15 +326,28 @@ bool TEAM_BASE::get_link_properties(PROPERTY_LIST &properties, int8_t variant) c
     return true;
 }
 
+namespace {
+
+// The owner as the kind asked for, none when it is another: the daily passes ask every
+// player's team for its club and nation, and the exact type spares the full cast.
+template <class KIND> KIND *owner_as(TEAM_CONTAINER *owner)
+{
+    if (owner && typeid(*owner) == typeid(KIND))
+        return static_cast<KIND *>(owner);
+    return dynamic_cast<KIND *>(owner);
+}
+
+} // namespace
+
 CLUB *TEAM_BASE::get_club() const
 {
-    return national ? nullptr : dynamic_cast<CLUB *>(owner);
+    return national ? nullptr : owner_as<CLUB>(owner);
 }
 
 NATION *TEAM_BASE::get_nation() const
 {
     if (national)
-        return dynamic_cast<NATION *>(owner);
+        return owner_as<NATION>(owner);
     const CLUB *club = get_club();
     return club ? club->get_nation() : nullptr;
 }

@@ -60,17 +60,18 @@ bool is_in_low_set(uint32_t set, ACTUAL_PLAYER *player, const CONTRACT *contract
 {
     if (!(set & bit))
         return false;
-    CLUB *club = side ? side->get_club() : nullptr;
-    NATION *nation = side ? side->get_nation() : nullptr;
-    const int32_t age = player->get_age(nullptr);
-    const int32_t national_reputation = player->get_current_reputation();
+    // Looked up only by the conditions that read them: a check walks every bit of its set.
+    const auto club = [side] { return side ? side->get_club() : nullptr; };
+    const auto nation = [side] { return side ? side->get_nation() : nullptr; };
+    const auto age = [player] { return int32_t(player->get_age(nullptr)); };
+    const auto national_reputation = [player] { return int32_t(player->get_current_reputation()); };
     switch (bit) {
     case 0x00000001:
         return player->has_agreed_move();
     case 0x00000002:
         return contract->get_kind() == contract_kinds::loan;
     case 0x00000004:
-        return national_reputation < 4250;
+        return national_reputation() < 4250;
     case 0x00000010:
         return (player->get_flags() & person_flags::retirement_announced) != 0;
     case 0x00000020:
@@ -81,13 +82,13 @@ bool is_in_low_set(uint32_t set, ACTUAL_PLAYER *player, const CONTRACT *contract
         // Only lightweight players keep a record of a long injury.
         return false;
     case 0x00000100:
-        return national_reputation < 1500;
+        return national_reputation() < 1500;
     case 0x00000200:
         return get_today().get_value() < contract->get_start_date().add_days(160).get_value();
     case 0x00000400:
-        return age < 21;
+        return age() < 21;
     case 0x00000800:
-        return age > 30;
+        return age() > 30;
     case 0x00001000:
         return (contract->transfer_status & (transfer_status_flags::listed | transfer_status_flags::listed_by_request)) != 0;
     case 0x00002000:
@@ -99,37 +100,49 @@ bool is_in_low_set(uint32_t set, ACTUAL_PLAYER *player, const CONTRACT *contract
     case 0x00010000:
         return consecutive_appearances(contract) > 2;
     case 0x00020000: {
-        const RULE_GROUP *group = club ? club->get_rule_group() : nullptr;
+        const CLUB *own = club();
+        const RULE_GROUP *group = own ? own->get_rule_group() : nullptr;
         return group && !group->has_season_started_before(get_today());
     }
     case 0x00040000:
-        return age > 24;
-    case 0x00080000:
-        return club && player->get_squad_fit(club, true, contract->get_squad_status()) < unsuitable_squad_fit;
-    case 0x00100000:
-        return !player->is_foreign_to_nation(nation, true) || player->get_second_nationality() == nation;
-    case 0x00200000: {
-        const NATION *second = player->get_second_nationality();
-        return player->is_foreign_to_nation(nation, true) && (!second || second != nation);
+        return age() > 24;
+    case 0x00080000: {
+        CLUB *own = club();
+        return own && player->get_squad_fit(own, true, contract->get_squad_status()) < unsuitable_squad_fit;
     }
-    case 0x00400000:
-        return nation && (speaks(player, nation->get_first_language()) || speaks(player, nation->get_second_language()));
-    case 0x00800000:
-        return club && player->get_relation_level_kind3(club) > 0;
+    case 0x00100000: {
+        NATION *own = nation();
+        return !player->is_foreign_to_nation(own, true) || player->get_second_nationality() == own;
+    }
+    case 0x00200000: {
+        NATION *own = nation();
+        const NATION *second = player->get_second_nationality();
+        return player->is_foreign_to_nation(own, true) && (!second || second != own);
+    }
+    case 0x00400000: {
+        const NATION *own = nation();
+        return own && (speaks(player, own->get_first_language()) || speaks(player, own->get_second_language()));
+    }
+    case 0x00800000: {
+        CLUB *own = club();
+        return own && player->get_relation_level_kind3(own) > 0;
+    }
     case 0x01000000:
-        return age < 26;
+        return age() < 26;
     case 0x02000000: {
         const int8_t status = contract->get_squad_status();
         return (status < 1 || status > 3) && consecutive_appearances(contract) == 0;
     }
     case 0x04000000:
         return contract->get_kind() == contract_kinds::league;
-    case 0x08000000:
-        return club && player->get_relation_level_kind4(club) > 0;
+    case 0x08000000: {
+        CLUB *own = club();
+        return own && player->get_relation_level_kind4(own) > 0;
+    }
     case 0x10000000:
-        return age < 19;
+        return age() < 19;
     case 0x20000000:
-        return age < 24;
+        return age() < 24;
     case 0x40000000: {
         const auto *team = dynamic_cast<const TEAM *>(side);
         const PERSON *manager = team ? team->get_manager() : nullptr;
@@ -147,7 +160,7 @@ bool is_in_high_set(uint32_t set, ACTUAL_PLAYER *player, CONTRACT *contract, TEA
 {
     if (!(set & bit))
         return false;
-    const CLUB *club = side ? side->get_club() : nullptr;
+    const auto club = [side] { return side ? side->get_club() : nullptr; };
     switch (bit) {
     case 0x001:
         return player->get_age(nullptr) > 34;
@@ -155,16 +168,22 @@ bool is_in_high_set(uint32_t set, ACTUAL_PLAYER *player, CONTRACT *contract, TEA
         return consecutive_appearances(contract) == 0;
     case 0x004:
         return consecutive_appearances(contract) >= 1;
-    case 0x010:
-        return club && financial_state(club) == -2;
+    case 0x010: {
+        const CLUB *own = club();
+        return own && financial_state(own) == -2;
+    }
     case 0x020:
         return consecutive_appearances(contract) > appearance_limit(player);
-    case 0x040:
-        return club && financial_state(club) >= 0;
+    case 0x040: {
+        const CLUB *own = club();
+        return own && financial_state(own) >= 0;
+    }
     case 0x080:
         return playing_time_balance(contract) > MORALE_MANAGER::get_playing_time_tolerance(player, contract);
-    case 0x100:
-        return club && financial_state(club) == -1;
+    case 0x100: {
+        const CLUB *own = club();
+        return own && financial_state(own) == -1;
+    }
     default:
         // 0x8 and the bits above 0x100 name no condition.
         return false;

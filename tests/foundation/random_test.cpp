@@ -44,6 +44,37 @@ TEST(Random, DrawsTheReferenceWordsFromTheLastDown)
             << k;
 }
 
+TEST(Random, AValueSeenBeforeDrawsTheSameWords)
+{
+    // The first generator of a value may seed its state in full and the later ones take
+    // their first words from what it left; every one draws the reference words, through
+    // the first few, past them and past the first regeneration. A value beyond the pair's
+    // range (a generator seeded with a pair as given) seeds its state in full every time.
+    const uint32_t values[] = {0, 1, 5489, 77777, 99999, 100000, 105489};
+    const int32_t lengths[] = {1, 3, 4, 5, 9, 700};
+    for (const uint32_t value : values) {
+        std::mt19937 reference(value);
+        std::vector<uint32_t> outputs(2 * 624);
+        for (uint32_t &o : outputs)
+            o = reference();
+        for (int32_t pass = 0; pass < 2; ++pass)
+            for (const int32_t length : lengths) {
+                RANDOM random(RANDOM_SEED(3, value));
+                for (int32_t k = 0; k < length; ++k) {
+                    const uint32_t word = outputs[k < 624 ? 623 - k : 624 + 1247 - k];
+                    ASSERT_EQ(random.get_number(1000003), expected_draw(word, 1000003))
+                        << value << " pass " << pass << " length " << length << " draw " << k;
+                }
+            }
+        // A generator seeded again part way starts from the first word again.
+        RANDOM again(RANDOM_SEED(3, value));
+        again.get_number(10);
+        again.get_number(10);
+        again.set_seed(RANDOM_SEED(3, value));
+        EXPECT_EQ(again.get_number(1000003), expected_draw(outputs[623], 1000003)) << value;
+    }
+}
+
 TEST(Random, ASeedPairReplaysItsDraws)
 {
     RANDOM a(RANDOM_SEED(12, 34567));
