@@ -133,6 +133,37 @@ protected:
         }
         return added;
     }
+
+    // Northern Ireland alone from the summer of 2002, played on until the given day.
+    bool play_northern_ireland_until(HEADLESS_GAME &driver, const QV_SHORT_DATE &until)
+    {
+        QV_SHORT_DATE start;
+        start.set_date(1, 6, 2002, 0);
+        return start_alone(driver, northern_ireland, "NIR", 1, &start) &&
+               driver.continue_days(days_until(until));
+    }
+
+    // The premier division's award of the month for players or managers.
+    static MONTH_AWARD_DATA *find_premier_month_award(int32_t kind)
+    {
+        DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            auto *data = dynamic_cast<MONTH_AWARD_DATA *>(list.get(i));
+            if (data && data->award && data->award->comp && data->award->comp->get_id() == premier_id &&
+                data->award->period == award_periods::month && data->award->kind == kind)
+                return data;
+        }
+        return nullptr;
+    }
+
+    // No failure of the watch names the award.
+    static void expect_no_failure_names(const PEOPLE_WATCH &watch, const AWARD_DATA &data)
+    {
+        RAW_STRING name;
+        data.award->get_text(name, "");
+        for (const std::string &failure : watch.get_failures())
+            EXPECT_EQ(failure.find(name.get_text()), std::string::npos) << failure;
+    }
 };
 
 // Plays a whole season: the suite's name gives it a season test's time limit.
@@ -354,34 +385,21 @@ TEST_F(PeopleChecks, AMonthlyAwardWhoseWindowStartedLateIsNotExpectedToHaveAWinn
     HEADLESS_GAME driver(world.program.string());
     PEOPLE_WATCH watch;
     driver.set_people_watch(&watch);
-    QV_SHORT_DATE start;
-    start.set_date(1, 6, 2002, 0);
-    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
-    // The premier division plays from the first days of August.
     QV_SHORT_DATE last_of_august;
     last_of_august.set_date(31, 7, 2002, 0);
-    ASSERT_TRUE(driver.continue_days(days_until(last_of_august))) << driver.get_failure();
+    // The premier division plays from the first days of August.
+    ASSERT_TRUE(play_northern_ireland_until(driver, last_of_august)) << driver.get_failure();
 
     // On 31 August the premier division's player of the month finds his window begun a
     // week ago, as a new season would begin it: the award manager does not decide August.
-    MONTH_AWARD_DATA *monthly = nullptr;
-    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
-    for (int32_t i = 0; i < list.get_count() && !monthly; ++i) {
-        auto *data = dynamic_cast<MONTH_AWARD_DATA *>(list.get(i));
-        if (data && data->award && data->award->comp && data->award->comp->get_id() == premier_id &&
-            data->award->period == 2 && data->award->kind == award_kinds::player)
-            monthly = data;
-    }
+    MONTH_AWARD_DATA *monthly = find_premier_month_award(award_kinds::player);
     ASSERT_NE(monthly, nullptr);
     monthly->window_start = last_of_august.subtract_days(7);
     ASSERT_TRUE(driver.continue_days(9)) << driver.get_failure();
     watch.finish();
 
     EXPECT_EQ(monthly->places[8].person, nullptr);
-    RAW_STRING name;
-    monthly->award->get_text(name, "");
-    for (const std::string &failure : watch.get_failures())
-        EXPECT_EQ(failure.find(name.get_text()), std::string::npos) << failure;
+    expect_no_failure_names(watch, *monthly);
 }
 
 TEST_F(PeopleChecks, AManagerOfTheMonthWithNoSideStillManagedByItsSettledManagerIsNotExpectedToHaveAWinner)
@@ -390,27 +408,13 @@ TEST_F(PeopleChecks, AManagerOfTheMonthWithNoSideStillManagedByItsSettledManager
     HEADLESS_GAME driver(world.program.string());
     PEOPLE_WATCH watch;
     driver.set_people_watch(&watch);
-    QV_SHORT_DATE start;
-    start.set_date(1, 6, 2002, 0);
-    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
-    // The premier division plays from the first days of August.
     QV_SHORT_DATE last_of_august;
     last_of_august.set_date(31, 7, 2002, 0);
-    ASSERT_TRUE(driver.continue_days(days_until(last_of_august))) << driver.get_failure();
+    // The premier division plays from the first days of August.
+    ASSERT_TRUE(play_northern_ireland_until(driver, last_of_august)) << driver.get_failure();
 
-    MONTH_AWARD_DATA *managers = nullptr;
-    MONTH_AWARD_DATA *players = nullptr;
-    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
-    for (int32_t i = 0; i < list.get_count(); ++i) {
-        auto *data = dynamic_cast<MONTH_AWARD_DATA *>(list.get(i));
-        if (!data || !data->award || !data->award->comp || data->award->comp->get_id() != premier_id ||
-            data->award->period != award_periods::month)
-            continue;
-        if (data->award->kind == award_kinds::manager)
-            managers = data;
-        else if (data->award->kind == award_kinds::player)
-            players = data;
-    }
+    MONTH_AWARD_DATA *managers = find_premier_month_award(award_kinds::manager);
+    MONTH_AWARD_DATA *players = find_premier_month_award(award_kinds::player);
     ASSERT_NE(managers, nullptr);
     ASSERT_NE(players, nullptr);
     // On 31 August every side of the division takes a new manager, as if each had lost his
@@ -434,8 +438,5 @@ TEST_F(PeopleChecks, AManagerOfTheMonthWithNoSideStillManagedByItsSettledManager
 
     EXPECT_EQ(managers->places[8].person, nullptr);
     EXPECT_NE(players->places[8].person, nullptr);
-    RAW_STRING name;
-    managers->award->get_text(name, "");
-    for (const std::string &failure : watch.get_failures())
-        EXPECT_EQ(failure.find(name.get_text()), std::string::npos) << failure;
+    expect_no_failure_names(watch, *managers);
 }
