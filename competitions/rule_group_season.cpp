@@ -368,8 +368,10 @@ void RULE_GROUP::restore_rolled_settings()
 {
     // The settings come back as the entry points build them for a new game; a group that
     // has rolled since its first season gets again what its last roll changed. The season
-    // year moves on at the start day even while the roll waits for the leagues.
-    if (!settings)
+    // year moves on at the start day even while the roll waits for the leagues. A group
+    // in the background moves its season year on as well but never rolls, so it keeps
+    // its first season's settings: given a roll's, its year would turn on another day.
+    if (!settings || !active)
         return;
     const int32_t rolled_for = own_season_year - (settings->roll_pending ? 1 : 0);
     if (rolled_for <= settings->first_season_year)

@@ -268,6 +268,32 @@ TEST_F(RuleGroupGame, SavesBothFilesByteByByteAndLoadsThemBack)
     EXPECT_NE(tst.second->get_league_stage(0), nullptr);
 }
 
+TEST_F(RuleGroupGame, ABackgroundGroupComesBackWithItsFirstSettingsHoweverManySeasonsHavePassed)
+{
+    // GST's rules move the turn of the year to 2 January once it has rolled; in the
+    // background it never rolls, so after a load its year still turns on 20 June, as it
+    // does in the unbroken game.
+    start_game(1);
+    RULE_GROUP *background = nation[3]->get_rule_group();
+    ASSERT_NE(background, nullptr);
+    ASSERT_EQ(background->active, 0);
+    ASSERT_NE(background->get_settings(), nullptr);
+    const int16_t turn = background->get_settings()->season_start_day;
+    ASSERT_EQ(turn, 170);
+    background->set_season_year(2004);
+    ASSERT_TRUE(manager->save(save_folder()));
+    tst = season_world::TST_COMPS();
+    ASSERT_TRUE(manager->load(save_folder()));
+    RULE_GROUP *loaded = nation[3]->get_rule_group();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->get_season_year(), 2004);
+    EXPECT_EQ(loaded->get_settings()->season_start_day, turn);
+    tick(1, 2005);
+    EXPECT_EQ(loaded->get_season_year(), 2004);
+    tick(turn, 2005);
+    EXPECT_EQ(loaded->get_season_year(), 2005);
+}
+
 TEST_F(RuleGroupGame, OldConfigFilesAndTheirFaults)
 {
     start_game();

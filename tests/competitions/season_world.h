@@ -180,6 +180,13 @@ template <class F> DYNLIB::FUNCTION entry(F function)
     return reinterpret_cast<DYNLIB::FUNCTION>(function);
 }
 
+// A roll after the first season moves the year's turn to 2 January.
+inline void gst_update_settings(RULE_GROUP_SETTINGS *settings, uint16_t)
+{
+    if (settings)
+        settings->set_season_start(2, 0);
+}
+
 inline const DYNLIB::ENTRY_POINT tst_entry_points[] = {
     {"tst_get_settings", entry(tst_get_settings)},
     {"tst_setup_transfer_rules", entry(tst_setup_transfer_rules)},
@@ -197,6 +204,7 @@ inline const DYNLIB::ENTRY_POINT gst_entry_points[] = {
     {"gst_get_settings", entry(tst_get_settings)},
     {"gst_setup_transfer_rules", entry(tst_setup_transfer_rules)},
     {"gst_get_minimum_division_teams", entry(tst_get_minimum_division_teams)},
+    {"gst_update_settings", entry(gst_update_settings)},
 };
 
 } // namespace season_world
@@ -210,7 +218,7 @@ protected:
         season_world::tst = season_world::TST_COMPS();
         DYNLIB::register_table({"TST", season_world::tst_entry_points, 4});
         DYNLIB::register_table({"BAD", season_world::bad_entry_points, 3});
-        DYNLIB::register_table({"GST", season_world::gst_entry_points, 3});
+        DYNLIB::register_table({"GST", season_world::gst_entry_points, 4});
         database.emplace();
         const char *codes[] = {"AFR", "ASI", "EUR", "NAM", "OCE", "SAM"};
         for (int i = 0; i < 6; ++i) {
