@@ -713,6 +713,9 @@ TEST_F(IrelandRules, ALoadedGroupGetsBackTheSeasonStartItsLastRollMoved)
 
         RULE_GROUP loaded(rule_group_kinds::nation, ireland, europe);
         ASSERT_TRUE(loaded.bind_entry_points());
+        // The game's own group is active before its record is read; only an active group
+        // rolls, so only its settings come back rolled.
+        loaded.set_active(true);
         stream.seek(0);
         ASSERT_TRUE(loaded.load(stream, folder, 4));
         EXPECT_EQ(loaded.get_settings()->season_start_day, c.start_day) << c.season_year;
