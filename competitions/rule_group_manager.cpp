@@ -1,5 +1,7 @@
 #include "competitions/rule_group_manager.h"
 
+#include "foundation/exact_cast.h"
+
 #include "competitions/comp_manager.h"
 #include "competitions/rule_group.h"
 #include "database/clubs/reference_records.h"
@@ -31,7 +33,6 @@
 #include "rules/wal_rule_group.h"
 #include "rules/yug_rule_group.h"
 
-#include <typeinfo>
 
 namespace {
 
@@ -128,8 +129,7 @@ RULE_GROUP *RULE_GROUP_MANAGER::get_rule_group(const TEAM_CONTAINER *container) 
 {
     // A plain club is told by its exact type at once: every generated player a squad pick
     // weighs asks for his club's group.
-    const CLUB *club = container && typeid(*container) == typeid(CLUB) ? static_cast<const CLUB *>(container)
-                                                                          : dynamic_cast<const CLUB *>(container);
+    const CLUB *club = exact_or_dynamic_cast<const CLUB>(container);
     if (!club)
         return container ? find_by_kind(rule_group_kinds::international) : nullptr;
     const NATION *nation = club->get_nation();
@@ -165,8 +165,6 @@ void RULE_GROUP_MANAGER::add_group(RULE_GROUP *group)
 
 RULE_GROUP_MANAGER *get_rule_group_manager()
 {
-    PROCESS *process = PROCESS_TABLE::find_process(process_ids::rule_group_manager);
-    if (process && typeid(*process) == typeid(RULE_GROUP_MANAGER))
-        return static_cast<RULE_GROUP_MANAGER *>(process);
-    return dynamic_cast<RULE_GROUP_MANAGER *>(process);
+    return exact_or_dynamic_cast<RULE_GROUP_MANAGER>(
+        PROCESS_TABLE::find_process(process_ids::rule_group_manager));
 }

@@ -16,12 +16,11 @@
 #include "database/persons/person_records.h"
 #include "database/persons/starting_records.h"
 #include "foundation/del_array.h"
+#include "foundation/exact_cast.h"
 #include "foundation/folder.h"
 #include "managers/awards/history_file_desc.h"
 
 #include "foundation/raw_string.h"
-
-#include <typeinfo>
 
 namespace {
 
@@ -200,10 +199,7 @@ DATABASE *get_database()
 {
     // Asked for on nearly every question about a person or a date: the exact type is told
     // at once, and only another answers the full cast.
-    PROCESS *process = PROCESS_TABLE::find_process(process_ids::database);
-    if (process && typeid(*process) == typeid(DATABASE))
-        return static_cast<DATABASE *>(process);
-    return dynamic_cast<DATABASE *>(process);
+    return exact_or_dynamic_cast<DATABASE>(PROCESS_TABLE::find_process(process_ids::database));
 }
 
 int16_t DATABASE::get_layout_version() const

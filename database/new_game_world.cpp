@@ -16,11 +16,11 @@
 #include "database/persons/person_records.h"
 #include "database/persons/starting_records.h"
 #include "foundation/del_array.h"
+#include "foundation/exact_cast.h"
 #include "foundation/random.h"
 
 #include <algorithm>
 #include <new>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -470,10 +470,7 @@ PERSON_NAME *DATABASE::pick_random_name(NATION *nation, int32_t table_id, bool b
         if (position < 0 || position >= name_slots)
             return nullptr;
         // Dozens of draws for one name: the table's own type is told at once.
-        DATABASE_RECORD *record = names.get_record(position);
-        if (record && typeid(*record) == typeid(PERSON_NAME))
-            return static_cast<PERSON_NAME *>(record);
-        return dynamic_cast<PERSON_NAME *>(record);
+        return exact_or_dynamic_cast<PERSON_NAME>(names.get_record(position));
     };
     const auto from_whole_table = [&] { return name_at(random->get_number(name_slots)); };
     const int32_t first = nation ? nation->get_first_name_position(kind) : 0;

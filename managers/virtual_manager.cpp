@@ -16,6 +16,7 @@
 #include "database/persons/person_data.h"
 #include "database/persons/playing_data.h"
 #include "database/persons/relationship.h"
+#include "foundation/exact_cast.h"
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
 #include "managers/tactics/human_tactics_data.h"
@@ -393,9 +394,7 @@ PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &
     PLAYING_DATA *drawn = nullptr;
     for (int32_t draw = 0; draw < template_draws; ++draw) {
         // Up to a thousand draws for one player: the table's own type is told at once.
-        DATABASE_RECORD *record = table->get_record(random.get_number(count));
-        drawn = record && typeid(*record) == typeid(PLAYING_DATA) ? static_cast<PLAYING_DATA *>(record)
-                                                                  : dynamic_cast<PLAYING_DATA *>(record);
+        drawn = exact_or_dynamic_cast<PLAYING_DATA>(table->get_record(random.get_number(count)));
         if (drawn && drawn->get_item(line_rating) >= template_rating &&
             (side_rating < 0 || drawn->get_item(side_rating) >= template_rating))
             return drawn;
@@ -573,8 +572,5 @@ VIRTUAL_MANAGER *get_virtual_manager()
     // Every attribute of a generated player comes through here, hundreds of times for each
     // squad a match picks: the exact type is told at once, and only another answers the
     // full cast.
-    PROCESS *process = PROCESS_TABLE::find_process(process_ids::virtual_manager);
-    if (process && typeid(*process) == typeid(VIRTUAL_MANAGER))
-        return static_cast<VIRTUAL_MANAGER *>(process);
-    return dynamic_cast<VIRTUAL_MANAGER *>(process);
+    return exact_or_dynamic_cast<VIRTUAL_MANAGER>(PROCESS_TABLE::find_process(process_ids::virtual_manager));
 }

@@ -7,18 +7,18 @@
 #include "database/database.h"
 #include "database/database_file_format.h"
 #include "database/database_table.h"
-#include "database/stored_reference_stream.h"
+#include "database/link_properties.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
+#include "database/stored_reference_stream.h"
 #include "foundation/data_stream.h"
-#include "database/link_properties.h"
+#include "foundation/exact_cast.h"
 #include "foundation/property_list.h"
 #include "foundation/typed_value.h"
 
 #include <cstring>
-#include <typeinfo>
 
 namespace {
 
@@ -326,28 +326,15 @@ bool TEAM_BASE::get_link_properties(PROPERTY_LIST &properties, int8_t variant) c
     return true;
 }
 
-namespace {
-
-// The owner as the kind asked for, none when it is another: the daily passes ask every
-// player's team for its club and nation, and the exact type spares the full cast.
-template <class KIND> KIND *owner_as(TEAM_CONTAINER *owner)
-{
-    if (owner && typeid(*owner) == typeid(KIND))
-        return static_cast<KIND *>(owner);
-    return dynamic_cast<KIND *>(owner);
-}
-
-} // namespace
-
 CLUB *TEAM_BASE::get_club() const
 {
-    return national ? nullptr : owner_as<CLUB>(owner);
+    return national ? nullptr : exact_or_dynamic_cast<CLUB>(owner);
 }
 
 NATION *TEAM_BASE::get_nation() const
 {
     if (national)
-        return owner_as<NATION>(owner);
+        return exact_or_dynamic_cast<NATION>(owner);
     const CLUB *club = get_club();
     return club ? club->get_nation() : nullptr;
 }
