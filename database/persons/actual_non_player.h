@@ -33,6 +33,8 @@ public:
     // His career figures, made on first use (so a read may make them); null only when
     // they cannot be made.
     STAFF_RECORDS *get_staff_records();
+    // His career figures as they stand, without making them: null until first used.
+    const STAFF_RECORDS *find_staff_records() const { return staff_records; }
     // Deletes them; the next get_staff_records makes a fresh set.
     void delete_staff_records();
 

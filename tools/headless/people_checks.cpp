@@ -31,6 +31,7 @@
 #include "managers/awards/history_file_desc.h"
 #include "managers/awards/person_history.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/awards/staff_records.h"
 #include "managers/awards/year_award_history.h"
 #include "managers/human_non_players.h"
 #include "managers/people/injury_manager.h"
@@ -146,6 +147,8 @@ void PEOPLE_WATCH::watch()
         return;
     const QV_SHORT_DATE today(database->get_current_date());
     const bool new_day = !seen_day || today.get_value() != last_day.get_value();
+    if (today.add_days(1).get_day_of_month() == 1)
+        note_month_scorers();
     if (!new_day && !snapshot.taken)
         return;
     const std::map<int32_t, int16_t> starts = season_start_days(*database);
@@ -530,18 +533,49 @@ void PEOPLE_WATCH::note_unmanaged_months(const QV_SHORT_DATE &today)
         const auto sides = month_sides.find({data->award->comp->get_id(), month.get_value()});
         if (sides == month_sides.end())
             continue;
+        // The scorers as the month's last day left them; a run that did not see that day
+        // asks for none.
+        const auto scored = month_scorers.find(data->award);
         bool managed = false;
         for (const int32_t id : sides->second) {
             const auto *team = dynamic_cast<const TEAM *>(teams->find_by_id(id));
             const ACTUAL_NON_PLAYER *staff = team ? PERSON::as_actual_non_player(team->get_manager()) : nullptr;
             if (staff && staff->get_club_team() == team && job_is_manager(staff->get_club_job()) &&
-                today.get_approx_days_since(staff->get_club_team_date()) >= manager_settling_days) {
+                today.get_approx_days_since(staff->get_club_team_date()) >= manager_settling_days &&
+                (scored == month_scorers.end() || scored->second.count(staff->get_index()))) {
                 managed = true;
                 break;
             }
         }
         if (!managed)
             undue_days.insert({data->award, today.get_value()});
+    }
+    month_scorers.clear();
+}
+
+void PEOPLE_WATCH::note_month_scorers()
+{
+    AWARD_MANAGER *awards = get_award_manager();
+    if (!awards)
+        return;
+    DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const auto *data = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
+        if (!data || !data->award || !data->award->comp || data->award->kind != award_kinds::manager ||
+            data->award->period != month_period)
+            continue;
+        std::set<int32_t> &scorers = month_scorers[data->award];
+        scorers.clear();
+        const auto *comp = dynamic_cast<const ACTUAL_COMP *>(data->award->comp);
+        const COMP_STATS *stats = comp ? comp->get_comp_stats() : nullptr;
+        for (int32_t e = 0; stats && e < stats->get_count(); ++e) {
+            const TEAM_COMP_STATS *entry = stats->get_entry(e);
+            const ACTUAL_NON_PLAYER *staff =
+                entry && entry->team ? PERSON::as_actual_non_player(entry->team->get_manager()) : nullptr;
+            const STAFF_RECORDS *records = staff ? staff->find_staff_records() : nullptr;
+            if (records && records->month_league_points > 0)
+                scorers.insert(staff->get_index());
+        }
     }
 }
 

@@ -74,6 +74,10 @@ private:
     // day. When none of the sides that played has one (contracts run out at the end of
     // June, a sacked manager's club waits for a successor), the month has no winner.
     void note_unmanaged_months(const QV_SHORT_DATE &today);
+    // On a month's last day, as its last match left them: per manager of the month award,
+    // the managers of its competition's sides with league points that month. The points
+    // start again on the first before the check sees them, and a winner needs some.
+    void note_month_scorers();
     void check_month_award(const MONTH_AWARD_DATA &monthly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     void check_week_award(const MONTH_AWARD_DATA &weekly, const QV_SHORT_DATE &start, const QV_SHORT_DATE &today);
     // A yearly or team award of one competition's season.
@@ -106,6 +110,8 @@ private:
     // The sides (by unique id) that played each competition (by id) in a month (the date
     // value of its first day), for the months not yet decided.
     std::map<std::pair<int32_t, uint32_t>, std::set<int32_t>> month_sides;
+    // The month's scoring managers (person indexes) by award, as the month's last day left them.
+    std::map<const AWARD *, std::set<int32_t>> month_scorers;
     // A season of an award's competition: the day it ended and the teams (by unique id)
     // that played it.
     struct ENDED_SEASON

@@ -30,6 +30,7 @@
 #include "managers/awards/award_person.h"
 #include "managers/awards/history_file_desc.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/awards/staff_records.h"
 #include "managers/awards/year_award_history.h"
 #include "season_support.h"
 #include "tools/headless/headless_game.h"
@@ -438,5 +439,43 @@ TEST_F(PeopleChecks, AManagerOfTheMonthWithNoSideStillManagedByItsSettledManager
 
     EXPECT_EQ(managers->places[8].person, nullptr);
     EXPECT_NE(players->places[8].person, nullptr);
+    expect_no_failure_names(watch, *managers);
+}
+
+TEST_F(PeopleChecks, AManagerOfTheMonthWhoseSettledManagersScoredNoPointsIsNotExpectedToHaveAWinner)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    QV_SHORT_DATE last_of_september;
+    last_of_september.set_date(30, 8, 2002, 0);
+    ASSERT_TRUE(play_northern_ireland_until(driver, last_of_september)) << driver.get_failure();
+
+    // On the month's last day, a Monday without matches, every manager of the division
+    // loses September's league points: each is still settled in post on 1 October, but the
+    // award goes only to a manager with points, so September has no winner.
+    MONTH_AWARD_DATA *managers = find_premier_month_award(award_kinds::manager);
+    MONTH_AWARD_DATA *players = find_premier_month_award(award_kinds::player);
+    ASSERT_NE(managers, nullptr);
+    ASSERT_NE(players, nullptr);
+    ACTUAL_COMP *league = running(premier_id);
+    ASSERT_NE(league, nullptr);
+    ASSERT_NE(league->get_comp_stats(), nullptr);
+    int32_t cleared = 0;
+    for (int32_t i = 0; i < league->get_comp_stats()->get_count(); ++i) {
+        const TEAM_COMP_STATS *entry = league->get_comp_stats()->get_entry(i);
+        ACTUAL_NON_PLAYER *staff = entry && entry->team ? PERSON::as_actual_non_player(entry->team->get_manager()) : nullptr;
+        if (staff && staff->get_staff_records()) {
+            cleared += staff->get_staff_records()->month_league_points > 0 ? 1 : 0;
+            staff->get_staff_records()->month_league_points = 0;
+        }
+    }
+    ASSERT_GT(cleared, 0);
+    ASSERT_TRUE(driver.continue_days(9)) << driver.get_failure();
+    watch.finish();
+
+    EXPECT_EQ(managers->places[9].person, nullptr);
+    EXPECT_NE(players->places[9].person, nullptr);
     expect_no_failure_names(watch, *managers);
 }
