@@ -433,18 +433,32 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
     }
     if (has_open_offer_for(*transfers, chosen, first) || transfers->is_move_blocked(chosen, first, nullptr))
         return;
+    // The slot goes after the man it approaches instead: its interest moves to him, and the
+    // approach's end finds the slot by him. Without an approach (none goes out to the club's
+    // own man) it stays after the man it had, who keeps the club among his shortlisting
+    // clubs: its own man would stay its target without listing the club, and still be when
+    // his contract ran out and he left it.
+    const ACTUAL_PERSON *approached = PERSON::as_actual_person(chosen);
+    const bool interested_before = approached && approached->has_approaching_club(club);
     if (chosen != target) {
-        // The slot goes after the man it approaches instead: its interest moves to him, and
-        // the approach's end finds the slot by him.
-        remove_shortlisted_staff(target, club);
         entry.target = chosen->get_index();
         add_shortlisted_person(chosen, club);
     }
     const uint8_t job = entry.job;
     const int32_t position = find_slot_position(*club, entry);
     const int32_t number = make_transfer_offer(chosen, first, entry);
-    if (SHORTLIST_ENTRY *slot = find_slot_after_step(*club, position, entry))
+    SHORTLIST_ENTRY *slot = find_slot_after_step(*club, position, entry);
+    if (slot)
         slot->offer_id = number;
+    if (chosen != target) {
+        if (number < 0 && slot && slot->target == chosen->get_index()) {
+            slot->target = target->get_index();
+            if (!interested_before)
+                remove_shortlisted_staff(chosen, club);
+        } else {
+            remove_shortlisted_staff(target, club);
+        }
+    }
     if (number >= 0 && job_is_manager(job) && random.get_number(4) == 0)
         create_speculation_story(chosen, first, job, false);
 }

@@ -451,6 +451,37 @@ TEST_F(ShortlistPursuit, ACaretakerClubLooksForAManager)
     EXPECT_EQ(shortlists.reviews, (std::vector<REVIEW>{{buyer->get_index(), sought, 18, -1}}));
 }
 
+// The approach to a better man than the slot's target may not go out (a club cannot approach
+// its own man): the slot then stays after the man it had, who still counts the club among
+// his shortlisting clubs. Were its own man left as its target, he would outlast his
+// contract there as a free man whom the slot wants and who counts no such club.
+TEST_F(ShortlistPursuit, AManagerSlotKeepsItsTargetWhenNoApproachGoesOut)
+{
+    first_team(buyer)->set_manager(nullptr);
+    auto *coach = add_staff<RATED_STAFF>(buyer, job_codes::caretaker_assistant);
+    STORED_REFERENCE<NON_PLAYER> listed;
+    listed.set(coach);
+    first_team(buyer)->get_coaching_staff().add(listed);
+    coach->rating = 50;
+    auto *sought = add_staff<RATED_STAFF>(seller, job_codes::manager);
+    sought->rating = 40;
+    SHORTLIST_ENTRY &entry = give_slots(buyer, 1).entries[0];
+    entry.job = job_codes::manager;
+    entry.holder = coach->get_index();
+    entry.target = sought->get_index();
+    entry.countdown = 0;
+    shortlists.add_shortlisted_person(sought, buyer);
+    shortlists.transfer_number = -1;
+    shortlists.process_club(buyer);
+    EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{coach}));
+    EXPECT_EQ(slot(0).offer_id, -1);
+    EXPECT_EQ(slot(0).target, sought->get_index());
+    EXPECT_TRUE(sought->has_approaching_club(buyer));
+    EXPECT_FALSE(coach->has_approaching_club(buyer));
+    ASSERT_EQ(buyer->get_approached_persons().get_count(), 1);
+    EXPECT_EQ(buyer->get_approached_persons().get(0).get(), sought);
+}
+
 TEST(ShortlistCaretaker, TheBiggerTheClubTheBetterTheCaretakerItKeeps)
 {
     const struct
