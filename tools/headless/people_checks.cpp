@@ -129,6 +129,16 @@ bool has_award_line(const PERSON *person, int8_t kind, const AWARD *award, int32
     return false;
 }
 
+// The award, when it is a competition's manager of the month.
+const MONTH_AWARD_DATA *as_month_manager_award(const AWARD_DATA *data)
+{
+    const auto *monthly = dynamic_cast<const MONTH_AWARD_DATA *>(data);
+    return monthly && monthly->award && monthly->award->comp && monthly->award->kind == award_kinds::manager &&
+                   monthly->award->period == month_period
+               ? monthly
+               : nullptr;
+}
+
 } // namespace
 
 void PEOPLE_WATCH::fail(const std::string &text)
@@ -526,9 +536,8 @@ void PEOPLE_WATCH::note_unmanaged_months(const QV_SHORT_DATE &today)
     month.set_date(1, last_day_of_month.get_month(), last_day_of_month.get_year(), 0);
     DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
     for (int32_t i = 0; i < list.get_count(); ++i) {
-        const auto *data = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
-        if (!data || !data->award || !data->award->comp || data->award->kind != award_kinds::manager ||
-            data->award->period != month_period)
+        const MONTH_AWARD_DATA *data = as_month_manager_award(list.get(i));
+        if (!data)
             continue;
         const auto sides = month_sides.find({data->award->comp->get_id(), month.get_value()});
         if (sides == month_sides.end())
@@ -560,9 +569,8 @@ void PEOPLE_WATCH::note_month_scorers()
         return;
     DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = awards->get_award_data_list();
     for (int32_t i = 0; i < list.get_count(); ++i) {
-        const auto *data = dynamic_cast<const MONTH_AWARD_DATA *>(list.get(i));
-        if (!data || !data->award || !data->award->comp || data->award->kind != award_kinds::manager ||
-            data->award->period != month_period)
+        const MONTH_AWARD_DATA *data = as_month_manager_award(list.get(i));
+        if (!data)
             continue;
         std::set<int32_t> &scorers = month_scorers[data->award];
         scorers.clear();

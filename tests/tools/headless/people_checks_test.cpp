@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -155,6 +156,42 @@ protected:
                 return data;
         }
         return nullptr;
+    }
+
+    // Plays Northern Ireland to the last day of a month, changes every manager of the
+    // premier division's sides on it, and expects the month's manager award to have no winner
+    // while the player award has one, and the checks to ask for none.
+    void expect_no_manager_of_the_month(const QV_SHORT_DATE &last_day, const std::function<void(PERSON &)> &change)
+    {
+        ASSERT_TRUE(world.written);
+        HEADLESS_GAME driver(world.program.string());
+        PEOPLE_WATCH watch;
+        driver.set_people_watch(&watch);
+        ASSERT_TRUE(play_northern_ireland_until(driver, last_day)) << driver.get_failure();
+
+        MONTH_AWARD_DATA *managers = find_premier_month_award(award_kinds::manager);
+        MONTH_AWARD_DATA *players = find_premier_month_award(award_kinds::player);
+        ASSERT_NE(managers, nullptr);
+        ASSERT_NE(players, nullptr);
+        ACTUAL_COMP *league = running(premier_id);
+        ASSERT_NE(league, nullptr);
+        ASSERT_NE(league->get_comp_stats(), nullptr);
+        int32_t changed = 0;
+        for (int32_t i = 0; i < league->get_comp_stats()->get_count(); ++i) {
+            const TEAM_COMP_STATS *entry = league->get_comp_stats()->get_entry(i);
+            if (PERSON *manager = entry && entry->team ? entry->team->get_manager() : nullptr) {
+                change(*manager);
+                ++changed;
+            }
+        }
+        ASSERT_GT(changed, 0);
+        ASSERT_TRUE(driver.continue_days(9)) << driver.get_failure();
+        watch.finish();
+
+        const int32_t place = last_day.add_days(1).get_month();
+        EXPECT_EQ(managers->places[place].person, nullptr);
+        EXPECT_NE(players->places[place].person, nullptr);
+        expect_no_failure_names(watch, *managers);
     }
 
     // No failure of the watch names the award.
@@ -405,77 +442,25 @@ TEST_F(PeopleChecks, AMonthlyAwardWhoseWindowStartedLateIsNotExpectedToHaveAWinn
 
 TEST_F(PeopleChecks, AManagerOfTheMonthWithNoSideStillManagedByItsSettledManagerIsNotExpectedToHaveAWinner)
 {
-    ASSERT_TRUE(world.written);
-    HEADLESS_GAME driver(world.program.string());
-    PEOPLE_WATCH watch;
-    driver.set_people_watch(&watch);
+    // The premier division plays from the first days of August. On 31 August every side
+    // takes a new manager, as if each had lost his own when his contract ran out: on 1
+    // September none has been in post two weeks.
     QV_SHORT_DATE last_of_august;
     last_of_august.set_date(31, 7, 2002, 0);
-    // The premier division plays from the first days of August.
-    ASSERT_TRUE(play_northern_ireland_until(driver, last_of_august)) << driver.get_failure();
-
-    MONTH_AWARD_DATA *managers = find_premier_month_award(award_kinds::manager);
-    MONTH_AWARD_DATA *players = find_premier_month_award(award_kinds::player);
-    ASSERT_NE(managers, nullptr);
-    ASSERT_NE(players, nullptr);
-    // On 31 August every side of the division takes a new manager, as if each had lost his
-    // own when his contract ran out: on 1 September none has been in post two weeks, so
-    // August's manager award has no winner, while the player award has its winner.
-    ACTUAL_COMP *league = running(premier_id);
-    ASSERT_NE(league, nullptr);
-    ASSERT_NE(league->get_comp_stats(), nullptr);
-    int32_t renewed = 0;
-    for (int32_t i = 0; i < league->get_comp_stats()->get_count(); ++i) {
-        const TEAM_COMP_STATS *entry = league->get_comp_stats()->get_entry(i);
-        PERSON *manager = entry && entry->team ? entry->team->get_manager() : nullptr;
-        if (manager) {
-            manager->set_club_team_date(last_of_august);
-            ++renewed;
-        }
-    }
-    ASSERT_GT(renewed, 0);
-    ASSERT_TRUE(driver.continue_days(9)) << driver.get_failure();
-    watch.finish();
-
-    EXPECT_EQ(managers->places[8].person, nullptr);
-    EXPECT_NE(players->places[8].person, nullptr);
-    expect_no_failure_names(watch, *managers);
+    expect_no_manager_of_the_month(last_of_august, [&](PERSON &manager) { manager.set_club_team_date(last_of_august); });
 }
 
 TEST_F(PeopleChecks, AManagerOfTheMonthWhoseSettledManagersScoredNoPointsIsNotExpectedToHaveAWinner)
 {
-    ASSERT_TRUE(world.written);
-    HEADLESS_GAME driver(world.program.string());
-    PEOPLE_WATCH watch;
-    driver.set_people_watch(&watch);
+    // On September's last day, a Monday without matches, every manager loses the month's
+    // league points: each is still settled in post on 1 October, but the award goes only
+    // to a manager with points.
     QV_SHORT_DATE last_of_september;
     last_of_september.set_date(30, 8, 2002, 0);
-    ASSERT_TRUE(play_northern_ireland_until(driver, last_of_september)) << driver.get_failure();
-
-    // On the month's last day, a Monday without matches, every manager of the division
-    // loses September's league points: each is still settled in post on 1 October, but the
-    // award goes only to a manager with points, so September has no winner.
-    MONTH_AWARD_DATA *managers = find_premier_month_award(award_kinds::manager);
-    MONTH_AWARD_DATA *players = find_premier_month_award(award_kinds::player);
-    ASSERT_NE(managers, nullptr);
-    ASSERT_NE(players, nullptr);
-    ACTUAL_COMP *league = running(premier_id);
-    ASSERT_NE(league, nullptr);
-    ASSERT_NE(league->get_comp_stats(), nullptr);
-    int32_t cleared = 0;
-    for (int32_t i = 0; i < league->get_comp_stats()->get_count(); ++i) {
-        const TEAM_COMP_STATS *entry = league->get_comp_stats()->get_entry(i);
-        ACTUAL_NON_PLAYER *staff = entry && entry->team ? PERSON::as_actual_non_player(entry->team->get_manager()) : nullptr;
-        if (staff && staff->get_staff_records()) {
-            cleared += staff->get_staff_records()->month_league_points > 0 ? 1 : 0;
-            staff->get_staff_records()->month_league_points = 0;
-        }
-    }
-    ASSERT_GT(cleared, 0);
-    ASSERT_TRUE(driver.continue_days(9)) << driver.get_failure();
-    watch.finish();
-
-    EXPECT_EQ(managers->places[9].person, nullptr);
-    EXPECT_NE(players->places[9].person, nullptr);
-    expect_no_failure_names(watch, *managers);
+    expect_no_manager_of_the_month(last_of_september, [](PERSON &manager) {
+        ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(&manager);
+        ASSERT_NE(staff, nullptr);
+        ASSERT_NE(staff->get_staff_records(), nullptr);
+        staff->get_staff_records()->month_league_points = 0;
+    });
 }
