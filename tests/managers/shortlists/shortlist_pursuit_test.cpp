@@ -140,6 +140,33 @@ protected:
         return slot;
     }
 
+    // The buyer without a manager, run by its caretaker assistant (rated 50), and its
+    // manager slot due, chasing a manager of the seller's (rated 40) who counts the buyer
+    // among his shortlisting clubs.
+    struct CARETAKER_CLUB
+    {
+        RATED_STAFF *caretaker;
+        RATED_STAFF *sought;
+    };
+    CARETAKER_CLUB give_caretaker_a_due_manager_slot()
+    {
+        first_team(buyer)->set_manager(nullptr);
+        auto *caretaker = add_staff<RATED_STAFF>(buyer, job_codes::caretaker_assistant);
+        STORED_REFERENCE<NON_PLAYER> listed;
+        listed.set(caretaker);
+        first_team(buyer)->get_coaching_staff().add(listed);
+        caretaker->rating = 50;
+        auto *sought = add_staff<RATED_STAFF>(seller, job_codes::manager);
+        sought->rating = 40;
+        SHORTLIST_ENTRY &entry = give_slots(buyer, 1).entries[0];
+        entry.job = job_codes::manager;
+        entry.holder = caretaker->get_index();
+        entry.target = sought->get_index();
+        entry.countdown = 0;
+        shortlists.add_shortlisted_person(sought, buyer);
+        return {caretaker, sought};
+    }
+
     SHORTLIST_ENTRY &slot(int32_t i)
     {
         return shortlists.get_club_shortlist(buyer->get_index())->entries[size_t(i)];
@@ -414,20 +441,7 @@ TEST_F(ShortlistPursuit, AShrinkingReviewEndsTheWalk)
 
 TEST_F(ShortlistPursuit, ACaretakerClubLooksForAManager)
 {
-    first_team(buyer)->set_manager(nullptr);
-    auto *caretaker = add_staff<RATED_STAFF>(buyer, job_codes::caretaker_assistant);
-    STORED_REFERENCE<NON_PLAYER> listed;
-    listed.set(caretaker);
-    first_team(buyer)->get_coaching_staff().add(listed);
-    caretaker->rating = 50;
-    auto *sought = add_staff<RATED_STAFF>(seller, job_codes::manager);
-    sought->rating = 40;
-    SHORTLIST_ENTRY &entry = give_slots(buyer, 1).entries[0];
-    entry.job = job_codes::manager;
-    entry.holder = caretaker->get_index();
-    entry.target = sought->get_index();
-    entry.countdown = 0;
-    shortlists.add_shortlisted_person(sought, buyer);
+    const auto [caretaker, sought] = give_caretaker_a_due_manager_slot();
     shortlists.process_club(buyer);
     // The club's own man rates better for the job than the one it was after; no caretaker
     // is rated good enough to keep the job outright. The slot now pursues him, and the club
@@ -457,20 +471,7 @@ TEST_F(ShortlistPursuit, ACaretakerClubLooksForAManager)
 // contract there as a free man whom the slot wants and who counts no such club.
 TEST_F(ShortlistPursuit, AManagerSlotKeepsItsTargetWhenNoApproachGoesOut)
 {
-    first_team(buyer)->set_manager(nullptr);
-    auto *coach = add_staff<RATED_STAFF>(buyer, job_codes::caretaker_assistant);
-    STORED_REFERENCE<NON_PLAYER> listed;
-    listed.set(coach);
-    first_team(buyer)->get_coaching_staff().add(listed);
-    coach->rating = 50;
-    auto *sought = add_staff<RATED_STAFF>(seller, job_codes::manager);
-    sought->rating = 40;
-    SHORTLIST_ENTRY &entry = give_slots(buyer, 1).entries[0];
-    entry.job = job_codes::manager;
-    entry.holder = coach->get_index();
-    entry.target = sought->get_index();
-    entry.countdown = 0;
-    shortlists.add_shortlisted_person(sought, buyer);
+    const auto [coach, sought] = give_caretaker_a_due_manager_slot();
     shortlists.transfer_number = -1;
     shortlists.process_club(buyer);
     EXPECT_EQ(shortlists.bids, (std::vector<const PERSON *>{coach}));
