@@ -310,7 +310,9 @@ void add_restriction(TRANSFER_OFFER_INFO &info, uint8_t kind, int32_t limit, int
 // The loan contract under which the player is away at another club, when he is.
 const CONTRACT *away_on_loan(const PERSON *person)
 {
-    const auto *player = dynamic_cast<const PLAYER *>(person);
+    // Asked of every player the market weighs a move for: a player of the world answers
+    // through his own getter.
+    const PLAYER *player = PERSON::as_player(const_cast<PERSON *>(person));
     if (!player || !player->get_club_team() || !player->is_on_loan())
         return nullptr;
     const CONTRACT *contract = player->get_latest_loan_or_trial_contract();

@@ -168,12 +168,16 @@ void DATABASE::receive_process_event(int32_t kind, MESSAGE *message)
 {
     if (kind != process_events::person_removed)
         return;
+    // Every person is walked for every one removed: the record answers for its own kind
+    // where a full cast of each would cost most of the walk.
     const DATABASE_TABLE *persons = get_table(table_ids::persons);
-    for (int32_t i = 0; i < persons->get_count(); ++i)
-        if (PERSON *person = dynamic_cast<PERSON *>(persons->get_record(i))) {
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        DATABASE_RECORD *record = persons->get_record(i);
+        if (PERSON *person = record ? record->get_person_record() : nullptr) {
             person->purge_removed_relations();
             person->purge_removed_links();
         }
+    }
 }
 
 DATABASE_TABLE *DATABASE::get_table(int32_t table_id) const

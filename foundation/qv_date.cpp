@@ -6,8 +6,33 @@
 namespace {
 
 // For each month, the day of the year of its first day minus one.
-const int16_t common_year_months[12] = {-1, 30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333};
-const int16_t leap_year_months[12] = {-1, 30, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+constexpr int16_t common_year_months[12] = {-1, 30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333};
+constexpr int16_t leap_year_months[12] = {-1, 30, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// The month of each day of the year, common years first, worked out from the tables
+// above as get_month's walk does: every person's age asks it twice, many times a day.
+// A day before the first or after the last falls in the first or the last month, as at
+// either end of the year.
+constexpr int32_t month_days = 367;
+struct MONTH_OF_DAY
+{
+    int8_t month[2][month_days] = {};
+};
+constexpr MONTH_OF_DAY make_month_of_day()
+{
+    MONTH_OF_DAY made;
+    for (int32_t leap = 0; leap < 2; ++leap) {
+        const int16_t *table = leap ? leap_year_months : common_year_months;
+        for (int32_t day = 0; day < month_days; ++day) {
+            int32_t month = 0;
+            while (month < 11 && table[month + 1] < day)
+                ++month;
+            made.month[leap][day] = static_cast<int8_t>(month);
+        }
+    }
+    return made;
+}
+constexpr MONTH_OF_DAY month_of_day = make_month_of_day();
 
 constexpr int32_t slots_per_day = 73;
 constexpr int32_t last_slot = 72;
@@ -194,11 +219,8 @@ int32_t QV_SHORT_DATE::get_days_in_month(int32_t month, uint16_t year)
 
 int32_t QV_SHORT_DATE::get_month() const
 {
-    const int16_t *table = month_table(year);
-    int32_t month = 0;
-    while (month < 11 && table[month + 1] < day)
-        ++month;
-    return month;
+    const int32_t at = day < 0 ? 0 : day >= month_days ? month_days - 1 : day;
+    return month_of_day.month[is_leap_year(year) ? 1 : 0][at];
 }
 
 int32_t QV_SHORT_DATE::get_day_of_month() const

@@ -648,7 +648,9 @@ bool TEAM::is_human_managed(bool accept_any, PERSON *&found) const
 {
     const TEAM_CONTAINER *container = get_owner();
     found = container ? container->get_manager() : nullptr;
-    auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(found);
+    // Asked of every player's side by the daily contract pass: a manager of the game's
+    // own says he is no human before the cast would search his kinds.
+    auto *human = found && found->is_human() ? dynamic_cast<HUMAN_NON_PLAYER *>(found) : nullptr;
     if (!human)
         return false;
     if (accept_any)

@@ -22,6 +22,7 @@
 #include "foundation/data_stream.h"
 #include "foundation/debug_trace.h"
 #include "foundation/error_reporter.h"
+#include "foundation/exact_cast.h"
 #include "foundation/random.h"
 #include "managers/tcr_record_state.h"
 #include "managers/tcr_records.h"
@@ -571,7 +572,7 @@ TEAM_BASE *TEAM_CONTAINER::get_first_team() const
 
 PERSON *TEAM_CONTAINER::get_manager() const
 {
-    const TEAM *team = dynamic_cast<const TEAM *>(get_first_team());
+    const TEAM *team = exact_or_dynamic_cast<const TEAM>(get_first_team());
     return team ? team->get_manager() : nullptr;
 }
 

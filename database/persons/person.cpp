@@ -44,6 +44,15 @@ bool PERSON::get_link_properties(PROPERTY_LIST &properties, int8_t variant) cons
 
 ACTUAL_PERSON *PERSON::as_actual_person(PERSON *person)
 {
+    // Asked of every person by the daily passes: players and staff of the world answer
+    // through their own getters, and only the other kinds take the cast across the
+    // persons' shared base.
+    if (!person)
+        return nullptr;
+    if (ACTUAL_PLAYER *player = person->get_actual_player())
+        return player;
+    if (ACTUAL_NON_PLAYER *staff = person->get_actual_non_player())
+        return staff;
     return dynamic_cast<ACTUAL_PERSON *>(person);
 }
 

@@ -10,6 +10,8 @@
 #include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
 
+#include <vector>
+
 namespace {
 
 // A link on a stream: two 32-bit indices and the level byte.
@@ -254,10 +256,31 @@ void PERSON_LANGUAGE_TABLE::remove_links_of(const PERSON *person)
 {
     if (!person)
         return;
-    for (int32_t i = get_count() - 1; i >= 0; --i) {
-        const PERSON_LANGUAGE_LINK *link = get(i);
-        if (link && link->person && link->person->get_unique_id() == person->get_unique_id())
-            remove(i, true, true);
+    // Asked for every person removed, of a table holding every person's links: the links
+    // go from the last to the first as before, and the rest close up once, in one pass,
+    // instead of the whole tail moving down for each.
+    const int32_t unique_id = person->get_unique_id();
+    // The slots of the links gone, from the last to the first.
+    std::vector<int32_t> gone;
+    for (int32_t i = count - 1; i >= 0; --i) {
+        const PERSON_LANGUAGE_LINK *link = items[i];
+        if (link && link->person && link->person->get_unique_id() == unique_id) {
+            delete_item(&items[i]);
+            gone.push_back(i);
+        }
+    }
+    if (!gone.empty()) {
+        int32_t kept = gone.back();
+        for (int32_t i = kept; i < count; ++i) {
+            if (!gone.empty() && gone.back() == i) {
+                gone.pop_back();
+                continue;
+            }
+            items[kept++] = items[i];
+        }
+        for (int32_t i = kept; i < count; ++i)
+            items[i] = nullptr;
+        count = kept;
     }
     reserve(get_count(), false);
 }

@@ -18,6 +18,12 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <unordered_map>
+
+struct AWARD_PERSON_PLACES
+{
+    std::unordered_map<const PERSON *, int32_t> first;
+};
 
 namespace {
 
@@ -255,14 +261,38 @@ void AWARD_CRITERIA::setup(const AWARD *award)
                                     : award_sort_orders::average_rating;
 }
 
+AWARD_PERSON_LIST::AWARD_PERSON_LIST() = default;
 AWARD_PERSON_LIST::~AWARD_PERSON_LIST() = default;
+
+void AWARD_PERSON_LIST::clear()
+{
+    persons.clear(true, false);
+    places.reset();
+}
 
 AWARD_PERSON *AWARD_PERSON_LIST::find(const PERSON *person) const
 {
-    for (int32_t i = 0; i < persons.get_count(); ++i) {
-        AWARD_PERSON *record = persons.get(i);
+    if (!places) {
+        places = std::make_unique<AWARD_PERSON_PLACES>();
+        for (int32_t i = 0; i < persons.get_count(); ++i)
+            if (const AWARD_PERSON *record = persons.get(i))
+                places->first.emplace(record->person, i);
+    }
+    const auto found = places->first.find(person);
+    if (found != places->first.end()) {
+        AWARD_PERSON *record = persons.get(found->second);
         if (record && record->person == person)
             return record;
+    }
+    // A person without a place is walked for, as a player's first match is: a record
+    // whose person was changed from outside is still found, and the places are made
+    // again at the next look-up.
+    for (int32_t i = 0; i < persons.get_count(); ++i) {
+        AWARD_PERSON *record = persons.get(i);
+        if (record && record->person == person) {
+            places.reset();
+            return record;
+        }
     }
     return nullptr;
 }
@@ -296,10 +326,13 @@ bool AWARD_PERSON_LIST::add_match_player(const MATCH_PLAYER_STATS *player, const
         if (!made)
             return false;
         made->set_person(person);
-        if (persons.add(made) < 0) {
+        const int32_t place = persons.add(made);
+        if (place < 0) {
             delete made;
             return false;
         }
+        if (places)
+            places->first.emplace(made->person, place);
         record = made;
     }
 
@@ -350,8 +383,10 @@ int32_t AWARD_PERSON_LIST::collect_candidates(AWARD_PERSON_POINTERS &output, int
     output.clear(false, false);
     const int32_t minimum = criteria.minimum_matches < 0 ? default_minimum_matches : criteria.minimum_matches;
 
-    if (const COMPARE compare = comparison_of(criteria.sort_order); compare && count >= 2)
+    if (const COMPARE compare = comparison_of(criteria.sort_order); compare && count >= 2) {
         persons.sort(compare);
+        places.reset();
+    }
 
     const DATABASE *database = get_database();
     const QV_SHORT_DATE today = database ? QV_SHORT_DATE(database->get_current_date()) : QV_SHORT_DATE();
@@ -388,8 +423,10 @@ bool AWARD_PERSON_LIST::unpack(DATA_STREAM &stream)
             return false;
         if (!record->unpack(stream) || persons.add(record) < 0) {
             delete record;
+            places.reset();
             return false;
         }
     }
+    places.reset();
     return true;
 }

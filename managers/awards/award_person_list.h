@@ -7,9 +7,11 @@
 #include "foundation/del_array.h"
 
 #include <cstdint>
+#include <memory>
 
 class AWARD;
 class AWARD_PERSON;
+struct AWARD_PERSON_PLACES;
 class FIXTURE;
 class MATCH_PLAYER_STATS;
 class MATCH_STATS;
@@ -55,7 +57,7 @@ public:
 class AWARD_PERSON_LIST : public DATA_STREAM_CLIENT
 {
 public:
-    AWARD_PERSON_LIST() = default;
+    AWARD_PERSON_LIST();
     ~AWARD_PERSON_LIST() override;
     AWARD_PERSON_LIST(const AWARD_PERSON_LIST &) = delete;
     AWARD_PERSON_LIST &operator=(const AWARD_PERSON_LIST &) = delete;
@@ -82,7 +84,7 @@ public:
     bool unpack(DATA_STREAM &stream) override;
 
     // Every record deleted; the clear day stays.
-    void clear() { persons.clear(true, false); }
+    void clear();
     int16_t get_count() const { return persons.get_count(); }
     AWARD_PERSON *get(int32_t index) const { return persons.get(index); }
     // The person's record, or none.
@@ -93,4 +95,10 @@ public:
 
 private:
     DEL_STEP_ARRAY<AWARD_PERSON *, int16_t, 20> persons;
+    // Each person's first record by its place in the list, for find: a match looks up
+    // every player of both sides in lists that grow to most of a season's players. Made
+    // at the first look-up after the list is emptied, sorted or read. A record's person
+    // is set as it is added; one changed from outside is found by the walk find falls
+    // back on, but not before a record that already held that person.
+    mutable std::unique_ptr<AWARD_PERSON_PLACES> places;
 };

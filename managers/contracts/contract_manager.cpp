@@ -53,7 +53,8 @@ void CONTRACT_MANAGER::run_daily_pass()
     // The count is taken once: a person added by the pass waits for tomorrow's.
     const int32_t count = persons->get_count();
     for (int32_t i = 0; i < count; ++i) {
-        auto *person = dynamic_cast<ACTUAL_PERSON *>(persons->get_record(i));
+        DATABASE_RECORD *record = persons->get_record(i);
+        ACTUAL_PERSON *person = PERSON::as_actual_person(record ? record->get_person_record() : nullptr);
         if (!person)
             continue;
         CONTRACT *contract = person->get_main_contract();

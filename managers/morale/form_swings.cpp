@@ -17,6 +17,7 @@
 #include "database/persons/job.h"
 #include "database/persons/person_language_table.h"
 #include "database/persons/playing_data.h"
+#include "foundation/exact_cast.h"
 #include "foundation/qv_date.h"
 #include "managers/morale/morale_values.h"
 
@@ -111,7 +112,7 @@ void MORALE_MANAGER::swing_form(ACTUAL_PLAYER *player)
     const int32_t d0 = non_negative_mod(id, 365);
     const int32_t d1 = (d0 + 120) % 365;
     const int32_t d2 = (d1 + 120) % 365;
-    auto *team = dynamic_cast<TEAM *>(first_team);
+    auto *team = exact_or_dynamic_cast<TEAM>(first_team);
     const COMP *division = team ? team->get_division() : nullptr;
     const bool league_running = division && division->is_active(true);
     if (today != d0 && today != d1 && today != d2 && !league_running &&

@@ -280,8 +280,8 @@ void INJURY_MANAGER::process_chronic_injury(INJURY_STATUS *status, const PLAYER_
     ACTUAL_PLAYER *candidate = nullptr;
     PLAYER_INJURY *chosen = nullptr;
     for (int32_t p = 0; p < count && best < good_enough_candidate; ++p) {
-        PERSON *person = dynamic_cast<PERSON *>(persons->get_record(p));
-        ACTUAL_PLAYER *player = person ? person->get_actual_player() : nullptr;
+        DATABASE_RECORD *record = persons->get_record(p);
+        ACTUAL_PLAYER *player = record ? PERSON::as_actual_player(record->get_person_record()) : nullptr;
         if (!player || !player->is_injured())
             continue;
         for (int32_t j = 0; j < player->get_injury_count(); ++j) {

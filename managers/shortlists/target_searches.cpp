@@ -21,6 +21,7 @@
 #include "database/persons/person_parts.h"
 #include "database/persons/player_injury.h"
 #include "foundation/error_reporter.h"
+#include "foundation/exact_cast.h"
 #include "foundation/qv_date.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
@@ -41,6 +42,14 @@ namespace {
 constexpr uint8_t fact_not_established = 255;
 // The longest a move may be away for a search to consider it.
 constexpr int32_t longest_wait = 90;
+
+// The person at a place of the persons table: the searches ask it of every candidate
+// of a pool, where a full cast of each costs more than the question.
+PERSON *person_in(const DATABASE_TABLE *persons, int32_t index)
+{
+    DATABASE_RECORD *record = persons->get_record(index);
+    return record ? record->get_person_record() : nullptr;
+}
 
 DATABASE_TABLE *persons_table()
 {
@@ -165,7 +174,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
     for (int32_t k = 0; k < size; ++k) {
         PLAYER *p = PERSON::as_player(
-            records[k].person < persons->get_count() ? dynamic_cast<PERSON *>(persons->get_record(records[k].person))
+            records[k].person < persons->get_count() ? person_in(persons, records[k].person)
                                                      : nullptr);
         if (!p)
             continue;
@@ -261,7 +270,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         // sell, whom the club may ask about when no one better is found.
         int32_t price = 0;
         if (!free_route && !no_fee_limit) {
-            const TEAM *p_first = p_club ? dynamic_cast<const TEAM *>(p_club->get_first_team()) : nullptr;
+            const TEAM *p_first = p_club ? exact_or_dynamic_cast<const TEAM>(p_club->get_first_team()) : nullptr;
             if (!enquiry && p_first && p_first->is_human_managed(false) && !human_team &&
                 !(transfers && transfers->find_offer(p, team))) {
                 const CONTRACT *contract = club_contract_of(p);
@@ -369,11 +378,11 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
     for (int32_t i = 0; i < size; ++i) {
         // 1. A real player with a club that has a first team, under contract to it.
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
-                             ? dynamic_cast<PERSON *>(persons->get_record(records[i].person))
+                             ? person_in(persons, records[i].person)
                              : nullptr;
         ACTUAL_PLAYER *p = person && person->is_player() ? PERSON::as_actual_player(person) : nullptr;
-        const CLUB *p_club = p ? dynamic_cast<const CLUB *>(p->get_club()) : nullptr;
-        const TEAM *p_first = p_club ? dynamic_cast<const TEAM *>(p_club->get_first_team()) : nullptr;
+        const CLUB *p_club = p ? exact_or_dynamic_cast<const CLUB>(p->get_club()) : nullptr;
+        const TEAM *p_first = p_club ? exact_or_dynamic_cast<const TEAM>(p_club->get_first_team()) : nullptr;
         CONTRACT *contract = p_first ? club_contract_of(p) : nullptr;
         if (!contract)
             continue;
@@ -470,7 +479,7 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
     for (int32_t i = 0; i < size; ++i) {
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
-                             ? dynamic_cast<PERSON *>(persons->get_record(records[i].person))
+                             ? person_in(persons, records[i].person)
                              : nullptr;
         ACTUAL_NON_PLAYER *p = PERSON::as_actual_non_player(person);
         if (!p || p == excluded)
@@ -550,7 +559,7 @@ int32_t SHORTLIST_MAN::rate_staff_slot(TEAM *team, SHORTLIST_ENTRY &entry, uint8
     const auto staff_at = [persons](int32_t index) -> NON_PLAYER * {
         if (!persons || index < 0 || index >= persons->get_count())
             return nullptr;
-        return PERSON::as_non_player(dynamic_cast<PERSON *>(persons->get_record(index)));
+        return PERSON::as_non_player(person_in(persons, index));
     };
     int32_t holder_rating = 0;
     if (NON_PLAYER *holder = staff_at(entry.holder))

@@ -71,6 +71,26 @@ TEST_F(Dates, KnowsTheCalendar)
     EXPECT_EQ(first_of_march.get_day_of_month(), 1);
 }
 
+// Every day of a common, a leap and a century year falls in the month the calendar
+// gives it, and a day outside the year in its first or last month.
+TEST_F(Dates, PutsEveryDayInItsMonth)
+{
+    for (const uint16_t year : {2003, 2004, 1900, 2000}) {
+        const bool leap = QV_SHORT_DATE::is_leap_year(year);
+        int32_t day = 0;
+        for (int32_t month = 0; month < 12; ++month) {
+            for (int32_t d = 1; d <= QV_SHORT_DATE::get_days_in_month(month, year); ++d, ++day) {
+                const QV_SHORT_DATE date(static_cast<int16_t>(day), year);
+                EXPECT_EQ(date.get_month(), month) << year << " " << day;
+                EXPECT_EQ(date.get_day_of_month(), d) << year << " " << day;
+            }
+        }
+        EXPECT_EQ(day, leap ? 366 : 365) << year;
+        for (const int16_t outside : {-400, -1, 366, 367, 1000})
+            EXPECT_EQ(QV_SHORT_DATE(outside, year).get_month(), outside < 0 ? 0 : 11) << year << " " << outside;
+    }
+}
+
 TEST_F(Dates, SetsDatesIntoRangeAndOntoWeekdays)
 {
     const struct

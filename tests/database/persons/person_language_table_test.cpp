@@ -97,6 +97,37 @@ TEST_F(PersonLanguageLinks, TidyDropsLinksWithoutAPersonInTheTableAndSortsTheRes
         EXPECT_EQ(links.get(i)->level, levels[i]) << i;
 }
 
+// A removed person's links go wherever they lie, with those of any record sharing his
+// unique id; the rest, a link without a person among them, keep their order.
+TEST_F(PersonLanguageLinks, RemovingAPersonsLinksKeepsTheOthersInOrder)
+{
+    for (int32_t i = 0; i < 4; ++i)
+        person(i)->set_unique_id(100 + i);
+    PERSON *twin = create_person(2);
+    twin->set_unique_id(101);
+    PERSON_LANGUAGE_TABLE links;
+    add_link(links, person(1), language(0), 1);
+    add_link(links, person(0), language(0), 2);
+    add_link(links, person(1), language(1), 3);
+    add_link(links, nullptr, language(1), 4);
+    add_link(links, twin, language(0), 5);
+    add_link(links, person(2), language(1), 6);
+    add_link(links, person(1), nullptr, 7);
+    links.remove_links_of(person(1));
+    ASSERT_EQ(links.get_count(), 3);
+    EXPECT_EQ(links.get_capacity(), 3);
+    const int8_t kept[] = {2, 4, 6};
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(links.get(i)->level, kept[i]) << i;
+    links.remove_links_of(person(3));
+    EXPECT_EQ(links.get_count(), 3);
+    links.remove_links_of(person(0));
+    links.remove_links_of(person(2));
+    ASSERT_EQ(links.get_count(), 1);
+    EXPECT_EQ(links.get(0)->person, nullptr);
+    delete twin;
+}
+
 TEST_F(PersonLanguageLinks, ACountTheStreamCannotHoldIsRefusedBeforeTheListGrows)
 {
     const struct

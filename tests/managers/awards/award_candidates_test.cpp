@@ -283,6 +283,63 @@ TEST_F(AwardCandidates, TheScopeFiltersAndTheSortOrder)
     award->continent = nullptr;
 }
 
+// Each match finds the player's own record wherever the list has put it: after a sort
+// that moves the records, after records read onto its end, after it is emptied, and
+// after a record's person was changed from outside.
+TEST_F(AwardCandidates, APlayersRecordIsFoundAfterTheListIsSortedReadOrEmptied)
+{
+    AWARD_PERSON_LIST list;
+    const int32_t first = add_player();
+    const int32_t second = add_player();
+    const int32_t third = add_player();
+    play(list, first, 1);
+    play(list, second, 2);
+    team(0)->set_reputation(8000);
+    const MATCH_PLAYER_STATS best = line_of(third, 20);
+    for (int32_t i = 0; i < 3; ++i)
+        ASSERT_TRUE(list.add_match_player(&best, &fixture, award));
+    const auto matches_of = [&](int32_t index) {
+        for (int32_t i = 0; i < list.get_count(); ++i)
+            if (list.get(i)->person == person(index))
+                return int32_t(list.get(i)->matches);
+        return -1;
+    };
+    collect(list); // the sort by points puts the third player first
+    ASSERT_EQ(list.get(0)->person, person(third));
+    play(list, first, 1);
+    play(list, third, 1);
+    EXPECT_EQ(list.get_count(), 3);
+    EXPECT_EQ(matches_of(first), 2);
+    EXPECT_EQ(matches_of(second), 2);
+    EXPECT_EQ(matches_of(third), 4);
+
+    const int32_t read = add_player();
+    BYTE_STREAM stream;
+    stream.write_short(-1);
+    stream.write_short(1);
+    AWARD_PERSON stored;
+    stored.person = person(read);
+    stored.matches = 5;
+    ASSERT_TRUE(stored.pack(stream));
+    ASSERT_TRUE(list.unpack(stream));
+    play(list, read, 1);
+    EXPECT_EQ(list.get_count(), 4);
+    EXPECT_EQ(matches_of(read), 6);
+
+    const int32_t renamed = add_player();
+    list.get(0)->person = person(renamed);
+    EXPECT_EQ(list.find(person(renamed)), list.get(0));
+    EXPECT_EQ(list.find(person(third)), nullptr);
+    list.get(0)->person = person(third);
+    EXPECT_EQ(list.find(person(third)), list.get(0));
+
+    list.clear();
+    EXPECT_EQ(list.find(person(first)), nullptr);
+    play(list, first, 1);
+    EXPECT_EQ(list.get_count(), 1);
+    EXPECT_EQ(matches_of(first), 1);
+}
+
 // Records read from a saved game may hold no matches: they sort as nothing per match
 // instead of dividing by zero, and are never collected.
 TEST_F(AwardCandidates, RecordsWithoutMatchesSortWithoutDividingByZero)
