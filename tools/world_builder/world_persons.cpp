@@ -22,6 +22,7 @@
 #include "tools/world_builder/world_names.h"
 #include "tools/world_builder/world_squads.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -50,6 +51,15 @@ QV_SHORT_DATE birth_date(const QV_SHORT_DATE &today, int32_t youngest, int32_t s
     QV_SHORT_DATE date;
     date.set_date(random.get_number(28) + 1, month, static_cast<uint16_t>(year), 0);
     return date;
+}
+
+// The people file holds a member of staff's reputations in fifties, and a new game
+// multiplies them out: a reputation written as it stands would come back out of range,
+// and the game would give him his team's reputation in its place. Never 0, which the game
+// reads as none given.
+int16_t in_fifties(int32_t reputation)
+{
+    return static_cast<int16_t>(std::max(reputation / ACTUAL_NON_PLAYER::people_file_reputation_scale, 1));
 }
 
 } // namespace
@@ -172,9 +182,9 @@ struct PERSON_MAKER
         const int16_t ability = static_cast<int16_t>(20 + team->get_reputation() / 70 + random.get_number(40));
         staff->set_current_ability(ability);
         staff->set_potential_ability(static_cast<int16_t>(ability + random.get_number(30)));
-        staff->set_current_reputation(static_cast<int16_t>(team->get_reputation() / 2 + random.get_number(2000)));
-        staff->set_home_reputation(static_cast<int16_t>(team->get_reputation() / 2 + random.get_number(2000)));
-        staff->set_world_reputation(static_cast<int16_t>(team->get_reputation() / 4 + random.get_number(1000)));
+        staff->set_current_reputation(in_fifties(team->get_reputation() / 2 + random.get_number(2000)));
+        staff->set_home_reputation(in_fifties(team->get_reputation() / 2 + random.get_number(2000)));
+        staff->set_world_reputation(in_fifties(team->get_reputation() / 4 + random.get_number(1000)));
         NON_PLAYING_DATA *data = new NON_PLAYING_DATA;
         for (int8_t &attribute : data->attributes)
             attribute = static_cast<int8_t>(1 + random.get_number(20));
@@ -210,9 +220,9 @@ struct PERSON_MAKER
         ACTUAL_NON_PLAYER &staff = *person;
         staff.set_current_ability(static_cast<int16_t>(40 + random.get_number(60)));
         staff.set_potential_ability(static_cast<int16_t>(staff.get_current_ability() + random.get_number(30)));
-        staff.set_current_reputation(static_cast<int16_t>(team->get_reputation() / 3 + random.get_number(1000)));
-        staff.set_home_reputation(static_cast<int16_t>(team->get_reputation() / 3 + random.get_number(1000)));
-        staff.set_world_reputation(static_cast<int16_t>(team->get_reputation() / 6 + random.get_number(500)));
+        staff.set_current_reputation(in_fifties(team->get_reputation() / 3 + random.get_number(1000)));
+        staff.set_home_reputation(in_fifties(team->get_reputation() / 3 + random.get_number(1000)));
+        staff.set_world_reputation(in_fifties(team->get_reputation() / 6 + random.get_number(500)));
         NON_PLAYING_DATA *data = new NON_PLAYING_DATA;
         for (int8_t &attribute : data->attributes)
             attribute = static_cast<int8_t>(1 + random.get_number(20));

@@ -10,10 +10,13 @@
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/actual_non_player.h"
 #include "database/persons/injury.h"
 #include "database/persons/person.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/starting_records.h"
+#include "foundation/qv_date.h"
+#include "foundation/random.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +179,47 @@ TEST(WorldBuilderLoad, TinyWorldLoadsWithTheBuiltInRecordsOnTheirTargets)
     ASSERT_TRUE(client.load_world(world.get_folder(), true, false, client_steps, nullptr));
     EXPECT_EQ(client.get_host_flag(), 0);
     EXPECT_EQ(client.get_table(table_ids::clubs)->get_count(), database.get_table(table_ids::clubs)->get_count());
+}
+
+// The people file holds a member of staff's reputations in fifties: a new game gives each
+// the reputations the builder drew, not his team's reputation in place of one out of range.
+TEST(WorldBuilderLoad, StaffKeepTheReputationsTheBuilderDrewIntoANewGame)
+{
+    TINY_WORLD world(33);
+    ASSERT_TRUE(world.written);
+    DATABASE database;
+    int32_t steps = 0;
+    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+    set_all_playable(database);
+    database.set_database_size(2);
+    ASSERT_TRUE(database.load_people(world.get_folder(), true));
+    QV_SHORT_DATE start;
+    start.set_date(1, 6, 2002, 0);
+    RANDOM random(RANDOM_SEED(33, 1));
+    database.prepare_persons(start, random);
+
+    DATABASE built;
+    ASSERT_TRUE(WORLD_BUILDER(TINY_WORLD::tiny_options(33, 1)).build(built));
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    int32_t staff = 0;
+    int32_t apart_from_team = 0;
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const auto *member = dynamic_cast<const ACTUAL_NON_PLAYER *>(persons->get_record(i));
+        if (!member || member->is_player())
+            continue;
+        const auto *drawn = find<ACTUAL_NON_PLAYER>(built, table_ids::persons, member->get_unique_id());
+        ASSERT_NE(drawn, nullptr) << member->get_unique_id();
+        const int32_t scale = ACTUAL_NON_PLAYER::people_file_reputation_scale;
+        EXPECT_EQ(member->get_home_reputation(), drawn->get_home_reputation() * scale) << member->get_unique_id();
+        EXPECT_EQ(member->get_world_reputation(), drawn->get_world_reputation() * scale) << member->get_unique_id();
+        EXPECT_GE(member->get_home_reputation(), scale) << member->get_unique_id();
+        const auto *team = dynamic_cast<const TEAM *>(member->get_club_team());
+        if (team && member->get_home_reputation() != team->get_reputation())
+            ++apart_from_team;
+        ++staff;
+    }
+    EXPECT_GT(staff, 12);
+    EXPECT_GT(apart_from_team, staff / 2);
 }
 
 TEST(WorldBuilderLoad, SavedGameDatabaseSavesTheSameBytesAfterALoad)
