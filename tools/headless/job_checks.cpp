@@ -257,9 +257,14 @@ void JOB_WATCH::check_managers(const DATABASE &database)
         // A club outside the leagues the game plays has no post to fill: the world may
         // give it no manager at all.
         const COMP *league = club->get_division();
-        if (!team->get_manager() && league && league->is_active(true)) {
+        if (team->get_manager())
+            managed_once.insert(club->get_index());
+        else if (league && league->is_active(true)) {
+            // His going is on the club's record when he was sacked or resigned; a contract
+            // that ran out or a move elsewhere leaves none, so the watch keeps its own.
             const MANAGER_DETAILS *record = jobs ? jobs->get_details(club) : nullptr;
-            if (vacancies_allowed && record && record->previous_manager >= 0)
+            if (vacancies_allowed &&
+                ((record && record->previous_manager >= 0) || managed_once.count(club->get_index())))
                 vacant_clubs.insert(club->get_index());
             else
                 fail("a manager or a caretaker", club_text(club) + " has neither");

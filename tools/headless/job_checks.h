@@ -107,6 +107,8 @@ private:
     std::vector<std::string> sacked_unfilled;
     bool vacancies_allowed = false;
     std::set<int32_t> vacant_clubs;
+    // The clubs (indexes) seen with a manager or a caretaker at a check of this run.
+    std::set<int32_t> managed_once;
     uint32_t monthly_day = 0;
     int32_t monthly_due = 0;
     std::vector<std::string> monthly_missed;

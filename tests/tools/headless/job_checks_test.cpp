@@ -282,6 +282,26 @@ TEST_F(JobChecks, ASoundWorldPassesAndEachBrokenRuleFailsItsOwnCheck)
         EXPECT_TRUE(any_begins(added, std::string(c.check) + ": ")) << c.check << "\n" << joined(added);
         c.mend();
     }
+
+    // While no club hires, a club that had a manager and lost him without a sacking or a
+    // resignation on its record (his contract ran out) is counted, not failed; one never
+    // seen with a manager still fails.
+    ASSERT_LT(other_record->previous_manager, 0);
+    JOB_WATCH vacancies(trace_path());
+    vacancies.allow_vacancies();
+    driver.set_job_watch(&vacancies);
+    vacancies.check();
+    other_team->set_manager(nullptr);
+    vacancies.check();
+    // (The trace still holds the lines the cases above wrote.)
+    EXPECT_FALSE(any_begins(vacancies.get_failures(), "a manager or a caretaker: ")) << joined(vacancies.get_failures());
+    EXPECT_EQ(vacancies.get_vacant_clubs(), 1);
+    JOB_WATCH late(trace_path());
+    late.allow_vacancies();
+    late.check();
+    EXPECT_TRUE(any_begins(late.get_failures(), "a manager or a caretaker: ")) << joined(late.get_failures());
+    other_team->set_manager(other_manager);
+    driver.set_job_watch(&watch);
 }
 
 // A computer club whose board has sacked its manager finds the next one through the staff
