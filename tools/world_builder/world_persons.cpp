@@ -24,6 +24,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -303,11 +305,17 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
         TEAM *team = dynamic_cast<TEAM *>(club->get_first_team());
         const bool in_league = club->get_status() != 3;
         const int32_t squad = in_league ? 22 + random.get_number(7) : 16 + random.get_number(5);
+        // Each place's rank in the squad's order of ability, shuffled over its positions.
+        std::vector<int32_t> ranks(static_cast<size_t>(squad));
+        for (int32_t i = 0; i < squad; ++i)
+            ranks[static_cast<size_t>(i)] = i;
+        for (int32_t i = squad - 1; i > 0; --i)
+            std::swap(ranks[static_cast<size_t>(i)], ranks[static_cast<size_t>(squad_random.get_number(i + 1))]);
         for (int32_t i = 0; i < squad; ++i) {
             ACTUAL_PLAYER *player = maker.make_player(team);
             if (!player || !maker.add_career(player, team) ||
-                !world_squads::give_playing_profile(*this, *player, *team, i, squad, squad_random,
-                                                  attribute_random))
+                !world_squads::give_playing_profile(*this, *player, *team, i, squad, ranks[static_cast<size_t>(i)],
+                                                  squad_random, attribute_random))
                 return false;
         }
         if (!maker.make_staff(team, job_codes::manager))

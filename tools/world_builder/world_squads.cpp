@@ -99,7 +99,7 @@ void give_attributes(PLAYING_DATA &data, int32_t ability, RANDOM &random)
 }
 
 bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const TEAM &team, int32_t place,
-                          int32_t squad, RANDOM &random, RANDOM &attribute_random)
+                          int32_t squad, int32_t rank, RANDOM &random, RANDOM &attribute_random)
 {
     // A side of reputation 9,000 (among a top division's best) fields players of about 177
     // on average, one of 6,000 (a second division's) about 138, a club outside the
@@ -107,7 +107,9 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
     // its reserves to its stars.
     const int32_t base = 70 + team.get_reputation() * 13 / 1000;
     const int32_t position = natural_position(place, squad);
-    int32_t ability = std::clamp(base - 50 + random.get_number(81), 20, 195);
+    const int32_t draw = random.get_number(81);
+    const int32_t above_lowest = rank >= 0 && rank < squad ? ((squad - 1 - rank) * 81 + draw) / squad : draw;
+    int32_t ability = std::clamp(base - 50 + above_lowest, 20, 195);
     // A goalkeeper's ability counts for more than an outfield player's: a match-fit keeper
     // of the squad's class would stop most of what football's sides score, so the keepers
     // stand at a share of it.
