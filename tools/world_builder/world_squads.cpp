@@ -102,9 +102,9 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
                           int32_t squad, int32_t rank, RANDOM &random, RANDOM &attribute_random)
 {
     // A side of reputation 9,000 (among a top division's best) fields players of about 177
-    // on average, one of 6,000 (a second division's) about 138, a club outside the
-    // leagues about 70; each squad's players spread over eighty points around it, from
-    // its reserves to its stars.
+    // on average at their best, one of 5,000 (a second division's) about 125, a club
+    // outside the leagues about 70; each squad's players spread evenly over eighty points
+    // around it by their ranks, from its reserves to its stars.
     const int32_t base = 70 + team.get_reputation() * 13 / 1000;
     const int32_t position = natural_position(place, squad);
     const int32_t draw = random.get_number(81);
