@@ -45,6 +45,13 @@ int32_t fixed_club_id(int32_t comp_id, int32_t position)
     return position < count ? ids[position] : 0;
 }
 
+// The reputation of the best-known side the level's division may have: the top division's
+// 9,250, the second's 3,000 below it, each further one's 1,250 below the one above.
+int32_t best_reputation(int32_t level)
+{
+    return level == 0 ? 9250 : 6250 - 1250 * (level - 1);
+}
+
 } // namespace
 
 bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
@@ -152,14 +159,16 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         team->set_division(place.league);
         team->set_stadium(stadium);
         // The top division's sides are the best known, the pool's the least. A division's
-        // sides spread over 2,000 points around its level (the levels 1,500 apart), so its
-        // best are clear favourites against its worst and the divisions next to each other
-        // overlap a little.
-        const int32_t top = 9000 - 1500 * level;
-        const int32_t spread = 2000;
+        // sides spread over 2,000 points below its best (the top division's over 3,000), so
+        // its best are clear favourites against its worst. The divisions do not overlap:
+        // the season turn raises a promoted club's reputation by 1,000 and lowers a
+        // relegated one's as much, and its squad stays what it was, so a promoted club
+        // must start among its new division's least known, as its squad is among the
+        // weakest there.
+        const int32_t best = best_reputation(level);
+        const int32_t spread = level == 0 ? 3000 : 2000;
         team->set_reputation(static_cast<int16_t>(
-            top > 1000 ? std::max(top + spread / 2 - 750 - random.get_number(spread), 200)
-                       : 200 + random.get_number(800)));
+            best > 1250 ? std::max(best - random.get_number(spread), 200) : 200 + random.get_number(800)));
         if (!file(table_ids::teams, team, changing_side ? world_ids::team_with_stadium_change : next_id(table_ids::teams)))
             return false;
         club->get_teams().add(team);

@@ -60,7 +60,7 @@ bool WORLD_BUILD_STATE::build_free_players(PLANNED_NATION &planned)
             if (!file(table_ids::person_data, data, id))
                 return false;
             player->set_person_data(data);
-            if (!world_squads::give_playing_profile(*this, *player, *team, i, free_players_per_club, random,
+            if (!world_squads::give_playing_profile(*this, *player, *team, i, free_players_per_club, -1, random,
                                                     attribute_random))
                 return false;
         }

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,9 +46,32 @@ PERSON_NAME *draw_name(const std::vector<PERSON_NAME *> &names, RANDOM &random)
     return best;
 }
 
+// Of a hundred squad players, how many are of each age from 17 on: most between 21 and
+// 31, few past 33, as real squads are, so that no club's side grows old all at once.
+constexpr int32_t squad_age_shares[] = {1, 2, 3, 4, 5, 6, 7, 9, 9, 9, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+constexpr int32_t youngest_squad_age = 17;
+// The span that asks birth_date() for a squad player's age.
+constexpr int32_t squad_ages = 0;
+
+// The years past the youngest age that a draw of 0..99 gives.
+int32_t squad_age_offset(int32_t draw)
+{
+    int32_t offset = 0;
+    for (const int32_t share : squad_age_shares) {
+        if (draw < share)
+            return offset;
+        draw -= share;
+        ++offset;
+    }
+    return offset - 1;
+}
+
+// Born youngest to youngest + span - 1 years before the year of today; a squad player (a
+// span of 0) by the squads' shares of ages.
 QV_SHORT_DATE birth_date(const QV_SHORT_DATE &today, int32_t youngest, int32_t span, RANDOM &random)
 {
-    const int32_t year = today.get_year() - youngest - random.get_number(span);
+    const int32_t offset = span > 0 ? random.get_number(span) : squad_age_offset(random.get_number(100));
+    const int32_t year = today.get_year() - youngest - offset;
     const int32_t month = random.get_number(12);
     QV_SHORT_DATE date;
     date.set_date(random.get_number(28) + 1, month, static_cast<uint16_t>(year), 0);
@@ -152,7 +177,7 @@ struct PERSON_MAKER
     ACTUAL_PLAYER *make_player(TEAM *team)
     {
         ACTUAL_PLAYER *player = new ACTUAL_PLAYER;
-        if (!fill(player, 17, 19))
+        if (!fill(player, youngest_squad_age, squad_ages))
             return nullptr;
         // One player in twelve also holds the nationality of a neighbour on his continent.
         NATION *other = player->get_unique_id() % second_nationality_share == 0 ? neighbour_of(planned) : nullptr;
@@ -290,11 +315,17 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
         TEAM *team = dynamic_cast<TEAM *>(club->get_first_team());
         const bool in_league = club->get_status() != 3;
         const int32_t squad = in_league ? 22 + random.get_number(7) : 16 + random.get_number(5);
+        // Each place's rank in the squad's order of ability, shuffled over its positions.
+        std::vector<int32_t> ranks(static_cast<size_t>(squad));
+        for (int32_t i = 0; i < squad; ++i)
+            ranks[static_cast<size_t>(i)] = i;
+        for (int32_t i = squad - 1; i > 0; --i)
+            std::swap(ranks[static_cast<size_t>(i)], ranks[static_cast<size_t>(squad_random.get_number(i + 1))]);
         for (int32_t i = 0; i < squad; ++i) {
             ACTUAL_PLAYER *player = maker.make_player(team);
             if (!player || !maker.add_career(player, team) ||
-                !world_squads::give_playing_profile(*this, *player, *team, i, squad, squad_random,
-                                                  attribute_random))
+                !world_squads::give_playing_profile(*this, *player, *team, i, squad, ranks[static_cast<size_t>(i)],
+                                                  squad_random, attribute_random))
                 return false;
         }
         if (!maker.make_staff(team, job_codes::manager))

@@ -72,6 +72,21 @@ constexpr ATTRIBUTE_DRAW attribute_draws[] = {
     {64, 6, 11, 0},  // Determination
 };
 
+// The share, in hundredths, of his grown ability a player stands at by his age: 72 at 17,
+// rising to the whole of it at 23, which he keeps to 30, then falling by a few each year.
+int32_t age_ability_share(int32_t age)
+{
+    constexpr int32_t young[] = {72, 77, 82, 87, 92, 96};
+    constexpr int32_t old[] = {98, 96, 93, 90, 87};
+    if (age <= 17)
+        return young[0];
+    if (age <= 22)
+        return young[age - 17];
+    if (age <= 30)
+        return 100;
+    return old[std::min(age, 35) - 31];
+}
+
 } // namespace
 
 void give_attributes(PLAYING_DATA &data, int32_t ability, RANDOM &random)
@@ -84,15 +99,17 @@ void give_attributes(PLAYING_DATA &data, int32_t ability, RANDOM &random)
 }
 
 bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const TEAM &team, int32_t place,
-                          int32_t squad, RANDOM &random, RANDOM &attribute_random)
+                          int32_t squad, int32_t rank, RANDOM &random, RANDOM &attribute_random)
 {
     // A side of reputation 9,000 (among a top division's best) fields players of about 177
-    // on average, one of 6,000 (a second division's) about 138, a club outside the
-    // leagues about 70; each squad's players spread over eighty points around it, from
-    // its reserves to its stars.
+    // on average at their best, one of 5,000 (a second division's) about 125, a club
+    // outside the leagues about 70; each squad's players spread evenly over eighty points
+    // around it by their ranks, from its reserves to its stars.
     const int32_t base = 70 + team.get_reputation() * 13 / 1000;
     const int32_t position = natural_position(place, squad);
-    int32_t ability = std::clamp(base - 50 + random.get_number(81), 20, 195);
+    const int32_t draw = random.get_number(81);
+    const int32_t above_lowest = rank >= 0 && rank < squad ? ((squad - 1 - rank) * 81 + draw) / squad : draw;
+    int32_t ability = std::clamp(base - 50 + above_lowest, 20, 195);
     // A goalkeeper's ability counts for more than an outfield player's: a match-fit keeper
     // of the squad's class would stop most of what football's sides score, so the keepers
     // stand at a share of it.
@@ -100,8 +117,12 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
         ability = std::max(ability * keeper_ability_share / 100, 20);
     const int32_t age = player.get_age(&state.today);
     const int32_t growth = age < 24 ? random.get_number(40) : random.get_number(10);
+    // The draw is what he is worth to the squad at his best: a young player grows into it
+    // from below, a veteran has begun to fall from it; his potential stands above it.
+    const int32_t grown = ability;
+    ability = std::max(ability * age_ability_share(age) / 100, 20);
     player.set_current_ability(static_cast<int16_t>(ability));
-    player.set_potential_ability(static_cast<int16_t>(std::min(ability + growth, 200)));
+    player.set_potential_ability(static_cast<int16_t>(std::min(grown + growth, 200)));
 
     // His natural position and side and his absolute attributes; the feet, the other
     // positions and the attributes kept relative to his ability are left open for the new game.

@@ -26,9 +26,11 @@ void give_attributes(PLAYING_DATA &data, int32_t ability, RANDOM &random);
 
 // The player's ability, potential and playing data for his place in the club's squad,
 // from the generator, which no other record draws from; his attributes from the second
-// generator, so that the abilities stay as they were drawn without them. False when the
-// playing data cannot be filed.
+// generator, so that the abilities stay as they were drawn without them. His rank (0 the
+// best, below the squad's count) sets his share of the squad's spread of abilities, so
+// that every squad of a reputation holds the same spread; with -1 it is drawn over the
+// whole spread. False when the playing data cannot be filed.
 bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const TEAM &team, int32_t place,
-                          int32_t squad, RANDOM &random, RANDOM &attribute_random);
+                          int32_t squad, int32_t rank, RANDOM &random, RANDOM &attribute_random);
 
 } // namespace world_squads

@@ -131,7 +131,7 @@ TEST_F(EuropeSeason, EveryCompetitionPlaysToItsFinalAndTheNewWinnersMeetInTheNex
     // Cup's holder waits for the cup.
     ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
     EXPECT_EQ(entered_teams(running(1301394)), 71);
-    EXPECT_EQ(entered_teams(running(1301396)), 117);
+    EXPECT_EQ(entered_teams(running(1301396)), 118);
     for (const std::string &report : driver.get_reports())
         EXPECT_EQ(report.find("team should have active rule group"), std::string::npos) << report;
 

@@ -2121,9 +2121,10 @@ TEST_F(Headless, TheBoardsSeasonAnalysisAndAComputerRunClubsBoardReport)
                  "season.\n",
                  "supporters expectation: The supporters expected the team to win the First Division this "
                  "season.\n",
-                 "review: The Thrapjoscombe board are pleased with your performance as manager this "
+                 "review: The Thrapjoscombe board are satisfied with your performance as manager this "
                  "season.\n  \n  The "
-                 "team is expected to win the First Division in the coming season.\n",
+                 "team is expected to improve upon last season's disappointing league performance and win the "
+                 "First Division in the coming season.\n",
              })
             EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 

@@ -13,6 +13,7 @@
 #include "database/persons/person.h"
 #include "database/persons/person_name.h"
 #include "database/persons/playing_data.h"
+#include "foundation/qv_date.h"
 #include "tools/world_builder/world_manifest.h"
 #include "tools/world_builder/world_nations.h"
 
@@ -454,4 +455,131 @@ TEST(WorldBuilderTiny, PlayersHoldTheirAbsoluteAttributesAndTheBetterOnesTheStro
         upper += ability_and_pace[ability_and_pace.size() - 1 - i].second;
     }
     EXPECT_LT(lower, upper);
+}
+
+namespace {
+
+// Spearman's rank correlation of two lists of the same length, ties by list order.
+double rank_correlation(const std::vector<int32_t> &first, const std::vector<int32_t> &second)
+{
+    const auto ranks = [](const std::vector<int32_t> &values) {
+        std::vector<size_t> order(values.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&values](size_t a, size_t b) { return values[a] > values[b]; });
+        std::vector<double> rank(values.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            rank[order[i]] = static_cast<double>(i);
+        return rank;
+    };
+    const std::vector<double> a = ranks(first);
+    const std::vector<double> b = ranks(second);
+    const double n = static_cast<double>(a.size());
+    double squares = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        squares += (a[i] - b[i]) * (a[i] - b[i]);
+    return 1.0 - 6.0 * squares / (n * (n * n - 1.0));
+}
+
+// A side's best eleven: the ability of its best goalkeeper and its ten best outfield players.
+int32_t best_eleven(const std::vector<std::pair<bool, int32_t>> &squad)
+{
+    std::vector<int32_t> keepers;
+    std::vector<int32_t> outfield;
+    for (const auto &[keeper, ability] : squad)
+        (keeper ? keepers : outfield).push_back(ability);
+    std::sort(keepers.rbegin(), keepers.rend());
+    std::sort(outfield.rbegin(), outfield.rend());
+    int32_t sum = keepers.empty() ? 0 : keepers.front();
+    for (size_t i = 0; i < outfield.size() && i < 10; ++i)
+        sum += outfield[i];
+    return sum;
+}
+
+} // namespace
+
+// With transfers off no club can rebuild, so the squads must not grow old together: their
+// ages spread as real squads' do, the young stand below their grown ability and the
+// prime-aged carry the sides. The second divisions' reputations lie below the top ones', so that
+// a promoted club, raised by 1,000 at the season turn, still ranks among the least known of
+// its new division, and within a top division the reputation order follows the best elevens.
+TEST(WorldBuilderWorld, SquadsAgeAsRealOnesAndReputationsFollowTheirStrength)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::world, 1, 0)).build(database));
+    const QV_SHORT_DATE today(1, 6, 2002, 0);
+
+    std::map<const TEAM *, std::vector<std::pair<bool, int32_t>>> squads;
+    std::map<int32_t, int32_t> by_age;
+    std::map<int32_t, std::pair<int64_t, int32_t>> ability_by_age;
+    int32_t players = 0;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        const auto *team = player ? dynamic_cast<const TEAM *>(player->get_club_team()) : nullptr;
+        const PLAYING_DATA *data = player ? player->get_playing_data() : nullptr;
+        if (!team || !data || !team->get_division())
+            continue;
+        const int32_t age = player->get_age(&today);
+        ++players;
+        ++by_age[age];
+        const bool keeper = data->get_item(playing_items::goalkeeper) == PLAYING_DATA::natural_rating;
+        squads[team].push_back({keeper, player->get_current_ability()});
+        if (!keeper) {
+            ability_by_age[age].first += player->get_current_ability();
+            ++ability_by_age[age].second;
+        }
+    }
+    ASSERT_GT(players, 10000);
+    int32_t prime = 0;
+    int32_t veterans = 0;
+    for (const auto &[age, count] : by_age) {
+        EXPECT_GE(age, 16);
+        EXPECT_LE(age, 35);
+        prime += age >= 21 && age <= 31 ? count : 0;
+        veterans += age >= 34 ? count : 0;
+    }
+    EXPECT_GE(prime * 100, players * 75);
+    EXPECT_LE(veterans * 100, players * 5);
+    const auto mean_ability = [&ability_by_age](int32_t from, int32_t to) {
+        int64_t sum = 0;
+        int32_t count = 0;
+        for (int32_t age = from; age <= to; ++age) {
+            sum += ability_by_age[age].first;
+            count += ability_by_age[age].second;
+        }
+        return count > 0 ? static_cast<double>(sum) / count : 0.0;
+    };
+    EXPECT_LT(mean_ability(16, 19) * 1.1, mean_ability(24, 29));
+    EXPECT_LT(mean_ability(33, 35), mean_ability(24, 29));
+
+    int32_t count = 0;
+    const world_nations::ASSOCIATION_ROW *associations = world_nations::get_associations(count);
+    int32_t top_divisions = 0;
+    for (int32_t a = 0; a < count; ++a) {
+        const world_nations::ASSOCIATION_ROW &association = associations[a];
+        std::vector<std::vector<const TEAM *>> divisions(static_cast<size_t>(association.division_count));
+        for (const auto &[team, squad] : squads)
+            for (int32_t d = 0; d < association.division_count; ++d)
+                if (team->get_division()->get_unique_id() == association.divisions[d].comp_id)
+                    divisions[static_cast<size_t>(d)].push_back(team);
+        if (divisions.size() >= 2) {
+            int32_t lowest_top = 10000;
+            for (const TEAM *team : divisions[0])
+                lowest_top = std::min<int32_t>(lowest_top, team->get_reputation());
+            for (const TEAM *team : divisions[1])
+                EXPECT_LE(team->get_reputation(), lowest_top) << association.code;
+        }
+        if (divisions.empty() || divisions[0].size() < 8)
+            continue;
+        ++top_divisions;
+        std::vector<int32_t> reputations;
+        std::vector<int32_t> strengths;
+        for (const TEAM *team : divisions[0]) {
+            reputations.push_back(team->get_reputation());
+            strengths.push_back(best_eleven(squads[team]));
+        }
+        EXPECT_GE(rank_correlation(reputations, strengths), 0.7) << association.code;
+    }
+    EXPECT_GE(top_divisions, 12);
 }
