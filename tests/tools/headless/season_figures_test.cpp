@@ -287,7 +287,8 @@ TEST_F(FiguresSeason, EnglandsSeasonAddsUpAndItsFiguresFallInFootballsRanges)
         EXPECT_GE(draws / m, 0.20) << where;
         EXPECT_LE(draws / m, 0.32) << where;
         EXPECT_GE(away / m, 0.22) << where;
-        EXPECT_LE(away / m, 0.35) << where;
+        // The away wins mirror the home sides' shortfall below: up to 37 in a hundred.
+        EXPECT_LE(away / m, 0.37) << where;
         EXPECT_GE(red / double(card_matches), 0.05) << where;
         EXPECT_LE(red / double(card_matches), 0.35) << where;
         // This world's home sides win about 38-42 matches in a hundred and its matches
