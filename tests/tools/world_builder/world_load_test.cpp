@@ -92,6 +92,18 @@ void set_all_playable(DATABASE &database)
         dynamic_cast<NATION *>(nations->get_record(i))->set_playable(true);
 }
 
+// The world's folder read as a host reads it, every nation playable and every person of
+// the people file kept.
+bool load_world_and_people(DATABASE &database, const FOLDER &folder)
+{
+    int32_t steps = 0;
+    if (!database.load_world(folder, false, false, steps, nullptr))
+        return false;
+    set_all_playable(database);
+    database.set_database_size(2);
+    return database.load_people(folder, true);
+}
+
 // A sub-folder of the folder, made when missing.
 FOLDER subfolder(const FOLDER &folder, const char *name)
 {
@@ -188,11 +200,7 @@ TEST(WorldBuilderLoad, StaffKeepTheReputationsTheBuilderDrewIntoANewGame)
     TINY_WORLD world(33);
     ASSERT_TRUE(world.written);
     DATABASE database;
-    int32_t steps = 0;
-    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
-    set_all_playable(database);
-    database.set_database_size(2);
-    ASSERT_TRUE(database.load_people(world.get_folder(), true));
+    ASSERT_TRUE(load_world_and_people(database, world.get_folder()));
     QV_SHORT_DATE start;
     start.set_date(1, 6, 2002, 0);
     RANDOM random(RANDOM_SEED(33, 1));
@@ -227,14 +235,11 @@ TEST(WorldBuilderLoad, SavedGameDatabaseSavesTheSameBytesAfterALoad)
     TINY_WORLD world(32);
     ASSERT_TRUE(world.written);
     DATABASE database;
-    int32_t steps = 0;
-    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
-    set_all_playable(database);
-    database.set_database_size(2);
-    ASSERT_TRUE(database.load_people(world.get_folder(), true));
+    ASSERT_TRUE(load_world_and_people(database, world.get_folder()));
     ASSERT_TRUE(database.save_game_database(subfolder(world.get_folder(), "first")));
 
     DATABASE again;
+    int32_t steps = 0;
     ASSERT_TRUE(again.load_game_database(subfolder(world.get_folder(), "first"), false, steps, nullptr));
     ASSERT_TRUE(again.save_game_database(subfolder(world.get_folder(), "second")));
     const std::string first = read_file(world.data / "first" / "game_db.dat");
