@@ -203,7 +203,8 @@ uint8_t count_stage_places(ACTUAL_COMP &comp, bool promotion)
 {
     int32_t total = 0;
     for (int32_t i = 0; i < comp.get_stage_count(); ++i) {
-        const STAGE *stage = comp.get_stage(i);
+        // A stage not made yet is no fault: its places come from the settings below.
+        const STAGE *stage = i < comp.get_stage_list_count() ? comp.get_stage(i) : nullptr;
         if (stage && !stage->is_group()) {
             if (const STAGE_SETTINGS *settings = stage->get_settings())
                 total += promotion ? settings->get_promotion_places() : settings->get_relegation_places();

@@ -17,6 +17,7 @@
 #include "database/database.h"
 #include "database/database_table.h"
 #include "foundation/qv_date.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -340,6 +341,8 @@ TEST_F(CompQueries, TeamsAroundAPlaceAndPromotionPlacesAreCounted)
     EXPECT_EQ(comp.count_relegation_places(), 4);
     comp.set_league_level(1);
     EXPECT_EQ(comp.count_promotion_places(), 3);
+    // Stages not made yet are no fault to report.
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 0);
     PLAIN_SETTINGS own;
     own.promotion = 5;
     auto *stage = new TEST_STAGE(stage_types::league, 0);
