@@ -302,4 +302,29 @@ void SHORTLIST_MAN::process_player_retirement(PERSON *person)
         else
             remove_shortlisted_staff(person, club);
     }
+    // His list never names the club he played for, whose slot may still hold him: a youth
+    // player released at the season's end is removed a month later, before his old club
+    // has looked at its squad again. No slot keeps a person who has left the world.
+    const int32_t index = person->get_index();
+    for (int32_t c = 0; index >= 0 && c < club_count; ++c) {
+        CLUB_SHORTLIST *shortlist = get_club_shortlist(c);
+        if (!shortlist)
+            continue;
+        bool held = false;
+        for (SHORTLIST_ENTRY &entry : shortlist->entries) {
+            if (entry.holder != index && entry.target != index)
+                continue;
+            held = true;
+            if (entry.holder == index)
+                entry.holder = -1;
+            if (entry.target == index) {
+                entry.target = -1;
+                entry.offer_id = -1;
+                entry.loan_state = 0;
+                entry.bid_percent = 0;
+            }
+        }
+        if (held)
+            requirement_updates.insert(c);
+    }
 }

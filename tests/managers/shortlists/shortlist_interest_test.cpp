@@ -289,3 +289,27 @@ TEST_F(ShortlistInterest, ARetirementRepairsAListThatNoSlotBacks)
     shortlists.process_player_retirement(nullptr);
     EXPECT_EQ(count_captured_reports(" SHORTLIST_MAN::process_player_retirement - NULL Person."), 1);
 }
+
+TEST_F(ShortlistInterest, ARetirementLeavesNoSlotHoldingHimAtAClubHisListDoesNotName)
+{
+    // His own club's slot holds him as good enough, and the club that let him go still
+    // holds him from before his release; neither is in his list.
+    SHORTLIST_ENTRY &own = give_slots(clubs[0], 1).entries[0];
+    own.holder = own.target = player->get_index();
+    SHORTLIST_ENTRY &former = give_slots(clubs[3], 2).entries[1];
+    former.holder = former.target = player->get_index();
+    former.bid_percent = 80;
+    SHORTLIST_ENTRY &other = give_slots(clubs[2], 1).entries[0];
+    other.holder = other.target = player->get_index() + 1;
+    shortlists.process_player_retirement(player);
+    for (const SHORTLIST_ENTRY *entry : {&own, &former}) {
+        EXPECT_EQ(entry->holder, -1);
+        EXPECT_EQ(entry->target, -1);
+        EXPECT_EQ(entry->bid_percent, 0);
+    }
+    EXPECT_EQ(other.target, player->get_index() + 1);
+    // The clubs look at their squads again; the untouched one has no reason to.
+    EXPECT_TRUE(shortlists.needs_requirement_update(clubs[0]));
+    EXPECT_TRUE(shortlists.needs_requirement_update(clubs[3]));
+    EXPECT_FALSE(shortlists.needs_requirement_update(clubs[2]));
+}
