@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -395,17 +396,30 @@ void MATCH_PLAYER::leave_match(uint8_t reason, int32_t event, uint8_t minute)
 
 void MATCH_PLAYER::compute_match_values(uint8_t flag)
 {
-    // Asked for every player every simulated minute: three plain runs the compiler can
-    // clamp a block at a time. The technical items are kept relative to his ability: the
-    // match blends them with it.
-    for (int32_t item = 0; item < first_technical_item; ++item)
-        effective_attributes[item] = std::clamp<int8_t>(playing_data.get_item(item), 1, 20);
-    for (int32_t item = first_technical_item; item <= last_technical_item; ++item) {
-        const int32_t value = (2 * playing_data.get_item(item) + current_ability) / 10;
-        effective_attributes[item] = static_cast<int8_t>(std::clamp<int32_t>(value, 1, 20));
+    // Asked for every player every simulated minute, while his items and ability stay as
+    // they were set up: the attributes are worked out again only when either changed.
+    // The technical items are kept relative to his ability: the match blends them with it.
+    int8_t items[PLAYING_DATA::item_count];
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+        items[item] = playing_data.get_item(item);
+    const int16_t ability = current_ability;
+    if (!attributes_known || ability != attributes_ability || std::memcmp(items, attributes_items, sizeof items) != 0) {
+        // Worked on copies: a byte stored straight into the player could be any of his
+        // fields, and the compiler would keep nothing in registers.
+        int8_t values[PLAYING_DATA::item_count];
+        for (int32_t item = 0; item < first_technical_item; ++item)
+            values[item] = std::clamp<int8_t>(items[item], 1, 20);
+        for (int32_t item = first_technical_item; item <= last_technical_item; ++item) {
+            const int32_t value = (2 * items[item] + ability) / 10;
+            values[item] = static_cast<int8_t>(std::clamp<int32_t>(value, 1, 20));
+        }
+        for (int32_t item = last_technical_item + 1; item < PLAYING_DATA::item_count; ++item)
+            values[item] = std::clamp<int8_t>(items[item], 1, 20);
+        std::memcpy(effective_attributes, values, sizeof values);
+        std::memcpy(attributes_items, items, sizeof items);
+        attributes_ability = ability;
+        attributes_known = true;
     }
-    for (int32_t item = last_technical_item + 1; item < PLAYING_DATA::item_count; ++item)
-        effective_attributes[item] = std::clamp<int8_t>(playing_data.get_item(item), 1, 20);
     shooting = current_ability;
     penalty_value = current_ability / 10;
     penalty_saving = current_ability / 10;

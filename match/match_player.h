@@ -268,4 +268,9 @@ private:
     bool is_friendly_match() const;
     // None empties every item.
     void copy_playing_data(const PLAYING_DATA *data);
+
+    // The items and ability the effective attributes were last worked out from.
+    int8_t attributes_items[PLAYING_DATA::item_count] = {};
+    int16_t attributes_ability = 0;
+    bool attributes_known = false;
 };

@@ -332,10 +332,10 @@ void MATCH_TEAM::compute_quick_strengths()
             continue;
         MATCH_PLAYER &p = *player;
         p.compute_match_values(1);
-        int32_t *d = p.quick_defence;
-        int32_t *a = p.quick_attack;
-        for (int32_t i = 0; i < kinds; ++i)
-            d[i] = a[i] = 0;
+        // His shares are worked out in locals and kept at the end: through pointers into
+        // the player every store could change what the next line reads.
+        int32_t d[kinds] = {};
+        int32_t a[kinds] = {};
         p.quick_keeping = 0;
 
         const int32_t ability = p.current_ability;
@@ -403,6 +403,8 @@ void MATCH_TEAM::compute_quick_strengths()
         for (int32_t i = 0; i < kinds; ++i) {
             D[i] += d[i];
             A[i] += a[i];
+            p.quick_defence[i] = d[i];
+            p.quick_attack[i] = a[i];
         }
     }
 
