@@ -489,9 +489,12 @@ public:
     // Whether the person may be released now: never a player on loan or a person with
     // offers open; otherwise when the age does not count or he is over 23.
     virtual bool can_release(PERSON *person, HUMAN_NON_PLAYER *human, bool ignore_age) const;
-    // The person accepts or rejects the contract offer.
-    virtual void accept_contract_offer(PERSON *person, CONTRACT_OFFER *offer) {}
-    virtual void reject_contract_offer(PERSON *person, CONTRACT_OFFER *offer) {}
+    // A human's own answer to a contract offered him, given on its news or, when he lets
+    // the answer time run out, the refusal it closes with: his verdict as any person's, the
+    // offer his only one weighed. A refusal ends the move it belongs to, which frees the
+    // club's slot for its next man.
+    virtual void accept_contract_offer(PERSON *person, CONTRACT_OFFER *offer);
+    virtual void reject_contract_offer(PERSON *person, CONTRACT_OFFER *offer);
 
     // ---- completing a transfer
     // The fee, the part-exchange values, the add-on clauses and the instalments of the

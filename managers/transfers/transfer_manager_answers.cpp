@@ -399,6 +399,24 @@ void TRANSFER_MANAGER::person_rejects_contract(PERSON *person, CONTRACT_OFFER *o
     process_agreed_offer(transfer);
 }
 
+void TRANSFER_MANAGER::accept_contract_offer(PERSON *person, CONTRACT_OFFER *offer)
+{
+    if (!person || !offer)
+        return;
+    ARRAY<CONTRACT_OFFER *, int32_t> weighed;
+    weighed.add(offer);
+    person_accepts_contract(person, offer, weighed);
+}
+
+void TRANSFER_MANAGER::reject_contract_offer(PERSON *person, CONTRACT_OFFER *offer)
+{
+    if (!person || !offer)
+        return;
+    ARRAY<CONTRACT_OFFER *, int32_t> weighed;
+    weighed.add(offer);
+    person_rejects_contract(person, offer, nullptr, weighed, 0);
+}
+
 void TRANSFER_MANAGER::raise_reputation_for_refusal(const TRANSFER_OFFER *offer)
 {
     ACTUAL_PLAYER *player = offer ? PERSON::as_actual_player(offer->get_person()) : nullptr;

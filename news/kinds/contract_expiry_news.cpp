@@ -14,6 +14,7 @@
 #include "foundation/typed_value.h"
 #include "game_screens/contract_offer_screen.h"
 #include "managers/contracts/contract_offer_edit_session.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/transfers/transfer_manager.h"
 #include "news/kinds/contract_texts.h"
 #include "news/kinds/transfer_news_support.h"
@@ -436,6 +437,11 @@ void HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::respond(uint8_t response, bool for_re
         else
             market->reject_contract_offer(person, offer);
     }
+}
+
+void HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::process_edit_session(NEWS_EDIT_SESSION &session, bool for_real)
+{
+    respond(session.response, for_real);
 }
 
 void HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::recheck(HUMAN_NON_PLAYER *human)

@@ -116,6 +116,8 @@ public:
     void add_action_buttons(CONTAINER &container) override;
     void recheck(HUMAN_NON_PLAYER *human) override;
     bool mark_handled(HUMAN_NON_PLAYER *human) override;
+    // His answer given on the news screen's buttons.
+    void process_edit_session(NEWS_EDIT_SESSION &session, bool for_real) override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;

@@ -10,20 +10,26 @@
 #include "database/database_table.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "foundation/raw_string.h"
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/manager_manager.h"
+#include "managers/shortlists/club_shortlist.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
 #include "managers/training/training_manager.h"
 #include "managers/training/training_schedule.h"
+#include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
 #include "news/kinds/manager_news.h"
 #include "news/news.h"
 #include "news/news_item.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -41,6 +47,11 @@ constexpr uint8_t least_interest = 1;
 constexpr int32_t sunday = 1;
 // Clubs left without a new manager are named up to this many.
 constexpr size_t clubs_named = 20;
+// A question to a human closes two days after it was asked: a club's offer of its post
+// waits on his answer no longer than that, and the day it was asked on.
+constexpr int32_t human_answer_days = 3;
+// An offer's person has agreed its terms.
+constexpr uint8_t terms_agreed = 2;
 
 std::string date_text(const QV_SHORT_DATE &date)
 {
@@ -198,6 +209,7 @@ void JOB_WATCH::check()
     check_humans(*database);
     check_training(*database);
     check_edits(*database);
+    check_human_offers(*database);
     check_waiting();
     check_monthly_reports();
     note_seasons(*database);
@@ -487,6 +499,38 @@ void JOB_WATCH::check_edits(const DATABASE &database)
                 check_session(session, session->owner);
 }
 
+void JOB_WATCH::check_human_offers(const DATABASE &database)
+{
+    const SHORTLIST_MAN *shortlists = get_shortlist_man();
+    const TRANSFER_MANAGER *market = get_transfer_manager();
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    human_offers_waiting = 0;
+    for (int32_t i = 0; shortlists && market && clubs && i < clubs->get_count(); ++i) {
+        const CLUB_SHORTLIST *list = shortlists->get_club_shortlist(i);
+        for (size_t e = 0; list && e < list->entries.size(); ++e) {
+            const SHORTLIST_ENTRY &entry = list->entries[e];
+            const TRANSFER_OFFER *offer = job_is_manager(entry.job) && entry.offer_id >= 0
+                                              ? market->get_transfer_offer(entry.offer_id)
+                                              : nullptr;
+            // Once he has agreed the terms, the move goes on by its own dates.
+            PERSON *person = offer && !offer->is_closed() && offer->get_contract_status() != terms_agreed
+                                 ? offer->get_person()
+                                 : nullptr;
+            if (!person || !PERSON::as_human_non_player(person))
+                continue;
+            ++human_offers_waiting;
+            clubs_waiting_on_humans.insert(i);
+            const auto seen = human_offers.emplace(offer->get_serial(), today).first;
+            const int32_t days = today.get_days_since(seen->second);
+            longest_human_wait = std::max(longest_human_wait, days);
+            if (days > human_answer_days)
+                fail("human offers", club_text(dynamic_cast<const CLUB *>(clubs->get_record(i))) +
+                                         " has waited more than " + std::to_string(human_answer_days) + " days on " +
+                                         person_text(person) + "'s answer to its offer of its manager's post");
+        }
+    }
+}
+
 void JOB_WATCH::note_sacking(const CLUB *club, const PERSON *manager, const QV_SHORT_DATE &day, const std::string &text)
 {
     // A club outside the leagues the game plays has no post the staff market fills.
@@ -587,6 +631,10 @@ std::vector<std::string> JOB_WATCH::describe_summary() const
     if (sacked_unfilled.size() > clubs_named)
         lines.push_back("jobs: no new manager by the season's end: " + std::to_string(sacked_unfilled.size() - clubs_named) +
                         " clubs more");
+    lines.push_back("jobs: " + std::to_string(human_offers.size()) + " offers of a manager's post from " +
+                    std::to_string(clubs_waiting_on_humans.size()) + " clubs waited on a human's answer, at most " +
+                    std::to_string(longest_human_wait) + " days; " + std::to_string(human_offers_waiting) +
+                    " still waiting");
     if (vacancies_allowed)
         lines.push_back("jobs: " + std::to_string(vacant_clubs.size()) +
                         " clubs were left without a manager or a caretaker once their manager had gone");

@@ -51,6 +51,13 @@ public:
     // the misses among them: "<human> on DD/MM/YYYY" without his board's monthly report.
     int32_t get_monthly_reports_due() const { return monthly_due; }
     const std::vector<std::string> &get_monthly_reports_missed() const { return monthly_missed; }
+    // The offers of a club's manager's post to a human that waited on his answer at a
+    // check, the club's slot waiting with them: how many, from how many clubs, the longest
+    // wait in days and those waiting at the last check.
+    int32_t get_human_offers() const { return static_cast<int32_t>(human_offers.size()); }
+    int32_t get_clubs_waiting_on_humans() const { return static_cast<int32_t>(clubs_waiting_on_humans.size()); }
+    int32_t get_longest_human_wait() const { return longest_human_wait; }
+    int32_t get_human_offers_waiting() const { return human_offers_waiting; }
     // The lines the driver prints of the above.
     std::vector<std::string> describe_summary() const;
 
@@ -68,6 +75,9 @@ private:
     void check_humans(const DATABASE &database);
     void check_training(const DATABASE &database);
     void check_edits(const DATABASE &database);
+    // A club's offer of its manager's post to a human waits on his answer no longer than
+    // the answer time of the offer's news.
+    void check_human_offers(const DATABASE &database);
     void note_seasons(const DATABASE &database);
     // A sacking matched on its line: the review's tally and the club's wait for a new man.
     void note_sacking(const CLUB *club, const PERSON *manager, const QV_SHORT_DATE &day, const std::string &text);
@@ -109,6 +119,11 @@ private:
     std::set<int32_t> vacant_clubs;
     // The clubs (indexes) seen with a manager or a caretaker at a check of this run.
     std::set<int32_t> managed_once;
+    // The offers waiting on a human's answer, by serial: the day each was first seen.
+    std::map<int32_t, QV_SHORT_DATE> human_offers;
+    std::set<int32_t> clubs_waiting_on_humans;
+    int32_t longest_human_wait = 0;
+    int32_t human_offers_waiting = 0;
     uint32_t monthly_day = 0;
     int32_t monthly_due = 0;
     std::vector<std::string> monthly_missed;

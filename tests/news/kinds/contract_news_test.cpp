@@ -18,6 +18,7 @@
 #include "game/widget_classes.h"
 #include "game_screens/contract_offer_screen.h"
 #include "managers/contracts/contract_offer_edit_session.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/transfers/transfer_manager.h"
 #include "news/kinds/contract_decision_news.h"
 #include "news/kinds/contract_expiry_news.h"
@@ -571,6 +572,26 @@ TEST_F(ContractNews, AJobOfferFollowsItsContractOffer)
     EXPECT_EQ(offer->get_state(), 2);
     EXPECT_EQ(market.calls, std::vector<std::string>{"accept"});
     EXPECT_EQ(text(item, 1), "You have been offered the job of manager by Ostvale.\n\nThe job offer was accepted.");
+
+    // The news screen's buttons carry his answer in a news session.
+    const struct
+    {
+        uint8_t response;
+        uint8_t state;
+        const char *call;
+    } answers[] = {{HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::accepted, 2, "accept"},
+                   {HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::rejected, 3, "reject"}};
+    for (const auto &c : answers) {
+        offer->set_state(1);
+        market.calls.clear();
+        HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS answered;
+        answered.setup(manager, contract, 1);
+        NEWS_EDIT_SESSION session(answered.get_serial_id(), answered.type_id(), c.response);
+        answered.process_edit_session(session, true);
+        EXPECT_EQ(answered.status(), c.response);
+        EXPECT_EQ(offer->get_state(), c.state) << int(c.response);
+        EXPECT_EQ(market.calls, std::vector<std::string>{c.call});
+    }
 
     // The time runs out: the offer is turned down.
     offer->set_state(1);

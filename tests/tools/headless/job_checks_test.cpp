@@ -26,6 +26,9 @@
 #include "managers/shortlists/shortlist_man.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
+#include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
+#include "news/kinds/contract_expiry_news.h"
 #include "news/kinds/manager_news.h"
 #include "news/news_item.h"
 #include "season_support.h"
@@ -344,6 +347,109 @@ TEST_F(JobChecks, AClubThatSackedItsManagerHiresAnotherFromTheStaffMarket)
     EXPECT_EQ(team->get_appointed_manager(), free_man);
     EXPECT_EQ(free_man->get_club_job(), job_codes::manager);
     EXPECT_EQ(free_man->get_club_team(), team);
+}
+
+// A human out of work is the first man a club with a vacant post asks, when he is the
+// best it can have. The question has its answer time: let it run out (the driver closes
+// his questions as their deadline does) and the club's offer ends, its slot free for its
+// next man; before, every club that asked him waited on him for the rest of the game. His
+// acceptance, given on the news, makes the post his.
+TEST_F(JobChecks, AVacantPostOfferedToAHumanEndsWhenHisAnswerTimeRunsOutOrIsHisWhenHeAccepts)
+{
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_NO_FATAL_FAILURE(start_with_human(driver));
+    JOB_WATCH watch(trace_path());
+    watch.allow_vacancies();
+    driver.set_job_watch(&watch);
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    MANAGER_MANAGER *jobs = get_manager_manager();
+    SHORTLIST_MAN *shortlists = get_shortlist_man();
+    TRANSFER_MANAGER *market = get_transfer_manager();
+    jobs->sack_manager(lowest->get_club(), 1, 0);
+    ASSERT_EQ(human->get_club_team(), nullptr);
+    // Out of work long enough to be approached, and a name the clubs rate above the men
+    // they would go after.
+    human->set_club_team_date(QV_SHORT_DATE(get_database()->get_current_date()).add_days(-200));
+    human->set_home_reputation(7500);
+
+    // The club sacks its manager, looks again at its needs and goes after the best man at
+    // once: the offer to him, and his question, open.
+    const auto offer_post = [&](TEAM *team, SHORTLIST_ENTRY *&slot) -> HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS * {
+        CLUB *club = team->get_club();
+        jobs->sack_manager(club, 1, 0);
+        shortlists->update_club_requirements(club->get_index(), nullptr, 18, -1);
+        slot = nullptr;
+        CLUB_SHORTLIST *list = shortlists->get_club_shortlist(club->get_index());
+        for (size_t i = 0; list && i < list->entries.size() && !slot; ++i)
+            if (list->entries[i].job == job_codes::manager)
+                slot = &list->entries[i];
+        if (!slot)
+            return nullptr;
+        shortlists->pursue_staff_target(*slot, club);
+        for (int32_t i = 0; i < human->get_news_count(); ++i)
+            if (auto *item = dynamic_cast<HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS *>(human->get_news_item(i));
+                item && item->team == team && item->status() == NEWS_ITEM::needs_response)
+                return item;
+        return nullptr;
+    };
+
+    TEAM *asking = premier[premier.size() / 2];
+    SHORTLIST_ENTRY *slot = nullptr;
+    const HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS *lapsing = offer_post(asking, slot);
+    ASSERT_NE(lapsing, nullptr) << "the club did not offer him its post";
+    watch.check();
+    const int32_t serial = lapsing->get_serial_id();
+    const int32_t number = slot->offer_id;
+    const TRANSFER_OFFER *offer = market->get_transfer_offer(number);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->get_person(), human);
+    EXPECT_FALSE(offer->is_closed());
+    const int32_t offer_serial = offer->get_serial();
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    const NEWS_ITEM *closed = human->find_news_item(serial);
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->status(), HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::rejected);
+    // The offer has ended (it is cleared away some days on), and the slot waits on it no
+    // more.
+    const TRANSFER_OFFER *after = market->get_transfer_offer(number);
+    const bool same = after && after->get_serial() == offer_serial;
+    EXPECT_TRUE(!same || after->is_closed()) << "still in state " << int(after->get_state());
+    EXPECT_TRUE(slot->offer_id != number || !same) << slot->offer_id;
+    EXPECT_NE(asking->get_appointed_manager(), human);
+
+    TEAM *hiring = premier[premier.size() / 2 + 1];
+    const HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS *taken = offer_post(hiring, slot);
+    ASSERT_NE(taken, nullptr) << "the second club did not offer him its post";
+    watch.check();
+    const std::string script = (world.program / "accept_job.txt").string();
+    std::ofstream(script) << "answer " << taken->get_serial_id() << " "
+                          << int(HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::accepted) << "\ndays 1\n";
+    ASSERT_TRUE(driver.run_edits(script)) << driver.get_failure();
+    EXPECT_EQ(human->get_club_team(), hiring);
+    EXPECT_EQ(hiring->get_appointed_manager(), human);
+    EXPECT_EQ(human->get_club_job(), job_codes::manager);
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    watch.check();
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+    EXPECT_EQ(watch.get_human_offers(), 2);
+    EXPECT_EQ(watch.get_human_offers_waiting(), 0);
+
+    // Out of work again, he is asked once more; the question goes from his inbox unseen,
+    // so nothing answers it, and the club waits on him past his answer time.
+    jobs->sack_manager(hiring->get_club(), 1, 0);
+    human->set_club_team_date(QV_SHORT_DATE(get_database()->get_current_date()).add_days(-200));
+    JOB_WATCH waiting(trace_path());
+    waiting.allow_vacancies();
+    driver.set_job_watch(&waiting);
+    const HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS *unseen = offer_post(premier[premier.size() / 2 + 2], slot);
+    ASSERT_NE(unseen, nullptr) << "the third club did not offer him its post";
+    for (int32_t i = 0; i < human->get_news_count(); ++i)
+        if (human->get_news_item(i) == unseen)
+            human->remove_news_item(i);
+    ASSERT_TRUE(driver.continue_days(5)) << driver.get_failure();
+    EXPECT_TRUE(any_begins(waiting.get_failures(), "human offers: ")) << joined(waiting.get_failures());
+    EXPECT_EQ(waiting.get_human_offers_waiting(), 1);
+    driver.set_job_watch(&watch);
 }
 
 TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisNewClubGoesDown)
