@@ -168,6 +168,11 @@ void DATABASE::receive_process_event(int32_t kind, MESSAGE *message)
 {
     if (kind != process_events::person_removed)
         return;
+    // The purges drop only what names a removed record and a list of links left empty:
+    // while nothing names a removed record and no person may hold an empty list, the walk
+    // would change nothing, and it waits on the memory of every person's lists.
+    if (!DATABASE_RECORD::may_name_removed_records() && !ACTUAL_PERSON::may_hold_empty_links())
+        return;
     // Every person is walked for every one removed: the record answers for its own kind
     // where a full cast of each would cost most of the walk.
     const DATABASE_TABLE *persons = get_table(table_ids::persons);

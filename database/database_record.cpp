@@ -30,7 +30,29 @@ bool order_empty_slots(const DATABASE_RECORD *key, const DATABASE_RECORD *elemen
     return true;
 }
 
+// The records named while removed from their tables, or removed once named; see
+// DATABASE_RECORD::note_named.
+int32_t named_removed_count = 0;
+
 } // namespace
+
+DATABASE_RECORD::~DATABASE_RECORD()
+{
+    count_named_removed(false);
+}
+
+void DATABASE_RECORD::count_named_removed(bool counted)
+{
+    if (counted == named_removed)
+        return;
+    named_removed = counted;
+    named_removed_count += counted ? 1 : -1;
+}
+
+bool DATABASE_RECORD::may_name_removed_records()
+{
+    return named_removed_count > 0;
+}
 
 bool DATABASE_RECORD::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t table_id,
                            int32_t index, bool host)
@@ -39,7 +61,7 @@ bool DATABASE_RECORD::load(DATA_STREAM &stream, bool whole, DATABASE &database, 
     int32_t stored_id = 0;
     if (!stream.read_long(stored_index) || !stream.read_long(stored_id))
         return false;
-    this->index = stored_index;
+    set_index(stored_index);
     unique_id = stored_id;
     // Records made later take their ids from here, so none may repeat a loaded one.
     if (stored_id != INT32_MAX && database.get_next_unique_id() <= stored_id)

@@ -14,7 +14,7 @@ public:
     DATABASE_RECORD() = default;
     DATABASE_RECORD(const DATABASE_RECORD &) = delete;
     DATABASE_RECORD &operator=(const DATABASE_RECORD &) = delete;
-    virtual ~DATABASE_RECORD() = default;
+    virtual ~DATABASE_RECORD();
 
     virtual int32_t get_unique_id() const { return unique_id; }
     // The record as a person, or null for a record of another kind: the daily passes over
@@ -38,7 +38,23 @@ public:
 
     // A negative index marks a record removed from its table.
     int32_t get_index() const { return index; }
-    void set_index(int32_t new_index) { index = new_index; }
+    void set_index(int32_t new_index)
+    {
+        if (new_index < 0 ? index >= 0 : named_removed)
+            count_named_removed(new_index < 0);
+        index = new_index;
+    }
+    // Told by a person's link, a contract and a person's club side as they come to name
+    // the record. A record named while it has no index is counted, and so is every record
+    // that loses its index, until it has one again or goes: while none is counted, nothing
+    // of those names a removed record, and the purges after each removal would find
+    // nothing to drop.
+    void note_named()
+    {
+        if (index < 0 && !named_removed)
+            count_named_removed(true);
+    }
+    static bool may_name_removed_records();
     void set_unique_id(int32_t id) { unique_id = id; }
 
 protected:
@@ -51,8 +67,11 @@ protected:
     bool file_into_table(DATABASE &database, int32_t table_id, int32_t index);
 
 private:
+    void count_named_removed(bool counted);
+
     int32_t index = -1;
     int32_t unique_id = -1;
+    bool named_removed = false;
 };
 
 // Whether the stream still holds at least bytes more bytes from its position, which it

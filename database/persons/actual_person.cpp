@@ -112,6 +112,8 @@ void ACTUAL_PERSON::copy_from(ACTUAL_PERSON &other)
     national_job = other.get_national_job();
     national_team_date = other.get_national_team_date();
     club_team = other.get_club_team();
+    if (club_team)
+        club_team->note_named();
     club_job = other.get_club_job();
     club_team_date = other.get_club_team_date();
     stored_value = other.stored_value;
@@ -123,6 +125,7 @@ void ACTUAL_PERSON::copy_from(ACTUAL_PERSON &other)
     delete relationships;
     relationships = other.relationships;
     other.relationships = nullptr;
+    note_links_kept();
     // The contracts change owner: appended here, and the other list let go of them
     // without deleting them.
     for (int32_t i = 0; i < other.contracts.get_count(); ++i)
@@ -219,8 +222,10 @@ bool ACTUAL_PERSON::load(DATA_STREAM &stream, bool whole, DATABASE &database, in
     relationships = nullptr;
     if (has_relationships) {
         relationships = new RELATIONSHIP_LIST;
-        if (!relationships->read_list(stream))
+        if (!relationships->read_list(stream)) {
+            note_links_kept();
             return false;
+        }
         drop_relationships_if_empty();
     }
 
@@ -318,6 +323,8 @@ bool ACTUAL_PERSON::resolve(bool whole, DATABASE &database, bool host)
         national_team = dynamic_cast<TEAM_BASE *>(record_in(table_ids::teams, stored.national_team));
     if (stored.club_team != -1)
         club_team = dynamic_cast<TEAM_BASE *>(record_in(table_ids::teams, stored.club_team));
+    if (club_team)
+        club_team->note_named();
     if (stored.person_data != -1)
         person_data = dynamic_cast<PERSON_DATA *>(record_in(table_ids::person_data, stored.person_data));
     if (stored.birth_city != -1)
@@ -510,24 +517,28 @@ uint8_t ACTUAL_PERSON::get_relation_level_kind4(const DATABASE_RECORD *record) c
 bool ACTUAL_PERSON::raise_relation_kind1(DATABASE_RECORD *record, uint8_t level)
 {
     get_or_make_relationships().raise_link(1, record, static_cast<int8_t>(level));
+    note_links_kept();
     return true;
 }
 
 bool ACTUAL_PERSON::raise_relation_kind2(DATABASE_RECORD *record, uint8_t level)
 {
     get_or_make_relationships().raise_link(2, record, static_cast<int8_t>(level));
+    note_links_kept();
     return true;
 }
 
 bool ACTUAL_PERSON::raise_relation_kind3(DATABASE_RECORD *record, uint8_t level)
 {
     get_or_make_relationships().raise_link(3, record, static_cast<int8_t>(level));
+    note_links_kept();
     return true;
 }
 
 bool ACTUAL_PERSON::raise_relation_kind4(DATABASE_RECORD *record, uint8_t level)
 {
     get_or_make_relationships().raise_link(4, record, static_cast<int8_t>(level));
+    note_links_kept();
     return true;
 }
 
@@ -958,6 +969,22 @@ void ACTUAL_PERSON::set_attribute(int32_t number, uint8_t value)
 {
     if (person_data)
         person_data->set_attribute(number, static_cast<int8_t>(value));
+}
+
+bool ACTUAL_PERSON::empty_links_left = false;
+
+void ACTUAL_PERSON::set_club_team(TEAM_BASE *team)
+{
+    club_team = team;
+    stored.club_team = -1;
+    if (team)
+        team->note_named();
+}
+
+void ACTUAL_PERSON::note_links_kept()
+{
+    if (relationships && relationships->get_count() == 0)
+        empty_links_left = true;
 }
 
 RELATIONSHIP_LIST &ACTUAL_PERSON::get_or_make_relationships()

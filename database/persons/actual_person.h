@@ -88,6 +88,10 @@ public:
     // Links to removed clubs, teams and persons, and contracts with removed employers.
     void purge_removed_relations() override;
     void purge_removed_links() override;
+    // Whether a person may hold a list of links left empty, which the purges would drop.
+    // No path of the game leaves one, and once one might, it is answered for good: the
+    // list may pass to another person before any purge sees it.
+    static bool may_hold_empty_links() { return empty_links_left; }
 
     QV_SHORT_DATE get_date_of_birth() const override { return date_of_birth; }
     void set_date_of_birth(const QV_SHORT_DATE &date) override { date_of_birth = date; }
@@ -118,11 +122,7 @@ public:
     }
     void set_national_job(uint8_t job) override { national_job = job; }
     void set_national_team_date(const QV_SHORT_DATE &date) override { national_team_date = date; }
-    void set_club_team(TEAM_BASE *team) override
-    {
-        club_team = team;
-        stored.club_team = -1;
-    }
+    void set_club_team(TEAM_BASE *team) override;
     void set_club_job(uint8_t job) override { club_job = job; }
     void set_club_team_date(const QV_SHORT_DATE &date) override { club_team_date = date; }
     // Birthdays fall on their calendar day: month, then day of the month, are compared.
@@ -327,6 +327,9 @@ private:
     void set_attribute(int32_t number, uint8_t value);
     RELATIONSHIP_LIST &get_or_make_relationships();
     void drop_relationships_if_empty();
+    // Notes a list of links left empty by a path that keeps it.
+    void note_links_kept();
+    static bool empty_links_left;
     // Forgets his club team and deletes every contract.
     void drop_club_and_contracts();
     // Asks the employer of each contract that passes the test, from the last, to take him

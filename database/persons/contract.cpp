@@ -95,6 +95,8 @@ bool CONTRACT::resolve(DATABASE &database)
     const DATABASE_TABLE *table = database.get_table(employer_kind != 0 ? table_ids::nations : table_ids::clubs);
     DATABASE_RECORD *record = table && stored_employer != -1 ? table->get_record(stored_employer) : nullptr;
     employer = dynamic_cast<TEAM_CONTAINER *>(record);
+    if (employer)
+        employer->note_named();
     stored_employer = -1;
     employer_resolved = true;
     return true;
@@ -121,6 +123,8 @@ bool CONTRACT::save(DATA_STREAM &stream) const
 void CONTRACT::set_employer(TEAM_CONTAINER *value)
 {
     employer = value;
+    if (employer)
+        employer->note_named();
     stored_employer = -1;
     employer_resolved = true;
 }

@@ -64,6 +64,8 @@ bool RELATIONSHIP::resolve(DATABASE &database)
     const DATABASE_TABLE *table = database.get_table(table_id);
     if (table && target_index != -1)
         target = table->get_record(target_index);
+    if (target)
+        target->note_named();
     return target != nullptr;
 }
 
@@ -71,6 +73,8 @@ void RELATIONSHIP::set_target(DATABASE_RECORD *record)
 {
     target = record;
     target_index = record ? record->get_index() : -1;
+    if (record)
+        record->note_named();
 }
 
 bool RELATIONSHIP_LIST::read_list(DATA_STREAM &stream)

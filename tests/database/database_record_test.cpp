@@ -26,6 +26,40 @@ std::vector<uint8_t> common_part(int32_t index, int32_t unique_id)
 
 } // namespace
 
+TEST(DatabaseRecord, CountsARemovedRecordThatMayBeNamedUntilItIsFiledOrGoes)
+{
+    ASSERT_FALSE(DATABASE_RECORD::may_name_removed_records());
+    {
+        // Named while it holds no index, then filed.
+        DATABASE_RECORD made;
+        made.note_named();
+        EXPECT_TRUE(DATABASE_RECORD::may_name_removed_records());
+        made.set_index(0);
+        EXPECT_FALSE(DATABASE_RECORD::may_name_removed_records());
+        // Named while filed: only losing the index counts it, named or not, and a
+        // second loss or a second naming counts it once.
+        made.note_named();
+        EXPECT_FALSE(DATABASE_RECORD::may_name_removed_records());
+        DATABASE_RECORD other;
+        other.set_index(3);
+        other.set_index(-1);
+        made.set_index(-2);
+        made.set_index(-5);
+        made.note_named();
+        other.set_index(1);
+        EXPECT_TRUE(DATABASE_RECORD::may_name_removed_records());
+        // A record never filed nor named is nothing a link holds.
+        DATABASE_RECORD unnamed;
+        unnamed.set_index(-1);
+        made.set_index(7);
+        EXPECT_FALSE(DATABASE_RECORD::may_name_removed_records());
+        made.set_index(-1);
+        EXPECT_TRUE(DATABASE_RECORD::may_name_removed_records());
+    }
+    // Gone with its scope.
+    EXPECT_FALSE(DATABASE_RECORD::may_name_removed_records());
+}
+
 TEST(DatabaseRecord, WritesItsIndexThenItsUniqueId)
 {
     DATABASE_RECORD record;

@@ -1,5 +1,6 @@
 #include "database/persons/person.h"
 
+#include "database/clubs/team.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/human_non_player.h"
@@ -295,9 +296,45 @@ TEST(PersonAnswers, ThePersonRemovedBroadcastMakesEveryPersonForgetRemovedRecord
     database.receive_process_event(process_events::clock_tick, nullptr);
     EXPECT_EQ(first->relation_purges + first->link_purges, 0);
 
+    // Nothing names a removed record: there is nothing to forget, and no one is asked.
+    database.receive_process_event(process_events::person_removed, nullptr);
+    EXPECT_EQ(first->relation_purges + first->link_purges, 0);
+
+    // A record that leaves its table while a link may name it.
+    auto gone = std::make_unique<DATABASE_RECORD>();
+    gone->set_index(5);
+    gone->set_index(-1);
     database.receive_process_event(process_events::person_removed, nullptr);
     for (const NAMED_PERSON *person : {first, second}) {
         EXPECT_EQ(person->relation_purges, 1);
         EXPECT_EQ(person->link_purges, 1);
     }
+    // Once it is gone, nothing can name it.
+    gone.reset();
+    database.receive_process_event(process_events::person_removed, nullptr);
+    EXPECT_EQ(first->relation_purges, 1);
+}
+
+TEST(PersonAnswers, APersonForgetsALinkToARecordNamedWhileRemovedAtTheNextRemoval)
+{
+    // A person linked to a record outside every table, and to a club side that leaves its
+    // table after he joined it: the walk after a removal drops both.
+    DATABASE database;
+    DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    auto *player = new ACTUAL_PLAYER;
+    persons->set_record(player, 0, true);
+    ACTUAL_NON_PLAYER outside;
+    player->raise_relation_kind1(&outside, 3);
+    ASSERT_EQ(player->get_relationship_count(), 1);
+    database.receive_process_event(process_events::person_removed, nullptr);
+    EXPECT_EQ(player->get_relationship_count(), 0);
+
+    TEAM side;
+    side.set_index(4);
+    player->set_club_team(&side);
+    database.receive_process_event(process_events::person_removed, nullptr);
+    EXPECT_EQ(player->get_club_team(), &side);
+    side.set_index(-1);
+    database.receive_process_event(process_events::person_removed, nullptr);
+    EXPECT_EQ(player->get_club_team(), nullptr);
 }
