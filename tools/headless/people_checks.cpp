@@ -39,6 +39,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
 #include "managers/people/scout_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "tools/headless/check_texts.h"
 
 #include <algorithm>
@@ -59,7 +60,9 @@ std::string describe(const PERSON *person)
 // The players the intake makes are 17 on the day, or 16 when born late in the year.
 constexpr int32_t youngest = 16;
 constexpr int32_t oldest = 17;
+constexpr int8_t hot_prospect_status = 5;
 constexpr int8_t youngster_status = 6;
+constexpr int8_t not_needed_status = 7;
 constexpr int32_t youth_team_limit = 20;
 // Two intakes of a club closer than this lie in one season.
 constexpr int32_t season_days = 300;
@@ -274,10 +277,18 @@ void PEOPLE_WATCH::check_new_player(const PERSON &person, const QV_SHORT_DATE &t
     // He joins the youth team under a youngster contract; by the time the day is looked at
     // his club may already have moved him up and put new terms to him, as a club short of
     // players after its contracts ended does: then he must still be its own, under contract.
+    // While the market runs, the club's squad review may settle him on the day too (a long
+    // injury in its squad sets one off): a newcomer it leaves in the youth team it makes a
+    // hot prospect, or finds not needed and lists for transfer.
     const CONTRACT *contract = person.get_contract_with(team);
+    const int8_t status = contract ? contract->get_squad_status() : CONTRACT::no_squad_status;
+    const SHORTLIST_MAN *shortlists = get_shortlist_man();
+    const bool reviewed = shortlists && shortlists->are_transfers_enabled() &&
+                          (status == hot_prospect_status ||
+                           (status == not_needed_status && (contract->transfer_status & transfer_status_flags::listed)));
     if (!contract || contract->get_employer() != club)
         fail(who + " holds no contract with " + describe_named(club));
-    else if (team == club->get_youth_team() && contract->get_squad_status() != youngster_status)
+    else if (team == club->get_youth_team() && status != youngster_status && !reviewed)
         fail(who + " holds no youngster contract with " + describe_named(club));
     const auto *player = dynamic_cast<const ACTUAL_PLAYER *>(&person);
     if (!player || get_origin_club_id(*player) != club->get_unique_id())

@@ -1,10 +1,11 @@
 // The people checks of a headless run over a season start day: Northern Ireland's clubs
 // take their first youth intakes, every player who leaves the world is announced while
 // he is still in the person table, and the checks find the world sound; a team that
-// still lists a removed player fails them. Over an English season every award of the
-// league has its winners, players of its clubs, each with his line. A champion whose
-// squad lacks its title lines fails them too, and a month whose award was not due for a
-// decision does not.
+// still lists a removed player fails them, and so does a newcomer under a contract other
+// than a youngster's or one his club's squad review may give him on the day. Over an
+// English season every award of the league has its winners, players of its clubs, each
+// with his line. A champion whose squad lacks its
+// title lines fails them too, and a month whose award was not due for a decision does not.
 #include "tools/headless/people_checks.h"
 
 #include "calendar_dates.h"
@@ -22,7 +23,9 @@
 #include "database/persons/person_data.h"
 #include "database/persons/playing_data.h"
 #include "managers/people/regeneration_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "foundation/message.h"
 #include "kernel/process.h"
 #include "managers/awards/award_data.h"
@@ -44,8 +47,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +88,70 @@ public:
 
     int32_t heard = 0;
     int32_t unsound = 0;
+};
+
+// Acts on the first tick of a season start day after every process of the game, as the
+// injury manager's long injuries do after the day's intake: the squad review of every club
+// that took new players but the last settles them, and two newcomers of the last are given
+// other statuses than a youngster's, as an intake that made their contracts wrong would: a
+// rotation player's, and a not-needed one without the listing a review gives it.
+class INTAKE_DAY_PROBE : public PROCESS
+{
+public:
+    static constexpr uint8_t after_the_game = process_ids::count;
+
+    explicit INTAKE_DAY_PROBE(const QV_SHORT_DATE &day) : PROCESS(after_the_game), day(day) {}
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+    void receive_process_event(int32_t kind, MESSAGE *) override
+    {
+        DATABASE *database = get_database();
+        if (kind != process_events::clock_tick || done || !database ||
+            QV_SHORT_DATE(database->get_current_date()).get_value() != day.get_value())
+            return;
+        done = true;
+        std::map<CLUB *, std::vector<PERSON *>> intakes;
+        const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count(); ++i) {
+            auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+            TEAM_BASE *team = person ? person->get_club_team() : nullptr;
+            if (PERSON::as_actual_player(person) && (person->get_flags() & regenerated_youth_flag) && team &&
+                team->get_club() && person->get_club_team_date().get_value() == day.get_value())
+                intakes[team->get_club()].push_back(person);
+        }
+        clubs = static_cast<int32_t>(intakes.size());
+        if (clubs < 2)
+            return;
+        const auto last = std::prev(intakes.end());
+        for (auto entry = intakes.begin(); entry != last; ++entry) {
+            get_shortlist_man()->update_club_requirements(entry->first->get_index(), nullptr, 0x12, -1);
+            for (PERSON *person : entry->second)
+                if (person->get_club_team() == entry->first->get_youth_team() && contract_of(person) &&
+                    contract_of(person)->get_squad_status() != 6)
+                    ++settled_otherwise;
+        }
+        const struct { int8_t status; uint8_t listing; } faults[] = {
+            {3, transfer_status_flags::not_listed},
+            {7, transfer_status_flags::not_listed},
+        };
+        for (PERSON *person : last->second) {
+            CONTRACT *contract = contract_of(person);
+            if (wrong.size() < std::size(faults) && contract && person->get_club_team() == last->first->get_youth_team()) {
+                contract->set_squad_status(faults[wrong.size()].status);
+                contract->set_transfer_status(faults[wrong.size()].listing);
+                wrong.push_back(person);
+            }
+        }
+    }
+
+    static CONTRACT *contract_of(PERSON *person) { return person->get_contract_with(person->get_club_team()); }
+
+    QV_SHORT_DATE day;
+    bool done = false;
+    int32_t clubs = 0;
+    // The newcomers whom the reviews left in their youth teams as other than youngsters.
+    int32_t settled_otherwise = 0;
+    std::vector<PERSON *> wrong;
 };
 
 std::string joined(const std::vector<std::string> &lines)
@@ -247,6 +317,40 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     team->get_players().remove(team->get_players().get_count() - 1, false, true);
     ASSERT_EQ(watch.get_failures().size(), 1u);
     EXPECT_NE(watch.get_failures()[0].find("has left the world"), std::string::npos);
+}
+
+// On its intake day the squad review of a club that took new players may settle them
+// before the checks look (a long injury in its squad sets one off while the market runs):
+// a newcomer it leaves in the youth team may be a hot prospect, or not needed and listed
+// for transfer, and the checks take him. A newcomer under a rotation player's contract, or
+// not needed and unlisted, still fails them.
+TEST_F(PeopleChecks, ANewYouthPlayerTheSquadReviewSettledNeedNotHoldAYoungsterContract)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    const QV_SHORT_DATE start = day(16, 6, 2002);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    EXPECT_EQ(add_free_players(3, 2), 6);
+    ASSERT_NE(get_shortlist_man(), nullptr);
+    ASSERT_TRUE(get_shortlist_man()->are_transfers_enabled());
+    INTAKE_DAY_PROBE probe(day(20, 6, 2002));
+    ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
+    watch.finish();
+
+    ASSERT_TRUE(probe.done);
+    ASSERT_GE(probe.clubs, 2);
+    EXPECT_GT(probe.settled_otherwise, 0);
+    ASSERT_EQ(probe.wrong.size(), 2u);
+    EXPECT_EQ(watch.get_days_checked(), 1);
+    const std::vector<std::string> &failures = watch.get_failures();
+    ASSERT_EQ(failures.size(), 2u) << joined(failures);
+    for (size_t i = 0; i < failures.size(); ++i) {
+        EXPECT_NE(failures[i].find("holds no youngster contract"), std::string::npos) << failures[i];
+        EXPECT_NE(failures[i].find("(index " + std::to_string(probe.wrong[i]->get_index()) + ")"), std::string::npos)
+            << failures[i];
+    }
 }
 
 // England's top division from its season start to 1 July 2003, the results drawn by the
