@@ -414,11 +414,13 @@ void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
     from.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
     to.set_date_and_time(2345, day.get_day_of_month(), day.get_month(), day.get_year(), 0);
     std::unique_ptr<FIXTURE_LIST> fixtures(manager->collect_fixtures(from, to, true, nullptr, nullptr, false, -1, -1));
+    std::set<int32_t> played;
     for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
         const FIXTURE *fixture = fixtures->get(i);
         if (!fixture || !fixture->is_result() || !fixture->competition)
             continue;
         const int32_t comp = fixture->competition->get_id();
+        played.insert(comp);
         played_days[comp].insert(static_cast<int32_t>(day.get_value()));
         for (const TEAM_BASE *team : {fixture->home_team, fixture->away_team})
             if (team) {
@@ -435,17 +437,29 @@ void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
     // A competition first seen with its season ended closed it on the day; one already
     // ended when first seen ended before the run watched it.
     DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
+    std::set<int32_t> looked;
     for (int32_t i = 0; i < list.get_count(); ++i) {
         const AWARD_DATA *data = list.get(i);
         const auto *comp = data && data->award ? dynamic_cast<const ACTUAL_COMP *>(data->award->comp) : nullptr;
         if (!comp || !is_decided_at_competition_end(*data->award))
             continue;
         const int32_t id = comp->get_id();
+        // A competition of several awards is looked at once.
+        if (!looked.insert(id).second)
+            continue;
+        // The players its statistics gave a match, after each day it played, its last
+        // included: once its season is over they may have moved on.
+        const COMP_STATS *stats = comp->get_comp_stats();
+        for (int32_t p = 0; stats && played.count(id) && p < stats->get_person_count(); ++p)
+            if (const PERSON_COMP_STATS *entry = stats->get_person_entry(p);
+                entry && entry->appearances + entry->substitute_appearances > 0)
+                season_players[id].insert(entry->person_id);
         const bool ended = comp->is_season_closed();
         const auto [seen, first] = season_ended.emplace(id, ended);
         if (!first && ended && !seen->second) {
-            ended_seasons[id].push_back({day, season_teams[id]});
+            ended_seasons[id].push_back({day, season_teams[id], season_players[id]});
             season_teams[id].clear();
+            season_players[id].clear();
         }
         seen->second = ended;
     }
@@ -669,14 +683,18 @@ void PEOPLE_WATCH::check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &d
             continue;
         const int32_t year = ended.day.get_year();
         const std::string season = describe_named(&award) + " of " + std::to_string(year);
-        // A winner's team when his record was made, or his club's now, played the season:
-        // one who came to its club in the season was listed with the one he left.
+        // A winner played in the season, or his team when his record was made, or his
+        // club's now, played it: one who came to its club in the season was listed with the
+        // one he left. The teams alone do not tell: his record names the side he was on at
+        // his first match, his youth or reserve side when his club fielded him from it, and
+        // by the look the market may have sold him, ended his loan or let him go.
         const auto check_played = [&](const PERSON *winner, const TEAM_BASE *listed, const std::string &what) {
             const DATABASE *database = get_database();
             if (!winner || !database || is_gone(*database, winner))
                 return;
             const TEAM_BASE *now = winner->get_club_team();
-            if ((listed && ended.teams.count(listed->get_unique_id())) || (now && ended.teams.count(now->get_unique_id())))
+            if (ended.players.count(winner->get_unique_id()) || (listed && ended.teams.count(listed->get_unique_id())) ||
+                (now && ended.teams.count(now->get_unique_id())))
                 return;
             fail(what + " " + describe(winner) + " of the award " + season + " played for none of its teams");
         };

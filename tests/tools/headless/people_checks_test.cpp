@@ -4,7 +4,7 @@
 // still lists a removed player fails them, and so does a newcomer under a contract other
 // than a youngster's or one his club's squad review may give him on the day. Over an
 // English season every award of the league has its winners, players of its clubs, each
-// with his line. A champion whose squad lacks its
+// with his line, one let go after the season included. A champion whose squad lacks its
 // title lines fails them too, and a month whose award was not due for a decision does not.
 #include "tools/headless/people_checks.h"
 
@@ -35,6 +35,7 @@
 #include "managers/awards/person_record_manager.h"
 #include "managers/awards/staff_records.h"
 #include "managers/awards/year_award_history.h"
+#include "managers/transfers/transfer_manager.h"
 #include "season_support.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/stand_in_match_day.h"
@@ -356,9 +357,10 @@ TEST_F(PeopleChecks, ANewYouthPlayerTheSquadReviewSettledNeedNotHoldAYoungsterCo
 // England's top division from its season start to 1 July 2003, the results drawn by the
 // clubs' reputations: every week and month it played has its award's winner, the season's
 // and the top scorer's awards are decided when the league ends in May, before the roll of
-// 20 June moves its clubs, and each winner has his line. A month's winner without his line,
-// a season award without its history and a team of the season holding a player of another
-// division fail the checks.
+// 20 June moves its clubs, and each winner has his line; a player of the team of the season
+// listed with another side of his club and released since still played the league. A
+// month's winner without his line, a season award without its history and a team of the
+// season holding a player of another division fail the checks.
 TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
 {
     ASSERT_TRUE(world.written);
@@ -434,6 +436,30 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     // Eleven of the team, at least one for each of the other four, and the winners of
     // the weeks and months.
     EXPECT_GT(watch.get_award_lines_found(), 11 + 4 + 2 * 9) << watch.get_award_lines_found();
+
+    // A player of the team of the season listed with another side of his club, as his
+    // record is when the club fielded him in the league from its reserve or youth side,
+    // and let go since the league ended: neither side he is listed with or now on played
+    // the league, but he did, and the checks pass him.
+    PERSON *fielded = nullptr;
+    for (int32_t p = 1; p < 11 && !fielded; ++p) {
+        AWARD_PERSON &place = team_of_season->places[p];
+        CLUB *club = place.person && place.person->get_club_team() ? place.person->get_club_team()->get_club() : nullptr;
+        TEAM_BASE *other_side = nullptr;
+        for (int32_t t = 0; club && t < club->get_team_count() && !other_side; ++t)
+            if (club->get_team(t) != club->get_first_team())
+                other_side = club->get_team(t);
+        const PLAYER *player = PERSON::as_player(place.person);
+        if (!other_side || !player || player->is_on_loan())
+            continue;
+        fielded = place.person;
+        place.team = other_side;
+        get_transfer_manager()->complete_release(fielded, club, 0);
+    }
+    ASSERT_NE(fielded, nullptr);
+    ASSERT_EQ(fielded->get_club_team(), nullptr);
+    watch.finish();
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
 
     // March's winner, decided on 1 April, swapped for a player who never won it.
     PERSON *const winner = month->places[3].person;
