@@ -402,6 +402,8 @@ void PEOPLE_WATCH::check_scouting(const DATABASE &database)
 void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
 {
     COMP_MANAGER *manager = get_comp_manager();
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
     if (!manager || !get_award_manager())
         return;
     QV_SHORT_DATE month;
@@ -457,9 +459,19 @@ void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
         const bool ended = comp->is_season_closed();
         const auto [seen, first] = season_ended.emplace(id, ended);
         if (!first && ended && !seen->second) {
-            ended_seasons[id].push_back({day, season_teams[id], season_players[id]});
+            // Its awards are decided as it ends, each among the players whose side is in
+            // it then: one moved up to such a side late in the season may win without a
+            // match in it, and be moved back or let go by the next look.
+            std::set<int32_t> &players = season_players[id];
+            for (const int32_t team_id : season_teams[id]) {
+                auto *team = teams ? dynamic_cast<TEAM *>(teams->find_by_id(team_id)) : nullptr;
+                for (int32_t p = 0; team && p < team->get_players().get_count(); ++p)
+                    if (const PERSON *player = team->get_players().get(p).get())
+                        players.insert(player->get_unique_id());
+            }
+            ended_seasons[id].push_back({day, season_teams[id], players});
             season_teams[id].clear();
-            season_players[id].clear();
+            players.clear();
         }
         seen->second = ended;
     }
@@ -683,11 +695,12 @@ void PEOPLE_WATCH::check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &d
             continue;
         const int32_t year = ended.day.get_year();
         const std::string season = describe_named(&award) + " of " + std::to_string(year);
-        // A winner played in the season, or his team when his record was made, or his
-        // club's now, played it: one who came to its club in the season was listed with the
-        // one he left. The teams alone do not tell: his record names the side he was on at
-        // his first match, his youth or reserve side when his club fielded him from it, and
-        // by the look the market may have sold him, ended his loan or let him go.
+        // A winner played in the season or was in one of its squads as it ended, or his
+        // team when his record was made, or his club's now, played it: one who came to its
+        // club in the season was listed with the one he left. The teams alone do not tell:
+        // his record names the side he was on at his first match, his youth or reserve side
+        // when his club fielded him from it, and by the look the market may have sold him,
+        // ended his loan or let him go.
         const auto check_played = [&](const PERSON *winner, const TEAM_BASE *listed, const std::string &what) {
             const DATABASE *database = get_database();
             if (!winner || !database || is_gone(*database, winner))

@@ -113,7 +113,8 @@ private:
     // The month's scoring managers (person indexes) by award, as the month's last day left them.
     std::map<const AWARD *, std::set<int32_t>> month_scorers;
     // A season of an award's competition: the day it ended, the teams (by unique id) that
-    // played it and the players (by unique id) its statistics gave a match.
+    // played it and the players (by unique id) its statistics gave a match or its teams'
+    // squads held as it ended.
     struct ENDED_SEASON
     {
         QV_SHORT_DATE day;

@@ -358,9 +358,11 @@ TEST_F(PeopleChecks, ANewYouthPlayerTheSquadReviewSettledNeedNotHoldAYoungsterCo
 // clubs' reputations: every week and month it played has its award's winner, the season's
 // and the top scorer's awards are decided when the league ends in May, before the roll of
 // 20 June moves its clubs, and each winner has his line; a player of the team of the season
-// listed with another side of his club and released since still played the league. A
-// month's winner without his line, a season award without its history and a team of the
-// season holding a player of another division fail the checks.
+// listed with another side of his club and released since still played the league, and
+// one of its squads as it ended who never played in it, moved to another side since, was
+// still the award's to choose. A month's winner without his line, a season award without
+// its history and a team of the season holding a player of another division fail the
+// checks.
 TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
 {
     ASSERT_TRUE(world.written);
@@ -429,6 +431,22 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     ASSERT_NE(month, nullptr);
     ASSERT_NE(season, nullptr);
     ASSERT_NE(team_of_season, nullptr);
+    // A squad player of the league who never played in it, as one moved up to his club's
+    // side late in the season may be.
+    ACTUAL_COMP *league = running(premier_division);
+    ASSERT_NE(league, nullptr);
+    ASSERT_NE(league->get_comp_stats(), nullptr);
+    PERSON *unplayed = nullptr;
+    for (TEAM *side : teams_of(premier_division))
+        for (int32_t p = 0; p < side->get_players().get_count() && !unplayed; ++p) {
+            PERSON *player = side->get_players().get(p).get();
+            const PERSON_COMP_STATS *played = league->get_comp_stats()->get_person_stats(player, false);
+            if (PERSON::as_actual_player(player) && !PERSON::as_player(player)->is_on_loan() && side->get_club() &&
+                side->get_club()->get_team_count() > 1 &&
+                (!played || played->appearances + played->substitute_appearances == 0))
+                unplayed = player;
+        }
+    ASSERT_NE(unplayed, nullptr);
 
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
     watch.finish();
@@ -442,7 +460,7 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     // and let go since the league ended: neither side he is listed with or now on played
     // the league, but he did, and the checks pass him.
     PERSON *fielded = nullptr;
-    for (int32_t p = 1; p < 11 && !fielded; ++p) {
+    for (int32_t p = 1; p < 10 && !fielded; ++p) {
         AWARD_PERSON &place = team_of_season->places[p];
         CLUB *club = place.person && place.person->get_club_team() ? place.person->get_club_team()->get_club() : nullptr;
         TEAM_BASE *other_side = nullptr;
@@ -459,6 +477,27 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     ASSERT_NE(fielded, nullptr);
     ASSERT_EQ(fielded->get_club_team(), nullptr);
     watch.finish();
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+
+    // The squad player who never played in the league put in the team of the season with
+    // his line, as the award's choice among the players of the league's sides may put one
+    // moved up late in the season, and moved to another side of his club since: he was in
+    // the league's squads as it ended, and the checks pass him.
+    CLUB *unplayed_club = unplayed->get_club_team() ? unplayed->get_club_team()->get_club() : nullptr;
+    ASSERT_NE(unplayed_club, nullptr);
+    TEAM_BASE *unplayed_side = nullptr;
+    for (int32_t t = 0; t < unplayed_club->get_team_count() && !unplayed_side; ++t)
+        if (unplayed_club->get_team(t) != unplayed->get_club_team())
+            unplayed_side = unplayed_club->get_team(t);
+    ASSERT_NE(unplayed_side, nullptr);
+    unplayed_club->move_player_to_side(unplayed, unplayed_side->get_kind());
+    ASSERT_EQ(unplayed->get_club_team(), unplayed_side);
+    AWARD_PERSON &moved_up = team_of_season->places[10];
+    const AWARD_PERSON moved_up_kept = moved_up;
+    moved_up.set_person(unplayed);
+    get_person_record_manager()->process_team_award(unplayed, unplayed_side, team_of_season->award, 2003, 0);
+    watch.finish();
+    moved_up = moved_up_kept;
     EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
 
     // March's winner, decided on 1 April, swapped for a player who never won it.
