@@ -39,6 +39,7 @@
 #include "managers/people/regeneration_manager.h"
 #include "managers/people/regeneration_records.h"
 #include "managers/people/scout_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "tools/headless/check_texts.h"
 
 #include <algorithm>
@@ -59,7 +60,9 @@ std::string describe(const PERSON *person)
 // The players the intake makes are 17 on the day, or 16 when born late in the year.
 constexpr int32_t youngest = 16;
 constexpr int32_t oldest = 17;
+constexpr int8_t hot_prospect_status = 5;
 constexpr int8_t youngster_status = 6;
+constexpr int8_t not_needed_status = 7;
 constexpr int32_t youth_team_limit = 20;
 // Two intakes of a club closer than this lie in one season.
 constexpr int32_t season_days = 300;
@@ -274,10 +277,18 @@ void PEOPLE_WATCH::check_new_player(const PERSON &person, const QV_SHORT_DATE &t
     // He joins the youth team under a youngster contract; by the time the day is looked at
     // his club may already have moved him up and put new terms to him, as a club short of
     // players after its contracts ended does: then he must still be its own, under contract.
+    // While the market runs, the club's squad review may settle him on the day too (a long
+    // injury in its squad sets one off): a newcomer it leaves in the youth team it makes a
+    // hot prospect, or finds not needed and lists for transfer.
     const CONTRACT *contract = person.get_contract_with(team);
+    const int8_t status = contract ? contract->get_squad_status() : CONTRACT::no_squad_status;
+    const SHORTLIST_MAN *shortlists = get_shortlist_man();
+    const bool reviewed = shortlists && shortlists->are_transfers_enabled() &&
+                          (status == hot_prospect_status ||
+                           (status == not_needed_status && (contract->transfer_status & transfer_status_flags::listed)));
     if (!contract || contract->get_employer() != club)
         fail(who + " holds no contract with " + describe_named(club));
-    else if (team == club->get_youth_team() && contract->get_squad_status() != youngster_status)
+    else if (team == club->get_youth_team() && status != youngster_status && !reviewed)
         fail(who + " holds no youngster contract with " + describe_named(club));
     const auto *player = dynamic_cast<const ACTUAL_PLAYER *>(&person);
     if (!player || get_origin_club_id(*player) != club->get_unique_id())
@@ -391,6 +402,8 @@ void PEOPLE_WATCH::check_scouting(const DATABASE &database)
 void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
 {
     COMP_MANAGER *manager = get_comp_manager();
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
     if (!manager || !get_award_manager())
         return;
     QV_SHORT_DATE month;
@@ -403,11 +416,13 @@ void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
     from.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
     to.set_date_and_time(2345, day.get_day_of_month(), day.get_month(), day.get_year(), 0);
     std::unique_ptr<FIXTURE_LIST> fixtures(manager->collect_fixtures(from, to, true, nullptr, nullptr, false, -1, -1));
+    std::set<int32_t> played;
     for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
         const FIXTURE *fixture = fixtures->get(i);
         if (!fixture || !fixture->is_result() || !fixture->competition)
             continue;
         const int32_t comp = fixture->competition->get_id();
+        played.insert(comp);
         played_days[comp].insert(static_cast<int32_t>(day.get_value()));
         for (const TEAM_BASE *team : {fixture->home_team, fixture->away_team})
             if (team) {
@@ -424,17 +439,39 @@ void PEOPLE_WATCH::record_played(const QV_SHORT_DATE &day)
     // A competition first seen with its season ended closed it on the day; one already
     // ended when first seen ended before the run watched it.
     DEL_STEP_ARRAY<AWARD_DATA *, int16_t, 10> &list = get_award_manager()->get_award_data_list();
+    std::set<int32_t> looked;
     for (int32_t i = 0; i < list.get_count(); ++i) {
         const AWARD_DATA *data = list.get(i);
         const auto *comp = data && data->award ? dynamic_cast<const ACTUAL_COMP *>(data->award->comp) : nullptr;
         if (!comp || !is_decided_at_competition_end(*data->award))
             continue;
         const int32_t id = comp->get_id();
+        // A competition of several awards is looked at once.
+        if (!looked.insert(id).second)
+            continue;
+        // The players its statistics gave a match, after each day it played, its last
+        // included: once its season is over they may have moved on.
+        const COMP_STATS *stats = comp->get_comp_stats();
+        for (int32_t p = 0; stats && played.count(id) && p < stats->get_person_count(); ++p)
+            if (const PERSON_COMP_STATS *entry = stats->get_person_entry(p);
+                entry && entry->appearances + entry->substitute_appearances > 0)
+                season_players[id].insert(entry->person_id);
         const bool ended = comp->is_season_closed();
         const auto [seen, first] = season_ended.emplace(id, ended);
         if (!first && ended && !seen->second) {
-            ended_seasons[id].push_back({day, season_teams[id]});
+            // Its awards are decided as it ends, each among the players whose side is in
+            // it then: one moved up to such a side late in the season may win without a
+            // match in it, and be moved back or let go by the next look.
+            std::set<int32_t> &players = season_players[id];
+            for (const int32_t team_id : season_teams[id]) {
+                auto *team = teams ? dynamic_cast<TEAM *>(teams->find_by_id(team_id)) : nullptr;
+                for (int32_t p = 0; team && p < team->get_players().get_count(); ++p)
+                    if (const PERSON *player = team->get_players().get(p).get())
+                        players.insert(player->get_unique_id());
+            }
+            ended_seasons[id].push_back({day, season_teams[id], players});
             season_teams[id].clear();
+            players.clear();
         }
         seen->second = ended;
     }
@@ -658,14 +695,19 @@ void PEOPLE_WATCH::check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &d
             continue;
         const int32_t year = ended.day.get_year();
         const std::string season = describe_named(&award) + " of " + std::to_string(year);
-        // A winner's team when his record was made, or his club's now, played the season:
-        // one who came to its club in the season was listed with the one he left.
+        // A winner played in the season or was in one of its squads as it ended, or his
+        // team when his record was made, or his club's now, played it: one who came to its
+        // club in the season was listed with the one he left. The teams alone do not tell:
+        // his record names the side he was on at his first match, his youth or reserve side
+        // when his club fielded him from it, and by the look the market may have sold him,
+        // ended his loan or let him go.
         const auto check_played = [&](const PERSON *winner, const TEAM_BASE *listed, const std::string &what) {
             const DATABASE *database = get_database();
             if (!winner || !database || is_gone(*database, winner))
                 return;
             const TEAM_BASE *now = winner->get_club_team();
-            if ((listed && ended.teams.count(listed->get_unique_id())) || (now && ended.teams.count(now->get_unique_id())))
+            if (ended.players.count(winner->get_unique_id()) || (listed && ended.teams.count(listed->get_unique_id())) ||
+                (now && ended.teams.count(now->get_unique_id())))
                 return;
             fail(what + " " + describe(winner) + " of the award " + season + " played for none of its teams");
         };

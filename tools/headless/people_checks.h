@@ -112,16 +112,19 @@ private:
     std::map<std::pair<int32_t, uint32_t>, std::set<int32_t>> month_sides;
     // The month's scoring managers (person indexes) by award, as the month's last day left them.
     std::map<const AWARD *, std::set<int32_t>> month_scorers;
-    // A season of an award's competition: the day it ended and the teams (by unique id)
-    // that played it.
+    // A season of an award's competition: the day it ended, the teams (by unique id) that
+    // played it and the players (by unique id) its statistics gave a match or its teams'
+    // squads held as it ended.
     struct ENDED_SEASON
     {
         QV_SHORT_DATE day;
         std::set<int32_t> teams;
+        std::set<int32_t> players;
     };
-    // By competition id: the teams of the season under way, whether its season was ended
-    // when last seen, and the seasons that ended in the run.
+    // By competition id: the teams and players of the season under way, whether its season
+    // was ended when last seen, and the seasons that ended in the run.
     std::map<int32_t, std::set<int32_t>> season_teams;
+    std::map<int32_t, std::set<int32_t>> season_players;
     std::map<int32_t, bool> season_ended;
     std::map<int32_t, std::vector<ENDED_SEASON>> ended_seasons;
     // The award lines already found, so that each is read once.

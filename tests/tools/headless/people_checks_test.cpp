@@ -1,10 +1,11 @@
 // The people checks of a headless run over a season start day: Northern Ireland's clubs
 // take their first youth intakes, every player who leaves the world is announced while
 // he is still in the person table, and the checks find the world sound; a team that
-// still lists a removed player fails them. Over an English season every award of the
-// league has its winners, players of its clubs, each with his line. A champion whose
-// squad lacks its title lines fails them too, and a month whose award was not due for a
-// decision does not.
+// still lists a removed player fails them, and so does a newcomer under a contract other
+// than a youngster's or one his club's squad review may give him on the day. Over an
+// English season every award of the league has its winners, players of its clubs, each
+// with his line, one let go after the season included. A champion whose squad lacks its
+// title lines fails them too, and a month whose award was not due for a decision does not.
 #include "tools/headless/people_checks.h"
 
 #include "calendar_dates.h"
@@ -22,7 +23,9 @@
 #include "database/persons/person_data.h"
 #include "database/persons/playing_data.h"
 #include "managers/people/regeneration_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "database/persons/actual_persons.h"
+#include "database/persons/contract.h"
 #include "foundation/message.h"
 #include "kernel/process.h"
 #include "managers/awards/award_data.h"
@@ -32,6 +35,7 @@
 #include "managers/awards/person_record_manager.h"
 #include "managers/awards/staff_records.h"
 #include "managers/awards/year_award_history.h"
+#include "managers/transfers/transfer_manager.h"
 #include "season_support.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/stand_in_match_day.h"
@@ -44,8 +48,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +89,70 @@ public:
 
     int32_t heard = 0;
     int32_t unsound = 0;
+};
+
+// Acts on the first tick of a season start day after every process of the game, as the
+// injury manager's long injuries do after the day's intake: the squad review of every club
+// that took new players but the last settles them, and two newcomers of the last are given
+// other statuses than a youngster's, as an intake that made their contracts wrong would: a
+// rotation player's, and a not-needed one without the listing a review gives it.
+class INTAKE_DAY_PROBE : public PROCESS
+{
+public:
+    static constexpr uint8_t after_the_game = process_ids::count;
+
+    explicit INTAKE_DAY_PROBE(const QV_SHORT_DATE &day) : PROCESS(after_the_game), day(day) {}
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+    void receive_process_event(int32_t kind, MESSAGE *) override
+    {
+        DATABASE *database = get_database();
+        if (kind != process_events::clock_tick || done || !database ||
+            QV_SHORT_DATE(database->get_current_date()).get_value() != day.get_value())
+            return;
+        done = true;
+        std::map<CLUB *, std::vector<PERSON *>> intakes;
+        const DATABASE_TABLE *persons = database->get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count(); ++i) {
+            auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+            TEAM_BASE *team = person ? person->get_club_team() : nullptr;
+            if (PERSON::as_actual_player(person) && (person->get_flags() & regenerated_youth_flag) && team &&
+                team->get_club() && person->get_club_team_date().get_value() == day.get_value())
+                intakes[team->get_club()].push_back(person);
+        }
+        clubs = static_cast<int32_t>(intakes.size());
+        if (clubs < 2)
+            return;
+        const auto last = std::prev(intakes.end());
+        for (auto entry = intakes.begin(); entry != last; ++entry) {
+            get_shortlist_man()->update_club_requirements(entry->first->get_index(), nullptr, 0x12, -1);
+            for (PERSON *person : entry->second)
+                if (person->get_club_team() == entry->first->get_youth_team() && contract_of(person) &&
+                    contract_of(person)->get_squad_status() != 6)
+                    ++settled_otherwise;
+        }
+        const struct { int8_t status; uint8_t listing; } faults[] = {
+            {3, transfer_status_flags::not_listed},
+            {7, transfer_status_flags::not_listed},
+        };
+        for (PERSON *person : last->second) {
+            CONTRACT *contract = contract_of(person);
+            if (wrong.size() < std::size(faults) && contract && person->get_club_team() == last->first->get_youth_team()) {
+                contract->set_squad_status(faults[wrong.size()].status);
+                contract->set_transfer_status(faults[wrong.size()].listing);
+                wrong.push_back(person);
+            }
+        }
+    }
+
+    static CONTRACT *contract_of(PERSON *person) { return person->get_contract_with(person->get_club_team()); }
+
+    QV_SHORT_DATE day;
+    bool done = false;
+    int32_t clubs = 0;
+    // The newcomers whom the reviews left in their youth teams as other than youngsters.
+    int32_t settled_otherwise = 0;
+    std::vector<PERSON *> wrong;
 };
 
 std::string joined(const std::vector<std::string> &lines)
@@ -249,12 +320,49 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     EXPECT_NE(watch.get_failures()[0].find("has left the world"), std::string::npos);
 }
 
+// On its intake day the squad review of a club that took new players may settle them
+// before the checks look (a long injury in its squad sets one off while the market runs):
+// a newcomer it leaves in the youth team may be a hot prospect, or not needed and listed
+// for transfer, and the checks take him. A newcomer under a rotation player's contract, or
+// not needed and unlisted, still fails them.
+TEST_F(PeopleChecks, ANewYouthPlayerTheSquadReviewSettledNeedNotHoldAYoungsterContract)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    const QV_SHORT_DATE start = day(16, 6, 2002);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    EXPECT_EQ(add_free_players(3, 2), 6);
+    ASSERT_NE(get_shortlist_man(), nullptr);
+    ASSERT_TRUE(get_shortlist_man()->are_transfers_enabled());
+    INTAKE_DAY_PROBE probe(day(20, 6, 2002));
+    ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
+    watch.finish();
+
+    ASSERT_TRUE(probe.done);
+    ASSERT_GE(probe.clubs, 2);
+    EXPECT_GT(probe.settled_otherwise, 0);
+    ASSERT_EQ(probe.wrong.size(), 2u);
+    EXPECT_EQ(watch.get_days_checked(), 1);
+    const std::vector<std::string> &failures = watch.get_failures();
+    ASSERT_EQ(failures.size(), 2u) << joined(failures);
+    for (size_t i = 0; i < failures.size(); ++i) {
+        EXPECT_NE(failures[i].find("holds no youngster contract"), std::string::npos) << failures[i];
+        EXPECT_NE(failures[i].find("(index " + std::to_string(probe.wrong[i]->get_index()) + ")"), std::string::npos)
+            << failures[i];
+    }
+}
+
 // England's top division from its season start to 1 July 2003, the results drawn by the
 // clubs' reputations: every week and month it played has its award's winner, the season's
 // and the top scorer's awards are decided when the league ends in May, before the roll of
-// 20 June moves its clubs, and each winner has his line. A month's winner without his line,
-// a season award without its history and a team of the season holding a player of another
-// division fail the checks.
+// 20 June moves its clubs, and each winner has his line; a player of the team of the season
+// listed with another side of his club and released since still played the league, and
+// one of its squads as it ended who never played in it, moved to another side since, was
+// still the award's to choose. A month's winner without his line, a season award without
+// its history and a team of the season holding a player of another division fail the
+// checks.
 TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
 {
     ASSERT_TRUE(world.written);
@@ -323,6 +431,22 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     ASSERT_NE(month, nullptr);
     ASSERT_NE(season, nullptr);
     ASSERT_NE(team_of_season, nullptr);
+    // A squad player of the league who never played in it, as one moved up to his club's
+    // side late in the season may be.
+    ACTUAL_COMP *league = running(premier_division);
+    ASSERT_NE(league, nullptr);
+    ASSERT_NE(league->get_comp_stats(), nullptr);
+    PERSON *unplayed = nullptr;
+    for (TEAM *side : teams_of(premier_division))
+        for (int32_t p = 0; p < side->get_players().get_count() && !unplayed; ++p) {
+            PERSON *player = side->get_players().get(p).get();
+            const PERSON_COMP_STATS *played = league->get_comp_stats()->get_person_stats(player, false);
+            if (PERSON::as_actual_player(player) && !PERSON::as_player(player)->is_on_loan() && side->get_club() &&
+                side->get_club()->get_team_count() > 1 &&
+                (!played || played->appearances + played->substitute_appearances == 0))
+                unplayed = player;
+        }
+    ASSERT_NE(unplayed, nullptr);
 
     ASSERT_TRUE(driver.continue_days(days_until(day(1, 7, 2003)))) << driver.get_failure();
     watch.finish();
@@ -330,6 +454,51 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     // Eleven of the team, at least one for each of the other four, and the winners of
     // the weeks and months.
     EXPECT_GT(watch.get_award_lines_found(), 11 + 4 + 2 * 9) << watch.get_award_lines_found();
+
+    // A player of the team of the season listed with another side of his club, as his
+    // record is when the club fielded him in the league from its reserve or youth side,
+    // and let go since the league ended: neither side he is listed with or now on played
+    // the league, but he did, and the checks pass him.
+    PERSON *fielded = nullptr;
+    for (int32_t p = 1; p < 10 && !fielded; ++p) {
+        AWARD_PERSON &place = team_of_season->places[p];
+        CLUB *club = place.person && place.person->get_club_team() ? place.person->get_club_team()->get_club() : nullptr;
+        TEAM_BASE *other_side = nullptr;
+        for (int32_t t = 0; club && t < club->get_team_count() && !other_side; ++t)
+            if (club->get_team(t) != club->get_first_team())
+                other_side = club->get_team(t);
+        const PLAYER *player = PERSON::as_player(place.person);
+        if (!other_side || !player || player->is_on_loan())
+            continue;
+        fielded = place.person;
+        place.team = other_side;
+        get_transfer_manager()->complete_release(fielded, club, 0);
+    }
+    ASSERT_NE(fielded, nullptr);
+    ASSERT_EQ(fielded->get_club_team(), nullptr);
+    watch.finish();
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
+
+    // The squad player who never played in the league put in the team of the season with
+    // his line, as the award's choice among the players of the league's sides may put one
+    // moved up late in the season, and moved to another side of his club since: he was in
+    // the league's squads as it ended, and the checks pass him.
+    CLUB *unplayed_club = unplayed->get_club_team() ? unplayed->get_club_team()->get_club() : nullptr;
+    ASSERT_NE(unplayed_club, nullptr);
+    TEAM_BASE *unplayed_side = nullptr;
+    for (int32_t t = 0; t < unplayed_club->get_team_count() && !unplayed_side; ++t)
+        if (unplayed_club->get_team(t) != unplayed->get_club_team())
+            unplayed_side = unplayed_club->get_team(t);
+    ASSERT_NE(unplayed_side, nullptr);
+    unplayed_club->move_player_to_side(unplayed, unplayed_side->get_kind());
+    ASSERT_EQ(unplayed->get_club_team(), unplayed_side);
+    AWARD_PERSON &moved_up = team_of_season->places[10];
+    const AWARD_PERSON moved_up_kept = moved_up;
+    moved_up.set_person(unplayed);
+    get_person_record_manager()->process_team_award(unplayed, unplayed_side, team_of_season->award, 2003, 0);
+    watch.finish();
+    moved_up = moved_up_kept;
+    EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
 
     // March's winner, decided on 1 April, swapped for a player who never won it.
     PERSON *const winner = month->places[3].person;
