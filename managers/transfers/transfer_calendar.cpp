@@ -237,32 +237,58 @@ void TRANSFER_MANAGER::send_deadline_news(const QV_SHORT_DATE &day, bool week_ah
 void TRANSFER_MANAGER::block_offers_at_deadline(const TRANSFER_DEADLINE_DAY &day, const TRANSFER_WINDOW &window)
 {
     const NATION *nation = day.rules_owner ? day.rules_owner->get_nation() : nullptr;
+    for (int32_t i = 0; i < offers.get_count(); ++i)
+        if (TRANSFER_OFFER *offer = offers.get(i); offer && is_stopped_by_deadline(*offer, nation))
+            cancel_at_deadline(offer);
+}
+
+bool TRANSFER_MANAGER::is_stopped_by_deadline(const TRANSFER_OFFER &offer, const NATION *nation) const
+{
+    if (offer.is_closed())
+        return false;
     const auto of_nation = [nation](const TEAM_BASE *team) { return team && team->get_nation() == nation; };
-    for (int32_t i = 0; i < offers.get_count(); ++i) {
-        TRANSFER_OFFER *offer = offers.get(i);
-        if (!offer || offer->is_closed())
+    PERSON *person = offer.get_person();
+    const bool involves =
+        of_nation(offer.get_buying_team()) ||
+        (offer.get_exchange_count() > 0 && person && of_nation(person->get_contract_first_team()));
+    // An offer that names no job is for what the person is: a loan or a trial made by a
+    // computer club carries none, yet moves a player and must not complete once the
+    // window has shut.
+    const uint8_t job = offer.get_job() != 0            ? offer.get_job()
+                        : person && person->is_player() ? job_codes::player
+                                                        : job_codes::coach;
+    return involves && (job & job_codes::player) &&
+           offer.get_transfer_date_type() == transfer_date_types::immediate &&
+           offer.get_state() != offer_states::agreed_for_date && person && person->get_main_contract();
+}
+
+bool TRANSFER_MANAGER::is_past_deadline(const TRANSFER_OFFER &offer) const
+{
+    // The offers a deadline stops are cancelled by the next day's work at 06:00; until then
+    // a person may still agree to one, or a permit be decided for it, and the move would
+    // complete in a window that has shut.
+    const QV_SHORT_DATE yesterday = today().subtract_days(1);
+    for (int32_t i = 0; i < deadline_days.get_count(); ++i) {
+        const TRANSFER_DEADLINE_DAY *entry = deadline_days.get(i);
+        if (!entry || entry->kind != deadline_day_kinds::window_closes || !same_day(entry->date, yesterday))
             continue;
-        PERSON *person = offer->get_person();
-        const bool involves = of_nation(offer->get_buying_team()) ||
-                              (offer->get_exchange_count() > 0 && person &&
-                               of_nation(person->get_contract_first_team()));
-        // An offer that names no job is for what the person is: a loan or a trial made by a
-        // computer club carries none, yet moves a player and must not complete once the
-        // window has shut.
-        const uint8_t job = offer->get_job() != 0 ? offer->get_job()
-                            : person && person->is_player() ? job_codes::player
-                                                            : job_codes::coach;
-        if (!involves || !(job & job_codes::player) ||
-            offer->get_transfer_date_type() != transfer_date_types::immediate ||
-            offer->get_state() == offer_states::agreed_for_date || !person || !person->get_main_contract())
+        const TRANSFER_RULES *rules = get_day_rules(*entry);
+        if (!rules || !rules->get_window(entry->index))
             continue;
-        offer->set_state(offer_states::cancelled);
-        withdraw_contract_offers(offer);
-        schedule_offer_in_days(offer, cancelled_offer_days, 0);
-        TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS item;
-        if (item.setup(offer))
-            send_offer_news(offer, item);
+        if (is_stopped_by_deadline(offer, entry->rules_owner ? entry->rules_owner->get_nation() : nullptr))
+            return true;
     }
+    return false;
+}
+
+void TRANSFER_MANAGER::cancel_at_deadline(TRANSFER_OFFER *offer)
+{
+    offer->set_state(offer_states::cancelled);
+    withdraw_contract_offers(offer);
+    schedule_offer_in_days(offer, cancelled_offer_days, 0);
+    TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS item;
+    if (item.setup(offer))
+        send_offer_news(offer, item);
 }
 
 // ---- the new game

@@ -343,6 +343,15 @@ public:
     virtual void process_deadlines(const QV_SHORT_DATE *date);
     // The offers that can no longer go through after the deadline day are cancelled.
     void block_offers_at_deadline(const TRANSFER_DEADLINE_DAY &day, const TRANSFER_WINDOW &window);
+    // An open offer a deadline of the nation stops: one for a player under contract that
+    // takes effect at once, made by a club of the nation or given in part exchange to one.
+    bool is_stopped_by_deadline(const TRANSFER_OFFER &offer, const NATION *nation) const;
+    // A deadline of yesterday stops the offer, whether or not today's work has cancelled
+    // it yet.
+    bool is_past_deadline(const TRANSFER_OFFER &offer) const;
+    // The offer closes as cancelled by a deadline: its contract offers withdrawn, looked at
+    // again in ten days, with the news.
+    void cancel_at_deadline(TRANSFER_OFFER *offer);
     // The moves older than 52 weeks go to their years' history files, earlier years first;
     // a file that cannot be opened keeps them all in memory for the next run.
     virtual void close_transfer_year();

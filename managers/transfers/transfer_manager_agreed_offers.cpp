@@ -252,6 +252,12 @@ void TRANSFER_MANAGER::confirm_offer(TRANSFER_OFFER *offer, TEAM_BASE *confirmin
         offer->set_state(offer_states::confirmed);
     if (offer->get_state() != offer_states::confirmed)
         return;
+    // A deal agreed in the hours after a deadline, before the day's work has cancelled the
+    // offers it stops, goes as they go: the window it was to be done in has shut.
+    if (is_past_deadline(*offer)) {
+        cancel_at_deadline(offer);
+        return;
+    }
     if (offer->get_transfer_date_type() != transfer_date_types::immediate) {
         QV_SHORT_DATE date;
         get_offer_completion_date(date, offer);

@@ -178,6 +178,49 @@ TEST_F(Deadlines, ADeadlineIsToldAWeekAheadOnTheDayAndTheDayAfterWhenItsOffersGo
     EXPECT_EQ(market.kinds(), std::vector<uint16_t>(2, TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS::kind));
 }
 
+TEST_F(Deadlines, ADealAgreedTheMorningAfterItsDeadlineGoesAsTheDeadlineCancelsItsOffers)
+{
+    // The association's January window shuts on the 15th; the deadline's offers are
+    // cancelled at 06:00 on the 16th, but a player may agree to a loan before that.
+    auto *day = new TRANSFER_DEADLINE_DAY;
+    day->date = QV_SHORT_DATE(15, 0, 2002, 0);
+    day->kind = deadline_day_kinds::window_closes;
+    day->rules_owner = world->group.get();
+    day->index = 0;
+    market.get_deadline_days().add(day);
+    const struct
+    {
+        const char *what;
+        uint8_t kind;
+        uint8_t job;
+        int32_t buyer;
+        int32_t date;
+        bool completes;
+    } cases[] = {
+        {"a loan the day after", offer_kinds::loan, 0, 2, 16, false},
+        {"a transfer the day after", offer_kinds::full_transfer, job_codes::player, 2, 16, false},
+        {"a loan on the deadline day", offer_kinds::loan, 0, 2, 15, true},
+        {"a player taken on as a coach", offer_kinds::approach, job_codes::coach, 2, 16, true},
+        {"a club of another association", offer_kinds::loan, 0, 1, 16, true},
+    };
+    for (const auto &c : cases) {
+        market.forget();
+        QV_DATE morning;
+        morning.set_date_and_time(600, c.date, 0, 2002, 0);
+        world->database.set_current_date(morning);
+        TRANSFER_OFFER *offer = register_offer(create_transfer_offer(c.kind), world->add_player(0), c.buyer);
+        offer->set_job(c.job);
+        offer->set_state(offer_states::awaiting_confirmation);
+        market.confirm_offer(offer, world->teams[c.buyer]);
+        market.confirm_offer(offer, world->teams[0]);
+        EXPECT_EQ(market.completed.size(), c.completes ? 1u : 0u) << c.what;
+        EXPECT_EQ(offer->get_state(), c.completes ? offer_states::confirmed : offer_states::cancelled)
+            << c.what;
+        const std::vector<uint16_t> blocked{TRANSFER_OFFER_BLOCKED_BY_DEADLINE_NEWS::kind};
+        EXPECT_EQ(market.kinds() == blocked, !c.completes) << c.what;
+    }
+}
+
 TEST_F(Deadlines, ALoanNeedingAPermitIsDecidedTomorrowAndNotAppealed)
 {
     ACTUAL_PLAYER *player = foreign_player();

@@ -184,11 +184,14 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
             }
         }
         ASSERT_TRUE(found) << "the English rules keep no closed days";
-        // A member of staff joins on the day he agrees, window or none.
+        // A loan needs the window a transfer does; a member of staff joins on the day he
+        // agrees, window or none.
         const struct {
             uint8_t kind;
             bool fails;
-        } moves[] = {{past_transfer_kinds::transfer, true}, {past_transfer_kinds::staff_move, false}};
+        } moves[] = {{past_transfer_kinds::transfer, true},
+                     {past_transfer_kinds::loan, true},
+                     {past_transfer_kinds::staff_move, false}};
         for (const auto &m : moves) {
             const size_t before = watch.get_failures().size();
             auto *move = new PAST_TRANSFER;
