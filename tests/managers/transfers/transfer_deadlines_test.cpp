@@ -116,6 +116,16 @@ protected:
         EXPECT_TRUE(player->add_contract_offer(contract_offer));
         return contract_offer;
     }
+    // The day the association's window of the index shuts.
+    void add_closing_day(const QV_SHORT_DATE &date, uint8_t index)
+    {
+        auto *day = new TRANSFER_DEADLINE_DAY;
+        day->date = date;
+        day->kind = deadline_day_kinds::window_closes;
+        day->rules_owner = world->group.get();
+        day->index = index;
+        market.get_deadline_days().add(day);
+    }
     // Every pending decision is taken, in turn, until none is left; how many there were.
     int32_t decide_all()
     {
@@ -138,12 +148,7 @@ MARKET_WORLD *Deadlines::world = nullptr;
 
 TEST_F(Deadlines, ADeadlineIsToldAWeekAheadOnTheDayAndTheDayAfterWhenItsOffersGo)
 {
-    auto *day = new TRANSFER_DEADLINE_DAY;
-    day->date = QV_SHORT_DATE(31, 7, 2002, 0);
-    day->kind = deadline_day_kinds::window_closes;
-    day->rules_owner = world->group.get();
-    day->index = 1;
-    market.get_deadline_days().add(day);
+    add_closing_day(QV_SHORT_DATE(31, 7, 2002, 0), 1);
     TRANSFER_OFFER *waiting = register_offer(new FULL_TRANSFER_OFFER, foreign_player(), 2);
     // An offer agreed for a later date is not cancelled.
     TRANSFER_OFFER *agreed = register_offer(new FULL_TRANSFER_OFFER, foreign_player(), 2);
@@ -182,12 +187,7 @@ TEST_F(Deadlines, ADealAgreedTheMorningAfterItsDeadlineGoesAsTheDeadlineCancelsI
 {
     // The association's January window shuts on the 15th; the deadline's offers are
     // cancelled at 06:00 on the 16th, but a player may agree to a loan before that.
-    auto *day = new TRANSFER_DEADLINE_DAY;
-    day->date = QV_SHORT_DATE(15, 0, 2002, 0);
-    day->kind = deadline_day_kinds::window_closes;
-    day->rules_owner = world->group.get();
-    day->index = 0;
-    market.get_deadline_days().add(day);
+    add_closing_day(QV_SHORT_DATE(15, 0, 2002, 0), 0);
     const struct
     {
         const char *what;
