@@ -61,6 +61,15 @@ CLUB *buying_club_of(const TRANSFER_OFFER *offer)
     return team ? team->get_club() : nullptr;
 }
 
+// The slot gives up its target, and the offer it had out for him with its terms.
+void abandon_target(SHORTLIST_ENTRY &entry)
+{
+    entry.offer_id = -1;
+    entry.bid_percent = 0;
+    entry.loan_state = 0;
+    entry.target = -1;
+}
+
 // A copy of his list: the reactions change it while it is walked.
 std::vector<CLUB *> approaching_clubs_of(const ACTUAL_PERSON *person)
 {
@@ -259,10 +268,7 @@ void SHORTLIST_MAN::process_failed_transfer(TRANSFER_OFFER *offer)
     CLUB *club = buying_club_of(offer);
     PERSON *person = offer->get_person();
     if (SHORTLIST_ENTRY *entry = find_shortlist_entry(club, person)) {
-        entry->offer_id = -1;
-        entry->bid_percent = 0;
-        entry->loan_state = 0;
-        entry->target = -1;
+        abandon_target(*entry);
         set_requirement_update(club, true);
     }
     remove_shortlisted_staff(person, club);
@@ -317,12 +323,8 @@ void SHORTLIST_MAN::process_player_retirement(PERSON *person)
             held = true;
             if (entry.holder == index)
                 entry.holder = -1;
-            if (entry.target == index) {
-                entry.target = -1;
-                entry.offer_id = -1;
-                entry.loan_state = 0;
-                entry.bid_percent = 0;
-            }
+            if (entry.target == index)
+                abandon_target(entry);
         }
         if (held)
             requirement_updates.insert(c);
