@@ -61,8 +61,8 @@ public:
     // The lines the driver prints of the above.
     std::vector<std::string> describe_summary() const;
 
-    // While no club hires a successor, a club left without a manager or a caretaker once
-    // its manager has gone is counted instead of failed; none are by default.
+    // A club left without a manager or a caretaker once its manager has gone is counted
+    // instead of failed; none are by default.
     void allow_vacancies() { vacancies_allowed = true; }
     int32_t get_vacant_clubs() const { return static_cast<int32_t>(vacant_clubs.size()); }
 

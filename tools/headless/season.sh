@@ -27,8 +27,9 @@
 #   checkpoint, and the long run's marks hold: in each season a Sunday review sacks a
 #   computer manager, a checkpoint falls on the day of such a review, the board's
 #   monthly report reaches the human on every first of the month he has a club, and the
-#   season reports list the manager movements and his standing. While no club hires a
-#   successor, a club left without a manager is counted and not failed (hiring below).
+#   season reports list the manager movements and his standing. Most men in a post ask
+#   more than a club without a manager may offer, and nobody is made caretaker, so a club
+#   left without one is counted and not failed (hiring below).
 #
 # The match day plays the fixtures unless a stand-in's rule is given: "reputation" settles
 # them by the reputation rule, "quick" plays each through the stand-in's quick simulation.
@@ -72,8 +73,8 @@ checkpoints=${5:-$default_checkpoints}
 # plays whole.
 human="Tomas Wrenfield"
 review_seasons="2002 2003 2004"
-# Set to 1 once the staff market hires a successor for a club whose manager has gone:
-# every such club must then have one before its league's season ends.
+# Set to 1 to fail the run when a club whose manager has gone has no successor before
+# its league's season ends.
 hiring=0
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bw4_$(echo "$label" | tr ' ' _)_XXXXXX")
@@ -213,7 +214,7 @@ if [ "$mode" = career ]; then
     [ "${unfilled:-1}" = 0 ]
     mark $? "every club that sacked its manager had a new one before its league's season ended"
   else
-    echo "career: no club hires a successor yet: ${unfilled:-no} clubs that sacked their manager had none by their season's end"
+    echo "career: ${unfilled:-no} clubs that sacked their manager had no successor by their season's end (counted, not failed)"
   fi
   grep -l '^Manager movements$' "$scratch"/program/reports/*.txt 2>/dev/null | grep -qv '/EUR_'
   mark $? "the season reports list the manager movements"

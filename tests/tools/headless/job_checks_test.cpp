@@ -286,7 +286,7 @@ TEST_F(JobChecks, ASoundWorldPassesAndEachBrokenRuleFailsItsOwnCheck)
         c.mend();
     }
 
-    // While no club hires, a club that had a manager and lost him without a sacking or a
+    // With vacancies allowed, a club that had a manager and lost him without a sacking or a
     // resignation on its record (his contract ran out) is counted, not failed; one never
     // seen with a manager still fails.
     ASSERT_LT(other_record->previous_manager, 0);
