@@ -78,8 +78,55 @@ bool has_side(uint16_t position)
     return (position & (left | right)) != 0;
 }
 
+// A kept start's ratings, read through the player's getter names.
+class KEPT_RATINGS
+{
+public:
+    explicit KEPT_RATINGS(const POSITION_RATINGS &ratings) : r(ratings) {}
+    uint8_t get_goalkeeper_rating() const { return r.goalkeeper; }
+    uint8_t get_sweeper_rating() const { return r.sweeper; }
+    uint8_t get_defender_rating() const { return r.defender; }
+    uint8_t get_defensive_midfielder_rating() const { return r.defensive_midfielder; }
+    uint8_t get_midfielder_rating() const { return r.midfielder; }
+    uint8_t get_attacking_midfielder_rating() const { return r.attacking_midfielder; }
+    uint8_t get_attacker_rating() const { return r.attacker; }
+    uint8_t get_wing_back_rating() const { return r.wing_back; }
+    uint8_t get_right_side_rating() const { return r.right_side; }
+    uint8_t get_left_side_rating() const { return r.left_side; }
+    uint8_t get_central_rating() const { return r.central; }
+    uint8_t get_free_role_rating() const { return r.free_role; }
+    uint8_t get_jumping() const { return r.jumping; }
+    uint8_t get_left_foot() const { return r.left_foot; }
+    uint8_t get_pace() const { return r.pace; }
+    uint8_t get_right_foot() const { return r.right_foot; }
+
+private:
+    const POSITION_RATINGS &r;
+};
+
+void take_position_ratings(const PLAYER &p, POSITION_RATINGS &r)
+{
+    r.goalkeeper = p.get_goalkeeper_rating();
+    r.sweeper = p.get_sweeper_rating();
+    r.defender = p.get_defender_rating();
+    r.defensive_midfielder = p.get_defensive_midfielder_rating();
+    r.midfielder = p.get_midfielder_rating();
+    r.attacking_midfielder = p.get_attacking_midfielder_rating();
+    r.attacker = p.get_attacker_rating();
+    r.wing_back = p.get_wing_back_rating();
+    r.right_side = p.get_right_side_rating();
+    r.left_side = p.get_left_side_rating();
+    r.central = p.get_central_rating();
+    r.free_role = p.get_free_role_rating();
+    r.jumping = p.get_jumping();
+    r.left_foot = p.get_left_foot();
+    r.pace = p.get_pace();
+    r.right_foot = p.get_right_foot();
+}
+
 // The position's own term, by the first flag that matches.
-int32_t position_term(const PLAYER &p, uint16_t position, uint16_t natural, bool quick)
+template <typename RATINGS>
+int32_t position_term(const RATINGS &p, uint16_t position, uint16_t natural, bool quick)
 {
     const bool on_right = (position & right) != 0;
     const bool on_left = (position & left) != 0;
@@ -160,7 +207,8 @@ int32_t position_term(const PLAYER &p, uint16_t position, uint16_t natural, bool
     return 100;
 }
 
-int32_t side_term(const PLAYER &p, uint16_t position)
+template <typename RATINGS>
+int32_t side_term(const RATINGS &p, uint16_t position)
 {
     if (position & free_role)
         return p.get_free_role_rating() * 10 - 100;
@@ -180,7 +228,8 @@ int32_t side_term(const PLAYER &p, uint16_t position)
 }
 
 // A defender in the middle who can neither jump nor run.
-int32_t slow_defender_penalty(const PLAYER &p, uint16_t position)
+template <typename RATINGS>
+int32_t slow_defender_penalty(const RATINGS &p, uint16_t position)
 {
     if (!(position & defender) || !(position & any_centre))
         return 0;
@@ -188,7 +237,9 @@ int32_t slow_defender_penalty(const PLAYER &p, uint16_t position)
     return short_by > 0 ? 2 * short_by * short_by : 0;
 }
 
-int32_t position_score(const PLAYER &p, uint16_t natural, uint16_t position, uint32_t criteria,
+// The player's own ratings or those a kept start took from him: the terms read alike.
+template <typename RATINGS>
+int32_t position_score(const RATINGS &p, uint16_t natural, uint16_t position, uint32_t criteria,
                        uint16_t alt_position, bool quick)
 {
     int32_t pos = natural == 0 ? -100 : 0;
@@ -825,7 +876,9 @@ int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAY
     const int32_t fitness = start.fitness;
     const int32_t fitness_percent = start.fitness_percent;
 
-    int32_t pos = position_score(p, natural, r.position, criteria, r.alt_position, false);
+    int32_t pos = start.with_ratings ? position_score(KEPT_RATINGS(start.ratings), natural, r.position, criteria,
+                                                      r.alt_position, false)
+                                     : position_score(p, natural, r.position, criteria, r.alt_position, false);
     int32_t q = start.quality;
     if ((criteria & vc::noted_position) && r.position != 0 && !(criteria & vc::plain_position) &&
         p.get_noted_position(team) == r.position) {
@@ -1001,6 +1054,11 @@ const PLAYER_RATING_START &KEPT_RATING_STARTS::find_start(const PLAYER &player, 
     slot->min_value = request.min_value;
     slot->strict = request.strict;
     start_player_rating(player, request, slot->start);
+    // Every slot reads his position ratings: they are taken once with the rest.
+    if (!slot->start.answered) {
+        take_position_ratings(player, slot->start.ratings);
+        slot->start.with_ratings = true;
+    }
     return slot->start;
 }
 

@@ -79,6 +79,27 @@ struct VALUE_REQUEST
 // under-24 criterion, below the floor); -1000000: over 42 under the senior criterion;
 // below -25000: far short of fitness.
 int32_t rate_player_value_to_club(const PLAYER &player, const VALUE_REQUEST &request);
+// The position and side ratings, feet, jumping and pace the position terms read.
+struct POSITION_RATINGS
+{
+    uint8_t goalkeeper = 0;
+    uint8_t sweeper = 0;
+    uint8_t defender = 0;
+    uint8_t defensive_midfielder = 0;
+    uint8_t midfielder = 0;
+    uint8_t attacking_midfielder = 0;
+    uint8_t attacker = 0;
+    uint8_t wing_back = 0;
+    uint8_t right_side = 0;
+    uint8_t left_side = 0;
+    uint8_t central = 0;
+    uint8_t free_role = 0;
+    uint8_t jumping = 0;
+    uint8_t left_foot = 0;
+    uint8_t pace = 0;
+    uint8_t right_foot = 0;
+};
+
 // What a rating works out before it looks at the position: the refusals, his age, club,
 // contract and fitness, and the quality from the ability components, the person's
 // variation and his morale.
@@ -97,6 +118,9 @@ struct PLAYER_RATING_START
     int32_t fitness = 10000;
     int32_t fitness_percent = 100;
     int32_t quality = 0;
+    // Kept starts take his position ratings too, which every position asks for.
+    bool with_ratings = false;
+    POSITION_RATINGS ratings;
 };
 
 // While one lives, the ratings of a player for requests alike but for the positions share
