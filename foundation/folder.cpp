@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,11 +60,51 @@ std::string parent_of(std::string path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+// What a search looked at, to tell later whether it would answer the same: each folder
+// whose entries a name was looked for in, and the entry the name came to (absent when
+// none). A change to a folder's entries moves the folder's stamp.
+struct LOOKED_AT
+{
+    std::string path;
+    bool present = false;
+    host::FILE_STAMP stamp;
+};
+
+struct SEARCH_RECORD
+{
+    std::vector<LOOKED_AT> looked_at;
+    // False once something looked at could not be stamped to prove it unchanged.
+    bool keepable = true;
+};
+
+// The search being recorded, if any.
+SEARCH_RECORD *recording = nullptr;
+
+void note_looked_at(const std::string &path, bool must_be_there)
+{
+    LOOKED_AT seen;
+    seen.path = path;
+    seen.present = host::get_stamp(path, seen.stamp);
+    if ((must_be_there && !seen.present) || (seen.present && !seen.stamp.settled))
+        recording->keepable = false;
+    recording->looked_at.push_back(seen);
+}
+
 // The folder as the disk spells it, or "" when it is not a folder.
 std::string as_folder(const std::string &path)
 {
     const std::string resolved = host::resolve_path(path);
-    return host::is_folder(resolved) ? resolved : std::string();
+    const bool found = host::is_folder(resolved);
+    if (recording) {
+        // A folder not there under its own spelling is looked for from the root on.
+        const std::string parent = parent_of(path);
+        if (parent.empty())
+            recording->keepable = false;
+        else
+            note_looked_at(parent, true);
+        note_looked_at(resolved, false);
+    }
+    return found ? resolved : std::string();
 }
 
 // From start upward, the first folder holding first/second (second may be null);
@@ -86,6 +127,62 @@ std::string find_data_folder(const std::string &program)
     return found.empty() ? program : found;
 }
 
+std::string search_database_folder(const std::string &program)
+{
+    const std::string database = search_upward(parent_of(program), "database", nullptr);
+    if (!database.empty()) {
+        std::string inside = as_folder(join(database, "limited_data"));
+        if (inside.empty())
+            inside = as_folder(join(database, "data"));
+        if (!inside.empty())
+            return inside;
+    }
+    return find_data_folder(program);
+}
+
+// The database folder's last answer, with what its search looked at: a match day asks for
+// the folder for every side it plays, and the search reads folders' entries each time.
+struct KEPT_SEARCH
+{
+    bool kept = false;
+    std::string program;
+    std::string answer;
+    SEARCH_RECORD record;
+};
+KEPT_SEARCH kept_database_search;
+
+bool is_unchanged(const SEARCH_RECORD &record)
+{
+    for (const LOOKED_AT &seen : record.looked_at) {
+        host::FILE_STAMP now;
+        const bool present = host::get_stamp(seen.path, now);
+        if (present != seen.present || (present && !now.same_as(seen.stamp)))
+            return false;
+    }
+    return true;
+}
+
+std::string find_database_folder(const std::string &program)
+{
+    KEPT_SEARCH &kept = kept_database_search;
+    if (kept.kept && kept.program == program && is_unchanged(kept.record))
+        return kept.answer;
+    kept.kept = false;
+    SEARCH_RECORD record;
+    recording = &record;
+    const std::string answer = search_database_folder(program);
+    recording = nullptr;
+    // The stamps are taken as the search goes: a change between a look and its stamp
+    // shows as a second search's other answer, and one after the stamps moves them.
+    if (record.keepable && search_database_folder(program) == answer) {
+        kept.kept = true;
+        kept.program = program;
+        kept.answer = answer;
+        kept.record = std::move(record);
+    }
+    return answer;
+}
+
 // The folder of a standard kind, without checking that it exists. Only kind 2 makes
 // anything: the run folder, on its first request.
 std::string find_standard(int16_t kind)
@@ -105,17 +202,8 @@ std::string find_standard(int16_t kind)
             parent_of(program), kind == FOLDER::platform_data_folder ? "platform" : "qvos", "data");
         return found.empty() ? find_data_folder(program) : found;
     }
-    case FOLDER::database_folder: {
-        const std::string database = search_upward(parent_of(program), "database", nullptr);
-        if (!database.empty()) {
-            std::string inside = as_folder(join(database, "limited_data"));
-            if (inside.empty())
-                inside = as_folder(join(database, "data"));
-            if (!inside.empty())
-                return inside;
-        }
-        return find_data_folder(program);
-    }
+    case FOLDER::database_folder:
+        return find_database_folder(program);
     case FOLDER::data_folder:
         return find_data_folder(program);
     default:

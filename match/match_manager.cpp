@@ -31,9 +31,12 @@
 #include "match/player_tactics.h"
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
+#include "platform/host/host_files.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 const FORMATION_TEMPLATE_FILE MATCH_MANAGER::templates[template_count] = {
@@ -45,6 +48,47 @@ const FORMATION_TEMPLATE_FILE MATCH_MANAGER::templates[template_count] = {
 };
 
 namespace {
+
+const FILE_TYPE formation_file_type(".tac");
+
+// The formation files as last read: a match day loads one for every side it plays, and
+// they seldom change. A file is read again once it may no longer be the one that was
+// read (another file in its place, its times or size moved, a change too recent to tell
+// by its times), and one that was upgraded on the way is read again as it would be.
+struct KEPT_FORMATION
+{
+    std::string path;
+    host::FILE_STAMP stamp;
+    std::unique_ptr<TACTICS> tactics;
+};
+KEPT_FORMATION kept_formations[MATCH_MANAGER::template_count];
+
+// TACTICS::load of the template's file into tactics. Every part of a tactic a file holds
+// comes from the file, so the tactic read before is the one read again.
+bool load_formation(TACTICS &tactics, const FOLDER &folder, int32_t chosen)
+{
+    const FILE_NAME name(MATCH_MANAGER::templates[chosen].file_name);
+    KEPT_FORMATION &kept = kept_formations[chosen];
+    const std::string path = folder.build_path(name, formation_file_type).get_text();
+    host::FILE_STAMP before;
+    const bool stamped = host::get_stamp(path, before);
+    if (kept.tactics && stamped && kept.path == path && kept.stamp.same_as(before)) {
+        tactics = *kept.tactics;
+        return true;
+    }
+    kept.tactics.reset();
+    bool as_stored = false;
+    if (!tactics.load(folder, name, &as_stored))
+        return false;
+    // A file converted from the old form as it loaded has been rewritten: its stamp moved.
+    host::FILE_STAMP after;
+    if (stamped && before.settled && as_stored && host::get_stamp(path, after) && after.same_as(before)) {
+        kept.path = path;
+        kept.stamp = before;
+        kept.tactics = std::make_unique<TACTICS>(tactics);
+    }
+    return true;
+}
 
 // The template indexes the rules name.
 enum : int32_t {
@@ -551,10 +595,10 @@ void MATCH_MANAGER::load_tactics(bool initial)
     previous_formation_code = formation_code;
     int32_t chosen = choose_formation();
     const FOLDER folder(FOLDER::database_folder);
-    if (!tactics->load(folder, FILE_NAME(templates[chosen].file_name))) {
+    if (!load_formation(*tactics, folder, chosen)) {
         report_error(true, "MATCH_MANAGER::load_tactics() - could not load tactics", 0);
         chosen = fallback_template;
-        if (!tactics->load(folder, FILE_NAME(templates[chosen].file_name))) {
+        if (!load_formation(*tactics, folder, chosen)) {
             // Without even this file the side still plays a 4-4-2: the formation's
             // positions are built in.
             *tactics = TACTICS(built_in_442);

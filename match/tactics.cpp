@@ -311,8 +311,10 @@ bool TACTICS::unpack(DATA_STREAM &stream)
     return true;
 }
 
-bool TACTICS::load(const FOLDER &folder, const FILE_NAME &file_name)
+bool TACTICS::load(const FOLDER &folder, const FILE_NAME &file_name, bool *as_stored)
 {
+    if (as_stored)
+        *as_stored = false;
     if (!is_plain_name(file_name))
         return false;
     convert_old_file(folder, file_name);
@@ -331,6 +333,8 @@ bool TACTICS::load(const FOLDER &folder, const FILE_NAME &file_name)
     // to be upgraded again at its next load.
     if (upgraded)
         save(folder, file_name);
+    else if (as_stored)
+        *as_stored = true;
     return true;
 }
 

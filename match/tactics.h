@@ -73,7 +73,9 @@ public:
     // reported: the callers say what failed.
     //
     // A tactic older than the current version is upgraded and saved back at once.
-    bool load(const FOLDER &folder, const FILE_NAME &file_name);
+    // as_stored, when given, is set when the tactic was read without an upgrade: the file
+    // holds it as it stands. (An older headerless file is rewritten by its conversion.)
+    bool load(const FOLDER &folder, const FILE_NAME &file_name, bool *as_stored = nullptr);
     // Upgrades and recomputes the positions first. The file is replaced only once the new
     // one is complete: a save that fails leaves the old file as it was.
     bool save(const FOLDER &folder, const FILE_NAME &file_name);

@@ -4,6 +4,7 @@
 #include "database/clubs/team.h"
 #include "database/persons/contract.h"
 #include "database/persons/player.h"
+#include "managers/valuation/player_rating.h"
 
 #include <memory>
 #include <vector>
@@ -439,6 +440,9 @@ uint16_t select_best_players_for_positions(PLAYER *const *candidates, uint16_t c
                                            const uint16_t *second_masks, int32_t *scores,
                                            const SQUAD_SELECTION_RULES *rules, uint8_t nested)
 {
+    // Each candidate is valued at many slots: what of his value no slot changes is worked
+    // out once for the whole call, the bench's and the squad rules' included.
+    KEPT_RATING_STARTS kept_starts;
     SELECTION s;
     s.candidates = candidates;
     s.candidate_count = candidates ? candidate_count : 0;

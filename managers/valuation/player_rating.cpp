@@ -78,8 +78,55 @@ bool has_side(uint16_t position)
     return (position & (left | right)) != 0;
 }
 
+// A kept start's ratings, read through the player's getter names.
+class KEPT_RATINGS
+{
+public:
+    explicit KEPT_RATINGS(const POSITION_RATINGS &ratings) : r(ratings) {}
+    uint8_t get_goalkeeper_rating() const { return r.goalkeeper; }
+    uint8_t get_sweeper_rating() const { return r.sweeper; }
+    uint8_t get_defender_rating() const { return r.defender; }
+    uint8_t get_defensive_midfielder_rating() const { return r.defensive_midfielder; }
+    uint8_t get_midfielder_rating() const { return r.midfielder; }
+    uint8_t get_attacking_midfielder_rating() const { return r.attacking_midfielder; }
+    uint8_t get_attacker_rating() const { return r.attacker; }
+    uint8_t get_wing_back_rating() const { return r.wing_back; }
+    uint8_t get_right_side_rating() const { return r.right_side; }
+    uint8_t get_left_side_rating() const { return r.left_side; }
+    uint8_t get_central_rating() const { return r.central; }
+    uint8_t get_free_role_rating() const { return r.free_role; }
+    uint8_t get_jumping() const { return r.jumping; }
+    uint8_t get_left_foot() const { return r.left_foot; }
+    uint8_t get_pace() const { return r.pace; }
+    uint8_t get_right_foot() const { return r.right_foot; }
+
+private:
+    const POSITION_RATINGS &r;
+};
+
+void take_position_ratings(const PLAYER &p, POSITION_RATINGS &r)
+{
+    r.goalkeeper = p.get_goalkeeper_rating();
+    r.sweeper = p.get_sweeper_rating();
+    r.defender = p.get_defender_rating();
+    r.defensive_midfielder = p.get_defensive_midfielder_rating();
+    r.midfielder = p.get_midfielder_rating();
+    r.attacking_midfielder = p.get_attacking_midfielder_rating();
+    r.attacker = p.get_attacker_rating();
+    r.wing_back = p.get_wing_back_rating();
+    r.right_side = p.get_right_side_rating();
+    r.left_side = p.get_left_side_rating();
+    r.central = p.get_central_rating();
+    r.free_role = p.get_free_role_rating();
+    r.jumping = p.get_jumping();
+    r.left_foot = p.get_left_foot();
+    r.pace = p.get_pace();
+    r.right_foot = p.get_right_foot();
+}
+
 // The position's own term, by the first flag that matches.
-int32_t position_term(const PLAYER &p, uint16_t position, uint16_t natural, bool quick)
+template <typename RATINGS>
+int32_t position_term(const RATINGS &p, uint16_t position, uint16_t natural, bool quick)
 {
     const bool on_right = (position & right) != 0;
     const bool on_left = (position & left) != 0;
@@ -160,7 +207,8 @@ int32_t position_term(const PLAYER &p, uint16_t position, uint16_t natural, bool
     return 100;
 }
 
-int32_t side_term(const PLAYER &p, uint16_t position)
+template <typename RATINGS>
+int32_t side_term(const RATINGS &p, uint16_t position)
 {
     if (position & free_role)
         return p.get_free_role_rating() * 10 - 100;
@@ -180,7 +228,8 @@ int32_t side_term(const PLAYER &p, uint16_t position)
 }
 
 // A defender in the middle who can neither jump nor run.
-int32_t slow_defender_penalty(const PLAYER &p, uint16_t position)
+template <typename RATINGS>
+int32_t slow_defender_penalty(const RATINGS &p, uint16_t position)
 {
     if (!(position & defender) || !(position & any_centre))
         return 0;
@@ -188,7 +237,9 @@ int32_t slow_defender_penalty(const PLAYER &p, uint16_t position)
     return short_by > 0 ? 2 * short_by * short_by : 0;
 }
 
-int32_t position_score(const PLAYER &p, uint16_t natural, uint16_t position, uint32_t criteria,
+// The player's own ratings or those a kept start took from him: the terms read alike.
+template <typename RATINGS>
+int32_t position_score(const RATINGS &p, uint16_t natural, uint16_t position, uint32_t criteria,
                        uint16_t alt_position, bool quick)
 {
     int32_t pos = natural == 0 ? -100 : 0;
@@ -742,13 +793,19 @@ int32_t rate_player_quick_value_to_club(const PLAYER &player, const VALUE_REQUES
     return clamp_to_int32(g + c);
 }
 
-int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
+namespace {
+
+void start_player_rating(const PLAYER &p, const VALUE_REQUEST &r, PLAYER_RATING_START &start)
 {
-    ++market_counters.ratings;
+    start = PLAYER_RATING_START();
     const uint32_t criteria = r.criteria;
     const int32_t age = p.get_age(nullptr);
-    if (const int32_t refused = refusal(p, criteria, age))
-        return refused;
+    start.age = age;
+    if (const int32_t refused = refusal(p, criteria, age)) {
+        start.answered = true;
+        start.answer = refused;
+        return;
+    }
 
     TEAM_BASE *team = r.team;
     const CLUB *valuing_club = team ? team->get_club() : nullptr;
@@ -756,15 +813,17 @@ int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
     const CLUB *own_club = own_team ? own_team->get_club() : nullptr;
     const bool at_own_club = valuing_club && valuing_club == own_club;
     const bool current_team = team && team == own_team;
-    const CONTRACT *k = team ? p.get_contract_with(team) : nullptr;
     const int32_t days = p.get_days_at_club(false);
-    const uint16_t natural = p.get_playing_data()->get_positions().get_flags();
+    start.valuing_club = valuing_club;
+    start.own_team = own_team;
+    start.at_own_club = at_own_club;
+    start.contract = team ? p.get_contract_with(team) : nullptr;
+    start.days = days;
+    start.natural = p.get_playing_data()->get_positions().get_flags();
 
-    int32_t fitness = 10000;
-    int32_t fitness_percent = 100;
     if (!(criteria & (vc::rest_candidate | vc::no_fitness))) {
-        fitness = (criteria & vc::match_practice) ? p.get_fitness(false) : p.get_average_fitness(false);
-        fitness_percent = fitness / 100;
+        start.fitness = (criteria & vc::match_practice) ? p.get_fitness(false) : p.get_average_fitness(false);
+        start.fitness_percent = start.fitness / 100;
     }
     RATING_STATE s;
     s.floor = r.strict != 0 ? 0 : r.min_value;
@@ -777,10 +836,11 @@ int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
     else if (valuing_club)
         reference = valuing_club->get_reputation_seen_by(&p, true);
 
-    int32_t pos = position_score(p, natural, r.position, criteria, r.alt_position, false);
-
-    if (!add_ability_components(p, r, s, reference, age, at_own_club, current_team, days))
-        return value_refusals::unusable;
+    if (!add_ability_components(p, r, s, reference, age, at_own_club, current_team, days)) {
+        start.answered = true;
+        start.answer = value_refusals::unusable;
+        return;
+    }
 
     int32_t q = 0;
     if (s.n > 0) {
@@ -796,6 +856,30 @@ int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
 
     if ((criteria & vc::morale) && !p.is_virtual())
         q += part(p.get_form() - 10, 0.8);
+    start.quality = q;
+}
+
+int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAYER_RATING_START &start)
+{
+    ++market_counters.ratings;
+    if (start.answered)
+        return start.answer;
+    const uint32_t criteria = r.criteria;
+    TEAM_BASE *team = r.team;
+    const int32_t age = start.age;
+    const CLUB *valuing_club = start.valuing_club;
+    const TEAM_BASE *own_team = start.own_team;
+    const bool at_own_club = start.at_own_club;
+    const CONTRACT *k = start.contract;
+    const int32_t days = start.days;
+    const uint16_t natural = start.natural;
+    const int32_t fitness = start.fitness;
+    const int32_t fitness_percent = start.fitness_percent;
+
+    int32_t pos = start.with_ratings ? position_score(KEPT_RATINGS(start.ratings), natural, r.position, criteria,
+                                                      r.alt_position, false)
+                                     : position_score(p, natural, r.position, criteria, r.alt_position, false);
+    int32_t q = start.quality;
     if ((criteria & vc::noted_position) && r.position != 0 && !(criteria & vc::plain_position) &&
         p.get_noted_position(team) == r.position) {
         const int32_t f = p.get_fatigue();
@@ -920,6 +1004,71 @@ int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
     if ((criteria & (vc::judge_and_age | vc::senior_judgement)) && result > 0)
         result = adjust_for_judge_and_age(p, r, result, age, own_team, valuing_club, k);
     return clamp_to_int32(result);
+}
+
+// The innermost kept starts.
+thread_local KEPT_RATING_STARTS *active_starts = nullptr;
+
+} // namespace
+
+KEPT_RATING_STARTS::KEPT_RATING_STARTS() : outer(active_starts)
+{
+    active_starts = this;
+}
+
+KEPT_RATING_STARTS::~KEPT_RATING_STARTS()
+{
+    active_starts = outer;
+}
+
+KEPT_RATING_STARTS *KEPT_RATING_STARTS::get_active()
+{
+    return active_starts;
+}
+
+const PLAYER_RATING_START &KEPT_RATING_STARTS::find_start(const PLAYER &player, const VALUE_REQUEST &request)
+{
+    const bool with_choices = request.choices != nullptr;
+    const int32_t seed = with_choices ? request.choices[4] : 0;
+    ENTRY *slot = nullptr;
+    for (ENTRY &entry : entries) {
+        if (entry.player == &player) {
+            slot = &entry;
+            break;
+        }
+    }
+    if (slot && slot->criteria == request.criteria && slot->team == request.team && slot->judge == request.judge &&
+        slot->with_choices == with_choices && slot->variation_seed == seed && slot->min_value == request.min_value &&
+        slot->strict == request.strict)
+        return slot->start;
+    if (!slot) {
+        entries.emplace_back();
+        slot = &entries.back();
+        slot->player = &player;
+    }
+    slot->criteria = request.criteria;
+    slot->team = request.team;
+    slot->judge = request.judge;
+    slot->with_choices = with_choices;
+    slot->variation_seed = seed;
+    slot->min_value = request.min_value;
+    slot->strict = request.strict;
+    start_player_rating(player, request, slot->start);
+    // Every slot reads his position ratings: they are taken once with the rest.
+    if (!slot->start.answered) {
+        take_position_ratings(player, slot->start.ratings);
+        slot->start.with_ratings = true;
+    }
+    return slot->start;
+}
+
+int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
+{
+    if (KEPT_RATING_STARTS *kept = active_starts)
+        return finish_player_rating(p, r, kept->find_start(p, r));
+    PLAYER_RATING_START start;
+    start_player_rating(p, r, start);
+    return finish_player_rating(p, r, start);
 }
 
 int32_t adjust_player_value_for_language(const PLAYER &player, const CLUB *club, int32_t &rating,

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 class CLUB;
+class CONTRACT;
 class NON_PLAYER;
 class PLAYER;
 class TEAM_BASE;
@@ -77,6 +79,86 @@ struct VALUE_REQUEST
 // under-24 criterion, below the floor); -1000000: over 42 under the senior criterion;
 // below -25000: far short of fitness.
 int32_t rate_player_value_to_club(const PLAYER &player, const VALUE_REQUEST &request);
+// The position and side ratings, feet, jumping and pace the position terms read.
+struct POSITION_RATINGS
+{
+    uint8_t goalkeeper = 0;
+    uint8_t sweeper = 0;
+    uint8_t defender = 0;
+    uint8_t defensive_midfielder = 0;
+    uint8_t midfielder = 0;
+    uint8_t attacking_midfielder = 0;
+    uint8_t attacker = 0;
+    uint8_t wing_back = 0;
+    uint8_t right_side = 0;
+    uint8_t left_side = 0;
+    uint8_t central = 0;
+    uint8_t free_role = 0;
+    uint8_t jumping = 0;
+    uint8_t left_foot = 0;
+    uint8_t pace = 0;
+    uint8_t right_foot = 0;
+};
+
+// What a rating works out before it looks at the position: the refusals, his age, club,
+// contract and fitness, and the quality from the ability components, the person's
+// variation and his morale.
+struct PLAYER_RATING_START
+{
+    // A refusal or an ability below the floor: the answer at every position.
+    bool answered = false;
+    int32_t answer = 0;
+    int32_t age = 0;
+    const CLUB *valuing_club = nullptr;
+    const TEAM_BASE *own_team = nullptr;
+    bool at_own_club = false;
+    const CONTRACT *contract = nullptr;
+    int32_t days = 0;
+    uint16_t natural = 0;
+    int32_t fitness = 10000;
+    int32_t fitness_percent = 100;
+    int32_t quality = 0;
+    // Kept starts take his position ratings too, which every position asks for.
+    bool with_ratings = false;
+    POSITION_RATINGS ratings;
+};
+
+// While one lives, the ratings of a player for requests alike but for the positions share
+// that start, worked out at the first of them: a squad's selection values every candidate
+// at every slot, and nothing it does while it picks changes a player. Made on the stack
+// around such a pass, and only there; the innermost one serves.
+class KEPT_RATING_STARTS
+{
+public:
+    KEPT_RATING_STARTS();
+    ~KEPT_RATING_STARTS();
+    KEPT_RATING_STARTS(const KEPT_RATING_STARTS &) = delete;
+    KEPT_RATING_STARTS &operator=(const KEPT_RATING_STARTS &) = delete;
+
+    // The one that serves now, or none.
+    static KEPT_RATING_STARTS *get_active();
+    // The player's start for the request, worked out when none kept fits it.
+    const PLAYER_RATING_START &find_start(const PLAYER &player, const VALUE_REQUEST &request);
+
+private:
+    // What of the request the start reads.
+    struct ENTRY
+    {
+        const PLAYER *player = nullptr;
+        uint32_t criteria = 0;
+        const TEAM_BASE *team = nullptr;
+        const NON_PLAYER *judge = nullptr;
+        bool with_choices = false;
+        int32_t variation_seed = 0;
+        int32_t min_value = 0;
+        int32_t strict = 0;
+        PLAYER_RATING_START start;
+    };
+    // A deque: a start handed out stays where it is while later ones are added.
+    std::deque<ENTRY> entries;
+    KEPT_RATING_STARTS *outer = nullptr;
+};
+
 // The cheap form: the same refusals and position score, with the current ability for
 // the quality.
 int32_t rate_player_quick_value_to_club(const PLAYER &player, const VALUE_REQUEST &request);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -178,6 +179,43 @@ std::string resolve_path(const std::string &path)
 bool exists(const std::string &path)
 {
     return !path.empty() && exists_exactly(resolve_path(path));
+}
+
+namespace {
+int64_t stamp_settling = 2000000000;
+} // namespace
+
+void set_stamp_settling(int64_t nanoseconds)
+{
+    stamp_settling = nanoseconds;
+}
+
+bool FILE_STAMP::same_as(const FILE_STAMP &other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified_ns == other.modified_ns && changed_ns == other.changed_ns && mode == other.mode;
+}
+
+bool get_stamp(const std::string &path, FILE_STAMP &stamp)
+{
+    stamp = FILE_STAMP();
+    struct stat info;
+    if (path.empty() || stat(path.c_str(), &info) != 0)
+        return false;
+    constexpr int64_t second = 1000000000;
+    stamp.device = static_cast<uint64_t>(info.st_dev);
+    stamp.inode = static_cast<uint64_t>(info.st_ino);
+    stamp.size = static_cast<int64_t>(info.st_size);
+    stamp.modified_ns = int64_t(info.st_mtim.tv_sec) * second + info.st_mtim.tv_nsec;
+    stamp.changed_ns = int64_t(info.st_ctim.tv_sec) * second + info.st_ctim.tv_nsec;
+    stamp.mode = static_cast<uint32_t>(info.st_mode);
+    // The change time, which no one can set back, tells the last change of any kind.
+    struct timespec now = {};
+    if (clock_gettime(CLOCK_REALTIME, &now) == 0) {
+        const int64_t now_ns = int64_t(now.tv_sec) * second + now.tv_nsec;
+        stamp.settled = now_ns - std::max(stamp.modified_ns, stamp.changed_ns) >= stamp_settling;
+    }
+    return true;
 }
 
 bool is_folder(const std::string &path)

@@ -23,6 +23,29 @@ std::string resolve_path(const std::string &path);
 // Without regard to case, as the resolver compares names.
 bool names_match(const char *a, const char *b);
 
+// What an entry was when looked at, to tell later whether it may have changed since: a
+// replaced entry has another inode, an edited one other times or size. The times step
+// by the system's clock tick, so a change within the tick after the look could leave
+// them alike: settled is false while the last change is that recent, and such a stamp
+// proves nothing.
+struct FILE_STAMP
+{
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modified_ns = 0;
+    int64_t changed_ns = 0;
+    uint32_t mode = 0;
+    bool settled = false;
+
+    bool same_as(const FILE_STAMP &other) const;
+};
+// The entry the path names exactly, a link followed; false when there is none.
+bool get_stamp(const std::string &path, FILE_STAMP &stamp);
+// How long after its last change a stamp counts as settled: two seconds, far beyond any
+// file system's tick. A test that shows what a kept copy does sets 0.
+void set_stamp_settling(int64_t nanoseconds);
+
 // Whether anything, a dangling link included, has the resolved path.
 bool exists(const std::string &path);
 // Whether the resolved path is an existing folder (a link to one counts), an existing

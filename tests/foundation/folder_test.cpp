@@ -177,6 +177,57 @@ TEST_F(Folder, FindsTheStandardFoldersFromTheProgramsFolder)
     EXPECT_EQ(fs::path(folder.get_path()), program);
 }
 
+// The database folder's answer is kept while nothing its search looked at has changed:
+// a folder made, removed or renamed on the way, or a link pointed elsewhere, is seen.
+TEST_F(Folder, TheDatabaseFolderFollowsEveryChangeToWhatItsSearchLookedAt)
+{
+    // Every stamp settled at once, so each answer is kept and each change must be seen.
+    host::set_stamp_settling(0);
+    struct SETTLING_BACK
+    {
+        ~SETTLING_BACK() { host::set_stamp_settling(2000000000); }
+    } settling_back;
+    const fs::path a = root / "a";
+    const fs::path b = a / "b";
+    fs::create_directories(b / "data");
+    fs::create_directories(root / "database" / "data");
+    fs::create_directories(root / "elsewhere" / "deep" / "data");
+    const auto database = [] { return fs::path(FOLDER(FOLDER::database_folder).get_path()); };
+
+    const struct
+    {
+        const char *change;
+        void (*make)(const fs::path &root);
+        fs::path answer;
+    } steps[] = {
+        {"as made", [](const fs::path &) {}, root / "database" / "data"},
+        {"a limited set beside it",
+         [](const fs::path &r) { fs::create_directories(r / "database" / "Limited_Data"); },
+         root / "database" / "Limited_Data"},
+        {"a nearer database", [](const fs::path &r) { fs::create_directories(r / "a" / "database" / "data"); },
+         a / "database" / "data"},
+        {"its data renamed",
+         [](const fs::path &r) { fs::rename(r / "a" / "database" / "data", r / "a" / "database" / "old"); },
+         b / "data"},
+        {"the nearer one gone", [](const fs::path &r) { fs::remove_all(r / "a" / "database"); },
+         root / "database" / "Limited_Data"},
+        {"the limited set a link elsewhere",
+         [](const fs::path &r) {
+             fs::remove(r / "database" / "Limited_Data");
+             fs::create_directory_symlink(r / "elsewhere" / "deep" / "data", r / "database" / "limited_data");
+         },
+         root / "database" / "limited_data"},
+        // Only the folder linked to goes: nothing the search read the entries of changes.
+        {"the linked folder gone", [](const fs::path &r) { fs::remove(r / "elsewhere" / "deep" / "data"); },
+         root / "database" / "data"},
+    };
+    for (const auto &step : steps) {
+        step.make(root);
+        EXPECT_EQ(database(), step.answer) << step.change;
+        EXPECT_EQ(database(), step.answer) << step.change << ", asked again";
+    }
+}
+
 TEST_F(Folder, ListsEntriesSortedAndByType)
 {
     for (const char *name : {"b.dat", "A.DAT", "c.txt", "noext", "x.tar.dat", "x.data"})

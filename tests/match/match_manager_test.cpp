@@ -11,6 +11,8 @@
 #include "database/persons/human_non_player.h"
 #include "database/persons/player.h"
 #include "database/persons/playing_data.h"
+#include "foundation/file_name.h"
+#include "foundation/folder.h"
 #include "managers/tactics/tactics_manager.h"
 #include "match/match.h"
 #include "match/match_player.h"
@@ -18,6 +20,7 @@
 #include "match/match_team.h"
 #include "match/tactic_roles.h"
 #include "match/tactics.h"
+#include "platform/host/host_files.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
@@ -353,6 +356,49 @@ TEST_F(MatchManager, AMissingTemplateFallsBackToFourFourTwoAndWithoutThatToTheBu
     for (int32_t slot = 0; slot < MATCH_MANAGER::formation_slots; ++slot)
         EXPECT_NE(m.slot_codes[slot], 0) << slot;
     EXPECT_EQ(m.slot_codes[0], 1);
+}
+
+// The formation files are kept once read, as long as each is the file that was read: a
+// tactic saved over one while the game runs (a human's, or an editor's) is read again.
+TEST_F(MatchManager, AFormationFileSavedOverWhileTheGameRunsIsReadAgain)
+{
+    // Every stamp settled at once, so the first read is kept and the save must be seen.
+    host::set_stamp_settling(0);
+    struct SETTLING_BACK
+    {
+        ~SETTLING_BACK() { host::set_stamp_settling(2000000000); }
+    } settling_back;
+    set_up();
+    const FOLDER folder(FOLDER::database_folder);
+    const FILE_NAME chosen_name("4-5-1_BW4");
+    const std::string path = folder.build_path(chosen_name, FILE_TYPE(".tac")).get_text();
+    host::FILE_STAMP first;
+    ASSERT_TRUE(host::get_stamp(path, first));
+
+    MATCH_MANAGER &m = ready(1, 10);
+    m.preferred_formation = 8;
+    m.load_tactics(false);
+    m.load_tactics(false);
+    ASSERT_EQ(m.formation_code, 451);
+    TACTICS before = *m.get_tactics();
+
+    TACTICS other;
+    ASSERT_TRUE(other.load(folder, FILE_NAME("4-4-2_BW4")));
+    ASSERT_TRUE(other.save(folder, chosen_name));
+    host::FILE_STAMP second;
+    ASSERT_TRUE(host::get_stamp(path, second));
+    EXPECT_FALSE(second.same_as(first));
+
+    m.load_tactics(false);
+    EXPECT_EQ(m.formation_code, 451);
+    bool moved = false;
+    for (int32_t slot = 0; slot < TACTICS::slot_count; ++slot) {
+        EXPECT_EQ(m.get_tactics()->get_position_flags(slot), other.get_position_flags(slot)) << slot;
+        EXPECT_EQ(m.slot_codes[slot], other.get_position_flags(slot)) << slot;
+        moved = moved || before.get_position_flags(slot) != other.get_position_flags(slot);
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(get_captured_reports().empty());
 }
 
 TEST_F(MatchManager, TheSquadComesFromTheTeamsPlayersEachOnceWithTheFormationsCodes)

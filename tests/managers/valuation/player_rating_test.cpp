@@ -350,3 +350,41 @@ TEST_F(PlayerRating, ShortlistEvaluationIsThePlainComparison)
               as_player().get_value_to_club(0, 0x1F0, &first_team, nullptr, nullptr, -1, 0, 0, 0, 0, 0));
     EXPECT_GT(evaluate_person_for_club(&player, &club, nullptr, nullptr, 0, 0), 0);
 }
+
+TEST_F(PlayerRating, KeptStartsServeOnlyTheRequestAndTheScopeTheyWereWorkedOutFor)
+{
+    const uint32_t by_reputation = vc::national_reputation;
+    const uint32_t by_both = vc::national_reputation | vc::local_reputation;
+    player.set_ratings({{pi::defender, 16}, {pi::attacker, 8}});
+    player.set_current_reputation(5000);
+    player.set_home_reputation(2000);
+    const int32_t back = rate(defender, by_reputation);
+    const int32_t front = rate(attacker, by_reputation);
+    const int32_t both = rate(defender, by_both);
+    ASSERT_NE(back, front);
+    ASSERT_NE(back, both);
+    {
+        KEPT_RATING_STARTS kept;
+        EXPECT_EQ(KEPT_RATING_STARTS::get_active(), &kept);
+        // Each position of one request from one start; another request, however it
+        // alternates with the first, is worked out for itself.
+        EXPECT_EQ(rate(defender, by_reputation), back);
+        EXPECT_EQ(rate(attacker, by_reputation), front);
+        EXPECT_EQ(rate(defender, by_both), both);
+        EXPECT_EQ(rate(attacker, by_reputation), front);
+        {
+            KEPT_RATING_STARTS inner;
+            EXPECT_EQ(KEPT_RATING_STARTS::get_active(), &inner);
+            EXPECT_EQ(rate(defender, by_both), both);
+        }
+        EXPECT_EQ(KEPT_RATING_STARTS::get_active(), &kept);
+    }
+    // Once the pass is over a changed player is rated as he is now, and the next pass
+    // starts from him as he is.
+    EXPECT_EQ(KEPT_RATING_STARTS::get_active(), nullptr);
+    player.set_current_reputation(9000);
+    const int32_t now = rate(defender, by_reputation);
+    EXPECT_GT(now, back);
+    KEPT_RATING_STARTS next;
+    EXPECT_EQ(rate(defender, by_reputation), now);
+}
