@@ -25,6 +25,7 @@
 #include "managers/transfers/transfer_offer.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -68,6 +69,24 @@ void abandon_target(SHORTLIST_ENTRY &entry)
     entry.bid_percent = 0;
     entry.loan_state = 0;
     entry.target = -1;
+}
+
+// The buying club's slot an offer's end lets go: the one that holds the offer's number, and
+// only without one the first that holds or wants its man. He may hold another of the
+// club's slots himself (a player-coach it approaches for its manager's post plays in one
+// of its player slots), and that slot must not be taken for the one whose offer ended:
+// the other would keep a number that is soon another offer's, and wait on it.
+SHORTLIST_ENTRY *slot_of_offer(SHORTLIST_MAN &shortlists, CLUB *club, const TRANSFER_OFFER *offer)
+{
+    CLUB_SHORTLIST *shortlist = club ? shortlists.get_club_shortlist(club->get_index()) : nullptr;
+    const int32_t number = offer ? offer->get_offer_id() : -1;
+    if (shortlist && number >= 0) {
+        const size_t count = std::min<size_t>(shortlist->count, shortlist->entries.size());
+        for (size_t i = 0; i < count; ++i)
+            if (shortlist->entries[i].offer_id == number)
+                return &shortlist->entries[i];
+    }
+    return shortlists.find_shortlist_entry(club, offer ? offer->get_person() : nullptr);
 }
 
 // A copy of his list: the reactions change it while it is walked.
@@ -235,7 +254,7 @@ void SHORTLIST_MAN::process_completed_transfer(TRANSFER_OFFER *offer, TEAM_BASE 
 {
     CLUB *club = buying_club_of(offer);
     PERSON *person = offer ? offer->get_person() : nullptr;
-    SHORTLIST_ENTRY *entry = find_shortlist_entry(club, person);
+    SHORTLIST_ENTRY *entry = slot_of_offer(*this, club, offer);
     if (!entry)
         return;
     entry->bid_percent = 0;
@@ -267,7 +286,7 @@ void SHORTLIST_MAN::process_failed_transfer(TRANSFER_OFFER *offer)
     }
     CLUB *club = buying_club_of(offer);
     PERSON *person = offer->get_person();
-    if (SHORTLIST_ENTRY *entry = find_shortlist_entry(club, person)) {
+    if (SHORTLIST_ENTRY *entry = slot_of_offer(*this, club, offer)) {
         abandon_target(*entry);
         set_requirement_update(club, true);
     }

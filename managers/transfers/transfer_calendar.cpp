@@ -104,7 +104,26 @@ void TRANSFER_MANAGER::update_deadline_days(const TRANSFER_RULES *rules)
 {
     if (!rules)
         return;
-    const RULE_GROUP *owner = rules->get_rule_group();
+    lay_out_deadline_days(*rules);
+    // The manager's own rules govern every team whose nation has none, yet are never set up
+    // for a year: their days are laid out again whenever a rule set's are, so that their
+    // deadlines are kept, and their offers stopped, as any other.
+    if (rules->get_rule_group() && default_rules && default_rules != rules)
+        lay_out_deadline_days(*default_rules);
+
+    std::vector<TRANSFER_DEADLINE_DAY *> days;
+    for (int32_t i = 0; i < deadline_days.get_count(); ++i)
+        days.push_back(deadline_days.get(i));
+    std::stable_sort(days.begin(), days.end(), calendar_order);
+    for (int32_t i = 0; i < deadline_days.get_count(); ++i)
+        deadline_days.set(days[static_cast<size_t>(i)], i, false);
+    while (deadline_days.get_count() > 0 && !deadline_days.get(deadline_days.get_count() - 1))
+        deadline_days.remove(deadline_days.get_count() - 1, false, true);
+}
+
+void TRANSFER_MANAGER::lay_out_deadline_days(const TRANSFER_RULES &rules)
+{
+    const RULE_GROUP *owner = rules.get_rule_group();
     const QV_SHORT_DATE now = today();
     const QV_SHORT_DATE end = now.add_days(horizon_days);
     // Yesterday's days stay on the calendar: a deadline's passing is told, and its offers
@@ -139,8 +158,8 @@ void TRANSFER_MANAGER::update_deadline_days(const TRANSFER_RULES *rules)
     for (int32_t year = now.get_year() - 1; year <= now.get_year() + 1; ++year) {
         const QV_SHORT_DATE start = get_calendar_year_start(static_cast<uint16_t>(year));
         const QV_SHORT_DATE next_start = get_calendar_year_start(static_cast<uint16_t>(year + 1));
-        for (int32_t i = 0; i < rules->get_window_count(); ++i) {
-            const TRANSFER_WINDOW *window = rules->get_window(i);
+        for (int32_t i = 0; i < rules.get_window_count(); ++i) {
+            const TRANSFER_WINDOW *window = rules.get_window(i);
             if (!window || window->window_kind == window_kinds::close_season)
                 continue;
             enter(start.add_days(window->start_day), deadline_day_kinds::window_opens, i);
@@ -148,23 +167,14 @@ void TRANSFER_MANAGER::update_deadline_days(const TRANSFER_RULES *rules)
             const QV_SHORT_DATE &closing_base = window->start_day < window->end_day ? start : next_start;
             enter(closing_base.add_days(window->end_day), deadline_day_kinds::window_closes, i);
         }
-        for (int32_t i = 0; i < rules->get_draft_count(); ++i) {
-            const TRANSFER_DRAFT_RULE *draft = rules->get_draft(i);
+        for (int32_t i = 0; i < rules.get_draft_count(); ++i) {
+            const TRANSFER_DRAFT_RULE *draft = rules.get_draft(i);
             if (!draft)
                 continue;
             enter(start.add_days(draft->first_day), deadline_day_kinds::draft_opens, i);
             enter(start.add_days(draft->second_day), deadline_day_kinds::draft_day, i);
         }
     }
-
-    std::vector<TRANSFER_DEADLINE_DAY *> days;
-    for (int32_t i = 0; i < deadline_days.get_count(); ++i)
-        days.push_back(deadline_days.get(i));
-    std::stable_sort(days.begin(), days.end(), calendar_order);
-    for (int32_t i = 0; i < deadline_days.get_count(); ++i)
-        deadline_days.set(days[static_cast<size_t>(i)], i, false);
-    while (deadline_days.get_count() > 0 && !deadline_days.get(deadline_days.get_count() - 1))
-        deadline_days.remove(deadline_days.get_count() - 1, false, true);
 }
 
 // ---- deadlines
@@ -236,21 +246,27 @@ void TRANSFER_MANAGER::send_deadline_news(const QV_SHORT_DATE &day, bool week_ah
 
 void TRANSFER_MANAGER::block_offers_at_deadline(const TRANSFER_DEADLINE_DAY &day, const TRANSFER_WINDOW &window)
 {
-    const NATION *nation = day.rules_owner ? day.rules_owner->get_nation() : nullptr;
     for (int32_t i = 0; i < offers.get_count(); ++i)
-        if (TRANSFER_OFFER *offer = offers.get(i); offer && is_stopped_by_deadline(*offer, nation))
+        if (TRANSFER_OFFER *offer = offers.get(i); offer && is_stopped_by_deadline(*offer, day))
             cancel_at_deadline(offer);
 }
 
-bool TRANSFER_MANAGER::is_stopped_by_deadline(const TRANSFER_OFFER &offer, const NATION *nation) const
+bool TRANSFER_MANAGER::is_stopped_by_deadline(const TRANSFER_OFFER &offer, const TRANSFER_DEADLINE_DAY &day) const
 {
     if (offer.is_closed())
         return false;
-    const auto of_nation = [nation](const TEAM_BASE *team) { return team && team->get_nation() == nation; };
+    // A day of a rule set is its nation's; a day of the manager's own rules belongs to
+    // every team they govern, whose nation has no rules of its own and names no day.
+    const NATION *nation = day.rules_owner ? day.rules_owner->get_nation() : nullptr;
+    const auto of_day = [this, &day, nation](const TEAM_BASE *team) {
+        if (!team)
+            return false;
+        return day.rules_owner ? team->get_nation() == nation : get_rules_for_team(team) == default_rules;
+    };
     PERSON *person = offer.get_person();
     const bool involves =
-        of_nation(offer.get_buying_team()) ||
-        (offer.get_exchange_count() > 0 && person && of_nation(person->get_contract_first_team()));
+        of_day(offer.get_buying_team()) ||
+        (offer.get_exchange_count() > 0 && person && of_day(person->get_contract_first_team()));
     // An offer that names no job is for what the person is: a loan or a trial made by a
     // computer club carries none, yet moves a player and must not complete once the
     // window has shut.
@@ -275,7 +291,7 @@ bool TRANSFER_MANAGER::is_past_deadline(const TRANSFER_OFFER &offer) const
         const TRANSFER_RULES *rules = get_day_rules(*entry);
         if (!rules || !rules->get_window(entry->index))
             continue;
-        if (is_stopped_by_deadline(offer, entry->rules_owner ? entry->rules_owner->get_nation() : nullptr))
+        if (is_stopped_by_deadline(offer, *entry))
             return true;
     }
     return false;

@@ -343,9 +343,9 @@ public:
     virtual void process_deadlines(const QV_SHORT_DATE *date);
     // The offers that can no longer go through after the deadline day are cancelled.
     void block_offers_at_deadline(const TRANSFER_DEADLINE_DAY &day, const TRANSFER_WINDOW &window);
-    // An open offer a deadline of the nation stops: one for a player under contract that
-    // takes effect at once, made by a club of the nation or given in part exchange to one.
-    bool is_stopped_by_deadline(const TRANSFER_OFFER &offer, const NATION *nation) const;
+    // An open offer a deadline day stops: one for a player under contract that takes effect
+    // at once, made by a club the day's rules govern or given in part exchange to one.
+    bool is_stopped_by_deadline(const TRANSFER_OFFER &offer, const TRANSFER_DEADLINE_DAY &day) const;
     // A deadline of yesterday stops the offer, whether or not today's work has cancelled
     // it yet.
     bool is_past_deadline(const TRANSFER_OFFER &offer) const;
@@ -603,6 +603,9 @@ private:
     void send_deadline_news(const QV_SHORT_DATE &day, bool week_ahead, bool send);
     // The rules the entry of the calendar was made from.
     const TRANSFER_RULES *get_day_rules(const TRANSFER_DEADLINE_DAY &day) const;
+    // The rule set's entries of the calendar made again, unsorted, in the places its old
+    // entries leave.
+    void lay_out_deadline_days(const TRANSFER_RULES &rules);
     bool load_lists(FILE_STREAM &file, int32_t version);
     // Sorts today's offers from the entry given to the last by the due order.
     void sort_todays_offers(int32_t from);

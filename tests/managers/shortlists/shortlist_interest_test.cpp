@@ -232,6 +232,45 @@ TEST_F(ShortlistInterest, MovesThatCompleteOrFailLetTheSlotGo)
     }
 }
 
+// A player-coach whom his own club approaches for its manager's post plays in one of its
+// player slots: the end of that approach lets go the manager's slot that holds its number,
+// not the player slot he is found in first, which keeps its own target and bid.
+TEST_F(ShortlistInterest, AnApproachsEndLetsGoTheSlotHoldingItsNumberNotTheOneItsManPlaysIn)
+{
+    TEST_PLAYER *wanted = add_player(clubs[2]);
+    for (const bool completed : {false, true}) {
+        CLUB_SHORTLIST &shortlist = give_slots(clubs[0], 2);
+        SHORTLIST_ENTRY &playing = shortlist.entries[0];
+        playing.holder = player->get_index();
+        playing.target = wanted->get_index();
+        playing.offer_id = 3;
+        playing.bid_percent = 60;
+        shortlists.add_shortlisted_person(wanted, clubs[0]);
+        SHORTLIST_ENTRY &post = shortlist.entries[1];
+        post.job = job_codes::manager;
+        post.target = player->get_index();
+        post.offer_id = 7;
+        TRANSFER_OFFER *offer = create_transfer_offer(offer_kinds::approach);
+        offer->set_person(player);
+        offer->set_buying_team(first_team(clubs[0]));
+        offer->set_job(job_codes::manager);
+        offer->set_offer_id(7);
+        if (completed)
+            shortlists.process_completed_transfer(offer, nullptr);
+        else
+            shortlists.process_failed_transfer(offer);
+        delete offer;
+        EXPECT_EQ(post.offer_id, -1) << completed;
+        EXPECT_EQ(post.target, -1) << completed;
+        EXPECT_EQ(playing.holder, player->get_index()) << completed;
+        EXPECT_EQ(playing.target, wanted->get_index()) << completed;
+        EXPECT_EQ(playing.offer_id, 3) << completed;
+        EXPECT_EQ(playing.bid_percent, 60) << completed;
+        EXPECT_TRUE(wanted->has_approaching_club(clubs[0])) << completed;
+        shortlists.remove_shortlisted_staff(wanted, clubs[0]);
+    }
+}
+
 TEST_F(ShortlistInterest, AManagersMoveIsTheClubsAppointmentAndAHumanLeavesHisNotesBehind)
 {
     MANAGER_MANAGER managers;

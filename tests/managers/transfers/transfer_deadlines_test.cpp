@@ -221,6 +221,44 @@ TEST_F(Deadlines, ADealAgreedTheMorningAfterItsDeadlineGoesAsTheDeadlineCancelsI
     }
 }
 
+// The manager's own rules govern the association that has none: their days come onto the
+// calendar whenever a rule set's do, and their deadline stops the offers of the clubs they
+// govern, not those of an association with rules of its own.
+TEST_F(Deadlines, TheDefaultRulesDeadlineStopsTheOffersOfTheClubsTheyGovern)
+{
+    const auto default_closing_days = [this] {
+        std::vector<QV_SHORT_DATE> dates;
+        for (int32_t i = 0; i < market.get_deadline_days().get_count(); ++i)
+            if (const TRANSFER_DEADLINE_DAY *day = market.get_deadline_days().get(i);
+                day && !day->rules_owner && day->kind == deadline_day_kinds::window_closes)
+                dates.push_back(day->date);
+        return dates;
+    };
+    market.update_deadline_days(world->trw_rules());
+    const std::vector<QV_SHORT_DATE> closing = default_closing_days();
+    ASSERT_FALSE(closing.empty());
+    // Laid out again with the next rule set, they are kept once.
+    market.update_deadline_days(world->trw_rules());
+    EXPECT_EQ(default_closing_days().size(), closing.size());
+
+    // The first of them after the association's summer deadline of 20 August.
+    const QV_SHORT_DATE deadline = closing.front();
+    ASSERT_TRUE(deadline.is_after(QV_SHORT_DATE(20, 7, 2002, 0)));
+    TRANSFER_OFFER *governed = register_offer(new FULL_TRANSFER_OFFER, world->add_player(2), 0);
+    TRANSFER_OFFER *other = register_offer(new FULL_TRANSFER_OFFER, world->add_player(0), 2);
+    // On the morning after it, before the day's work, a deal of the governed club already
+    // goes as the deadline's offers do.
+    const QV_SHORT_DATE after = deadline.add_days(1);
+    QV_DATE morning;
+    morning.set_date_and_time(600, after.get_day_of_month(), after.get_month(), after.get_year(), 0);
+    world->database.set_current_date(morning);
+    EXPECT_TRUE(market.is_past_deadline(*governed));
+    EXPECT_FALSE(market.is_past_deadline(*other));
+    market.process_deadlines(nullptr);
+    EXPECT_EQ(governed->get_state(), offer_states::cancelled);
+    EXPECT_EQ(other->get_state(), offer_states::registered);
+}
+
 TEST_F(Deadlines, ALoanNeedingAPermitIsDecidedTomorrowAndNotAppealed)
 {
     ACTUAL_PLAYER *player = foreign_player();
