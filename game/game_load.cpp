@@ -508,7 +508,7 @@ bool GAME::run_load()
 
     // A console server serves its game to players: the load's stop would otherwise leave
     // it with no port to reach it by unless the "Start Server" preference is set.
-    if ((start_server || is_console_server()) &&
+    if ((start_server || (is_console_server() && is_console_listening())) &&
         (!kernel || !kernel->start_listening(get_server_game_port(), server_name, false)))
         show_message_box(RAW_STRING("Error"), RAW_STRING("Unable to start listening"));
     reset_and_open_game_status_screen();

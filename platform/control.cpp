@@ -12,6 +12,7 @@ namespace {
 
 CONTROL *the_control = nullptr;
 bool console_server = false;
+bool console_listening = true;
 
 } // namespace
 
@@ -96,6 +97,16 @@ void set_console_server(bool server)
 bool is_console_server()
 {
     return console_server;
+}
+
+void set_console_listening(bool listening)
+{
+    console_listening = listening;
+}
+
+bool is_console_listening()
+{
+    return console_listening;
 }
 
 bool create_single_instance_mutex(const RAW_STRING &name)

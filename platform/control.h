@@ -46,6 +46,10 @@ CONTROL *get_control();
 // Set by the kernel from its console argument: a console server runs with no windows.
 void set_console_server(bool console_server);
 bool is_console_server();
+// A console server listens for its players again after every load of a game; a console
+// kernel that serves nobody (the headless driver's) turns that off. On by default.
+void set_console_listening(bool listening);
+bool is_console_listening();
 
 // The single running copy, held by the name from the application object's building
 // until the program entry ends or restarts. False when the name is empty or another

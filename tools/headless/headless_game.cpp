@@ -135,6 +135,7 @@ HEADLESS_GAME::~HEADLESS_GAME()
     kernel = nullptr;
     close_single_instance_mutex();
     set_console_server(false);
+    set_console_listening(true);
     match_day.reset();
     MATCHDAY_MANAGER::set_seed_source(nullptr);
     MATCHDAY_MANAGER::reset_idle_counter();
@@ -205,6 +206,7 @@ bool HEADLESS_GAME::start()
     geometry.design_height = 768;
     // A console server's kernel: no window, no discovery port, no listener.
     kernel = new KERNEL(application_name, 1, geometry, nullptr, GAME_DISCOVERY::no_discovery_port);
+    set_console_listening(false);
     // No one watches a match live: the match day plays every fixture itself.
     get_game().set_enable_match_screen(0);
     return true;

@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -350,9 +355,29 @@ TEST_F(CheckpointSeason, ASecondGameInOneProcessSavesTheBytesOfTheFirst)
         << difference;
 }
 
+// A socket listening on a free port at every local address, so nobody else may listen on
+// it; -1 when none could be opened.
+int hold_free_port(uint16_t &port)
+{
+    const int held = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t length = sizeof(address);
+    if (held < 0 || bind(held, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0 ||
+        listen(held, 1) != 0 || getsockname(held, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        if (held >= 0)
+            close(held);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return held;
+}
+
 // The scouting generator starts afresh from the game at each use: a loaded game draws what
-// the saved one would have, whatever the process drew before.
-TEST_F(CheckpointSeason, ALoadedGameScoutsWithTheDrawsOfTheSavedOne)
+// the saved one would have, whatever the process drew before. The driver serves no players:
+// a load listens on no port (the game's server port taken here would make it report).
+TEST_F(CheckpointSeason, ALoadedGameScoutsWithTheDrawsOfTheSavedOneAndListensForNobody)
 {
     ASSERT_TRUE(world.written);
     std::vector<int32_t> first;
@@ -365,10 +390,19 @@ TEST_F(CheckpointSeason, ALoadedGameScoutsWithTheDrawsOfTheSavedOne)
         for (int i = 0; i < 3; ++i)
             first.push_back(get_scouting_random().get_number(1000000));
     }
+    uint16_t port = 0;
+    const int held = hold_free_port(port);
+    ASSERT_GE(held, 0);
+    setenv("BW4_SERVER_PORT", std::to_string(port).c_str(), 1);
     HEADLESS_GAME again(world.program.string());
-    ASSERT_TRUE(again.load("scouting")) << again.get_failure();
+    const bool loaded_game = again.load("scouting");
+    unsetenv("BW4_SERVER_PORT");
+    ASSERT_TRUE(loaded_game) << again.get_failure();
     std::vector<int32_t> loaded;
     for (int i = 0; i < 3; ++i)
         loaded.push_back(get_scouting_random().get_number(1000000));
     EXPECT_EQ(loaded, first);
+    for (const std::string &report : again.get_reports())
+        EXPECT_EQ(report.find("Unable to start listening"), std::string::npos) << report;
+    close(held);
 }
