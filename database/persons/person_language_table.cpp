@@ -262,16 +262,7 @@ void PERSON_LANGUAGE_TABLE::remove_links_of(const PERSON *person)
     const int32_t unique_id = person->get_unique_id();
     // The slots of the links gone, from the last to the first.
     std::vector<int32_t> gone;
-    // The walk waits on every link's person, scattered over the heap: each is asked for
-    // some links ahead, and its link further ahead still, so that many are on their way
-    // at once.
-    constexpr int32_t ahead = 64;
     for (int32_t i = count - 1; i >= 0; --i) {
-        if (i >= 2 * ahead)
-            __builtin_prefetch(items[i - 2 * ahead]);
-        if (i >= ahead)
-            if (const PERSON_LANGUAGE_LINK *coming = items[i - ahead])
-                __builtin_prefetch(coming->person);
         const PERSON_LANGUAGE_LINK *link = items[i];
         if (link && link->person && link->person->get_unique_id() == unique_id) {
             delete_item(&items[i]);

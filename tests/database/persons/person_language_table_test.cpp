@@ -126,21 +126,6 @@ TEST_F(PersonLanguageLinks, RemovingAPersonsLinksKeepsTheOthersInOrder)
     ASSERT_EQ(links.get_count(), 1);
     EXPECT_EQ(links.get(0)->person, nullptr);
     delete twin;
-
-    // A table as long as the world's, where the walk looks far ahead of the link it is at,
-    // with links without a person among the rest.
-    PERSON_LANGUAGE_TABLE many;
-    std::vector<const PERSON_LANGUAGE_LINK *> others;
-    for (int32_t k = 0; k < 400; ++k) {
-        PERSON *speaker = k % 9 == 0 ? nullptr : person(k % 4);
-        add_link(many, speaker, language(k % 2), static_cast<int8_t>(k % 10));
-        if (speaker != person(1))
-            others.push_back(many.get(many.get_count() - 1));
-    }
-    many.remove_links_of(person(1));
-    ASSERT_EQ(many.get_count(), static_cast<int32_t>(others.size()));
-    for (int32_t i = 0; i < many.get_count(); ++i)
-        EXPECT_EQ(many.get(i), others[i]) << i;
 }
 
 TEST_F(PersonLanguageLinks, ACountTheStreamCannotHoldIsRefusedBeforeTheListGrows)
