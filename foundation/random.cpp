@@ -115,6 +115,15 @@ void RANDOM::set_seed(const RANDOM_SEED &pair)
     remaining = 0;
     seed.first = pair.first % RANDOM_SEED::modulus;
     seed.second = pair.second % RANDOM_SEED::modulus;
+    // The value's line of the table lies anywhere in a megabyte and a half, and the first
+    // draw waits on it: asked for now, it is on its way while the caller works up to it.
+    prefetch_random_openings(pair);
+}
+
+void prefetch_random_openings(const RANDOM_SEED &pair)
+{
+    if (pair.second < RANDOM_SEED::modulus)
+        __builtin_prefetch(get_openings().words[pair.second]);
 }
 
 void RANDOM::seed_state(uint32_t value)

@@ -76,6 +76,9 @@ RANDOM_SEED_SOURCE get_random_seed_source();
 // A pair from any three numbers, each of its halves below the modulus: the same numbers
 // give the same pair.
 RANDOM_SEED mix_random_seed(uint32_t a, uint32_t b, uint32_t c);
+// Asks for the first outputs of the pair's value ahead of a generator that will be made
+// from it, so that they are on their way by its first draw; nothing is drawn or kept.
+void prefetch_random_openings(const RANDOM_SEED &pair);
 
 // The sine and cosine of an angle in whole degrees times a length, truncated toward zero.
 int32_t scaled_sin(int16_t angle, int32_t length);

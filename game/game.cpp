@@ -155,8 +155,12 @@ bool GAME::take_fresh_random_seed(RANDOM_SEED &pair)
         return false;
     // The same game at the same slot makes the same generators, however often it was
     // saved and loaded on the way: the count of the slot goes with the saved game.
-    pair = mix_random_seed(random_seed, get_current_date().get_value(), static_cast<uint32_t>(reserved_counter));
+    const uint32_t slot = get_current_date().get_value();
+    pair = mix_random_seed(random_seed, slot, static_cast<uint32_t>(reserved_counter));
     ++reserved_counter;
+    // The next generator of the slot will take the next count: the first outputs of its
+    // value are asked for now, while this one is used, so that its first draw finds them.
+    prefetch_random_openings(mix_random_seed(random_seed, slot, static_cast<uint32_t>(reserved_counter)));
     return true;
 }
 

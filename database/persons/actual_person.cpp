@@ -32,6 +32,17 @@ bool get_game_date(QV_SHORT_DATE &date)
     return true;
 }
 
+// The day's place in a leap year's calendar (0 for 1 January, 59 for 29 February, 365 for
+// 31 December); -1 for a day outside its year.
+int32_t calendar_place(const QV_SHORT_DATE &date)
+{
+    const int32_t day = date.get_day_of_year();
+    const bool leap = QV_SHORT_DATE::is_leap_year(date.get_year());
+    if (day < 0 || day >= (leap ? 366 : 365))
+        return -1;
+    return !leap && day >= 59 ? day + 1 : day;
+}
+
 bool is_removed(const DATABASE_RECORD *record)
 {
     return record && record->get_index() < 0;
@@ -424,12 +435,21 @@ uint8_t ACTUAL_PERSON::get_age(const QV_SHORT_DATE *date) const
     else if (!get_game_date(on))
         return 0;
     int32_t years = int32_t(on.get_year()) - date_of_birth.get_year();
-    // Comparing days of the year would move a birthday by a day across leap years.
-    const int32_t month = on.get_month();
-    const int32_t birth_month = date_of_birth.get_month();
-    if (month < birth_month ||
-        (month == birth_month && on.get_day_of_month() < date_of_birth.get_day_of_month()))
-        --years;
+    // Comparing days of the year would move a birthday by a day across leap years: the
+    // month and the day of the month decide, or for two days within their years their
+    // places in a leap year's calendar, which fall in the same order.
+    const int32_t place = calendar_place(on);
+    const int32_t birth_place = calendar_place(date_of_birth);
+    if (place >= 0 && birth_place >= 0) {
+        if (place < birth_place)
+            --years;
+    } else {
+        const int32_t month = on.get_month();
+        const int32_t birth_month = date_of_birth.get_month();
+        if (month < birth_month ||
+            (month == birth_month && on.get_day_of_month() < date_of_birth.get_day_of_month()))
+            --years;
+    }
     if (years < 0)
         return 0;
     return years > 255 ? 255 : static_cast<uint8_t>(years);

@@ -197,9 +197,12 @@ bool MORALE_MANAGER::is_reason_ruled_out(ACTUAL_PLAYER *player, CONTRACT *contra
 {
     if (!player || !contract)
         return false;
-    for (int32_t bit = 0; bit < 32; ++bit) {
-        if (is_in_low_set(low_set, player, contract, side, uint32_t(1) << bit) ||
-            is_in_high_set(high_set, player, contract, side, uint32_t(1) << bit))
+    // The bits of either set from the lowest up, the low set's condition before the high
+    // set's at each: a bit of neither set rules nothing out and is passed over.
+    for (uint32_t left = low_set | high_set; left != 0; left &= left - 1) {
+        const uint32_t bit = left & (~left + 1);
+        if (is_in_low_set(low_set, player, contract, side, bit) ||
+            is_in_high_set(high_set, player, contract, side, bit))
             return true;
     }
     return false;

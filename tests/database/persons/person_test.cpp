@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
@@ -249,6 +251,27 @@ TEST(PersonAnswers, AgeChangesOnTheBirthdayOfTheCalendar)
         EXPECT_EQ(player.get_age(&c.on), c.age) << c.born.get_year() << "/" << c.born.get_day_of_year()
                                                 << " on " << c.on.get_year() << "/" << c.on.get_day_of_year();
     }
+
+    // Every pair of days of leap and common years, days outside their year among them: the
+    // age is the years between less one while the month and the day of the month come before
+    // the birthday's.
+    const uint16_t years[] = {1980, 1981, 2000, 2100};
+    ACTUAL_PLAYER walked;
+    for (const uint16_t born_year : years)
+        for (const uint16_t on_year : years) {
+            for (int16_t born_day = -1; born_day <= 367; ++born_day)
+                for (int16_t on_day = -1; on_day <= 367; ++on_day) {
+                    const QV_SHORT_DATE born(born_day, born_year);
+                    const QV_SHORT_DATE on(on_day, on_year);
+                    int32_t expected = int32_t(on_year) - born_year;
+                    if (on.get_month() < born.get_month() ||
+                        (on.get_month() == born.get_month() && on.get_day_of_month() < born.get_day_of_month()))
+                        --expected;
+                    walked.set_date_of_birth(born);
+                    ASSERT_EQ(walked.get_age(&on), std::clamp(expected, 0, 255))
+                        << born_year << "/" << born_day << " on " << on_year << "/" << on_day;
+                }
+        }
 
     // Without a date, the game's date.
     ACTUAL_PLAYER player;
