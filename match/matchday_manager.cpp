@@ -343,12 +343,14 @@ MATCHDAY_MANAGER::FIXTURE_BATCH *MATCHDAY_MANAGER::collect_fixtures(const QV_DAT
     }
 
     if (of_interest && from.get_slot() != 0) {
+        // The slot after this window is taken before the window's end moves: an extension
+        // collects with the window's end itself as its last slot.
+        QV_DATE next = to;
+        next.next_time_slot();
         window_end = latest_kick_off;
         window_end.add_minutes(match_window_minutes);
         if (window_end.get_year() != from.get_year() || window_end.get_day_of_year() != from.get_day_of_year())
             window_end.set_from_value(window_end.get_value() & ~0xFFu);
-        QV_DATE next = to;
-        next.next_time_slot();
         if (!is_earlier(window_end, next))
             collect_fixtures(next, window_end, batch);
     }

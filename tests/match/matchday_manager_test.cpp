@@ -452,6 +452,37 @@ TEST_F(MatchDay, AHumansKickOffExtendsTheBatchByItsWindow)
     }
 }
 
+// A fixture of interest inside the extension extends it again: the batch takes every
+// fixture up to the end it gives, none of which a later slot would collect.
+TEST_F(MatchDay, AnExtensionThatMeetsAnotherHumansFixtureTakesEveryFixtureToItsNewEnd)
+{
+    const QV_SHORT_DATE date = day(10, 1, 2002);
+    human_for(sides[0]);
+    human_for(sides[1]);
+    set_now(at(date, 1500));
+    const struct {
+        TEAM *home;
+        TEAM *away;
+        int32_t time;
+    } filed[] = {{sides[0], sides[1], 1500}, {sides[1], sides[1], 1600}, {sides[0], sides[0], 1730}};
+    for (const auto &f : filed)
+        file_fixture(f.home, f.away, at(date, f.time));
+    ASSERT_TRUE(matchday->prepare_match_day());
+    EXPECT_EQ(matchday->get_day_fixtures()->get_count(), 3);
+    EXPECT_EQ(matchday->get_window_end().get_value(), at(date, 1915).get_value());
+
+    FIXTURE stored;
+    stored.competition = comp;
+    for (const auto &f : filed) {
+        stored.home_team = f.home;
+        stored.away_team = f.away;
+        stored.date = at(date, f.time);
+        get_comp_manager()->remove_fixture(stored);
+    }
+    driver->get_game().clear_match_day_hold();
+    release_humans();
+}
+
 TEST_F(MatchDay, TheFirstFixtureIsPlayedAtOnceAndTheNextTenCallsLater)
 {
     const QV_DATE now = at(day(9, 1, 2002), 1500);
