@@ -71,20 +71,25 @@ void abandon_target(SHORTLIST_ENTRY &entry)
     entry.target = -1;
 }
 
-// The buying club's slot an offer's end lets go: the one that holds the offer's number, and
-// only without one the first that holds or wants its man. He may hold another of the
-// club's slots himself (a player-coach it approaches for its manager's post plays in one
-// of its player slots), and that slot must not be taken for the one whose offer ended:
-// the other would keep a number that is soon another offer's, and wait on it.
+// The buying club's slot an offer's end lets go: the one of its man that holds the offer's
+// number, and only without one the first that holds or wants him. He may hold another of
+// the club's slots himself (a player-coach it approaches for its manager's post plays in
+// one of its player slots), and that slot must not be taken for the one whose offer ended:
+// the other would keep a number that is soon another offer's, and wait on it. A slot of
+// another man that still holds the number from an older offer is not this offer's.
 SHORTLIST_ENTRY *slot_of_offer(SHORTLIST_MAN &shortlists, CLUB *club, const TRANSFER_OFFER *offer)
 {
     CLUB_SHORTLIST *shortlist = club ? shortlists.get_club_shortlist(club->get_index()) : nullptr;
     const int32_t number = offer ? offer->get_offer_id() : -1;
-    if (shortlist && number >= 0) {
+    const PERSON *person = offer ? offer->get_person() : nullptr;
+    if (shortlist && number >= 0 && person) {
+        const int32_t index = person->get_index();
         const size_t count = std::min<size_t>(shortlist->count, shortlist->entries.size());
-        for (size_t i = 0; i < count; ++i)
-            if (shortlist->entries[i].offer_id == number)
+        for (size_t i = 0; i < count; ++i) {
+            const SHORTLIST_ENTRY &entry = shortlist->entries[i];
+            if (entry.offer_id == number && (entry.holder == index || entry.target == index))
                 return &shortlist->entries[i];
+        }
     }
     return shortlists.find_shortlist_entry(club, offer ? offer->get_person() : nullptr);
 }

@@ -235,18 +235,23 @@ TEST_F(ShortlistInterest, MovesThatCompleteOrFailLetTheSlotGo)
 // A player-coach whom his own club approaches for its manager's post plays in one of its
 // player slots: the end of that approach lets go the manager's slot that holds its number,
 // not the player slot he is found in first, which keeps its own target and bid.
-TEST_F(ShortlistInterest, AnApproachsEndLetsGoTheSlotHoldingItsNumberNotTheOneItsManPlaysIn)
+TEST_F(ShortlistInterest, AnApproachsEndLetsGoItsMansSlotHoldingItsNumberNotTheOneHePlaysInNorAnOlderOffersSlot)
 {
     TEST_PLAYER *wanted = add_player(clubs[2]);
+    TEST_PLAYER *other = add_player(clubs[2]);
     for (const bool completed : {false, true}) {
-        CLUB_SHORTLIST &shortlist = give_slots(clubs[0], 2);
+        CLUB_SHORTLIST &shortlist = give_slots(clubs[0], 3);
         SHORTLIST_ENTRY &playing = shortlist.entries[0];
         playing.holder = player->get_index();
         playing.target = wanted->get_index();
         playing.offer_id = 3;
         playing.bid_percent = 60;
         shortlists.add_shortlisted_person(wanted, clubs[0]);
-        SHORTLIST_ENTRY &post = shortlist.entries[1];
+        // A slot of another man still holding the number from an older offer.
+        SHORTLIST_ENTRY &stale = shortlist.entries[1];
+        stale.target = other->get_index();
+        stale.offer_id = 7;
+        SHORTLIST_ENTRY &post = shortlist.entries[2];
         post.job = job_codes::manager;
         post.target = player->get_index();
         post.offer_id = 7;
@@ -267,6 +272,8 @@ TEST_F(ShortlistInterest, AnApproachsEndLetsGoTheSlotHoldingItsNumberNotTheOneIt
         EXPECT_EQ(playing.offer_id, 3) << completed;
         EXPECT_EQ(playing.bid_percent, 60) << completed;
         EXPECT_TRUE(wanted->has_approaching_club(clubs[0])) << completed;
+        EXPECT_EQ(stale.target, other->get_index()) << completed;
+        EXPECT_EQ(stale.offer_id, 7) << completed;
         shortlists.remove_shortlisted_staff(wanted, clubs[0]);
     }
 }
