@@ -213,9 +213,6 @@ int32_t TRANSFER_MANAGER::computer_setup_loan_offer(PERSON *person, TEAM_BASE *b
         }
         loan->wage_share = uint8_t(share);
     }
-    // A club goes after a loan from the day before its window opens: made then, the loan
-    // waits for the window as a bid does, and cannot be done a day early.
-    set_transfer_date_type(loan);
     const int32_t number = add_transfer_offer(loan, false);
     if (number < 0)
         delete loan;

@@ -536,43 +536,6 @@ TEST_F(ComputerLoans, OnlyAPlayerNotAlreadyOnLoanOrTrialCanBeBorrowed)
     EXPECT_EQ(market.computer_assess_loan(staff, world.teams[buyer]), 255);
 }
 
-// A club goes after a loan from the day before its window opens. Made that day, the loan
-// waits for the window once agreed; made on the day it opens, it goes through at once.
-TEST_F(ComputerLoans, ALoanMadeTheDayBeforeTheWindowOpensWaitsForIt)
-{
-    CONTRACT_MANAGER contracts;
-    market.agree_from = 0;
-    // The buyer's summer window, as seen from the close season.
-    world.set_date(1, 4);
-    const QV_SHORT_DATE opens(market.get_rules_for_team(world.teams[buyer])
-                                  ->get_next_transfer_date(world.teams[buyer], nullptr, nullptr, nullptr));
-    ASSERT_TRUE(opens.is_after(QV_SHORT_DATE(1, 4, 2002, 0)));
-    const struct { int16_t days_before; uint8_t date_type; uint8_t state; } cases[] = {
-        {1, transfer_date_types::next_available, offer_states::agreed_for_date},
-        {0, transfer_date_types::immediate, offer_states::completed},
-    };
-    for (const auto &c : cases) {
-        const QV_SHORT_DATE day = opens.subtract_days(c.days_before);
-        QV_DATE noon;
-        noon.set_date_and_time(1200, day.get_day_of_month(), day.get_month(), day.get_year(), 0);
-        world.database.set_current_date(noon);
-        VALUED_PLAYER *player = add_player();
-        ASSERT_TRUE(world.clubs[holder]->add_person(player, job_codes::player, world.teams[holder], nullptr, 255));
-        TRANSFER_OFFER *loan =
-            market.get_transfer_offer(market.computer_setup_loan_offer(player, world.teams[buyer], &want(player, 1)));
-        ASSERT_NE(loan, nullptr) << c.days_before;
-        EXPECT_EQ(loan->get_transfer_date_type(), c.date_type) << c.days_before;
-        market.computer_decide_offer(loan, false);
-        ASSERT_EQ(player->get_contract_offer_count(), 1) << c.days_before;
-        market.person_accepts_contract(player, player->get_contract_offer(0), CONTRACT_MANAGER::OFFER_LIST());
-        EXPECT_EQ(loan->get_state(), c.state) << c.days_before;
-        EXPECT_EQ(player->get_club_team() == world.teams[buyer], c.days_before == 0) << c.days_before;
-        if (c.days_before > 0) {
-            EXPECT_EQ(market.get_future_transfer_date(loan).get_value(), opens.get_value());
-        }
-    }
-}
-
 TEST_F(ComputerLoans, AnAgreedLoanLeavesHimAtTheBorrowerUnderALoanContractBesideHisOwn)
 {
     CONTRACT_MANAGER contracts;
@@ -582,8 +545,6 @@ TEST_F(ComputerLoans, AnAgreedLoanLeavesHimAtTheBorrowerUnderALoanContractBeside
                 return true;
         return false;
     };
-    // In the buyer's January window, where a loan takes effect at once.
-    world.set_date(15, 0);
     VALUED_PLAYER *player = add_player();
     CONTRACT *own = player->get_main_contract();
     ASSERT_TRUE(world.clubs[holder]->add_person(player, job_codes::player, world.teams[holder], nullptr, 255));
