@@ -20,6 +20,7 @@
 #include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_records.h"
 #include "tools/headless/check_texts.h"
 
 #include <algorithm>
@@ -102,6 +103,9 @@ bool is_saturated(const CLUB_FINANCE &finance)
 
 // The history kinds that need an open window for the buying team. A member of staff is
 // approached as a free agent is, and joins on the day he agrees: his move needs none.
+// A waiting deal's date is kept this many days after it.
+constexpr int32_t dated_kept_days = 10;
+
 bool needs_window(uint8_t kind)
 {
     using namespace past_transfer_kinds;
@@ -463,6 +467,40 @@ void MARKET_WATCH::check_squad_limits(const CLUB *club)
     }
 }
 
+void MARKET_WATCH::note_dated_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
+{
+    // Each deal waiting for its date, when first seen: the day its buying team's rules
+    // allow from that date, asked without the person as the moves are. Those dated long
+    // ago are done with.
+    for (auto entry = dated_moves.begin(); entry != dated_moves.end();)
+        entry = entry->second.date.add_days(dated_kept_days).is_before(today)
+                    ? dated_moves.erase(entry)
+                    : std::next(entry);
+    const auto &waiting = market.get_future_transfers();
+    for (int32_t i = 0; i < waiting.get_count(); ++i) {
+        const FUTURE_TRANSFER *entry = waiting.get(i);
+        const TRANSFER_OFFER *offer = entry ? market.get_transfer_offer(entry->offer_id) : nullptr;
+        if (!offer || offer->get_state() != offer_states::agreed_for_date || !offer->get_person() ||
+            !offer->get_buying_team() || entry->date.is_before(today))
+            continue;
+        QV_DATE day;
+        day.set_date(entry->date.get_day_of_month(), entry->date.get_month(), entry->date.get_year(), 0);
+        // The players given in exchange go to the holding club on the same day.
+        const auto note = [&](const PERSON *person, TEAM_BASE *team) {
+            const auto key = std::make_tuple(person->get_index(), entry->date.get_value(), static_cast<const void *>(team));
+            const TRANSFER_RULES *rules = team ? market.get_rules_for_team(team) : nullptr;
+            if (!rules || dated_moves.count(key))
+                return;
+            ++checks;
+            dated_moves[key] = {entry->date, QV_SHORT_DATE(rules->get_next_transfer_date(team, nullptr, &day, nullptr))};
+        };
+        note(offer->get_person(), offer->get_buying_team());
+        for (int32_t e = 0; e < offer->get_exchange_count(); ++e)
+            if (const EXCHANGED_PERSON *exchange = offer->get_exchange(e); exchange && exchange->person)
+                note(exchange->person, offer->get_holding_club());
+    }
+}
+
 void MARKET_WATCH::check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
 {
     // The moves completed since the last look: each in a window its buying team's rules
@@ -491,6 +529,16 @@ void MARKET_WATCH::check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &to
         // A free agent's signing and a release need no window.
         if (!needs_window(move->transfer_type) || !move->from_team || !move->to_team)
             continue;
+        // A deal that waited for its date is judged by the rules it was dated under.
+        const auto dated = dated_moves.find({move->person_index, move->get_date().get_value(), move->to_team});
+        if (dated != dated_moves.end()) {
+            if (dated->second.allowed.get_value() != move->get_date().get_value())
+                fail("window", "the move (kind " + std::to_string(move->transfer_type) + ") of " +
+                                   describe(move->get_person()) + " to " + describe_named(move->to_team) + " on " +
+                                   date_text(move->get_date()) + " was dated outside its window, which then opened " +
+                                   date_text(dated->second.allowed));
+            continue;
+        }
         const TRANSFER_RULES *rules = market.get_rules_for_team(move->to_team);
         if (!rules)
             continue;
@@ -506,6 +554,7 @@ void MARKET_WATCH::check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &to
                                date_text(allowed));
     }
     moves_primed = true;
+    note_dated_moves(market, today);
 
     // On a registration deadline every club is looked at; otherwise the clubs that moved.
     bool deadline = false;

@@ -73,6 +73,7 @@ private:
     void check_money(const DATABASE &database, const TRANSFER_MANAGER &market);
     void check_squads(const DATABASE &database, TRANSFER_MANAGER &market);
     void check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
+    void note_dated_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
     void check_squad_limits(const CLUB *club);
     void check_amounts(TRANSFER_MANAGER &market);
     void check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
@@ -97,6 +98,15 @@ private:
     std::map<std::tuple<int32_t, int32_t, uint8_t, const void *, const void *, uint32_t>, int64_t> payments_seen;
     // The registration deadline each open offer had when first seen, by serial.
     std::map<int32_t, QV_SHORT_DATE> offer_deadlines;
+    // A deal waiting for its date, by person, date and buying team: the day its buying
+    // team's rules allowed from that date when the deal was first seen. A season's rules
+    // set up anew may move a window's first day by a day or two after the deal was dated.
+    struct DATED_MOVE
+    {
+        QV_SHORT_DATE date;
+        QV_SHORT_DATE allowed;
+    };
+    std::map<std::tuple<int32_t, uint32_t, const void *>, DATED_MOVE> dated_moves;
     std::map<std::string, SUMMARY> summaries;
     std::map<const PERSON *, HELD_CONTRACT> contracts_held;
     // The persons who moved since the last look, whose contracts did not simply end.

@@ -3,7 +3,8 @@
 // (a payment booked on one side only, a player in two squads, a move outside a window, a
 // negative payment, a fee paid twice, a club listing an offer that is not about it) and not
 // for what only looks like it (a balance held at its bound, a fee's note seen at two
-// looks); two runs from one world and one tick start agree.
+// looks, a deal's move on the date the rules gave when it was agreed); two runs from one
+// world and one tick start agree.
 #include "tools/headless/market_checks.h"
 
 #include "competitions/transfer_rules.h"
@@ -21,6 +22,7 @@
 #include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_records.h"
 #include "platform/dynlib.h"
 #include "tiny_world.h"
 #include "tools/headless/checkpoints.h"
@@ -209,6 +211,80 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
             EXPECT_EQ(added_failure(watch, before, "market: window: "), m.fails)
                 << int(m.kind) << ": " << joined(watch.get_failures());
         }
+    }
+
+    // A deal waiting for its date is judged by the rules it was dated under: the rules set
+    // up for the next season may open the window a day later, and the move on the date the
+    // deal was given is no move outside a window. The same move with no deal behind it is.
+    {
+        auto *rules = const_cast<TRANSFER_RULES *>(market->get_rules_for_team(buying_team));
+        ASSERT_NE(rules, nullptr);
+        const uint16_t year = rules->get_year();
+        const QV_SHORT_DATE today(get_database()->get_current_date());
+        const auto open_days = [&] {
+            std::vector<bool> open;
+            for (int32_t d = 0; d < 730; ++d) {
+                const QV_SHORT_DATE day = today.add_days(static_cast<int16_t>(d));
+                QV_DATE asked;
+                asked.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
+                open.push_back(QV_SHORT_DATE(rules->get_next_transfer_date(buying_team, nullptr, &asked, nullptr))
+                                   .get_value() == day.get_value());
+            }
+            return open;
+        };
+        const std::vector<bool> open_now = open_days();
+        rules->setup_for_year(static_cast<uint16_t>(year + 1));
+        const std::vector<bool> open_next = open_days();
+        rules->setup_for_year(year);
+        int32_t moved_day = -1;
+        for (int32_t d = 1; d < 730 && moved_day < 0; ++d)
+            if (open_now[size_t(d)] && !open_next[size_t(d)])
+                moved_day = d;
+        ASSERT_GE(moved_day, 0) << "the next season's rules open no window later than this season's";
+        const QV_SHORT_DATE dated = today.add_days(static_cast<int16_t>(moved_day));
+        PLAYER *other = selling_team->get_players().get(1).get();
+        ASSERT_NE(other, nullptr);
+
+        TRANSFER_OFFER *offer = create_transfer_offer(offer_kinds::full_transfer);
+        ASSERT_NE(offer, nullptr);
+        offer->set_person(player);
+        offer->set_buying_team(buying_team);
+        const int32_t number = market->add_transfer_offer(offer, true);
+        ASSERT_GE(number, 0);
+        offer->set_state(offer_states::agreed_for_date);
+        auto *entry = new FUTURE_TRANSFER;
+        entry->date = dated;
+        entry->offer_id = number;
+        market->get_future_transfers().add(entry);
+        const size_t before = watch.get_failures().size();
+        watch.finish();
+        market->remove_offer(offer);
+
+        rules->setup_for_year(static_cast<uint16_t>(year + 1));
+        auto &past = market->get_past_transfers();
+        for (PLAYER *mover : {player, other}) {
+            auto *move = new PAST_TRANSFER;
+            move->person_index = mover->get_index();
+            move->from_team = selling_team;
+            move->to_team = buying_team;
+            move->fee = 1000000;
+            move->transfer_type = past_transfer_kinds::transfer;
+            move->date = dated;
+            move->job = 1;
+            past.add(move);
+        }
+        watch.finish();
+        past.remove(past.get_count() - 1, true, true);
+        past.remove(past.get_count() - 1, true, true);
+        rules->setup_for_year(year);
+        int32_t window_failures = 0;
+        for (size_t i = before; i < watch.get_failures().size(); ++i)
+            if (watch.get_failures()[i].rfind("market: window: ", 0) == 0) {
+                ++window_failures;
+                EXPECT_NE(watch.get_failures()[i].find(std::to_string(other->get_index())), std::string::npos)
+                    << watch.get_failures()[i];
+            }
+        EXPECT_EQ(window_failures, 1) << joined(watch.get_failures());
     }
 
     // A negative payment asked of the market, and a fee paid twice for one offer.
