@@ -19,6 +19,7 @@
 #include "foundation/exact_cast.h"
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
+#include "kernel/kept_process.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
 
@@ -570,7 +571,6 @@ ACTUAL_PLAYER *get_full_player(const VIRTUAL_PLAYER &person)
 VIRTUAL_MANAGER *get_virtual_manager()
 {
     // Every attribute of a generated player comes through here, hundreds of times for each
-    // squad a match picks: the exact type is told at once, and only another answers the
-    // full cast.
-    return exact_or_dynamic_cast<VIRTUAL_MANAGER>(PROCESS_TABLE::find_process(process_ids::virtual_manager));
+    // squad a match picks: kept while the process table stands as it was.
+    return find_kept_process<VIRTUAL_MANAGER, process_ids::virtual_manager>();
 }
