@@ -18,6 +18,7 @@
 #include "foundation/del_array.h"
 #include "foundation/exact_cast.h"
 #include "foundation/folder.h"
+#include "kernel/kept_process.h"
 #include "managers/awards/history_file_desc.h"
 
 #include "foundation/raw_string.h"
@@ -206,9 +207,9 @@ void DATABASE::clear()
 
 DATABASE *get_database()
 {
-    // Asked for on nearly every question about a person or a date: the exact type is told
-    // at once, and only another answers the full cast.
-    return exact_or_dynamic_cast<DATABASE>(PROCESS_TABLE::find_process(process_ids::database));
+    // Asked for on nearly every question about a person or a date: kept while the process
+    // table stands as it was.
+    return find_kept_process<DATABASE, process_ids::database>();
 }
 
 int16_t DATABASE::get_layout_version() const

@@ -2,7 +2,10 @@
 
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
+#include "kernel/kept_process.h"
 #include "kernel/kernel.h"
+
+uint32_t process_table_changes = 0;
 
 namespace {
 
@@ -46,6 +49,7 @@ PROCESS *PROCESS_TABLE::find_process(int32_t id)
 
 void PROCESS_TABLE::enter(PROCESS *process)
 {
+    ++process_table_changes;
     if (!process_table) {
         process_table = new ARRAY<PROCESS *, int32_t>;
         // Room for every fixed id at once: the managers enter one by one as their files
@@ -59,6 +63,7 @@ void PROCESS_TABLE::leave(PROCESS *process)
 {
     if (!process_table)
         return;
+    ++process_table_changes;
     const int32_t id = process->get_id();
     // A process that was replaced at its id must not take its successor out of the table.
     if (find_process(id) == process)

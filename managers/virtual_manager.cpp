@@ -19,6 +19,7 @@
 #include "foundation/exact_cast.h"
 #include "foundation/qv_date.h"
 #include "foundation/random.h"
+#include "kernel/kept_process.h"
 #include "managers/tactics/human_tactics_data.h"
 #include "managers/tactics/tactics_manager.h"
 
@@ -45,6 +46,10 @@ constexpr int32_t right_side = 3;
 // A template is taken only where the player can play: a rating of at least this.
 constexpr int8_t template_rating = 15;
 constexpr int32_t template_draws = 1000;
+// How many draws ahead a template's records are asked for, and where the second line of
+// memory of a record begins (its ratings lie past its first).
+constexpr int32_t template_lead = 8;
+constexpr int32_t template_line = 64;
 
 // Basque clubs field Basques: their generated players hold the Basque nationality too.
 constexpr int32_t basque_club_nation_id = 796;
@@ -391,8 +396,23 @@ PLAYING_DATA *VIRTUAL_MANAGER::pick_playing_data_template(const VIRTUAL_PLAYER &
                                 : side == left_side     ? playing_items::left_side
                                 : side == right_side    ? playing_items::right_side
                                                         : playing_items::central;
+    // Each draw reads a record anywhere in the table, and the draws wait on memory one after
+    // another: a copy of the generator draws the same numbers some way ahead, so that the
+    // records they name are asked for while the earlier ones are checked. The copy's draws
+    // are its own; the generator given draws exactly what it drew before.
+    RANDOM ahead = random;
+    const auto ask_for = [&] {
+        if (const DATABASE_RECORD *record = table->get_record(ahead.get_number(count))) {
+            __builtin_prefetch(record);
+            __builtin_prefetch(reinterpret_cast<const char *>(record) + template_line);
+        }
+    };
+    for (int32_t draw = 0; draw < template_lead && draw < template_draws; ++draw)
+        ask_for();
     PLAYING_DATA *drawn = nullptr;
     for (int32_t draw = 0; draw < template_draws; ++draw) {
+        if (draw + template_lead < template_draws)
+            ask_for();
         // Up to a thousand draws for one player: the table's own type is told at once.
         drawn = exact_or_dynamic_cast<PLAYING_DATA>(table->get_record(random.get_number(count)));
         if (drawn && drawn->get_item(line_rating) >= template_rating &&
@@ -570,7 +590,6 @@ ACTUAL_PLAYER *get_full_player(const VIRTUAL_PLAYER &person)
 VIRTUAL_MANAGER *get_virtual_manager()
 {
     // Every attribute of a generated player comes through here, hundreds of times for each
-    // squad a match picks: the exact type is told at once, and only another answers the
-    // full cast.
-    return exact_or_dynamic_cast<VIRTUAL_MANAGER>(PROCESS_TABLE::find_process(process_ids::virtual_manager));
+    // squad a match picks: kept while the process table stands as it was.
+    return find_kept_process<VIRTUAL_MANAGER, process_ids::virtual_manager>();
 }

@@ -117,11 +117,21 @@ PERSON_LANGUAGE_LINK *PERSON_LANGUAGE_TABLE::find_link(const PERSON *person, con
 
 void PERSON_LANGUAGE_TABLE::purge()
 {
-    for (int32_t i = get_count() - 1; i >= 0; --i) {
-        const PERSON_LANGUAGE_LINK *link = get(i);
-        if (!link || !link->person || link->person->get_index() < 0)
-            remove(i, true, true);
+    // The links of persons gone are deleted from the last to the first as before, each
+    // leaving its slot empty, and the rest close up once, in one pass, instead of the whole
+    // tail moving down for each.
+    for (int32_t i = count - 1; i >= 0; --i) {
+        const PERSON_LANGUAGE_LINK *link = items[i];
+        if (link && (!link->person || link->person->get_index() < 0))
+            delete_item(&items[i]);
     }
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count; ++i)
+        if (items[i])
+            items[kept++] = items[i];
+    for (int32_t i = kept; i < count; ++i)
+        items[i] = nullptr;
+    count = kept;
     reserve(get_count(), false);
     sort(compare_links);
 }

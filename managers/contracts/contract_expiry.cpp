@@ -113,22 +113,27 @@ void CONTRACT_MANAGER::check_contract(PERSON *person, CONTRACT *&contract, uint8
     TEAM_CONTAINER *employer = contract->get_employer();
     TEAM_BASE *first = employer->get_first_team();
     ACTUAL_PLAYER *player = PERSON::as_actual_player(person);
-    TEAM *youth = nullptr;
-    if (employer->is_club() && player && age < 24)
-        youth = static_cast<CLUB *>(employer)->get_youth_team();
     if (player && first && person->find_contract_offer(first, false))
         return;
 
     const QV_SHORT_DATE today = contract_support::today();
     const QV_SHORT_DATE end = contract->get_end_date();
-    auto *first_side = dynamic_cast<TEAM *>(first);
-    PERSON *manager = nullptr;
-    const bool human_follows = first_side && first_side->is_human_managed(false, manager) &&
-                               contract_support::interested_human(person) != nullptr;
+    // Asked of every contract of the world each day, and needed by few: whether a human
+    // follows the player and his youth side are worked out where they are needed. Both
+    // only read, so they give there what they would have given here.
+    const auto human_follows = [&] {
+        auto *first_side = dynamic_cast<TEAM *>(first);
+        PERSON *manager = nullptr;
+        return first_side && first_side->is_human_managed(false, manager) &&
+               contract_support::interested_human(person) != nullptr;
+    };
 
     if (contract_support::has_no_end_date(end)) {
-        if (!human_follows && first) {
+        if (!human_follows() && first) {
             TEAM_CONTAINER *club = first->get_owner();
+            TEAM *youth = nullptr;
+            if (employer->is_club() && player && age < 24)
+                youth = static_cast<CLUB *>(employer)->get_youth_team();
             if (youth && age <= youth->get_age_limit()) {
                 uint8_t keep_reason = 0;
                 if (will_club_keep_youth_player(player, youth, keep_reason)) {
@@ -175,16 +180,20 @@ void CONTRACT_MANAGER::check_contract(PERSON *person, CONTRACT *&contract, uint8
     }
 
     int32_t reminder = 0;
+    const uint32_t end_value = end.get_value();
     for (int32_t r = 1; r <= 5 && reminder == 0; ++r)
-        if (end.get_value() == get_reminder_date(r).get_value())
+        if (end_value == get_reminder_date(r).get_value())
             reminder = r;
     if (!player && reminder > 3)
         reminder = 0;
+    // A contract with no reminder due today, nearly every one, is told first.
+    if (reminder == 0)
+        return;
     const int8_t status = contract->get_squad_status();
     if (today.is_before(contract->get_start_date().add_days(70)) || (player && person->has_agreed_move()) ||
-        reminder == 0 || status == youngster || status == not_needed || !first)
+        status == youngster || status == not_needed || !first)
         return;
-    if (human_follows) {
+    if (human_follows()) {
         if (reminder > 3)
             return;
         CONTRACT_EXPIRES_SOON_NEWS news;

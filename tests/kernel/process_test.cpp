@@ -1,5 +1,7 @@
 #include "kernel/process.h"
 
+#include "kernel/kept_process.h"
+
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
 #include "kernel_fixture.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 using kernel_fixture::log;
 using kernel_fixture::RECORDER;
@@ -18,6 +21,14 @@ class IDLE_PROCESS : public PROCESS
 {
 public:
     explicit IDLE_PROCESS(uint8_t id) : PROCESS(id) {}
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+};
+
+class OTHER_PROCESS : public PROCESS
+{
+public:
+    explicit OTHER_PROCESS(uint8_t id) : PROCESS(id) {}
     void clear() override {}
     int32_t tick() override { return tick_results::go_on; }
 };
@@ -137,4 +148,37 @@ TEST(Process, RequestHeaderWithoutAScreenServerHasNone)
     ASSERT_TRUE(reader.read_request_header(message, 2, -1, info));
     EXPECT_EQ(info.server, nullptr);
     EXPECT_EQ(info.connection, -1);
+}
+
+TEST(ProcessTable, AKeptLookupFollowsEveryProcessThatEntersOrLeavesItsId)
+{
+    using KEPT = IDLE_PROCESS;
+    const auto lookup = [] { return find_kept_process<KEPT, 2>(); };
+    // Nothing found is not kept: the process that comes next is found.
+    EXPECT_EQ(lookup(), nullptr);
+    alignas(IDLE_PROCESS) alignas(OTHER_PROCESS) unsigned char
+        place[sizeof(IDLE_PROCESS) < sizeof(OTHER_PROCESS) ? sizeof(OTHER_PROCESS) : sizeof(IDLE_PROCESS)];
+    auto *first = new (place) IDLE_PROCESS(2);
+    EXPECT_EQ(lookup(), first);
+    EXPECT_EQ(lookup(), first);
+
+    // Another process of another kind at the same id, and then at the same address: the
+    // kept answer must not outlive the process it named.
+    {
+        OTHER_PROCESS replacement(2);
+        EXPECT_EQ(lookup(), nullptr);
+    }
+    EXPECT_EQ(lookup(), nullptr) << "the replacement took the id out of the table as it left";
+    first->~IDLE_PROCESS();
+    EXPECT_EQ(lookup(), nullptr);
+    auto *other = new (place) OTHER_PROCESS(2);
+    EXPECT_EQ(lookup(), nullptr);
+    other->~OTHER_PROCESS();
+    auto *second = new (place) IDLE_PROCESS(2);
+    EXPECT_EQ(lookup(), second);
+    // A process entering at another id leaves the answer as it is.
+    IDLE_PROCESS four(4);
+    EXPECT_EQ(lookup(), second);
+    second->~IDLE_PROCESS();
+    EXPECT_EQ(lookup(), nullptr);
 }
