@@ -1112,6 +1112,9 @@ void MATCH_MANAGER::select_match_squad()
         else
             load_tactics(true);
 
+        // The captain is rated as the selection rates every candidate, and nothing between
+        // them changes a player: the two share what of a rating no slot changes.
+        KEPT_RATING_STARTS kept_starts;
         PLAYER *captain = nullptr;
         if (control_flags & (manager_controls::human | manager_controls::stored_tactic))
             captain = PERSON::as_player(person_at_captain_index());

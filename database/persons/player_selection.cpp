@@ -7,6 +7,7 @@
 #include "managers/valuation/player_rating.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -441,8 +442,12 @@ uint16_t select_best_players_for_positions(PLAYER *const *candidates, uint16_t c
                                            const SQUAD_SELECTION_RULES *rules, uint8_t nested)
 {
     // Each candidate is valued at many slots: what of his value no slot changes is worked
-    // out once for the whole call, the bench's and the squad rules' included.
-    KEPT_RATING_STARTS kept_starts;
+    // out once for the whole call, the bench's and the squad rules' included. A caller that
+    // rates the same players in the same way just before keeps its own around the call,
+    // and the selection shares it.
+    std::optional<KEPT_RATING_STARTS> kept_starts;
+    if (!KEPT_RATING_STARTS::get_active())
+        kept_starts.emplace();
     SELECTION s;
     s.candidates = candidates;
     s.candidate_count = candidates ? candidate_count : 0;

@@ -1075,10 +1075,17 @@ KEPT_RATING_STARTS::ENTRY &KEPT_RATING_STARTS::find_entry(const PLAYER &player, 
     const bool with_choices = request.choices != nullptr;
     const int32_t seed = with_choices ? request.choices[4] : 0;
     ENTRY *slot = nullptr;
-    for (size_t at = 0; at < players.size(); ++at) {
-        if (players[at] == &player) {
-            slot = &entries[at];
-            break;
+    const size_t next = last_found + 1;
+    if (next < players.size() && players[next] == &player) {
+        slot = &entries[next];
+        last_found = next;
+    } else {
+        for (size_t at = 0; at < players.size(); ++at) {
+            if (players[at] == &player) {
+                slot = &entries[at];
+                last_found = at;
+                break;
+            }
         }
     }
     if (slot && slot->criteria == request.criteria && slot->team == request.team && slot->judge == request.judge &&
@@ -1088,6 +1095,7 @@ KEPT_RATING_STARTS::ENTRY &KEPT_RATING_STARTS::find_entry(const PLAYER &player, 
     if (!slot) {
         entries.emplace_back();
         players.push_back(&player);
+        last_found = players.size() - 1;
         slot = &entries.back();
         slot->player = &player;
     }

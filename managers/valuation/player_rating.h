@@ -6,6 +6,7 @@
 // thousands of these a match day.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -189,6 +190,9 @@ private:
     std::deque<ENTRY> entries;
     // The entries' players in the same order, walked to find a player's entry.
     std::vector<const PLAYER *> players;
+    // Where the last player was found: a pass asks for the candidates in the order their
+    // entries were made, so the next one is looked for first.
+    size_t last_found = 0;
     KEPT_RATING_STARTS *outer = nullptr;
 };
 
