@@ -415,13 +415,13 @@ TEST_F(PlayerRating, KeptTailsFollowTheChoicesAndRolesOfEachRequest)
         const int32_t *choices;
         int64_t role_bits;
     } requests[] = {
-        {defender, nullptr, 0},      {attacker, nullptr, 0},     {defender, holder, 0},
-        {defender, first_choice, 0}, {attacker, third_choice, 0}, {defender, nullptr, 1 << 2},
+        {defender, nullptr, 0},      {attacker, nullptr, 0},       {defender, holder, 0},
+        {defender, first_choice, 0}, {attacker, third_choice, 0},  {defender, nullptr, 1 << 2},
         {goalkeeper, nullptr, 0},    {goalkeeper, holder, 1 << 2}, {attacker, nullptr, 1 << 10},
     };
     const auto rate_request = [&](const auto &r) {
-        return as_player().get_value_to_club(r.position, criteria, &reserves, nullptr, r.choices, -1, r.role_bits, 0,
-                                             0, 0, 0);
+        return as_player().get_value_to_club(r.position, criteria, &reserves, nullptr, r.choices, -1,
+                                             r.role_bits, 0, 0, 0, 0);
     };
     std::vector<int32_t> plain;
     for (const auto &r : requests)
