@@ -140,9 +140,11 @@ struct PLAYER_RATING_TAIL
 };
 
 // While one lives, the ratings of a player for requests alike but for the positions share
-// that start, worked out at the first of them: a squad's selection values every candidate
-// at every slot, and nothing it does while it picks changes a player. Made on the stack
-// around such a pass, and only there; the innermost one serves.
+// that start and the finish's tail, worked out at the first of them: a squad's selection
+// values every candidate at every slot, and nothing it does while it picks changes a player.
+// Made on the stack around such a pass, and only there; the innermost one serves. A
+// selection made while one lives shares it, so a caller keeps one around ratings of its
+// own and the selection after them only when nothing between them changes a player.
 class KEPT_RATING_STARTS
 {
 public:
