@@ -442,6 +442,12 @@ int32_t MATCH_MANAGER::filter_available_players(PLAYER *const *candidates, int32
 
 void MATCH_MANAGER::choose_leaders(PLAYER *const *candidates, int32_t count)
 {
+    // Each candidate's standing is read once for the three picks: a generated player's
+    // reputations come from his full player, which may have to be made again.
+    std::vector<int32_t> standing(size_t(std::max(count, 0)), 0);
+    for (int32_t i = 0; i < count; ++i)
+        if (const PLAYER *candidate = candidates[i])
+            standing[size_t(i)] = candidate->get_current_reputation() + candidate->get_world_reputation();
     for (int32_t k = 1; k <= 3; ++k) {
         PLAYER *best = nullptr;
         int32_t best_value = -10000;
@@ -449,7 +455,7 @@ void MATCH_MANAGER::choose_leaders(PLAYER *const *candidates, int32_t count)
             PLAYER *candidate = candidates[i];
             if (!candidate || std::find(leaders + 1, leaders + k, candidate) != leaders + k)
                 continue;
-            const int32_t value = candidate->get_current_reputation() + candidate->get_world_reputation();
+            const int32_t value = standing[size_t(i)];
             if (value > best_value) {
                 best_value = value;
                 best = candidate;
@@ -1106,6 +1112,9 @@ void MATCH_MANAGER::select_match_squad()
         else
             load_tactics(true);
 
+        // The captain is rated as the selection rates every candidate, and nothing between
+        // them changes a player: the two share what of a rating no slot changes.
+        KEPT_RATING_STARTS kept_starts;
         PLAYER *captain = nullptr;
         if (control_flags & (manager_controls::human | manager_controls::stored_tactic))
             captain = PERSON::as_player(person_at_captain_index());

@@ -7,6 +7,7 @@
 #include "managers/valuation/player_rating.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -62,13 +63,22 @@ struct SELECTION
 
     // A player held in a slot is one of the candidates: his value is kept under the first
     // place he has in the list.
-    int32_t value(const PLAYER *player, int32_t slot) const
+    int32_t value(const PLAYER *player, int32_t slot) const { return value_of(place_of(player), player, slot); }
+
+    // The first place the player has in the list, or -1: -1 too when nothing is kept.
+    int32_t place_of(const PLAYER *player) const
     {
         for (int32_t c = 0; cache && c < candidate_count; ++c) {
             if (candidates[c] == player)
-                return candidate_value(c, slot);
+                return c;
         }
-        return work_out(player, slot);
+        return -1;
+    }
+
+    // The value of the player at the place found for him.
+    int32_t value_of(int32_t place, const PLAYER *player, int32_t slot) const
+    {
+        return place >= 0 ? candidate_value(place, slot) : work_out(player, slot);
     }
 
     int32_t work_out(const PLAYER *player, int32_t slot) const
@@ -228,19 +238,34 @@ void place_many_candidates(const SELECTION &s, int32_t starting, std::vector<int
 // starting slot than its holder.
 void swap_pass(const SELECTION &s, int32_t starting, int32_t total)
 {
+    // Each slot's holder's place in the list, found again only when the holder changes:
+    // every pair of slots asks for both holders' values at both.
+    std::vector<const PLAYER *> found_for(size_t(total), nullptr);
+    std::vector<int32_t> places(size_t(total), -1);
+    const auto place_at = [&](int32_t slot) {
+        if (found_for[size_t(slot)] != s.result[slot]) {
+            found_for[size_t(slot)] = s.result[slot];
+            places[size_t(slot)] = s.place_of(s.result[slot]);
+        }
+        return places[size_t(slot)];
+    };
     for (int32_t pass = 0; pass < swap_passes; ++pass) {
         bool swapped = false;
         for (int32_t i = 0; i < starting && !swapped; ++i) {
             PLAYER *a_player = s.result[i];
             if (!a_player)
                 continue;
-            const int32_t a = s.value(a_player, i);
+            const int32_t a_place = place_at(i);
+            const int32_t a = s.value_of(a_place, a_player, i);
             for (int32_t j = i + 1; j < total; ++j) {
                 PLAYER *q_player = s.result[j];
                 if (!q_player)
                     continue;
-                const int32_t b = s.value(q_player, i);
-                const bool swap = j < starting ? a + s.value(q_player, j) < b + s.value(a_player, j) : a < b;
+                const int32_t q_place = place_at(j);
+                const int32_t b = s.value_of(q_place, q_player, i);
+                const bool swap =
+                    j < starting ? a + s.value_of(q_place, q_player, j) < b + s.value_of(a_place, a_player, j)
+                                 : a < b;
                 if (!swap)
                     continue;
                 s.result[i] = q_player;
@@ -441,8 +466,12 @@ uint16_t select_best_players_for_positions(PLAYER *const *candidates, uint16_t c
                                            const SQUAD_SELECTION_RULES *rules, uint8_t nested)
 {
     // Each candidate is valued at many slots: what of his value no slot changes is worked
-    // out once for the whole call, the bench's and the squad rules' included.
-    KEPT_RATING_STARTS kept_starts;
+    // out once for the whole call, the bench's and the squad rules' included. A caller that
+    // rates the same players in the same way just before keeps its own around the call,
+    // and the selection shares it.
+    std::optional<KEPT_RATING_STARTS> kept_starts;
+    if (!KEPT_RATING_STARTS::get_active())
+        kept_starts.emplace();
     SELECTION s;
     s.candidates = candidates;
     s.candidate_count = candidates ? candidate_count : 0;

@@ -859,11 +859,21 @@ void start_player_rating(const PLAYER &p, const VALUE_REQUEST &r, PLAYER_RATING_
     start.quality = q;
 }
 
-int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAYER_RATING_START &start)
+// Whether the slot is the one noted for him at the team: its bonus joins his quality before
+// the terms that scale it.
+bool is_noted_slot(const PLAYER &p, const VALUE_REQUEST &r)
 {
-    ++market_counters.ratings;
-    if (start.answered)
-        return start.answer;
+    const uint32_t criteria = r.criteria;
+    return (criteria & vc::noted_position) && r.position != 0 && !(criteria & vc::plain_position) &&
+           p.get_noted_position(r.team) == r.position;
+}
+
+// The terms of the finish after the position score. The position only picks out the noted
+// slot's bonus and a keeper's exemption from the match-practice blend, so the quality, with
+// or without that bonus, is the same at every other slot.
+void finish_rating_tail(const PLAYER &p, const VALUE_REQUEST &r, const PLAYER_RATING_START &start, bool noted,
+                        PLAYER_RATING_TAIL &tail)
+{
     const uint32_t criteria = r.criteria;
     TEAM_BASE *team = r.team;
     const int32_t age = start.age;
@@ -872,16 +882,14 @@ int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAY
     const bool at_own_club = start.at_own_club;
     const CONTRACT *k = start.contract;
     const int32_t days = start.days;
-    const uint16_t natural = start.natural;
     const int32_t fitness = start.fitness;
     const int32_t fitness_percent = start.fitness_percent;
 
-    int32_t pos = start.with_ratings ? position_score(KEPT_RATINGS(start.ratings), natural, r.position, criteria,
-                                                      r.alt_position, false)
-                                     : position_score(p, natural, r.position, criteria, r.alt_position, false);
+    tail.far_from_fit = false;
+    tail.practice_blend = false;
+    tail.generated_side = false;
     int32_t q = start.quality;
-    if ((criteria & vc::noted_position) && r.position != 0 && !(criteria & vc::plain_position) &&
-        p.get_noted_position(team) == r.position) {
+    if (noted) {
         const int32_t f = p.get_fatigue();
         const int32_t tired = f <= 1000 ? 0 : (criteria & vc::gentle_fatigue) ? f / 25 : f / 10;
         q += 2 * fitness_percent - tired;
@@ -894,8 +902,11 @@ int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAY
 
     if (!(criteria & vc::no_fitness)) {
         int32_t u = fitness_after_fatigue(p, criteria, fitness, age);
-        if (u < 5750)
-            return clamp_to_int32(int64_t(u) + 100 * int64_t(pos) - 25000 - (u <= 3499 ? 500000 : 0));
+        if (u < 5750) {
+            tail.far_from_fit = true;
+            tail.fitness_left = u;
+            return;
+        }
         if (is_running_role(r.role_bits, r.role_flags))
             u = static_cast<int32_t>(std::trunc(double(u) * u * 0.0001)) + (p.get_stamina() - 15) * 50;
         q += u > 8999 ? (u - 10000) / 100 : u * 3 / 100 - 280;
@@ -914,8 +925,7 @@ int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAY
         }
         if (divisor != 0) {
             q += lack / divisor;
-            if (!((r.position | natural) & goalkeeper))
-                pos = std::max(pos, 200) / 2 + pos / 2;
+            tail.practice_blend = true;
         }
     }
     if ((criteria & vc::rest_candidate) && p.get_stamina() > 14 && p.get_injury_proneness(false) < 8 &&
@@ -976,7 +986,7 @@ int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAY
     if (p.is_virtual() && valuing_club && valuing_club->get_nation() &&
         valuing_club->get_nation()->is_playable()) {
         q -= 70;
-        pos -= 120;
+        tail.generated_side = true;
     }
 
     if (at_own_club) {
@@ -995,15 +1005,49 @@ int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAY
             q = std::max(q + 5, part(q, 1.05));
         }
     }
+    tail.quality = q;
+}
 
-    if (criteria == vc::position_score_only)
+// The rating at the slot from its position score and the finished tail.
+int32_t finish_at_position(const PLAYER &p, const VALUE_REQUEST &r, const PLAYER_RATING_START &start,
+                           const PLAYER_RATING_TAIL &tail, int32_t pos)
+{
+    if (tail.far_from_fit) {
+        const int64_t u = tail.fitness_left;
+        return clamp_to_int32(u + 100 * int64_t(pos) - 25000 - (u <= 3499 ? 500000 : 0));
+    }
+    if (tail.practice_blend && !((r.position | start.natural) & goalkeeper))
+        pos = std::max(pos, 200) / 2 + pos / 2;
+    if (tail.generated_side)
+        pos -= 120;
+    const int32_t q = tail.quality;
+    if (r.criteria == vc::position_score_only)
         return pos;
     int64_t result = pos < 0 ? int64_t(pos) * (500 - int64_t(q))
                      : q > 0 ? int64_t(pos) * q
                              : int64_t(pos) + q;
-    if ((criteria & (vc::judge_and_age | vc::senior_judgement)) && result > 0)
-        result = adjust_for_judge_and_age(p, r, result, age, own_team, valuing_club, k);
+    if ((r.criteria & (vc::judge_and_age | vc::senior_judgement)) && result > 0)
+        result = adjust_for_judge_and_age(p, r, result, start.age, start.own_team, start.valuing_club,
+                                          start.contract);
     return clamp_to_int32(result);
+}
+
+int32_t position_score_of(const PLAYER &p, const VALUE_REQUEST &r, const PLAYER_RATING_START &start)
+{
+    return start.with_ratings ? position_score(KEPT_RATINGS(start.ratings), start.natural, r.position, r.criteria,
+                                               r.alt_position, false)
+                              : position_score(p, start.natural, r.position, r.criteria, r.alt_position, false);
+}
+
+int32_t finish_player_rating(const PLAYER &p, const VALUE_REQUEST &r, const PLAYER_RATING_START &start)
+{
+    ++market_counters.ratings;
+    if (start.answered)
+        return start.answer;
+    const int32_t pos = position_score_of(p, r, start);
+    PLAYER_RATING_TAIL tail;
+    finish_rating_tail(p, r, start, is_noted_slot(p, r), tail);
+    return finish_at_position(p, r, start, tail, pos);
 }
 
 // The innermost kept starts.
@@ -1026,23 +1070,32 @@ KEPT_RATING_STARTS *KEPT_RATING_STARTS::get_active()
     return active_starts;
 }
 
-const PLAYER_RATING_START &KEPT_RATING_STARTS::find_start(const PLAYER &player, const VALUE_REQUEST &request)
+KEPT_RATING_STARTS::ENTRY &KEPT_RATING_STARTS::find_entry(const PLAYER &player, const VALUE_REQUEST &request)
 {
     const bool with_choices = request.choices != nullptr;
     const int32_t seed = with_choices ? request.choices[4] : 0;
     ENTRY *slot = nullptr;
-    for (ENTRY &entry : entries) {
-        if (entry.player == &player) {
-            slot = &entry;
-            break;
+    const size_t next = last_found + 1;
+    if (next < players.size() && players[next] == &player) {
+        slot = &entries[next];
+        last_found = next;
+    } else {
+        for (size_t at = 0; at < players.size(); ++at) {
+            if (players[at] == &player) {
+                slot = &entries[at];
+                last_found = at;
+                break;
+            }
         }
     }
     if (slot && slot->criteria == request.criteria && slot->team == request.team && slot->judge == request.judge &&
         slot->with_choices == with_choices && slot->variation_seed == seed && slot->min_value == request.min_value &&
         slot->strict == request.strict)
-        return slot->start;
+        return *slot;
     if (!slot) {
         entries.emplace_back();
+        players.push_back(&player);
+        last_found = players.size() - 1;
         slot = &entries.back();
         slot->player = &player;
     }
@@ -1053,19 +1106,58 @@ const PLAYER_RATING_START &KEPT_RATING_STARTS::find_start(const PLAYER &player, 
     slot->variation_seed = seed;
     slot->min_value = request.min_value;
     slot->strict = request.strict;
+    slot->tails_known = false;
     start_player_rating(player, request, slot->start);
     // Every slot reads his position ratings: they are taken once with the rest.
     if (!slot->start.answered) {
         take_position_ratings(player, slot->start.ratings);
         slot->start.with_ratings = true;
     }
-    return slot->start;
+    return *slot;
+}
+
+const PLAYER_RATING_START &KEPT_RATING_STARTS::find_start(const PLAYER &player, const VALUE_REQUEST &request)
+{
+    return find_entry(player, request).start;
+}
+
+int32_t KEPT_RATING_STARTS::rate_player(const PLAYER &player, const VALUE_REQUEST &request)
+{
+    ENTRY &entry = find_entry(player, request);
+    const PLAYER_RATING_START &start = entry.start;
+    ++market_counters.ratings;
+    if (start.answered)
+        return start.answer;
+    const int32_t pos = position_score_of(player, request, start);
+    const int32_t no_choices[4] = {};
+    const int32_t *choices = request.choices ? request.choices : no_choices;
+    if (!entry.tails_known || entry.role_bits != request.role_bits || entry.role_flags != request.role_flags ||
+        !std::equal(choices, choices + 4, entry.choices)) {
+        std::copy(choices, choices + 4, entry.choices);
+        entry.role_bits = request.role_bits;
+        entry.role_flags = request.role_flags;
+        const uint32_t criteria = request.criteria;
+        entry.noted_position = (criteria & vc::noted_position) && !(criteria & vc::plain_position)
+                                   ? player.get_noted_position(request.team)
+                                   : 0;
+        entry.plain_known = false;
+        entry.noted_known = false;
+        entry.tails_known = true;
+    }
+    const bool noted = entry.noted_position != 0 && request.position == entry.noted_position;
+    bool &known = noted ? entry.noted_known : entry.plain_known;
+    PLAYER_RATING_TAIL &tail = noted ? entry.noted : entry.plain;
+    if (!known) {
+        finish_rating_tail(player, request, start, noted, tail);
+        known = true;
+    }
+    return finish_at_position(player, request, start, tail, pos);
 }
 
 int32_t rate_player_value_to_club(const PLAYER &p, const VALUE_REQUEST &r)
 {
     if (KEPT_RATING_STARTS *kept = active_starts)
-        return finish_player_rating(p, r, kept->find_start(p, r));
+        return kept->rate_player(p, r);
     PLAYER_RATING_START start;
     start_player_rating(p, r, start);
     return finish_player_rating(p, r, start);

@@ -6,8 +6,10 @@
 // thousands of these a match day.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 class CLUB;
 class CONTRACT;
@@ -123,10 +125,26 @@ struct PLAYER_RATING_START
     POSITION_RATINGS ratings;
 };
 
+// What a rating works out after the position score: the quality with every term of his
+// fitness, relations, contract and club, and what of it reaches back to the position score.
+struct PLAYER_RATING_TAIL
+{
+    // Fitness below 5750 answers from the fitness and the position score alone.
+    bool far_from_fit = false;
+    int32_t fitness_left = 0;
+    // Lacking match practice, an outfield slot's score is blended towards 200.
+    bool practice_blend = false;
+    // A generated player at a club of a playable nation: his score falls by 120.
+    bool generated_side = false;
+    int32_t quality = 0;
+};
+
 // While one lives, the ratings of a player for requests alike but for the positions share
-// that start, worked out at the first of them: a squad's selection values every candidate
-// at every slot, and nothing it does while it picks changes a player. Made on the stack
-// around such a pass, and only there; the innermost one serves.
+// that start and the finish's tail, worked out at the first of them: a squad's selection
+// values every candidate at every slot, and nothing it does while it picks changes a player.
+// Made on the stack around such a pass, and only there; the innermost one serves. A
+// selection made while one lives shares it, so a caller keeps one around ratings of its
+// own and the selection after them only when nothing between them changes a player.
 class KEPT_RATING_STARTS
 {
 public:
@@ -139,6 +157,8 @@ public:
     static KEPT_RATING_STARTS *get_active();
     // The player's start for the request, worked out when none kept fits it.
     const PLAYER_RATING_START &find_start(const PLAYER &player, const VALUE_REQUEST &request);
+    // The player's full rating for the request from his kept start and tail.
+    int32_t rate_player(const PLAYER &player, const VALUE_REQUEST &request);
 
 private:
     // What of the request the start reads.
@@ -153,9 +173,28 @@ private:
         int32_t min_value = 0;
         int32_t strict = 0;
         PLAYER_RATING_START start;
+        // The finish's tail, the same at every slot but the one noted for him, and at
+        // that one with its bonus; each worked out at the first slot that asks for it,
+        // for the earlier choices and roles it was asked with.
+        bool tails_known = false;
+        int32_t choices[4] = {};
+        int64_t role_bits = 0;
+        int32_t role_flags = 0;
+        uint16_t noted_position = 0;
+        bool plain_known = false;
+        bool noted_known = false;
+        PLAYER_RATING_TAIL plain;
+        PLAYER_RATING_TAIL noted;
     };
+    ENTRY &find_entry(const PLAYER &player, const VALUE_REQUEST &request);
+
     // A deque: a start handed out stays where it is while later ones are added.
     std::deque<ENTRY> entries;
+    // The entries' players in the same order, walked to find a player's entry.
+    std::vector<const PLAYER *> players;
+    // Where the last player was found: a pass asks for the candidates in the order their
+    // entries were made, so the next one is looked for first.
+    size_t last_found = 0;
     KEPT_RATING_STARTS *outer = nullptr;
 };
 

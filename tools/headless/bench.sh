@@ -158,7 +158,7 @@ awk -v a="$with" -v b="$without" -v target="$ratio_target" 'BEGIN {
   label = "transfers on against off"
   if (a == "" || b == "" || b + 0 <= 0) { printf "%-26s no figure\n", label; exit }
   r = a / b
-  printf "%-26s %8.2f times%s\n", label, r, r > target ? sprintf("  SHORT of its target of at most %.1f", target) : ""
+  printf "%-26s %8.2f times%s\n", label, r, (r > target ? sprintf("  SHORT of its target of at most %.1f", target) : "")
 }'
 
 # The market's counters with transfers on. One world and one tick start play the same

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -387,4 +389,53 @@ TEST_F(PlayerRating, KeptStartsServeOnlyTheRequestAndTheScopeTheyWereWorkedOutFo
     EXPECT_GT(now, back);
     KEPT_RATING_STARTS next;
     EXPECT_EQ(rate(defender, by_reputation), now);
+}
+
+TEST_F(PlayerRating, KeptTailsFollowTheChoicesAndRolesOfEachRequest)
+{
+    // One start serves requests that differ in the holder, the earlier choices and the
+    // roles; the finish after the position score reads those, so each must be answered as
+    // it would be with nothing kept, however they alternate. A reserve side: short of
+    // match practice, an outfield slot's score is blended and a keeper's is not.
+    CLUB club;
+    TEAM reserves{1, &club, 1};
+    club.get_teams().add(&reserves);
+    player.set_unique_id(77);
+    // Item 36 is his technique, which the passing role reads.
+    player.set_ratings({{pi::defender, 16}, {pi::attacker, 8}, {pi::goalkeeper, 12}, {36, 18}});
+    player.set_match_fitness(8000);
+    const uint32_t criteria = vc::national_reputation | vc::team_influence | vc::earlier_choices |
+                              vc::tactic_roles | vc::match_practice;
+    const int32_t holder[5] = {77, 0, 0, 0, 0};
+    const int32_t first_choice[5] = {0, 77, 0, 0, 0};
+    const int32_t third_choice[5] = {0, 0, 0, 77, 0};
+    const struct
+    {
+        uint16_t position;
+        const int32_t *choices;
+        int64_t role_bits;
+    } requests[] = {
+        {defender, nullptr, 0},      {attacker, nullptr, 0},       {defender, holder, 0},
+        {defender, first_choice, 0}, {attacker, third_choice, 0},  {defender, nullptr, 1 << 2},
+        {goalkeeper, nullptr, 0},    {goalkeeper, holder, 1 << 2}, {attacker, nullptr, 1 << 10},
+    };
+    const auto rate_request = [&](const auto &r) {
+        return as_player().get_value_to_club(r.position, criteria, &reserves, nullptr, r.choices, -1,
+                                             r.role_bits, 0, 0, 0, 0);
+    };
+    std::vector<int32_t> plain;
+    for (const auto &r : requests)
+        plain.push_back(rate_request(r));
+    // The choices and the roles each move the answer, or the kept check shows nothing.
+    ASSERT_NE(plain[0], plain[2]);
+    ASSERT_NE(plain[2], plain[3]);
+    ASSERT_NE(plain[0], plain[5]);
+    ASSERT_NE(plain[1], plain[8]);
+    KEPT_RATING_STARTS kept;
+    const size_t count = std::size(requests);
+    for (int32_t round = 0; round < 2; ++round)
+        for (size_t i = 0; i < count; ++i) {
+            const size_t at = round == 0 ? i : count - 1 - i;
+            EXPECT_EQ(rate_request(requests[at]), plain[at]) << "round " << round << ", request " << at;
+        }
 }
