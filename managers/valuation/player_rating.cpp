@@ -859,13 +859,18 @@ void start_player_rating(const PLAYER &p, const VALUE_REQUEST &r, PLAYER_RATING_
     start.quality = q;
 }
 
+// The position noted for him at the team when the request asks for its bonus, else 0.
+uint16_t noted_position_of(const PLAYER &p, const VALUE_REQUEST &r)
+{
+    const uint32_t criteria = r.criteria;
+    return (criteria & vc::noted_position) && !(criteria & vc::plain_position) ? p.get_noted_position(r.team) : 0;
+}
+
 // Whether the slot is the one noted for him at the team: its bonus joins his quality before
 // the terms that scale it.
 bool is_noted_slot(const PLAYER &p, const VALUE_REQUEST &r)
 {
-    const uint32_t criteria = r.criteria;
-    return (criteria & vc::noted_position) && r.position != 0 && !(criteria & vc::plain_position) &&
-           p.get_noted_position(r.team) == r.position;
+    return r.position != 0 && noted_position_of(p, r) == r.position;
 }
 
 // The terms of the finish after the position score. The position only picks out the noted
@@ -1097,7 +1102,6 @@ KEPT_RATING_STARTS::ENTRY &KEPT_RATING_STARTS::find_entry(const PLAYER &player, 
         players.push_back(&player);
         last_found = players.size() - 1;
         slot = &entries.back();
-        slot->player = &player;
     }
     slot->criteria = request.criteria;
     slot->team = request.team;
@@ -1136,10 +1140,7 @@ int32_t KEPT_RATING_STARTS::rate_player(const PLAYER &player, const VALUE_REQUES
         std::copy(choices, choices + 4, entry.choices);
         entry.role_bits = request.role_bits;
         entry.role_flags = request.role_flags;
-        const uint32_t criteria = request.criteria;
-        entry.noted_position = (criteria & vc::noted_position) && !(criteria & vc::plain_position)
-                                   ? player.get_noted_position(request.team)
-                                   : 0;
+        entry.noted_position = noted_position_of(player, request);
         entry.plain_known = false;
         entry.noted_known = false;
         entry.tails_known = true;

@@ -164,7 +164,6 @@ private:
     // What of the request the start reads.
     struct ENTRY
     {
-        const PLAYER *player = nullptr;
         uint32_t criteria = 0;
         const TEAM_BASE *team = nullptr;
         const NON_PLAYER *judge = nullptr;

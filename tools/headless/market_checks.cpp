@@ -101,11 +101,11 @@ bool is_saturated(const CLUB_FINANCE &finance)
     return false;
 }
 
-// The history kinds that need an open window for the buying team. A member of staff is
-// approached as a free agent is, and joins on the day he agrees: his move needs none.
 // A waiting deal's date is kept this many days after it.
 constexpr int32_t dated_kept_days = 10;
 
+// The history kinds that need an open window for the buying team. A member of staff is
+// approached as a free agent is, and joins on the day he agrees: his move needs none.
 bool needs_window(uint8_t kind)
 {
     using namespace past_transfer_kinds;

@@ -733,14 +733,18 @@ void PEOPLE_WATCH::check_season_award(AWARD_MANAGER &awards, const AWARD_DATA &d
         }
         // Two seasons may end in one year (a league moving its season to the calendar
         // year): their records carry the same year, the later season's last.
-        size_t later_same_year = 0;
+        int32_t later_same_year = 0;
         for (size_t t = s + 1; t < seasons.size(); ++t)
             later_same_year += seasons[t].day.get_year() == year;
         std::unique_ptr<HISTORY_ENTRY_LIST<YEAR_AWARD_HISTORY>> years(awards.get_year_award_history_list(&award));
         const YEAR_AWARD_HISTORY *found = nullptr;
-        for (int32_t i = years ? years->get_count() - 1 : -1; i >= 0 && !found; --i)
-            if (years->get(i) && years->get(i)->year == year && later_same_year-- == 0)
+        for (int32_t i = years ? years->get_count() - 1 : -1; i >= 0 && !found; --i) {
+            if (!years->get(i) || years->get(i)->year != year)
+                continue;
+            if (later_same_year == 0)
                 found = years->get(i);
+            --later_same_year;
+        }
         if (!found || !found->entries[0].person) {
             fail("the season award " + season + " has no winners");
             continue;
