@@ -442,7 +442,8 @@ void DATABASE::prepare_persons(const QV_SHORT_DATE &date, RANDOM &random)
 {
     const DATABASE_TABLE &persons = *get_table(table_ids::persons);
     for (int32_t i = 0; i < persons.get_count(); ++i) {
-        PERSON *person = dynamic_cast<PERSON *>(persons.get_record(i));
+        DATABASE_RECORD *record = persons.get_record(i);
+        PERSON *person = record ? record->get_person_record() : nullptr;
         if (ACTUAL_PERSON *actual = PERSON::as_actual_person(person))
             actual->ACTUAL_PERSON::check_after_load(date, random);
         if (ACTUAL_PLAYER *player = PERSON::as_actual_player(person))

@@ -494,11 +494,30 @@ bool PLAYING_DATA::complete_data(PLAYER &player, int32_t age, RANDOM &random)
     const DATABASE *database = get_database();
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     const int32_t person_count = persons ? persons->get_count() : 0;
-    for (int32_t draw = 0; draw < 250; ++draw) {
-        const int32_t index = random.get_number(person_count);
-        if (index < 0 || index >= person_count)
-            continue;
-        PERSON *person = dynamic_cast<PERSON *>(persons->get_record(index));
+    // The draws take nothing from the candidates, so all are drawn first and each
+    // candidate's record is asked for ahead of its turn: the comparisons wait on memory.
+    constexpr int32_t model_draws = 250;
+    constexpr int32_t ahead = 8;
+    int32_t indices[model_draws];
+    for (int32_t draw = 0; draw < model_draws; ++draw)
+        indices[draw] = random.get_number(person_count);
+    const auto record_at = [&](int32_t draw) -> DATABASE_RECORD * {
+        const int32_t index = indices[draw];
+        return index >= 0 && index < person_count ? persons->get_record(index) : nullptr;
+    };
+    for (int32_t draw = 0; draw < std::min(ahead, model_draws); ++draw)
+        __builtin_prefetch(record_at(draw));
+    for (int32_t draw = 0; draw < model_draws; ++draw) {
+        if (draw + ahead < model_draws)
+            __builtin_prefetch(record_at(draw + ahead));
+        // Half way, the record is in hand and its items are asked for.
+        if (draw + ahead / 2 < model_draws) {
+            DATABASE_RECORD *soon = record_at(draw + ahead / 2);
+            if (const ACTUAL_PLAYER *next = PERSON::as_actual_player(soon ? soon->get_person_record() : nullptr))
+                __builtin_prefetch(next->get_playing_data());
+        }
+        DATABASE_RECORD *record = record_at(draw);
+        PERSON *person = record ? record->get_person_record() : nullptr;
         const ACTUAL_PLAYER *candidate = PERSON::as_actual_player(person);
         if (!candidate || !is_set(current_ability_of(*candidate)))
             continue;
@@ -585,19 +604,18 @@ int32_t PLAYING_DATA::similarity_to(const PLAYER &player, const PLAYER &other) c
 {
     const PLAYING_DATA *theirs = other.get_playing_data();
     int32_t distance = static_cast<int32_t>(std::abs(current_ability_of(player) - current_ability_of(other)) * 2.5);
-    const auto their_item = [theirs](int32_t item) { return theirs ? theirs->get_item(item) : 0; };
-    if (items[playing_items::goalkeeper] == natural_rating && their_item(playing_items::goalkeeper) == natural_rating)
+    // A player without data has every item open.
+    if (!theirs)
+        return distance + 100 * item_count;
+    if (items[playing_items::goalkeeper] == natural_rating && theirs->items[playing_items::goalkeeper] == natural_rating)
         return 0;
+    // Asked 250 times for every player a new game completes: one plain pass the compiler
+    // can widen.
     for (int32_t item = 0; item < item_count; ++item) {
-        const int32_t their = their_item(item);
-        if (!in_scale(their)) {
-            distance += 100;
-            continue;
-        }
-        if (!in_scale(items[item]))
-            continue;
-        const int32_t difference = std::abs(items[item] - their);
-        distance += (item == 0 ? 1000 : item <= 11 ? 25 : 16) * difference;
+        const int32_t their = theirs->items[item];
+        const int32_t mine = items[item];
+        const int32_t weight = item == 0 ? 1000 : item <= 11 ? 25 : 16;
+        distance += !in_scale(their) ? 100 : in_scale(mine) ? weight * std::abs(mine - their) : 0;
     }
     return distance;
 }

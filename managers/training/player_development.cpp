@@ -283,7 +283,8 @@ bool TRAINING_MANAGER::build_ability_ranking()
         return false;
     }
     for (int32_t i = 0; i < slots; ++i) {
-        ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        DATABASE_RECORD *record = persons->get_record(i);
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(record ? record->get_person_record() : nullptr);
         const NATION *nation = player ? player->get_nationality() : nullptr;
         if (!nation)
             continue;
