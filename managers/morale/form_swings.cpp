@@ -62,6 +62,7 @@ void MORALE_MANAGER::process_form_window()
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     const int32_t end = std::min(person_window_end, persons ? persons->get_count() : 0);
     for (int32_t i = person_window_start; i < end; ++i) {
+        prefetch_person_ahead(persons, i, end);
         DATABASE_RECORD *record = persons->get_record(i);
         PERSON *person = record ? record->get_person_record() : nullptr;
         if (!person)

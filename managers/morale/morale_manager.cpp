@@ -63,6 +63,13 @@ int32_t table_size(int32_t id)
     return table ? table->get_count() : 0;
 }
 
+void prefetch_lines(const void *address, int32_t lines)
+{
+    const char *bytes = static_cast<const char *>(address);
+    for (int32_t line = 0; line < lines; ++line)
+        __builtin_prefetch(bytes + 64 * line);
+}
+
 bool has_reason(const CONTRACT *contract)
 {
     return contract->happiness_reasons != 0;
@@ -278,6 +285,7 @@ void MORALE_MANAGER::process_player_window()
     const DATABASE_TABLE *persons = find_table(table_ids::persons);
     const int32_t end = std::min(person_window_end, persons ? persons->get_count() : 0);
     for (int32_t i = person_window_start; i < end; ++i) {
+        prefetch_person_ahead(persons, i, end);
         DATABASE_RECORD *record = persons->get_record(i);
         ACTUAL_PLAYER *player = record ? PERSON::as_actual_player(record->get_person_record()) : nullptr;
         if (!player || player->is_virtual() || !player->get_club_team())
@@ -343,6 +351,20 @@ void MORALE_MANAGER::process_player_window()
         check_manager(player, current_contract, current);
         update_happiness(player, current_contract, current);
     }
+}
+
+void MORALE_MANAGER::prefetch_person_ahead(const DATABASE_TABLE *persons, int32_t index, int32_t end)
+{
+    if (index + far_ahead < end)
+        if (const DATABASE_RECORD *record = persons->get_record(index + far_ahead))
+            prefetch_lines(record, 3);
+    if (index + near_ahead < end)
+        if (DATABASE_RECORD *record = persons->get_record(index + near_ahead))
+            if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(record->get_person_record())) {
+                for (int32_t c = 0; c < player->get_contract_count() && c < 2; ++c)
+                    prefetch_lines(player->get_contract(c), 2);
+                prefetch_lines(player->get_person_data(), 1);
+            }
 }
 
 void MORALE_MANAGER::process_club_window()
