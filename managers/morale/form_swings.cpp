@@ -265,7 +265,7 @@ void MORALE_MANAGER::recover_form(ACTUAL_PLAYER *player)
 PERSON *MORALE_MANAGER::choose_mentor(ACTUAL_PLAYER *player, TEAM_BASE *team, CONTRACT *contract)
 {
     PLAYER_STATS_MANAGER *statistics = get_player_stats_manager();
-    auto *side = dynamic_cast<TEAM *>(team);
+    auto *side = exact_or_dynamic_cast<TEAM>(team);
     if (!statistics || !player || !side)
         return nullptr;
     const int32_t id = player->get_unique_id();

@@ -12,6 +12,7 @@
 #include "database/persons/contract.h"
 #include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
+#include "foundation/exact_cast.h"
 #include "foundation/message.h"
 #include "foundation/qv_date.h"
 #include "game/game.h"
@@ -79,7 +80,7 @@ bool has_reason(const CONTRACT *contract)
 
 bool MORALE_MANAGER::is_outside_play(TEAM_BASE *side)
 {
-    auto *team = dynamic_cast<TEAM *>(side);
+    auto *team = exact_or_dynamic_cast<TEAM>(side);
     const COMP *division = team ? team->get_division() : nullptr;
     if (!division || !division->is_active(true))
         return true;
@@ -221,7 +222,7 @@ void MORALE_MANAGER::add_up_squad_leadership(CLUB *club, int32_t &leadership_tot
     weighted_total = 0;
     int32_t counted = 0;
     for (int32_t t = 0; club && t < club->get_team_count(); ++t) {
-        auto *team = dynamic_cast<TEAM *>(club->get_team(t));
+        auto *team = exact_or_dynamic_cast<TEAM>(club->get_team(t));
         for (int32_t p = 0; team && p < team->get_players().get_count(); ++p) {
             CONTRACT *contract = nullptr;
             PLAYER *player = drifting_player(team->get_players().get(p), team, contract);
@@ -250,7 +251,7 @@ void MORALE_MANAGER::drift_squad_moods()
         int32_t weighted_total = 0;
         add_up_squad_leadership(club, leadership_total, weighted_total);
         for (int32_t t = 0; t < club->get_team_count(); ++t) {
-            auto *team = dynamic_cast<TEAM *>(club->get_team(t));
+            auto *team = exact_or_dynamic_cast<TEAM>(club->get_team(t));
             for (int32_t p = 0; team && p < team->get_players().get_count(); ++p) {
                 CONTRACT *contract = nullptr;
                 PLAYER *player = drifting_player(team->get_players().get(p), team, contract);
@@ -376,7 +377,7 @@ void MORALE_MANAGER::process_club_window()
         auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
         if (!club || club->get_reputation() <= club_pass_reputation || club->get_team_count() == 0)
             continue;
-        auto *first_team = dynamic_cast<TEAM *>(club->get_team(0));
+        auto *first_team = exact_or_dynamic_cast<TEAM>(club->get_team(0));
         if (!first_team)
             continue;
         const MANAGER_DETAILS *record = jobs ? jobs->get_details(club) : nullptr;

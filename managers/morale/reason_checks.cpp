@@ -21,6 +21,7 @@
 #include "database/persons/job.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/relationship.h"
+#include "foundation/exact_cast.h"
 #include "game/game.h"
 #include "managers/contracts/contract_manager.h"
 #include "managers/discipline/awol_manager.h"
@@ -118,7 +119,7 @@ QV_SHORT_DATE get_today()
 
 TEAM *as_team(TEAM_BASE *side)
 {
-    return dynamic_cast<TEAM *>(side);
+    return exact_or_dynamic_cast<TEAM>(side);
 }
 
 int32_t side_reputation(TEAM_BASE *side)
