@@ -66,6 +66,8 @@ int32_t table_size(int32_t id)
 
 void prefetch_lines(const void *address, int32_t lines)
 {
+    if (!address)
+        return;
     const char *bytes = static_cast<const char *>(address);
     for (int32_t line = 0; line < lines; ++line)
         __builtin_prefetch(bytes + 64 * line);
