@@ -62,6 +62,7 @@ void MORALE_MANAGER::process_form_window()
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     const int32_t end = std::min(person_window_end, persons ? persons->get_count() : 0);
     for (int32_t i = person_window_start; i < end; ++i) {
+        prefetch_person_ahead(persons, i, end);
         DATABASE_RECORD *record = persons->get_record(i);
         PERSON *person = record ? record->get_person_record() : nullptr;
         if (!person)
@@ -75,11 +76,15 @@ void MORALE_MANAGER::process_form_window()
 void MORALE_MANAGER::learn_language(PERSON *person)
 {
     ACTUAL_PERSON *actual = PERSON::as_actual_person(person);
-    const TEAM_BASE *team = actual ? actual->get_club_team() : nullptr;
+    // Most persons already speak their club's language as natives: their own level is
+    // asked before the club's nation is looked up.
+    if (!actual || actual->get_club_language_level() >= ACTUAL_PERSON::native_level)
+        return;
+    const TEAM_BASE *team = actual->get_club_team();
     const NATION *nation = team ? team->get_nation() : nullptr;
     LANGUAGE *language = nation ? nation->get_first_language() : nullptr;
     DATABASE *database = get_database();
-    if (!language || !database || actual->get_club_language_level() >= ACTUAL_PERSON::native_level)
+    if (!language || !database)
         return;
     if (random.get_number(int32_t(100 - 3.5 * adaptability(actual))) != 0)
         return;
@@ -260,7 +265,7 @@ void MORALE_MANAGER::recover_form(ACTUAL_PLAYER *player)
 PERSON *MORALE_MANAGER::choose_mentor(ACTUAL_PLAYER *player, TEAM_BASE *team, CONTRACT *contract)
 {
     PLAYER_STATS_MANAGER *statistics = get_player_stats_manager();
-    auto *side = dynamic_cast<TEAM *>(team);
+    auto *side = exact_or_dynamic_cast<TEAM>(team);
     if (!statistics || !player || !side)
         return nullptr;
     const int32_t id = player->get_unique_id();
@@ -277,21 +282,26 @@ PERSON *MORALE_MANAGER::choose_mentor(ACTUAL_PLAYER *player, TEAM_BASE *team, CO
     const int32_t team_reputation = side->get_reputation();
     PERSON *best = nullptr;
     int32_t best_score = no_score;
+    // Without his contract no team-mate qualifies.
+    if (!contract)
+        return nullptr;
     const auto &squad = side->get_players();
     for (int32_t i = 0; i < squad.get_count(); ++i) {
         ACTUAL_PLAYER *c = PERSON::as_actual_player(squad.get(i).get());
         if (!c || c == player || c->is_virtual() || !c->get_club_team())
             continue;
+        // The tests that rule a team-mate out read nothing but him, so the cheap ones come
+        // first; his statistics, which asking may make, are asked only of one who passed
+        // them all.
         const int32_t cid = c->get_unique_id();
-        if (non_negative_mod(id + cid, 3) == 0 || player->get_relation_level_kind2(c) > 0)
+        if (non_negative_mod(id + cid, 3) == 0 || c->get_current_reputation() <= mentor_reputation ||
+            c->get_current_reputation() <= team_reputation - 750 || c->get_current_ability() <= mentor_ability)
+            continue;
+        if (player->get_relation_level_kind2(c) > 0 || c->is_transfer_listed())
             continue;
         const PLAYING_DATA *data = c->get_playing_data();
         if (pressure(c) <= 10 && own_data && data &&
             own_data->get_natural_positions().get_flags() == data->get_natural_positions().get_flags())
-            continue;
-        if (!contract || c->get_current_reputation() <= mentor_reputation ||
-            c->get_current_reputation() <= team_reputation - 750 || c->is_transfer_listed() ||
-            c->get_current_ability() <= mentor_ability)
             continue;
         const PLAYER_STATS_INFO *stats = c->get_stats_info();
         if (!stats)

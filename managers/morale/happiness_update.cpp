@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
+#include "foundation/exact_cast.h"
 #include "managers/morale/morale_values.h"
 #include "news/kinds/speculation_news.h"
 #include "news/news.h"
@@ -116,7 +117,7 @@ void MORALE_MANAGER::update_happiness(ACTUAL_PLAYER *player, CONTRACT *contract,
             step_happiness(contract, -weight);
         }
     } else {
-        const auto *side = dynamic_cast<const TEAM *>(team);
+        const auto *side = exact_or_dynamic_cast<const TEAM>(team);
         const int32_t unsettled = side ? side->get_unhappy_player_count() : 0;
         if (!player->is_transfer_listed() && professional > 14 && unsettled == 0)
             step_happiness(contract, 5);

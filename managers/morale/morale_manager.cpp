@@ -12,6 +12,7 @@
 #include "database/persons/contract.h"
 #include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
+#include "foundation/exact_cast.h"
 #include "foundation/message.h"
 #include "foundation/qv_date.h"
 #include "game/game.h"
@@ -63,6 +64,15 @@ int32_t table_size(int32_t id)
     return table ? table->get_count() : 0;
 }
 
+void prefetch_lines(const void *address, int32_t lines)
+{
+    if (!address)
+        return;
+    const char *bytes = static_cast<const char *>(address);
+    for (int32_t line = 0; line < lines; ++line)
+        __builtin_prefetch(bytes + 64 * line);
+}
+
 bool has_reason(const CONTRACT *contract)
 {
     return contract->happiness_reasons != 0;
@@ -72,7 +82,7 @@ bool has_reason(const CONTRACT *contract)
 
 bool MORALE_MANAGER::is_outside_play(TEAM_BASE *side)
 {
-    auto *team = dynamic_cast<TEAM *>(side);
+    auto *team = exact_or_dynamic_cast<TEAM>(side);
     const COMP *division = team ? team->get_division() : nullptr;
     if (!division || !division->is_active(true))
         return true;
@@ -214,7 +224,7 @@ void MORALE_MANAGER::add_up_squad_leadership(CLUB *club, int32_t &leadership_tot
     weighted_total = 0;
     int32_t counted = 0;
     for (int32_t t = 0; club && t < club->get_team_count(); ++t) {
-        auto *team = dynamic_cast<TEAM *>(club->get_team(t));
+        auto *team = exact_or_dynamic_cast<TEAM>(club->get_team(t));
         for (int32_t p = 0; team && p < team->get_players().get_count(); ++p) {
             CONTRACT *contract = nullptr;
             PLAYER *player = drifting_player(team->get_players().get(p), team, contract);
@@ -243,7 +253,7 @@ void MORALE_MANAGER::drift_squad_moods()
         int32_t weighted_total = 0;
         add_up_squad_leadership(club, leadership_total, weighted_total);
         for (int32_t t = 0; t < club->get_team_count(); ++t) {
-            auto *team = dynamic_cast<TEAM *>(club->get_team(t));
+            auto *team = exact_or_dynamic_cast<TEAM>(club->get_team(t));
             for (int32_t p = 0; team && p < team->get_players().get_count(); ++p) {
                 CONTRACT *contract = nullptr;
                 PLAYER *player = drifting_player(team->get_players().get(p), team, contract);
@@ -278,6 +288,7 @@ void MORALE_MANAGER::process_player_window()
     const DATABASE_TABLE *persons = find_table(table_ids::persons);
     const int32_t end = std::min(person_window_end, persons ? persons->get_count() : 0);
     for (int32_t i = person_window_start; i < end; ++i) {
+        prefetch_person_ahead(persons, i, end);
         DATABASE_RECORD *record = persons->get_record(i);
         ACTUAL_PLAYER *player = record ? PERSON::as_actual_player(record->get_person_record()) : nullptr;
         if (!player || player->is_virtual() || !player->get_club_team())
@@ -345,6 +356,20 @@ void MORALE_MANAGER::process_player_window()
     }
 }
 
+void MORALE_MANAGER::prefetch_person_ahead(const DATABASE_TABLE *persons, int32_t index, int32_t end)
+{
+    if (index + far_ahead < end)
+        if (const DATABASE_RECORD *record = persons->get_record(index + far_ahead))
+            prefetch_lines(record, 3);
+    if (index + near_ahead < end)
+        if (DATABASE_RECORD *record = persons->get_record(index + near_ahead))
+            if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(record->get_person_record())) {
+                for (int32_t c = 0; c < player->get_contract_count() && c < 2; ++c)
+                    prefetch_lines(player->get_contract(c), 2);
+                prefetch_lines(player->get_person_data(), 1);
+            }
+}
+
 void MORALE_MANAGER::process_club_window()
 {
     const DATABASE_TABLE *clubs = find_table(table_ids::clubs);
@@ -354,7 +379,7 @@ void MORALE_MANAGER::process_club_window()
         auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
         if (!club || club->get_reputation() <= club_pass_reputation || club->get_team_count() == 0)
             continue;
-        auto *first_team = dynamic_cast<TEAM *>(club->get_team(0));
+        auto *first_team = exact_or_dynamic_cast<TEAM>(club->get_team(0));
         if (!first_team)
             continue;
         const MANAGER_DETAILS *record = jobs ? jobs->get_details(club) : nullptr;

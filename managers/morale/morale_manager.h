@@ -18,6 +18,7 @@ class ACTUAL_PLAYER;
 class CLUB;
 class CONTRACT;
 class DATA_STREAM;
+class DATABASE_TABLE;
 class MATCH_STATS;
 class MESSAGE;
 class NATION;
@@ -384,6 +385,14 @@ private:
     bool check_dislike(ACTUAL_PLAYER *player, CONTRACT *contract, TEAM_BASE *side, uint32_t bit, uint8_t active_kind,
                        uint8_t memory_value);
     void recover_form(ACTUAL_PLAYER *player);
+    // The persons of a window lie anywhere in memory, each read through his contracts and
+    // personal data, and the passes wait on every one of them: while the entry at index is
+    // looked at, the records some way ahead are asked for, and for a player nearer ahead
+    // his first contracts and personal data. Only the memory is asked for; nothing is
+    // changed or kept.
+    static constexpr int32_t far_ahead = 8;
+    static constexpr int32_t near_ahead = 3;
+    static void prefetch_person_ahead(const DATABASE_TABLE *persons, int32_t index, int32_t end);
     // Takes the day's chunks at slot 0, or at the first slot seen of a day.
     void measure_day(const QV_DATE &now);
 

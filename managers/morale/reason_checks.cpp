@@ -2,7 +2,9 @@
 // side, raising it when it arises and resolving it when it has gone. Test mode answers
 // whether the reason would arise now and changes nothing: it takes no draw from the
 // manager's generator, and the resolving paths are left alone. A check that draws from
-// a fresh generator of its own makes it when it first needs it.
+// a fresh generator of its own makes it when it first needs it. Between a check's last
+// draw and the next generator it makes, its tests only read, so the cheap ones come
+// before the promises and the rule-out conditions.
 #include "managers/morale/morale_manager.h"
 
 #include "competitions/comp.h"
@@ -19,6 +21,7 @@
 #include "database/persons/job.h"
 #include "database/persons/person_parts.h"
 #include "database/persons/relationship.h"
+#include "foundation/exact_cast.h"
 #include "game/game.h"
 #include "managers/contracts/contract_manager.h"
 #include "managers/discipline/awol_manager.h"
@@ -116,7 +119,7 @@ QV_SHORT_DATE get_today()
 
 TEAM *as_team(TEAM_BASE *side)
 {
-    return dynamic_cast<TEAM *>(side);
+    return exact_or_dynamic_cast<TEAM>(side);
 }
 
 int32_t side_reputation(TEAM_BASE *side)
@@ -352,11 +355,8 @@ bool MORALE_MANAGER::check_bigger_club(ACTUAL_PLAYER *player, CONTRACT *contract
             return false;
         if (random.get_number(ambitious) == 0)
             return false;
-        if (has_promise(player, side, {promise_kinds::sale, more_promises::stays}))
-            return false;
     }
-    if (is_reason_ruled_out(player, contract, side, 0x14801BFB, 0x002))
-        return false;
+    // The statistics, which asking may make, are asked only once every test has passed.
     if ((nat < 4750 && age > 22) || (nat < 7250 && loyal == 20))
         return false;
     if (balance < 50)
@@ -365,6 +365,10 @@ bool MORALE_MANAGER::check_bigger_club(ACTUAL_PLAYER *player, CONTRACT *contract
     if (nat + 750 > side_rep + 25 * loyal || side_rep > 7250)
         return false;
     if (!has_any_reason(contract) && days_at_club(player, true) < 365 + 10 * (professional + loyal))
+        return false;
+    if (!test_mode && has_promise(player, side, {promise_kinds::sale, more_promises::stays}))
+        return false;
+    if (is_reason_ruled_out(player, contract, side, 0x14801BFB, 0x002))
         return false;
     const PLAYER_STATS_INFO *stats = player->get_stats_info();
     if (!stats)
@@ -628,17 +632,11 @@ bool MORALE_MANAGER::check_first_team_football(ACTUAL_PLAYER *player, CONTRACT *
         return false;
     }
 
-    if (!test_mode) {
-        if (!is_open_to_unhappiness(player, contract))
-            return false;
-        if (has_promise(player, side, {promise_kinds::first_team, more_promises::first_team_in_time}))
-            return false;
-    }
-    if (is_reason_ruled_out(player, contract, side, 0x00025D7B, 0))
+    if (!test_mode && !is_open_to_unhappiness(player, contract))
         return false;
     const int32_t side_rep = side_reputation(side);
-    if (nat <= 3249 || nat < side_rep - 750 || player->is_on_loan() || !player->has_team_season_started() ||
-        consecutive_misses(contract) < 1)
+    if (nat <= 3249 || nat < side_rep - 750 || consecutive_misses(contract) < 1 || player->is_on_loan() ||
+        !player->has_team_season_started())
         return false;
 
     int32_t limit;
@@ -664,6 +662,10 @@ bool MORALE_MANAGER::check_first_team_football(ACTUAL_PLAYER *player, CONTRACT *
         ++limit;
     const int32_t needed = age >= 23 && age <= 34 ? limit : limit + 1;
     if (consecutive_misses(contract) < std::max(needed, 1) || consecutive_appearances(contract) != 0)
+        return false;
+    if (!test_mode && has_promise(player, side, {promise_kinds::first_team, more_promises::first_team_in_time}))
+        return false;
+    if (is_reason_ruled_out(player, contract, side, 0x00025D7B, 0))
         return false;
 
     int32_t score = age < 20 ? static_cast<int32_t>(0.9 * nat) : nat;
@@ -720,13 +722,7 @@ bool MORALE_MANAGER::check_new_challenge(ACTUAL_PLAYER *player, CONTRACT *contra
         return false;
     }
 
-    if (!test_mode) {
-        if (!is_open_to_unhappiness(player, contract))
-            return false;
-        if (has_promise(player, side, {promise_kinds::sale, more_promises::stays}))
-            return false;
-    }
-    if (is_reason_ruled_out(player, contract, side, 0x0180327F, 0x001))
+    if (!test_mode && !is_open_to_unhappiness(player, contract))
         return false;
     const int32_t loyal = loyalty(player);
     const int32_t nat = national(player);
@@ -735,6 +731,10 @@ bool MORALE_MANAGER::check_new_challenge(ACTUAL_PLAYER *player, CONTRACT *contra
         return false;
     const int32_t days = days_at_club(player);
     if (days <= 1249)
+        return false;
+    if (!test_mode && has_promise(player, side, {promise_kinds::sale, more_promises::stays}))
+        return false;
+    if (is_reason_ruled_out(player, contract, side, 0x0180327F, 0x001))
         return false;
 
     int32_t restless = 60 * loyal - 30 * (ambition(player) - (contract->happiness + 100) / 10) + 1500;
@@ -763,15 +763,15 @@ bool MORALE_MANAGER::check_settling_in_area(ACTUAL_PLAYER *player, CONTRACT *con
                            10, !is_reason_ruled_out(player, contract, side, quiet_resolution, 0));
         return false;
     }
-    if (is_reason_ruled_out(player, contract, side, 0x7F, 0))
-        return false;
-    int32_t rating = 0;
-    if (!get_city_rating(side, rating))
-        return false;
     if (professionalism(player) > 10 && loyalty(player) > 10 && adaptability(player) > 10)
         return false;
     const int32_t days = days_at_club(player);
-    if (days <= 59 || days > 200 || !is_abroad(player, side))
+    if (days <= 59 || days > 200)
+        return false;
+    if (is_reason_ruled_out(player, contract, side, 0x7F, 0))
+        return false;
+    int32_t rating = 0;
+    if (!get_city_rating(side, rating) || !is_abroad(player, side))
         return false;
     if (test_mode)
         return contract->happiness < 25 && rating < 10;
@@ -802,13 +802,13 @@ bool MORALE_MANAGER::check_settling_in_country(ACTUAL_PLAYER *player, CONTRACT *
         return false;
     if (!test_mode && professional > 5 && !is_open_to_unhappiness(player, contract))
         return false;
+    const int32_t days = days_at_club(player);
+    if (days <= 59 || days > 200)
+        return false;
     if (is_reason_ruled_out(player, contract, side, 0x0050003F, 0))
         return false;
     int32_t rating = 0;
-    if (!get_city_rating(side, rating))
-        return false;
-    const int32_t days = days_at_club(player);
-    if (days <= 59 || days > 200 || !is_abroad(player, side))
+    if (!get_city_rating(side, rating) || !is_abroad(player, side))
         return false;
     if (test_mode)
         return contract->happiness + rating < 45;
@@ -1008,8 +1008,8 @@ void MORALE_MANAGER::check_manager(ACTUAL_PLAYER *player, CONTRACT *contract, TE
         resolve_reason(player, contract, side, low_reasons::manager, 0, story_codes::manager, 20, !staff);
         return;
     }
-    if (!is_open_to_unhappiness(player, contract) || is_reason_ruled_out(player, contract, side, 0x3B, 0) ||
-        contract->happiness > 25 || !dislikes)
+    if (!is_open_to_unhappiness(player, contract) || contract->happiness > 25 || !dislikes ||
+        is_reason_ruled_out(player, contract, side, 0x3B, 0))
         return;
     RANDOM fresh;
     if (fresh.get_number(professionalism(player)) == 0)
@@ -1034,10 +1034,12 @@ bool MORALE_MANAGER::check_personal_reasons(ACTUAL_PLAYER *player, CONTRACT *con
                        !is_reason_ruled_out(player, contract, side, 0x3B, 0));
         return true;
     }
-    if (!is_open_to_unhappiness(player, contract) || is_reason_ruled_out(player, contract, side, 0x0800003B, 0))
+    if (!is_open_to_unhappiness(player, contract))
         return false;
     if (professional > 10 || temperament(player) > 10 || pressure(player) > 5 ||
         contract->happiness + pressure(player) > -25)
+        return false;
+    if (is_reason_ruled_out(player, contract, side, 0x0800003B, 0))
         return false;
     RANDOM fresh;
     const int32_t e = fresh.get_number(100);

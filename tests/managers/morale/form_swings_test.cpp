@@ -265,15 +265,19 @@ TEST(Mentors, CandidatesAreSkippedAndScored)
         EXPECT_EQ(f.world.morale.choose_mentor(f.player, f.team, f.contract), first);
     }
     {
-        // The one he dislikes, a listed one and one not known enough are passed over.
+        // The one he dislikes, a listed one and one not known enough are passed over, and
+        // none of them is given the statistics record that asking for it would make.
         FORM_FIXTURE f;
         ACTUAL_PLAYER *disliked = f.add_candidate(10, 9000);
         f.player->raise_relation_kind2(disliked, 5);
         ACTUAL_PLAYER *listed = f.add_candidate(13, 9000);
         listed->get_contract(0)->transfer_status = 1;
-        f.add_candidate(16, 4250);
+        ACTUAL_PLAYER *unknown = f.add_candidate(16, 4250);
         ACTUAL_PLAYER *kept = f.add_candidate(19, 4251);
         EXPECT_EQ(f.world.morale.choose_mentor(f.player, f.team, f.contract), kept);
+        for (const ACTUAL_PLAYER *passed : {disliked, listed, unknown})
+            EXPECT_EQ(passed->statistics_entry, nullptr) << passed->get_unique_id();
+        EXPECT_NE(kept->statistics_entry, nullptr);
     }
     {
         // Abroad and not settled in the country: a countryman outscores a far better
