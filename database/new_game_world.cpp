@@ -477,11 +477,21 @@ PERSON_NAME *DATABASE::pick_random_name(NATION *nation, int32_t table_id, bool b
     const int32_t first = nation ? nation->get_first_name_position(kind) : 0;
     const int32_t count = nation ? nation->get_name_count(kind) : 0;
     // The heaviest of a few draws from the nation's block, so common names come up most.
+    // The draws take nothing from the names, so all are drawn first and every name asked
+    // for before the first is looked at: each sits anywhere in the table's memory.
     const auto weighted = [&](int32_t draws) {
+        constexpr int32_t most_draws = 40;
+        int32_t positions[most_draws];
+        draws = std::min(draws, most_draws);
+        for (int32_t d = 0; d < draws; ++d) {
+            positions[d] = first + random->get_number(count);
+            if (positions[d] >= 0 && positions[d] < name_slots)
+                __builtin_prefetch(names.get_record(positions[d]));
+        }
         int32_t kept = -1;
         int16_t best = -1;
         for (int32_t d = 0; d < draws; ++d) {
-            const int32_t position = first + random->get_number(count);
+            const int32_t position = positions[d];
             const PERSON_NAME *name = name_at(position);
             if (!name || (kind == table_ids::first_names && name->is_abbreviated()))
                 continue;
