@@ -29,6 +29,25 @@ int32_t changed_wage(int32_t wage, int32_t percent, bool rise)
     return int32_t(std::clamp<int64_t>(result, 0, INT32_MAX));
 }
 
+// Whether check_contract would leave the contract as it is today, told from the contract
+// alone: one with an end date still to come that falls on no reminder date. check_contract
+// asks his age and his offers first, but only reads them, so a contract told here is
+// never worth those reads. Nearly every contract of the world is told here on nearly
+// every day; one without an end date never is, since it is reviewed every day.
+bool is_quiet_today(const CONTRACT *contract, const QV_SHORT_DATE &today, const uint32_t (&reminder_values)[5])
+{
+    if (!contract || !contract->get_employer() || (contract->transfer_status & CONTRACT_MANAGER::release_mark))
+        return true;
+    const QV_SHORT_DATE end = contract->get_end_date();
+    if (contract_support::has_no_end_date(end) || !end.is_after(today))
+        return false;
+    const uint32_t end_value = end.get_value();
+    for (const uint32_t value : reminder_values)
+        if (end_value == value)
+            return false;
+    return true;
+}
+
 } // namespace
 
 int8_t CONTRACT_MANAGER::bounded_byte(int32_t value)
@@ -50,6 +69,9 @@ void CONTRACT_MANAGER::run_daily_pass()
         return;
     const QV_SHORT_DATE today = contract_support::today();
     set_reminder_dates(today);
+    uint32_t reminder_values[5];
+    for (int32_t r = 1; r <= 5; ++r)
+        reminder_values[r - 1] = get_reminder_date(r).get_value();
     // The count is taken once: a person added by the pass waits for tomorrow's.
     const int32_t count = persons->get_count();
     for (int32_t i = 0; i < count; ++i) {
@@ -59,7 +81,8 @@ void CONTRACT_MANAGER::run_daily_pass()
             continue;
         CONTRACT *contract = person->get_main_contract();
         uint8_t reason = 0;
-        check_contract(person, contract, reason);
+        if (!is_quiet_today(contract, today, reminder_values))
+            check_contract(person, contract, reason);
         if (reason != 0)
             continue;
         // A loan or trial ends on its end date; one without an end date at the first pass.
@@ -69,13 +92,16 @@ void CONTRACT_MANAGER::run_daily_pass()
                 market->end_loan(person, loan, true, nullptr);
         if (!contract)
             continue;
-        // A yearly wage rise falls due on the start day and every 365 days after it.
-        const CONTRACT_CLAUSE *rise = contract->find_clause(clause_kinds::yearly_wage_rise);
-        if (rise && contract->get_start_date().get_year() != 1900) {
-            const int32_t days = today.get_days_since(contract->get_start_date());
-            if (days >= 0 && days % 365 == 0)
-                contract->weekly_wage = changed_wage(contract->weekly_wage, rise->value, true);
-        }
+        // A yearly wage rise falls due on the start day and every 365 days after it. The
+        // day is told before the clauses are searched: few contracts have an anniversary
+        // today.
+        if (contract->get_start_date().get_year() == 1900)
+            continue;
+        const int32_t days = today.get_days_since(contract->get_start_date());
+        if (days < 0 || days % 365 != 0)
+            continue;
+        if (const CONTRACT_CLAUSE *rise = contract->find_clause(clause_kinds::yearly_wage_rise))
+            contract->weekly_wage = changed_wage(contract->weekly_wage, rise->value, true);
     }
 }
 
