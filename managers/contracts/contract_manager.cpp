@@ -34,9 +34,11 @@ int32_t changed_wage(int32_t wage, int32_t percent, bool rise)
 // asks his age and his offers first, but only reads them, so a contract told here is
 // never worth those reads. Nearly every contract of the world is told here on nearly
 // every day; one without an end date never is, since it is reviewed every day.
-bool is_quiet_today(const CONTRACT *contract, const QV_SHORT_DATE &today, const uint32_t (&reminder_values)[5])
+bool is_quiet_today(const CONTRACT *contract, const QV_SHORT_DATE &today,
+                    const uint32_t (&reminder_values)[5])
 {
-    if (!contract || !contract->get_employer() || (contract->transfer_status & CONTRACT_MANAGER::release_mark))
+    if (!contract || !contract->get_employer() ||
+        (contract->transfer_status & CONTRACT_MANAGER::release_mark))
         return true;
     const QV_SHORT_DATE end = contract->get_end_date();
     if (contract_support::has_no_end_date(end) || !end.is_after(today))
@@ -46,6 +48,47 @@ bool is_quiet_today(const CONTRACT *contract, const QV_SHORT_DATE &today, const 
         if (end_value == value)
             return false;
     return true;
+}
+
+// The persons a pass asks memory for at a time.
+constexpr int32_t ask_ahead_batch = 32;
+
+void ask_for_records(const DATABASE_TABLE &persons, int32_t first, int32_t last)
+{
+    for (int32_t i = first; i < last; ++i)
+        if (const DATABASE_RECORD *record = persons.get_record(i))
+            __builtin_prefetch(record);
+}
+
+// A person's record, his own part, his list of contracts and his main contract lie apart
+// in memory, and a pass over every person would wait on each in turn. The batch of
+// persons from first is asked for a step at a time, each step reading only what the one
+// before brought in, so that the waits of a batch overlap, and a batch before its turn
+// comes; the batch after it has its records asked for. Only reads: the pass then takes
+// each person from the table afresh.
+void ask_ahead(const DATABASE_TABLE &persons, int32_t first, int32_t count)
+{
+    if (first >= count)
+        return;
+    const int32_t last = std::min(count, first + ask_ahead_batch);
+    ask_for_records(persons, last, std::min(count, last + ask_ahead_batch));
+    const ACTUAL_PERSON *ahead[ask_ahead_batch];
+    for (int32_t i = first; i < last; ++i) {
+        DATABASE_RECORD *record = persons.get_record(i);
+        ahead[i - first] = PERSON::as_actual_person(record ? record->get_person_record() : nullptr);
+        if (ahead[i - first])
+            __builtin_prefetch(ahead[i - first]);
+    }
+    // The first contract is nearly always the main one; its first and last bytes and its
+    // middle are on every line its base part can lie across.
+    for (int32_t i = first; i < last; ++i)
+        if (const ACTUAL_PERSON *person = ahead[i - first])
+            if (person->get_contract_count() > 0) {
+                const char *contract = reinterpret_cast<const char *>(person->get_contract(0));
+                __builtin_prefetch(contract);
+                __builtin_prefetch(contract + sizeof(CONTRACT) / 2);
+                __builtin_prefetch(contract + sizeof(CONTRACT) - 1);
+            }
 }
 
 } // namespace
@@ -74,7 +117,11 @@ void CONTRACT_MANAGER::run_daily_pass()
         reminder_values[r - 1] = get_reminder_date(r).get_value();
     // The count is taken once: a person added by the pass waits for tomorrow's.
     const int32_t count = persons->get_count();
+    ask_for_records(*persons, 0, std::min(count, ask_ahead_batch));
+    ask_ahead(*persons, 0, count);
     for (int32_t i = 0; i < count; ++i) {
+        if (i % ask_ahead_batch == 0)
+            ask_ahead(*persons, i + ask_ahead_batch, count);
         DATABASE_RECORD *record = persons->get_record(i);
         ACTUAL_PERSON *person = PERSON::as_actual_person(record ? record->get_person_record() : nullptr);
         if (!person)
