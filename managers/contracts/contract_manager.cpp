@@ -29,6 +29,68 @@ int32_t changed_wage(int32_t wage, int32_t percent, bool rise)
     return int32_t(std::clamp<int64_t>(result, 0, INT32_MAX));
 }
 
+// Whether check_contract would leave the contract as it is today, told from the contract
+// alone: one with an end date still to come that falls on no reminder date. check_contract
+// asks his age and his offers first, but only reads them, so a contract told here is
+// never worth those reads. Nearly every contract of the world is told here on nearly
+// every day; one without an end date never is, since it is reviewed every day.
+bool is_quiet_today(const CONTRACT *contract, const QV_SHORT_DATE &today,
+                    const uint32_t (&reminder_values)[5])
+{
+    if (!contract || !contract->get_employer() ||
+        (contract->transfer_status & CONTRACT_MANAGER::release_mark))
+        return true;
+    const QV_SHORT_DATE end = contract->get_end_date();
+    if (contract_support::has_no_end_date(end) || !end.is_after(today))
+        return false;
+    const uint32_t end_value = end.get_value();
+    for (const uint32_t value : reminder_values)
+        if (end_value == value)
+            return false;
+    return true;
+}
+
+// The persons a pass asks memory for at a time.
+constexpr int32_t ask_ahead_batch = 32;
+
+void ask_for_records(const DATABASE_TABLE &persons, int32_t first, int32_t last)
+{
+    for (int32_t i = first; i < last; ++i)
+        if (const DATABASE_RECORD *record = persons.get_record(i))
+            __builtin_prefetch(record);
+}
+
+// A person's record, his own part, his list of contracts and his main contract lie apart
+// in memory, and a pass over every person would wait on each in turn. The batch of
+// persons from first is asked for a step at a time, each step reading only what the one
+// before brought in, so that the waits of a batch overlap, and a batch before its turn
+// comes; the batch after it has its records asked for. Only reads: the pass then takes
+// each person from the table afresh.
+void ask_ahead(const DATABASE_TABLE &persons, int32_t first, int32_t count)
+{
+    if (first >= count)
+        return;
+    const int32_t last = std::min(count, first + ask_ahead_batch);
+    ask_for_records(persons, last, std::min(count, last + ask_ahead_batch));
+    const ACTUAL_PERSON *ahead[ask_ahead_batch];
+    for (int32_t i = first; i < last; ++i) {
+        DATABASE_RECORD *record = persons.get_record(i);
+        ahead[i - first] = PERSON::as_actual_person(record ? record->get_person_record() : nullptr);
+        if (ahead[i - first])
+            __builtin_prefetch(ahead[i - first]);
+    }
+    // The first contract is nearly always the main one; its first and last bytes and its
+    // middle are on every line its base part can lie across.
+    for (int32_t i = first; i < last; ++i)
+        if (const ACTUAL_PERSON *person = ahead[i - first])
+            if (person->get_contract_count() > 0) {
+                const char *contract = reinterpret_cast<const char *>(person->get_contract(0));
+                __builtin_prefetch(contract);
+                __builtin_prefetch(contract + sizeof(CONTRACT) / 2);
+                __builtin_prefetch(contract + sizeof(CONTRACT) - 1);
+            }
+}
+
 } // namespace
 
 int8_t CONTRACT_MANAGER::bounded_byte(int32_t value)
@@ -50,16 +112,24 @@ void CONTRACT_MANAGER::run_daily_pass()
         return;
     const QV_SHORT_DATE today = contract_support::today();
     set_reminder_dates(today);
+    uint32_t reminder_values[5];
+    for (int32_t r = 1; r <= 5; ++r)
+        reminder_values[r - 1] = get_reminder_date(r).get_value();
     // The count is taken once: a person added by the pass waits for tomorrow's.
     const int32_t count = persons->get_count();
+    ask_for_records(*persons, 0, std::min(count, ask_ahead_batch));
+    ask_ahead(*persons, 0, count);
     for (int32_t i = 0; i < count; ++i) {
+        if (i % ask_ahead_batch == 0)
+            ask_ahead(*persons, i + ask_ahead_batch, count);
         DATABASE_RECORD *record = persons->get_record(i);
         ACTUAL_PERSON *person = PERSON::as_actual_person(record ? record->get_person_record() : nullptr);
         if (!person)
             continue;
         CONTRACT *contract = person->get_main_contract();
         uint8_t reason = 0;
-        check_contract(person, contract, reason);
+        if (!is_quiet_today(contract, today, reminder_values))
+            check_contract(person, contract, reason);
         if (reason != 0)
             continue;
         // A loan or trial ends on its end date; one without an end date at the first pass.
@@ -69,13 +139,16 @@ void CONTRACT_MANAGER::run_daily_pass()
                 market->end_loan(person, loan, true, nullptr);
         if (!contract)
             continue;
-        // A yearly wage rise falls due on the start day and every 365 days after it.
-        const CONTRACT_CLAUSE *rise = contract->find_clause(clause_kinds::yearly_wage_rise);
-        if (rise && contract->get_start_date().get_year() != 1900) {
-            const int32_t days = today.get_days_since(contract->get_start_date());
-            if (days >= 0 && days % 365 == 0)
-                contract->weekly_wage = changed_wage(contract->weekly_wage, rise->value, true);
-        }
+        // A yearly wage rise falls due on the start day and every 365 days after it. The
+        // day is told before the clauses are searched: few contracts have an anniversary
+        // today.
+        if (contract->get_start_date().get_year() == 1900)
+            continue;
+        const int32_t days = today.get_days_since(contract->get_start_date());
+        if (days < 0 || days % 365 != 0)
+            continue;
+        if (const CONTRACT_CLAUSE *rise = contract->find_clause(clause_kinds::yearly_wage_rise))
+            contract->weekly_wage = changed_wage(contract->weekly_wage, rise->value, true);
     }
 }
 

@@ -284,6 +284,58 @@ TEST(ContractDailyPass, TheYearlyRiseFallsOnEachAnniversary)
     EXPECT_EQ(contract->weekly_wage, 1215);
 }
 
+TEST(ContractDailyPass, EveryPersonOfALongTableIsCheckedOnHisOwnDates)
+{
+    // The pass asks memory for its persons a batch at a time and passes over the contracts
+    // with nothing due today before it checks them: persons on either side of every batch's
+    // edge, each on a date that acts or one just beside it, must get what a check of him
+    // alone gives.
+    const struct
+    {
+        int32_t days_left; // -1: a rolling contract
+        double factor;     // 0: no offer
+    } cases[] = {{7, 1.1},    {8, 0},   {30, 1.05}, {29, 0},   {91, 1.05}, {182, 1.05},
+                 {365, 1.05}, {366, 0}, {0, 0},     {-1, 1.1}, {400, 0}};
+    constexpr int32_t persons = 100;
+    CONTRACT_WORLD world;
+    std::vector<OFFER_PLAYER *> players;
+    int32_t expiring = 0;
+    for (int32_t i = 0; i < persons; ++i) {
+        const auto &c = cases[i % std::size(cases)];
+        OFFER_PLAYER *player = world.add_player(26, 1, 1000, c.days_left);
+        // A rolling contract renewed is not reviewed as well.
+        player->answer = true;
+        auto *contract = static_cast<FULL_CONTRACT *>(player->get_main_contract());
+        contract->status_standing = 50;
+        // Every seventh has a yearly rise; every other one of those started a year ago today.
+        if (i % 7 == 0) {
+            contract->add_clause(clause_kinds::yearly_wage_rise, 10);
+            if (i % 14 != 0)
+                contract->start_date = world.today().subtract_days(300);
+        }
+        expiring += c.days_left == 0 ? 1 : 0;
+        players.push_back(player);
+    }
+    world.contracts.run_daily_pass();
+    for (int32_t i = 0; i < persons; ++i) {
+        const auto &c = cases[i % std::size(cases)];
+        const OFFER_PLAYER *player = players[i];
+        if (c.factor == 0) {
+            EXPECT_TRUE(player->offers.empty()) << i;
+        } else {
+            ASSERT_EQ(player->offers.size(), 1u) << i;
+            EXPECT_DOUBLE_EQ(player->offers[0].factor, c.factor) << i;
+        }
+        const CONTRACT *contract = player->get_main_contract();
+        ASSERT_NE(contract, nullptr) << i;
+        if (c.days_left == 0) {
+            EXPECT_EQ(contract->get_end_date().get_year(), 1900) << i;
+        }
+        EXPECT_EQ(contract->weekly_wage, i % 14 == 0 ? 1100 : 1000) << i;
+    }
+    EXPECT_EQ(world.news.to_shortlisters.size(), size_t(expiring));
+}
+
 namespace {
 
 // Records the days the nation's contract steps were called on.
