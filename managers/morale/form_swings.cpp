@@ -266,7 +266,8 @@ PERSON *MORALE_MANAGER::choose_mentor(ACTUAL_PLAYER *player, TEAM_BASE *team, CO
 {
     PLAYER_STATS_MANAGER *statistics = get_player_stats_manager();
     auto *side = exact_or_dynamic_cast<TEAM>(team);
-    if (!statistics || !player || !side)
+    // Without his contract no team-mate qualifies.
+    if (!statistics || !player || !side || !contract)
         return nullptr;
     const int32_t id = player->get_unique_id();
     const int32_t id6 = non_negative_mod(id, 6);
@@ -282,9 +283,6 @@ PERSON *MORALE_MANAGER::choose_mentor(ACTUAL_PLAYER *player, TEAM_BASE *team, CO
     const int32_t team_reputation = side->get_reputation();
     PERSON *best = nullptr;
     int32_t best_score = no_score;
-    // Without his contract no team-mate qualifies.
-    if (!contract)
-        return nullptr;
     const auto &squad = side->get_players();
     for (int32_t i = 0; i < squad.get_count(); ++i) {
         ACTUAL_PLAYER *c = PERSON::as_actual_player(squad.get(i).get());
