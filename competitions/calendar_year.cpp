@@ -11,9 +11,7 @@ QV_SHORT_DATE nearest_saturday_to_new_year(uint16_t year)
     return date;
 }
 
-} // namespace
-
-QV_SHORT_DATE get_calendar_year_start(uint16_t year)
+QV_SHORT_DATE work_out_calendar_year_start(uint16_t year)
 {
     QV_SHORT_DATE start = nearest_saturday_to_new_year(year);
     const uint16_t previous_year = static_cast<uint16_t>(year - 1);
@@ -27,4 +25,20 @@ QV_SHORT_DATE get_calendar_year_start(uint16_t year)
             start = start.subtract_days(7);
     }
     return start;
+}
+
+} // namespace
+
+QV_SHORT_DATE get_calendar_year_start(uint16_t year)
+{
+    // Asked for every candidate of every transfer search, nearly always of the same year.
+    thread_local uint16_t known_year = 0;
+    thread_local QV_SHORT_DATE known_start;
+    thread_local bool known = false;
+    if (!known || known_year != year) {
+        known_start = work_out_calendar_year_start(year);
+        known_year = year;
+        known = true;
+    }
+    return known_start;
 }

@@ -537,8 +537,43 @@ void SHORTLIST_MAN::place_player_in_team(PERSON *player, CLUB *club, TEAM *prefe
         club->move_player_to_side(player, destination->get_kind());
 }
 
+uint32_t SHORTLIST_MAN::open_review_walks(const TEAM *team)
+{
+    REVIEW_WALKS &walks = review_walks;
+    if (walks.verdicts.size() != position_pools.size()) {
+        walks.verdicts.assign(position_pools.size(), 0);
+        walks.waits.assign(position_pools.size(), 0);
+        walks.loan_verdicts.assign(position_pools.size(), 0);
+        std::fill(std::begin(walks.done), std::end(walks.done), 0);
+        std::fill(std::begin(walks.loan_done), std::end(walks.loan_done), 0);
+    }
+    // A serial is never reused while a pool may still be marked done by it.
+    if (++walks.serial == 0) {
+        std::fill(std::begin(walks.done), std::end(walks.done), 0);
+        std::fill(std::begin(walks.loan_done), std::end(walks.loan_done), 0);
+        walks.serial = 1;
+    }
+    walks.open = walks.serial;
+    walks.team = team;
+    return walks.serial;
+}
+
+void SHORTLIST_MAN::close_review_walks(uint32_t)
+{
+    // Whichever review closes, none stays open: an outer review goes on without its
+    // record once an inner one may have changed what it holds.
+    review_walks.open = 0;
+    review_walks.team = nullptr;
+}
+
 bool SHORTLIST_MAN::review_club_squad(CLUB_SHORTLIST &shortlist, TEAM *team, uint8_t flags, PERSON *excluded)
 {
+    struct WALKS_OPEN
+    {
+        SHORTLIST_MAN &manager;
+        uint32_t serial;
+        ~WALKS_OPEN() { manager.close_review_walks(serial); }
+    } walks_open{*this, open_review_walks(team)};
     CLUB *club = team ? team->get_club() : nullptr;
     NON_PLAYER *judge = club ? club->get_judge(false) : nullptr;
     if (!club || !judge)

@@ -155,6 +155,10 @@ public:
     static void assign_initial_squad_statuses(CLUB *club);
 
     // Target searches (target_searches.cpp).
+    // A squad review of the side opens the record its searches share (see REVIEW_WALKS)
+    // and closes it at its end; the returned serial names the review.
+    uint32_t open_review_walks(const TEAM *team);
+    void close_review_walks(uint32_t serial);
     // A transfer target for a player slot; score gets the winner's rating when asked.
     virtual void get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &entry, const PERSON *excluded,
                                                 int32_t minimum_fit, bool no_fee_limit, int32_t *score);
@@ -346,6 +350,27 @@ private:
     // The pool records read back: the sizes must fit the person table and the bytes left,
     // and every record must name a person of the table.
     bool load_pools(DATA_STREAM &stream, int32_t bytes_left);
+    // A squad review's walks over one pool share what the tests of a candidate that
+    // hold for the whole review found (his side, staff post, nation, availability, time
+    // at his club, injury, the wait for his move): the first walk of the pool finds it, the
+    // later ones read it. Nothing a review does between its walks touches those facts; a
+    // review started inside another closes the outer review's record.
+    struct REVIEW_WALKS
+    {
+        // Per pool record, for the transfer searches: 0 not yet tested, 1 ruled out, 2 kept,
+        // 3 kept with its wait; for the loan searches: 0 not yet tested, 1 ruled out, 2 kept.
+        std::vector<uint8_t> verdicts;
+        std::vector<int32_t> waits;
+        std::vector<uint8_t> loan_verdicts;
+        // The review whose first walk of each pool is done.
+        uint32_t done[shortlist_pools::count] = {};
+        uint32_t loan_done[shortlist_pools::count] = {};
+        uint32_t serial = 0;
+        // The review now open, 0 none, and its side.
+        uint32_t open = 0;
+        const TEAM *team = nullptr;
+    };
+
     // The clubs marked for a review and the counts of interested clubs read back: each
     // list in rising order of index, its count bounded by its table and the bytes left,
     // every index naming a record of the table and every count above 0.
@@ -365,6 +390,7 @@ private:
     int32_t window_end = first_window_end;
     int32_t band_boundaries[revaluation_bands + 1] = {};
     uint8_t band_counter = 0;
+    REVIEW_WALKS review_walks;
     // By person-table index, the persons some club wants.
     std::map<int32_t, uint8_t> interested_club_counts;
     // The club-table indexes of the clubs marked for a review.

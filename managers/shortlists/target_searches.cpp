@@ -172,43 +172,70 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     const int32_t size = get_pool_size(pool);
     // Every walk goes to the pool's end.
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
+    // The review's record of this pool, when the walk belongs to the open review.
+    REVIEW_WALKS &walks = review_walks;
+    const uint32_t serial = walks.open;
+    const bool recorded = serial != 0 && walks.team == team && walks.verdicts.size() == position_pools.size();
+    uint8_t *verdicts = recorded ? &walks.verdicts[static_cast<size_t>(pool_starts[pool])] : nullptr;
+    int32_t *waits = recorded ? &walks.waits[static_cast<size_t>(pool_starts[pool])] : nullptr;
+    const bool reading = recorded && walks.done[pool] == serial;
     for (int32_t k = 0; k < size; ++k) {
+        const bool live = recorded && walks.open == serial;
+        if (live && reading && verdicts[k] == 1)
+            continue;
         PLAYER *p = PERSON::as_player(
             records[k].person < persons->get_count() ? person_in(persons, records[k].person)
                                                      : nullptr);
-        if (!p)
-            continue;
-        // 1. Not one of this side, and not a member of staff.
-        TEAM_BASE *p_team = p->get_club_team();
-        if (p_team == team || job_has_staff_role(p->get_club_job()))
-            continue;
-        // 2. Small clubs shop at home.
-        const NATION *p_nation = p->get_nationality();
-        if (team->get_reputation() < 5000 && p_nation && club_nation && p_nation != club_nation && p_team &&
-            p_team->get_nation() != club_nation)
-            continue;
-        // 3. A real player; a foreigner playing abroad must be known there.
         ACTUAL_PLAYER *actual = PERSON::as_actual_player(p);
-        if (!actual)
-            continue;
-        if (p->is_foreign_to_nation(club_nation, true) && p_team && p_team->get_nation() != team_nation &&
-            p->get_home_reputation() < 3250)
-            continue;
-        // 4. Free to move (a player without a team is not, nor one lent out to the end of
-        // the season), and settled at his club long enough.
-        if (actual->is_unavailable_for_transfer() != 0 || p->has_agreed_move() ||
-            p->get_days_at_club(false) < 10 * (loyalty(p) + 15))
-            continue;
+        if (!(live && reading)) {
+            // The tests that hold for the whole review (steps 1 to 4 and 6).
+            const auto ruled_out = [&]() {
+                if (!p)
+                    return true;
+                // 1. Not one of this side, and not a member of staff.
+                TEAM_BASE *p_team = p->get_club_team();
+                if (p_team == team || job_has_staff_role(p->get_club_job()))
+                    return true;
+                // 2. Small clubs shop at home.
+                const NATION *p_nation = p->get_nationality();
+                if (team->get_reputation() < 5000 && p_nation && club_nation && p_nation != club_nation && p_team &&
+                    p_team->get_nation() != club_nation)
+                    return true;
+                // 3. A real player; a foreigner playing abroad must be known there.
+                if (!actual)
+                    return true;
+                if (p->is_foreign_to_nation(club_nation, true) && p_team && p_team->get_nation() != team_nation &&
+                    p->get_home_reputation() < 3250)
+                    return true;
+                // 4. Free to move (a player without a team is not, nor one lent out to the
+                // end of the season), and settled at his club long enough.
+                if (actual->is_unavailable_for_transfer() != 0 || p->has_agreed_move() ||
+                    p->get_days_at_club(false) < 10 * (loyalty(p) + 15))
+                    return true;
+                // 6. Fit again soon.
+                return injury_days_left(actual) > 20;
+            };
+            const bool out = ruled_out();
+            if (live)
+                verdicts[k] = out ? 1 : 2;
+            if (out)
+                continue;
+        }
         // 5. The move not too far away.
         int32_t t = 0;
         if (entry.search_mode != 2) {
-            t = days_to_move(rules, team, p);
+            if (live && verdicts[k] == 3) {
+                t = waits[k];
+            } else {
+                t = days_to_move(rules, team, p);
+                if (live) {
+                    waits[k] = t;
+                    verdicts[k] = 3;
+                }
+            }
             if (t > longest_wait)
                 continue;
         }
-        // 6. Fit again soon.
-        if (injury_days_left(actual) > 20)
-            continue;
         // 7. Young enough for a prospect's slot, and known to the club.
         if (p == excluded || (entry.squad_status == 5 && p->get_age(nullptr) > 23) || !club->can_scout_player(p) ||
             !club->knows_person(p))
@@ -310,6 +337,9 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         }
     }
 
+    if (recorded && walks.open == serial)
+        walks.done[pool] = serial;
+
     if (!winner) {
         // Nobody to sign now: the market may still take an option on the promising player
         // or ask about the human's.
@@ -375,7 +405,17 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
     const int32_t size = get_pool_size(pool);
     // Every walk goes to the pool's end.
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
+    // The review's record of this pool, when the walk belongs to the open review.
+    REVIEW_WALKS &walks = review_walks;
+    const uint32_t serial = walks.open;
+    const bool recorded =
+        serial != 0 && walks.team == team && walks.loan_verdicts.size() == position_pools.size();
+    uint8_t *verdicts = recorded ? &walks.loan_verdicts[static_cast<size_t>(pool_starts[pool])] : nullptr;
+    const bool reading = recorded && walks.loan_done[pool] == serial;
     for (int32_t i = 0; i < size; ++i) {
+        const bool live = recorded && walks.open == serial;
+        if (live && reading && verdicts[i] == 1)
+            continue;
         // 1. A real player with a club that has a first team, under contract to it.
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
                              ? person_in(persons, records[i].person)
@@ -384,14 +424,38 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
         const CLUB *p_club = p ? exact_or_dynamic_cast<const CLUB>(p->get_club()) : nullptr;
         const TEAM *p_first = p_club ? exact_or_dynamic_cast<const TEAM>(p_club->get_first_team()) : nullptr;
         CONTRACT *contract = p_first ? club_contract_of(p) : nullptr;
-        if (!contract)
-            continue;
-        // 2. Not staff, not out on loan already, his club willing to lend him, free to go.
-        if (job_has_staff_role(p->get_club_job()) || contract->get_kind() == contract_kinds::loan ||
-            (contract->transfer_status & transfer_status_flags::not_for_loan) || p->has_agreed_move())
-            continue;
-        // 3. The move soon, fit soon.
-        if (days_to_move(rules, team, p) > longest_wait || injury_days_left(p) > 10)
+        if (!(live && reading)) {
+            // The tests that hold for the whole review (steps 1, 2 but the loan listing, 3
+            // and 5).
+            const auto ruled_out = [&]() {
+                if (!contract)
+                    return true;
+                // 2. Not staff, not out on loan already, free to go.
+                if (job_has_staff_role(p->get_club_job()) || contract->get_kind() == contract_kinds::loan ||
+                    p->has_agreed_move())
+                    return true;
+                // 3. The move soon, fit soon.
+                if (days_to_move(rules, team, p) > longest_wait || injury_days_left(p) > 10)
+                    return true;
+                // 5. Top sides borrow from the top divisions abroad, others from higher
+                // divisions at home.
+                const NATION *p_club_nation = p_club->get_nation();
+                const COMP *p_division = p_first->get_division();
+                if (!p_club_nation || !club_nation || !is_active(p_division))
+                    return true;
+                const bool foreign = club_nation->is_foreign_nation(p_club_nation);
+                if (k == 1 && (!foreign || p_division->get_league_level() != 0))
+                    return true;
+                return k == 2 && (foreign || p_division->get_reputation_level() <= level_value);
+            };
+            const bool out = ruled_out();
+            if (live)
+                verdicts[i] = out ? 1 : 2;
+            if (out)
+                continue;
+        }
+        // 2. His club willing to lend him.
+        if (contract->transfer_status & transfer_status_flags::not_for_loan)
             continue;
         // 4. His club can spare him.
         const int8_t status = contract->get_squad_status();
@@ -401,17 +465,6 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
                            playing_time_balance(contract) < 0 || (contract->get_happiness_low() & 0x10) ||
                            ((contract->get_happiness_low() & 0x20020) && p->get_nationality() == club_nation);
         if (!spare)
-            continue;
-        // 5. Top sides borrow from the top divisions abroad, others from higher divisions at
-        // home.
-        const NATION *p_club_nation = p_club->get_nation();
-        const COMP *p_division = p_first->get_division();
-        if (!p_club_nation || !club_nation || !is_active(p_division))
-            continue;
-        const bool foreign = club_nation->is_foreign_nation(p_club_nation);
-        if (k == 1 && (!foreign || p_division->get_league_level() != 0))
-            continue;
-        if (k == 2 && (foreign || p_division->get_reputation_level() <= level_value))
             continue;
         // 6. Known to the club, to be had on loan, and worth half his wages to it.
         if (p == excluded || !club->can_scout_player(p))
@@ -436,6 +489,9 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
             second = r;
         }
     }
+
+    if (recorded && walks.open == serial)
+        walks.loan_done[pool] = serial;
 
     if (!winner)
         return;

@@ -480,3 +480,98 @@ TEST_F(TargetSearches, ALoanNeedsTheLendersAgreement)
     first_team(borrower)->set_division(nullptr);
     first_team(lender)->set_division(nullptr);
 }
+
+TEST_F(TargetSearches, AReviewsWalksShareTheirFindingsWithinItOnly)
+{
+    CLUB *buyer = add_club(6000);
+    CLUB *seller = add_club(6000);
+    RATED_PLAYER *keeper = add_rated(seller);
+    shortlists.setup(true);
+    give_slots(buyer, 1);
+    TEAM *team = first_team(buyer);
+    const QV_SHORT_DATE today(database.get_current_date());
+    // Joined today he has not been at his club long enough to move; joined long ago he has.
+    const auto joined = [&](bool recently) {
+        keeper->set_club_team_date(recently ? today : QV_SHORT_DATE());
+    };
+    const auto search = [&]() {
+        SHORTLIST_ENTRY entry = keeper_slot();
+        shortlists.get_playing_staff_for_position(team, entry, nullptr, 0, false, nullptr);
+        return entry.target;
+    };
+    const int32_t found = keeper->get_index();
+
+    // Within one review the second walk of the pool reads what the first found.
+    uint32_t review = shortlists.open_review_walks(team);
+    joined(true);
+    EXPECT_EQ(search(), -1);
+    joined(false);
+    EXPECT_EQ(search(), -1);
+    shortlists.close_review_walks(review);
+    // The next review of the same side tests afresh, and so does a walk outside a review.
+    review = shortlists.open_review_walks(team);
+    EXPECT_EQ(search(), found);
+    shortlists.close_review_walks(review);
+    joined(true);
+    EXPECT_EQ(search(), -1);
+
+    // A review of another side lends its record to no walk of this one.
+    review = shortlists.open_review_walks(first_team(seller));
+    EXPECT_EQ(search(), -1);
+    joined(false);
+    EXPECT_EQ(search(), found);
+    shortlists.close_review_walks(review);
+
+    // A review opened and closed inside another closes the outer one's record.
+    review = shortlists.open_review_walks(team);
+    joined(true);
+    EXPECT_EQ(search(), -1);
+    shortlists.close_review_walks(shortlists.open_review_walks(team));
+    joined(false);
+    EXPECT_EQ(search(), found);
+    shortlists.close_review_walks(review);
+}
+
+TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
+{
+    NATION home;
+    TEST_COMP lower(-1, comp_types::top_league, 1), higher(-1, comp_types::top_league, 0);
+    higher.set_reputation_level(10);
+    CLUB *borrower = add_club(6000);
+    CLUB *lender = add_club(6000);
+    borrower->set_nation(&home);
+    lender->set_nation(&home);
+    first_team(borrower)->set_division(&lower);
+    first_team(lender)->set_division(&higher);
+    RATED_PLAYER *spare = add_rated(lender);
+    contract_of(spare)->transfer_status = transfer_status_flags::available_for_loan;
+    shortlists.setup(true);
+    give_slots(borrower, 1);
+    TEAM *team = first_team(borrower);
+    const auto search = [&]() {
+        SHORTLIST_ENTRY entry = keeper_slot();
+        uint8_t kind = 0;
+        shortlists.get_playing_staff_for_position_loan(team, kind, entry, nullptr, nullptr);
+        return entry.target;
+    };
+
+    // A lender whose division is not played rules him out for the whole review.
+    const int16_t played = higher.get_start_day();
+    uint32_t review = shortlists.open_review_walks(team);
+    higher.set_start_day(ACTUAL_COMP::switched_off);
+    EXPECT_EQ(search(), -1);
+    higher.set_start_day(played);
+    EXPECT_EQ(search(), -1);
+    shortlists.close_review_walks(review);
+    review = shortlists.open_review_walks(team);
+    EXPECT_EQ(search(), spare->get_index());
+    // What may change inside a review is asked at every walk: his club's refusal to lend.
+    contract_of(spare)->transfer_status |= transfer_status_flags::not_for_loan;
+    EXPECT_EQ(search(), -1);
+    shortlists.close_review_walks(review);
+
+    borrower->set_nation(nullptr);
+    lender->set_nation(nullptr);
+    first_team(borrower)->set_division(nullptr);
+    first_team(lender)->set_division(nullptr);
+}
