@@ -77,6 +77,41 @@ protected:
     }
 
     static CONTRACT *contract_of(PERSON *player) { return player->get_contract_with(player->get_club_team()); }
+
+    // A player of the club it lists as available for loan.
+    RATED_PLAYER *add_loanable(CLUB *club)
+    {
+        RATED_PLAYER *player = add_rated(club);
+        contract_of(player)->transfer_status = transfer_status_flags::available_for_loan;
+        return player;
+    }
+
+    // A borrower of a second division and a lender of a higher one, of one nation; both
+    // clubs lose their nation and division again when it goes.
+    struct LOAN_CLUBS
+    {
+        explicit LOAN_CLUBS(TargetSearches &test) : borrower(test.add_club(6000)), lender(test.add_club(6000))
+        {
+            higher.set_reputation_level(10);
+            borrower->set_nation(&home);
+            lender->set_nation(&home);
+            first_team(borrower)->set_division(&lower);
+            first_team(lender)->set_division(&higher);
+        }
+        ~LOAN_CLUBS()
+        {
+            for (CLUB *club : {borrower, lender}) {
+                club->set_nation(nullptr);
+                first_team(club)->set_division(nullptr);
+            }
+        }
+
+        NATION home;
+        TEST_COMP lower{-1, comp_types::top_league, 1};
+        TEST_COMP higher{-1, comp_types::top_league, 0};
+        CLUB *borrower;
+        CLUB *lender;
+    };
 };
 
 } // namespace
@@ -210,15 +245,9 @@ TEST_F(TargetSearches, LoanKindsByDivision)
 
 TEST_F(TargetSearches, MissedWhileFitPlayerCanBeBorrowed)
 {
-    NATION home;
-    TEST_COMP lower(-1, comp_types::top_league, 1), higher(-1, comp_types::top_league, 0);
-    higher.set_reputation_level(10);
-    CLUB *borrower = add_club(6000);
-    CLUB *lender = add_club(6000);
-    borrower->set_nation(&home);
-    lender->set_nation(&home);
-    first_team(borrower)->set_division(&lower);
-    first_team(lender)->set_division(&higher);
+    LOAN_CLUBS clubs(*this);
+    CLUB *borrower = clubs.borrower;
+    CLUB *lender = clubs.lender;
     RATED_PLAYER *regular = add_rated(lender);
     contract_of(regular)->set_squad_status(1);
     shortlists.setup(true);
@@ -233,10 +262,6 @@ TEST_F(TargetSearches, MissedWhileFitPlayerCanBeBorrowed)
                                                        nullptr);
         EXPECT_EQ(list.entries[0].target, c.target) << int(c.missed);
     }
-    borrower->set_nation(nullptr);
-    lender->set_nation(nullptr);
-    first_team(borrower)->set_division(nullptr);
-    first_team(lender)->set_division(nullptr);
 }
 
 TEST_F(TargetSearches, PhysioSlotsTakeOnlyPhysios)
@@ -454,17 +479,9 @@ TEST_F(TargetSearches, WithNoOneToSignAClubAsksAboutAHumansPlayer)
 TEST_F(TargetSearches, ALoanNeedsTheLendersAgreement)
 {
     SHORTLIST_MARKET market;
-    NATION home;
-    TEST_COMP lower(-1, comp_types::top_league, 1), higher(-1, comp_types::top_league, 0);
-    higher.set_reputation_level(10);
-    CLUB *borrower = add_club(6000);
-    CLUB *lender = add_club(6000);
-    borrower->set_nation(&home);
-    lender->set_nation(&home);
-    first_team(borrower)->set_division(&lower);
-    first_team(lender)->set_division(&higher);
-    RATED_PLAYER *spare = add_rated(lender);
-    contract_of(spare)->transfer_status = transfer_status_flags::available_for_loan;
+    LOAN_CLUBS clubs(*this);
+    CLUB *borrower = clubs.borrower;
+    RATED_PLAYER *spare = add_loanable(clubs.lender);
     shortlists.setup(true);
     for (const bool lends : {false, true}) {
         market.lends = lends;
@@ -475,10 +492,6 @@ TEST_F(TargetSearches, ALoanNeedsTheLendersAgreement)
                                                        nullptr);
         EXPECT_EQ(list.entries[0].target, lends ? spare->get_index() : -1) << lends;
     }
-    borrower->set_nation(nullptr);
-    lender->set_nation(nullptr);
-    first_team(borrower)->set_division(nullptr);
-    first_team(lender)->set_division(nullptr);
 }
 
 TEST_F(TargetSearches, AReviewsWalksShareTheirFindingsWithinItOnly)
@@ -534,20 +547,11 @@ TEST_F(TargetSearches, AReviewsWalksShareTheirFindingsWithinItOnly)
 
 TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
 {
-    NATION home;
-    TEST_COMP lower(-1, comp_types::top_league, 1), higher(-1, comp_types::top_league, 0);
-    higher.set_reputation_level(10);
-    CLUB *borrower = add_club(6000);
-    CLUB *lender = add_club(6000);
-    borrower->set_nation(&home);
-    lender->set_nation(&home);
-    first_team(borrower)->set_division(&lower);
-    first_team(lender)->set_division(&higher);
-    RATED_PLAYER *spare = add_rated(lender);
-    contract_of(spare)->transfer_status = transfer_status_flags::available_for_loan;
+    LOAN_CLUBS clubs(*this);
+    RATED_PLAYER *spare = add_loanable(clubs.lender);
     shortlists.setup(true);
-    give_slots(borrower, 1);
-    TEAM *team = first_team(borrower);
+    give_slots(clubs.borrower, 1);
+    TEAM *team = first_team(clubs.borrower);
     const auto search = [&]() {
         SHORTLIST_ENTRY entry = keeper_slot();
         uint8_t kind = 0;
@@ -556,11 +560,11 @@ TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
     };
 
     // A lender whose division is not played rules him out for the whole review.
-    const int16_t played = higher.get_start_day();
+    const int16_t played = clubs.higher.get_start_day();
     uint32_t review = shortlists.open_review_walks(team);
-    higher.set_start_day(ACTUAL_COMP::switched_off);
+    clubs.higher.set_start_day(ACTUAL_COMP::switched_off);
     EXPECT_EQ(search(), -1);
-    higher.set_start_day(played);
+    clubs.higher.set_start_day(played);
     EXPECT_EQ(search(), -1);
     shortlists.close_review_walks(review);
     review = shortlists.open_review_walks(team);
@@ -570,8 +574,4 @@ TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
     EXPECT_EQ(search(), -1);
     shortlists.close_review_walks(review);
 
-    borrower->set_nation(nullptr);
-    lender->set_nation(nullptr);
-    first_team(borrower)->set_division(nullptr);
-    first_team(lender)->set_division(nullptr);
 }
