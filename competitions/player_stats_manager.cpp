@@ -178,8 +178,7 @@ void PLAYER_STATS_MANAGER::reset()
     const DATABASE *database = get_database();
     const DATABASE_TABLE *persons = database ? database->get_table(table_ids::persons) : nullptr;
     for (int32_t i = 0; persons && i < persons->get_count(); ++i) {
-        DATABASE_RECORD *record = persons->get_record(i);
-        PERSON *person = record ? record->get_person_record() : nullptr;
+        PERSON *person = persons->get_person(i);
         if (person && person->is_player())
             if (ACTUAL_PLAYER *player = PERSON::as_actual_player(person))
                 add_player_stats(player);

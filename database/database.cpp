@@ -178,8 +178,7 @@ void DATABASE::receive_process_event(int32_t kind, MESSAGE *message)
     // where a full cast of each would cost most of the walk.
     const DATABASE_TABLE *persons = get_table(table_ids::persons);
     for (int32_t i = 0; i < persons->get_count(); ++i) {
-        DATABASE_RECORD *record = persons->get_record(i);
-        if (PERSON *person = record ? record->get_person_record() : nullptr) {
+        if (PERSON *person = persons->get_person(i)) {
             person->purge_removed_relations();
             person->purge_removed_links();
         }

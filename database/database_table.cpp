@@ -301,3 +301,9 @@ DATABASE_RECORD *DATABASE_TABLE::get_record(int32_t index) const
         return nullptr;
     return records.get(index);
 }
+
+PERSON *DATABASE_TABLE::get_person(int32_t index) const
+{
+    DATABASE_RECORD *record = get_record(index);
+    return record ? record->get_person_record() : nullptr;
+}

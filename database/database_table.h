@@ -119,6 +119,8 @@ public:
     bool add_record(DATABASE_RECORD *record);
     // Null for an empty slot and at or past the count; a negative index also warns.
     DATABASE_RECORD *get_record(int32_t index) const;
+    // The record at index as a person, by its own answer (cheaper than a cast), or none.
+    PERSON *get_person(int32_t index) const;
     // Deletes every record and frees the storage.
     void clear()
     {

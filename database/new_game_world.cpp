@@ -442,8 +442,7 @@ void DATABASE::prepare_persons(const QV_SHORT_DATE &date, RANDOM &random)
 {
     const DATABASE_TABLE &persons = *get_table(table_ids::persons);
     for (int32_t i = 0; i < persons.get_count(); ++i) {
-        DATABASE_RECORD *record = persons.get_record(i);
-        PERSON *person = record ? record->get_person_record() : nullptr;
+        PERSON *person = persons.get_person(i);
         if (ACTUAL_PERSON *actual = PERSON::as_actual_person(person))
             actual->ACTUAL_PERSON::check_after_load(date, random);
         if (ACTUAL_PLAYER *player = PERSON::as_actual_player(person))

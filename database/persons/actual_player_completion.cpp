@@ -501,24 +501,19 @@ bool PLAYING_DATA::complete_data(PLAYER &player, int32_t age, RANDOM &random)
     int32_t indices[model_draws];
     for (int32_t draw = 0; draw < model_draws; ++draw)
         indices[draw] = random.get_number(person_count);
-    const auto record_at = [&](int32_t draw) -> DATABASE_RECORD * {
-        const int32_t index = indices[draw];
-        return index >= 0 && index < person_count ? persons->get_record(index) : nullptr;
-    };
+    const auto in_table = [&](int32_t draw) { return indices[draw] >= 0 && indices[draw] < person_count; };
+    const auto record_at = [&](int32_t draw) { return in_table(draw) ? persons->get_record(indices[draw]) : nullptr; };
+    const auto person_at = [&](int32_t draw) { return in_table(draw) ? persons->get_person(indices[draw]) : nullptr; };
     for (int32_t draw = 0; draw < std::min(ahead, model_draws); ++draw)
         __builtin_prefetch(record_at(draw));
     for (int32_t draw = 0; draw < model_draws; ++draw) {
         if (draw + ahead < model_draws)
             __builtin_prefetch(record_at(draw + ahead));
         // Half way, the record is in hand and its items are asked for.
-        if (draw + ahead / 2 < model_draws) {
-            DATABASE_RECORD *soon = record_at(draw + ahead / 2);
-            if (const ACTUAL_PLAYER *next = PERSON::as_actual_player(soon ? soon->get_person_record() : nullptr))
+        if (draw + ahead / 2 < model_draws)
+            if (const ACTUAL_PLAYER *next = PERSON::as_actual_player(person_at(draw + ahead / 2)))
                 __builtin_prefetch(next->get_playing_data());
-        }
-        DATABASE_RECORD *record = record_at(draw);
-        PERSON *person = record ? record->get_person_record() : nullptr;
-        const ACTUAL_PLAYER *candidate = PERSON::as_actual_player(person);
+        const ACTUAL_PLAYER *candidate = PERSON::as_actual_player(person_at(draw));
         if (!candidate || !is_set(current_ability_of(*candidate)))
             continue;
         const int32_t distance = work.similarity_to(player, *candidate);

@@ -162,9 +162,8 @@ bool NON_PLAYING_DATA::generate_attributes(const ACTUAL_NON_PLAYER &person, RAND
         // An empty table has nobody to draw.
         if (persons && persons->get_count() > 0)
             for (int32_t draw = 0; draw < model_draws; ++draw) {
-                DATABASE_RECORD *record = persons->get_record(random.get_number(persons->get_count()));
                 const ACTUAL_NON_PLAYER *candidate =
-                    PERSON::as_actual_non_player(record ? record->get_person_record() : nullptr);
+                    PERSON::as_actual_non_player(persons->get_person(random.get_number(persons->get_count())));
                 if (!candidate || !is_ability(candidate->get_current_ability()))
                     continue;
                 const int32_t distance = distance_to(person, *candidate);

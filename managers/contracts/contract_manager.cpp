@@ -74,8 +74,7 @@ void ask_ahead(const DATABASE_TABLE &persons, int32_t first, int32_t count)
     ask_for_records(persons, last, std::min(count, last + ask_ahead_batch));
     const ACTUAL_PERSON *ahead[ask_ahead_batch];
     for (int32_t i = first; i < last; ++i) {
-        DATABASE_RECORD *record = persons.get_record(i);
-        ahead[i - first] = PERSON::as_actual_person(record ? record->get_person_record() : nullptr);
+        ahead[i - first] = PERSON::as_actual_person(persons.get_person(i));
         if (ahead[i - first])
             __builtin_prefetch(ahead[i - first]);
     }
@@ -122,8 +121,7 @@ void CONTRACT_MANAGER::run_daily_pass()
     for (int32_t i = 0; i < count; ++i) {
         if (i % ask_ahead_batch == 0)
             ask_ahead(*persons, i + ask_ahead_batch, count);
-        DATABASE_RECORD *record = persons->get_record(i);
-        ACTUAL_PERSON *person = PERSON::as_actual_person(record ? record->get_person_record() : nullptr);
+        ACTUAL_PERSON *person = PERSON::as_actual_person(persons->get_person(i));
         if (!person)
             continue;
         CONTRACT *contract = person->get_main_contract();

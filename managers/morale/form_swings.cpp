@@ -63,8 +63,7 @@ void MORALE_MANAGER::process_form_window()
     const int32_t end = std::min(person_window_end, persons ? persons->get_count() : 0);
     for (int32_t i = person_window_start; i < end; ++i) {
         prefetch_person_ahead(persons, i, end);
-        DATABASE_RECORD *record = persons->get_record(i);
-        PERSON *person = record ? record->get_person_record() : nullptr;
+        PERSON *person = persons->get_person(i);
         if (!person)
             continue;
         learn_language(person);

@@ -537,7 +537,7 @@ void SHORTLIST_MAN::place_player_in_team(PERSON *player, CLUB *club, TEAM *prefe
         club->move_player_to_side(player, destination->get_kind());
 }
 
-uint32_t SHORTLIST_MAN::open_review_walks(const TEAM *team)
+void SHORTLIST_MAN::open_review_walks(const TEAM *team)
 {
     REVIEW_WALKS &walks = review_walks;
     if (walks.verdicts.size() != position_pools.size()) {
@@ -555,10 +555,9 @@ uint32_t SHORTLIST_MAN::open_review_walks(const TEAM *team)
     }
     walks.open = walks.serial;
     walks.team = team;
-    return walks.serial;
 }
 
-void SHORTLIST_MAN::close_review_walks(uint32_t)
+void SHORTLIST_MAN::close_review_walks()
 {
     // Whichever review closes, none stays open: an outer review goes on without its
     // record once an inner one may have changed what it holds.
@@ -568,12 +567,12 @@ void SHORTLIST_MAN::close_review_walks(uint32_t)
 
 bool SHORTLIST_MAN::review_club_squad(CLUB_SHORTLIST &shortlist, TEAM *team, uint8_t flags, PERSON *excluded)
 {
+    open_review_walks(team);
     struct WALKS_OPEN
     {
         SHORTLIST_MAN &manager;
-        uint32_t serial;
-        ~WALKS_OPEN() { manager.close_review_walks(serial); }
-    } walks_open{*this, open_review_walks(team)};
+        ~WALKS_OPEN() { manager.close_review_walks(); }
+    } walks_open{*this};
     CLUB *club = team ? team->get_club() : nullptr;
     NON_PLAYER *judge = club ? club->get_judge(false) : nullptr;
     if (!club || !judge)

@@ -156,9 +156,9 @@ public:
 
     // Target searches (target_searches.cpp).
     // A squad review of the side opens the record its searches share (see REVIEW_WALKS)
-    // and closes it at its end; the returned serial names the review.
-    uint32_t open_review_walks(const TEAM *team);
-    void close_review_walks(uint32_t serial);
+    // and closes it at its end.
+    void open_review_walks(const TEAM *team);
+    void close_review_walks();
     // A transfer target for a player slot; score gets the winner's rating when asked.
     virtual void get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &entry, const PERSON *excluded,
                                                 int32_t minimum_fit, bool no_fee_limit, int32_t *score);

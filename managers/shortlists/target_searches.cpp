@@ -43,14 +43,6 @@ constexpr uint8_t fact_not_established = 255;
 // The longest a move may be away for a search to consider it.
 constexpr int32_t longest_wait = 90;
 
-// The person at a place of the persons table: the searches ask it of every candidate
-// of a pool, where a full cast of each costs more than the question.
-PERSON *person_in(const DATABASE_TABLE *persons, int32_t index)
-{
-    DATABASE_RECORD *record = persons->get_record(index);
-    return record ? record->get_person_record() : nullptr;
-}
-
 DATABASE_TABLE *persons_table()
 {
     DATABASE *database = get_database();
@@ -184,9 +176,8 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
         if (live && reading && verdicts[k] == 1)
             continue;
         PLAYER *p = PERSON::as_player(
-            records[k].person < persons->get_count() ? person_in(persons, records[k].person)
+            records[k].person < persons->get_count() ? persons->get_person(records[k].person)
                                                      : nullptr);
-        ACTUAL_PLAYER *actual = PERSON::as_actual_player(p);
         if (!(live && reading)) {
             // The tests that hold for the whole review (steps 1 to 4 and 6).
             const auto ruled_out = [&]() {
@@ -202,6 +193,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                     p_team->get_nation() != club_nation)
                     return true;
                 // 3. A real player; a foreigner playing abroad must be known there.
+                const ACTUAL_PLAYER *actual = PERSON::as_actual_player(p);
                 if (!actual)
                     return true;
                 if (p->is_foreign_to_nation(club_nation, true) && p_team && p_team->get_nation() != team_nation &&
@@ -418,7 +410,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
             continue;
         // 1. A real player with a club that has a first team, under contract to it.
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
-                             ? person_in(persons, records[i].person)
+                             ? persons->get_person(records[i].person)
                              : nullptr;
         ACTUAL_PLAYER *p = person && person->is_player() ? PERSON::as_actual_player(person) : nullptr;
         const CLUB *p_club = p ? exact_or_dynamic_cast<const CLUB>(p->get_club()) : nullptr;
@@ -535,7 +527,7 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
     for (int32_t i = 0; i < size; ++i) {
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
-                             ? person_in(persons, records[i].person)
+                             ? persons->get_person(records[i].person)
                              : nullptr;
         ACTUAL_NON_PLAYER *p = PERSON::as_actual_non_player(person);
         if (!p || p == excluded)
@@ -615,7 +607,7 @@ int32_t SHORTLIST_MAN::rate_staff_slot(TEAM *team, SHORTLIST_ENTRY &entry, uint8
     const auto staff_at = [persons](int32_t index) -> NON_PLAYER * {
         if (!persons || index < 0 || index >= persons->get_count())
             return nullptr;
-        return PERSON::as_non_player(person_in(persons, index));
+        return PERSON::as_non_player(persons->get_person(index));
     };
     int32_t holder_rating = 0;
     if (NON_PLAYER *holder = staff_at(entry.holder))

@@ -283,8 +283,7 @@ bool TRAINING_MANAGER::build_ability_ranking()
         return false;
     }
     for (int32_t i = 0; i < slots; ++i) {
-        DATABASE_RECORD *record = persons->get_record(i);
-        ACTUAL_PLAYER *player = PERSON::as_actual_player(record ? record->get_person_record() : nullptr);
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(i));
         const NATION *nation = player ? player->get_nationality() : nullptr;
         if (!nation)
             continue;

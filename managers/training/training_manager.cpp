@@ -348,8 +348,7 @@ void TRAINING_MANAGER::update_training_manager(int32_t day)
     free_ranking();
     int32_t passes = 0;
     for (int32_t i = 0; i < persons->get_count(); ++i) {
-        DATABASE_RECORD *record = persons->get_record(i);
-        ACTUAL_PLAYER *player = PERSON::as_actual_player(record ? record->get_person_record() : nullptr);
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(i));
         if (!player || !is_development_day(day, player))
             continue;
         develop_player(player, passes == 0);

@@ -515,34 +515,35 @@ TEST_F(TargetSearches, AReviewsWalksShareTheirFindingsWithinItOnly)
     const int32_t found = keeper->get_index();
 
     // Within one review the second walk of the pool reads what the first found.
-    uint32_t review = shortlists.open_review_walks(team);
+    shortlists.open_review_walks(team);
     joined(true);
     EXPECT_EQ(search(), -1);
     joined(false);
     EXPECT_EQ(search(), -1);
-    shortlists.close_review_walks(review);
+    shortlists.close_review_walks();
     // The next review of the same side tests afresh, and so does a walk outside a review.
-    review = shortlists.open_review_walks(team);
+    shortlists.open_review_walks(team);
     EXPECT_EQ(search(), found);
-    shortlists.close_review_walks(review);
+    shortlists.close_review_walks();
     joined(true);
     EXPECT_EQ(search(), -1);
 
     // A review of another side lends its record to no walk of this one.
-    review = shortlists.open_review_walks(first_team(seller));
+    shortlists.open_review_walks(first_team(seller));
     EXPECT_EQ(search(), -1);
     joined(false);
     EXPECT_EQ(search(), found);
-    shortlists.close_review_walks(review);
+    shortlists.close_review_walks();
 
     // A review opened and closed inside another closes the outer one's record.
-    review = shortlists.open_review_walks(team);
+    shortlists.open_review_walks(team);
     joined(true);
     EXPECT_EQ(search(), -1);
-    shortlists.close_review_walks(shortlists.open_review_walks(team));
+    shortlists.open_review_walks(team);
+    shortlists.close_review_walks();
     joined(false);
     EXPECT_EQ(search(), found);
-    shortlists.close_review_walks(review);
+    shortlists.close_review_walks();
 }
 
 TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
@@ -561,17 +562,17 @@ TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
 
     // A lender whose division is not played rules him out for the whole review.
     const int16_t played = clubs.higher.get_start_day();
-    uint32_t review = shortlists.open_review_walks(team);
+    shortlists.open_review_walks(team);
     clubs.higher.set_start_day(ACTUAL_COMP::switched_off);
     EXPECT_EQ(search(), -1);
     clubs.higher.set_start_day(played);
     EXPECT_EQ(search(), -1);
-    shortlists.close_review_walks(review);
-    review = shortlists.open_review_walks(team);
+    shortlists.close_review_walks();
+    shortlists.open_review_walks(team);
     EXPECT_EQ(search(), spare->get_index());
     // What may change inside a review is asked at every walk: his club's refusal to lend.
     contract_of(spare)->transfer_status |= transfer_status_flags::not_for_loan;
     EXPECT_EQ(search(), -1);
-    shortlists.close_review_walks(review);
+    shortlists.close_review_walks();
 
 }
