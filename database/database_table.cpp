@@ -307,3 +307,18 @@ PERSON *DATABASE_TABLE::get_person(int32_t index) const
     DATABASE_RECORD *record = get_record(index);
     return record ? record->get_person_record() : nullptr;
 }
+
+void DATABASE_TABLE::ask_for_record(int32_t index, int32_t bytes) const
+{
+    if (index < 0 || index >= records.get_count())
+        return;
+    const char *record = reinterpret_cast<const char *>(records.get(index));
+    if (!record)
+        return;
+    // Every line the bytes touch, wherever the record starts within its first.
+    constexpr int32_t line = 64;
+    for (int32_t offset = 0; offset < bytes; offset += line)
+        __builtin_prefetch(record + offset);
+    if (bytes > 1)
+        __builtin_prefetch(record + bytes - 1);
+}

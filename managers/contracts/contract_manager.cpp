@@ -56,8 +56,7 @@ constexpr int32_t ask_ahead_batch = 32;
 void ask_for_records(const DATABASE_TABLE &persons, int32_t first, int32_t last)
 {
     for (int32_t i = first; i < last; ++i)
-        if (const DATABASE_RECORD *record = persons.get_record(i))
-            __builtin_prefetch(record);
+        persons.ask_for_record(i, 1);
 }
 
 // A person's record, his own part, his list of contracts and his main contract lie apart

@@ -78,6 +78,34 @@ bool is_protected_from(const PERSON *player, const TEAM_BASE *team)
     return club && club->find_first_option(player, team);
 }
 
+// A pool's persons lie anywhere in memory, and a walk over thousands of them would wait on
+// each in turn. Each step asks for the record of the candidate record_lead steps on, and
+// for what his record points at that the tests read (a player's injuries, the first
+// contract) of the one parts_lead steps on, whose record is on its way by then. Only
+// reads, and none for a candidate the review's record has ruled out (skipped, when given).
+constexpr int32_t record_lead = 16;
+constexpr int32_t parts_lead = 8;
+
+void ask_ahead(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *records, int32_t size, int32_t at,
+               const uint8_t *skipped, int32_t record_bytes)
+{
+    const auto slot_at = [&](int32_t step) {
+        return step < size && !(skipped && skipped[step] == 1) ? records[step].person : -1;
+    };
+    if (const int32_t slot = slot_at(at + record_lead); slot >= 0)
+        persons.ask_for_record(slot, record_bytes);
+    const int32_t slot = slot_at(at + parts_lead);
+    PERSON *candidate = slot >= 0 ? persons.get_person(slot) : nullptr;
+    const ACTUAL_PERSON *person = PERSON::as_actual_person(candidate);
+    if (!person)
+        return;
+    if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(candidate))
+        if (const EXTRA_PLAYING_DATA *extra = player->get_extra_playing_data())
+            __builtin_prefetch(extra);
+    if (person->get_contract_count() > 0)
+        __builtin_prefetch(person->get_contract(0));
+}
+
 int32_t rate(PLAYER *player, uint16_t position, uint32_t criteria, TEAM *team, int32_t minimum)
 {
     return player->get_value_to_club(position, criteria, team, PERSON::as_non_player(team->get_manager()), nullptr,
@@ -172,6 +200,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     int32_t *waits = recorded ? &walks.waits[static_cast<size_t>(pool_starts[pool])] : nullptr;
     const bool reading = recorded && walks.done[pool] == serial;
     for (int32_t k = 0; k < size; ++k) {
+        ask_ahead(*persons, records, size, k, reading ? verdicts : nullptr, sizeof(ACTUAL_PLAYER));
         const bool live = recorded && walks.open == serial;
         if (live && reading && verdicts[k] == 1)
             continue;
@@ -405,6 +434,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
     uint8_t *verdicts = recorded ? &walks.loan_verdicts[static_cast<size_t>(pool_starts[pool])] : nullptr;
     const bool reading = recorded && walks.loan_done[pool] == serial;
     for (int32_t i = 0; i < size; ++i) {
+        ask_ahead(*persons, records, size, i, reading ? verdicts : nullptr, sizeof(ACTUAL_PLAYER));
         const bool live = recorded && walks.open == serial;
         if (live && reading && verdicts[i] == 1)
             continue;
@@ -526,6 +556,7 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
     const int32_t size = get_pool_size(shortlist_pools::staff);
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
     for (int32_t i = 0; i < size; ++i) {
+        ask_ahead(*persons, records, size, i, nullptr, sizeof(ACTUAL_NON_PLAYER));
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
                              ? persons->get_person(records[i].person)
                              : nullptr;

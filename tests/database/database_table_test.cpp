@@ -334,6 +334,20 @@ TEST_F(Tables, GetRecordWarnsOnlyForANegativeIndex)
     EXPECT_EQ(count_captured_reports("array access out of bounds"), 1);
 }
 
+TEST_F(Tables, AskingMemoryAheadForARecordReadsAndWarnsOfNothingAnywhere)
+{
+    fill(3);
+    table->set_record(nullptr, 1, true);
+    for (const int32_t index : {0, 1, 2, 3, 100, -1, INT32_MIN})
+        for (const int32_t bytes : {0, 1, 64, 608})
+            table->ask_for_record(index, bytes);
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 0);
+    EXPECT_EQ(value_at(0), 200);
+    EXPECT_EQ(table->get_record(1), nullptr);
+    EXPECT_EQ(value_at(2), 202);
+    EXPECT_EQ(table->get_count(), 3);
+}
+
 TEST_F(Tables, CollectGathersThePassingRecords)
 {
     fill(3);
