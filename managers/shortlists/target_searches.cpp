@@ -225,8 +225,8 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                 const ACTUAL_PLAYER *actual = PERSON::as_actual_player(p);
                 if (!actual)
                     return true;
-                if (p->is_foreign_to_nation(club_nation, true) && p_team && p_team->get_nation() != team_nation &&
-                    p->get_home_reputation() < 3250)
+                if (p->get_home_reputation() < 3250 && p_team && p_team->get_nation() != team_nation &&
+                    p->is_foreign_to_nation(club_nation, true))
                     return true;
                 // 4. Free to move (a player without a team is not, nor one lent out to the
                 // end of the season), and settled at his club long enough.
@@ -448,16 +448,14 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
         CONTRACT *contract = p_first ? club_contract_of(p) : nullptr;
         if (!(live && reading)) {
             // The tests that hold for the whole review (steps 1, 2 but the loan listing, 3
-            // and 5).
+            // and 5). Each only reads, so the cheapest go first: the wait for the move, the
+            // dearest, is worked out only for those the rest leave in.
             const auto ruled_out = [&]() {
                 if (!contract)
                     return true;
                 // 2. Not staff, not out on loan already, free to go.
                 if (job_has_staff_role(p->get_club_job()) || contract->get_kind() == contract_kinds::loan ||
                     p->has_agreed_move())
-                    return true;
-                // 3. The move soon, fit soon.
-                if (days_to_move(rules, team, p) > longest_wait || injury_days_left(p) > 10)
                     return true;
                 // 5. Top sides borrow from the top divisions abroad, others from higher
                 // divisions at home.
@@ -468,7 +466,10 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
                 const bool foreign = club_nation->is_foreign_nation(p_club_nation);
                 if (k == 1 && (!foreign || p_division->get_league_level() != 0))
                     return true;
-                return k == 2 && (foreign || p_division->get_reputation_level() <= level_value);
+                if (k == 2 && (foreign || p_division->get_reputation_level() <= level_value))
+                    return true;
+                // 3. Fit soon, the move soon.
+                return injury_days_left(p) > 10 || days_to_move(rules, team, p) > longest_wait;
             };
             const bool out = ruled_out();
             if (live)
@@ -565,7 +566,7 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
             continue;
         if (job_is_physio(p->get_club_job()) != physio_slot)
             continue;
-        if (p->is_foreign_to_nation(nation, true) && p->get_current_reputation() < 4250)
+        if (p->get_current_reputation() < 4250 && p->is_foreign_to_nation(nation, true))
             continue;
         if (p->get_home_reputation() > 1.4 * club_reputation || !club->knows_person(p))
             continue;
