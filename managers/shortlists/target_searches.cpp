@@ -302,12 +302,14 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
                 std::min<int64_t>(static_cast<int64_t>(1.5 * entry.wage_level), int64_t(entry.wage_level) + 5000))
                 first_option = p;
         }
-        // 11. He would come.
-        if (p_club != club && p->get_squad_fit(club, true, static_cast<int8_t>(entry.squad_status)) < minimum_fit)
-            continue;
-        // 12. Worth more than the slot's wage level, less the wait.
+        // 12. Worth more than the slot's wage level, less the wait. Asked before whether he
+        // would come (11): both only read, and the rating turns away nearly every candidate
+        // that reaches them while his squad fit is the dearer to work out.
         int32_t w = rate(p, entry.position_flags, criteria, team, -2000000000);
         if (w <= entry.wage_level)
+            continue;
+        // 11. He would come.
+        if (p_club != club && p->get_squad_fit(club, true, static_cast<int8_t>(entry.squad_status)) < minimum_fit)
             continue;
         if (t != 0)
             w -= static_cast<int32_t>(static_cast<int64_t>(t / 5) * w / 100);
