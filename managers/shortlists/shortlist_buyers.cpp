@@ -18,6 +18,7 @@
 #include "database/persons/playing_data.h"
 #include "database/persons/position_mask.h"
 #include "foundation/array.h"
+#include "foundation/exact_cast.h"
 #include "foundation/qv_date.h"
 #include "managers/human_non_players.h"
 #include "managers/human_shortlist.h"
@@ -109,7 +110,7 @@ int32_t rating_of(const PLAYER &player, const SHORTLIST_ENTRY &entry, uint32_t c
 
 TEAM *first_team_of(const TEAM_CONTAINER *club)
 {
-    return club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+    return club ? exact_or_dynamic_cast<TEAM>(club->get_first_team()) : nullptr;
 }
 
 } // namespace
@@ -138,14 +139,17 @@ void SHORTLIST_MAN::find_buyers_for_person(PERSON *person, TEAM_BASE *only_team,
         return;
 
     for (int32_t i = 0; i < clubs->get_count(); ++i) {
-        CLUB *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        CLUB *club = exact_or_dynamic_cast<CLUB>(clubs->get_record(i));
         if (!club || (only_club && club != only_club))
+            continue;
+        // Most of the world's clubs keep no shortlist: they are passed over before their
+        // first team is looked for among their sides.
+        CLUB_SHORTLIST *shortlist = get_club_shortlist(club->get_index());
+        if (!shortlist || shortlist->size_class == shortlist_sizes::none || club == own_club)
             continue;
         TEAM *x = first_team_of(club);
         const CLUB_FINANCE_BASE *finance = club->get_finance();
-        CLUB_SHORTLIST *shortlist = get_club_shortlist(club->get_index());
-        if (!x || !finance || !shortlist || shortlist->size_class == shortlist_sizes::none || club == own_club ||
-            !club->can_scout_player(player))
+        if (!x || !finance || !club->can_scout_player(player))
             continue;
         const TRANSFER_RULES *rules = transfers ? transfers->get_rules_for_team(x) : nullptr;
         const int32_t d1 = days_to_move(rules, x, player);
