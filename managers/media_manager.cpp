@@ -185,8 +185,7 @@ void MEDIA_MANAGER::process_story_markers()
     const int32_t count = persons ? persons->get_count() : 0;
     const int32_t end = std::min(state.person_slice_end, count);
     for (int32_t i = std::max(0, state.person_slice_start); i < end; ++i) {
-        DATABASE_RECORD *record = persons->get_record(i);
-        ACTUAL_PERSON *person = record ? PERSON::as_actual_person(record->get_person_record()) : nullptr;
+        ACTUAL_PERSON *person = PERSON::as_actual_person(persons->get_person(i));
         if (!person)
             continue;
         // From the newest marker back: a handler may add the next marker of its story,

@@ -289,8 +289,7 @@ void MORALE_MANAGER::process_player_window()
     const int32_t end = std::min(person_window_end, persons ? persons->get_count() : 0);
     for (int32_t i = person_window_start; i < end; ++i) {
         prefetch_person_ahead(persons, i, end);
-        DATABASE_RECORD *record = persons->get_record(i);
-        ACTUAL_PLAYER *player = record ? PERSON::as_actual_player(record->get_person_record()) : nullptr;
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(i));
         if (!player || player->is_virtual() || !player->get_club_team())
             continue;
         TEAM_BASE *first_team = player->get_contract_first_team();
@@ -359,15 +358,13 @@ void MORALE_MANAGER::process_player_window()
 void MORALE_MANAGER::prefetch_person_ahead(const DATABASE_TABLE *persons, int32_t index, int32_t end)
 {
     if (index + far_ahead < end)
-        if (const DATABASE_RECORD *record = persons->get_record(index + far_ahead))
-            prefetch_lines(record, 3);
+        persons->ask_for_record(index + far_ahead, 3 * 64);
     if (index + near_ahead < end)
-        if (DATABASE_RECORD *record = persons->get_record(index + near_ahead))
-            if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(record->get_person_record())) {
-                for (int32_t c = 0; c < player->get_contract_count() && c < 2; ++c)
-                    prefetch_lines(player->get_contract(c), 2);
-                prefetch_lines(player->get_person_data(), 1);
-            }
+        if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(index + near_ahead))) {
+            for (int32_t c = 0; c < player->get_contract_count() && c < 2; ++c)
+                prefetch_lines(player->get_contract(c), 2);
+            prefetch_lines(player->get_person_data(), 1);
+        }
 }
 
 void MORALE_MANAGER::process_club_window()

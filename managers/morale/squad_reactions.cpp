@@ -446,8 +446,7 @@ void MORALE_MANAGER::process_match_result(const MATCH_STATS &stats)
             const MATCH_PLAYER_STATS &entry = stats.sides[s].players[e];
             if (!persons || entry.person < 0 || entry.person >= persons->get_count())
                 continue;
-            DATABASE_RECORD *record = persons->get_record(entry.person);
-            ACTUAL_PLAYER *player = record ? PERSON::as_actual_player(record->get_person_record()) : nullptr;
+            ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(entry.person));
             if (!player || !has_positions(player) || player->is_virtual())
                 continue;
             CONTRACT *contract = player->get_contract_with(side);

@@ -280,8 +280,7 @@ void INJURY_MANAGER::process_chronic_injury(INJURY_STATUS *status, const PLAYER_
     ACTUAL_PLAYER *candidate = nullptr;
     PLAYER_INJURY *chosen = nullptr;
     for (int32_t p = 0; p < count && best < good_enough_candidate; ++p) {
-        DATABASE_RECORD *record = persons->get_record(p);
-        ACTUAL_PLAYER *player = record ? PERSON::as_actual_player(record->get_person_record()) : nullptr;
+        ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(p));
         if (!player || !player->is_injured())
             continue;
         for (int32_t j = 0; j < player->get_injury_count(); ++j) {
