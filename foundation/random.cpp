@@ -138,13 +138,19 @@ void RANDOM::regenerate()
 {
     // Each word in turn from itself, the next word and the word 397 on, wrapping round to
     // the words already made; the three ranges spare the wrap's division on every word.
+    // The first range goes in whole fours and then its last three words, so that the
+    // compiler takes it four words at a time as it does the second, whose 396 words
+    // divide by four.
     constexpr int32_t shift = 397;
+    constexpr int32_t unwrapped = state_size - shift;
     const auto next = [](uint32_t word, uint32_t following, uint32_t far) {
         const uint32_t y = (word & 0x80000000u) | (following & 0x7FFFFFFFu);
         return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
     };
     int32_t k = 0;
-    for (; k < state_size - shift; ++k)
+    for (; k < unwrapped - unwrapped % 4; ++k)
+        state[k] = next(state[k], state[k + 1], state[k + shift]);
+    for (; k < unwrapped; ++k)
         state[k] = next(state[k], state[k + 1], state[k + shift]);
     for (; k < state_size - 1; ++k)
         state[k] = next(state[k], state[k + 1], state[k + shift - state_size]);
