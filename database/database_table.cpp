@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -308,17 +309,21 @@ PERSON *DATABASE_TABLE::get_person(int32_t index) const
     return record ? record->get_person_record() : nullptr;
 }
 
-void DATABASE_TABLE::ask_for_record(int32_t index, int32_t bytes) const
+void DATABASE_TABLE::ask_for_record(int32_t index, int32_t bytes, int32_t bytes_before) const
 {
     if (index < 0 || index >= records.get_count())
         return;
-    const char *record = reinterpret_cast<const char *>(records.get(index));
+    const DATABASE_RECORD *record = records.get(index);
     if (!record)
         return;
-    // Every line the bytes touch, wherever the record starts within its first.
+    // Worked out as a number: a wrong guess of the record's place within its object asks
+    // for memory that is not his, which costs nothing but the wasted line.
+    const uintptr_t first = reinterpret_cast<uintptr_t>(record) - static_cast<uintptr_t>(bytes_before);
+    const auto ask = [](uintptr_t address) { __builtin_prefetch(reinterpret_cast<const void *>(address)); };
+    // Every line the bytes touch, wherever they start within their first.
     constexpr int32_t line = 64;
     for (int32_t offset = 0; offset < bytes; offset += line)
-        __builtin_prefetch(record + offset);
+        ask(first + static_cast<uintptr_t>(offset));
     if (bytes > 1)
-        __builtin_prefetch(record + bytes - 1);
+        ask(first + static_cast<uintptr_t>(bytes) - 1);
 }

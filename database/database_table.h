@@ -121,10 +121,12 @@ public:
     DATABASE_RECORD *get_record(int32_t index) const;
     // The record at index as a person, by its own answer (cheaper than a cast), or none.
     PERSON *get_person(int32_t index) const;
-    // Asks memory for the first bytes of the record at index (none for an empty slot or an
-    // index outside the table), so that a walk over records lying anywhere in memory has
-    // them on their way before it reads them; nothing is read of the record itself.
-    void ask_for_record(int32_t index, int32_t bytes) const;
+    // Asks memory for the bytes of the record at index from bytes_before ahead of the
+    // record's own start (none for an empty slot or an index outside the table), so that a
+    // walk over records lying anywhere in memory has them on their way before it reads
+    // them; nothing is read of the record itself. A person's record lies past his class's
+    // own members: a look-ahead wanting all of him starts that far before it.
+    void ask_for_record(int32_t index, int32_t bytes, int32_t bytes_before = 0) const;
     // Deletes every record and frees the storage.
     void clear()
     {

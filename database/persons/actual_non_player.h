@@ -29,6 +29,9 @@ public:
     ACTUAL_NON_PLAYER(const ACTUAL_NON_PLAYER &) = delete;
     ACTUAL_NON_PLAYER &operator=(const ACTUAL_NON_PLAYER &) = delete;
     ACTUAL_NON_PLAYER *get_actual_non_player() override { return this; }
+    // How far into a member of staff of this class his table record lies: the persons'
+    // shared base sits after his own members.
+    static int32_t get_record_offset();
 
     // His career figures, made on first use (so a read may make them); null only when
     // they cannot be made.

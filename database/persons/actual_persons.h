@@ -69,6 +69,9 @@ public:
     ACTUAL_PLAYER *get_actual_player() override { return this; }
     ACTUAL_PLAYER(const ACTUAL_PLAYER &) = delete;
     ACTUAL_PLAYER &operator=(const ACTUAL_PLAYER &) = delete;
+    // How far into a player of this class his table record lies: the persons' shared base
+    // sits after his own members.
+    static int32_t get_record_offset();
 
     // His own fields always, in the layout of the version being read; with whole set the
     // real person and the person after them, the type code before. False at the first

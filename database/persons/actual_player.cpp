@@ -107,6 +107,17 @@ void PLAYER_CLUB_TOTALS::add_match(int16_t goals, bool league)
 
 ACTUAL_PLAYER::ACTUAL_PLAYER() = default;
 
+int32_t ACTUAL_PLAYER::get_record_offset()
+{
+    // Measured on a whole player of the class, where the place of each base is fixed.
+    static const int32_t offset = [] {
+        ACTUAL_PLAYER probe;
+        return static_cast<int32_t>(reinterpret_cast<const char *>(static_cast<const DATABASE_RECORD *>(&probe)) -
+                                    reinterpret_cast<const char *>(&probe));
+    }();
+    return offset;
+}
+
 ACTUAL_PLAYER::~ACTUAL_PLAYER()
 {
     delete extra;

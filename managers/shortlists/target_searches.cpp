@@ -79,21 +79,39 @@ bool is_protected_from(const PERSON *player, const TEAM_BASE *team)
 }
 
 // A pool's persons lie anywhere in memory, and a walk over thousands of them would wait on
-// each in turn. Each step asks for the record of the candidate record_lead steps on, and
-// for what his record points at that the tests read (a player's injuries, the first
-// contract) of the one parts_lead steps on, whose record is on its way by then. Only
-// reads, and none for a candidate the review's record has ruled out (skipped, when given).
+// each in turn. Each step asks for the whole of the candidate record_lead steps on (his
+// class's own members before his record as well as the record's), and for what his record
+// points at that the tests read (a player's injuries, the first contract) of the one
+// parts_lead steps on, who is on his way by then. Only reads, and none for a candidate the
+// review's record has ruled out (skipped, when given).
 constexpr int32_t record_lead = 16;
 constexpr int32_t parts_lead = 8;
 
+// The size of the walk's candidates' class and where in it the record lies.
+struct CANDIDATE_SHAPE
+{
+    int32_t bytes = 0;
+    int32_t record_offset = 0;
+};
+
+CANDIDATE_SHAPE player_shape()
+{
+    return {static_cast<int32_t>(sizeof(ACTUAL_PLAYER)), ACTUAL_PLAYER::get_record_offset()};
+}
+
+CANDIDATE_SHAPE staff_shape()
+{
+    return {static_cast<int32_t>(sizeof(ACTUAL_NON_PLAYER)), ACTUAL_NON_PLAYER::get_record_offset()};
+}
+
 void ask_ahead(const DATABASE_TABLE &persons, const POSITION_POOL_RECORD *records, int32_t size, int32_t at,
-               const uint8_t *skipped, int32_t record_bytes)
+               const uint8_t *skipped, const CANDIDATE_SHAPE &shape)
 {
     const auto slot_at = [&](int32_t step) {
         return step < size && !(skipped && skipped[step] == 1) ? records[step].person : -1;
     };
     if (const int32_t slot = slot_at(at + record_lead); slot >= 0)
-        persons.ask_for_record(slot, record_bytes);
+        persons.ask_for_record(slot, shape.bytes, shape.record_offset);
     const int32_t slot = slot_at(at + parts_lead);
     PERSON *candidate = slot >= 0 ? persons.get_person(slot) : nullptr;
     const ACTUAL_PERSON *person = PERSON::as_actual_person(candidate);
@@ -192,6 +210,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     const int32_t size = get_pool_size(pool);
     // Every walk goes to the pool's end.
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
+    const CANDIDATE_SHAPE shape = player_shape();
     // The review's record of this pool, when the walk belongs to the open review.
     REVIEW_WALKS &walks = review_walks;
     const uint32_t serial = walks.open;
@@ -200,7 +219,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position(TEAM *team, SHORTLIST_ENTRY &
     int32_t *waits = recorded ? &walks.waits[static_cast<size_t>(pool_starts[pool])] : nullptr;
     const bool reading = recorded && walks.done[pool] == serial;
     for (int32_t k = 0; k < size; ++k) {
-        ask_ahead(*persons, records, size, k, reading ? verdicts : nullptr, sizeof(ACTUAL_PLAYER));
+        ask_ahead(*persons, records, size, k, reading ? verdicts : nullptr, shape);
         const bool live = recorded && walks.open == serial;
         if (live && reading && verdicts[k] == 1)
             continue;
@@ -428,6 +447,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
     const int32_t size = get_pool_size(pool);
     // Every walk goes to the pool's end.
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
+    const CANDIDATE_SHAPE shape = player_shape();
     // The review's record of this pool, when the walk belongs to the open review.
     REVIEW_WALKS &walks = review_walks;
     const uint32_t serial = walks.open;
@@ -436,7 +456,7 @@ void SHORTLIST_MAN::get_playing_staff_for_position_loan(TEAM *team, uint8_t &loa
     uint8_t *verdicts = recorded ? &walks.loan_verdicts[static_cast<size_t>(pool_starts[pool])] : nullptr;
     const bool reading = recorded && walks.loan_done[pool] == serial;
     for (int32_t i = 0; i < size; ++i) {
-        ask_ahead(*persons, records, size, i, reading ? verdicts : nullptr, sizeof(ACTUAL_PLAYER));
+        ask_ahead(*persons, records, size, i, reading ? verdicts : nullptr, shape);
         const bool live = recorded && walks.open == serial;
         if (live && reading && verdicts[i] == 1)
             continue;
@@ -558,8 +578,9 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
     ACTUAL_NON_PLAYER *winner = nullptr;
     const int32_t size = get_pool_size(shortlist_pools::staff);
     market_counters.pool_candidates += static_cast<uint64_t>(std::max(size, 0));
+    const CANDIDATE_SHAPE shape = staff_shape();
     for (int32_t i = 0; i < size; ++i) {
-        ask_ahead(*persons, records, size, i, nullptr, sizeof(ACTUAL_NON_PLAYER));
+        ask_ahead(*persons, records, size, i, nullptr, shape);
         PERSON *person = records[i].person >= 0 && records[i].person < persons->get_count()
                              ? persons->get_person(records[i].person)
                              : nullptr;

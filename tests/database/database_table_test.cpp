@@ -340,7 +340,8 @@ TEST_F(Tables, AskingMemoryAheadForARecordReadsAndWarnsOfNothingAnywhere)
     table->set_record(nullptr, 1, true);
     for (const int32_t index : {0, 1, 2, 3, 100, -1, INT32_MIN})
         for (const int32_t bytes : {0, 1, 64, 608})
-            table->ask_for_record(index, bytes);
+            for (const int32_t before : {0, 248, INT32_MAX})
+                table->ask_for_record(index, bytes, before);
     EXPECT_EQ(count_captured_reports("array access out of bounds"), 0);
     EXPECT_EQ(value_at(0), 200);
     EXPECT_EQ(table->get_record(1), nullptr);

@@ -95,3 +95,24 @@ TEST(PlayerAndStaff, TakeOverAnotherPersonsLinksOnce)
     EXPECT_EQ(from_player.get_relation_level_kind1(&linked), 4);
     EXPECT_EQ(static_cast<ACTUAL_NON_PLAYER &>(from_player).get_current_ability(), 70);
 }
+
+TEST(PlayerAndStaff, TheirRecordsLieAsFarIntoThemAsTheirClassesSay)
+{
+    // A look-ahead starts this far before a table record to reach the whole person: the
+    // record met through the table is the one the offset names, for an object made apart.
+    DATABASE database;
+    DATABASE_TABLE &table = *database.get_table(table_ids::persons);
+    auto *player = new ACTUAL_PLAYER;
+    auto *staff = new ACTUAL_NON_PLAYER;
+    ASSERT_TRUE(table.add_record(player));
+    ASSERT_TRUE(table.add_record(staff));
+    const auto start_of = [&](int32_t index, int32_t offset) {
+        return reinterpret_cast<const char *>(table.get_record(index)) - offset;
+    };
+    EXPECT_EQ(start_of(0, ACTUAL_PLAYER::get_record_offset()), reinterpret_cast<const char *>(player));
+    EXPECT_EQ(start_of(1, ACTUAL_NON_PLAYER::get_record_offset()), reinterpret_cast<const char *>(staff));
+    // The record is a base laid after the class's own members, inside the object.
+    EXPECT_GT(ACTUAL_PLAYER::get_record_offset(), 0);
+    EXPECT_LT(ACTUAL_PLAYER::get_record_offset(), static_cast<int32_t>(sizeof(ACTUAL_PLAYER)));
+    EXPECT_LT(ACTUAL_NON_PLAYER::get_record_offset(), static_cast<int32_t>(sizeof(ACTUAL_NON_PLAYER)));
+}
