@@ -180,6 +180,32 @@ void MATCH_STATS_MANAGER::drop_cache()
 {
     cache->clear(true);
     cache->set_match_number(-1);
+    for (RECENT_STATS &entry : recent)
+        entry.number = entry.chain = -1;
+    recent_next = 0;
+}
+
+void MATCH_STATS_MANAGER::keep_recent(int32_t number, int32_t chain, const MATCH_STATS &stats)
+{
+    if (recent.empty())
+        recent.resize(recent_count);
+    if (recent_next < 0 || recent_next >= recent_count)
+        recent_next = 0;
+    RECENT_STATS &entry = recent[static_cast<size_t>(recent_next)];
+    recent_next = recent_next + 1 == recent_count ? 0 : recent_next + 1;
+    if (!entry.stats)
+        entry.stats = std::make_unique<MATCH_STATS>();
+    *entry.stats = stats;
+    entry.stats->set_match_number(number);
+    entry.number = number;
+    entry.chain = chain;
+}
+
+void MATCH_STATS_MANAGER::forget_recent(int32_t number, int32_t chain)
+{
+    for (RECENT_STATS &entry : recent)
+        if (entry.number == number || (chain >= 0 && entry.chain == chain))
+            entry.number = entry.chain = -1;
 }
 
 void MATCH_STATS_MANAGER::make_history_file()
@@ -368,8 +394,10 @@ bool MATCH_STATS_MANAGER::store_match_stats(const MATCH &played, MATCH_STATS &st
     const int32_t slot = segment.next;
     const int32_t number = segment.start + slot;
     stats.set_match_number(number);
-    // The cache answers by number, and this number may just have changed hands.
-    drop_cache();
+    // The cache answers by number, and this number may just have changed hands; the
+    // recent matches of other numbers and chains still read as they were kept.
+    cache->clear(true);
+    cache->set_match_number(-1);
 
     STEP_ARRAY<int32_t, int32_t, 100> &map = slot_maps[s];
     int32_t list = -1;
@@ -385,9 +413,11 @@ bool MATCH_STATS_MANAGER::store_match_stats(const MATCH &played, MATCH_STATS &st
     // The match is read back at once by each who books its result: the cache holds it as
     // the chain's first record reads, so that the first of them need not open the files.
     // A slot's chain in use before holds this match alone.
+    forget_recent(number, list);
     MATCH_STATS stored;
     const bool read_back = reused ? history->replace_chain(list, stats, &stored)
                                   : history->append_record(list, stats, nullptr, &stored);
+    forget_recent(number, list);
     if (slot >= map.get_count()) {
         index.add(list);
         map.add(index.get_count() - 1);
@@ -404,6 +434,7 @@ bool MATCH_STATS_MANAGER::store_match_stats(const MATCH &played, MATCH_STATS &st
         if (at >= 0 && at < index.get_count() && index.get(at) == list) {
             *cache = stored;
             cache->set_match_number(number);
+            keep_recent(number, list, stored);
         }
     }
     segment.next = segment.next + 1 >= segment.size ? 0 : segment.next + 1;
@@ -466,6 +497,12 @@ const MATCH_STATS *MATCH_STATS_MANAGER::find_match_stats(int32_t number)
 {
     if (number >= 0 && cache->result.stats_key == number)
         return cache;
+    if (number >= 0)
+        for (const RECENT_STATS &entry : recent)
+            if (entry.number == number && entry.stats) {
+                *cache = *entry.stats;
+                return cache;
+            }
     int32_t s = 0;
     int32_t slot = 0;
     if (!history || !find_slot(number, s, slot))
@@ -497,9 +534,13 @@ bool MATCH_STATS_MANAGER::replace_match_stats(const MATCH_STATS &stats)
     int32_t list = index.get(position);
     if (list < 0)
         return false;
-    drop_cache();
+    // Only this chain is rewritten.
+    cache->clear(true);
+    cache->set_match_number(-1);
+    forget_recent(number, list);
     MATCH_STATS stored;
     const bool written = history->replace_chain(list, stats, &stored);
+    forget_recent(number, list);
     // The chain keeps its slot; a failed write leaves nothing cached to answer wrongly.
     index.set(list, position, false);
     if (written) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class FILE_NAME;
 class FOLDER;
@@ -86,7 +87,12 @@ private:
     // The segment and slot of a number; false outside every filled slot.
     bool find_slot(int32_t number, int32_t &segment, int32_t &slot) const;
     void make_history_file();
+    // Forgets the statistics last read back and every recent match.
     void drop_cache();
+    // Keeps a stored match's statistics as its chain reads, the oldest making way.
+    void keep_recent(int32_t number, int32_t chain, const MATCH_STATS &stats);
+    // Forgets the recent matches of the number or of the chain, whose record is rewritten.
+    void forget_recent(int32_t number, int32_t chain);
     bool keep_match_file(int32_t number, const MATCH &played, const MATCH_STATS &stats, const MATCH *to_write);
 
     uint16_t capacity = least_capacity;
@@ -95,6 +101,19 @@ private:
     SEGMENT segments[segment_count];
     // The statistics last read back; its number says which match it holds.
     MATCH_STATS *cache = nullptr;
+    // The matches stored lately, each as its chain's first record reads, with its number
+    // and chain: the match day stores a batch of matches and then books each result, and
+    // the result's readers would otherwise open the files for every one of them.
+    struct RECENT_STATS
+    {
+        int32_t number = -1;
+        int32_t chain = -1;
+        std::unique_ptr<MATCH_STATS> stats;
+    };
+    static constexpr int32_t recent_count = 512;
+    std::vector<RECENT_STATS> recent;
+    // The entry the next stored match takes.
+    int32_t recent_next = 0;
     HISTORY_FILE_DESC *history = nullptr;
     // The history file's chain slots, in the order they were made.
     STEP_ARRAY<int32_t, int32_t, 100> index;

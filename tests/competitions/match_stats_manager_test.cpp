@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -457,3 +458,45 @@ TEST_F(MatchStatsStore, TheIndexFileRoundTripsAndADamagedOneIsRefusedWhole)
 }
 
 } // namespace
+
+// The match day stores a batch of matches and then books each result: the batch is read
+// back as it was stored without the files, while the oldest of a longer run come from the
+// files again; a reset forgets them all.
+TEST_F(MatchStatsStore, ABatchJustStoredIsReadBackAsStoredWithoutTheFiles)
+{
+    MATCH quick;
+    quick.quick_simulation = 1;
+    std::vector<int32_t> numbers;
+    for (int32_t n = 0; n < 700; ++n) {
+        MATCH_STATS stats = world->stats_for(0, 1, 10);
+        stats.attendance = 100 + n;
+        ASSERT_TRUE(store->store_match_stats(quick, stats, nullptr));
+        numbers.push_back(stats.get_match_number());
+    }
+    MATCH_STATS read;
+    ASSERT_TRUE(store->get_match_stats(numbers[0], read));
+    EXPECT_EQ(read.attendance, 100);
+    fs::remove(temp_file("match_stats_dt.bwt"));
+    fs::remove(temp_file("match_stats_id.bwt"));
+    for (int32_t n = 699; n >= 200; --n) {
+        ASSERT_TRUE(store->get_match_stats(numbers[static_cast<size_t>(n)], read)) << n;
+        EXPECT_EQ(read.attendance, 100 + n) << n;
+        EXPECT_EQ(read.get_match_number(), numbers[static_cast<size_t>(n)]) << n;
+    }
+    EXPECT_FALSE(store->get_match_stats(numbers[1], read));
+    store->reset();
+    EXPECT_FALSE(store->get_match_stats(numbers[699], read));
+
+    // A number taken over within the batch answers for its new match: segment 3 holds 500.
+    for (int32_t n = 0; n <= 500; ++n) {
+        MATCH_STATS stats = world->stats_for(0, 1, 0, false);
+        stats.attendance = 5000 + n;
+        ASSERT_TRUE(store->store_match_stats(quick, stats, nullptr));
+    }
+    ASSERT_TRUE(store->get_match_stats(4500, read));
+    EXPECT_EQ(read.attendance, 5500);
+    ASSERT_TRUE(store->get_match_stats(4501, read));
+    EXPECT_EQ(read.attendance, 5001);
+    ASSERT_TRUE(store->get_match_stats(4500, read));
+    EXPECT_EQ(read.attendance, 5500);
+}
