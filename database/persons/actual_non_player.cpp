@@ -98,13 +98,7 @@ bool ACTUAL_NON_PLAYER::resolve(bool whole, DATABASE &database, bool host)
 
 int32_t ACTUAL_NON_PLAYER::get_record_offset()
 {
-    // Measured on a whole member of staff of the class, where the place of each base is
-    // fixed.
-    static const int32_t offset = [] {
-        ACTUAL_NON_PLAYER probe;
-        return static_cast<int32_t>(reinterpret_cast<const char *>(static_cast<const DATABASE_RECORD *>(&probe)) -
-                                    reinterpret_cast<const char *>(&probe));
-    }();
+    static const int32_t offset = measure_record_offset<ACTUAL_NON_PLAYER>();
     return offset;
 }
 

@@ -381,3 +381,12 @@ private:
     STORED_INDICES stored;
     STEP_ARRAY<int32_t, int16_t, 1> approaching_indices;
 };
+
+// How far into a whole object of a person's class his table record lies: the persons'
+// shared base sits after the class's own members, at a place fixed for the whole object.
+template <class T> int32_t measure_record_offset()
+{
+    T probe;
+    return static_cast<int32_t>(reinterpret_cast<const char *>(static_cast<const DATABASE_RECORD *>(&probe)) -
+                                reinterpret_cast<const char *>(&probe));
+}

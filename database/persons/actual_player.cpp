@@ -109,12 +109,7 @@ ACTUAL_PLAYER::ACTUAL_PLAYER() = default;
 
 int32_t ACTUAL_PLAYER::get_record_offset()
 {
-    // Measured on a whole player of the class, where the place of each base is fixed.
-    static const int32_t offset = [] {
-        ACTUAL_PLAYER probe;
-        return static_cast<int32_t>(reinterpret_cast<const char *>(static_cast<const DATABASE_RECORD *>(&probe)) -
-                                    reinterpret_cast<const char *>(&probe));
-    }();
+    static const int32_t offset = measure_record_offset<ACTUAL_PLAYER>();
     return offset;
 }
 
