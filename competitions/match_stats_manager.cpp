@@ -153,6 +153,17 @@ bool MATCH_STATS_MANAGER::get_snapshot_name(const MATCH_STATS &stats, FILE_NAME 
     return true;
 }
 
+namespace {
+
+// The one cache then answers for no number.
+void forget_last_read(MATCH_STATS &cache)
+{
+    cache.clear(true);
+    cache.set_match_number(-1);
+}
+
+} // namespace
+
 MATCH_STATS_MANAGER::MATCH_STATS_MANAGER() : cache(new MATCH_STATS)
 {
     drop_cache();
@@ -178,8 +189,7 @@ MATCH_STATS_MANAGER::~MATCH_STATS_MANAGER()
 
 void MATCH_STATS_MANAGER::drop_cache()
 {
-    cache->clear(true);
-    cache->set_match_number(-1);
+    forget_last_read(*cache);
     for (RECENT_STATS &entry : recent)
         entry.number = entry.chain = -1;
     recent_next = 0;
@@ -396,8 +406,7 @@ bool MATCH_STATS_MANAGER::store_match_stats(const MATCH &played, MATCH_STATS &st
     stats.set_match_number(number);
     // The cache answers by number, and this number may just have changed hands; the
     // recent matches of other numbers and chains still read as they were kept.
-    cache->clear(true);
-    cache->set_match_number(-1);
+    forget_last_read(*cache);
 
     STEP_ARRAY<int32_t, int32_t, 100> &map = slot_maps[s];
     int32_t list = -1;
@@ -535,8 +544,7 @@ bool MATCH_STATS_MANAGER::replace_match_stats(const MATCH_STATS &stats)
     if (list < 0)
         return false;
     // Only this chain is rewritten.
-    cache->clear(true);
-    cache->set_match_number(-1);
+    forget_last_read(*cache);
     forget_recent(number, list);
     MATCH_STATS stored;
     const bool written = history->replace_chain(list, stats, &stored);

@@ -358,7 +358,8 @@ void MORALE_MANAGER::process_player_window()
 void MORALE_MANAGER::prefetch_person_ahead(const DATABASE_TABLE *persons, int32_t index, int32_t end)
 {
     if (index + far_ahead < end)
-        persons->ask_for_record(index + far_ahead, static_cast<int32_t>(sizeof(ACTUAL_PLAYER)), ACTUAL_PLAYER::get_record_offset());
+        persons->ask_for_record(index + far_ahead, static_cast<int32_t>(sizeof(ACTUAL_PLAYER)),
+                                ACTUAL_PLAYER::get_record_offset());
     if (index + near_ahead < end)
         if (const ACTUAL_PLAYER *player = PERSON::as_actual_player(persons->get_person(index + near_ahead))) {
             for (int32_t c = 0; c < player->get_contract_count() && c < 2; ++c)
