@@ -51,15 +51,6 @@ OPENINGS &get_openings()
     return *openings;
 }
 
-// The 31-bit output a word of the state gives.
-uint32_t temper(uint32_t y)
-{
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    return (y & 0x7FFFFFFFu) ^ (y >> 18);
-}
-
 } // namespace
 
 bool RANDOM_SEED::pack(DATA_STREAM &stream) const
@@ -158,7 +149,7 @@ void RANDOM::regenerate()
     remaining = state_size;
 }
 
-int32_t RANDOM::get_number(int32_t n)
+int32_t RANDOM::draw_number(int32_t n)
 {
     uint32_t v = 0;
     if (seed_pending && pending_value < RANDOM_SEED::modulus) {
@@ -186,8 +177,7 @@ int32_t RANDOM::get_number(int32_t n)
             regenerate();
         v = temper(state[--remaining]);
     }
-    // floor(v * n / 2^31): the upper half of v times 2n, kept exact for any n.
-    return static_cast<int32_t>((static_cast<int64_t>(v) * n) >> 31);
+    return scale_draw(v, n);
 }
 
 bool RANDOM::pack(DATA_STREAM &stream) const

@@ -43,7 +43,14 @@ public:
     // A number from 0 to n-1 for n from 1 to 2^30-1: floor(v * n / 2^31) of the next
     // 31-bit output v. Every call draws one word, whatever n is; n = 0 gives 0 and a
     // negative n a number from n to 0.
-    int32_t get_number(int32_t n);
+    // Inline for the usual draw, a seeded state with words left: the match draws some
+    // thousands a minute.
+    int32_t get_number(int32_t n)
+    {
+        if (!seed_pending && remaining > 0)
+            return scale_draw(temper(state[--remaining]), n);
+        return draw_number(n);
+    }
 
     // Only the seed pair is streamed. unpack does not re-seed: a caller restoring a
     // generator reads the pair and passes it to set_seed.
@@ -51,6 +58,21 @@ public:
     bool unpack(DATA_STREAM &stream) override;
 
 private:
+    // The 31-bit output a word of the state gives.
+    static uint32_t temper(uint32_t y)
+    {
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        return (y & 0x7FFFFFFFu) ^ (y >> 18);
+    }
+    // floor(v * n / 2^31): the upper half of v times 2n, kept exact for any n.
+    static int32_t scale_draw(uint32_t v, int32_t n)
+    {
+        return static_cast<int32_t>((static_cast<int64_t>(v) * n) >> 31);
+    }
+    // A draw that seeds or regenerates the state first, or takes a known opening.
+    int32_t draw_number(int32_t n);
     void seed_state(uint32_t value);
     void regenerate();
 
