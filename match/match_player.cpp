@@ -31,6 +31,24 @@ constexpr int32_t first_technical_item = 12;
 constexpr int32_t last_technical_item = 36;
 constexpr double default_rating = 6.5;
 
+// The items compared eight bytes at a time: asked every player every simulated minute,
+// where a library call costs more than the comparison itself.
+bool same_items(const int8_t *first, const int8_t *second)
+{
+    uint64_t difference = 0;
+    int32_t item = 0;
+    for (; item + 8 <= PLAYING_DATA::item_count; item += 8) {
+        uint64_t x = 0;
+        uint64_t y = 0;
+        std::memcpy(&x, first + item, sizeof x);
+        std::memcpy(&y, second + item, sizeof y);
+        difference |= x ^ y;
+    }
+    for (; item < PLAYING_DATA::item_count; ++item)
+        difference |= static_cast<uint8_t>(first[item] ^ second[item]);
+    return difference == 0;
+}
+
 } // namespace
 
 void MATCH_PLAYER::repair_ratings() const
@@ -403,7 +421,7 @@ void MATCH_PLAYER::compute_match_values(uint8_t flag)
     for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
         items[item] = playing_data.get_item(item);
     const int16_t ability = current_ability;
-    if (!attributes_known || ability != attributes_ability || std::memcmp(items, attributes_items, sizeof items) != 0) {
+    if (!attributes_known || ability != attributes_ability || !same_items(items, attributes_items)) {
         // Worked on copies: a byte stored straight into the player could be any of his
         // fields, and the compiler would keep nothing in registers.
         int8_t values[PLAYING_DATA::item_count];
@@ -419,6 +437,7 @@ void MATCH_PLAYER::compute_match_values(uint8_t flag)
         std::memcpy(attributes_items, items, sizeof items);
         attributes_ability = ability;
         attributes_known = true;
+        quick_base.known = false;
     }
     shooting = current_ability;
     penalty_value = current_ability / 10;

@@ -260,6 +260,20 @@ public:
     int32_t quick_keeping = 0;
     int32_t quick_attack[5] = {};
     int32_t quick_value = 0;
+    // His shares before a minute's draws and scalings, and the position words and kind of
+    // position they were worked out for: the same every minute while his attributes and
+    // positions stay as they are.
+    struct QUICK_BASE
+    {
+        int32_t value = 0;
+        int32_t defence[5] = {};
+        int32_t attack[5] = {};
+        uint16_t position_flags = 0;
+        uint16_t alt_position_flags = 0;
+        uint8_t kind = 0;
+        bool known = false;
+    };
+    QUICK_BASE quick_base;
     uint8_t shoot_out_flag = 0;
     int32_t injury_severity = -1;
 

@@ -270,6 +270,38 @@ int32_t condition_scale(int32_t condition)
     return std::max(8000 + scaled(condition - 7000, 0.5), 5000);
 }
 
+// His shares before the minute's draws, worked out again only when his attributes (the
+// match values clear the kept ones when they change them) or his position words changed.
+const MATCH_PLAYER::QUICK_BASE &get_quick_base(MATCH_PLAYER &p)
+{
+    MATCH_PLAYER::QUICK_BASE &base = p.quick_base;
+    if (base.known && base.position_flags == p.position_flags && base.alt_position_flags == p.alt_position_flags)
+        return base;
+    const int32_t ability = p.current_ability;
+    int32_t o = scaled(attr(p, technique), 0.25) + attr(p, work_rate) + scaled(attr(p, teamwork), 0.5) +
+                scaled(attr(p, passing), 1.25);
+    o += ability < 120 ? ability / 10 : (ability - 120) / 5 + 12;
+    int32_t d[kinds] = {};
+    int32_t a[kinds] = {};
+    const bool attacking = is_attacking(p);
+    for (int32_t i = 0; i < kinds; ++i) {
+        d[i] += attacking ? ability / 40 : ability / 20;
+        a[i] += attacking ? ability / 20 : ability / 40;
+    }
+    const STRENGTH_CLASS kind = strength_class(p);
+    add_position_terms(p, kind, d, a);
+    base.value = o;
+    for (int32_t i = 0; i < kinds; ++i) {
+        base.defence[i] = d[i];
+        base.attack[i] = a[i];
+    }
+    base.position_flags = p.position_flags;
+    base.alt_position_flags = p.alt_position_flags;
+    base.kind = static_cast<uint8_t>(kind);
+    base.known = true;
+    return base;
+}
+
 } // namespace
 
 int32_t MATCH_TEAM::get_quick_condition_scale(int32_t condition)
@@ -332,28 +364,23 @@ void MATCH_TEAM::compute_quick_strengths()
             continue;
         MATCH_PLAYER &p = *player;
         p.compute_match_values(1);
+        const MATCH_PLAYER::QUICK_BASE &base = get_quick_base(p);
         // His shares are worked out in locals and kept at the end: through pointers into
         // the player every store could change what the next line reads.
-        int32_t d[kinds] = {};
-        int32_t a[kinds] = {};
+        int32_t d[kinds];
+        int32_t a[kinds];
+        for (int32_t i = 0; i < kinds; ++i) {
+            d[i] = base.defence[i];
+            a[i] = base.attack[i];
+        }
         p.quick_keeping = 0;
 
-        const int32_t ability = p.current_ability;
-        int32_t o = scaled(attr(p, technique), 0.25) + attr(p, work_rate) + scaled(attr(p, teamwork), 0.5) +
-                    scaled(attr(p, passing), 1.25);
-        o += ability < 120 ? ability / 10 : (ability - 120) / 5 + 12;
+        int32_t o = base.value;
         T += o;
 
         resolve_sum += roll(p.get_resolve());
 
-        const bool attacking = is_attacking(p);
-        for (int32_t i = 0; i < kinds; ++i) {
-            d[i] += attacking ? ability / 40 : ability / 20;
-            a[i] += attacking ? ability / 20 : ability / 40;
-        }
-        const STRENGTH_CLASS kind = strength_class(p);
-        add_position_terms(p, kind, d, a);
-        if (kind == STRENGTH_CLASS::goalkeeper) {
+        if (static_cast<STRENGTH_CLASS>(base.kind) == STRENGTH_CLASS::goalkeeper) {
             p.quick_keeping = scaled(p.get_match_form(), 0.5) + 10;
             K += p.quick_keeping;
         }

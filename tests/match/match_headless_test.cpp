@@ -407,6 +407,72 @@ TEST_F(MatchInAGame, QuickMomentumSwingsWithTheAttacks)
     EXPECT_EQ(match->stats->sides[0].kick_off_attacks[1], 5);
 }
 
+// A side's strengths and every player's shares as a minute leaves them.
+std::vector<int32_t> quick_figures(const MATCH_TEAM &side)
+{
+    std::vector<int32_t> figures(std::begin(side.quick_strengths), std::end(side.quick_strengths));
+    figures.push_back(side.quick_strength);
+    for (const MATCH_PLAYER *player : side.squad) {
+        if (!player)
+            continue;
+        figures.push_back(player->quick_value);
+        figures.push_back(player->quick_keeping);
+        figures.insert(figures.end(), std::begin(player->quick_defence), std::end(player->quick_defence));
+        figures.insert(figures.end(), std::begin(player->quick_attack), std::end(player->quick_attack));
+    }
+    return figures;
+}
+
+// A player whose position words, attributes or condition change between two minutes has
+// the next minute's shares a side worked out afresh gives him, whatever the minute before
+// kept of him.
+TEST_F(MatchInAGame, QuickStrengthsFollowAPlayersChangesBetweenMinutes)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    const auto outfield_player = [](MATCH_TEAM &side) -> MATCH_PLAYER * {
+        for (MATCH_PLAYER *player : side.squad)
+            if (player && player->takes_part() && !player->is_goalkeeper())
+                return player;
+        return nullptr;
+    };
+    const struct
+    {
+        const char *change;
+        void (*apply)(MATCH_PLAYER &);
+    } changes[] = {
+        {"position", [](MATCH_PLAYER &p) { p.position_flags = (p.position_flags & 0x40) ? 0x204 : 0x240; }},
+        {"second position", [](MATCH_PLAYER &p) { p.alt_position_flags = (p.alt_position_flags & 0x60) ? 0 : 0x40; }},
+        {"heading", [](MATCH_PLAYER &p) { p.playing_data.set_item(15, p.playing_data.get_item(15) > 10 ? 1 : 20); }},
+        {"ability", [](MATCH_PLAYER &p) { p.current_ability = static_cast<int16_t>(p.current_ability > 100 ? 40 : 180); }},
+        {"condition", [](MATCH_PLAYER &p) { p.condition = 6000; }},
+    };
+    for (const auto &change : changes) {
+        // Warm: a minute worked out, the player changed, the next minute from the same draws.
+        std::unique_ptr<MATCH> warm = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(3, 4));
+        ASSERT_TRUE(warm->is_usable());
+        MATCH_TEAM &warm_side = *warm->teams[0];
+        const RANDOM draws = warm->random;
+        warm_side.compute_quick_strengths();
+        const std::vector<int32_t> before = quick_figures(warm_side);
+        MATCH_PLAYER *warm_player = outfield_player(warm_side);
+        ASSERT_NE(warm_player, nullptr);
+        change.apply(*warm_player);
+        warm->random = draws;
+        warm_side.compute_quick_strengths();
+
+        // Cold: the same player changed before any minute.
+        std::unique_ptr<MATCH> cold = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(3, 4));
+        ASSERT_TRUE(cold->is_usable());
+        MATCH_TEAM &cold_side = *cold->teams[0];
+        change.apply(*outfield_player(cold_side));
+        cold_side.compute_quick_strengths();
+
+        EXPECT_EQ(quick_figures(warm_side), quick_figures(cold_side)) << change.change;
+        EXPECT_NE(quick_figures(warm_side), before) << change.change;
+    }
+}
+
 // The side operations' rules: the manager's term, the condition a player's figures are
 // scaled by, the defender to blame four times in five none, and the rating every player
 // starts his end-of-match rating from.
