@@ -358,6 +358,16 @@ void MATCH_TEAM::compute_quick_strengths()
             T += 25;
     }
 
+    // The minute's draws for every player, taken here rather than through roll(): some
+    // six a player each minute, where the call costs as much as the draw.
+    RANDOM *const random = match ? &match->random : nullptr;
+    const auto draw = [random](int32_t n) {
+        if (!random)
+            return 0;
+        const int32_t drawn = random->get_number(n);
+        return n <= 0 ? 0 : drawn;
+    };
+
     int32_t resolve_sum = 0;
     for (MATCH_PLAYER *player : squad) {
         if (!player || !player->takes_part())
@@ -378,7 +388,7 @@ void MATCH_TEAM::compute_quick_strengths()
         int32_t o = base.value;
         T += o;
 
-        resolve_sum += roll(p.get_resolve());
+        resolve_sum += draw(p.get_resolve());
 
         if (static_cast<STRENGTH_CLASS>(base.kind) == STRENGTH_CLASS::goalkeeper) {
             p.quick_keeping = scaled(p.get_match_form(), 0.5) + 10;
@@ -386,17 +396,17 @@ void MATCH_TEAM::compute_quick_strengths()
         }
 
         // Off balance either way beyond 875 and a draw of 150.
-        bool off_balance = p.get_balance() > roll(150) + 875;
+        bool off_balance = p.get_balance() > draw(150) + 875;
         if (!off_balance)
-            off_balance = p.get_balance() < -(roll(150) + 875);
+            off_balance = p.get_balance() < -(draw(150) + 875);
         if (off_balance) {
             o = scaled(o, 0.85);
             scale_all(d, off_balance_defence);
             scale_all(a, off_balance_attack);
         }
 
-        const int32_t steady = roll(5);
-        if (roll(attr(p, consistency)) < steady) {
+        const int32_t steady = draw(5);
+        if (draw(attr(p, consistency)) < steady) {
             o = scaled(o, 0.95);
             scale_all(d, unsettled_defence);
         }
@@ -408,8 +418,8 @@ void MATCH_TEAM::compute_quick_strengths()
 
         const int32_t goals_for = team_stats ? team_stats->goals_for : 0;
         if (goals - opponent_goals > 1 && opponent_reputation < reputation + 500 * goals_for + 1250) {
-            const int32_t r1 = roll(attr(p, work_rate) + 1);
-            const int32_t r2 = roll(goals_for + 5);
+            const int32_t r1 = draw(attr(p, work_rate) + 1);
+            const int32_t r2 = draw(goals_for + 5);
             if (r1 < r2) {
                 a[0] = scaled(a[0], 0.9);
                 a[1] = scaled(scaled(a[1], 0.8), 0.85);
@@ -436,7 +446,7 @@ void MATCH_TEAM::compute_quick_strengths()
     }
 
     const bool outclassed = opponent_reputation >= reputation + 2750 && goals < opponent_goals;
-    if (!outclassed && roll(resolve_sum) < 5 * (opponent_goals + 1)) {
+    if (!outclassed && draw(resolve_sum) < 5 * (opponent_goals + 1)) {
         if (opponent_goals == 0)
             scale_all(D, unsettled_defence);
         scale_all(A, trailing_attack);
