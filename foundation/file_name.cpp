@@ -111,7 +111,13 @@ bool FILE_NAME::pack(DATA_STREAM &stream) const
 
 bool FILE_NAME::unpack(DATA_STREAM &stream)
 {
-    return unpack_characters(stream, text, max_length + 1);
+    // A name read from a file holds to the same form as one set here: a package naming
+    // "save " would otherwise make a file that no listing gives back under that name.
+    char read[max_length + 1];
+    if (!unpack_characters(stream, read, max_length + 1))
+        return false;
+    set_name(read);
+    return true;
 }
 
 FILE_TYPE::FILE_TYPE()

@@ -32,7 +32,8 @@ public:
 
     const char *get_text() const { return text; }
 
-    // 27 sixteen-bit values, one per character of the buffer (54 bytes).
+    // 27 sixteen-bit values, one per character of the buffer (54 bytes); a name read
+    // back loses its trailing blanks as set_name drops them.
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
 

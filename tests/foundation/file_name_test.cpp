@@ -127,6 +127,13 @@ TEST(FileName, UnpackKeepsOnlyTheTerminatedName)
     BYTE_STREAM short_stream(1, characters_as_shorts("abc", 10));
     EXPECT_FALSE(name.unpack(short_stream));
     EXPECT_EQ(std::string(name.get_text()), std::string(26, 'q')) << "a failed read changes nothing";
+
+    // Trailing blanks are dropped as a name set drops them: listed again, the name matches.
+    for (const auto &[written, stored] : {std::pair<const char *, const char *>{"save  ", "save"}, {"   ", ""}}) {
+        BYTE_STREAM blanks(1, characters_as_shorts(written, 27));
+        ASSERT_TRUE(name.unpack(blanks)) << written;
+        EXPECT_STREQ(name.get_text(), stored) << written;
+    }
 }
 
 TEST(FileName, StringsTakeTheNamesCharacters)

@@ -176,6 +176,7 @@ TEST_F(FolderPackage, RefusesHostilePackagesAndWritesNothingOutside)
         {"folder .", package_of({folder_entry("."), end_marker, end_marker})},
         {"folder with /", package_of({folder_entry("a/b"), end_marker, end_marker})},
         {"empty folder name", package_of({folder_entry(""), end_marker, end_marker})},
+        {"folder name of blanks", package_of({folder_entry("   "), file_entry("f", ".dat", "x"), end_marker, end_marker})},
         {"file with /", package_of({file_entry("../evil", ".dat", "x"), end_marker})},
         {"file .. without type", package_of({file_entry("..", "file", "x"), end_marker})},
         {"type with \\", package_of({file_entry("evil", "\\x", "x"), end_marker})},
