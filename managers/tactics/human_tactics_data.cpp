@@ -62,10 +62,13 @@ TACTICS_INFO *HUMAN_TACTICS_DATA::make_set() const
     if (!set)
         return nullptr;
     // Without a default formation loaded the set keeps its own 4-4-2: a null formation
-    // copied would be no tactic at all.
+    // copied would be no tactic at all. Its empty option groups take their defaults as a
+    // read tactic's do, so that the set saved and loaded again is the set as it was.
     const TACTICS_MANAGER *manager = get_tactics_manager();
     if (const TACTICS *first = manager ? manager->get_default_tactic(0) : nullptr)
         set->tactic = *first;
+    else
+        set->tactic.normalise_after_reading();
     return set;
 }
 

@@ -88,13 +88,23 @@ TEST_F(HumanTacticsData, AManagerGetsASetForEachSideOfHisClubOrOneWithoutAClub)
     EXPECT_EQ(jobless.get_current_tactics_info(nullptr), nullptr);
 }
 
-// Without a default formation loaded a new set keeps the 4-4-2 its own construction gives.
+// Without a default formation loaded a new set keeps the 4-4-2 its own construction gives,
+// its option groups at their defaults as a read set's are: written and read back, the
+// record writes the same bytes again.
 TEST_F(HumanTacticsData, ASetMadeWithoutDefaultFormationsKeepsItsOwnTactic)
 {
     world.tactics.clear();
     HUMAN_TACTICS_DATA record(human);
     ASSERT_EQ(record.get_count(), 3);
-    EXPECT_TRUE(record.get_tactics_info(0)->tactic == TACTICS_INFO().tactic);
+    TACTICS own = TACTICS_INFO().tactic;
+    own.normalise_after_reading();
+    EXPECT_TRUE(record.get_tactics_info(0)->tactic == own);
+
+    const std::vector<uint8_t> bytes = bytes_of(record);
+    HUMAN_TACTICS_DATA again;
+    BYTE_STREAM stream(1, bytes);
+    ASSERT_TRUE(again.unpack(stream));
+    EXPECT_EQ(bytes_of(again), bytes);
 }
 
 TEST_F(HumanTacticsData, RemovingASetMovesTheCurrentEntriesBeyondIt)
