@@ -811,7 +811,8 @@ void GROUP_STAGE::set_up_three_group_rota(GROUP_LISTS &lists)
         for (int32_t k = 0; fits && k < rota_dates; ++k) {
             LEAGUE_DATE *date = dates.get(rota_date_indices[k]);
             rota[k] = date->date;
-            date->round = 254;
+            // Round 254, the byte the files keep, in the signed field.
+            date->round = static_cast<int8_t>(254);
         }
     }
     for (int32_t g = 0; g < group_count; ++g) {

@@ -179,8 +179,6 @@ namespace {
 
 // Work permits are decided by the EU test in the nations of this continent.
 constexpr int32_t eu_continent_id = 3;
-// A decision falls at 11:00.
-constexpr uint8_t decision_slot = 21;
 // The division level of a buying team's side without a team, and of a team without a
 // competition.
 constexpr int32_t level_without_team = 10;

@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int32_t table_limit = 30;
-constexpr uint8_t no_prediction = 255;
 constexpr uint8_t injury_importance = 5;
 constexpr uint8_t crisis_importance = 6;
 constexpr uint8_t memory_passes = 90;

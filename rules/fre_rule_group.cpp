@@ -22,7 +22,6 @@ constexpr uint8_t any_level = 255;
 constexpr int8_t sunday = 1;
 constexpr int8_t tuesday = 3;
 constexpr int8_t friday = 6;
-constexpr int8_t saturday = 7;
 // Players who do not count as EU players.
 constexpr uint8_t non_eu_players = 7;
 constexpr uint8_t transfer_limit_kind = 4;

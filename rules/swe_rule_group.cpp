@@ -24,7 +24,6 @@ constexpr int8_t march = 2;
 constexpr int8_t april = 3;
 constexpr int8_t july = 6;
 constexpr int8_t august = 7;
-constexpr int8_t october = 9;
 constexpr int8_t november = 10;
 
 // Bans at the booking thresholds of each set's scheme.

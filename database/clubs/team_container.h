@@ -376,7 +376,7 @@ public:
     // Whether the first team plays a continental competition this season.
     bool plays_continental_comp() const;
     // Its nation's group, else its continent's, else the worldwide club group.
-    RULE_GROUP *get_rule_group() const;
+    RULE_GROUP *get_rule_group() const override;
 
     uint8_t get_status() const { return status; }
     void set_status(uint8_t value) { status = value; }

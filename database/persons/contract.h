@@ -12,7 +12,7 @@
 class ACTUAL_PLAYER;
 class CASH;
 class CLUB;
-class CONTRACT_CLAUSE;
+struct CONTRACT_CLAUSE;
 class DATA_STREAM;
 class DATABASE;
 class PERSON;

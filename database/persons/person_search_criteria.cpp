@@ -51,7 +51,6 @@ const uint64_t option_groups[] = {
 
 constexpr uint64_t side_options = so::side_left | so::side_centre | so::side_right;
 constexpr uint64_t main_position_options = 0x1FC000ull << 32;
-constexpr int32_t nation_link_114502 = 114502;
 
 // Main-position options and the position flag each needs.
 const struct {

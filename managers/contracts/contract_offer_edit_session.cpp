@@ -23,10 +23,6 @@ namespace {
 constexpr uint8_t proposed_news_status = 7;
 constexpr uint8_t withdrawn_news_status = 10;
 constexpr uint8_t offered_news_status = 1;
-// An approach when his contract runs out: the move waits for the end of his contract.
-constexpr uint8_t free_transfer_start = 1;
-constexpr uint8_t end_of_contract_date = 8;
-constexpr uint8_t immediate_date = 1;
 
 bool same_clauses(const ARRAY<CONTRACT_CLAUSE, int32_t> &a, const ARRAY<CONTRACT_CLAUSE, int32_t> &b)
 {

@@ -93,7 +93,8 @@ void MANAGER_OPTIONS_STAFF::fill(HUMAN_NON_PLAYER *human, const TEAM_BASE *team)
 
 bool MANAGER_OPTIONS_STAFF::write(DATA_STREAM &stream, const DATABASE &database) const
 {
-    const int32_t team_count = teams.get_count() < most_listed ? teams.get_count() : most_listed;
+    // The teams' count is a signed byte: it always fits the count's byte.
+    const int32_t team_count = teams.get_count();
     if (!database.write_person_reference(manager, stream, index_only) ||
         !stream.write_char(static_cast<uint8_t>(team_count)))
         return false;

@@ -22,7 +22,8 @@ namespace {
 constexpr uint8_t index_only = 0;
 // The news sub-status of a closed question.
 constexpr uint8_t closed_window = 2;
-constexpr int32_t most_changes = 255;
+// The changes' count is a signed byte.
+constexpr int32_t most_changes = 127;
 
 SQUAD_MANAGER *squad_manager()
 {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int8_t fully_known = MANAGER_FOG::fully_known;
 // Knowledge that nothing refreshes fades by a level after this many days.
 constexpr int32_t fading_days = 540;
 // Reputations above these make a person known to everyone, or well known locally.

@@ -45,8 +45,6 @@ constexpr uint16_t DML = 0x88, DMC = 0x208, DMR = 0x808;
 constexpr uint16_t ML = 0x90, MCL = 0x110, MC = 0x210, MCR = 0x410, MR = 0x810;
 constexpr uint16_t AML = 0xA0, AMC = 0x220, STL = 0x140, STC = 0x240, STR = 0x440;
 
-// The player slots of a full list: the starting eleven, the second eleven and four reserves.
-constexpr int32_t full_player_slots = 25;
 // Players a review considers at most.
 constexpr int32_t most_candidates = 200;
 // The progress of the new game's shortlisting is sent every so many clubs.

@@ -10,7 +10,7 @@
 
 class COMP;
 class CONTRACT;
-class CONTRACT_CLAUSE;
+struct CONTRACT_CLAUSE;
 class CONTAINER;
 class EVENT;
 class HUMAN_NON_PLAYER;

@@ -23,8 +23,6 @@ constexpr int8_t link_variant = 0;
 constexpr int8_t plain_variant = -1;
 // Media sources of kind 1: the newspapers.
 constexpr uint32_t newspaper_flags = 0x80;
-constexpr uint16_t reaction_bits = TEAM_FORM_NEWS::extremely_disappointed | TEAM_FORM_NEWS::disappointed |
-                                   TEAM_FORM_NEWS::delighted | TEAM_FORM_NEWS::pleased;
 
 void insert(RAW_STRING &text, int16_t index, const STRING_CLIENT *client, int8_t variant = link_variant)
 {
