@@ -410,8 +410,8 @@ const char *const established[7] = {
 
 // A long-serving manager, by confidence level 1-6; at 7 by his standing.
 const char *const long_serving[6] = {
-    "The <%club#1-short> board is very disappointed with your performance as manager and feel it might be time for "
-    "you to end your tenure at the club.",
+    ("The <%club#1-short> board is very disappointed with your performance as manager and feel it might be time "
+     "for you to end your tenure at the club."),
     "The <%club#1-short> board is a little disappointed with your performance as manager.",
     "The <%club#1-short> board is a little unsatisfied with your performance as manager.",
     "The <%club#1-short> board is satisfied with your performance as manager.",

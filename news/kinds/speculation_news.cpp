@@ -148,8 +148,8 @@ bool MEDIA_TRANSFER_SPECULATION_NEWS::build_text(const PERSON *viewer, RAW_STRIN
             "You're willing to listen to any offers\n",
             "You might have to sell him to raise some transfer funds\n",
             "You might have to sell him due to the club's financial situation\n",
-            "You have to listen to any reasonable offers due to the club's financial "
-            "situation\n",
+            ("You have to listen to any reasonable offers due to the club's financial "
+             "situation\n"),
             "You have no interest in the player\n",
             "The transfer rumour has no foundation\n"};
         const uint32_t bits = answer_bits;

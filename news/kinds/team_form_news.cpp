@@ -121,14 +121,12 @@ const char *const pleased_sentences[2][3] = {
 };
 
 const char *const extremely_disappointed_sentences[3] = {
-    "The <%team#1> board were extremely disappointed with the <%scoreline#1-winner_loser> defeat against "
-    "arch "
-    "rivals <%team#2>.\n\n",
-    "The <%team#1> board were extremely disappointed with the <%scoreline#1-winner_loser> defeat against "
-    "rivals "
-    "<%team#2>.\n\n",
-    "The <%team#1> board were extremely disappointed with the <%scoreline#1-winner_loser> defeat against "
-    "<%team#2>.\n\n",
+    ("The <%team#1> board were extremely disappointed with the <%scoreline#1-winner_loser> defeat against "
+     "arch rivals <%team#2>.\n\n"),
+    ("The <%team#1> board were extremely disappointed with the <%scoreline#1-winner_loser> defeat against "
+     "rivals <%team#2>.\n\n"),
+    ("The <%team#1> board were extremely disappointed with the <%scoreline#1-winner_loser> defeat against "
+     "<%team#2>.\n\n"),
 };
 
 const char *const humiliated_sentence =
