@@ -302,6 +302,16 @@ const MATCH_PLAYER::QUICK_BASE &get_quick_base(MATCH_PLAYER &p)
     return base;
 }
 
+// roll()'s draw: 0 to n - 1, 0 for n of 0 or less or without a generator; always one
+// draw when there is one.
+inline int32_t draw_from(RANDOM *random, int32_t n)
+{
+    if (!random)
+        return 0;
+    const int32_t drawn = random->get_number(n);
+    return n <= 0 ? 0 : drawn;
+}
+
 } // namespace
 
 int32_t MATCH_TEAM::get_quick_condition_scale(int32_t condition)
@@ -311,10 +321,7 @@ int32_t MATCH_TEAM::get_quick_condition_scale(int32_t condition)
 
 int32_t MATCH_TEAM::roll(int32_t n) const
 {
-    if (!match)
-        return 0;
-    const int32_t drawn = match->random.get_number(n);
-    return n <= 0 ? 0 : drawn;
+    return draw_from(match ? &match->random : nullptr, n);
 }
 
 int32_t MATCH_TEAM::get_quick_manager_term(int32_t manager_ability)
@@ -361,12 +368,7 @@ void MATCH_TEAM::compute_quick_strengths()
     // The minute's draws for every player, taken here rather than through roll(): some
     // six a player each minute, where the call costs as much as the draw.
     RANDOM *const random = match ? &match->random : nullptr;
-    const auto draw = [random](int32_t n) {
-        if (!random)
-            return 0;
-        const int32_t drawn = random->get_number(n);
-        return n <= 0 ? 0 : drawn;
-    };
+    const auto draw = [random](int32_t n) { return draw_from(random, n); };
 
     int32_t resolve_sum = 0;
     for (MATCH_PLAYER *player : squad) {
