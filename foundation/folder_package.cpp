@@ -112,8 +112,8 @@ bool is_plain_entry(const FILE_NAME &name, const FILE_TYPE *type)
 bool refuse(const char *reason, const FOLDER &package_folder, const FILE_NAME &name, const FILE_TYPE &type)
 {
     RAW_STRING text;
-    text.format("unpack_file() - The package \"%s\" is refused: %s", package_folder.build_path(name, type).get_text(),
-                reason);
+    text.format("unpack_folder() - The package \"%s\" is refused: %s",
+                package_folder.build_path(name, type).get_text(), reason);
     report_error_string(true, text, 0);
     return false;
 }
@@ -138,8 +138,8 @@ bool pack_folder(const FOLDER &source, const FOLDER &package_folder, const FILE_
     return false;
 }
 
-bool unpack_file(const FOLDER &destination, const FOLDER &package_folder, const FILE_NAME &name,
-                 const FILE_TYPE &type)
+bool unpack_folder(const FOLDER &destination, const FOLDER &package_folder, const FILE_NAME &name,
+                   const FILE_TYPE &type)
 {
     if (!destination.exists())
         return false;
@@ -193,14 +193,14 @@ bool unpack_file(const FOLDER &destination, const FOLDER &package_folder, const 
             FILE_STREAM file;
             bool writing = file.open_without_header(cursor, file_name, file_type, 0, FILE_STREAM::write_binary);
             if (!writing)
-                report_path("unpack_file()", "Could not make the file", path);
+                report_path("unpack_folder()", "Could not make the file", path);
             uint8_t piece[piece_size];
             for (int32_t done = 0; done < length;) {
                 const int32_t n = std::min(piece_size, length - done);
                 if (!package.read_exactly(piece, n))
                     return refuse("it ends inside a file.", package_folder, name, type);
                 if (writing && !file.write_exactly(piece, n)) {
-                    report_path("unpack_file()", "Could not write the file", path);
+                    report_path("unpack_folder()", "Could not write the file", path);
                     writing = false;
                     all_written = false;
                 }
@@ -209,7 +209,7 @@ bool unpack_file(const FOLDER &destination, const FOLDER &package_folder, const 
             if (!file.is_open()) {
                 all_written = false;
             } else if (!file.close() && writing) {
-                report_path("unpack_file()", "Could not write the file", path);
+                report_path("unpack_folder()", "Could not write the file", path);
                 all_written = false;
             }
         }

@@ -26,5 +26,5 @@ bool pack_folder(const FOLDER &source, const FOLDER &package_folder, const FILE_
 // written outside the destination. A package may end where an entry would begin: the
 // end markers it leaves out close their folders. A file that cannot be made or written is reported and
 // skipped, and the answer is false. Unknown marker bytes are skipped.
-bool unpack_file(const FOLDER &destination, const FOLDER &package_folder, const FILE_NAME &name,
-                 const FILE_TYPE &type);
+bool unpack_folder(const FOLDER &destination, const FOLDER &package_folder, const FILE_NAME &name,
+                   const FILE_TYPE &type);

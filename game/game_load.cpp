@@ -385,7 +385,7 @@ bool GAME::run_load()
 
     // The running game is touched only once the saved game has been read whole.
     scratch.empty_tree();
-    if (!unpack_file(scratch, from, name, saved_game_type(quick_start_save))) {
+    if (!unpack_folder(scratch, from, name, saved_game_type(quick_start_save))) {
         RAW_STRING reason("GAME::load_game() - The saved game \"");
         reason.append(from.build_path(name, saved_game_type(quick_start_save)));
         reason.append_text("\" is missing or unreadable.");

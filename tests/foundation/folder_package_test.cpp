@@ -77,7 +77,7 @@ TEST_F(FolderPackage, WritesSubFoldersFirstThenFilesThenTheEndMarker)
     EXPECT_EQ(read_bytes(program / "game.sav"), expected);
 
     fs::create_directories(program / "dest");
-    EXPECT_TRUE(unpack_file(folder_at(program / "dest"), here, "game", ".sav"));
+    EXPECT_TRUE(unpack_folder(folder_at(program / "dest"), here, "game", ".sav"));
     EXPECT_EQ(tree(program / "dest"), tree(program / "src"));
 
     fs::create_directories(program / "empty");
@@ -99,16 +99,16 @@ TEST_F(FolderPackage, RoundTripsATree)
     ASSERT_TRUE(pack_folder(folder_at(program / "src"), here, "save", ".bw4", 0));
 
     fs::create_directories(program / "dest");
-    EXPECT_TRUE(unpack_file(folder_at(program / "dest"), here, "save", ".bw4"));
+    EXPECT_TRUE(unpack_folder(folder_at(program / "dest"), here, "save", ".bw4"));
     EXPECT_EQ(tree(program / "dest"), tree(program / "src"));
     EXPECT_TRUE(get_captured_reports().empty());
 
     // The header's type and the destination must be right.
     write_bytes(program / "other.bw4", package_of({end_marker}));
-    EXPECT_FALSE(unpack_file(folder_at(program / "dest"), here, "other", ".bw4"));
+    EXPECT_FALSE(unpack_folder(folder_at(program / "dest"), here, "other", ".bw4"));
     FOLDER nowhere(FOLDER::program_folder);
     nowhere.init_empty();
-    EXPECT_FALSE(unpack_file(nowhere, here, "save", ".bw4"));
+    EXPECT_FALSE(unpack_folder(nowhere, here, "save", ".bw4"));
 }
 
 TEST_F(FolderPackage, AStreamEndingBetweenEntriesClosesItsOpenFolders)
@@ -116,7 +116,7 @@ TEST_F(FolderPackage, AStreamEndingBetweenEntriesClosesItsOpenFolders)
     // A sub-folder with a file, and neither folder's end marker.
     write_bytes(program / "p.sav", package_of({folder_entry("in"), file_entry("f", ".dat", "x")}));
     fs::create_directories(program / "dest");
-    EXPECT_TRUE(unpack_file(folder_at(program / "dest"), FOLDER(FOLDER::program_folder), "p", ".sav"));
+    EXPECT_TRUE(unpack_folder(folder_at(program / "dest"), FOLDER(FOLDER::program_folder), "p", ".sav"));
     EXPECT_EQ(read_file(program / "dest" / "in" / "f.dat"), "x");
     EXPECT_TRUE(get_captured_reports().empty());
 }
@@ -198,9 +198,8 @@ TEST_F(FolderPackage, RefusesHostilePackagesAndWritesNothingOutside)
             bytes.resize(bytes.size() - 4);
         write_bytes(program / "hostile.sav", bytes);
 
-        EXPECT_FALSE(unpack_file(folder_at(sandbox / "inner" / "dest"), FOLDER(FOLDER::program_folder), "hostile",
-                                   ".sav"))
-            << c.what;
+        const FOLDER destination = folder_at(sandbox / "inner" / "dest");
+        EXPECT_FALSE(unpack_folder(destination, FOLDER(FOLDER::program_folder), "hostile", ".sav")) << c.what;
         EXPECT_EQ(get_captured_reports().size(), 1u) << c.what;
         // Nothing beside the destination, at any level above it.
         EXPECT_EQ(tree(sandbox).size(), tree(sandbox / "inner" / "dest").size() + 2) << c.what;
@@ -216,12 +215,12 @@ TEST_F(FolderPackage, NeverWritesThroughALinkInTheDestination)
     fs::create_directory_symlink(root / "outside", program / "dest" / "s");
     write_bytes(program / "p.sav", package_of({folder_entry("S"), file_entry("evil", ".dat", "x"), end_marker,
                                                end_marker}));
-    EXPECT_FALSE(unpack_file(folder_at(program / "dest"), FOLDER(FOLDER::program_folder), "p", ".sav"));
+    EXPECT_FALSE(unpack_folder(folder_at(program / "dest"), FOLDER(FOLDER::program_folder), "p", ".sav"));
     EXPECT_TRUE(fs::is_empty(root / "outside"));
 
     fs::create_symlink(root / "outside" / "target.dat", program / "dest" / "f.dat");
     write_bytes(program / "p.sav", package_of({file_entry("f", ".dat", "x"), end_marker}));
-    EXPECT_FALSE(unpack_file(folder_at(program / "dest"), FOLDER(FOLDER::program_folder), "p", ".sav"));
+    EXPECT_FALSE(unpack_folder(folder_at(program / "dest"), FOLDER(FOLDER::program_folder), "p", ".sav"));
     EXPECT_TRUE(fs::is_empty(root / "outside"));
 }
 
@@ -234,7 +233,7 @@ TEST_F(FolderPackage, AFileThatCannotBeMadeIsSkippedNotReadAsEntries)
     write_bytes(program / "p.sav",
                 package_of({file_entry("blocked", ".dat", std::string(lookalike.begin(), lookalike.end())),
                             file_entry("next", ".dat", "fine"), end_marker}));
-    EXPECT_FALSE(unpack_file(folder_at(program / "dest"), FOLDER(FOLDER::program_folder), "p", ".sav"));
+    EXPECT_FALSE(unpack_folder(folder_at(program / "dest"), FOLDER(FOLDER::program_folder), "p", ".sav"));
     EXPECT_EQ(read_file(program / "dest" / "next.dat"), "fine");
     EXPECT_FALSE(fs::exists(program / "dest" / "fake"));
     EXPECT_EQ(count_captured_reports("blocked.dat"), 1);

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fs::create_directory(space / "again", ignored);
     fuzz::check(fuzz::write_file((space / "package" / "fuzz.sav").string(), data, size), "the package is written");
 
-    const bool unpacked = unpack_file(folder_in_space("dest"), folder_in_space("package"), "fuzz", ".sav");
+    const bool unpacked = unpack_folder(folder_in_space("dest"), folder_in_space("package"), "fuzz", ".sav");
     const auto after = fuzz::snapshot(run);
     auto around = outside(outside(after, "space/dest"), "space/again");
     around.erase("space/package/fuzz.sav");
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (unpacked) {
         fuzz::check(pack_folder(folder_in_space("dest"), folder_in_space("package"), "again", ".sav", 0),
                     "an unpacked tree packs again");
-        fuzz::check(unpack_file(folder_in_space("again"), folder_in_space("package"), "again", ".sav"),
+        fuzz::check(unpack_folder(folder_in_space("again"), folder_in_space("package"), "again", ".sav"),
                     "a package the program wrote unpacks");
         fuzz::check(below(fuzz::snapshot(run), "space/again") == tree, "a package round trip keeps the tree");
     }

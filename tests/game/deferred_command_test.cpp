@@ -140,7 +140,7 @@ TEST_F(DeferredCommands, ASaveRunsOneStepPerIdleCallWithTheClockStill)
     FOLDER destination(into);
     ASSERT_TRUE(destination.go_to_parent() && destination.go_to_parent());
     ASSERT_TRUE(destination.enter_subfolder("unpacked"));
-    ASSERT_TRUE(unpack_file(destination, into, name, FILE_TYPE(".bw4")));
+    ASSERT_TRUE(unpack_folder(destination, into, name, FILE_TYPE(".bw4")));
     EXPECT_TRUE(std::filesystem::is_regular_file(unpacked / "game_info.dat"));
     FOLDER scratch(FOLDER::temporary_folder);
     ASSERT_TRUE(scratch.enter_subfolder("savegame"));

@@ -215,7 +215,7 @@ TEST_F(SavedGame, ASaveSendsItsThirtyStepsOneIdleCallEachAndWritesTheGameFile)
     FOLDER out(FOLDER::data_folder);
     ASSERT_TRUE(out.go_to_parent() && out.go_to_parent());
     ASSERT_TRUE(out.enter_subfolder("out"));
-    ASSERT_TRUE(unpack_file(out, target, name, FILE_TYPE(".bw4")));
+    ASSERT_TRUE(unpack_folder(out, target, name, FILE_TYPE(".bw4")));
     EXPECT_FALSE(fs::exists(folder / "out" / "stale.dat"));
     EXPECT_EQ(file_bytes(folder / "out" / "history.bwt"), BYTES{'h'});
     const BYTES info = file_bytes(folder / "out" / "game_info.dat");
