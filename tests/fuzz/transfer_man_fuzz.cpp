@@ -23,11 +23,16 @@ namespace {
 
 const char *const file_name = "transfer_man";
 
-void check_table(const TRANSFER_MANAGER::OFFER_TABLE &table)
+// An offer stands at its own number; a counter-offer, which carries the number of the
+// offer it answers, at its own place.
+void check_table(const TRANSFER_MANAGER::OFFER_TABLE &table, bool counter_offers)
 {
     for (int32_t i = 0; i < table.get_count(); ++i) {
         const TRANSFER_OFFER *offer = table.get(i);
-        fuzz::check(!offer || offer->get_offer_id() == i, "an offer stands at its own number");
+        if (counter_offers)
+            fuzz::check(!offer || offer->get_counter_slot() == i, "a counter-offer stands at its own place");
+        else
+            fuzz::check(!offer || offer->get_offer_id() == i, "an offer stands at its own number");
     }
 }
 
@@ -55,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         manager.clear_transfer_data();
         return 0;
     }
-    check_table(manager.get_offers());
-    check_table(manager.get_negotiation_offers());
+    check_table(manager.get_offers(), false);
+    check_table(manager.get_negotiation_offers(), true);
     const int32_t persons = database.get_table(table_ids::persons)->get_count();
     const auto &permits = manager.get_work_permits();
     for (int32_t i = 0; i < permits.get_count(); ++i) {
