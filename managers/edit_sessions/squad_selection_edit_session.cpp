@@ -15,6 +15,7 @@
 #include "news/kinds/squad_selection_news.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -23,7 +24,7 @@ constexpr uint8_t index_only = 0;
 // The news sub-status of a closed question.
 constexpr uint8_t closed_window = 2;
 // The changes' count is a signed byte.
-constexpr int32_t most_changes = 127;
+constexpr int32_t most_changes = std::numeric_limits<int8_t>::max();
 
 SQUAD_MANAGER *squad_manager()
 {
