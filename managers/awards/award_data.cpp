@@ -151,7 +151,8 @@ bool MONTH_AWARD_DATA::pack(DATA_STREAM &stream) const
 bool MONTH_AWARD_DATA::unpack(DATA_STREAM &stream)
 {
     clear();
-    return AWARD_DATA::unpack(stream) && candidates.unpack(stream) && unpack_places(stream, places, months);
+    return AWARD_DATA::unpack(stream) && kind == award_data_kinds::month && candidates.unpack(stream) &&
+           unpack_places(stream, places, months);
 }
 
 void MONTH_AWARD_DATA::clear()
@@ -192,7 +193,8 @@ bool YEAR_AWARD_DATA::unpack(DATA_STREAM &stream)
 {
     clear();
     uint8_t has_shortlist = 0;
-    if (!AWARD_DATA::unpack(stream) || !stream.read_char(has_shortlist) || has_shortlist > 1)
+    if (!AWARD_DATA::unpack(stream) || kind != award_data_kinds::year || !stream.read_char(has_shortlist) ||
+        has_shortlist > 1)
         return false;
     if (has_shortlist == 0)
         return true;
@@ -225,8 +227,9 @@ bool TEAM_AWARD_DATA::pack(DATA_STREAM &stream) const
 bool TEAM_AWARD_DATA::unpack(DATA_STREAM &stream)
 {
     clear();
-    return AWARD_DATA::unpack(stream) && period_start.unpack(stream) && period_end.unpack(stream) &&
-           unpack_places(stream, places, place_count) && candidates.unpack(stream);
+    return AWARD_DATA::unpack(stream) && kind == award_data_kinds::team && period_start.unpack(stream) &&
+           period_end.unpack(stream) && unpack_places(stream, places, place_count) &&
+           candidates.unpack(stream);
 }
 
 void TEAM_AWARD_DATA::clear()

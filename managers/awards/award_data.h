@@ -41,7 +41,8 @@ public:
 
     // 15 bytes: the award (16-bit index), the kind, the history slot and the two window
     // dates. Reading answers false at the first field it cannot read, and for a kind byte
-    // that names no kind.
+    // that names no kind; each kind's own reading also refuses a kind byte of another kind,
+    // which the award file would write as that kind's entry and could not read again.
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
     // Award none, kind none.

@@ -16,6 +16,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -277,6 +278,30 @@ TEST_F(AwardData, AYearlyKindsStreamForm)
         BYTE_STREAM stream(1, damaged);
         YEAR_AWARD_DATA refused;
         EXPECT_FALSE(refused.unpack(stream)) << at;
+    }
+}
+
+// A kind byte of another kind is refused by each kind: the award file writes an entry by
+// its kind byte, so a monthly entry read as yearly would be saved as yearly and could not
+// be read again.
+TEST_F(AwardData, EachKindRefusesAnotherKindsByte)
+{
+    MONTH_AWARD_DATA month;
+    YEAR_AWARD_DATA year;
+    TEAM_AWARD_DATA team_data;
+    const std::pair<AWARD_DATA *, uint8_t> kinds[] = {{&month, award_data_kinds::month},
+                                                      {&year, award_data_kinds::year},
+                                                      {&team_data, award_data_kinds::team}};
+    for (const auto &[data, own] : kinds) {
+        fill_base(*data);
+        BYTE_STREAM stream;
+        ASSERT_TRUE(data->pack(stream));
+        for (uint8_t other = award_data_kinds::month; other <= award_data_kinds::goal; ++other) {
+            BYTES bytes = stream.bytes;
+            bytes[2] = other;
+            BYTE_STREAM input(1, bytes);
+            EXPECT_EQ(data->unpack(input), other == own) << int(own) << " read as " << int(other);
+        }
     }
 }
 
