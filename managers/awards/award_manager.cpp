@@ -222,9 +222,11 @@ void AWARD_MANAGER::clear_game()
 bool AWARD_MANAGER::save(const FOLDER &folder) const
 {
     FILE_STREAM file;
+    // A game saved without this file could not be loaded again: the save fails instead of
+    // going on.
     if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::write_binary, file_version, 0)) {
         report_error(true, "AWARD_MANAGEr::save() - Could not save data to file.", 0);
-        return true;
+        return false;
     }
     // Only the monthly, yearly and team kinds are kept; the rest are counted out first.
     int16_t kept = 0;

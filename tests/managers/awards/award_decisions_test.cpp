@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -779,6 +780,14 @@ TEST_F(AwardDecisions, TheSavedFileGivesBackEveryKindAndBothLists)
     clear_captured_reports();
     EXPECT_FALSE(awards.load(folder));
     EXPECT_EQ(count_captured_reports("AWARD_MANAGER::load() - Could not load data from file."), 1);
+
+    // A file that cannot be written fails the save: the game saved without it would not load.
+    const std::string path = folder.build_path(FILE_NAME("award_man"), FILE_TYPE(".dat")).get_text();
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    EXPECT_FALSE(awards.save(folder));
+    EXPECT_EQ(count_captured_reports("AWARD_MANAGEr::save() - Could not save data to file."), 1);
+    std::filesystem::remove(path);
 }
 
 } // namespace
