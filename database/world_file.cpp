@@ -190,6 +190,9 @@ bool DATABASE::load_world(const FOLDER &folder, bool client, bool counting, int3
 
     renew_default_staff_member();
     clear_tables();
+    // The world's own records set the counter again: a new game made in a process that has
+    // played another must make its records with the ids a new game in a fresh one would.
+    next_unique_id = 0;
     host_flag = host ? 1 : 0;
     const DATABASE_FILE_KIND kind = host ? DATABASE_FILE_KIND::world_host : DATABASE_FILE_KIND::world_client;
     FILE_STREAM file;

@@ -181,6 +181,22 @@ TEST_F(WorldFile, SavedAndLoadedBackGivesTheTablesWritten)
     }
 }
 
+TEST_F(WorldFile, ALoadTakesTheNextUniqueIdFromTheWorldAlone)
+{
+    // A game played in this process had made records the world does not hold: a new game
+    // made from the world makes its records with the ids a fresh process would.
+    write_world(false, true);
+    DATABASE loaded;
+    int32_t count = 0;
+    ASSERT_TRUE(loaded.load_world(database_folder(), false, false, count, nullptr));
+    const int32_t world_next = loaded.get_next_unique_id();
+    ASSERT_GT(world_next, 0);
+
+    loaded.set_next_unique_id(world_next + 20);
+    ASSERT_TRUE(loaded.load_world(database_folder(), false, false, count, nullptr));
+    EXPECT_EQ(loaded.get_next_unique_id(), world_next);
+}
+
 TEST_F(WorldFile, CountingAddsTheStepsAndTouchesNothing)
 {
     DATABASE database;
