@@ -107,5 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else
         check_humans_file(database, data + 2, size - 2);
     database.clear_tables();
+    // A record read with an id near the top would otherwise leave the next input's new
+    // humans no id to take.
+    database.set_next_unique_id(0);
     return 0;
 }
