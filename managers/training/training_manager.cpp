@@ -50,8 +50,9 @@ constexpr int16_t save_version = 1;
 // rest of the file cannot hold is a damaged file, not a reason to read on.
 constexpr int32_t smallest_schedule = 20;
 constexpr int32_t smallest_activity = 16;
-// A human's entry: two references, an empty coach list and the options.
-constexpr int32_t smallest_human_entry = 32;
+// A human's entry: the human's reference, a nation's (shorter than a club's), an empty
+// coach list and the options.
+constexpr int32_t smallest_human_entry = 30;
 // A goalkeeper rated above this trains with the goalkeepers.
 constexpr int32_t goalkeeper_rating = 14;
 
