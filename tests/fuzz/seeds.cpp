@@ -6,8 +6,8 @@
 //
 // Each target's folder is emptied and refilled: "seed-NN" files, then "kept-<name>" for
 // every file of <regressions folder>/<target>/. A kept input whose name ends in ".hex" is
-// hexadecimal digits (blanks and line ends between them, "#" to the line end a note);
-// any other is the input's own bytes.
+// hexadecimal digits (blanks and line ends between them, "#" to the line end a note),
+// written as its bytes under the name without ".hex"; any other is the input's own bytes.
 #include "fuzz_record.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
@@ -4875,9 +4875,14 @@ int main(int argc, char **argv)
             if (!entry.is_regular_file(error))
                 continue;
             std::string bytes = fuzz::read_file(entry.path().string());
-            if (entry.path().extension() == ".hex")
+            // The bytes are written under the name without ".hex": the replay would read
+            // a file so named as digits again and feed the target what is left of them.
+            fs::path name = entry.path().filename();
+            if (name.extension() == ".hex") {
                 bytes = fuzz::decode_hex(bytes);
-            if (!write_bytes(folder / ("kept-" + entry.path().filename().string()), bytes))
+                name.replace_extension();
+            }
+            if (!write_bytes(folder / ("kept-" + name.string()), bytes))
                 status = 1;
         }
     }
