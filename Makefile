@@ -13,12 +13,12 @@ ROOT := $(abspath $(dir $(lastword $(MAKEFILE_LIST))))
 export CCACHE_BASEDIR := $(ROOT)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
-export CCACHE_MAXSIZE ?= 5G
+export CCACHE_MAXSIZE ?= 10G
 
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= $(JOBS)
 
-.PHONY: deps deps-fuzz install-packages run bench season transfer-season career-season test build-release build-test build-fuzz fuzz clean
+.PHONY: deps deps-fuzz install-packages run bench season transfer-season career-season test build-release build-test build-test-release build-fuzz fuzz clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
@@ -85,9 +85,19 @@ build-test: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBW4_TESTS=ON -DBW4_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 
-test: build-test
+# The release suite's build: optimised, with the standard library's checks.
+build-test-release: deps
+	cmake -S . -B build/test-release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW4_TESTS=ON -DBW4_RELEASE_SUITE=ON
+	cmake --build build/test-release -j $(JOBS)
+
+# Two suites, one after the other: the sanitizer suite runs every test but the long ones
+# (label "season"), which the release suite runs; it fails when either fails.
+test: build-test build-test-release
+	@status=0; \
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -LE season || status=1; \
+	cd ../test-release && ctest --output-on-failure -j $(JOBS) -L season || status=1; \
+	exit $$status
 
 build-fuzz: deps-fuzz
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBW4_FUZZ=ON \

@@ -501,7 +501,8 @@ uint8_t ACTUAL_COMP::get_registration_flag() const
 
 TEAM_COMP_STATS *ACTUAL_COMP::add_team_to_cup_stage(TEAM *team, int32_t stage_index)
 {
-    STAGE *stage = get_cup_stage(stage_index);
+    // A competition not played this season has no stage to take the team in.
+    STAGE *stage = stage_index >= 0 && stage_index < stages.get_count() ? get_cup_stage(stage_index) : nullptr;
     if (!stage) {
         report_error(true, "ACTUAL_COMP::add_team_to_cup_stage - The stage is not a cup stage.", 0);
         return nullptr;

@@ -134,6 +134,8 @@ public:
     // With positions, whether that many leading places are decided; otherwise whether
     // every stage there is has finished (the linked competition too when followed).
     virtual bool is_complete(bool all_stages, bool follow_link, int8_t positions, bool accept_mark);
+    // A stage of its own (not a proxy) has not finished.
+    bool has_unfinished_stage() const;
     // The league or group stage at the index gives the fate; other stages give none (0).
     virtual uint8_t set_team_fate(TEAM *team, uint8_t unused, int8_t stage_index, uint8_t fate);
     // Every team with statistics takes this competition as its last and its current place

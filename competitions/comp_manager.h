@@ -67,8 +67,9 @@ public:
     void apply_division_changes(RULE_GROUP *group);
     // Brings up to n first teams into the league: from its extra list when that is long
     // enough, else the best-reputed of the source division and its children in the
-    // league's nation, then from the pool of unattached clubs or, without one, from the
-    // nation's clubs that play in no league. The league stays short when they run out.
+    // league's nation, then of the group's levels below that are not played, nearest
+    // first, then from the pool of unattached clubs or, without one, from the nation's
+    // clubs that play in no league. The league stays short when they run out.
     void fill_league(int32_t n, ACTUAL_COMP *league, COMP *source);
 
     // "comp_man" (".dat") with the templates, then each member manager's own files; the

@@ -7,6 +7,7 @@
 
 #include "competitions/actual_comp.h"
 #include "competitions/find_comp.h"
+#include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/team_division_change.h"
 #include "database/clubs/club_finance.h"
@@ -96,12 +97,13 @@ void collect_candidates(ARRAY<TEAM *, int16_t> &candidates, const ACTUAL_COMP &l
         candidates.add(team);
 }
 
-// The filling from one source; answers how many teams are still missing.
-int32_t fill_from(int32_t n, ACTUAL_COMP &league, COMP *source)
+// The filling from one source; answers how many teams are still missing. The league's
+// own list stands in for the source when it is long enough, unless it was asked already.
+int32_t fill_from(int32_t n, ACTUAL_COMP &league, COMP *source, bool own_list = true)
 {
     ARRAY<TEAM *, int16_t> candidates;
     const ARRAY<TEAM *, int16_t> &extra = league.get_extra_team_list();
-    if (extra.get_count() >= n) {
+    if (own_list && extra.get_count() >= n) {
         for (int32_t i = extra.get_count() - 1; i >= 0; --i)
             candidates.add(extra.get(i));
     } else {
@@ -131,6 +133,24 @@ int32_t fill_from(int32_t n, ACTUAL_COMP &league, COMP *source)
     return n;
 }
 
+// The divisions of the league's group below it that the game does not play, nearest
+// first: the regions a level not played holds its clubs in.
+std::vector<ACTUAL_COMP *> unplayed_divisions_below(const ACTUAL_COMP &league, const COMP *source)
+{
+    std::vector<ACTUAL_COMP *> found;
+    RULE_GROUP *group = league.get_rule_group();
+    for (int32_t i = 0; group && i < group->get_comps().get_count(); ++i) {
+        ACTUAL_COMP *comp = group->get_comps().get(i);
+        if (comp && comp != source && comp->get_type_code() == comp_types::lower_league && !comp->is_active(true) &&
+            comp->get_league_level() > league.get_league_level())
+            found.push_back(comp);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const ACTUAL_COMP *a, const ACTUAL_COMP *b) {
+        return a->get_league_level() < b->get_league_level();
+    });
+    return found;
+}
+
 } // namespace
 
 void COMP_MANAGER::fill_league(int32_t n, ACTUAL_COMP *league, COMP *source)
@@ -141,6 +161,14 @@ void COMP_MANAGER::fill_league(int32_t n, ACTUAL_COMP *league, COMP *source)
     n = fill_from(n, *league, source);
     if (n <= 0 || (source && source->get_unique_id() == DIVISION_MIN_COUNTS::outside_leagues_comp_id))
         return;
+    // A division the moves name below the league may hold nobody (one the group does not
+    // make): the clubs of the levels below that are not played come before the pool, as
+    // the regions share them out when those levels are played.
+    for (ACTUAL_COMP *below : unplayed_divisions_below(*league, source)) {
+        n = fill_from(n, *league, below, false);
+        if (n <= 0)
+            return;
+    }
     if (COMP *pool = find_comp_by_id(DIVISION_MIN_COUNTS::outside_leagues_comp_id)) {
         fill_league(n, league, pool);
         return;
@@ -212,7 +240,15 @@ void COMP_MANAGER::apply_division_changes(RULE_GROUP *group)
             for (int32_t i = 0; i < leaving.get_count(); ++i)
                 sack_human_manager(leaving.get(i));
         if (entering.get_count() == 0 && !is_active_comp(lower)) {
-            fill_league(league->get_team_count_change() + leaving.get_count(), league, lower);
+            int32_t wanted = league->get_team_count_change() + leaving.get_count();
+            // A divided level takes in what its regions' places lack once its relegated
+            // clubs have gone: the level above may have sent down more clubs than it took
+            // up (a top division shrinking), and a club the share-out has no room for
+            // would be left in no league.
+            if (const auto *divided = league->is_parent() ? dynamic_cast<const PARENT_COMP *>(league) : nullptr)
+                if (const int32_t places = divided->count_places(); places > 0)
+                    wanted = places - (divided->count_own_teams() - leaving.get_count());
+            fill_league(wanted, league, lower);
         } else {
             league->get_team_count_change();
             for (int32_t i = 0; i < entering.get_count(); ++i)

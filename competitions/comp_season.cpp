@@ -426,7 +426,9 @@ bool ACTUAL_COMP::is_complete(bool all_stages, bool follow_link, int8_t position
             record_final_positions();
         return true;
     }
-    if (complete && accept_mark)
+    // A stage built after the mark was set (a play-off the table waited for) is played
+    // before the season counts as complete again.
+    if (complete && accept_mark && !has_unfinished_stage())
         return follow_link && linked_comp ? linked_comp->is_complete(all_stages, false, -1, true) : true;
     if (all_stages && stages.get_count() < stage_count)
         return false;
@@ -442,6 +444,16 @@ bool ACTUAL_COMP::is_complete(bool all_stages, bool follow_link, int8_t position
         apply_contract_clause_events();
     }
     return follow_link && linked_comp ? linked_comp->is_complete(all_stages, false, -1, true) : true;
+}
+
+bool ACTUAL_COMP::has_unfinished_stage() const
+{
+    for (int32_t i = 0; i < stages.get_count(); ++i) {
+        const STAGE *stage = stages.get(i);
+        if (stage && !stage->is_virtual() && !stage->is_finished())
+            return true;
+    }
+    return false;
 }
 
 const CONTINENT *ACTUAL_COMP::get_home_continent() const

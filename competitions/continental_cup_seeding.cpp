@@ -182,13 +182,26 @@ TEAM *CONTINENTAL_CUP_SEEDING::find_nation_team(NATION *nation, int8_t skip, boo
             const uint16_t year = RULE_GROUP::season_year();
             const RULE_GROUP *group = nation->get_rule_group();
             const RULE_GROUP_SETTINGS *settings = group ? group->get_settings() : nullptr;
-            if (year != first_season && team->get_continental_place() != comp && nation->is_modelled() &&
-                settings && settings->first_season_year < year)
-                return nullptr;
+            if (year != first_season && nation->is_modelled() && settings && settings->first_season_year < year) {
+                if (team->get_continental_place() != comp)
+                    return nullptr;
+                // A nation still playing the season the places are for names its clubs once
+                // the season is over: a cup's winner qualified before the league has ended
+                // may yet win the league and take the champion's place instead.
+                if (is_season_still_played(*group, comp))
+                    return nullptr;
+            }
         }
         return team;
     }
     return nullptr;
+}
+
+bool CONTINENTAL_CUP_SEEDING::is_season_still_played(const RULE_GROUP &group, const COMP *comp)
+{
+    const ACTUAL_COMP *league = group.find_comp_by_type(comp_types::top_league);
+    const auto *cup = dynamic_cast<const ACTUAL_COMP *>(comp);
+    return league && cup && league->get_season_year() < cup->get_season_year() && !league->is_complete_flag();
 }
 
 bool CONTINENTAL_CUP_SEEDING::are_comps_complete(uint16_t season_year) const

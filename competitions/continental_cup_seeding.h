@@ -75,10 +75,14 @@ public:
     bool enter_team(TEAM *team, int16_t &counter, COMP *comp, int32_t entry, NATION *nation);
     // The nation's team next in line after skip eligible ones in the sorted list, or none.
     // With unentered_only, entered teams and reserved qualifications are not eligible; with
-    // qualified_only, a team not qualified for the competition is refused once the nation's
-    // group has played its first season.
+    // qualified_only, once the nation's group has played its first season, a team not
+    // qualified for the competition is refused, and so is every team while the nation
+    // still plays the season the places are for.
     TEAM *find_nation_team(NATION *nation, int8_t skip, bool unentered_only, COMP *comp,
                            bool qualified_only) const;
+    // The group's top league still plays the season before the competition's: its table
+    // is not final yet.
+    static bool is_season_still_played(const RULE_GROUP &group, const COMP *comp);
     // Every one of the seeding's competitions of that season year has finished its season.
     bool are_comps_complete(uint16_t season_year) const;
     // The list's order, between two of its slots: nation, qualification, stage, previous

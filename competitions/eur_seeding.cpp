@@ -127,6 +127,24 @@ void enter_for_season(TEAM *team, ACTUAL_COMP *comp, uint8_t stage)
     team->set_continental_cup_place(nullptr, 0);
 }
 
+// The codes a league (253), a national cup (254) and a league cup (252) give the places
+// they hand over.
+constexpr uint8_t first_handed_over_code = 252;
+constexpr uint8_t last_handed_over_code = 254;
+
+// The places the nation's competitions handed over earlier are taken back, to be handed
+// over afresh from the tables as they stand.
+void take_back_handed_over_places(const DATABASE_TABLE *teams, const NATION *nation)
+{
+    for (int32_t i = 0; teams && i < teams->get_count(); ++i) {
+        auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+        const uint8_t code = team ? team->get_continental_place_stage() : 0;
+        if (team && team->get_nation() == nation && team->get_continental_place() && code >= first_handed_over_code &&
+            code <= last_handed_over_code)
+            team->set_continental_cup_place(nullptr, 0);
+    }
+}
+
 // The nation's own active group, whose competitions are played in this game.
 RULE_GROUP *modelled_group(const NATION *nation)
 {
@@ -592,6 +610,10 @@ bool EUR_SEEDING::seed_group(RULE_GROUP *group)
                                 (!league_cup || league_cup->is_complete(true, false, -1, true));
         if (!league->arrange_european_playoffs(cl, uefa, inter, cups_ready ? 1 : 0))
             return false;
+        // A hand-over made before, with other counts (a title holder has since taken one
+        // of the nation's places), leaves no club a place the nation no longer has.
+        if (pass == 0)
+            take_back_handed_over_places(teams, nation);
         if (!champions_league || league->claim_continental_places(champions_league, cl, chosen))
             break;
         recount = true;
@@ -653,13 +675,25 @@ void EUR_SEEDING::enter_pending_intertoto_teams(uint8_t lowest_stage)
             stages.push_back(place->stage);
             place->stage = FUTURE_EURO_TEAM::used_stage;
         }
+        if (league->get_season_year() >= intertoto_cup->get_season_year()) {
+            // The league has rolled into the cup's own season, and its table is a new one:
+            // the clubs come from the nation's last final table, as the allocation takes a
+            // nation's whose season is over, past those already playing in Europe.
+            fill_last_positions();
+            for (const uint8_t stage : stages)
+                if (TEAM *team = find_nation_team(nation, 0, true, intertoto_cup, false))
+                    enter_for_season(team, intertoto_cup, stage);
+            last_positions.clear(true, true);
+            continue;
+        }
         // A negative count lets a league still playing hand the places over.
         int32_t count = -static_cast<int32_t>(stages.size());
         STEP_ARRAY<TEAM *, int16_t, 10> chosen;
         league->claim_continental_places(intertoto_cup, count, &chosen);
         const size_t entered = std::min(stages.size(), static_cast<size_t>(chosen.get_count()));
         for (size_t j = 0; j < entered; ++j)
-            if (TEAM *team = chosen.get(static_cast<int32_t>(j)))
+            // A club that plays in Europe this season already keeps its place there.
+            if (TEAM *team = chosen.get(static_cast<int32_t>(j)); team && !team->get_continental_cup())
                 enter_for_season(team, intertoto_cup, stages[j]);
     }
     for (int32_t i = pending_places.get_count() - 1; i >= 0; --i) {

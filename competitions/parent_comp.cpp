@@ -282,6 +282,39 @@ bool PARENT_COMP::is_own_team(const TEAM *team) const
     return false;
 }
 
+std::vector<int16_t> PARENT_COMP::child_places() const
+{
+    std::vector<int16_t> places(static_cast<size_t>(children.get_count()), 0);
+    for (int32_t i = 0; i < children.get_count(); ++i) {
+        CHILD_COMP *child = children.get(i);
+        // A child that is not running has no first stage and takes nobody.
+        const auto *first = child && child->get_stage_list_count() > 0
+                                ? dynamic_cast<const LEAGUE_STAGE *>(child->get_stage(0))
+                                : nullptr;
+        if (first)
+            places[i] = static_cast<int16_t>(first->get_team_count() + child->get_team_count_change());
+    }
+    return places;
+}
+
+int32_t PARENT_COMP::count_places() const
+{
+    int32_t sum = 0;
+    for (const int16_t places : child_places())
+        sum += places < 0 ? 0 : places;
+    return sum;
+}
+
+int32_t PARENT_COMP::count_own_teams() const
+{
+    const DATABASE *database = get_database();
+    const DATABASE_TABLE *teams = database ? database->get_table(table_ids::teams) : nullptr;
+    int32_t count = 0;
+    for (int32_t i = 0; teams && i < teams->get_count(); ++i)
+        count += is_own_team(dynamic_cast<const TEAM *>(teams->get_record(i))) ? 1 : 0;
+    return count;
+}
+
 void PARENT_COMP::reallocate_teams()
 {
     const DATABASE *database = get_database();
@@ -292,16 +325,7 @@ void PARENT_COMP::reallocate_teams()
         if (team && is_own_team(team))
             own.add(team);
     }
-    std::vector<int16_t> capacities(static_cast<size_t>(children.get_count()), 0);
-    for (int32_t i = 0; i < children.get_count(); ++i) {
-        CHILD_COMP *child = children.get(i);
-        // A child that is not running has no first stage and takes nobody.
-        const auto *first = child && child->get_stage_list_count() > 0
-                                ? dynamic_cast<const LEAGUE_STAGE *>(child->get_stage(0))
-                                : nullptr;
-        if (first)
-            capacities[i] = static_cast<int16_t>(first->get_team_count() + child->get_team_count_change());
-    }
+    std::vector<int16_t> capacities = child_places();
     ARRAY<TEAM *, int16_t> left_over;
     allocate_teams(own, capacities.data(), nullptr, &left_over);
     if (left_over.get_count() == 0)

@@ -7,6 +7,7 @@
 #include "competitions/actual_comp.h"
 
 #include <cstdint>
+#include <vector>
 
 class CHILD_COMP;
 
@@ -58,6 +59,11 @@ public:
     void collect_child_teams(ARRAY<TEAM *, int16_t> &list);
     // The team plays in the parent or in a running child of it.
     bool is_own_team(const TEAM *team) const;
+    // The teams that play in the parent or a running child of it.
+    int32_t count_own_teams() const;
+    // The places the season's end shares out: each running child's first stage's team
+    // count and its change; 0 while no child has a first stage.
+    int32_t count_places() const;
     // The season's end: the division's teams shared out anew over the children, each
     // child taking its first stage's team count and its change. Teams no child has room
     // for stay in the parent itself, with one warning naming it and their count, and are
@@ -78,6 +84,8 @@ public:
     void set_child(CHILD_COMP *child, int32_t position);
 
 private:
+    // Each child's share-out places, 0 for a child with no first stage.
+    std::vector<int16_t> child_places() const;
     ARRAY<CHILD_COMP *, int8_t> children;
 };
 

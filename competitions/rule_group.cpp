@@ -242,7 +242,7 @@ bool RULE_GROUP::is_season_across_years() const
 {
     if (kind == rule_group_kinds::world_cup || kind == rule_group_kinds::international)
         return false;
-    return season_end.get_day_of_year() < season_start.get_day_of_year();
+    return season_last_day(season_start, season_end) < season_start.get_day_of_year();
 }
 
 bool RULE_GROUP::has_season_started_before(const QV_SHORT_DATE &date) const

@@ -197,6 +197,13 @@ bool RULE_GROUP::start_new_game(const QV_SHORT_DATE &start)
         if (comp && comp->is_active(true) && is_league_type(comp->get_type_code()) && comp->get_nation())
             comp->mark_second_teams();
     }
+    // A season within one year is first played in the year its top league has just been
+    // set for: a game made early in the year (on the date the new-game screen gives a
+    // season starting before May) plays that year's season, one made after the season's
+    // end the next year's. Its roll waits for that season to have been played.
+    if (settings && season_start.get_day_of_year() < season_last_day(season_start, season_end))
+        if (const ACTUAL_COMP *top = find_comp_by_type(comp_types::top_league); top && top->is_active(true))
+            settings->first_season_year = top->get_season_year();
     // The seeding reads the competitions and the season the steps above set up.
     if (CONTINENTAL_CUP_SEEDING *seeding = get_continental_seeding())
         seeding->setup_first_season();
@@ -266,6 +273,10 @@ void RULE_GROUP::run_queued_starts(const QV_SHORT_DATE &today)
             const uint8_t argument = entry->start_argument;
             queued_starts.remove(i, true, true);
             comp->start_season(argument != 0);
+            // A new game's boards set theirs as the game is made.
+            if (argument == 0 && kind == rule_group_kinds::nation && is_league_type(comp->get_type_code()))
+                if (MANAGER_MANAGER *jobs = get_manager_manager())
+                    jobs->start_league_season(comp);
             continue;
         }
         ++i;
@@ -278,10 +289,13 @@ bool RULE_GROUP::is_roll_due(const QV_SHORT_DATE &today) const
     if (settings->roll_pending)
         return true;
     const int32_t year = today.get_year();
-    if (season_start.get_day_of_year() >= season_end.get_day_of_year())
+    if (season_start.get_day_of_year() >= season_last_day(season_start, season_end))
         return own_season_year < year;
+    // A season within one year rolls once it has been played: not before the game's first.
+    if (own_season_year < settings->first_season_year)
+        return false;
     if (today.get_day_of_year() < 180)
-        return own_season_year < year && own_season_year >= settings->first_season_year;
+        return own_season_year < year;
     return own_season_year <= year;
 }
 
@@ -322,6 +336,15 @@ bool RULE_GROUP::roll_season(const QV_SHORT_DATE &today)
         else
             queue_start(comp, 0);
     }
+    // The boards set what they expect of the new season where their clubs now play, and
+    // their human managers hear the analysis of the one just ended.
+    if (kind == rule_group_kinds::nation)
+        if (MANAGER_MANAGER *jobs = get_manager_manager()) {
+            for (int32_t i = 0; i < complete.get_count(); ++i)
+                if (is_league_type(complete.get(i)->get_type_code()) && complete.get(i)->get_stage_list_count() > 0)
+                    jobs->start_league_season(complete.get(i));
+            jobs->send_season_reviews();
+        }
     // A nation's new season: its clubs' boards plan the season and their books roll over,
     // the nation's awards run in the new one and the clubs' season counts of signings
     // start again.

@@ -95,6 +95,22 @@ void RULE_GROUP_SETTINGS::set_season_start(int32_t day, int32_t month)
     season_start_day = date.get_day_of_year();
 }
 
+namespace {
+
+// The calendar's drift moves a date by less than a week.
+constexpr int32_t drift_days = 7;
+constexpr int32_t days_in_year = 365;
+
+} // namespace
+
+int32_t season_last_day(const QV_SHORT_DATE &season_start, const QV_SHORT_DATE &season_end)
+{
+    const int32_t day = season_end.get_day_of_year();
+    if (season_end.get_year() > season_start.get_year() && day < drift_days)
+        return day + days_in_year;
+    return day;
+}
+
 void RULE_GROUP_SETTINGS::compute_first_season_year(const QV_SHORT_DATE &season_start,
                                                     const QV_SHORT_DATE &season_end, const QV_SHORT_DATE &start)
 {

@@ -19,6 +19,12 @@ class TRANSFER_RULES;
 struct RESERVE_LEAGUE_INFO;
 struct RESERVE_LEAGUE_SETTINGS;
 
+// The day of the season's start year on which it ends (beyond 364 when it ends in the year
+// after). A season's dates come from its close season moved to the year, and the calendar's
+// drift of a few days carries a last day of 31 December into the first days of January:
+// such a season still ends in the year it began.
+int32_t season_last_day(const QV_SHORT_DATE &season_start, const QV_SHORT_DATE &season_end);
+
 // A day on which none of the group's fixtures may be played.
 struct BARRED_FIXTURE_DAY
 {

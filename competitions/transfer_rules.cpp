@@ -36,6 +36,52 @@ bool TRANSFER_WINDOW::contains_day(int16_t day) const
     return day >= start_day || day <= end_day;
 }
 
+QV_SHORT_DATE TRANSFER_DATE_TEMPLATE::in_year(int32_t years_on) const
+{
+    QV_SHORT_DATE date;
+    date.set_date(day, month, static_cast<uint16_t>(year + years_on), weekday);
+    return date;
+}
+
+void TRANSFER_WINDOW::get_dates(uint16_t year, QV_SHORT_DATE &first, QV_SHORT_DATE &last) const
+{
+    if (opens.day == 0 || closes.day == 0) {
+        const QV_SHORT_DATE start = get_calendar_year_start(year);
+        first = start.add_days(start_day);
+        last = (start_day < end_day ? start : get_calendar_year_start(static_cast<uint16_t>(year + 1)))
+                   .add_days(end_day);
+        return;
+    }
+    const int32_t years_on = int32_t(year) - template_year;
+    first = opens.in_year(years_on);
+    last = closes.in_year(years_on);
+    if (last.is_before(first))
+        last = closes.in_year(years_on + 1);
+}
+
+bool TRANSFER_WINDOW::find_dates(const QV_SHORT_DATE &date, QV_SHORT_DATE &first, QV_SHORT_DATE &last) const
+{
+    // A window of one year may open late in the year before the date's and one of the
+    // year after may not open before the date's year ends: four years hold every opening
+    // that matters, in order.
+    bool found = false;
+    for (int32_t year = date.get_year() - 2; year <= date.get_year() + 1; ++year) {
+        QV_SHORT_DATE from, to;
+        get_dates(static_cast<uint16_t>(year), from, to);
+        if (!from.is_after(date) && !to.is_before(date)) {
+            first = from;
+            last = to;
+            return true;
+        }
+        if (from.is_after(date) && (!found || from.is_before(first))) {
+            first = from;
+            last = to;
+            found = true;
+        }
+    }
+    return false;
+}
+
 void TRANSFER_RULES::setup_for_year(uint16_t season_year)
 {
     windows.clear(true, false);
@@ -114,6 +160,11 @@ void TRANSFER_RULES::add_window(int32_t start_weekday, int32_t start_day, int32_
     auto *window = new TRANSFER_WINDOW;
     window->start_day = date_to_day(start_weekday, start_day, start_month, start_year);
     window->end_day = date_to_day(end_weekday, end_day, end_month, end_year);
+    window->opens = {static_cast<int8_t>(start_weekday), static_cast<int8_t>(start_day),
+                     static_cast<int8_t>(start_month), start_year};
+    window->closes = {static_cast<int8_t>(end_weekday), static_cast<int8_t>(end_day),
+                      static_cast<int8_t>(end_month), end_year};
+    window->template_year = template_year;
     window->window_kind = window_kind;
     window->first_level = first_level;
     window->last_level = last_level;
@@ -199,37 +250,6 @@ QV_DATE add_long_days(QV_DATE date, int64_t days)
         days -= step;
     }
     return date;
-}
-
-// The first of the date plus whole cycles that is not before the limit.
-QV_DATE not_before(const QV_DATE &date, const QV_SHORT_DATE &limit)
-{
-    const int32_t behind = limit.get_days_since(date);
-    if (behind <= 0)
-        return date;
-    const int64_t cycles = (int64_t(behind) + TRANSFER_RULES::cycle_days - 1) / TRANSFER_RULES::cycle_days;
-    return add_long_days(date, cycles * TRANSFER_RULES::cycle_days);
-}
-
-// The date's day number in the cycle its own year's calendar starts.
-int16_t day_in_cycle(const QV_SHORT_DATE &date)
-{
-    return TRANSFER_RULES::bring_into_cycle(date.get_days_since(get_calendar_year_start(date.get_year())));
-}
-
-// The date at which the cycle holding the date began.
-QV_DATE cycle_start_of(const QV_DATE &date)
-{
-    return date.subtract_days(day_in_cycle(date));
-}
-
-// Days from day h to the start day, raised by whole cycles until positive.
-int32_t distance_to(int16_t start, int16_t h)
-{
-    int32_t distance = int32_t(start) - h;
-    if (distance <= 0)
-        distance += TRANSFER_RULES::cycle_days * ((-distance) / TRANSFER_RULES::cycle_days + 1);
-    return distance;
 }
 
 const COMP *team_comp(const TEAM_BASE *team)
@@ -445,7 +465,6 @@ QV_DATE TRANSFER_RULES::get_next_transfer_date(const TEAM_BASE *team, const PERS
             why = 4;
         }
     }
-    const int16_t h = day_in_cycle(candidate);
     int32_t counted = 0;
     int32_t best = -1;
     for (int32_t i = 0; i < windows.get_count(); ++i) {
@@ -455,13 +474,14 @@ QV_DATE TRANSFER_RULES::get_next_transfer_date(const TEAM_BASE *team, const PERS
         ++counted;
         if (!window_applies(*window, team, person))
             continue;
-        if (window->contains_day(h)) {
+        QV_SHORT_DATE first, last;
+        if (window->find_dates(candidate, first, last)) {
             if (reason)
                 *reason = why;
             return candidate;
         }
-        const int32_t distance = distance_to(window->start_day, h);
-        if (best < 0 || distance < best)
+        const int32_t distance = first.get_days_since(candidate);
+        if (distance > 0 && (best < 0 || distance < best))
             best = distance;
     }
     if (reason)
@@ -470,17 +490,17 @@ QV_DATE TRANSFER_RULES::get_next_transfer_date(const TEAM_BASE *team, const PERS
         return candidate;
     if (best < 0)
         return today();
-    return not_before(add_long_days(candidate, best), start);
+    return add_long_days(candidate, best);
 }
 
 QV_DATE TRANSFER_RULES::get_open_window_end(const TEAM_BASE *team, const PERSON *person) const
 {
     const QV_DATE now = today();
-    const int16_t h = day_in_cycle(now);
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         const TRANSFER_WINDOW *window = windows.get(i);
-        if (window && window_applies(*window, team, person) && window->contains_day(h))
-            return not_before(add_long_days(cycle_start_of(now), window->end_day), now);
+        QV_SHORT_DATE first, last;
+        if (window && window_applies(*window, team, person) && window->find_dates(now, first, last))
+            return add_long_days(now, last.get_days_since(now));
     }
     return now.add_days(30);
 }
@@ -489,14 +509,19 @@ QV_DATE TRANSFER_RULES::get_next_close_season_date(const TEAM_BASE *team, bool c
                                                    bool flag) const
 {
     const QV_DATE now = today();
-    const QV_DATE base = cycle_start_of(now);
     bool found = false;
     QV_DATE soonest;
     for (int32_t i = 0; i < windows.get_count(); ++i) {
         const TRANSFER_WINDOW *window = windows.get(i);
         if (!window || window->window_kind != window_kinds::close_season)
             continue;
-        const QV_DATE begins = not_before(add_long_days(base, window->start_day), now);
+        // The close season that began today, else the next one to begin.
+        QV_SHORT_DATE first = now, last = now;
+        if (window->find_dates(now, first, last) && first.is_before(now))
+            window->find_dates(last.add_days(1), first, last);
+        if (first.is_before(now))
+            continue;
+        const QV_DATE begins = add_long_days(now, first.get_days_since(now));
         if (!found || begins.get_days_since(soonest) < 0)
             soonest = begins;
         found = true;
@@ -625,9 +650,29 @@ int32_t TRANSFER_RULES::check_offer(const TRANSFER_OFFER &offer, const TEAM_BASE
     }
     if (result == 0 && offer.get_kind() == offer_kinds::loan)
         result = check_loan_limits(offer.get_buying_team(), team, offer.get_person(), &restriction);
+    if (result == 0 && !is_window_open_for(offer, team))
+        result = 1;
     if (result != 0)
         refusal = transfer_limit_refusal;
     return result;
+}
+
+bool TRANSFER_RULES::is_window_open_for(const TRANSFER_OFFER &offer, const TEAM_BASE *team) const
+{
+    // Only a deal whose day the windows set waits for them; the moves into the team are
+    // the person's for the buyer and those of the players given in exchange for the other.
+    if (!team || offer.get_transfer_date_type() != transfer_date_types::next_available)
+        return true;
+    const QV_DATE now = today();
+    const auto open = [&](const PERSON *person) {
+        return !person || get_next_transfer_date(team, person, &now, nullptr).get_days_since(now) <= 0;
+    };
+    if (team == offer.get_buying_team())
+        return open(offer.get_person());
+    for (int32_t i = 0; i < offer.get_exchange_count(); ++i)
+        if (const EXCHANGED_PERSON *exchange = offer.get_exchange(i); exchange && !open(exchange->person))
+            return false;
+    return true;
 }
 
 int32_t TRANSFER_RULES::check_discovery_limits(const TEAM_BASE *team, SQUAD_SELECTION_RULE *restriction) const

@@ -52,6 +52,19 @@ constexpr uint8_t players_on_loan = 2;
 // What an offer breaking a transfer limit is refused with.
 constexpr uint8_t transfer_limit_refusal = 41;
 
+// A date as the rules give it: a day, a month 0-11 and a year of the template years, and
+// a weekday 1-7 the date moves to the nearest of (0 none). Day 0 is no date.
+struct TRANSFER_DATE_TEMPLATE
+{
+    int8_t weekday = 0;
+    int8_t day = 0;
+    int8_t month = 0;
+    uint16_t year = 0;
+
+    // The date years on (or back) from its template year.
+    QV_SHORT_DATE in_year(int32_t years_on) const;
+};
+
 struct TRANSFER_WINDOW
 {
     // Day numbers of the cycle; a window whose start is not before its end runs over the
@@ -62,8 +75,20 @@ struct TRANSFER_WINDOW
     // The smallest and largest division level served; 255 none.
     uint8_t first_level = 255;
     uint8_t last_level = 255;
+    // Its first and last days as the rules gave them, and the template year they were
+    // given against.
+    TRANSFER_DATE_TEMPLATE opens;
+    TRANSFER_DATE_TEMPLATE closes;
+    uint16_t template_year = 2000;
 
     bool contains_day(int16_t day) const;
+    // The window's first and last dates the year the template year stands for; a last
+    // day before the first falls in the year after. A window made of day numbers alone
+    // counts them from the year's calendar start.
+    void get_dates(uint16_t year, QV_SHORT_DATE &first, QV_SHORT_DATE &last) const;
+    // The days of the window around the date: true, with its first and last date, when it
+    // is open on the date; else false, with the first date of its next opening after it.
+    bool find_dates(const QV_SHORT_DATE &date, QV_SHORT_DATE &first, QV_SHORT_DATE &last) const;
 };
 
 // A limit on a club's transfers, for one competition or (none) any.
@@ -214,6 +239,9 @@ public:
     // with the broken limit written as a restriction.
     int32_t check_offer(const TRANSFER_OFFER &offer, const TEAM_BASE *team, uint8_t &refusal,
                         SQUAD_SELECTION_RULE &restriction) const;
+    // A deal that waits for the windows moves its players into the team only while a
+    // window that serves each is open today.
+    bool is_window_open_for(const TRANSFER_OFFER &offer, const TEAM_BASE *team) const;
     int32_t check_discovery_limits(const TEAM_BASE *team, SQUAD_SELECTION_RULE *restriction) const;
     int32_t check_foreign_limits(const TRANSFER_OFFER *offer, const TEAM_BASE *team, const PERSON *person,
                                  SQUAD_SELECTION_RULE *restriction) const;

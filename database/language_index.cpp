@@ -20,15 +20,19 @@ constexpr const char *database_file_type = ".dat";
 // A section holds the texts of cities, clubs, continents, injuries, nations, awards,
 // stadiums, stage names, competitions, regions, player types and media sources.
 constexpr int32_t section_list_count = 12;
+constexpr int32_t cities_list = 0;
 constexpr int32_t clubs_list = 1;
 constexpr int32_t continents_list = 2;
 constexpr int32_t nations_list = 4;
 constexpr int32_t awards_list = 5;
+constexpr int32_t stadiums_list = 6;
 constexpr int32_t comps_list = 8;
+constexpr int32_t regions_list = 9;
 
 // A list of the section: its count, then each record's entry as the writer puts it. The
-// names of clubs, continents, nations (the codes by which the rule groups find them among
-// them) and competitions are written; every other list is written empty.
+// names of cities, clubs, continents, nations (the codes by which the rule groups find
+// them among them), awards, stadiums, competitions and regions are written; every other
+// list is written empty.
 template <class RECORD, class WRITE>
 bool write_language_list(const DATABASE_TABLE *table, FILE_STREAM &file, WRITE write)
 {
@@ -106,10 +110,15 @@ bool DATABASE::save_language_file(const FOLDER &folder)
     const auto club_entry = [&file, layout_version](const CLUB &club) {
         return club.write_language_entry(file, layout_version);
     };
+    const auto city_entry = [&file, layout_version](const CITY &city) {
+        return city.write_language_entry(file, layout_version);
+    };
     for (size_t i = 0; i < listed.size() && saved; ++i) {
         offsets[i] = file.tell();
         for (int32_t list = 0; list < section_list_count && saved; ++list) {
-            if (list == clubs_list)
+            if (list == cities_list)
+                saved = write_language_list<CITY>(get_table(table_ids::cities), file, city_entry);
+            else if (list == clubs_list)
                 saved = write_language_list<CLUB>(get_table(table_ids::clubs), file, club_entry);
             else if (list == continents_list)
                 saved = write_language_list<CONTINENT>(get_table(table_ids::continents), file, entry);
@@ -117,8 +126,12 @@ bool DATABASE::save_language_file(const FOLDER &folder)
                 saved = write_language_list<NATION>(get_table(table_ids::nations), file, entry);
             else if (list == awards_list)
                 saved = write_language_list<AWARD>(get_table(table_ids::awards), file, entry);
+            else if (list == stadiums_list)
+                saved = write_language_list<STADIUM>(get_table(table_ids::stadiums), file, entry);
             else if (list == comps_list)
                 saved = write_language_list<COMP>(get_table(table_ids::competitions), file, entry);
+            else if (list == regions_list)
+                saved = write_language_list<REGION>(get_table(table_ids::regions), file, entry);
             else
                 saved = file.write_long(0);
         }

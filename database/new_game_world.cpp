@@ -354,10 +354,11 @@ void DATABASE::add_missing_staff()
             continue;
         const int32_t target = staff_target(club->get_reputation());
         for (const uint8_t role : staff_roles) {
+            // What the club's lists hold, the world's staff among them.
             const auto have = [&] {
-                return role == job_codes::coach ? club->get_coach_count()
-                       : role == job_codes::scout ? club->get_scout_count()
-                                                  : club->get_physio_count();
+                return role == job_codes::coach ? club->count_coaching_staff()
+                       : role == job_codes::scout ? club->get_scouts().get_count()
+                                                  : club->count_physio_staff();
             };
             while (have() < target) {
                 ACTUAL_NON_PLAYER *person = create_staff_member(club->get_nation(), random, club);

@@ -35,9 +35,17 @@ public:
     // a blank, or holding a line end).
     bool set_value(const RAW_STRING &key, const RAW_STRING &value);
 
+    // Writes the file afresh with the entries in their order, by way of a new file as
+    // set_value does; an entry whose value would not read back (an empty one) is left out.
+    // With owner_only nobody but the file's owner can read it, from before its first byte.
+    bool replace_entries(const RAW_STRING *keys, const RAW_STRING *values, int32_t count, bool owner_only);
+
     static void write_entry(FILE_STREAM &stream, const RAW_STRING &key, const RAW_STRING &value);
 
 private:
+    // Closes the new file and puts it in the old one's place; on failure the new one goes.
+    bool commit(FILE_STREAM &new_file, const RAW_STRING &temporary_path, const RAW_STRING &config_path) const;
+
     FOLDER folder;
     FILE_NAME name;
 };

@@ -166,6 +166,11 @@ int32_t MULTI_LINE_STRING::get_ascent() const
     return ::get_ascent(font);
 }
 
+int32_t MULTI_LINE_STRING::get_font_line_height() const
+{
+    return ::get_line_height(font);
+}
+
 int32_t MULTI_LINE_STRING::get_line_count() const
 {
     return lines ? lines->get_count() : 0;

@@ -61,6 +61,8 @@ public:
     // The lines with the spacing between them; one line's height before the first wrap.
     int32_t get_height() const;
     int32_t get_ascent() const;
+    // One line of the font, without the spacing.
+    int32_t get_font_line_height() const;
     // 0 before the first wrap.
     int32_t get_line_count() const;
     // How many lines fit a box of that height; 0 for a font that measures nothing.

@@ -41,5 +41,6 @@ public:
     T height = 0;
 };
 
-// The rectangles of the screen: boxes of widgets and texts.
+// The points and rectangles of the screen: positions, boxes of widgets and texts.
+using POINT = COORDINATE_BASE<int16_t, int32_t>;
 using RECTANGLE = RECTANGLE_BASE<int16_t, int32_t, 32767>;

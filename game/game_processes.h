@@ -6,6 +6,7 @@
 #include "competitions/rule_group_manager.h"
 #include "database/database.h"
 #include "game/game.h"
+#include "kernel/irc_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_managers/fog_of_war.h"
 #include "managers/human_non_players.h"
@@ -44,6 +45,7 @@ struct GAME_PROCESSES
 {
     SCREEN_SERVER screen_server;
     SCREEN_CLIENT_MANAGER screen_client_manager;
+    IRC_MANAGER irc_manager;
     DATABASE database;
     GAME game;
     RULE_GROUP_MANAGER rule_group_manager;

@@ -6,13 +6,35 @@
 #include "game_panels/squad_filter.h"
 #include "news/news_filter.h"
 #include "news/news_filter_panels.h"
+#include "widgets/boxes.h"
+#include "widgets/centre_in_parent_attachment.h"
+#include "widgets/column_heading.h"
+#include "widgets/dialog.h"
+#include "widgets/modal_menu.h"
+#include "widgets/modal_sheet.h"
 #include "widgets/popup_button.h"
+#include "widgets/scroll_bar.h"
+#include "widgets/selection_list.h"
+#include "widgets/table.h"
+#include "widgets/text.h"
 
 void register_widget_classes()
 {
     // Each game widget class adds its record here as the widget classes arrive.
     ACTION_BUTTON::get_static_class_info();
     POPUP_BUTTON::get_static_class_info();
+    MODAL_SHEET::get_static_class_info();
+    MODAL_MENU::get_static_class_info();
+    DIALOG::get_static_class_info();
+    SELECTION_LIST::get_static_class_info();
+    SCROLL_BAR::get_static_class_info();
+    COLUMN_HEADING::get_static_class_info();
+    TABLE::get_static_class_info();
+    CENTRE_IN_PARENT_ATTACHMENT::get_static_class_info();
+    TEXT::get_static_class_info();
+    GROUP_BOX::get_static_class_info();
+    PLAIN_BOX::get_static_class_info();
+    TITLED_BOX::get_static_class_info();
     NEWS_CATEGORY_FILTER_PANEL::get_static_class_info();
     NEWS_CLUB_FILTER_PANEL::get_static_class_info();
     NEWS_CONTENT_FILTER_PANEL::get_static_class_info();

@@ -88,8 +88,8 @@ KERNEL::~KERNEL()
     disconnect(-1);
 
     CLASS_INFO_LIST::delete_list();
-    release_cached_images();
-    release_layout_caches();
+    unload_all_state_images();
+    clear_resources();
     DYNLIB::release_registrations();
 
     for (int32_t id = PROCESS_TABLE::get_count() - 1; id >= 0; --id)

@@ -18,6 +18,7 @@
 #include "foundation/select_screen_info.h"
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/shortlists/shortlist_man.h"
 #include "managers/team_container_record_manager.h"
 #include "news/news.h"
@@ -114,6 +115,9 @@ void HUMAN_NON_PLAYERS::remove_human(HUMAN_NON_PLAYER *human)
 {
     if (!human)
         return;
+    // Nothing he committed is applied once he has gone.
+    if (EDIT_SESSION_MANAGER *sessions = get_edit_session_manager())
+        sessions->drop_human_sessions(human, false);
     if (TEAM_BASE *club_team = human->get_club_team(); club_team && club_team->get_owner()) {
         TEAM_CONTAINER *club = club_team->get_owner();
         close_news(human, club_team);
@@ -147,10 +151,13 @@ void HUMAN_NON_PLAYERS::remove_human_from_team(HUMAN_NON_PLAYER *human, TEAM_BAS
     if (!human || !team || !team->get_owner())
         return;
     TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager();
+    EDIT_SESSION_MANAGER *sessions = get_edit_session_manager();
     TEAM_BASE *club_team = human->get_club_team();
     if (club_team && club_team->get_owner() == team->get_owner()) {
         TEAM_CONTAINER *club = club_team->get_owner();
         close_news(human, club_team);
+        if (sessions)
+            sessions->drop_human_sessions(human, true);
         if (PERSON_RECORD_MANAGER *careers = get_person_record_manager())
             careers->process_manager_movement(human, club_team, 0);
         if (records)
@@ -162,6 +169,8 @@ void HUMAN_NON_PLAYERS::remove_human_from_team(HUMAN_NON_PLAYER *human, TEAM_BAS
     TEAM_BASE *national_team = human->get_national_team();
     if (national_team && national_team->get_owner() == team->get_owner()) {
         close_news(human, national_team);
+        if (sessions)
+            sessions->drop_human_sessions(human, true);
         if (PERSON_RECORD_MANAGER *careers = get_person_record_manager())
             careers->process_manager_movement(human, national_team, 0);
         if (records)

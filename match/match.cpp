@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,11 @@ MATCH::~MATCH()
     stats = nullptr;
 }
 
+void MATCH::replace_event_handler(std::unique_ptr<MATCH_EVENT_HANDLER> handler)
+{
+    event_handler = std::move(handler);
+}
+
 bool MATCH::pack(DATA_STREAM &stream) const
 {
     return stream.write_char(quick_simulation) && stream.write_long(home_team_index) &&
@@ -112,6 +118,9 @@ void MATCH::release_members()
     for (MATCH_PLAYER *&player : imposed_players)
         player = nullptr;
     imposed_count = 0;
+    restart_side = possession_side = last_restart_side = nullptr;
+    previous_taker = kick_goalkeeper = refresh_ball_player = nullptr;
+    forget_restart_links();
     forget_period_links();
     usable = 0;
 }
@@ -294,14 +303,20 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
         return;
     }
     events_on = events_wanted && !quick_simulation ? 1 : 0;
+    // Everything after this replays from the stored pair, however often it is prepared.
     random.set_seed(seed);
+    // Not under way until kicked off: the players' set-up draws their form afresh.
+    started = 0;
 
     now = 0;
     refreshed_tick = -1;
+    accounted_tick = -1;
+    last_momentum_comment_tick = -1;
     clock = 0;
     stoppage_announced = 0;
     break_end_tick = 0;
     kick_off_argument = argument;
+    state_checksum = 0;
     period_end_minute = 0;
     forget_period_links();
     ball_player = nullptr;
@@ -324,14 +339,43 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
     injury_count = 0;
     for (MATCH_INJURY &injury : injuries)
         injury = MATCH_INJURY();
-    if (!quick_simulation && tick_marks)
-        std::fill(tick_marks.get(), tick_marks.get() + tick_mark_count, 0);
+
+    // A quick match builds them too: whichever match comes first in the run.
+    build_tables();
+
+    if (!quick_simulation) {
+        clear_play_lists();
+        lay_out_zones();
+        if (tick_marks)
+            std::fill(tick_marks.get(), tick_marks.get() + tick_mark_count, 0);
+    }
     if (events_on)
         event_handler->random.set_seed(seed);
 
     state_flags = 0x220251;
     period_end_tick = 14400;
+    next_decision_tick = 0;
+    skip_flag = 0;
+    after_period_flag = 0;
+    break_count = 0;
+    card_tick = 0;
+    card_queue_hold_ticks[0] = card_queue_hold_ticks[1] = 0;
+    restart_counter = 0;
+    restart_side = possession_side = nullptr;
+    kick_off_ready = 0;
+    forget_restart_links();
+    last_possession_tick = 0;
+    refresh_nearest = 1000;
+    refresh_ball_player = nullptr;
+    refresh_parity = 0;
+    last_restart_side = nullptr;
+    last_restart_hold_tick = -1;
+    next_kick_due = 0;
+    previous_taker = kick_goalkeeper = nullptr;
+    restart_kind = kick_off_restart;
     possession_share = 5000;
+    restart_x = stadium->centre_x;
+    restart_y = stadium->centre_y;
 
     // The draws of the kick-off, in this order: a replay depends on it.
     first_kick_off_side = kick_off_side = random.get_number(2) == 0 ? teams[1] : teams[0];
@@ -340,6 +384,12 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
     first_kicker_side = random.get_number(2);
     debug_trace("Done Basics");
 
+    if (!quick_simulation) {
+        stadium->set_weather_flags(this);
+        for (MATCH_BALL *ball : balls)
+            ball->setup(this);
+        place_ball_on_centre_spot();
+    }
     stats->attendance = stadium->attendance;
     for (int32_t i = 0; i < 4; ++i)
         stats->weather[i] = weather[i];
@@ -349,12 +399,18 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
     teams[0]->goals = 0;
 
     debug_trace("Setup Ball");
-    referee->figure_kind = figure_kinds::referee;
-    debug_trace("Setup Referee");
+    set_up_officials();
     teams[0]->prepare_kick_off(this);
     debug_trace("Setup Home Team");
     teams[1]->prepare_kick_off(this);
     debug_trace("Setup Away Team");
+    if (!quick_simulation) {
+        const int32_t length = stadium->length;
+        stretcher_bearers[0]->place(this, -40, length - 40);
+        stretcher_bearers[1]->place(this, -40, length);
+        debug_trace("Setup Stretcher Bearers");
+        place_officials();
+    }
 
     started = 1;
     for (int32_t side = 0; side < 2; ++side) {
@@ -374,6 +430,75 @@ void MATCH::prepare_kick_off(int32_t argument, bool events_wanted)
     stats->wind_direction = wind_direction;
     stats->full_match = quick_simulation ? 0 : 1;
     debug_trace("Setup Complete");
+}
+
+void MATCH::clear_play_lists()
+{
+    for (auto &side_events : raised_events)
+        std::fill(std::begin(side_events), std::end(side_events), uint8_t(0));
+    std::fill(std::begin(phase_players), std::end(phase_players), nullptr);
+    phase_player_count = 0;
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t list = 0; list < side_list_count; ++list) {
+            std::fill(std::begin(side_lists[side][list]), std::end(side_lists[side][list]), nullptr);
+            side_list_heads[side][list] = 0;
+        }
+}
+
+void MATCH::lay_out_zones()
+{
+    zone_size_x = (stadium->width + 6) / zone_columns;
+    zone_size_y = (stadium->length + 9) / zone_rows;
+    if (!zones)
+        return;
+    for (int32_t column = 0; column < zone_columns; ++column)
+        for (int32_t row = 0; row < zone_rows; ++row) {
+            MATCH_ZONE &zone = zones[column * zone_rows + row];
+            zone = MATCH_ZONE();
+            zone.centre_x = zone_size_x * column + zone_size_x / 2;
+            zone.centre_y = zone_size_y * row + zone_size_y / 2;
+        }
+}
+
+void MATCH::set_up_officials()
+{
+    // The referee of a quick match has no plot: he is only there to be asked.
+    referee->MATCH_PERSON::setup(this);
+    referee->figure_kind = figure_kinds::referee;
+    debug_trace("Setup Referee");
+    if (quick_simulation)
+        return;
+    for (MATCH_LINESMAN *linesman : linesmen) {
+        linesman->MATCH_PERSON::setup(this);
+        linesman->figure_kind = figure_kinds::linesman;
+    }
+    debug_trace("Setup Linesmen");
+}
+
+void MATCH::place_officials()
+{
+    if (!stadium || !referee || !linesmen[0] || !linesmen[1])
+        return;
+    const auto rearmost_y = [this](const MATCH_TEAM *side) {
+        const MATCH_PLAYER *rearmost = side ? side->deepest_player : nullptr;
+        return rearmost ? rearmost->y : stadium->centre_y;
+    };
+    referee->place(stadium->centre_x - 120, stadium->centre_y, 90);
+    linesmen[0]->place(-20, rearmost_y(get_side_defending_low_end()), 90);
+    linesmen[1]->place(stadium->width + 10, rearmost_y(get_side_defending_high_end()), 270);
+}
+
+void MATCH::raise_tick_mark(int32_t tick)
+{
+    if (tick_marks && tick >= 0 && tick < tick_mark_count)
+        ++tick_marks[tick];
+}
+
+int32_t MATCH::get_tick_mark(int32_t tick) const
+{
+    if (!tick_marks || tick < 0 || tick >= tick_mark_count)
+        return 0;
+    return tick_marks[tick];
 }
 
 void MATCH::set_weather_modifiers()
@@ -408,23 +533,6 @@ void MATCH::set_weather_modifiers()
     default:
         break;
     }
-}
-
-int32_t MATCH::run(int32_t mode, int8_t period, int8_t first, int8_t second, int32_t stop_tick)
-{
-    if (!usable) {
-        report_error(true, "MATCH::run() - The match is not set up", 0);
-        return 0;
-    }
-    // A decided match is not simulated again: its end steps would draw its closing figures
-    // a second time.
-    if (state_flags & (match_states::finished | match_states::abandoned))
-        return 0;
-    if (quick_simulation) {
-        quick_simulate();
-        return 0;
-    }
-    return 0;
 }
 
 void MATCH::record_injury(int32_t person_index, uint8_t injury_code, uint8_t severity)

@@ -33,6 +33,7 @@ class MATCH_STADIUM;
 class MATCH_STATS;
 class MATCH_STRETCHER_BEARER;
 class MATCH_TEAM;
+class RAW_STRING;
 class STAGE_NAME;
 class TEAM_BASE;
 
@@ -64,6 +65,13 @@ constexpr uint8_t first_leg = 1;
 constexpr uint8_t second_leg = 2;
 } // namespace tie_kinds
 
+// What a quick minute's card draws give.
+namespace quick_cards {
+constexpr int32_t none = 0;
+constexpr int32_t booked = 1;
+constexpr int32_t sent_off = 2;
+} // namespace quick_cards
+
 // Bits of the state word. The transitions write whole values made of them.
 namespace match_states {
 constexpr uint32_t break_time = 0x1;
@@ -74,10 +82,52 @@ constexpr uint32_t extra_time = 0x20;
 constexpr uint32_t first_half = 0x40;
 constexpr uint32_t second_half = 0x80;
 constexpr uint32_t ball_in_play = 0x200;
+constexpr uint32_t set_piece_hold_off = 0x2000;
+constexpr uint32_t period_held_open = 0x10000;
 constexpr uint32_t timed_play = 0x20000;
 constexpr uint32_t shoot_out = 0x40000;
+constexpr uint32_t shoot_out_running = 0x80000;
+constexpr uint32_t shoot_out_over = 0x100000;
 constexpr uint32_t golden_goal = 0x1000000;
+constexpr uint32_t timed_play_too = 0x2000000;
 constexpr uint32_t over = 0x4000000;
+} // namespace match_states
+
+// The phase bits a new phase of play begins with.
+namespace match_phases {
+constexpr uint32_t kick_off = 0x400;
+// After a handball, a foul of code 502 or an offside.
+constexpr uint32_t free_kick = 0x800;
+constexpr uint32_t foul_free_kick = 0x1000;
+constexpr uint32_t corner = 0x2000;
+constexpr uint32_t throw_in = 0x4000;
+constexpr uint32_t goal_kick = 0x8000;
+constexpr uint32_t penalty = 0x10000;
+} // namespace match_phases
+
+// How much of the match one call of run plays.
+namespace run_modes {
+constexpr int32_t one_tick = 0;
+constexpr int32_t forty_ticks = 1;
+constexpr int32_t step_ticks = 2;
+constexpr int32_t skip_ticks = 3;
+constexpr int32_t run_on = 4;
+constexpr int32_t run_through = 5;
+constexpr int32_t for_a_time = 6;
+constexpr int32_t to_kick_off = 7;
+constexpr int32_t while_timed = 8;
+} // namespace run_modes
+
+// The kinds of restart: 7 to 15 are free kicks by where the foul was.
+namespace restart_kinds {
+constexpr int32_t open_play = 0;
+constexpr int32_t corner = 1;
+constexpr int32_t quick_throw_in = 2;
+constexpr int32_t throw_in = 3;
+constexpr int32_t throw_in_into_area = 4;
+constexpr int32_t penalty = 5;
+constexpr int32_t goal_kick = 6;
+constexpr int32_t kick_off = 1024;
 } // namespace match_states
 
 // The fixture's rule flags.
@@ -101,6 +151,65 @@ constexpr uint8_t awarded_to_home = 2;
 constexpr uint8_t weather = 3;
 constexpr uint8_t other = 4;
 } // namespace abandon_reasons
+
+// The last shot a player recorded: its kind (300 to 316, 312 to 315 penalties), its
+// distance from the middle of the goal line attacked, the point aimed at and the
+// direction to it, its quality, and whether it was a header.
+struct SHOT_RECORD
+{
+    MATCH_PLAYER *player = nullptr;
+    int32_t kind = 0;
+    int32_t distance = 0;
+    int32_t aim_x = 0;
+    int32_t aim_y = 0;
+    int16_t direction = 0;
+    int32_t quality = 0;
+    // How hard the shot is for a goalkeeper to read.
+    int32_t value = 0;
+    uint8_t header = 0;
+};
+
+// What measures a goal (the goal handling's I1, I2 and the maker's value), whether it is
+// decisive, and whether the scorers, level on aggregate, trail on away goals.
+// The referee's lists the match applies: a misconduct he took up (outcome 1 a word, 2 a
+// booking, 3 a sending-off), a piece of violent conduct with its card, and a card owed
+// by one of the two queues.
+struct MISCONDUCT_ENTRY
+{
+    MATCH_PLAYER *player = nullptr;
+    int32_t code = 0;
+    uint8_t outcome = 0;
+    uint8_t reason = 0;
+};
+
+struct VIOLENT_CONDUCT_ENTRY
+{
+    MATCH_PLAYER *player = nullptr;
+    int32_t code = 0;
+    int32_t card = 0;
+    int32_t kind = 0;
+};
+
+struct CARD_QUEUE_ENTRY
+{
+    MATCH_PLAYER *player = nullptr;
+    int32_t level = 0;
+    uint8_t reason = 0;
+};
+
+// The ranking of offences the referee uses when a player commits two: the higher rank,
+// the second on a tie.
+bool is_violent_conduct(int32_t code);
+int32_t get_more_serious_offence(int32_t first, int32_t second);
+
+struct GOAL_VALUES
+{
+    int32_t side = 0;
+    int32_t scorer = 0;
+    int32_t maker = 0;
+    bool decisive = false;
+    bool behind_on_away_goals = false;
+};
 
 class MATCH : public DATA_STREAM_CLIENT
 {
@@ -147,6 +256,10 @@ public:
     // Makes the match ready for the loop; a match that is not usable is left alone with a
     // warning.
     void prepare_kick_off(int32_t argument, bool events_wanted);
+    // The officials' places at kick-off: the referee short of the centre spot, each
+    // linesman on his touchline level with the rearmost player of the side defending his
+    // half (at the halfway line while that side has none).
+    void place_officials();
     // Plays ticks of a prepared match and answers how many absolute ticks it played; a
     // match that is not usable plays none, with a warning.
     int32_t run(int32_t mode, int8_t period, int8_t first, int8_t second, int32_t stop_tick);
@@ -155,6 +268,32 @@ public:
     void refresh_players_once_per_tick();
     // The smaller bound plus a draw of the difference: never the larger bound.
     int32_t random_between(int32_t a, int32_t b);
+    // A draw of 100 n, in hundredths; and one between 100 a and 100 b, in hundredths.
+    int32_t random_hundredths(int32_t n);
+    int32_t random_between_in_hundredths(int32_t a, int32_t b);
+    // Moves (x, y), where the player in possession stands, to where the ball lies at his
+    // feet along the facing: exactly 15 ahead with the exact flag, else nearer with more
+    // control and with the ball higher; a ball over a line is pulled back towards it.
+    // Nothing without a player in possession.
+    void get_ball_at_feet_position(int32_t &at_x, int32_t &at_y, int16_t facing, bool exact);
+
+    // The program-wide geometry tables, built once in a run by the first kick-off
+    // preparation, in this order.
+    static void build_tables();
+    static bool are_tables_built();
+    static void build_direction_table();
+    static void build_distance_table();
+    static void build_short_step_table();
+    static void build_step_tables();
+    static void build_long_step_table();
+    static void build_square_root_table();
+
+    // The per-tick marks: a figure that plans something for a tick raises its mark. A
+    // tick outside the 64,000 the marks hold (or a match without them) is unmarked and is
+    // never written.
+    void raise_tick_mark(int32_t tick);
+    int32_t get_tick_mark(int32_t tick) const;
+    bool has_tick_marks() const { return tick_marks != nullptr; }
     // The side defending the goal line y = 0 in the current period, and the other.
     MATCH_TEAM *get_side_defending_low_end() const { return attacking_high_team; }
     MATCH_TEAM *get_side_defending_high_end() const;
@@ -246,9 +385,11 @@ public:
     int32_t home_team_index = -1;
     int32_t away_team_index = -1;
 
+    // Zone (column across, row along) of the grid; none outside it or without the grid.
     const MATCH_ZONE *get_zone(int32_t column, int32_t row) const;
-    const int32_t *get_tick_marks() const { return tick_marks.get(); }
     MATCH_EVENT_HANDLER *get_event_handler() const { return event_handler.get(); }
+    // Hands the match another handler for its events (a watcher that keeps them).
+    void replace_event_handler(std::unique_ptr<MATCH_EVENT_HANDLER> handler);
 
     // ---- The periods of the match, its end, abandonment and the ratings ----
 
@@ -291,6 +432,12 @@ public:
     // shooter), a penalty one time in thirty, the goal log, the incident and the assist.
     // Answers whether the scoring side leads on aggregate.
     bool book_goal(int32_t scoring_side, bool disallowed);
+    // The goal incident's descriptive bits: the shot's kind, quality and range, a
+    // defender's last touch, a post, and a scorer's value below his side's.
+    uint32_t get_goal_description_bits(int32_t side_value, int32_t scorer_value, const MATCH_TEAM *conceders) const;
+    // A ball last touched by the conceding side's player is his own goal: without a shot,
+    // after a rebound, or turned away from the shot's line and aim.
+    bool is_own_goal_by(const MATCH_PLAYER &toucher) const;
     // Logs an injury in the next of the hundred slots; later ones are not kept.
     void record_injury(int32_t person_index, uint8_t injury_code, uint8_t severity);
     // Decides the match minute by minute from the quick-simulation minute to its end, then
@@ -303,6 +450,12 @@ public:
     // with each home attack in a row, falls by 5 with each away one, and turns back to 0
     // when the other side attacks.
     void record_quick_attack(int32_t side);
+    // A minute's card: a player drawn from the list (up to list entries a side); on the
+    // pitch he is sent off when f > r, else booked when g > r / 30, r drawn below 1,000
+    // and f, g below his discipline risk. True when he was sent off (the chunk ends).
+    bool play_quick_card(int32_t list, uint8_t minute);
+    // The card the draws give (quick_cards).
+    static int32_t get_quick_card(int32_t r, int32_t f, int32_t g);
 
     // The state word (match_states bits).
     uint32_t state_flags = 0;
@@ -331,6 +484,7 @@ public:
     uint8_t goal_flag = 0;
     uint8_t goal_scored_flag = 0;
     MATCH_PLAYER *last_toucher = nullptr;
+    MATCH_PLAYER *last_passer = nullptr;
     // Shared by both sides: a momentum comment comes at most once in 960 ticks.
     int32_t last_momentum_comment_tick = -1;
     MATCH_PLAYER *man_of_the_match = nullptr;
@@ -342,9 +496,260 @@ public:
     // The shooter of the last shot and the maker of the goal's pass.
     MATCH_PLAYER *shooter = nullptr;
     MATCH_PLAYER *assist_maker = nullptr;
+    SHOT_RECORD shot;
+    // The outfield players' mean position, the winner of the last contest for the ball,
+    // the player fetching the ball for a restart and the offender about to be carded.
+    int32_t mean_x = 375;
+    int32_t mean_y = 550;
+    MATCH_PLAYER *contest_winner = nullptr;
+    MATCH_PLAYER *ball_fetcher = nullptr;
+    MATCH_PLAYER *card_offender = nullptr;
+    // The restart: every player in place, the taker at the ball, the ticks before which
+    // nobody may leave or come on, the cards waiting in each queue and the last tick the
+    // restart was worked on.
+    uint8_t in_place = 0;
+    uint8_t taker_at_ball = 0;
+    int32_t leaving_hold_tick = 0;
+    int32_t substitution_hold_tick = 0;
+    int32_t card_queue_counts[2] = {};
+    static constexpr int32_t card_queue_size = 22;
+    CARD_QUEUE_ENTRY card_queues[2][card_queue_size];
+    // The free kick's spot was moved for a card.
+    uint8_t free_kick_moved = 0;
+    // What the referee queued for the match to apply, and the tick until which play is
+    // held for his incident; while the pause byte is set he stays where he is.
+    static constexpr int32_t misconduct_queue_size = 22;
+    MISCONDUCT_ENTRY misconduct_queue[misconduct_queue_size];
+    int32_t misconduct_count = 0;
+    static constexpr int32_t violent_conduct_size = 22;
+    VIOLENT_CONDUCT_ENTRY violent_conduct[violent_conduct_size];
+    int32_t violent_conduct_count = 0;
+    // The card of a further act by a player already listed.
+    int32_t violent_conduct_spare_card = 0;
+    int32_t hold_play_tick = 0;
+    uint8_t referee_paused = 0;
+    int32_t last_restart_work_tick = 0;
+    // A manager's review of his side at a restart.
+    static constexpr int32_t change_reason_restart = 4;
+    // The player the last goal was credited to.
+    MATCH_PLAYER *credited_scorer = nullptr;
+    // The rebound record: the tick of the kick the last rebound came from (-1 none) and
+    // the frame hit planned before it.
+    int32_t rebound_kick_tick = -1;
+    int32_t rebound_frame_tick = -1;
+    // The kind (-1 none) and tick of the set piece the last pass came from.
+    int32_t last_set_piece_kind = -1;
+    int32_t last_set_piece_tick = -1000;
     // The side that takes the first kick of a shoot-out: 0 home, 1 away.
     int32_t first_kicker_side = 0;
     int32_t first_half_stoppage = 0;
+
+    // ---- The clock, the period texts and the event short-cuts ----
+
+    // The running clock "mm:ss" and a letter: blank in normal time and at the full-time
+    // whistle, "e" in extra time, "a" once abandoned, "p" in the shoot-out.
+    void get_clock_text(RAW_STRING &text) const;
+    // 0-3 normal time and 4-7 extra time (before the first half, half time, first and
+    // second half), 8 the shoot-out, 9 abandoned, 10 full time.
+    uint8_t get_period_code() const;
+    // The period code's name in the current language; a code above 10 leaves the text.
+    static bool get_period_name(uint8_t code, RAW_STRING &text);
+    // The period with its minutes (and seconds) and the announced injury time.
+    bool get_period_text(RAW_STRING &text, bool with_seconds) const;
+    // An event about one player (with his opponents as the other side), or two; 0 while
+    // the match raises no events or the handler dropped it.
+    uint8_t raise_player_event(int32_t event_id, const MATCH_PLAYER *player, int32_t first, int32_t second);
+    uint8_t raise_players_event(int32_t event_id, const MATCH_PLAYER *player, const MATCH_PLAYER *other,
+                                int32_t first, int32_t second);
+    // The newest of the handler's latest events with the old id takes the new one.
+    void replace_recent_event(int32_t old_id, int32_t new_id);
+    // The event (by its number, id - 8000) was raised fewer than the ticks ago.
+    bool event_raised_recently(int32_t event_index, int32_t ticks) const;
+
+    // ---- The play state the loop and the players' decisions share ----
+
+    static constexpr int32_t phase_list_size = 50;
+    static constexpr int32_t side_list_count = 3;
+    static constexpr int32_t side_list_size = 22;
+    static constexpr int32_t event_type_count = 715;
+    // The opening kick-off's restart kind.
+    static constexpr int32_t kick_off_restart = 1024;
+
+    // Both sides' position checksums folded in at every tick: a replay gives the same.
+    int32_t state_checksum = 0;
+    // The tick up to which the figures' exertion rings are brought up to date; the loop
+    // moves it on, and -1 until it does.
+    int32_t accounted_tick = -1;
+    // The kind of restart being taken (1,024 the opening kick-off) and its spot.
+    int32_t restart_kind = kick_off_restart;
+    int32_t restart_x = 375;
+    int32_t restart_y = 550;
+    // The event ids each side has had in this match, by event number.
+    uint8_t raised_events[2][event_type_count] = {};
+    // The players taking part in the current phase of play.
+    MATCH_PLAYER *phase_players[phase_list_size] = {};
+    int32_t phase_player_count = 0;
+    // Three lists of player slots for each side, with their heads.
+    MATCH_PLAYER *side_lists[2][side_list_count][side_list_size] = {};
+    int32_t side_list_heads[2][side_list_count] = {};
+    // The sizes of a zone of the grid, across and along.
+    int32_t zone_size_x = 0;
+    int32_t zone_size_y = 0;
+
+    // ---- The loop ----
+
+    // The loop stops a match whose absolute tick reaches this: the tick marks end there.
+    static constexpr int32_t tick_limit = tick_mark_count;
+
+    // A new phase of play (match_phases): the state word keeps every bit but the break,
+    // the ball in play and the other phases; the phase's links and marks start again.
+    void begin_phase(uint32_t phase_bit);
+    // The free-kick kind (restart_kinds 7 to 15) of a foul at the spot by the offender's
+    // side: by the distances to the goal line the victims defend and to the offender's own.
+    // A free kick the card queue moved forward is a kind 9 within 250 of a corner, however
+    // far from the goal.
+    int32_t get_free_kick_kind(const MATCH_TEAM &offender_side, int32_t at_x, int32_t at_y, bool moved = false) const;
+    // The players who must decide now fill the phase list, the others are marked for the
+    // tick they decide at, and the outfield players' mean position is taken; whether
+    // anyone must decide now.
+    bool select_deciding_players(bool something_happened);
+    // The tick the player decides at (now, a tick soon, or -1 not yet); a goalkeeper
+    // facing a ball from his opponents reacts after a delay drawn from his reactions.
+    int32_t schedule_player_decision(MATCH_PLAYER &player);
+    // Settles the phase players' decisions that go for the same ball: the smaller
+    // decision value loses, the contester on a tie.
+    void resolve_contests();
+    // The player sent for a ball that left play (lowest score, the first on a tie), or
+    // none; asked to intercept, none unless he can meet the ball.
+    MATCH_PLAYER *choose_ball_fetcher(bool to_intercept);
+    // The ball played back towards the restart spot: by the fetcher (held until he gets
+    // there), or without one from beside the pitch; straight when short, with a spread
+    // from 200 on.
+    void return_ball_to_spot(const MATCH_PLAYER *fetcher);
+    // The taker fetches it himself: the ball rolls to the spot as he runs there.
+    void play_ball_to_taker(MATCH_PLAYER &taker);
+    // A free kick the card queue moved forward: announced, its kind worked out again for
+    // the new spot, the taker sent there and every phase player deciding again.
+    void restart_moved_free_kick();
+    // The restart's work while the ball is out of play, from the whistle until it is taken:
+    // the players put in place, the ball brought back to the spot, the cards, and the kick
+    // once everybody is ready.
+    void drive_restart();
+    // The ball fetched back while the taker is not at it; false while the restart waits.
+    bool bring_ball_back();
+    bool is_kick_off_phase() const;
+    // The side that does not kick off goes to its places; the kick-off tick is used up.
+    void send_to_kick_off_places();
+    // A player still on the move who holds the restart up clears the in-place flag.
+    void apply_in_place_rule(MATCH_PLAYER &player, bool left_in_list);
+    // The pending card, the card queues, then the restart itself; true once it is taken.
+    bool work_cards_and_take_restart();
+    int32_t count_manager_changes() const;
+    // The referee's card for the pending incident: the offender sent off, booked or
+    // warned, the managers' reactions, then everybody forgets the incident.
+    void show_card();
+    // The queued cards in order; true when a card was worked on a free kick, whose spot
+    // then moves towards the carded side's goal. Entries queued while it works are kept
+    // for the next call.
+    bool work_card_queue();
+    void work_second_card_queue();
+    // Appends a card to queue 0 or 1; false, with a warning, once the queue is full.
+    bool queue_card(int32_t queue, MATCH_PLAYER *player, int32_t level, uint8_t reason);
+    // The referee's misconduct queue and violent-conduct list; false, with a warning,
+    // once full.
+    bool queue_misconduct(MATCH_PLAYER *player, int32_t code, uint8_t outcome, uint8_t reason);
+    bool list_violent_conduct(MATCH_PLAYER *player, int32_t code, int32_t card, int32_t kind);
+    // What kind of dead ball is being played, by the phase bits, the restart kind with a
+    // taker named and the set-piece flags of the player in possession.
+    bool is_goal_kick_or_own_area_free_kick() const;
+    bool is_free_kick_after_foul() const;
+    bool is_corner() const;
+    bool is_throw_in() const;
+    bool is_penalty() const;
+    // The ball runs loose off the player in possession.
+    void spill_ball(MATCH_PLAYER *player);
+    // The tick by which the ball next needs somebody's attention: where its plot ends.
+    int32_t get_ball_attention_tick() const;
+    // Every phase player keeps his decision, or decides again at this tick.
+    void flag_phase_players(bool keep);
+    // The shoot-out: the next kick is set up, the kicker and the goalkeeper run to their
+    // places.
+    void set_up_next_kick();
+    // The possession share and the possessing side's counters since the last update.
+    void update_possession();
+    // Applies the queued tactic changes whose tick has come; the queue is not worked yet.
+    void apply_tactic_changes() {}
+    // The commentary event of where the shot that missed went, from where the ball met
+    // the goal line; a kick of the shoot-out has its own.
+    int16_t get_miss_event(bool shoot_out_kick) const;
+    // The goal's values: the scoring side's momentum and pressure, the scorer's build-up,
+    // chances and shot (kind 0 halves the shot's part, 1 fifths it, any other keeps it
+    // whole), the maker's build-up since the last set piece, and whether the scorer's
+    // build-up alone makes the goal decisive.
+    void get_goal_values(int32_t scoring_side, int32_t &side_value, int32_t &scorer_value, int32_t &maker_value,
+                         bool &decisive, int32_t kind) const;
+    // A touchline event for each side whose computer manager changed his attacking bias
+    // sharply, or made a change not yet commented; none in the first five minutes.
+    void raise_manager_bias_events();
+    // At the whistle: the offender's side takes the incident to heart, then with a card
+    // the referee and the offender meet halfway to the restart spot and the card tick is
+    // set; without one the card step follows at once.
+    void call_player_over(MATCH_PLAYER *offender, int32_t card_level);
+
+    // The tick at which the next full tick of work is due; after a break the kick-off's.
+    int32_t next_decision_tick = 0;
+    // The event handler's mark of the phase: 2 a set piece, 3 the kick-off after a break.
+    uint8_t phase_mark = 0;
+    // Nothing needs deciding before the next decision tick: unmarked ticks may be skipped.
+    uint8_t skip_flag = 0;
+    uint8_t after_period_flag = 0;
+    int32_t break_count = 0;
+    // Ticks before which the period may not end: the card tick and the two card queues'.
+    int32_t card_tick = 0;
+    int32_t card_queue_hold_ticks[2] = {};
+    // 40 when a restart is awarded, 1 while it is prepared, 0 once it is taken.
+    int32_t restart_counter = 0;
+    MATCH_TEAM *restart_side = nullptr;
+    MATCH_TEAM *possession_side = nullptr;
+    // The players were told the kick-off is prepared.
+    uint8_t kick_off_ready = 0;
+    // The ball position read at the tick, with its pace, and the line it crossed.
+    int32_t ball_pace = 0;
+    int32_t line_crossed = 0;
+    // The player expected to receive the ball and the pending attempt on it, with their
+    // ticks; none and -1 while nobody waits for it.
+    MATCH_PLAYER *expected_receiver = nullptr;
+    int32_t expected_reception_tick = -1;
+    MATCH_PLAYER *attempt_player = nullptr;
+    int32_t attempt_tick = -1;
+    int32_t last_possession_tick = 0;
+    // What the last refresh saw: the ball, the nearest distance, the player in possession
+    // and the tick's parity.
+    int32_t refresh_ball_x = 375;
+    int32_t refresh_ball_y = 550;
+    int32_t refresh_nearest = 1000;
+    MATCH_PLAYER *refresh_ball_player = nullptr;
+    int32_t refresh_parity = 0;
+    // The smallest distance to the ball of any player brought up to date this tick.
+    int32_t nearest_distance = 1000;
+    // The earliest decision tick the phase players need.
+    int32_t earliest_player_tick = 1000000;
+    // The tick the referee ordered the restart at.
+    int32_t restart_ordered_tick = 0;
+    // The side and kind of the last restart taken, and the tick before which it may keep
+    // the period open.
+    MATCH_TEAM *last_restart_side = nullptr;
+    int32_t last_restart_kind = 0;
+    int32_t last_restart_hold_tick = -1;
+    // The shoot-out: the end its kicks are taken at, the spot, the side to kick next and
+    // the taker of the last kick.
+    uint8_t shoot_out_at_high_end = 0;
+    int32_t penalty_spot_x = 375;
+    int32_t penalty_spot_y = 120;
+    int32_t shoot_out_kicking_side = 0;
+    uint8_t next_kick_due = 0;
+    MATCH_PLAYER *previous_taker = nullptr;
+    MATCH_PLAYER *kick_goalkeeper = nullptr;
 
 private:
     // The parts of the quick simulation: one chunk of minutes, one minute, the shoot-out
@@ -352,6 +757,40 @@ private:
     bool play_quick_minute();
     bool play_quick_chance(MATCH_TEAM &attacker, MATCH_TEAM &defender);
     void play_quick_shoot_out();
+    // The shoot-out's kicks from the goals scored and the side to kick next.
+    void play_quick_shoot_out_kicks(int32_t home_goals, int32_t away_goals, int32_t kicking);
+
+public:
+    // The parts of a tick of run: 0 goes on, 1 ends the tick, 2 returns from the call.
+    int32_t play_timed_tick(int32_t mode, int8_t period, int32_t period_ticks, int32_t start_clock);
+    void play_shoot_out_tick();
+    void decide_shoot_out_kick(bool scored, bool commentary);
+    bool is_period_held_open() const;
+    bool set_piece_holds_period(const MATCH_TEAM *side) const;
+    // The in-play work of a decision tick and its parts.
+    void play_in_play_work();
+    bool judge_offside_wait(int32_t ticks_since);
+    void award_whistle();
+    void award_ball_out();
+    void award_goal(int32_t scoring_end);
+    void start_set_piece(uint32_t phase, MATCH_TEAM *side, int32_t kind, int32_t at_x, int32_t at_y,
+                         int32_t event_id);
+    void book_missed_penalty(int32_t incident_value);
+    // A shot off a post or the bar that stays in play.
+    void comment_frame_hit();
+    void forget_restart_links();
+    void finish_at_tick_limit();
+    // The ratings of the players and the sides at the match's end.
+    void rate_match();
+
+private:
+    // The full engine's goal after the score: scorer, maker and the commentary; the last
+    // three answer false once a disallowed goal's commentary has broken off.
+    void book_full_goal(MATCH_TEAM &scorers, bool disallowed, const GOAL_VALUES &values);
+    bool comment_on_tallies(MATCH_PLAYER &scorer, bool disallowed, bool &stopped);
+    bool comment_on_importance(MATCH_PLAYER &scorer, MATCH_TEAM &scorers, bool disallowed, bool &stopped,
+                               const GOAL_VALUES &values);
+    bool comment_on_situation(MATCH_TEAM &scorers, bool disallowed, bool &stopped, bool behind_on_away_goals);
     void end_quick_golden_goal(int32_t winner);
     void run_quick_end_steps();
     void ask_managers_for_changes(int32_t reason);
@@ -387,6 +826,10 @@ private:
     bool allocate_play_memory();
     // The exertion and conditions modifiers from the temperature and the playing conditions.
     void set_weather_modifiers();
+    // The parts of kick-off preparation a match played in full adds.
+    void clear_play_lists();
+    void lay_out_zones();
+    void set_up_officials();
 
     uint8_t usable = 0;
     std::unique_ptr<MATCH_EVENT_HANDLER> event_handler;

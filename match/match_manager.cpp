@@ -335,7 +335,7 @@ void MATCH_MANAGER::take_stand_in_staff_data(const TEAM_BASE *team_record)
 void MATCH_MANAGER::prepare_for_match(MATCH *new_match, bool home)
 {
     setting_up = 1;
-    reset_for_match(new_match);
+    MATCH_PERSON::setup(new_match);
     side = home ? 0 : 1;
     team = new_match->teams[side];
     opposition = new_match->teams[1 - side];
@@ -857,6 +857,13 @@ int32_t MATCH_MANAGER::set_up_picked_squad(const TEAM_BASE *team_record, int32_t
         }
         PERSON *picked = manager ? manager->get_squad_player(team_record, slot) : nullptr;
         if (!picked)
+            continue;
+        // A stored sheet may name a player in two places (one sent from a client, or read
+        // back): he plays in the first of them only.
+        bool again = false;
+        for (int32_t earlier = 0; earlier < slot && !again; ++earlier)
+            again = players[earlier] == picked;
+        if (again)
             continue;
         players[slot] = picked;
         ++found;

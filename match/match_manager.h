@@ -171,8 +171,17 @@ public:
     MATCH_PLAYER *right_most = nullptr;
     // The captain's place among the players on the pitch, -1 none.
     int8_t captain_slot = -1;
+    // Behind or level late on, the side chases the game.
+    uint8_t chasing_game = 0;
+    // The side's instruction word and its two set-piece routine words.
+    uint32_t team_instructions = 0;
+    uint32_t team_set_piece_instructions = 0;
+    uint32_t team_set_piece_instructions2 = 0;
     int32_t team_influence = 0;
     int32_t last_change_tick = 0;
+    // The changes he has made, and those the touchline has commented on.
+    int32_t change_count = 0;
+    int32_t announced_change_count = 0;
     int32_t captain_person_index = -1;
     int32_t formation_code = 0;
     int32_t previous_formation_code = 0;

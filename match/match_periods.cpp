@@ -161,6 +161,7 @@ void MATCH::forget_period_links()
     waiting_player = nullptr;
     pending_goal_side = nullptr;
     last_toucher = nullptr;
+    last_passer = nullptr;
     man_of_the_match = nullptr;
     shooter = nullptr;
     assist_maker = nullptr;
@@ -180,11 +181,8 @@ void MATCH::place_ball_on_centre_spot()
     ball_x = centre_x;
     ball_y = centre_y;
     ball_z = 0;
-    if (MATCH_BALL *ball = balls[0]) {
-        ball->x = centre_x;
-        ball->y = centre_y;
-        ball->z = 0;
-    }
+    if (MATCH_BALL *ball = balls[0])
+        ball->place(centre_x, centre_y, 0);
 }
 
 void MATCH::reset_in_play_state()
@@ -192,6 +190,8 @@ void MATCH::reset_in_play_state()
     ball_player = nullptr;
     set_piece_taker = nullptr;
     last_toucher = nullptr;
+    last_passer = nullptr;
+    forget_restart_links();
     stoppage_announced = 0;
     pending_goal_side = nullptr;
     goal_flag = 0;

@@ -9,7 +9,7 @@ void MATCH_PHYSIO::setup(MATCH *new_match)
 
 void MATCH_PHYSIO::prepare_for_match(MATCH *new_match, bool home)
 {
-    reset_for_match(new_match);
+    MATCH_PERSON::setup(new_match);
     side = home ? 0 : 1;
     team = new_match->teams[side];
     opposition = new_match->teams[1 - side];

@@ -3,18 +3,24 @@
 #include "competitions/player_stats_info.h"
 #include "competitions/player_stats_manager.h"
 #include "database/clubs/team.h"
+#include "database/clubs/team_container.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/contract.h"
 #include "database/persons/person.h"
 #include "database/persons/player.h"
 #include "foundation/error_reporter.h"
 #include "match/match.h"
+#include "match/match_event_handler.h"
+#include "match/match_geometry.h"
 #include "match/match_manager.h"
+#include "match/match_stadium.h"
+#include "match/player_tactics.h"
+#include "match/tactics.h"
 #include "match/match_stats.h"
 #include "match/match_team.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -101,6 +107,11 @@ bool MATCH_PLAYER::unpack(DATA_STREAM &stream)
     repair_ratings();
     if (!stream.read_char(team_list_index))
         return false;
+    // The squad place indexes his per-team-mate tables.
+    if (team_list_index >= squad_places) {
+        report_error(true, "MATCH_PLAYER::unpack() - The squad place is out of range.", 0);
+        return false;
+    }
     int16_t *const shorts[8] = {&condition,           &match_fitness,    &third_fitness_value, &world_reputation,
                                 &national_reputation, &local_reputation, &current_ability,     &potential_ability};
     for (int16_t *value : shorts)
@@ -126,6 +137,9 @@ bool MATCH_PLAYER::unpack(DATA_STREAM &stream)
     for (int32_t *value : totals)
         if (!stream.read_long(*value))
             return false;
+    // A damaged influence would weigh without bound in the captain's blends; an empty
+    // place keeps its 0.
+    match_influence = std::clamp(match_influence, 0, 30);
     int64_t reasons = 0;
     if (!stream.read_short(listed_value) || !stream.read_int64(reasons))
         return false;
@@ -289,32 +303,108 @@ bool MATCH_PLAYER::is_friendly_match() const
 
 void MATCH_PLAYER::setup_for_match(MATCH *new_match, uint8_t squad_place, bool first_side)
 {
-    reset_for_match(new_match);
+    setup(new_match);
     figure_kind = figure_kinds::player;
     side = first_side ? 0 : 1;
     team = new_match->teams[side];
     opposition = new_match->teams[1 - side];
-    update_attack_direction();
+    shares_surname = 0;
+    const int32_t places = std::min<int32_t>(new_match->list_size, MATCH_TEAM::player_slots);
+    for (const MATCH_TEAM *any : new_match->teams)
+        for (int32_t place = 0; any && person && place < places; ++place) {
+            const MATCH_PLAYER *other = any->players[place];
+            if (other && other != this && other->person && other->surname.equals(surname))
+                shares_surname = 1;
+        }
+
     team_list_index = squad_place;
     const bool starts = squad_place < 11;
     formation_slot = starts ? static_cast<int8_t>(squad_place) : -1;
-    pitch_status = starts ? pitch_statuses::on_pitch : pitch_statuses::on_bench;
+    covered_teammate = covered_by = saved_marker_target = nullptr;
+    saved_position_flags = 0;
+    attacking_position_flags = defending_position_flags = 0;
+    rating_tally = 0;
+    actions_since_possession = 0;
+    contact_tick_1 = contact_tick_2 = 0;
+    if (shirt_number < -1)
+        shirt_number = -2 - shirt_number;
+    spotlight = 0;
+    spotlight_tick = -1000;
+    update_attack_direction();
+
+    MATCH_MANAGER *manager = team ? team->manager : nullptr;
+    if (manager && !(manager->selection_flags & 0x1))
+        current_ability = static_cast<int16_t>((manager->current_ability + 4 * current_ability) / 5);
+    form_term = static_cast<int16_t>(current_ability * 40 / 100 - (10000 - match_fitness) / 200 + 120);
+
+    // Consistency decides whether he has an off day; the third draw only when he may.
+    const int32_t consistency = playing_data.get_item(consistency_byte);
+    const int32_t a = random(consistency);
+    const int32_t b = random(27 - consistency);
+    inconsistency = a < b ? random(80) : 0;
+
+    set_relationship_values();
+    standing = new_match->derby ? -50 : 0;
+    if (opposition) {
+        standing -= opposition->rivalry;
+        standing += get_side_relation(*opposition, 1) + get_side_relation(*opposition, 2);
+    }
+
+    last_action.set(255, 255, 255, 0, 255, 255, 255, 255);
     decision = DECISION();
     current = DECISION();
-    has_ball = 0;
-    pressure = 0;
-    pressure_valid = 0;
+
+    condition_fine = condition * 100;
     action_imposed = 0;
-    ball_order = 255;
+    imposed_tick = -1;
+    previous_possession_tick = -1000;
+    lapse_tick = -1000;
+    pitch_status = starts ? pitch_statuses::on_pitch : pitch_statuses::on_bench;
+    tactical_position_valid = 0;
+    tactical_position_x = tactical_position_y = -1;
+    ball_player_valid = 0;
+    injury_flag_a = injury_flag_b = 0;
+    injury_severity = -1;
+    rating_points = starts ? 6000 : 6250;
+    may_decide_early = 1;
+    on_ball_flags = 1;
+    next_decision_tick = 0;
+    zone_column = zone_row = zone_slot = -1;
+    possession_tick = -1;
+    ball_in_hands = dropped_ball = heading_contact = 0;
+    pressure = 0;
+    opponents_near = opponents_closing = opponents_goal_side = 0;
+    for (MATCH_PLAYER *&closing : closing_opponents)
+        closing = nullptr;
+    hindrance = 0;
+    nearest_opponent = grudge_target = ball_player = passer = nullptr;
+    ball_order = ball_player_order = 255;
+    goal_side = pressure_valid = 0;
+    possession_score = 0;
+    through_on_goal = through_on_goal_raw = 0;
+    marker_count = 0;
+    marked_player = set_piece_marker = set_piece_mark = first_marker = marking_target = assigned_marker_target =
+        nullptr;
+    mark_search_tick = -1000;
+    int32_t *const ranks[] = {&wall_rank,
+                              &corner_stay_back_rank,
+                              &free_kick_stay_back_rank,
+                              &throw_left_stay_back_rank,
+                              &throw_right_stay_back_rank,
+                              &throw_left_come_short_rank,
+                              &throw_right_come_short_rank};
+    for (int32_t *rank : ranks)
+        *rank = -1;
+    own_side_in_possession = has_ball = is_intended_receiver = 0;
+    event_word = 0;
+    for (int32_t &passes : passes_to)
+        passes = 0;
+    pass_partners[0] = nullptr;
     chase_flag = 0;
     chaser_number = 100;
-    goal_side = 0;
-    rating_points = 0;
-    rating_tally = 0;
     shoot_out_flag = 0;
-    injury_severity = -1;
     form_figures[0] = form_figures[1] = 0;
-    compute_match_values(0);
+
     match_stats = nullptr;
     team_stats = nullptr;
     if (MATCH_STATS *stats = new_match->stats) {
@@ -322,22 +412,190 @@ void MATCH_PLAYER::setup_for_match(MATCH *new_match, uint8_t squad_place, bool f
         if (squad_place < MATCH_TEAM_STATS::player_count) {
             match_stats = &team_stats->players[squad_place];
             match_stats->person = person ? person->get_index() : -1;
+            match_stats->squad_number = static_cast<uint8_t>(shirt_number);
+            match_stats->rating = static_cast<uint8_t>((rating_points + 500) / 1000);
+            match_stats->condition = static_cast<int8_t>(condition / 100);
+        }
+    }
+
+    adjust_influence();
+    compute_venue_term();
+    unfamiliarity = unfamiliarity_minutes = unfamiliarity_tick = 0;
+    confidence_term = (10 - confidence) * 10;
+    captain_effect = 0;
+    nerves = 0;
+    if (starts)
+        apply_player_instructions();
+    compute_match_attributes(0);
+    compute_match_values(0);
+    work_rate_bias = 2 * (25 - led_person_byte_18);
+    for (int32_t &counter : team_counters)
+        counter = 0;
+    if (new_match->is_quick_simulation() && starts && is_goalkeeper())
+        new_match->goalkeepers[side] = this;
+}
+
+void MATCH_PLAYER::set_relationship_values()
+{
+    for (int32_t &value : relationship_values)
+        value = 0;
+    const auto club_id = [](const MATCH_TEAM *side) {
+        const TEAM_CONTAINER *club = side && side->team ? side->team->get_owner() : nullptr;
+        return club ? club->get_unique_id() : -1;
+    };
+    const auto manager_id = [](const MATCH_TEAM *side) -> int32_t {
+        if (!side || !side->manager || !side->manager->manager_person)
+            return -1;
+        return side->manager->manager_person->get_unique_id();
+    };
+    const int32_t own_club = club_id(team);
+    const int32_t opposing_club = club_id(opposition);
+    const int32_t own_manager = manager_id(team);
+    const int32_t opposing_manager = manager_id(opposition);
+    // Later entries overwrite earlier ones.
+    for (int32_t i = 0; i < relationship_count && i < relation_limit; ++i) {
+        const FIGURE_RELATION &relation = relations[i];
+        const int32_t value = static_cast<int8_t>(relation.value);
+        if (relation.other_id < 0)
+            continue;
+        if (relation.kind == 3 || relation.kind == 4) {
+            const int32_t dislike = relation.kind == 4 ? 1 : 0;
+            if (relation.other_id == own_club)
+                relationship_values[dislike] = value;
+            else if (relation.other_id == opposing_club)
+                relationship_values[2 + dislike] = value;
+        } else if (relation.kind == 1 || relation.kind == 2) {
+            const int32_t dislike = relation.kind == 2 ? 1 : 0;
+            if (relation.other_id == own_manager)
+                relationship_values[4 + dislike] = value;
+            else if (relation.other_id == opposing_manager)
+                relationship_values[6 + dislike] = value;
         }
     }
 }
 
+int32_t MATCH_PLAYER::get_side_relation(const MATCH_TEAM &holder, uint8_t kind) const
+{
+    for (int32_t i = 0; i < holder.link_count && i < MATCH_TEAM::link_limit; ++i)
+        if (holder.links[i].kind == kind && person_id >= 0 && holder.links[i].target_id == person_id)
+            return static_cast<int8_t>(holder.links[i].level);
+    return 0;
+}
+
+void MATCH_PLAYER::adjust_influence()
+{
+    // A person record may answer 0; it counts as 1 here.
+    const int32_t p16 = std::max(get_person_byte(16), 1);
+    const int32_t *r = relationship_values;
+    match_influence += contract_happiness / 25;
+    if (r[5] != 0)
+        match_influence -= r[5] / p16;
+    else if (r[4] != 0)
+        match_influence += r[4] / 25 + 1;
+    if (r[1] != 0)
+        match_influence -= r[1] / p16;
+    else if (r[0] != 0)
+        match_influence += r[0] / 25 + 1;
+    if (team) {
+        const int32_t dislike = get_side_relation(*team, 2);
+        const int32_t like = get_side_relation(*team, 1);
+        if (dislike != 0)
+            match_influence -= (dislike / p16) / 2;
+        else if (like != 0)
+            match_influence += like / 15 + 2;
+    }
+    match_influence = std::clamp(match_influence, 1, 30);
+}
+
+void MATCH_PLAYER::compute_venue_term()
+{
+    const int32_t own = team ? team->reputation : 0;
+    const int32_t opposing = opposition ? opposition->reputation : 0;
+    const bool home = team && team->at_home;
+    const int32_t p15 = get_person_byte(15);
+    if (match && match->is_quick_simulation()) {
+        if (home)
+            venue_term = own > opposing + 2750   ? -30
+                         : own > opposing - 750  ? -20
+                         : own > opposing - 1250 ? -15
+                         : own > opposing - 1750 ? -10
+                         : own > opposing - 2750 ? -5
+                                                 : -3;
+        else
+            venue_term = own > opposing + 1250 ? 0 : own > opposing + 750 ? 5 : own + 1500 > opposing ? 10 : 20;
+        return;
+    }
+    const int32_t version = match ? match->data_version : MATCH::data_version_now;
+    const int32_t away_term = 3 * (40 - p15) - confidence * confidence / 10;
+    if (version < 103) {
+        venue_term = home ? -40 : 3 * (40 - p15);
+        return;
+    }
+    if (version < 104) {
+        venue_term = home ? -40 : away_term;
+        return;
+    }
+    const MATCH_STADIUM *ground = match ? match->stadium : nullptr;
+    const int32_t first = ground ? ground->home_attendance : 0;
+    const int32_t crowd = ground ? (side == 0 ? ground->home_attendance : ground->away_attendance) : 0;
+    const int32_t attendance = ground ? ground->home_attendance + ground->away_attendance : 0;
+    const int32_t capacity = ground ? ground->capacity : 0;
+    if (home) {
+        // An empty or unmeasured ground has no crowd to lift the side.
+        const int64_t lift = attendance > 0 && capacity > 0
+                                 ? int64_t(crowd) * (crowd / 1000 + 50) / attendance * first / capacity
+                                 : 0;
+        venue_term = static_cast<int32_t>(-40 - lift);
+    } else if (opposition && opposition->at_home) {
+        const int32_t crowd_part = attendance > 0 ? crowd * 100 / attendance : 0;
+        venue_term = std::max(0, 3 * (40 - p15) - crowd_part - confidence * confidence / 10);
+    }
+}
+
+void MATCH_PLAYER::apply_player_instructions()
+{
+    const MATCH_MANAGER *manager = team ? team->manager : nullptr;
+    const TACTICS *tactics = manager ? manager->get_tactics() : nullptr;
+    if (!tactics || formation_slot < 0 || formation_slot >= TACTICS::slot_count) {
+        compute_unfamiliarity();
+        return;
+    }
+    PLAYER_TACTICS taken;
+    tactics->get_player_tactics(formation_slot, taken);
+    position_flags = taken.position_flags;
+    alt_position_flags = taken.alt_position_flags;
+    attacking_position_flags = defending_position_flags = position_flags;
+    if (alt_position_flags != 0 && alt_position_flags != position_flags) {
+        const int32_t first = get_line_index(position_flags);
+        const int32_t second = get_line_index(alt_position_flags);
+        if (second > first) {
+            attacking_position_flags = alt_position_flags;
+            defending_position_flags = position_flags;
+        } else if (second < first) {
+            defending_position_flags = alt_position_flags;
+        }
+    }
+    instructions = static_cast<uint32_t>(taken.instructions);
+    instructions2 = static_cast<uint32_t>(taken.instructions >> 32);
+    set_piece_instructions = taken.set_piece_instructions;
+    if (wall_rank != -1)
+        set_piece_instructions |= 0x10;
+    else
+        set_piece_instructions &= ~uint64_t(0x10);
+    team_instructions = manager->team_instructions;
+    team_set_piece_instructions = manager->team_set_piece_instructions;
+    team_set_piece_instructions2 = manager->team_set_piece_instructions2;
+    compute_unfamiliarity();
+}
+
 void MATCH_PLAYER::measure_distance_to(int32_t point_x, int32_t point_y)
 {
-    const double dx = point_x - x;
-    const double dy = point_y - y;
-    ball_distance = static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
+    ball_distance = get_distance(x, y, point_x, point_y);
 }
 
 int32_t MATCH_PLAYER::estimate_reach_distance(int32_t spot_x, int32_t spot_y, int32_t ticks) const
 {
-    const double dx = spot_x - x;
-    const double dy = spot_y - y;
-    return static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
+    return get_distance(x, y, spot_x, spot_y);
 }
 
 void MATCH_PLAYER::update_attack_direction()
@@ -480,6 +738,11 @@ void MATCH_PLAYER::book()
         ++team_stats->yellow_cards;
 }
 
+bool MATCH_PLAYER::is_booked() const
+{
+    return match_stats && match_stats->yellow_cards > 0;
+}
+
 void MATCH_PLAYER::assess_pressure()
 {
     pressure = 0;
@@ -522,6 +785,8 @@ void MATCH_PLAYER::schedule_decision(int32_t tick)
 {
     next_decision_tick = tick;
     decision_due = 1;
+    if (match)
+        match->raise_tick_mark(tick);
 }
 
 
@@ -577,4 +842,46 @@ void MATCH_PLAYER::set_up_season_figures(PERSON *person)
     const int32_t v = ratings ? static_cast<int32_t>(ratings->get_average_rating(quick) * 100.0)
                               : MATCH::unrated_average;
     average_rating = recent_form_rating = v / 10;
+}
+
+bool MATCH_PLAYER::raise_event(int32_t event_id, int32_t first, int32_t second)
+{
+    if (!match || !match->events_on || !match->get_event_handler())
+        return false;
+    return match->get_event_handler()->raise_event(event_id, team_list_index, side, 255, 255, first, second);
+}
+
+void MATCH_PLAYER::leave_phase_list()
+{
+    if (!match)
+        return;
+    for (int32_t i = 0; i < match->phase_player_count && i < MATCH::phase_list_size; ++i)
+        if (match->phase_players[i] == this)
+            match->phase_players[i] = nullptr;
+}
+
+void MATCH_PLAYER::settle_on_spot(int32_t at_x, int32_t at_y, int16_t facing)
+{
+    place(at_x, at_y, facing);
+}
+
+bool MATCH_PLAYER::stands_in_own_penalty_area() const
+{
+    const int32_t line = get_defended_goal_line();
+    return std::abs(y - line) < 180 && std::abs(x - centre_x) < 220;
+}
+
+bool MATCH_PLAYER::is_near_own_goal_line(int32_t at_x, int32_t at_y) const
+{
+    return std::abs(at_y - get_defended_goal_line()) <= 450;
+}
+
+int32_t MATCH_PLAYER::get_distance_to_own_goal() const
+{
+    return get_distance(x, y, centre_x, get_defended_goal_line());
+}
+
+void MATCH_PLAYER::update(uint8_t decides)
+{
+    current.action = player_actions::step_back_to_take_set_piece;
 }

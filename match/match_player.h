@@ -4,11 +4,12 @@
 #pragma once
 
 #include "database/persons/playing_data.h"
+#include "match/match_actions.h"
 #include "match/match_person.h"
+#include "match/match_stats.h"
 
 #include <cstdint>
 
-class MATCH_PLAYER_STATS;
 class MATCH_TEAM_STATS;
 class TEAM_BASE;
 
@@ -26,7 +27,9 @@ constexpr uint8_t on_bench = 8;
 
 // The action codes the engine itself tests.
 namespace player_actions {
-constexpr int32_t get_treatment_off_field = 479;
+constexpr int32_t step_back_to_take_set_piece = ME_STEP_BACK_TO_TAKE_SET_PIECE;
+constexpr int32_t step_up_to_take_set_piece = ME_STEP_UP_TO_TAKE_SET_PIECE;
+constexpr int32_t get_treatment_off_field = ME_GET_TREATMENT_OFF_FIELD;
 } // namespace player_actions
 
 // One decision of a player: where to, how fast, with what action.
@@ -48,6 +51,84 @@ struct DECISION
 class MATCH_PLAYER : public MATCH_PERSON
 {
 public:
+    // Squad places 0-22: a side's list of match players and the per-team-mate tables.
+    static constexpr int32_t squad_places = 23;
+
+    // ---- Action codes ----
+
+    // The code's name as listed; "UNKNOWN ACTION" for any other number.
+    static RAW_STRING get_action_name(uint32_t code);
+    // The decision marks the opponent its mark index names.
+    static bool is_marking_code(DECISION record);
+
+    // ---- Small queries and rolls ----
+
+    // Puts him at the point facing the direction and brings his movement up to date.
+    void place_at(int32_t at_x, int32_t at_y, int16_t facing);
+    int16_t direction_to_player(const MATCH_PLAYER &other) const;
+    bool get_has_ball() const { return has_ball != 0; }
+    bool get_is_intended_receiver() const { return is_intended_receiver != 0; }
+    // The wide channels, as seen by a player attacking towards either end.
+    bool is_in_left_channel() const;
+    bool is_in_right_channel() const;
+    bool get_own_side_in_possession() const { return own_side_in_possession != 0; }
+    // He decides again from the tick; without hold he may decide earlier.
+    void set_next_decision(int32_t tick, bool hold);
+    MATCH_PLAYER *get_nearest_opponent();
+    int32_t get_opponents_near();
+    bool is_defensive_position() const { return (position_flags & 0xF) != 0; }
+    bool is_defender() const { return (position_flags & 0x6) != 0; }
+    bool is_central_defender() const { return (position_flags & 0x6) && (position_flags & 0x700); }
+    bool is_central_midfielder() const { return (position_flags & 0x38) && (position_flags & 0x700); }
+    bool is_attacking_position() const { return ((position_flags | alt_position_flags) & 0x60) != 0; }
+    bool is_midfielder() const { return (position_flags & 0x38) != 0; }
+    // Each a draw below his match value of the attribute plus a margin; one draw each
+    // (two for work rate), whatever the bound.
+    int32_t roll_agility() const { return random(agility); }
+    int32_t roll_anticipation() const { return random(match_anticipation + 2); }
+    int32_t roll_decisions() const { return random(match_decisions + 5); }
+    int32_t roll_off_the_ball() const { return random(match_off_the_ball + 2); }
+    int32_t roll_flair() const;
+    int32_t roll_positioning() const { return random(match_positioning + 10); }
+    int32_t roll_creativity() const { return random(match_creativity + 2); }
+    int32_t roll_work_rate() const;
+    int32_t roll_strength() const { return random(match_strength + 2); }
+    int32_t roll_finishing() const { return random(match_finishing + 2); }
+    int32_t roll_technique() const { return random(match_technique + 2); }
+    int32_t roll_dribbling() const { return random(match_dribbling + 2); }
+    int32_t roll_injury_proneness() const { return random(match_injury_proneness + 2); }
+
+    // The person's byte 13-18 as the figure copied it (10 without a person).
+    int32_t get_person_byte(int32_t number) const;
+
+    // ---- Match values and the skills built on them ----
+
+    // The match value of a playing-data byte under the flags: the byte blended with his
+    // ability, scaled, and cut by his form terms of the day; at least 1 before a blend
+    // with the captain's own value.
+    int32_t compute_match_attribute(int32_t index, uint32_t flags) const;
+    // The byte itself, or for a technical byte its blend with his ability.
+    int32_t get_attribute_value(int32_t index, uint32_t flags) const;
+    int32_t get_shot_accuracy(int32_t distance, bool roll) const;
+    int32_t get_kick_accuracy(bool roll, int32_t code) const;
+    int32_t get_dribble_speed() const;
+    int32_t get_slow_dribble_speed() const;
+    int32_t get_positioning_speed() const;
+    // Whether he can strike the ball towards the point, and with which foot (0 the
+    // right-footed side of the test, 1 the left).
+    bool check_striking_foot(int32_t to_x, int32_t to_y, int32_t *foot) const;
+
+    // ---- Form terms ----
+
+    // The form terms and every match value; refresh 0 at set-up and on a change of
+    // confidence or coming on, 1 from the periodic upkeep (the pitch values only).
+    void compute_match_attributes(uint8_t refresh);
+    void compute_motivation(bool rebuild);
+    void compute_nerves();
+    void compute_unfamiliarity();
+    // Takes his tactic position's flags and instructions and the side's instruction words.
+    void apply_player_instructions();
+
     // His own fields (ratings outside 0-20 written and read back as 1), then the figure's.
     bool pack(DATA_STREAM &stream) const override;
     bool unpack(DATA_STREAM &stream) override;
@@ -166,6 +247,151 @@ public:
     uint8_t person_flag_byte = 0;
     int32_t match_influence = 0;
 
+    // His tactic position: the further forward and the deeper of its two words, its
+    // instruction words and the side's.
+    uint16_t attacking_position_flags = 0;
+    uint16_t defending_position_flags = 0;
+    uint32_t instructions = 0;
+    uint32_t instructions2 = 0;
+    uint64_t set_piece_instructions = 0;
+    uint32_t team_instructions = 0;
+    uint32_t team_set_piece_instructions = 0;
+    uint32_t team_set_piece_instructions2 = 0;
+
+    // His form terms of the day; each cuts his match values.
+    int16_t form_term = 0;
+    int32_t inconsistency = 0;
+    int32_t venue_term = 0;
+    int32_t confidence_term = 0;
+    int32_t motivation_base = 0;
+    int32_t motivation = 0;
+    int32_t captain_effect = 0;
+    int32_t unfamiliarity = 0;
+    int32_t unfamiliarity_minutes = 0;
+    int32_t unfamiliarity_tick = 0;
+    int32_t nerves = 0;
+    // Person values 14-18 drawn towards the captain's.
+    int32_t led_person_byte_14 = 10;
+    int32_t led_person_byte_15 = 10;
+    int32_t led_person_byte_16 = 10;
+    int32_t led_person_byte_17 = 10;
+    int32_t led_person_byte_18 = 10;
+    // Likes and dislikes that matter today: own club, own manager, opposing club and
+    // opposing manager, a like then a dislike each.
+    int32_t relationship_values[8] = {};
+
+    // The match values of his attributes; the movement values (agility, pace, balance,
+    // acceleration, stamina) are the figure's own.
+    int32_t match_anticipation = 1;
+    int32_t match_decisions = 1;
+    int32_t match_off_the_ball = 1;
+    int32_t match_marking = 1;
+    int32_t match_flair = 1;
+    int32_t match_positioning = 1;
+    int32_t match_creativity = 1;
+    int32_t match_work_rate = 1;
+    int32_t match_jumping = 1;
+    int32_t match_aggression = 1;
+    int32_t match_strength = 1;
+    int32_t match_passing = 1;
+    int32_t match_crossing = 1;
+    int32_t match_finishing = 1;
+    int32_t match_dirtiness = 1;
+    int32_t match_determination = 1;
+    int32_t match_technique = 1;
+    int32_t match_tackling = 1;
+    int32_t match_handling = 1;
+    int32_t match_reflexes = 1;
+    int32_t match_heading = 1;
+    int32_t match_dribbling = 1;
+    int32_t match_bravery = 1;
+    int32_t match_teamwork = 1;
+    int32_t match_strength_plain = 1;
+    int32_t match_injury_proneness = 1;
+    int32_t match_corners = 1;
+    int32_t match_throw_ins = 1;
+    int32_t match_long_shots = 1;
+    int32_t match_set_pieces = 1;
+    int32_t match_penalty_taking = 1;
+    int32_t match_rushing_out = 1;
+    int32_t match_aerial_ability = 1;
+    int32_t match_command_of_area = 1;
+    int32_t match_communication = 1;
+    int32_t match_kicking = 1;
+    int32_t match_throwing = 1;
+    int32_t match_eccentricity = 1;
+    int32_t match_tendency_to_punch = 1;
+    int32_t match_left_foot = 1;
+    int32_t match_right_foot = 1;
+    int32_t match_weaker_foot = 1;
+    // His temper 0-100, and his conduct in this match.
+    int32_t work_rate_bias = 50;
+    int32_t standing = 0;
+
+    // Think state.
+    uint8_t is_intended_receiver = 0;
+    uint8_t may_decide_early = 1;
+    int32_t on_ball_flags = 1;
+    int32_t contact_tick_1 = 0;
+    int32_t contact_tick_2 = 0;
+    int32_t possession_tick = -1;
+    int32_t previous_possession_tick = -1000;
+    int32_t actions_since_possession = 0;
+    int32_t lapse_tick = -1000;
+    int32_t mark_search_tick = -1000;
+    MATCH_PLAYER *grudge_target = nullptr;
+    MATCH_PLAYER *nearest_opponent = nullptr;
+    uint8_t opponents_near = 0;
+    uint8_t opponents_closing = 0;
+    uint8_t opponents_goal_side = 0;
+    MATCH_PLAYER *covered_teammate = nullptr;
+    MATCH_PLAYER *covered_by = nullptr;
+    uint16_t saved_position_flags = 0;
+    MATCH_PLAYER *saved_marker_target = nullptr;
+    MATCH_PLAYER *assigned_marker_target = nullptr;
+    MATCH_PLAYER *marking_target = nullptr;
+    MATCH_PLAYER *marked_player = nullptr;
+    int32_t marker_count = 0;
+    MATCH_PLAYER *first_marker = nullptr;
+    MATCH_PLAYER *passer = nullptr;
+    MATCH_PLAYER *ball_player = nullptr;
+    uint8_t ball_player_valid = 0;
+    uint8_t ball_player_order = 255;
+    uint8_t own_side_in_possession = 0;
+    uint8_t through_on_goal = 0;
+    uint8_t through_on_goal_raw = 0;
+    uint8_t injury_flag_a = 0;
+    uint8_t injury_flag_b = 0;
+    int8_t zone_column = -1;
+    int8_t zone_row = -1;
+    int8_t zone_slot = -1;
+    uint8_t ball_in_hands = 0;
+    uint8_t dropped_ball = 0;
+    uint8_t heading_contact = 0;
+    int32_t event_word = 0;
+    int32_t passes_to[squad_places] = {};
+    MATCH_PLAYER *pass_partners[squad_places] = {};
+    uint8_t tactical_position_valid = 0;
+    int32_t tactical_position_x = -1;
+    int32_t tactical_position_y = -1;
+    MATCH_PLAYER *closing_opponents[squad_places] = {};
+    MATCH_PLAYER *set_piece_marker = nullptr;
+    MATCH_PLAYER *set_piece_mark = nullptr;
+    // Places from 1 among the players given each set-piece instruction; -1 none.
+    int32_t wall_rank = -1;
+    int32_t corner_stay_back_rank = -1;
+    int32_t free_kick_stay_back_rank = -1;
+    int32_t throw_left_stay_back_rank = -1;
+    int32_t throw_right_stay_back_rank = -1;
+    int32_t throw_left_come_short_rank = -1;
+    int32_t throw_right_come_short_rank = -1;
+    uint8_t spotlight = 0;
+    int32_t spotlight_tick = -1000;
+    int32_t team_counters[14] = {};
+    MATCH_PLAYER_ACTION last_action;
+    // Another player of the match has his surname.
+    uint8_t shares_surname = 0;
+
     DECISION decision;
     DECISION current;
     uint8_t has_ball = 0;
@@ -196,13 +422,130 @@ public:
     // His answer to a referee's decision that he reacts to; the players' reactions are
     // not decided yet, so he accepts it.
     void react_to_decision(bool has_red_card) {}
+    // What the referee and the watchers read of his challenge on a victim: whether it
+    // denied the victim a goal-scoring chance (the victim is marked through on goal or
+    // has a clear path), his aggression, and that he made no foul; the decisions set the
+    // marks these read.
+    bool tests_goal_chance(const MATCH_PLAYER &victim) const { return victim.clear_chance != 0; }
+    int32_t get_aggression_value() const { return aggression_value; }
+    uint8_t clear_chance = 0;
+    uint8_t no_foul = 0;
+    int32_t aggression_value = 0;
+    // How hard he goes into the challenge he is making, and the temper he keeps (the
+    // watchers compare a draw with it).
+    int32_t get_challenge_value() const { return challenge_value; }
+    int32_t get_temper_value() const { return temper_value; }
+    int32_t challenge_value = 0;
+    int32_t temper_value = 0;
+    // He judges offside with a divisor drawn from his vision.
+    uint8_t judges_offside = 0;
     // His next decision is due at the tick.
     void schedule_decision(int32_t tick);
+    // A commentary event about him, when the match raises events.
+    bool raise_event(int32_t event_id, int32_t first, int32_t second);
+    // The near-miss commentary of his shot; none is chosen yet.
+    void comment_near_miss(bool frame_hit) {}
+    // The kind of his last action as the statistics record it (21 a foul made, 22 a foul
+    // suffered, 23 a penalty missed).
+    void record_action(uint8_t kind) { last_action_kind = kind; }
+    // The event that names a foul of the code; the fouls are not described yet.
+    int32_t get_foul_event(int32_t code) const { return 8169; }
+    // The speed he runs to a restart at.
+    int32_t get_restart_run_speed() const { return get_running_speed(); }
+
+    // The set piece he takes: 0x40 and 0x80 wide and central free kicks and corners, 0x4
+    // a short one; and that he takes a penalty.
+    uint32_t action_flags = 0;
+    uint8_t takes_penalty = 0;
+    // He keeps his decision this tick.
+    uint8_t keeps_decision = 0;
+    uint8_t last_action_kind = 0;
 
     // The byte the ratings copy into his statistics record beside the mark.
     uint8_t rating_byte = 0;
     int32_t next_decision_tick = 0;
     uint8_t decision_due = 0;
+
+    // ---- What the match's scheduling and contests read of him ----
+
+    // His decision's code and strength (compared when two go for one ball), the opponent
+    // he contested it with, how he leaves the pitch when injured (0 he may play on), and
+    // that he is one of those sent for balls out of play.
+    int32_t decision_code = 0;
+    int32_t decision_value = 0;
+    MATCH_PLAYER *contested_by = nullptr;
+    uint8_t exit_kind = 0;
+    uint8_t fetches_balls = 0;
+    // The attributes his reactions and his fetching of the ball go by: reactions, flair,
+    // keenness, pace and defensive work as the match values them.
+    int32_t get_reaction() const { return get_effective_attribute(reaction_item); }
+    int32_t get_finesse() const { return get_effective_attribute(flair_item); }
+    int32_t get_fetching_keenness() const { return get_effective_attribute(keenness_item); }
+    int32_t get_fetching_pace() const { return get_effective_attribute(pace_item); }
+    int32_t get_defensive_fetching() const { return get_effective_attribute(defensive_work_item); }
+    static constexpr int32_t reaction_item = 13;
+    static constexpr int32_t flair_item = 29;
+    static constexpr int32_t keenness_item = 41;
+    static constexpr int32_t pace_item = 48;
+    static constexpr int32_t defensive_work_item = 52;
+    // Where and when he meets the moving ball; his judgement of it is not built yet, so
+    // he meets it nowhere.
+    bool find_interception_point(int32_t &at_x, int32_t &at_y, int32_t &at_tick) const { return false; }
+    // His exit after treatment is done.
+    uint8_t exit_done = 0;
+    // Takes him out of the match's phase list, whose count stays.
+    void leave_phase_list();
+    // On the spot as a one-entry plot from now; facing -1 turns him to the goal he attacks.
+    void settle_on_spot(int32_t at_x, int32_t at_y, int16_t facing);
+    // The penalty area he defends, and the 450 before the goal line he defends.
+    bool stands_in_own_penalty_area() const;
+    bool is_near_own_goal_line(int32_t at_x, int32_t at_y) const;
+    int32_t get_distance_to_own_goal() const;
+    // The taker begins to take the restart: his run-up, never ending earlier than his plot
+    // did. How he takes it is his decision's; until it is built he only steps up.
+    void update(uint8_t decides);
+
+    // ---- What the goal handling reads of his play ----
+
+    // The value of the move he is building, the ticks it began at and he last added to
+    // it, and the chances he has had lately.
+    int32_t build_up_value = 0;
+    int32_t build_up_start_tick = 0;
+    int32_t build_up_tick = 0;
+    int32_t recent_chances = 0;
+    // His goals before this match: season, club, league, competition and country.
+    int32_t goal_tallies[5] = {};
+    // He took part in the incident the goal handling booked.
+    uint8_t involved = 0;
+    int32_t set_piece_assists = 0;
+    // A goalkeeper's last attempt at a save and the last tick he reacted to the ball.
+    int32_t last_save_tick = -1000;
+    int32_t last_reaction_tick = -1000;
+    // Whether the figure reacts to what he did with the reaction event (8606-8632); the
+    // reactions are not decided yet, so none does.
+    bool decides_reaction_event(const MATCH_PERSON *figure, uint8_t figure_side, int32_t event_id) const
+    {
+        return false;
+    }
+
+    // ---- On the ball ----
+
+    // Brings his threat value, and the figure it refers to, up to date for this tick. His
+    // judgement of the threat he poses is not built yet: the value stays as it is.
+    void refresh_threat_value() { threat_up_to_date = 1; }
+    // His Technique as the match values it.
+    int32_t get_technique() const { return get_effective_attribute(technique_item); }
+
+    static constexpr int32_t technique_item = 36;
+    // How well he uses each foot, and the weaker of the two: they set which way he turns.
+    int32_t left_foot = 0;
+    int32_t right_foot = 0;
+    int32_t weaker_foot = 0;
+    // The control with which he took the ball: more keeps it closer to his feet.
+    int32_t possession_score = 0;
+    int32_t threat_value = 0;
+    MATCH_PERSON *threat_figure = nullptr;
+    uint8_t threat_up_to_date = 0;
 
     // ---- What the quick simulation asks of a player ----
 
@@ -235,6 +578,8 @@ public:
     void injure(int32_t severity);
     // A booking: his card and his side's count.
     void book();
+    // He has a yellow card in this match.
+    bool is_booked() const;
     // Front-line (0x40 with a central side bit in the first word) or attacking (0x20 or
     // 0x40 in either word) as the quick simulation classes him.
     bool is_front_line() const;
@@ -278,6 +623,13 @@ public:
     int32_t injury_severity = -1;
 
 private:
+    static constexpr int32_t consistency_byte = 57;
+    // Set-up: the likes and dislikes that matter today, a side's liking (kind 1) or
+    // dislike (2) of him, his influence and the venue's term.
+    void set_relationship_values();
+    int32_t get_side_relation(const MATCH_TEAM &holder, uint8_t kind) const;
+    void adjust_influence();
+    void compute_venue_term();
     void repair_ratings() const;
     bool is_friendly_match() const;
     // None empties every item.

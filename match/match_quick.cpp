@@ -163,6 +163,36 @@ void MATCH::record_quick_attack(int32_t side)
     }
 }
 
+int32_t MATCH::get_quick_card(int32_t r, int32_t f, int32_t g)
+{
+    if (f > r)
+        return quick_cards::sent_off;
+    return g > r / 30 ? quick_cards::booked : quick_cards::none;
+}
+
+bool MATCH::play_quick_card(int32_t list, uint8_t minute)
+{
+    const int32_t i = random.get_number(list);
+    const int32_t s = random.get_number(2);
+    MATCH_PLAYER *player = teams[s]->players[i];
+    if (!player || !player->takes_part())
+        return false;
+    const int32_t r = random.get_number(1000);
+    const int32_t f = random.get_number(player->discipline_risk);
+    if (get_quick_card(r, f, 0) == quick_cards::sent_off) {
+        player->leave_match(pitch_statuses::sent_off, sent_off_event, minute);
+        sent_off_flags[s] = 1;
+        return true;
+    }
+    const int32_t g = random.get_number(player->discipline_risk);
+    // A booked player is not booked again: a second yellow here would be a dismissal the
+    // sending-off draw above did not decide. The draw is taken all the same, so every
+    // minute draws alike.
+    if (get_quick_card(r, f, g) == quick_cards::booked && !player->is_booked())
+        player->book();
+    return false;
+}
+
 bool MATCH::play_quick_minute()
 {
     ++quick_minute;
@@ -190,24 +220,8 @@ bool MATCH::play_quick_minute()
         }
     }
 
-    // A card.
-    {
-        const int32_t i = random.get_number(list);
-        const int32_t s = random.get_number(2);
-        MATCH_PLAYER *player = teams[s]->players[i];
-        if (player && player->takes_part()) {
-            const int32_t r = random.get_number(1000);
-            const int32_t f = random.get_number(player->discipline_risk);
-            if (f > r) {
-                player->leave_match(pitch_statuses::sent_off, sent_off_event, minute);
-                sent_off_flags[s] = 1;
-                return true;
-            }
-            const int32_t g = random.get_number(player->discipline_risk);
-            if (g > r / 3)
-                player->book();
-        }
-    }
+    if (play_quick_card(list, minute))
+        return true;
 
     // Which side attacks: each attack in a row by one side tips the next towards the other.
     const int32_t a = random.get_number(static_cast<int32_t>(teams[1]->quick_strength * 0.25 + 50));
@@ -507,8 +521,21 @@ void MATCH::play_quick_shoot_out()
         side->period_goals[MATCH_TEAM::period_goal_points - 1] = 0;
         side->line_up_shoot_out();
     }
-    int32_t scored[2] = {0, 0};
-    int32_t kicking = first_kicker_side == 1 ? 1 : 0;
+    play_quick_shoot_out_kicks(0, 0, first_kicker_side == 1 ? 1 : 0);
+}
+
+void MATCH::play_quick_shoot_out_kicks(int32_t home_goals, int32_t away_goals, int32_t kicking)
+{
+    int32_t scored[2] = {home_goals, away_goals};
+    {
+        const int32_t left[2] = {teams[0]->shoot_out_kicks_left, teams[1]->shoot_out_kicks_left};
+        if (scored[0] > scored[1] + left[1] || scored[1] > scored[0] + left[0])
+            return;
+        if (left[0] == 0 && left[1] == 0 && scored[0] == scored[1]) {
+            teams[0]->shoot_out_kicks_left = 1;
+            teams[1]->shoot_out_kicks_left = 1;
+        }
+    }
     for (int32_t kick = 0; kick < 2 * shoot_out_kick_limit; ++kick) {
         MATCH_TEAM &side = *teams[kicking];
         MATCH_TEAM &other = *teams[1 - kicking];
@@ -528,11 +555,13 @@ void MATCH::play_quick_shoot_out()
         // A side without a taker cannot score its kick.
         const bool in = taker && r > 5 && r > k / 2;
         const uint8_t player = taker ? taker->team_list_index : no_player;
-        const uint8_t minute = static_cast<uint8_t>(std::clamp(quick_minute, 0, 255));
+        // A match played in full that ends its shoot-out this way keeps its own clock.
+        const uint8_t minute =
+            static_cast<uint8_t>(std::clamp(quick_simulation ? quick_minute : get_minute(clock), 0, 255));
         if (stats)
             stats->add_incident(static_cast<uint8_t>(taker_side), player,
                                 in ? shoot_out_scored_incident : shoot_out_missed_incident, minute,
-                                quick_minute * ticks_per_minute, -1, -1);
+                                quick_simulation ? quick_minute * ticks_per_minute : now, -1, -1);
         if (in) {
             ++scored[taker_side];
             side.period_goals[MATCH_TEAM::period_goal_points - 1] = static_cast<uint8_t>(scored[taker_side]);

@@ -307,7 +307,8 @@ void MATCH_TEAM::update_order()
         if (tick > ball->get_plot_end_tick())
             tick = ball->get_plot_end_tick();
         int32_t height = 0;
-        ball->get_position_at(tick, reference_x, reference_y, height);
+        int32_t pace = 0;
+        ball->get_position_at(reference_x, reference_y, height, pace, tick);
     }
 
     const bool low_end = defends_low_end();

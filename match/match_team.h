@@ -127,6 +127,8 @@ public:
     uint8_t is_away = 0;
     MATCH_TEAM *other_side = nullptr;
     int8_t rivalry = 0;
+    // How much the match matters to the side (a signed byte).
+    int8_t importance = 0;
     uint8_t link_count = 0;
     TEAM_LINK links[link_limit];
     uint8_t persons_ready = 0;
@@ -205,6 +207,16 @@ public:
     // plotted yet, so they move nobody.
     void send_to_kick_off() {}
     void walk_off() {}
+    // The scorers' and the shoot-out winners' celebrations; a celebration of a match
+    // played in full is not plotted yet, so the kick-off after it may come at once.
+    void celebrate_goal() {}
+    void celebrate_victory(MATCH_PERSON *centre);
+    // The side's taker of a restart of the kind: its player nearest the spot while no
+    // takers are named.
+    MATCH_PLAYER *choose_set_piece_taker(int32_t kind);
+    // The flags the side keeps for one period and for one phase of play; it keeps none yet.
+    void clear_period_flags() {}
+    void clear_phase_flags() {}
 
     // ---- The quick simulation's side operations ----
 
@@ -227,6 +239,9 @@ public:
     MATCH_PLAYER *get_goalkeeper();
     // The manager's term: his ability above 120 counts a tenth plus 6, below it a twentieth.
     static int32_t get_quick_manager_term(int32_t manager_ability);
+    // What a side at its own ground adds to its overall strength, by its reputation and
+    // the opponent's.
+    static int32_t get_quick_home_term(int32_t reputation, int32_t opponent_reputation);
     // What a player's condition scales his figures by: his own condition above 9,000, else
     // 8,000 plus half of what he has above 7,000, never below 5,000.
     static int32_t get_quick_condition_scale(int32_t condition);

@@ -329,6 +329,25 @@ int32_t MATCH_TEAM::get_quick_manager_term(int32_t manager_ability)
     return manager_ability >= 120 ? (manager_ability - 120) / 10 + 6 : manager_ability / 20;
 }
 
+int32_t MATCH_TEAM::get_quick_home_term(int32_t reputation, int32_t opponent_reputation)
+{
+    // Every side at its own ground has 200 at least, which gives the home sides the share
+    // of wins football's leagues show; a better-known side more, by the gap and its name.
+    const int32_t gap = reputation - opponent_reputation;
+    int32_t term = 200;
+    if (gap > 2500)
+        term = 300;
+    else if (gap > 0)
+        term = gap / 25 + 200;
+    if (reputation > 8750)
+        term += 75;
+    if (reputation > 7750)
+        term += 50;
+    else if (reputation > 7250)
+        term += 25;
+    return term;
+}
+
 void MATCH_TEAM::compute_quick_strengths()
 {
     int32_t D[kinds] = {};
@@ -348,22 +367,8 @@ void MATCH_TEAM::compute_quick_strengths()
 
     const int32_t opponent_reputation = other_side ? other_side->reputation : 0;
     const int32_t opponent_goals = other_side ? other_side->goals : 0;
-    if (at_home) {
-        const int32_t r = reputation;
-        const int32_t gap = r - opponent_reputation;
-        if (gap > 2500)
-            T += 150;
-        else if (gap > 0)
-            T += gap / 25 + 50;
-        else
-            T += 50;
-        if (r > 8750)
-            T += 75;
-        if (r > 7750)
-            T += 50;
-        else if (r > 7250)
-            T += 25;
-    }
+    if (at_home)
+        T += get_quick_home_term(reputation, opponent_reputation);
 
     // The minute's draws for every player, taken here rather than through roll(): some
     // six a player each minute, where the call costs as much as the draw.

@@ -5,13 +5,13 @@
 #include "match/match.h"
 #include "match/match_ball.h"
 #include "match/match_event_handler.h"
+#include "match/match_geometry.h"
 #include "match/match_official.h"
 #include "match/match_player.h"
 #include "match/match_stats.h"
 #include "match/match_team.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -33,9 +33,7 @@ void step(uint8_t &count, int32_t by)
 
 int32_t distance_between(const MATCH_PERSON &a, const MATCH_PERSON &b)
 {
-    const double dx = a.x - b.x;
-    const double dy = a.y - b.y;
-    return static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
+    return get_distance(a.x, a.y, b.x, b.y);
 }
 
 // One goal into (by 1) or out of (by -1) the side's score, both sides' statistics and
@@ -205,4 +203,15 @@ void MATCH_TEAM::update_team_rating(int32_t match_rating)
         l = r + o;
     if (team_stats)
         team_stats->team_rating = static_cast<int16_t>(std::clamp<int64_t>(l, 1, 10000));
+}
+
+void MATCH_TEAM::celebrate_victory(MATCH_PERSON *centre)
+{
+    if (match)
+        match->break_end_tick = match->now + 1;
+}
+
+MATCH_PLAYER *MATCH_TEAM::choose_set_piece_taker(int32_t kind)
+{
+    return match ? find_player_nearest_to(match->restart_x, match->restart_y, 0) : nullptr;
 }

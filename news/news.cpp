@@ -530,6 +530,11 @@ bool NEWS::load(const FOLDER &folder)
     bool stop = false;
     for (int32_t h = 0; loaded && !stop && registry && h < registry->get_count(); ++h)
         loaded = read_inbox(file, registry->get_human(h), stop);
+    // The humans' records saved their unread counts for the whole news; past an item of a
+    // kind this game does not know nothing more was read, so each count is made again
+    // from the items kept, or the inbox would announce items nobody can see.
+    for (int32_t h = 0; loaded && stop && h < registry->get_count(); ++h)
+        registry->get_human(h)->recount_unread();
     news_stream_version = current_news_stream_version;
     file.close();
     return loaded;

@@ -44,7 +44,7 @@ public:
     // Ordinary news; an importance above it reaches humans with less interest.
     static constexpr uint8_t ordinary_importance = 10;
     // The news stream's version, which the items are written in and read back as.
-    static constexpr int16_t news_file_version = 28;
+    static constexpr int16_t news_file_version = 29;
 
     NEWS();
     ~NEWS() override;

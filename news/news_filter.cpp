@@ -77,7 +77,7 @@ FILTER_RULE *NEWS_FILTER::create_rule(uint32_t rule_type) const
 const MENU_ITEM_SOURCE &NEWS_FILTER::rule_menu()
 {
     static const MENU_ITEM_SOURCE *menu = [] {
-        auto *made = new MENU_ITEM_SOURCE;
+        auto *made = new MENU_ITEM_SOURCE(false, MENU_ITEM::no_id);
         const struct
         {
             const char *text;

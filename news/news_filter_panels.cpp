@@ -37,11 +37,11 @@ bool NEWS_RULE_PANEL::get_property(uint32_t key, TYPED_VALUE &value) const
     return CONTAINER::get_property(key, value);
 }
 
-bool NEWS_RULE_PANEL::handle_event(EVENT &event)
+bool NEWS_RULE_PANEL::handle_event(uint32_t type, EVENT &event)
 {
-    if (rule && event.get_type() == ACTION_EVENT::action_type)
+    if (rule && type == ACTION_EVENT::action_type)
         apply_action(event.get_value(ACTION_EVENT::action_key).get_unsigned_long(), event);
-    return false;
+    return CONTAINER::handle_event(type, event);
 }
 
 void NEWS_RULE_PANEL::set_rule(FILTER_RULE *new_rule)

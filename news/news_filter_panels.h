@@ -30,7 +30,7 @@ public:
     bool set_property(uint32_t key, const TYPED_VALUE &value) override;
     bool get_property(uint32_t key, TYPED_VALUE &value) const override;
     // The actions of the panel's children; the event always goes on to the screen.
-    bool handle_event(EVENT &event) override;
+    bool handle_event(uint32_t type, EVENT &event) override;
 
     // Holds the rule and shows its values; the rule already held changes nothing.
     void set_rule(FILTER_RULE *new_rule);

@@ -28,7 +28,7 @@ class TEAM_CONTAINER;
 // The version of the news stream: kinds skip the fields that older news files lack. It is
 // current_news_stream_version whenever items travel in messages; only while a news file
 // of an older version is read does it hold that file's version.
-inline constexpr uint16_t current_news_stream_version = 28;
+inline constexpr uint16_t current_news_stream_version = 29;
 extern uint16_t news_stream_version;
 
 class NEWS_ITEM : public DATA_STREAM_CLIENT, public FILTERABLE

@@ -6,8 +6,6 @@
 #include "platform/host/host.h"
 #include "platform/program_entry.h"
 
-#include <cstdio>
-
 namespace {
 
 // The program's processes, each entered in the process table at its fixed id before the
@@ -17,14 +15,9 @@ GAME_PROCESSES processes;
 // The entry sees the application object; the game builds it as its kernel.
 CONTROL *build_game()
 {
-    if (find_command_line_switch(RAW_STRING("-console_server"))) {
-        // Nobody sits at a console server to close a box: its reports go to stderr.
+    // Nobody sits at a console server to close a box: its reports go to stderr.
+    if (find_command_line_switch(RAW_STRING("-console_server")))
         host::set_message_box_sink(host::write_message_box_to_stderr, nullptr);
-    } else {
-        std::fputs("Benchwright 4 has no window layer yet, so it cannot open its window. "
-                   "Run it as a game server with -console_server.\n",
-                   stderr);
-    }
     return create_kernel();
 }
 

@@ -11,12 +11,13 @@ namespace {
 
 constexpr uint32_t no_identifier = 0x4E554C4Cu; // 'NULL'
 
-// The colour of each standard colour name, in the names' fixed order.
-const COLOUR *const standard_colours[standard_colour_name_count] = {
-    &colour_white,          &colour_black,         &colour_red,       &colour_green,     &colour_blue,
-    &colour_purple,         &colour_grey,          &colour_yellow,    &colour_cyan,      &colour_orange,
-    &colour_bw4_light_blue, &colour_bw4_dark_blue, &colour_selection, &colour_selection, &colour_black,
-    &colour_black,          &colour_black,         &colour_white,     &colour_grey,      &colour_black,
+// The colour of each standard colour name, in the names' fixed order; the skin sets the
+// last eight.
+COLOUR standard_colours[standard_colour_name_count] = {
+    colour_white,          colour_black,         colour_red,       colour_green,     colour_blue,
+    colour_purple,         colour_grey,          colour_yellow,    colour_cyan,      colour_orange,
+    colour_bw4_light_blue, colour_bw4_dark_blue, colour_selection, colour_selection, colour_black,
+    colour_black,          colour_black,         colour_white,     colour_grey,      colour_black,
 };
 
 uint8_t channel_from_fraction(double fraction)
@@ -73,8 +74,18 @@ const COLOUR &COLOUR::from_name(const INTERNED_NAME &name)
 {
     for (int32_t i = 0; i < standard_colour_name_count; ++i)
         if (name == get_standard_colour_name(i))
-            return *standard_colours[i];
+            return standard_colours[i];
     return colour_black;
+}
+
+bool set_standard_colour(const char *name, COLOUR colour)
+{
+    for (int32_t i = 0; i < standard_colour_name_count; ++i)
+        if (get_standard_colour_name(i).get_name().equals(name)) {
+            standard_colours[i] = colour;
+            return true;
+        }
+    return false;
 }
 
 const COLOUR &colour_from_name(const INTERNED_NAME &name)

@@ -71,6 +71,10 @@ const COLOUR &colour_from_name(const INTERNED_NAME &name);
 // cannot be one of the standard names, so it gives black without entering the table.
 const COLOUR &colour_from_name(const RAW_STRING &text);
 
+// Gives one of the standard colour names another colour, which colours built by that name
+// afterwards take; false for a name that is no standard name.
+bool set_standard_colour(const char *name, COLOUR colour);
+
 // The predefined colours, all opaque.
 inline constexpr COLOUR colour_black{0xFF000000u};
 inline constexpr COLOUR colour_white{0xFFFFFFFFu};

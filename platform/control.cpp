@@ -4,6 +4,9 @@
 #include "foundation/language_text.h"
 #include "foundation/folder.h"
 #include "foundation/string_heap.h"
+#include "platform/mouse_pointer.h"
+#include "platform/qv_window.h"
+#include "platform/windows_mouse_pointer.h"
 #include "platform/host/host_system.h"
 
 #include <new>
@@ -38,7 +41,7 @@ CONTROL::~CONTROL()
     delete[] windows;
     windows = nullptr;
     count = 0;
-    // The mouse pointers are released here too once they exist.
+    release_mouse_pointers();
     free_language_table();
     release_string_heaps();
     FOLDER::remove_run_folder();
@@ -81,7 +84,10 @@ bool CONTROL::has_no_windows() const
 
 void CONTROL::update_windows()
 {
-    // Presenting a window arrives with the window layer; until then no window exists to present.
+    // The count is read again at every step: presenting may close a window.
+    for (int16_t i = 0; i < count; ++i)
+        if (!windows[i]->is_manual_present())
+            windows[i]->present();
 }
 
 CONTROL *get_control()
@@ -123,5 +129,5 @@ void close_single_instance_mutex()
 
 void start_up_platform()
 {
-    // The mouse pointers of every role are built here once the pointer layer exists.
+    set_up_mouse_pointers();
 }

@@ -6,13 +6,62 @@
 
 namespace {
 
-const char *const file_names[FONT_TABLE::font_count] = {
-    "tt0699m_", "tt0756m_", "tt0695m_", "andalemo", "webdings", "trebuc",  "trebucbd", "trebucit",
-    "trebucbi", "georgia",  "georgiab", "georgiai", "georgiaz", "verdana", "verdanab", "verdanai",
-    "verdanaz", "comic",    "comicbd",  "ariblk",   "impact",   "arial",   "arialbd",  "ariali",
-    "arialbi",  "times",    "timesbd",  "timesi",   "timesbi",  "cour",    "courbd",   "couri",
-    "courbi",   "tt0756m_", "TT1212M_", "symbol",   "JunR",     "JunB",    "JunEB",
+const char *const sans = "DejaVuSans";
+const char *const sans_bold = "DejaVuSans-Bold";
+const char *const serif = "DejaVuSerif";
+const char *const serif_bold = "DejaVuSerif-Bold";
+const char *const mono = "DejaVuSansMono";
+const char *const mono_bold = "DejaVuSansMono-Bold";
+
+struct FONT_ENTRY
+{
+    const char *name;
+    const char *file;
 };
+
+// clang-format off
+const FONT_ENTRY fonts[FONT_TABLE::font_count] = {
+    {"tt0699m_", sans},
+    {"tt0756m_", sans},
+    {"tt0695m_", sans},
+    {"andalemo", mono},
+    {"webdings", sans},
+    {"trebuc", sans},
+    {"trebucbd", sans_bold},
+    {"trebucit", sans},
+    {"trebucbi", sans_bold},
+    {"georgia", serif},
+    {"georgiab", serif_bold},
+    {"georgiai", serif},
+    {"georgiaz", serif_bold},
+    {"verdana", sans},
+    {"verdanab", sans_bold},
+    {"verdanai", sans},
+    {"verdanaz", sans_bold},
+    {"comic", sans},
+    {"comicbd", sans_bold},
+    {"ariblk", sans_bold},
+    {"impact", sans},
+    {"arial", sans},
+    {"arialbd", sans_bold},
+    {"ariali", sans},
+    {"arialbi", sans_bold},
+    {"times", serif},
+    {"timesbd", serif_bold},
+    {"timesi", serif},
+    {"timesbi", serif_bold},
+    {"cour", mono},
+    {"courbd", mono_bold},
+    {"couri", mono},
+    {"courbi", mono_bold},
+    {"tt0756m_", sans},
+    {"TT1212M_", sans},
+    {"symbol", sans},
+    {"JunR", sans},
+    {"JunB", sans_bold},
+    {"JunEB", sans_bold},
+};
+// clang-format on
 
 // Built empty at start-up, each loaded when first asked for.
 OUTLINE_FONT own_fonts[FONT_TABLE::font_count];
@@ -39,14 +88,19 @@ OUTLINE_FONT *FONT_TABLE::get_font(int32_t index)
         load_tried[index] = true;
         FOLDER folder;
         if (folder.set_standard(FOLDER::qvos_data_folder) && folder.enter_subfolder("fonts"))
-            font->load(folder, FILE_NAME(file_names[index]));
+            font->load(folder, FILE_NAME(fonts[index].file));
     }
     return font;
 }
 
 const char *FONT_TABLE::get_file_name(int32_t index)
 {
-    return is_index(index) ? file_names[index] : nullptr;
+    return is_index(index) ? fonts[index].name : nullptr;
+}
+
+const char *FONT_TABLE::get_font_file(int32_t index)
+{
+    return is_index(index) ? fonts[index].file : nullptr;
 }
 
 void FONT_TABLE::set_font(int32_t index, OUTLINE_FONT *font)

@@ -1,5 +1,9 @@
-// The 39 fonts every text is drawn in, one per font file, each loaded from the folder
-// "fonts" of the shared data folder the first time it is asked for.
+// The 39 fonts every text is drawn in, each loaded from the folder "fonts" of the shared
+// data folder the first time it is asked for. The fonts keep their names, but each is drawn
+// from one of the six DejaVu files the build places there: serif names from the serif
+// files, monospaced ones from the mono files, the rest from the sans files, bold and black
+// forms from the bold files. There are no italic files: an italic name takes the upright
+// file, and the style bits still slant it.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +18,10 @@ public:
     // The font of an index 0-38, loaded on its first request (a font that failed to load
     // then measures 0 for the rest of the run); null for any other index.
     static OUTLINE_FONT *get_font(int32_t index);
-    // The file name of an index's font; null outside 0-38.
+    // The name of an index's font; null outside 0-38.
     static const char *get_file_name(int32_t index);
+    // The file an index's font is read from, without its extension; null outside 0-38.
+    static const char *get_font_file(int32_t index);
 
     // Tests put a font of their own at an index (it stays theirs); null puts the table's
     // own back.

@@ -1,8 +1,14 @@
 #include "platform/main_loop.h"
 
 #include "platform/control.h"
+#include "platform/host/host_window.h"
+#include "platform/qv_window.h"
+#include "platform/sound_player.h"
 
 namespace {
+
+// The most events one pass hands to the windows; the rest wait for the next pass.
+constexpr int32_t events_per_pass = 256;
 
 bool quit_pending = false;
 MAIN_LOOP_STEP_OBSERVER step_observer = nullptr;
@@ -28,8 +34,11 @@ uint8_t message_pump(CONTROL *control)
     if (control->has_no_windows())
         quit_pending = true;
     control->update_windows();
-    // Handing the queued input to the windows arrives with the window layer; nothing
-    // can be queued before windows exist.
+    feed_sound_device();
+    // Messages wait while a window is being made: they would reach it half made.
+    if (is_window_being_created())
+        return 1;
+    host::pump_window_messages(events_per_pass);
     return 1;
 }
 

@@ -1,7 +1,161 @@
 #include "screen_framework/screen.h"
 
+#include "foundation/array.h"
 #include "foundation/message.h"
+#include "foundation/property_list.h"
+#include "foundation/typed_value.h"
 #include "kernel/process.h"
+#include "platform/mouse_pointer.h"
+#include "platform/qv_window_platform.h"
+#include "screen_framework/widget_xml_parser.h"
+#include "widgets/drag_record.h"
+#include "widgets/event.h"
+#include "widgets/widget_iterator.h"
+
+#include <algorithm>
+
+namespace {
+
+// Event types the screen sends.
+constexpr uint32_t focus_lost_type = 0x666F636Cu;       // 'focl'
+constexpr uint32_t focus_gained_type = 0x666F6367u;     // 'focg'
+constexpr uint32_t deselected_type = 0x73656C2Du;       // 'sel-'
+constexpr uint32_t selected_type = 0x73656C2Bu;         // 'sel+'
+constexpr uint32_t key_type = 0x6B657970u;              // 'keyp'
+constexpr uint32_t modifiers_type = 0x6B65796Du;        // 'keym'
+constexpr uint32_t mouse_down_type = 0x6D73646Eu;       // 'msdn'
+constexpr uint32_t mouse_down_other_type = 0x6D73646Fu; // 'msdo'
+constexpr uint32_t mouse_up_type = 0x6D737570u;         // 'msup'
+constexpr uint32_t mouse_up_other_type = 0x6D73756Fu;   // 'msuo'
+constexpr uint32_t mouse_enter_type = 0x6D73656Eu;      // 'msen'
+constexpr uint32_t mouse_exit_type = 0x6D736578u;       // 'msex'
+constexpr uint32_t mouse_move_type = 0x6D736D76u;       // 'msmv'
+constexpr uint32_t click_type = 0x636C6963u;            // 'clic'
+constexpr uint32_t double_click_type = 0x64636C63u;     // 'dclc'
+constexpr uint32_t wheel_type = 0x77686C6Du;            // 'whlm'
+
+// Event properties.
+constexpr uint32_t all_key = 0x616C6C67u;           // 'allg'
+constexpr uint32_t character_key = 0x6B657920u;     // 'key '
+constexpr uint32_t code_key = 0x636F6465u;          // 'code'
+constexpr uint32_t modifiers_key = 0x6D6F6473u;     // 'mods'
+constexpr uint32_t old_modifiers_key = 0x6F6C646Du; // 'oldm'
+constexpr uint32_t buttons_key = 0x62757473u;       // 'buts'
+constexpr uint32_t old_buttons_key = 0x6F627473u;   // 'obts'
+constexpr uint32_t state_key = 0x73746174u;         // 'stat'
+constexpr uint32_t item_key = 0x6974656Du;          // 'item'
+constexpr uint32_t delta_key = 0x646C7461u;         // 'dlta'
+
+constexpr uint32_t focus_mask = WIDGET_FLAGS::accepts_focus | WIDGET_FLAGS::enabled | WIDGET_FLAGS::visible;
+constexpr uint32_t subtree_flags = EVENT::to_children_flag | EVENT::no_bubbling_flag;
+// A press moves further than this (squared, in pixels) before it becomes a drag.
+constexpr int32_t drag_distance_squared = 4;
+
+SCREEN *current_screen = nullptr;
+uint32_t serial_counter = 0;
+
+using RECEIVER_LIST = STEP_ARRAY<WIDGET *, int32_t, 50>;
+
+RECEIVER_LIST &idle_receivers()
+{
+    static RECEIVER_LIST list;
+    return list;
+}
+
+RECEIVER_LIST &update_receivers()
+{
+    static RECEIVER_LIST list;
+    return list;
+}
+
+EVENT &idle_event()
+{
+    static EVENT event(WIDGET::idle_type, EVENT::no_bubbling_flag);
+    return event;
+}
+
+int32_t index_in(const ARRAY<WIDGET *, int32_t> &list, const WIDGET *widget)
+{
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (*list.get_element_address(i) == widget)
+            return i;
+    return -1;
+}
+
+void add_receiver(RECEIVER_LIST &list, WIDGET &widget, uint32_t flag)
+{
+    if (widget.has_flags(flag))
+        return;
+    if (list.add(&widget) >= 0)
+        widget.add_flags(flag);
+}
+
+void remove_receiver(RECEIVER_LIST &list, WIDGET &widget, uint32_t flag)
+{
+    const int32_t index = index_in(list, &widget);
+    if (index >= 0)
+        list.remove(index, false, true);
+    widget.clear_flags(flag);
+}
+
+// The event to every receiver of the list in order. A receiver may leave the list or
+// bring others in while it handles the event: each step looks at the list as it is, and
+// the walk takes no more steps than the list had receivers at the start.
+void post_to_receivers(RECEIVER_LIST &list, EVENT &event)
+{
+    const int32_t steps = list.get_count();
+    int32_t index = 0;
+    for (int32_t step = 0; step < steps && index < list.get_count(); ++step) {
+        WIDGET *widget = *list.get_element_address(index);
+        widget->post_event(event);
+        if (index < list.get_count() && *list.get_element_address(index) == widget)
+            ++index;
+    }
+}
+
+bool meets(const RECTANGLE &a, const RECTANGLE &b)
+{
+    return a.get_right() >= b.left && a.left <= b.get_right() && a.get_bottom() >= b.top &&
+           a.top <= b.get_bottom();
+}
+
+int32_t clamp(int32_t value, int32_t low, int32_t high)
+{
+    return value < low ? low : value > high ? high : value;
+}
+
+} // namespace
+
+PERSISTENT *SCREEN::CLASS_INFO::create() const
+{
+    return new SCREEN;
+}
+
+const PERSISTANT_CLASS_INFO &SCREEN::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+SCREEN::SCREEN(uint32_t screen_id)
+    : screen_serial(serial_counter++), screen_id(screen_id), update_event(new EVENT(update_type, 0))
+{
+    double_click_timer.start(TICK_TIMER::one_shot);
+    double_click_timer.set_period(double_click_interval);
+}
+
+SCREEN::~SCREEN()
+{
+    delete drag;
+    drag = nullptr;
+    delete_deferred();
+    // The children go while this screen can still forget them.
+    clear_children(true);
+    if (current_screen == this)
+        current_screen = nullptr;
+    delete update_event;
+    update_event = nullptr;
+}
 
 bool SCREEN::begin_message(MESSAGE &message, int32_t code) const
 {
@@ -17,4 +171,579 @@ bool SCREEN::send_message(MESSAGE &message, uint8_t target)
         return false;
     window_side->send(message, target, -1);
     return true;
+}
+
+SCREEN *SCREEN::get_current_screen()
+{
+    return current_screen;
+}
+
+void SCREEN::make_current()
+{
+    current_screen = this;
+}
+
+WIDGET *SCREEN::get_top_layer()
+{
+    CONTAINER *root = get_window_root();
+    const int32_t count = root->count_children();
+    return count > 0 ? root->get_child(count - 1) : nullptr;
+}
+
+int32_t SCREEN::count_layers()
+{
+    return get_window_root()->count_children() - 2;
+}
+
+bool SCREEN::get_current_screen_property(uint32_t key, TYPED_VALUE &out)
+{
+    return current_screen && current_screen->get_property(key, out);
+}
+
+void SCREEN::set_current_screen_property(uint32_t key, const TYPED_VALUE &value)
+{
+    if (!current_screen)
+        return;
+    current_screen->set_property(key, value);
+    current_screen->add_screen_flags(broadcast_flag);
+    if (current_screen->update_event)
+        current_screen->update_event->set_value(key, TYPED_VALUE::construct_long(1));
+}
+
+void SCREEN::update()
+{
+    make_current();
+    post_to_receivers(idle_receivers(), idle_event());
+    if (screen_flags & broadcast_flag)
+        broadcast_update(false);
+    delete_deferred();
+    if (screen_flags & layout_flag) {
+        layout_pass();
+        clear_screen_flags(layout_flag);
+    }
+    redraw();
+    if (window) {
+        deliver_window_event();
+        deliver_key_event();
+        MOUSE_STATE &mouse = window->get_mouse_state();
+        event_buttons = mouse.buttons;
+        event_modifiers = mouse.button_modifiers;
+        // A release the window reports is seen once, then the buttons are up.
+        if (mouse.release) {
+            mouse.buttons = 0;
+            mouse.release = 0;
+        }
+        track_mouse(POINT(mouse.x, mouse.y), (event_buttons & 1) != 0, (event_buttons & 2) != 0, mouse.wheel);
+    }
+    if (screen_flags & pointer_flag)
+        update_pointer();
+}
+
+void SCREEN::layout_pass()
+{
+    CONTAINER *root = get_window_root();
+    if (window) {
+        root->set_property(width_key, TYPED_VALUE::construct_short(window->get_width()));
+        root->set_property(height_key, TYPED_VALUE::construct_short(window->get_height()));
+    }
+    EVENT event(layout_type, subtree_flags);
+    event.set_value(EVENT::mask_key, TYPED_VALUE::construct_unsigned_long(WIDGET_FLAGS::visible));
+    root->post_event(event);
+}
+
+void SCREEN::add_dirty_rectangle(const RECTANGLE &rectangle)
+{
+    if (rectangle.width <= 0 || rectangle.height <= 0)
+        return;
+    int32_t left = rectangle.left - 4;
+    int32_t top = rectangle.top - 4;
+    int32_t right = rectangle.get_right() + 4;
+    int32_t bottom = rectangle.get_bottom() + 4;
+    for (int32_t i = 0; i < dirty.get_count(); ++i) {
+        RECTANGLE *const *slot = dirty.get_element_address(i);
+        const RECTANGLE *stored = *slot;
+        if (!stored)
+            continue;
+        const RECTANGLE grown(static_cast<int16_t>(left), static_cast<int16_t>(top),
+                              static_cast<int16_t>(right - left + 1), static_cast<int16_t>(bottom - top + 1));
+        if (!meets(*stored, grown))
+            continue;
+        left = std::min<int32_t>(left, stored->left);
+        top = std::min<int32_t>(top, stored->top);
+        right = std::max<int32_t>(right, stored->get_right());
+        bottom = std::max<int32_t>(bottom, stored->get_bottom());
+        dirty.set(nullptr, i, true);
+    }
+    if (window) {
+        if (window->get_width() <= 0 || window->get_height() <= 0)
+            return;
+        left = clamp(left, 0, window->get_width() - 1);
+        right = clamp(right, 0, window->get_width() - 1);
+        top = clamp(top, 0, window->get_height() - 1);
+        bottom = clamp(bottom, 0, window->get_height() - 1);
+    }
+    auto *stored =
+        new RECTANGLE(static_cast<int16_t>(left), static_cast<int16_t>(top),
+                      static_cast<int16_t>(right - left + 1), static_cast<int16_t>(bottom - top + 1));
+    for (int32_t i = 0; i < dirty.get_count(); ++i) {
+        if (!*dirty.get_element_address(i)) {
+            dirty.set(stored, i, false);
+            return;
+        }
+    }
+    if (dirty.add(stored) < 0)
+        delete stored;
+}
+
+void SCREEN::invalidate_window()
+{
+    if (window)
+        add_dirty_rectangle(RECTANGLE(0, 0, window->get_width(), window->get_height()));
+}
+
+void SCREEN::redraw()
+{
+    if (window && dirty.get_count() > 0) {
+        CONTAINER *root = get_window_root();
+        for (int32_t i = 0; i < dirty.get_count(); ++i) {
+            const RECTANGLE *area = *dirty.get_element_address(i);
+            if (!area)
+                continue;
+            window->set_clip_rectangle(*area);
+            // Black beneath the tree until the global panels paint their background there:
+            // a widget that moved or hid, or a drag picture that went, leaves nothing behind.
+            window->fill_rectangle(*area, colour_black, 255);
+            root->draw_tree(*window);
+            if (drag)
+                drag->draw_image(*window);
+            window->present();
+        }
+        window->set_clip_rectangle(RECTANGLE(0, 0, window->get_width(), window->get_height()));
+    }
+    dirty.clear(true, true);
+}
+
+void SCREEN::draw_widget_now(WIDGET *widget)
+{
+    if (!widget || !window)
+        return;
+    const RECTANGLE remembered = window->get_clip_rectangle();
+    window->set_clip_rectangle(widget->get_rectangle());
+    widget->draw_tree(*window);
+    window->set_clip_rectangle(remembered);
+    window->present();
+}
+
+void SCREEN::queue_delete(WIDGET *widget)
+{
+    if (widget && index_in(deferred, widget) < 0)
+        deferred.add(widget);
+}
+
+void SCREEN::delete_deferred()
+{
+    // A deleted widget may take others of the list with it (its children): each leaves
+    // the list as it goes, so every step takes the last one still queued.
+    while (deferred.get_count() > 0) {
+        WIDGET *widget = *deferred.get_element_address(deferred.get_count() - 1);
+        deferred.remove(deferred.get_count() - 1, false, true);
+        delete widget;
+    }
+}
+
+void SCREEN::set_focus(WIDGET *widget)
+{
+    if (widget == focus)
+        return;
+    if (widget && !widget->has_flags(WIDGET_FLAGS::accepts_focus))
+        return;
+    uint32_t old_id = null_code;
+    if (WIDGET *old = focus) {
+        old->send_event(focus_lost_type);
+        old->clear_flags(WIDGET_FLAGS::focused);
+        old->invalidate();
+        old_id = old->get_id();
+        focus = nullptr;
+    }
+    if (!widget)
+        return;
+    EVENT gained(focus_gained_type, 0);
+    gained.set_value(id_key, TYPED_VALUE::construct_unsigned_long(old_id));
+    widget->post_event(gained);
+    focus = widget;
+    widget->add_flags(WIDGET_FLAGS::focused);
+    widget->invalidate();
+}
+
+void SCREEN::focus_child(uint32_t id)
+{
+    if (WIDGET *child = find_child(id))
+        set_focus(child);
+}
+
+bool SCREEN::focus_next(bool backwards)
+{
+    NEXT_WIDGET_FINDER finder(focus, focus_mask);
+    if (!iterate(finder, backwards ? walk_recursive | walk_backwards : walk_recursive))
+        return false;
+    set_focus(finder.get_found());
+    return true;
+}
+
+void SCREEN::set_selection(WIDGET *widget)
+{
+    if (widget == selection)
+        return;
+    if (widget && !widget->has_flags(WIDGET_FLAGS::highlightable))
+        return;
+    if (WIDGET *old = selection) {
+        old->send_event(deselected_type);
+        old->clear_flags(WIDGET_FLAGS::highlighted);
+        old->invalidate();
+        selection = nullptr;
+    }
+    if (!widget)
+        return;
+    widget->send_event(selected_type);
+    selection = widget;
+    widget->add_flags(WIDGET_FLAGS::highlighted);
+    widget->invalidate();
+}
+
+void SCREEN::forget_widget(WIDGET *widget)
+{
+    if (!widget)
+        return;
+    if (hover == widget)
+        hover = nullptr;
+    if (selection == widget)
+        selection = nullptr;
+    if (focus == widget)
+        focus = nullptr;
+    // Compared by address only: a new widget at the same place must not take a double
+    // click for itself.
+    if (last_clicked == widget)
+        last_clicked = nullptr;
+    if (pressed == widget) {
+        if (mouse_state == mouse_context_pressed)
+            release_mouse();
+        pressed = nullptr;
+    }
+    // The drag itself ends at the next mouse step, not in the middle of an event.
+    if (drag)
+        drag->forget_widget(widget);
+    const int32_t queued = index_in(deferred, widget);
+    if (queued >= 0)
+        deferred.remove(queued, false, true);
+}
+
+void SCREEN::release_mouse()
+{
+    track_mouse(mouse_position, false, false, wheel_position);
+    track_mouse(POINT(-64, -64), false, false, wheel_position);
+    pressed = nullptr;
+    set_focus(nullptr);
+}
+
+bool SCREEN::route_to_focus(EVENT &event)
+{
+    if (focus && focus->route_event_to_target(event))
+        return true;
+    if (selection && selection->route_event_to_target(event))
+        return true;
+    return route_event_to_target(event);
+}
+
+int32_t SCREEN::count_idle_receivers()
+{
+    return idle_receivers().get_count();
+}
+
+WIDGET *SCREEN::get_idle_receiver(int32_t index)
+{
+    return idle_receivers().get(index);
+}
+
+int32_t SCREEN::count_update_receivers()
+{
+    return update_receivers().get_count();
+}
+
+WIDGET *SCREEN::get_update_receiver(int32_t index)
+{
+    return update_receivers().get(index);
+}
+
+void SCREEN::broadcast_update(bool all)
+{
+    if (update_event) {
+        update_event->set_type(update_type);
+        update_event->set_flags(EVENT::no_bubbling_flag);
+        if (all)
+            update_event->set_value(all_key, TYPED_VALUE::construct_long(1));
+        post_to_receivers(update_receivers(), *update_event);
+        // The next changes start a new set of keys.
+        update_event->clear();
+        update_event->set_type(update_type);
+    }
+    clear_screen_flags(broadcast_flag);
+}
+
+WIDGET *SCREEN::open_on_top(uint32_t class_code, const PROPERTY_LIST &properties)
+{
+    WIDGET *widget = create_widget(class_code, properties);
+    if (!widget)
+        return nullptr;
+    release_mouse();
+    CONTAINER *root = get_window_root();
+    root->add_child(widget, true, -1);
+    if (widget->get_next_handler() != root) {
+        delete widget;
+        return nullptr;
+    }
+    return widget;
+}
+
+CONTAINER *SCREEN::open_container_on_top(uint32_t class_code, const PROPERTY_LIST &properties)
+{
+    return dynamic_cast<CONTAINER *>(open_on_top(class_code, properties));
+}
+
+void SCREEN::deliver_window_event()
+{
+    if (!window)
+        return;
+    PROPERTY_LIST &pending = window->get_pending_events();
+    if (pending.get_count() == 0)
+        return;
+    PROPERTY_LIST properties(pending);
+    pending.clear();
+    if (!properties.has_property(EVENT::type_key))
+        properties.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(action_type));
+    EVENT event(properties);
+    route_to_focus(event);
+}
+
+void SCREEN::deliver_key_event()
+{
+    if (!window)
+        return;
+    const uint8_t character = window->get_typed_character();
+    const uint32_t code = window->get_key_code();
+    const uint8_t now = window->get_modifier_bits();
+    if (character != 0 || code != 0) {
+        window->clear_typed_input();
+        EVENT event(key_type, 0);
+        event.set_value(character_key, TYPED_VALUE::construct_unsigned_char(character));
+        event.set_value(code_key, TYPED_VALUE::construct_unsigned_long(code));
+        event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(now));
+        route_to_focus(event);
+        return;
+    }
+    if (now == modifiers)
+        return;
+    EVENT event(modifiers_type, 0);
+    event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(now));
+    event.set_value(old_modifiers_key, TYPED_VALUE::construct_unsigned_char(modifiers));
+    modifiers = now;
+    route_to_focus(event);
+}
+
+bool SCREEN::send_mouse_event(WIDGET *widget, uint32_t type, POINT position, WIDGET *item)
+{
+    if (!widget)
+        return false;
+    EVENT event(type, 0);
+    event.set_value(position_key, TYPED_VALUE::construct_coordinate(position));
+    event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(event_modifiers));
+    event.set_value(buttons_key, TYPED_VALUE::construct_unsigned_long(event_buttons));
+    event.set_value(old_buttons_key,
+                    TYPED_VALUE::construct_unsigned_long((left_down ? 1u : 0u) | (right_down ? 2u : 0u)));
+    event.set_value(state_key, TYPED_VALUE::construct_long(previous_mouse_state));
+    if (item)
+        event.set_handler(item_key, item);
+    return widget->post_event(event);
+}
+
+void SCREEN::set_mouse_state(int32_t state)
+{
+    if (state == mouse_state)
+        return;
+    mouse_state = state;
+    add_screen_flags(pointer_flag);
+}
+
+void SCREEN::end_drag()
+{
+    if (!drag)
+        return;
+    DRAG_RECORD *ended = drag;
+    drag = nullptr;
+    ended->invalidate_image();
+    delete ended;
+}
+
+void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
+{
+    if (!window)
+        event_buttons = (left ? 1u : 0u) | (right ? 2u : 0u);
+    if (position != mouse_position || !hover) {
+        WIDGET *found = get_window_root()->find_widget_at(position, hit_widget_mask, hit_container_mask);
+        if (found == hover) {
+            send_mouse_event(hover, mouse_move_type, position, nullptr);
+        } else {
+            WIDGET *old = hover;
+            send_mouse_event(old, mouse_exit_type, position, found);
+            hover = found;
+            send_mouse_event(hover, mouse_enter_type, position, nullptr);
+            add_screen_flags(pointer_flag);
+        }
+    }
+
+    previous_mouse_state = mouse_state;
+    switch (mouse_state) {
+    case mouse_idle:
+        if (left || right)
+            mouse_down(position);
+        break;
+    case mouse_pressed_draggable: {
+        const int32_t dx = mouse_position.x - press_position.x;
+        const int32_t dy = mouse_position.y - press_position.y;
+        if (dx * dx + dy * dy > drag_distance_squared)
+            start_drag(position);
+        else if (!left && !right)
+            mouse_up(position);
+        break;
+    }
+    case mouse_dragging:
+        if (!drag || !drag->get_source()) {
+            // The dragged widget is gone: so is its drag.
+            end_drag();
+            set_mouse_state(mouse_pressed);
+        } else if (left || right) {
+            drag->move(hover, position);
+        } else {
+            set_mouse_state(mouse_idle);
+            add_screen_flags(pointer_flag);
+            drag->drop(hover, position);
+            end_drag();
+        }
+        break;
+    case mouse_pressed:
+    case mouse_context_open:
+        if (!pressed)
+            set_mouse_state(mouse_idle);
+        else if (!left && !right)
+            mouse_up(position);
+        break;
+    case mouse_context_pressed:
+        if (!right)
+            set_mouse_state(mouse_idle);
+        break;
+    default:
+        set_mouse_state(mouse_idle);
+        break;
+    }
+
+    if (wheel != wheel_position) {
+        EVENT event(wheel_type, 0);
+        event.set_value(position_key, TYPED_VALUE::construct_long(wheel));
+        event.set_value(delta_key, TYPED_VALUE::construct_long(wheel - wheel_position));
+        event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(event_modifiers));
+        event.set_value(buttons_key, TYPED_VALUE::construct_unsigned_long(event_buttons));
+        event.set_value(old_buttons_key,
+                        TYPED_VALUE::construct_unsigned_long((left_down ? 1u : 0u) | (right_down ? 2u : 0u)));
+        event.set_value(state_key, TYPED_VALUE::construct_long(previous_mouse_state));
+        if (!hover || !hover->post_event(event))
+            route_to_focus(event);
+    }
+
+    mouse_position = position;
+    left_down = left;
+    right_down = right;
+    wheel_position = wheel;
+}
+
+void SCREEN::mouse_down(POINT position)
+{
+    if (WIDGET *widget = hover) {
+        set_selection(widget);
+        set_focus(widget);
+        send_mouse_event(widget, mouse_down_type, position, nullptr);
+        pressed = widget;
+        press_position = position;
+        set_mouse_state(widget->is_draggable() ? mouse_pressed_draggable : mouse_pressed);
+    }
+    if (selection && selection != hover)
+        send_mouse_event(selection, mouse_down_other_type, position, hover);
+    if (focus && focus != hover)
+        send_mouse_event(focus, mouse_down_other_type, position, hover);
+}
+
+void SCREEN::mouse_up(POINT position)
+{
+    set_mouse_state(mouse_idle);
+    send_mouse_event(hover, mouse_up_type, position, nullptr);
+    if (pressed != hover)
+        send_mouse_event(pressed, mouse_up_other_type, position, nullptr);
+    if (!pressed || !pressed->contains(position.x, position.y))
+        return;
+    if (pressed == last_clicked && double_click_timer.poll() == 0) {
+        send_mouse_event(pressed, double_click_type, press_position, nullptr);
+        return;
+    }
+    WIDGET *clicked = pressed;
+    send_mouse_event(clicked, click_type, press_position, nullptr);
+    // The click's receiver may have let the widget go.
+    if (pressed == clicked) {
+        last_clicked = clicked;
+        double_click_timer.restart();
+    }
+}
+
+void SCREEN::start_drag(POINT position)
+{
+    auto *record = new DRAG_RECORD(pressed, event_modifiers, event_buttons);
+    // The screen holds the record while its source is asked, so that a source destroyed
+    // meanwhile is forgotten by it.
+    delete drag;
+    drag = record;
+    if (record->start(position)) {
+        set_mouse_state(mouse_dragging);
+        return;
+    }
+    drag = nullptr;
+    delete record;
+    set_mouse_state(mouse_pressed);
+}
+
+void SCREEN::update_pointer()
+{
+    int32_t role = pointer_roles::system;
+    TYPED_VALUE value;
+    if (hover && hover->get_property(cursor_key, value))
+        role = value.get_long();
+    if (window)
+        select_mouse_pointer(window->get_mouse_state(), role);
+    clear_screen_flags(pointer_flag);
+}
+
+void WIDGET::register_for_idle()
+{
+    add_receiver(idle_receivers(), *this, WIDGET_FLAGS::idle_receiver);
+}
+
+void WIDGET::unregister_for_idle()
+{
+    remove_receiver(idle_receivers(), *this, WIDGET_FLAGS::idle_receiver);
+}
+
+void WIDGET::register_for_updates()
+{
+    add_receiver(update_receivers(), *this, WIDGET_FLAGS::update_receiver);
+}
+
+void WIDGET::unregister_for_updates()
+{
+    remove_receiver(update_receivers(), *this, WIDGET_FLAGS::update_receiver);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class SCREEN;
+class SCREEN_CLIENT;
 
 class SCREEN_CLIENT_MANAGER : public PROCESS
 {
@@ -19,8 +20,10 @@ public:
         CLIENT_RECORD &operator=(const CLIENT_RECORD &) = delete;
         ~CLIENT_RECORD();
 
-        // The screen the window shows first. Until windows exist the record owns it; the
-        // window that shows it will take it over.
+        // The window's host; none for a console server, which has no windows.
+        SCREEN_CLIENT *client = nullptr;
+        // The screen the window shows first, owned by the record; the window's client
+        // shows it and is deleted before it.
         SCREEN *screen = nullptr;
         int16_t connection = -1;
     };
@@ -29,9 +32,12 @@ public:
     ~SCREEN_CLIENT_MANAGER() override;
 
     void clear() override;
-    int32_t tick() override { return tick_results::go_on; }
+    // Steps every window: a window that is gone loses its record, one that asks to quit
+    // ends the program.
+    int32_t tick() override;
 
-    // A client of the local connection showing the screen.
+    // A client of the local connection showing the screen, in a window of its own
+    // unless the program is a console server.
     void open_client(SCREEN *screen);
 
     int32_t get_client_count() const { return clients.get_count(); }

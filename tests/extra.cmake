@@ -9,8 +9,10 @@ target_include_directories(bw4_restart_helper PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bw4_restart_helper PRIVATE ${BW4_LINK_LIBS})
 
 if(TARGET test_platform)
-  add_dependencies(test_platform bw4_test_rule_library bw4_restart_helper)
+  add_dependencies(test_platform bw4_test_rule_library bw4_restart_helper bw4_font_files bw4_data_files)
   target_compile_definitions(test_platform PRIVATE
+    BW4_FONT_FOLDER="${BW4_FONT_FOLDER}"
+    BW4_DATA_FOLDER="${BW4_DATA_FOLDER}"
     BW4_TEST_RULE_LIBRARY="$<TARGET_FILE:bw4_test_rule_library>"
     BW4_TEST_RESTART_HELPER="$<TARGET_FILE:bw4_restart_helper>")
   if(TARGET demo)
@@ -19,11 +21,20 @@ if(TARGET test_platform)
   endif()
 endif()
 
-# Tests whose suite name begins with "Net" also carry the label "net".
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_SOURCE_DIR}/kernel/net_label.cmake)
+# The widget tests draw with the authored pictures of the data folder.
+if(TARGET test_widgets)
+  add_dependencies(test_widgets bw4_font_files bw4_data_files)
+  target_compile_definitions(test_widgets PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")
+endif()
 
-# Suites that play whole seasons headless get a longer time limit.
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_SOURCE_DIR}/tools/headless/season_time_limit.cmake)
+# The chat manager's tests, and the program started for real, start from the authored chat
+# defaults placed in the data folder; the game's tests read the authored skins and layouts.
+foreach(chat_test test_kernel test_screen_framework test_game)
+  if(TARGET ${chat_test})
+    add_dependencies(${chat_test} bw4_data_files)
+    target_compile_definitions(${chat_test} PRIVATE BW4_DATA_FOLDER="${BW4_DATA_FOLDER}")
+  endif()
+endforeach()
 
 # The console server smoke test.
 include(${CMAKE_CURRENT_SOURCE_DIR}/game/smoke.cmake)
@@ -52,18 +63,20 @@ add_test(NAME server_game_smoke
          COMMAND bw4_server_game_smoke $<TARGET_FILE:bw4> $<TARGET_FILE:headless> $<TARGET_FILE:world_builder>)
 set_tests_properties(server_game_smoke PROPERTIES LABELS "net;smoke" TIMEOUT 120)
 
-# The tactic server over loopback against the console server, with a game made here.
+# The tactic server over loopback against the console server, with a game made here of the
+# "world" preset: the release suite runs it.
 add_executable(bw4_tactic_server_net ${CMAKE_CURRENT_SOURCE_DIR}/managers/tactics/helpers/tactic_server_net.cpp ${BW4_OBJECTS})
 target_include_directories(bw4_tactic_server_net PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(bw4_tactic_server_net PRIVATE ${BW4_LINK_LIBS})
 add_dependencies(bw4_tactic_server_net bw4 world_builder)
 add_test(NAME tactic_server_net COMMAND bw4_tactic_server_net $<TARGET_FILE:bw4> $<TARGET_FILE:world_builder>)
-set_tests_properties(tactic_server_net PROPERTIES LABELS "net;managers_tactics" TIMEOUT 180)
+set_tests_properties(tactic_server_net PROPERTIES LABELS "net;managers_tactics;season" TIMEOUT 600)
 
-# The fixture info panel's details request over loopback against the console server.
+# The fixture info panel's details request over loopback against the console server, with
+# a game of the "world" preset: the release suite runs it.
 add_executable(bw4_client_fixture_net ${CMAKE_CURRENT_SOURCE_DIR}/managers/client_records/helpers/client_fixture_net.cpp ${BW4_OBJECTS})
 target_include_directories(bw4_client_fixture_net PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(bw4_client_fixture_net PRIVATE ${BW4_LINK_LIBS})
 add_dependencies(bw4_client_fixture_net bw4 world_builder)
 add_test(NAME client_fixture_net COMMAND bw4_client_fixture_net $<TARGET_FILE:bw4> $<TARGET_FILE:world_builder>)
-set_tests_properties(client_fixture_net PROPERTIES LABELS "net;managers_client_records" TIMEOUT 180)
+set_tests_properties(client_fixture_net PROPERTIES LABELS "net;managers_client_records;season" TIMEOUT 600)

@@ -1,8 +1,242 @@
 #include "widgets/dialog.h"
 
+#include "foundation/typed_value.h"
+#include "screen_framework/screen.h"
+#include "widgets/basic_button.h"
+#include "widgets/centre_in_parent_attachment.h"
+#include "widgets/event.h"
+#include "widgets/modal_sheet.h"
+#include "widgets/widget_iterator.h"
+
+namespace {
+
+constexpr uint32_t key_type = 0x6B657970u;         // 'keyp'
+constexpr uint32_t closed_type = 0x6D63616Eu;      // 'mcan'
+constexpr uint32_t code_key = 0x636F6465u;         // 'code'
+constexpr uint32_t target_first_key = 0x65767466u; // 'evtf'
+constexpr uint32_t look_key = 0x6170726Eu;         // 'aprn'
+constexpr int32_t escape_code = 1;
+
+// The buttons each type shows.
+struct TYPE_BUTTONS
+{
+    uint32_t type;
+    uint32_t shown[3];
+};
+constexpr TYPE_BUTTONS type_buttons[] = {
+    {1, {DIALOG::ok_id, 0, 0}},
+    {2, {DIALOG::ok_id, DIALOG::cancel_id, 0}},
+    {3, {DIALOG::yes_id, DIALOG::no_id, 0}},
+    {4, {DIALOG::yes_id, DIALOG::no_id, DIALOG::cancel_id}},
+    {5, {DIALOG::ok_id, DIALOG::cancel_id, DIALOG::edit_id}},
+    {6, {DIALOG::select_id, DIALOG::cancel_id, 0}},
+};
+
+// Moves every descendant by the same distance.
+class MOVE_ITERATOR : public WIDGET_ITERATOR
+{
+public:
+    MOVE_ITERATOR(int16_t dx, int16_t dy) : dx(dx), dy(dy) {}
+    bool visit(WIDGET &widget) override
+    {
+        RECTANGLE r = widget.get_rectangle();
+        r.left = int16_t(r.left + dx);
+        r.top = int16_t(r.top + dy);
+        widget.set_rectangle(r);
+        return false;
+    }
+    bool finish() override { return false; }
+
+private:
+    int16_t dx;
+    int16_t dy;
+};
+
+} // namespace
+
+PERSISTENT *DIALOG::CLASS_INFO::create() const
+{
+    return new DIALOG(1);
+}
+
+const PERSISTANT_CLASS_INFO &DIALOG::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+DIALOG::DIALOG(uint32_t type) : type(type), cancel_action(cancel_id)
+{
+    RECTANGLE r = get_rectangle();
+    r.width = 350;
+    r.height = 250;
+    set_rectangle(r);
+    PLAIN_BOX::set_property(look_key, TYPED_VALUE::construct_text("boxes/dialog"));
+    get_title().set_alignment(TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::centre_x));
+}
+
+DIALOG::~DIALOG()
+{
+    result_event.reset();
+}
+
+MODAL_SHEET *DIALOG::get_sheet() const
+{
+    return static_cast<MODAL_SHEET *>(sheet.get());
+}
+
+bool DIALOG::handle_event(uint32_t event_type, EVENT &event)
+{
+    if (event_type == init_type) {
+        for (const TYPE_BUTTONS &row : type_buttons) {
+            if (row.type != type)
+                continue;
+            for (uint32_t id : row.shown)
+                if (id != 0)
+                    set_child_property(id, hidden_key, TYPED_VALUE::construct_long(0));
+        }
+    } else if ((event_type == key_type && event.get_value(code_key).get_long() == escape_code) ||
+               event_type == closed_type) {
+        cancel();
+    }
+    return TITLED_BOX::handle_event(event_type, event);
+}
+
+bool DIALOG::handle_action(uint32_t action, EVENT &event)
+{
+    WIDGET *shown_on = sheet.get();
+    if (result_event) {
+        result_event->set_value(dialog_key, TYPED_VALUE::construct_pointer(static_cast<WIDGET *>(this)));
+        result_event->set_value(action_key, TYPED_VALUE::construct_property_list(event));
+        route_event_to_target(*result_event);
+    } else {
+        event.set_value(dialog_key, TYPED_VALUE::construct_pointer(static_cast<WIDGET *>(this)));
+        if (WIDGET *told = owner.get())
+            told->post_event(event);
+        else if (SCREEN *screen = SCREEN::get_current_screen())
+            screen->post_event(event);
+    }
+    // The receiver may have closed the dialog already: its sheet is then off the screen.
+    if (event.get_value(stays_open_key).get_long() == 0 && shown_on && shown_on == sheet.get() &&
+        shown_on->get_parent_container())
+        close(true);
+    return true;
+}
+
+void DIALOG::set_layout_rectangle(const RECTANGLE &rectangle)
+{
+    const int16_t dx = int16_t(rectangle.left - get_x());
+    const int16_t dy = int16_t(rectangle.top - get_y());
+    TITLED_BOX::set_layout_rectangle(rectangle);
+    if (dx != 0 || dy != 0) {
+        MOVE_ITERATOR mover(dx, dy);
+        iterate(mover, walk_recursive);
+    }
+}
+
+void DIALOG::set_button_action(uint32_t button_id, uint32_t action)
+{
+    set_child_property(button_id, BASIC_BUTTON::click_event_key, TYPED_VALUE::construct_unsigned_long(action));
+    if (button_id == cancel_id)
+        cancel_action = action;
+}
+
+bool DIALOG::show()
+{
+    SCREEN *screen = SCREEN::get_current_screen();
+    if (!screen)
+        return false;
+    MODAL_SHEET::get_static_class_info();
+    CONTAINER *layer = screen->open_container_on_top(MODAL_SHEET::class_code, PROPERTY_LIST());
+    if (!layer)
+        return false;
+    sheet.set(layer);
+    layer->add_child(this, false, -1);
+    if (centre)
+        attach(new CENTRE_IN_PARENT_ATTACHMENT(LAYOUT_FLAGS(LAYOUT_FLAGS::all)), true);
+    // Escape must reach the dialog whichever of its parts has the focus, or none.
+    add_flags(WIDGET_FLAGS::accepts_focus);
+    send_init();
+    take_focus();
+    screen->layout_pass();
+    screen->invalidate_window();
+    return true;
+}
+
+void DIALOG::cancel()
+{
+    ACTION_EVENT event(cancel_action);
+    post_event(event);
+}
+
+void DIALOG::close(bool remove)
+{
+    if (!remove) {
+        hide();
+        return;
+    }
+    if (WIDGET *layer = sheet.get())
+        layer->remove_from_parent();
+}
+
+bool DIALOG::set_property(uint32_t key, const TYPED_VALUE &value)
+{
+    switch (key) {
+    case result_event_key:
+        set_event_from_value(result_event, value);
+        return true;
+    case target_first_key:
+        if (result_event)
+            result_event->set_value(EVENT::target_key, value);
+        return TITLED_BOX::set_property(key, value);
+    case EVENT::target_key:
+        if (result_event && !result_event->has_property(EVENT::target_key))
+            result_event->set_value(EVENT::target_key, value);
+        return TITLED_BOX::set_property(key, value);
+    case owner_key:
+        owner.set(static_cast<WIDGET *>(value.get_pointer()));
+        return true;
+    case keep_open_option_key:
+        keep_open_option = value.get_bool() ? 1 : 0;
+        return true;
+    case type_key:
+        type = value.get_unsigned_long();
+        return true;
+    case text_key:
+        set_child_property(text_id, text_key, value);
+        return true;
+    default:
+        return TITLED_BOX::set_property(key, value);
+    }
+}
+
+bool DIALOG::get_property(uint32_t key, TYPED_VALUE &value) const
+{
+    switch (key) {
+    case file_key:
+        value = TYPED_VALUE::construct_text(layout_name);
+        return true;
+    case type_key:
+        value = TYPED_VALUE::construct_unsigned_long(type);
+        return true;
+    case keep_open_option_key:
+        value = TYPED_VALUE::construct_bool(keep_open_option != 0);
+        return true;
+    case owner_key:
+        value = TYPED_VALUE::construct_pointer(owner.get());
+        return true;
+    case result_event_key:
+        if (result_event)
+            value = TYPED_VALUE::construct_property_list(*result_event);
+        return true;
+    default:
+        return TITLED_BOX::get_property(key, value);
+    }
+}
+
 WIDGET *show_yes_no_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t yes_action,
                            uint32_t no_action)
 {
-    // No dialog class is registered with the toolkit yet: nothing is shown.
+    // The dialog layout is not built yet: a dialog without its buttons could not be answered.
     return nullptr;
 }

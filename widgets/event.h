@@ -1,22 +1,67 @@
-// An event of the widget tree; it keeps its contents as properties, its type among them.
+// An event of the widget tree: a property list with a four-character type and a word of
+// routing flags that says who is offered it. The type is kept twice, in the field and in
+// the list under 'evid', so that an event stored as a property and made again is the same.
 #pragma once
 
 #include "foundation/property_list.h"
 
 #include <cstdint>
 
+class EVENT_HANDLER;
+
 class EVENT : public PROPERTY_LIST
 {
 public:
-    // The key that holds the event's four-character type.
-    static constexpr uint32_t type_key = 0x65766964u; // 'evid'
+    // Keys the toolkit itself reads or writes.
+    static constexpr uint32_t type_key = 0x65766964u;     // 'evid'
+    static constexpr uint32_t flags_key = 0x6576666Cu;    // 'evfl'
+    static constexpr uint32_t mask_key = 0x6D61736Bu;     // 'mask'
+    static constexpr uint32_t target_key = 0x65767467u;   // 'evtg'
+    static constexpr uint32_t level_key = 0x65766C76u;    // 'evlv'
+    static constexpr uint32_t direct_key = 0x65766474u;   // 'evdt'
+    static constexpr uint32_t attached_key = 0x65766174u; // 'evat'
 
+    // Routing flags.
+    static constexpr uint32_t to_children_flag = 0x1;
+    static constexpr uint32_t stop_when_handled_flag = 0x2;
+    static constexpr uint32_t no_bubbling_flag = 0x4;
+    static constexpr uint32_t skip_attachments_flag = 0x8;
+    static constexpr uint32_t skip_self_flag = 0x10;
+    static constexpr uint32_t children_first_flag = 0x20;
+
+    // Type 0, no flags, nothing in the list.
     EVENT() = default;
-    explicit EVENT(uint32_t type);
-    // The list's 'evid' gives the type; a copy of an event stored as a property is one.
-    explicit EVENT(const PROPERTY_LIST &properties) : PROPERTY_LIST(properties) {}
+    // An empty list with 'evid' = type.
+    explicit EVENT(uint32_t type, uint32_t flags = 0);
+    // A copy of the properties, then 'evid' = type.
+    EVENT(uint32_t type, const PROPERTY_LIST &properties, uint32_t flags);
+    // A copy of the properties, the type read from their 'evid'; an 'evfl' among them is
+    // OR-ed into the flags. A copy of an event stored as a property is that event again.
+    explicit EVENT(const PROPERTY_LIST &properties, uint32_t flags = 0);
 
-    uint32_t get_type() const;
+    uint32_t get_type() const { return type; }
+    void set_type(uint32_t new_type);
+    uint32_t get_flags() const { return flags; }
+    void set_flags(uint32_t new_flags) { flags = new_flags; }
+    // The type from 'evid', the flags from 'evfl' (0 when absent).
+    void reload_from_properties();
+
+    bool to_children() const { return (flags & to_children_flag) != 0; }
+    bool stop_when_handled() const { return (flags & stop_when_handled_flag) != 0; }
+    bool no_bubbling() const { return (flags & no_bubbling_flag) != 0; }
+    bool skip_attachments() const { return (flags & skip_attachments_flag) != 0; }
+    bool skip_self() const { return (flags & skip_self_flag) != 0; }
+    bool children_first() const { return (flags & children_first_flag) != 0; }
+
+    // The handler a pointer property of the list names ('evat', 'evtg' while posting,
+    // 'evdt'); none when the key holds no pointer. Handlers are stored as EVENT_HANDLER
+    // pointers, so a reader casts from that base whatever the handler's class.
+    EVENT_HANDLER *get_handler(uint32_t key) const;
+    void set_handler(uint32_t key, EVENT_HANDLER *handler);
+
+private:
+    uint32_t type = 0;
+    uint32_t flags = 0;
 };
 
 // What a button raises when it is clicked: an event of type 'actn' carrying the

@@ -42,6 +42,26 @@ void FLAGS::read_text(const RAW_STRING &text)
     }
 }
 
+void FLAGS::get_value(TYPED_VALUE &out) const
+{
+    const FLAG_NAME *table = nullptr;
+    const int32_t count = get_names(table);
+    RAW_STRING text;
+    if (count <= 0 || !table) {
+        text.format("%u", value);
+    } else {
+        uint32_t left = value;
+        for (int32_t i = 0; i < count; ++i) {
+            if ((left & table[i].bits) != table[i].bits)
+                continue;
+            text.append_text(table[i].name);
+            text.append_char(',');
+            left &= ~table[i].bits;
+        }
+    }
+    out = TYPED_VALUE::construct_string(text);
+}
+
 void FLAGS::set_value(const TYPED_VALUE &new_value)
 {
     if (new_value.get_type() == TYPED_VALUE::type_string)

@@ -1,5 +1,5 @@
-// The base of the small flag-set values: one 32-bit word of bits and, for the XML
-// reader, a table of the names that stand for them.
+// The base of the small flag-set values: one 32-bit word of bits and, for property XML,
+// a table of the names that stand for them.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,12 @@ public:
 
     uint32_t get_value() const { return value; }
     void set_value(uint32_t new_value) { value = new_value; }
+
+    // The text form as a string value: the names of the table, in table order, each
+    // followed by ",", whose bits all lie in what is left of the value, those bits taken
+    // from it as each name is written ("centre_x,left,top,"); bits no name covers are not
+    // written. A kind without names writes its decimal number.
+    void get_value(TYPED_VALUE &out) const;
 
     // A text of names ("left,top,"): the bits of every name of the table that stands in
     // the text as a whole name, exactly as the table spells it; a name that is only part

@@ -1,6 +1,7 @@
 #include "widgets/font_spec.h"
 
 #include "foundation/typed_value.h"
+#include "screen_framework/skin_manager.h"
 
 namespace {
 
@@ -35,7 +36,49 @@ int32_t FONT_SPEC_FLAGS::get_names(const FLAG_NAME *&table) const
     return static_cast<int32_t>(sizeof names / sizeof names[0]);
 }
 
-void FONT_SPEC::apply_style_flags(const FONT_SPEC_FLAGS &flags) {}
+void FONT_SPEC::apply_style_flags(const FONT_SPEC_FLAGS &flags)
+{
+    const SKIN_MANAGER &skin = *SKIN_MANAGER::get_instance();
+    const uint32_t bits = flags.get_value();
+    // The first named style wins, in this order; hints have a single size.
+    const struct
+    {
+        uint32_t bit;
+        SKIN_MANAGER::TEXT_STYLE style;
+    } order[] = {
+        {FONT_SPEC_FLAGS::title, SKIN_MANAGER::title_style},
+        {FONT_SPEC_FLAGS::control, SKIN_MANAGER::control_style},
+        {FONT_SPEC_FLAGS::menu, SKIN_MANAGER::menu_style},
+        {FONT_SPEC_FLAGS::text, SKIN_MANAGER::text_style},
+    };
+    const SKIN_TEXT_STYLE *chosen = nullptr;
+    for (const auto &o : order)
+        if (bits & o.bit) {
+            chosen = &skin.get_text_style(o.style);
+            break;
+        }
+    if (chosen) {
+        uint8_t size = chosen->normal_size;
+        if (bits & FONT_SPEC_FLAGS::small)
+            size = chosen->small_size;
+        else if (bits & FONT_SPEC_FLAGS::large)
+            size = chosen->large_size;
+        font = chosen->font;
+        style = chosen->style;
+        horizontal_size = vertical_size = size;
+        colour = chosen->colour;
+    } else if (bits & FONT_SPEC_FLAGS::hint) {
+        const SKIN_TEXT_STYLE &hint = skin.get_text_style(SKIN_MANAGER::hint_style);
+        font = hint.font;
+        style = hint.style;
+        horizontal_size = vertical_size = hint.normal_size;
+        colour = hint.colour;
+    }
+    if (bits & FONT_SPEC_FLAGS::disabled) {
+        colour = skin.get_disabled_text_colour();
+        style = skin.get_disabled_text_style();
+    }
+}
 
 bool FONT_SPEC::set_property(uint32_t key, const TYPED_VALUE &value, bool &changed)
 {

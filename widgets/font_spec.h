@@ -39,8 +39,9 @@ public:
 class FONT_SPEC
 {
 public:
-    // Takes the font, style, size and colour of the skin's text style the flags choose.
-    // No skin provides text styles yet, so the record keeps what it holds.
+    // Takes the font, style, size and colour of the skin's text style the flags choose
+    // (title, control, menu, text, the first set; else hint); "disabled" then takes the
+    // skin's disabled colour and style byte. Flags naming no style leave the record.
     void apply_style_flags(const FONT_SPEC_FLAGS &flags);
 
     // The record's own keys: 'font', 'styl', 'size' (both sizes), 'colr', 'ocol', the style

@@ -397,7 +397,7 @@ int8_t CLUB_FINANCE::get_wage_bill_level() const
 {
     if (wage_budget == 0 || !club)
         return 0;
-    const COMP *league = club->get_league_comp();
+    const COMP *league = club->get_division();
     if (!league || !league->is_active(true))
         return 0;
     const double ratio = static_cast<double>(wage_total) / wage_budget;

@@ -136,7 +136,8 @@ void CLUB_FINANCE::attach_to_club(CLUB *owner)
     if (!club)
         return;
     RANDOM random = make_random();
-    const COMP *league = club->get_league_comp();
+    // A league's own body has no sides: its league is the one it keeps.
+    const COMP *league = club->is_league_body() ? club->get_league_comp() : club->get_division();
     if (league && league->is_active(true) && club->get_status() == 3)
         club->set_status(2);
 

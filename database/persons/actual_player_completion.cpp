@@ -543,7 +543,11 @@ bool PLAYING_DATA::complete_data(PLAYER &player, int32_t age, RANDOM &random)
         for (int32_t item = 12; item < item_count; ++item) {
             if (!open[item])
                 continue;
-            int32_t x = model_data ? model_data->get_item(item) : 0;
+            // A model completed earlier in the same pass holds items 12-36 relative to
+            // its ability: they are read back on the 1-20 scale.
+            int32_t x = !model_data                                          ? 0
+                        : item <= 36 && model_data->holds_relative_items() ? model->get_data_value(item)
+                                                                           : model_data->get_item(item);
             if (in_scale(x)) {
                 if (item <= 36)
                     x += (own - model_ability) / 10;
@@ -619,6 +623,7 @@ void PLAYING_DATA::make_attributes_relative(int32_t current_ability)
 {
     for (int32_t item = 12; item <= 36; ++item)
         items[item] = static_cast<int8_t>(std::clamp(10 * items[item] - current_ability, -200, 200) / 2);
+    relative_items = true;
 }
 
 void PLAYING_DATA::balance_attributes(const PLAYER &player)

@@ -367,6 +367,15 @@ void HUMAN_NON_PLAYER::mark_news_item_read(NEWS_ITEM *item)
         --unread_count;
 }
 
+void HUMAN_NON_PLAYER::recount_unread()
+{
+    int16_t unread = 0;
+    for (int32_t i = 0; i < inbox_count; ++i)
+        if (!inbox[inbox_slot(i)]->is_read())
+            ++unread;
+    unread_count = unread;
+}
+
 PERSISTENT *HUMAN_NON_PLAYER::get_news_filter(int32_t position) const
 {
     return position == -1 ? nullptr : news_filters.get(position);

@@ -64,6 +64,8 @@ public:
     int32_t get_news_count() const { return inbox_count; }
     // Sets the read bit, lowering the unread count when it was clear.
     void mark_news_item_read(NEWS_ITEM *item);
+    // The unread count made again from the items in the inbox without their read bit.
+    void recount_unread();
 
     // -1 gives null; another position outside the list null after the warning.
     PERSISTENT *get_news_filter(int32_t position) const;

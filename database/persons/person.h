@@ -185,8 +185,9 @@ public:
     uint8_t get_transfer_tier() const { return get_player_band(); }
     virtual void add_transfer_offer(int32_t offer_index) {}
     virtual void remove_transfer_offer(int32_t offer_index) {}
-    // How keenly the market watches him, 0 none. No one is watched yet.
-    virtual uint8_t get_market_interest_level() const { return 0; }
+    // How keenly the market watches him, 0 none: the offers for him that are still open,
+    // at most 255.
+    virtual uint8_t get_market_interest_level() const;
     // The teams that hold his league rights (draft rights); no person holds any yet.
     virtual int32_t get_rights_team_count() const { return 0; }
     virtual TEAM_BASE *get_rights_team(int32_t index) const { return nullptr; }

@@ -19,6 +19,21 @@ bool PERSON::has_agreed_move() const
     return false;
 }
 
+uint8_t PERSON::get_market_interest_level() const
+{
+    const TRANSFER_MANAGER *manager = get_transfer_manager();
+    const OFFER_LIST *numbers = get_transfer_offer_list();
+    if (!manager || !numbers)
+        return 0;
+    int32_t open = 0;
+    for (int32_t i = 0; i < numbers->get_count() && open < 255; ++i) {
+        const TRANSFER_OFFER *offer = manager->get_transfer_offer(numbers->get(i));
+        if (offer && !offer->is_closed())
+            ++open;
+    }
+    return static_cast<uint8_t>(open);
+}
+
 void ACTUAL_PERSON::withdraw_pending_contract_offers()
 {
     if (TRANSFER_MANAGER *manager = get_transfer_manager()) {

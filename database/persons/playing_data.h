@@ -85,6 +85,9 @@ public:
     int32_t similarity_to(const PLAYER &player, const PLAYER &other) const;
     // Items 12-36 become values relative to the current ability, within -100..100.
     void make_attributes_relative(int32_t current_ability);
+    // True once the items were made relative in this session; a record read from a
+    // world's files holds them absolute. Not stored: only a new game's completion asks.
+    bool holds_relative_items() const { return relative_items; }
     // Evens out the relative items against the player's physique, within -125..125.
     void balance_attributes(const PLAYER &player);
     // After his ability was set anew by the development's redistribution: items 12-36
@@ -95,6 +98,7 @@ public:
 private:
     int8_t items[item_count] = {};
     uint8_t central_defender = 0;
+    bool relative_items = false;
 };
 
 // The data item an attribute (0-41) reads; -1 for any other number.

@@ -176,7 +176,26 @@ void AWARD_MANAGER::setup_histories()
 
 void AWARD_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)
 {
-    if (kind != process_events::clock_tick || !message)
+    if (!message)
+        return;
+    // A person leaving the world stands for no award: his records go while he still
+    // holds his place in the person table.
+    if (kind == process_events::person_removed) {
+        DATABASE *database = get_database();
+        PERSON *person = nullptr;
+        if (database && database->read_person_reference(person, *message) && person) {
+            season_list.remove_person(person);
+            calendar_year_list.remove_person(person);
+            for (int32_t i = 0; i < award_data.get_count(); ++i) {
+                if (auto *month = dynamic_cast<MONTH_AWARD_DATA *>(award_data.get(i)))
+                    month->candidates.remove_person(person);
+                else if (auto *team = dynamic_cast<TEAM_AWARD_DATA *>(award_data.get(i)))
+                    team->candidates.remove_person(person);
+            }
+        }
+        return;
+    }
+    if (kind != process_events::clock_tick)
         return;
     const GAME *game = get_game();
     int16_t time_code = -1;

@@ -270,6 +270,15 @@ void AWARD_PERSON_LIST::clear()
     places.reset();
 }
 
+void AWARD_PERSON_LIST::remove_person(const PERSON *person)
+{
+    for (int32_t i = persons.get_count() - 1; i >= 0; --i)
+        if (const AWARD_PERSON *record = persons.get(i); record && record->person == person) {
+            persons.remove(i, true, true);
+            places.reset();
+        }
+}
+
 AWARD_PERSON *AWARD_PERSON_LIST::find(const PERSON *person) const
 {
     if (!places) {

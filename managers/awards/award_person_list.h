@@ -89,6 +89,8 @@ public:
     AWARD_PERSON *get(int32_t index) const { return persons.get(index); }
     // The person's record, or none.
     AWARD_PERSON *find(const PERSON *person) const;
+    // Every record of the person goes: he has left the world.
+    void remove_person(const PERSON *person);
 
     // The day of the year (0-based) on which the owner empties the list; -1 never.
     int16_t clear_day = -1;

@@ -90,7 +90,7 @@ bool write_client_human(MESSAGE &message, HUMAN_NON_PLAYER *human)
 
 CLIENT_HUMAN::CLIENT_HUMAN()
 {
-    menu = share(new (std::nothrow) MENU_ITEM_SOURCE(menu_code));
+    menu = share(new (std::nothrow) MENU_ITEM_SOURCE(false, menu_code));
 }
 
 CLIENT_HUMAN::~CLIENT_HUMAN()
@@ -227,14 +227,14 @@ int32_t CLIENT_HUMAN::get_last_news_id() const
 MENU_ITEM_SOURCE *CLIENT_HUMAN::get_menu()
 {
     if (!menu)
-        menu = share(new (std::nothrow) MENU_ITEM_SOURCE(menu_code));
+        menu = share(new (std::nothrow) MENU_ITEM_SOURCE(false, menu_code));
     return share(menu);
 }
 
 MENU_ITEM_SOURCE *CLIENT_HUMAN::get_recent_menu()
 {
     if (!recent_menu) {
-        auto *made = new (std::nothrow) MENU_ITEM_SOURCE(menu_code);
+        auto *made = new (std::nothrow) MENU_ITEM_SOURCE(false, menu_code);
         if (!made)
             return nullptr;
         made->set_value(event_id_key, TYPED_VALUE::construct_unsigned_long(action_key));

@@ -147,8 +147,7 @@ bool KEY_STAFF_LIST::fill(TEAM_BASE *team)
     }
     if (club) {
         ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &scouts = club->get_scouts();
-        const int32_t count = club->get_scout_count() < scouts.get_count() ? club->get_scout_count() : scouts.get_count();
-        for (int32_t i = 0; i < count; ++i)
+        for (int32_t i = 0; i < scouts.get_count(); ++i)
             if (NON_PLAYER *scout = scouts.get_element_address(i)->get())
                 add_person(scout);
     }

@@ -14,6 +14,7 @@
 #include "managers/contracts/contract_support.h"
 #include "managers/market_counters.h"
 #include "managers/transfers/transfer_manager.h"
+#include "managers/valuation/staff_interest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -325,7 +326,10 @@ CONTRACT_OFFER *CONTRACT_MANAGER::choose_best_offer(ACTUAL_PERSON *person, const
                 score = double(contract->weekly_wage) * (double(fit) + 2000) * 0.0001 + offer->work_value;
             }
         } else if ((job & ~job_codes::player) != 0 && staff) {
-            const int32_t interest = staff->get_interest_in_club(club, job, 1, 1);
+            // The facts of his present post are not established here, as in the club's own
+            // search for him: taken as 1 they would count twice against every man in a post.
+            const int32_t interest = staff->get_interest_in_club(club, job, staff_interest_facts::not_established,
+                                                                 staff_interest_facts::not_established);
             if (interest <= refusal_fit)
                 continue;
             score = double(contract->weekly_wage) * (double(interest) + 2000) * 0.0001 + offer->work_value;

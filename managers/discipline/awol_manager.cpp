@@ -350,8 +350,17 @@ void AWOL_MANAGER::resolve_return()
         if (!record->return_date.is_before(now))
             continue;
         ACTUAL_PLAYER *player = player_at(record->person);
+        if (!player) {
+            // Nobody can come back from it: kept, it would stand first among the due
+            // returns every day and hold back every absence after it. It is no return, so
+            // the walk goes on to the next one due.
+            report_error(true, "AWOL_MANAGER::resolve_return() - An absence names no player; it is dropped", 0);
+            awol_players->remove(i, true, true);
+            --i;
+            continue;
+        }
         NEWS *news = get_news();
-        if (!player || !news)
+        if (!news)
             return;
         CLUB *club = contract_club(*player);
         if (player->is_awol())

@@ -35,6 +35,8 @@ constexpr int32_t oldest_manager = 45;
 constexpr uint8_t appointment_importance = 10;
 // The shortlists' requirements are worked out again for the club's new manager.
 constexpr uint8_t requirements_job = 18;
+// "TIME FOR A CHANGE": a manager replaced by a newcomer.
+constexpr uint8_t sacking_reason = 6;
 
 void give_name(HUMAN_NON_PLAYER &manager, const RAW_STRING &text, bool first)
 {
@@ -139,8 +141,15 @@ bool ADD_MANAGER_EDIT_SESSION::create_manager()
 
     const QV_SHORT_DATE today(database->get_current_date());
     if (owner) {
-        // The man he replaces leaves under the post he holds here.
-        if (PERSON *previous = owner->get_manager(); previous && previous != manager)
+        // A club's manager he replaces is sacked as the board sacks any manager: his record,
+        // the news and the movement trace show it. The board gives no reason of its own, so
+        // none is drawn: it is time for a change.
+        MANAGER_MANAGER *jobs = get_manager_manager();
+        if (club && jobs && side && side->get_appointed_manager() && side->get_appointed_manager() != manager)
+            jobs->sack_manager(club, 1, sacking_reason);
+        // Otherwise (a national side) the man he replaces leaves under the post he holds
+        // here. A caretaker keeps his: the new manager sends him back to it.
+        if (PERSON *previous = side ? side->get_appointed_manager() : nullptr; previous && previous != manager)
             owner->remove_person(previous, previous->get_club() == owner ? previous->get_club_job()
                                                                        : previous->get_national_job(),
                                  nullptr, true);

@@ -26,6 +26,7 @@
 #include "managers/edit_sessions/transfer_status_edit_session.h"
 #include "managers/edit_sessions/transfer_offer_edit_session.h"
 #include "managers/human_non_players.h"
+#include "news/kinds/contract_expiry_news.h"
 
 #include <new>
 #include <string>
@@ -199,6 +200,7 @@ EDIT_SESSION_MANAGER::~EDIT_SESSION_MANAGER() = default;
 void EDIT_SESSION_MANAGER::clear()
 {
     own_queue.clear(true, true);
+    waiting_drops.clear();
 }
 
 bool EDIT_SESSION_MANAGER::add_edit_session(HUMAN_NON_PLAYER *human, EDIT_SESSION *session)
@@ -262,7 +264,9 @@ bool EDIT_SESSION_MANAGER::commit_edit_session(EDIT_SESSION *session, bool repla
         take_out_of(owner->committed_sessions, session);
     }
     if (!deferred_processing) {
+        ++applying;
         session->apply(true);
+        --applying;
         if (!keep) {
             if (owner) {
                 take_out_of(owner->edit_sessions, session);
@@ -352,18 +356,73 @@ void EDIT_SESSION_MANAGER::start_game_time()
         human->edit_sessions.clear(true, true);
         // A session's real apply may commit further sessions: they wait for the next start.
         const int32_t count = human->committed_sessions.get_count();
+        ++applying;
         for (int32_t i = 0; i < count; ++i)
             human->committed_sessions.get(i)->apply(true);
+        --applying;
         human->committed_sessions.remove_range(0, count - 1, true);
     }
+    run_waiting_drops();
 }
 
 void EDIT_SESSION_MANAGER::apply_own_queue()
 {
     const int32_t count = own_queue.get_count();
+    ++applying;
     for (int32_t i = 0; i < count; ++i)
         own_queue.get(i)->apply(true);
+    --applying;
     own_queue.remove_range(0, count - 1, true);
+    run_waiting_drops();
+}
+
+namespace {
+
+// What he does to find his next post: it outlives the post he leaves.
+bool is_job_search(const EDIT_SESSION *session)
+{
+    if (session->get_type() == edit_session_types::apply_for_job)
+        return true;
+    const auto *answer = dynamic_cast<const NEWS_EDIT_SESSION *>(session);
+    return answer && answer->news_type == HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::kind;
+}
+
+} // namespace
+
+void EDIT_SESSION_MANAGER::drop_human_sessions(HUMAN_NON_PLAYER *human, bool keep_job_search)
+{
+    if (!human)
+        return;
+    if (applying > 0) {
+        waiting_drops.push_back({human, keep_job_search});
+        return;
+    }
+    drop_now(human, keep_job_search);
+}
+
+void EDIT_SESSION_MANAGER::drop_now(HUMAN_NON_PLAYER *human, bool keep_job_search)
+{
+    const auto dropped = [&](const EDIT_SESSION *session) {
+        return session && !(keep_job_search && is_job_search(session));
+    };
+    for (auto *list : {&human->edit_sessions, &human->committed_sessions})
+        for (int32_t i = list->get_count() - 1; i >= 0; --i)
+            if (dropped(list->get(i)))
+                list->remove(i, true, true);
+    for (int32_t i = own_queue.get_count() - 1; i >= 0; --i)
+        if (EDIT_SESSION *session = own_queue.get(i); session && session->owner == human && dropped(session))
+            own_queue.remove(i, true, true);
+}
+
+void EDIT_SESSION_MANAGER::run_waiting_drops()
+{
+    if (applying > 0)
+        return;
+    // A drop may not ask for another, but the list is taken first all the same.
+    std::vector<WAITING_DROP> drops;
+    drops.swap(waiting_drops);
+    for (const WAITING_DROP &drop : drops)
+        drop_now(drop.human, drop.keep_job_search);
 }
 
 bool EDIT_SESSION_MANAGER::save(const FOLDER &folder) const

@@ -9,6 +9,7 @@
 #include "kernel/process.h"
 
 #include <cstdint>
+#include <vector>
 
 class EDIT_SESSION;
 class FOLDER;
@@ -53,6 +54,13 @@ public:
     static KIND_MAKER set_kind_maker(int16_t type, KIND_MAKER maker);
     // Kinds that keep nothing in a saved game: their sessions are left out of the file.
     static bool is_streamed_kind(int16_t type);
+    // The human has left a club or a national side, or the game: his open and committed
+    // sessions (and those of his in the own queue) were made for what he no longer runs,
+    // and are deleted unapplied. With job search kept, his applications for a job and
+    // his answers to a job offer stay. Asked while sessions are being applied, the drop
+    // waits until the queue has been applied; a session applied meanwhile checks again
+    // that its owner may still make it.
+    void drop_human_sessions(HUMAN_NON_PLAYER *human, bool keep_job_search);
 
     // The shared access rule of every kind whose key names a team: the team must be one
     // the human manages, a side of his club or of his nation. Null when he may; else the
@@ -69,8 +77,20 @@ public:
     EDIT_SESSION *get_own_queue_session(int32_t index) const { return own_queue.get(index); }
 
 private:
+    struct WAITING_DROP
+    {
+        HUMAN_NON_PLAYER *human = nullptr;
+        bool keep_job_search = false;
+    };
+
     void start_game_time();
     void apply_own_queue();
+    void drop_now(HUMAN_NON_PLAYER *human, bool keep_job_search);
+    void run_waiting_drops();
+
+    // Above 0 while sessions are being applied for real: a drop asked then waits.
+    int32_t applying = 0;
+    std::vector<WAITING_DROP> waiting_drops;
 
     // No operation turns it off; with it off, a commit would apply at once.
     bool deferred_processing = true;

@@ -63,16 +63,21 @@ bool create_once(PERSON *person, HUMAN_NON_PLAYER *manager, SESSION *(*make)(PER
 
 } // namespace
 
+const char *FREE_TRANSFER_EDIT_SESSION::get_refusal(const PERSON *person, const HUMAN_NON_PLAYER *manager)
+{
+    const TEAM_CONTAINER *club = club_of(manager);
+    const CONTRACT *contract = person ? person->get_main_contract() : nullptr;
+    if (!club || !contract || contract->get_employer() != club)
+        return "You can only release a person under contract with your club.";
+    return nullptr;
+}
+
 bool FREE_TRANSFER_EDIT_SESSION::create_and_commit(PERSON *person, HUMAN_NON_PLAYER *manager,
                                                    const char *&refusal)
 {
-    refusal = nullptr;
-    const TEAM_CONTAINER *club = club_of(manager);
-    const CONTRACT *contract = person ? person->get_main_contract() : nullptr;
-    if (!club || !contract || contract->get_employer() != club) {
-        refusal = "You can only release a person under contract with your club.";
+    refusal = get_refusal(person, manager);
+    if (refusal)
         return false;
-    }
     return create_once<FREE_TRANSFER_EDIT_SESSION>(person, manager, [](PERSON *who, HUMAN_NON_PLAYER *by) {
         auto *session = new (std::nothrow) FREE_TRANSFER_EDIT_SESSION;
         if (session) {
@@ -89,7 +94,7 @@ bool FREE_TRANSFER_EDIT_SESSION::apply(bool for_real)
         return true;
     TRANSFER_MANAGER *transfers = get_transfer_manager();
     PERSON *person = person_of(person_index);
-    if (transfers)
+    if (transfers && !get_refusal(person, owner))
         transfers->release_on_free_transfer(person);
     return true;
 }
@@ -104,19 +109,25 @@ bool FREE_TRANSFER_EDIT_SESSION::read(DATA_STREAM &stream)
     return stream.read_long(person_index);
 }
 
-bool TERMINATE_LOAN_EDIT_SESSION::create_and_commit(PERSON *person, HUMAN_NON_PLAYER *manager,
-                                                    const char *&refusal)
+const char *TERMINATE_LOAN_EDIT_SESSION::get_refusal(const PERSON *person, const HUMAN_NON_PLAYER *manager)
 {
-    refusal = nullptr;
     const TEAM_CONTAINER *club = club_of(manager);
     const bool borrowed = holds_contract_kind(person, contract_kinds::loan, club);
     const bool lent = person && club && person->get_contract_club() == club &&
-                      PERSON::as_actual_person(person) && person->get_latest_loan_or_trial_contract() &&
+                      PERSON::as_actual_person(const_cast<PERSON *>(person)) &&
+                      person->get_latest_loan_or_trial_contract() &&
                       person->get_latest_loan_or_trial_contract()->get_kind() == contract_kinds::loan;
-    if (!borrowed && !lent) {
-        refusal = "You can only end the loan of a person on loan at or from your club.";
+    if (!borrowed && !lent)
+        return "You can only end the loan of a person on loan at or from your club.";
+    return nullptr;
+}
+
+bool TERMINATE_LOAN_EDIT_SESSION::create_and_commit(PERSON *person, HUMAN_NON_PLAYER *manager,
+                                                    const char *&refusal)
+{
+    refusal = get_refusal(person, manager);
+    if (refusal)
         return false;
-    }
     return create_once<TERMINATE_LOAN_EDIT_SESSION>(person, manager, [](PERSON *who, HUMAN_NON_PLAYER *by) {
         auto *session = new (std::nothrow) TERMINATE_LOAN_EDIT_SESSION;
         if (session) {
@@ -134,8 +145,10 @@ bool TERMINATE_LOAN_EDIT_SESSION::apply(bool for_real)
         return true;
     TRANSFER_MANAGER *transfers = get_transfer_manager();
     PERSON *person = person_of(person_index);
-    if (transfers)
-        transfers->terminate_loan(person, club ? club->get_owner() : nullptr);
+    // The club the session was made for must still be the owner's.
+    const TEAM_CONTAINER *own = club_of(owner);
+    if (transfers && club && own == club->get_owner() && !get_refusal(person, owner))
+        transfers->terminate_loan(person, club->get_owner());
     return true;
 }
 

@@ -21,10 +21,14 @@ public:
     // nothing queued, with the text to show when the person is not under contract with
     // the manager's club.
     static bool create_and_commit(PERSON *person, HUMAN_NON_PLAYER *manager, const char *&refusal);
+    // The text to show when the manager may not release the person now, or none.
+    static const char *get_refusal(const PERSON *person, const HUMAN_NON_PLAYER *manager);
 
     uint16_t get_type() const override { return type; }
     int32_t get_key1() const override { return person_index; }
-    // Only the real pass releases him; the market decides whether it may.
+    // Only the real pass releases him, and only while the owner still manages the club
+    // the person is under contract with (he may have lost his job, or the person moved,
+    // since the session was committed); the market decides whether it may.
     bool apply(bool for_real) override;
     // The person index.
     bool write(DATA_STREAM &stream) const override;
@@ -46,9 +50,13 @@ public:
     // As for a release; refused unless the person is on loan at the manager's club or
     // from it.
     static bool create_and_commit(PERSON *person, HUMAN_NON_PLAYER *manager, const char *&refusal);
+    // The text to show when the manager may not end the person's loan now, or none.
+    static const char *get_refusal(const PERSON *person, const HUMAN_NON_PLAYER *manager);
 
     uint16_t get_type() const override { return type; }
     int32_t get_key1() const override { return person_index; }
+    // Only the real pass ends the loan, and only while the owner still manages the club
+    // of the session and the person is still on loan at it or from it.
     bool apply(bool for_real) override;
     // The person index, then the manager's club's first team as a reference.
     bool write(DATA_STREAM &stream) const override;

@@ -248,6 +248,10 @@ bool SET_TRANSFER_STATUS_EDIT_SESSION::apply(bool for_real)
 {
     if (get_commit_refusal())
         return false;
+    // Checked again as it is applied: the owner may have lost his job, or the player left
+    // the club, since the session was committed.
+    if (get_refusal(owner, team, player))
+        return true;
     ACTUAL_PLAYER *actual = PERSON::as_actual_player(player);
     if (actual)
         actual->set_asking_price(edited.asking_price);

@@ -65,7 +65,7 @@ int32_t clamp_money(int64_t amount)
 // club, or when it is a league's own body.
 bool earns_full_finances(const CLUB *club)
 {
-    const COMP *league = club->get_league_comp();
+    const COMP *league = club->get_division();
     if (league && league->is_active(true) && club->get_nation())
         return true;
     return club->get_reputation() > 6250 || club->is_league_body();

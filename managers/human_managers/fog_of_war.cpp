@@ -117,17 +117,31 @@ bool FOG_OF_WAR::can_see_staff_attributes(const PERSON *viewer, const PERSON *no
 bool FOG_OF_WAR::load(const FOLDER &folder)
 {
     FILE_STREAM file;
-    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, file_version, 0)) {
+    // Either version opens; the header's own is checked below.
+    if (!file.open(folder, FILE_NAME(file_name), FILE_TYPE(".dat"), FILE_STREAM::read_binary, 0, 0)) {
         report_error(true, "FOG_OF_WAR::load() - cannot load save file", 0);
+        return false;
+    }
+    const int16_t version = file.get_version();
+    if (version != file_version && version != first_file_version) {
+        file.close();
+        report_error(true, "FOG_OF_WAR::load() - cannot load save file", 0);
+        return false;
+    }
+    // No record is not the same as no fog: a game saved before any human joined it has
+    // none, and its managers must not see everything once they join.
+    uint8_t in_force = 1;
+    if (version == file_version && (!file.read_char(in_force) || in_force > 1)) {
+        file.close();
         return false;
     }
     int32_t count = 0;
     bool ok = file.read_long(count) && count >= 0 && count <= room_for(file, MANAGER_FOG::least_stream_size);
-    if (ok && count == 0) {
-        enabled = 0;
+    if (!ok) {
         file.close();
-        return true;
+        return false;
     }
+    enabled = in_force;
     for (int32_t i = 0; ok && i < count; ++i) {
         auto fog = std::make_unique<MANAGER_FOG>();
         // A record that does not read whole leaves the rest of the file out of step: it
@@ -151,7 +165,7 @@ bool FOG_OF_WAR::save(const FOLDER &folder) const
     for (int32_t i = 0; enabled && i < manager_fogs.get_count(); ++i)
         if (manager_fogs.get(i))
             ++count;
-    bool ok = file.write_long(count);
+    bool ok = file.write_char(enabled) && file.write_long(count);
     for (int32_t i = 0; ok && count > 0 && i < manager_fogs.get_count(); ++i)
         if (const MANAGER_FOG *fog = manager_fogs.get(i))
             ok = fog->write(file);

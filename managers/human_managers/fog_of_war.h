@@ -20,7 +20,10 @@ class WORK_METER;
 class FOG_OF_WAR : public PROCESS
 {
 public:
-    static constexpr int16_t file_version = 1;
+    // Version 2 says whether fog of war is in force in a byte of its own; version 1 gave
+    // only the count, and is still read.
+    static constexpr int16_t file_version = 2;
+    static constexpr int16_t first_file_version = 1;
 
     FOG_OF_WAR();
     ~FOG_OF_WAR() override;
@@ -47,10 +50,13 @@ public:
     // Staff attributes are shown to everyone, but never a chairman's or a director's.
     static bool can_see_staff_attributes(const PERSON *viewer, const PERSON *non_player, int8_t attribute);
 
-    // "fog_of_war.sav": the count of records (0 while fog of war is off), then each
-    // record. A file holding none turns fog of war off for the rest of the run. Load
-    // answers false, the records read before the failure kept, for a file that cannot be
-    // opened or read whole.
+    // "fog_of_war.sav": whether fog of war is in force (a byte, 1 or 0), the count of
+    // records (0 while fog of war is off), then each record. A game without a human
+    // manager yet holds no record and keeps fog of war in force, so that the managers who
+    // join it later do not see everything; only the byte turns it off. A file of version
+    // 1 has no byte: fog of war is in force. Load answers false, the records read before
+    // the failure kept, for a file that cannot be opened or read whole, or of another
+    // version.
     bool load(const FOLDER &folder);
     bool save(const FOLDER &folder) const;
 

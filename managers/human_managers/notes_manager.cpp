@@ -12,6 +12,7 @@
 #include "news/kinds/notes_news.h"
 #include "news/news.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -217,6 +218,9 @@ bool NOTES_MANAGER::set_note(PERSON *human, PERSON *person, const NOTE &note)
             notes.remove(place, true, true);
         return removed;
     }
+    // Ids are never used twice: past the last one there is none left to give.
+    if (note.id == NOTE::unfiled && last_note_id == INT32_MAX)
+        return false;
     if (!entry) {
         if (notes.get_count() >= HUMAN_NOTES_LIST::longest_list)
             return false;
@@ -226,8 +230,13 @@ bool NOTES_MANAGER::set_note(PERSON *human, PERSON *person, const NOTE &note)
     }
     NOTE working;
     working.copy(note);
-    if (working.id == NOTE::unfiled)
+    if (working.id == NOTE::unfiled) {
         working.id = ++last_note_id;
+    } else if (working.id > last_note_id) {
+        // An id the client chose is taken as given; the ids handed out later go past it,
+        // so that no later note takes its place.
+        last_note_id = working.id;
+    }
     // A reminder dated today is still to fire; one dated before today never does.
     working.reminder_active =
         working.reminder_kind != NOTE::no_reminder && !working.reminder_date.is_before(today()) ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
+#include "database/persons/actual_non_player.h"
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
@@ -19,6 +20,7 @@
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/discipline/fine_manager.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/manager_jobs/board_report.h"
 #include "managers/people/scout_manager.h"
 #include "managers/shortlists/shortlist_man.h"
@@ -32,6 +34,7 @@
 #include "news/news.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -83,6 +86,46 @@ bool is_human_run(const CLUB *club)
 bool is_season_under_way(const CLUB *club)
 {
     return club->has_first_team_season_started();
+}
+
+// A club left without a manager is run by a caretaker from the same day: its assistant
+// manager, failing him its coach best rated for the manager's job by its chairman (the
+// world's default chairman for a club without one). Ties go to the lower unique id, as the
+// staff lists' order is not kept by a saved game. He keeps his contract; the next manager
+// to join sends him back to his post.
+void appoint_caretaker(CLUB *club)
+{
+    TEAM *team = first_team_of(club);
+    if (!team || team->get_manager())
+        return;
+    NON_PLAYER *judge = club->get_chairman();
+    if (!judge)
+        if (const DATABASE *database = get_database())
+            judge = database->get_default_staff_member();
+    PERSON *assistant = nullptr;
+    PERSON *coach = nullptr;
+    int32_t best = INT32_MIN;
+    const auto earlier = [](const PERSON *a, const PERSON *b) { return !b || a->get_unique_id() < b->get_unique_id(); };
+    const auto &staff = team->get_coaching_staff();
+    for (int32_t i = 0; i < staff.get_count(); ++i) {
+        PERSON *member = staff.get(i).get();
+        if (!member || member->get_club_team() != team)
+            continue;
+        if (member->get_club_job() == job_codes::assistant_manager && earlier(member, assistant))
+            assistant = member;
+        const NON_PLAYER *as_staff = PERSON::as_non_player(member);
+        if (member->get_club_job() != job_codes::coach || !as_staff)
+            continue;
+        const int32_t rating = as_staff->get_job_rating(team, judge, job_codes::manager);
+        if (rating > best || (rating == best && earlier(member, coach))) {
+            best = rating;
+            coach = member;
+        }
+    }
+    if (assistant)
+        assistant->set_club_job(job_codes::caretaker_assistant);
+    else if (coach)
+        coach->set_club_job(job_codes::caretaker_coach);
 }
 
 void trace_movement(MANAGER_MANAGER &jobs, const char *format, PERSON *manager, CLUB *club)
@@ -211,6 +254,7 @@ void MANAGER_MANAGER::sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason
         choose_sacking_reason(club, reason);
     if (record) {
         record->on_manager_sacked(manager, news_flag, reason);
+        appoint_caretaker(club);
         if (human && transfer_manager)
             transfer_manager->cancel_team_offers(club);
         update_requirements(club);
@@ -218,6 +262,9 @@ void MANAGER_MANAGER::sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason
         const uint8_t traced = reason < std::size(sacking_texts) ? reason : 0;
         tell_record_managers(manager, team, false, TEAM_CONTAINER_HISTORY::sacking_detail(traced));
         if (auto *person = dynamic_cast<HUMAN_NON_PLAYER *>(manager)) {
+            // What he committed for the club is no longer his to do.
+            if (EDIT_SESSION_MANAGER *sessions = get_edit_session_manager())
+                sessions->drop_human_sessions(person, true);
             if (GAME *current = get_game())
                 current->tell_human_job_lost(person);
             if (TACTICS_MANAGER *tactics = get_tactics_manager())
@@ -235,10 +282,15 @@ void MANAGER_MANAGER::manager_resigns(CLUB *club, PERSON *manager, bool flag)
     if (!club || !manager || !get_shortlist_man())
         return;
     const bool human = is_human_run(club);
-    if (record)
+    if (record) {
         record->on_manager_resigned(manager, flag);
+        appoint_caretaker(club);
+    }
     if (human && transfer_manager)
         transfer_manager->cancel_team_offers(club);
+    if (auto *person = dynamic_cast<HUMAN_NON_PLAYER *>(manager))
+        if (EDIT_SESSION_MANAGER *sessions = get_edit_session_manager())
+            sessions->drop_human_sessions(person, true);
     update_requirements(club);
     tell_record_managers(manager, first_team_of(club), false, 0);
     trace_movement(*this, "<%person#1> RESIGNED <%club#1>", manager, club);

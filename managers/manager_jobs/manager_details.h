@@ -87,10 +87,18 @@ public:
     bool set_season_expectations();
     // The board's monthly report to a human manager.
     void send_monthly_report();
-    // The board's look back at the league season that has just ended, and the next one's
-    // expectations, both judged on the first team's place in that league's final table:
-    // the season's promotions and relegations have already moved the team on.
-    void end_of_season_review(const COMP *finished);
+    // The board's look back at the league season that has just ended, judged on the first
+    // team's place in that league's final table: the season's promotions and relegations
+    // have already moved the team on. The next season's expectations wait for its start
+    // (start_of_season). True when a human manager is to hear the board's analysis: review
+    // (when given) then holds the report it is made from.
+    bool end_of_season_review(const COMP *finished, BOARD_REPORT *review = nullptr);
+    // The new season of the league the first team now plays in has started: the board and
+    // the supporters set what they expect of it there.
+    bool start_of_season(const COMP *started);
+    // The board's analysis of the season just ended, with its target for the new one, to
+    // the club's human manager.
+    void send_season_review(const BOARD_REPORT &review) const;
     // The first team's place in its running league, or in the table of the given league.
     bool find_league_place(LEAGUE_PLACE &place) const;
     bool find_table_place(const COMP *league, LEAGUE_PLACE &place) const;

@@ -310,10 +310,10 @@ void MANAGER_DETAILS::send_monthly_report()
     news->send_news_to_human(item, human, 10);
 }
 
-void MANAGER_DETAILS::end_of_season_review(const COMP *finished)
+bool MANAGER_DETAILS::end_of_season_review(const COMP *finished, BOARD_REPORT *review)
 {
     if (!club || club->is_league_body())
-        return;
+        return false;
     board.confidence = move_quarter_toward(board.confidence, 6250);
     supporters.confidence = move_quarter_toward(supporters.confidence, 6250);
     fade_components(board);
@@ -323,17 +323,32 @@ void MANAGER_DETAILS::end_of_season_review(const COMP *finished)
     const double r = club->get_reputation();
     season_figure_limit = static_cast<int32_t>(r * r * 0.25);
     if (!finished || !finished->is_active(true))
-        return;
+        return false;
     LEAGUE_PLACE place;
     find_table_place(finished, place);
     BOARD_REPORT report;
-    const bool filled = fill_board_report(report, false, place);
-    set_season_expectations(place);
+    if (!fill_board_report(report, false, place) || !human_manager(club) || !get_news())
+        return false;
+    if (review)
+        *review = report;
+    return true;
+}
+
+bool MANAGER_DETAILS::start_of_season(const COMP *started)
+{
+    // Judged where the club plays now: a promoted club is measured against its new
+    // league's table, not the one it won.
+    LEAGUE_PLACE place;
+    return find_table_place(started, place) && set_season_expectations(place);
+}
+
+void MANAGER_DETAILS::send_season_review(const BOARD_REPORT &review) const
+{
     HUMAN_NON_PLAYER *human = human_manager(club);
     NEWS *news = get_news();
-    if (!filled || !human || !news)
+    if (!human || !news)
         return;
     END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS item;
-    item.setup(report, static_cast<uint8_t>(board.expectation_kind));
+    item.setup(review, static_cast<uint8_t>(board.expectation_kind));
     news->send_news_to_human(item, human, 10);
 }

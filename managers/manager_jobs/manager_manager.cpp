@@ -65,6 +65,7 @@ void MANAGER_MANAGER::free_details()
     delete[] details;
     details = nullptr;
     detail_count = 0;
+    season_reviews.clear();
 }
 
 void MANAGER_MANAGER::clear()
@@ -297,10 +298,37 @@ void MANAGER_MANAGER::end_league_season(COMP *comp)
     for (int32_t i = 0; i < get_lookup_limit(); ++i) {
         MANAGER_DETAILS &record = details[i];
         LEAGUE_PLACE place;
-        if (record.find_table_place(comp, place))
-            record.end_of_season_review(comp);
+        BOARD_REPORT review;
+        if (record.find_table_place(comp, place) && record.end_of_season_review(comp, &review))
+            season_reviews.emplace_back(i, review);
     }
     board_requests.end_league_season(comp);
+}
+
+void MANAGER_MANAGER::start_league_season(COMP *comp)
+{
+    if (!comp)
+        return;
+    const WORK_METER::SCOPE measured(meter);
+    for (int32_t i = 0; i < get_lookup_limit(); ++i) {
+        MANAGER_DETAILS &record = details[i];
+        if (!record.start_of_season(comp))
+            continue;
+        for (auto waiting = season_reviews.begin(); waiting != season_reviews.end(); ++waiting)
+            if (waiting->first == i) {
+                record.send_season_review(waiting->second);
+                season_reviews.erase(waiting);
+                break;
+            }
+    }
+}
+
+void MANAGER_MANAGER::send_season_reviews()
+{
+    for (const auto &[index, review] : season_reviews)
+        if (index < get_lookup_limit())
+            details[index].send_season_review(review);
+    season_reviews.clear();
 }
 
 void MANAGER_MANAGER::receive_process_event(int32_t kind, MESSAGE *message)

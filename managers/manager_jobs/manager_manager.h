@@ -4,12 +4,15 @@
 #pragma once
 
 #include "kernel/process.h"
+#include "managers/manager_jobs/board_report.h"
 #include "managers/manager_jobs/board_requests.h"
 #include "managers/manager_jobs/manager_details.h"
 
 #include "foundation/random.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class ACTUAL_COMP;
 class BOARD_EXPECTATION;
@@ -87,8 +90,15 @@ public:
     // Board requests of kinds 1 and 2 are closed to a restricted manager.
     static bool is_request_available(int32_t request_type, bool restricted);
     // A league's season has ended: every club playing its league football there is
-    // reviewed, in record order.
+    // reviewed, in record order. The analyses for human managers wait for the new season.
     void end_league_season(COMP *comp);
+    // A league's new season has started: the boards of the clubs in its table set their
+    // expectations, and a human manager among them hears his board's analysis of the
+    // season just ended with its target for this one.
+    void start_league_season(COMP *comp);
+    // The analyses still waiting, for clubs whose new league has not started, go out with
+    // the expectations their boards hold.
+    void send_season_reviews();
 
     // The national associations' verdict on their managers (national_reviews.cpp), from
     // the competition's verdict code on the team's tournament.
@@ -147,6 +157,9 @@ private:
     TRANSFER_MANAGER *transfer_manager = nullptr;
     GAME *game = nullptr;
     BOARD_REQUESTS board_requests;
+    // By club index, the season analyses between a league's end and its new start. Both
+    // fall in one roll of the season, so none is ever saved.
+    std::vector<std::pair<int32_t, BOARD_REPORT>> season_reviews;
     int32_t movement_lines = 0;
     bool movement_file_started = false;
     WORK_METER *meter = nullptr;

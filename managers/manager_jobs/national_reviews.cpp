@@ -16,6 +16,7 @@
 #include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "game/game.h"
+#include "managers/edit_sessions/edit_session_manager.h"
 #include "news/kinds/manager_news.h"
 #include "news/news.h"
 
@@ -29,9 +30,12 @@ bool remove_national_manager(TEAM *team, NON_PLAYER *manager)
 {
     TEAM_CONTAINER *owner = team->get_owner();
     const bool removed = owner && owner->remove_person(manager, job_codes::manager, team, true);
-    if (auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(manager))
+    if (auto *human = dynamic_cast<HUMAN_NON_PLAYER *>(manager)) {
+        if (EDIT_SESSION_MANAGER *sessions = get_edit_session_manager())
+            sessions->drop_human_sessions(human, true);
         if (GAME *current = get_game())
             current->tell_human_job_lost(human);
+    }
     return removed;
 }
 

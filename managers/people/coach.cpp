@@ -11,6 +11,7 @@
 #include "foundation/data_stream.h"
 #include "foundation/error_reporter.h"
 #include "managers/morale/morale_values.h"
+#include "managers/people/report_persons.h"
 
 namespace {
 
@@ -237,11 +238,16 @@ void COACH::rate_player(PERSON *rated, PERSON *judge)
 
 bool COACH::write(DATA_STREAM &stream) const
 {
-    return write_person(stream, player) && write_person(stream, coach) && stream.write_char(tenure_band) &&
+    // A person taken out of the world since is stored as none, the report then not valid,
+    // as it reads back.
+    const PERSON *stored_player = stored_report_person(player);
+    const PERSON *stored_coach = stored_report_person(coach);
+    const uint8_t stored_valid = stored_player && stored_coach ? valid : 0;
+    return write_person(stream, stored_player) && write_person(stream, stored_coach) && stream.write_char(tenure_band) &&
            stream.write_char(age_category) && stream.write_unsigned_short(potential_word) &&
            stream.write_unsigned_short(current_word) && stream.write_short(first_value) &&
            stream.write_short(second_value) && stream.write_char(leaving) && stream.write_char(absent) &&
-           stream.write_short(third_value) && stream.write_char(valid) &&
+           stream.write_short(third_value) && stream.write_char(stored_valid) &&
            stream.write_int64(static_cast<int64_t>(description.get_flags())) &&
            stream.write_unsigned_short(positions.get_flags());
 }
@@ -256,10 +262,15 @@ bool COACH::read(DATA_STREAM &stream, bool with_positions)
         !stream.read_int64(phrases))
         return false;
     description = PLAYER_DESCRIPTION(static_cast<uint64_t>(phrases));
-    // A valid report names both; a person removed since reads back as none.
-    if ((player && !PERSON::as_player(player)) || (coach && !PERSON::as_non_player(coach)) ||
-        (valid && (!player || !coach)))
-        return false;
+    // A player removed since the report was filed left a retired person (or the staff
+    // record a playing coach carries on in) at his index: the report names nobody there
+    // and is no longer valid, and the rest of the saved game loads on.
+    if (player && !PERSON::as_player(player))
+        player = nullptr;
+    if (coach && !PERSON::as_non_player(coach))
+        coach = nullptr;
+    if (!player || !coach)
+        valid = 0;
     if (!with_positions)
         return true;
     uint16_t flags = 0;

@@ -65,8 +65,8 @@ public:
     static uint8_t get_age_category(PERSON *rated);
 
     // The stream form; the older form, of news files before the positions were kept,
-    // stops before them and leaves them as they are. A read fails when a person it names
-    // is no longer of his kind, or when a valid record's persons do not read back.
+    // stops before them and leaves them as they are. A person it names who is no longer of
+    // his kind (or no longer there) reads as none, and the record is then not valid.
     bool write(DATA_STREAM &stream) const;
     bool read(DATA_STREAM &stream, bool with_positions);
 

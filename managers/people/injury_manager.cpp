@@ -582,6 +582,13 @@ void INJURY_MANAGER::process_retirement(PERSON *person)
         return;
     for (int32_t i = player->get_injury_count() - 1; i >= 0; --i)
         player->remove_injury(i);
+    // His way back through training ends with him: the record that takes his index is
+    // no player of the lists.
+    const int32_t index = player->get_index();
+    for (auto *list : {&light_training, &full_training})
+        for (int32_t i = list->get_count() - 1; i >= 0; --i)
+            if (const RECOVERY *recovery = list->get(i); recovery && recovery->person == index)
+                list->remove(i, true, true);
     const INJURY_STATUS *status = player->find_injury_status();
     if (status && history_desc && status->history_slot >= 0)
         history_desc->clear_chain(status->history_slot);

@@ -151,7 +151,7 @@ bool REGENERATION_MANAGER::remove_person(PERSON *person)
         if (DISCIPLINE *discipline = get_discipline())
             discipline->process_retirement(player);
         if (TACTICS_MANAGER *tactics = get_tactics_manager())
-            tactics->process_retirement(player);
+            tactics->process_retirement(player, team);
         if (AWOL_MANAGER *absences = get_awol_manager())
             absences->process_retirement(player);
         if (SCOUT_MANAGER *scouts = get_scout_manager())

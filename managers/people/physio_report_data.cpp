@@ -130,10 +130,16 @@ void PHYSIO_REPORT_DATA::judge_player()
 bool PHYSIO_REPORT_DATA::pack(DATA_STREAM &stream) const
 {
     const DATABASE *database = get_database();
-    return database && stream.write_char(valid) && stream.write_char(has_player) && stream.write_char(age_class) &&
-           stream.write_unsigned_long(flags) && stream.write_char(reserved) && stream.write_long(days_left) &&
-           stream.write_long(days_total) && database->write_person_reference(physio, stream, person_index_kind) &&
-           database->write_person_reference(player, stream, person_index_kind) &&
+    // A person taken out of the world since is stored as none, the report then not valid,
+    // as it reads back.
+    const PERSON *stored_physio = stored_report_person(physio);
+    const PERSON *stored_player = stored_report_person(player);
+    const uint8_t stored_valid = stored_physio && stored_player ? valid : 0;
+    return database && stream.write_char(stored_valid) && stream.write_char(has_player) &&
+           stream.write_char(age_class) && stream.write_unsigned_long(flags) && stream.write_char(reserved) &&
+           stream.write_long(days_left) && stream.write_long(days_total) &&
+           database->write_person_reference(stored_physio, stream, person_index_kind) &&
+           database->write_person_reference(stored_player, stream, person_index_kind) &&
            DATABASE::write_record_reference_16(injury, stream);
 }
 
@@ -148,11 +154,16 @@ bool PHYSIO_REPORT_DATA::unpack(DATA_STREAM &stream)
         !stream.read_long(days_total) || !database->read_person_reference(physio, stream) ||
         !database->read_person_reference(player, stream) || !database->read_injury_reference(injury, stream))
         return false;
-    // Whoever a report names must still be a staff member and a player; a valid report
-    // names both, so a person removed since (who reads back as none) fails it too.
-    const bool physio_ok = physio ? PERSON::as_actual_non_player(physio) != nullptr : !valid;
-    const bool player_ok = player ? PERSON::as_actual_player(player) != nullptr : !valid;
-    return physio_ok && player_ok;
+    // A player removed since the report was filed left a retired person (or the staff
+    // record a playing coach carries on in) at his index: the report names nobody there
+    // and is no longer valid, and the rest of the saved game loads on.
+    if (physio && !PERSON::as_actual_non_player(physio))
+        physio = nullptr;
+    if (player && !PERSON::as_actual_player(player))
+        player = nullptr;
+    if (!physio || !player)
+        valid = 0;
+    return true;
 }
 
 bool PHYSIO_REPORT_DATA::get_text(RAW_STRING &output, int32_t variant) const

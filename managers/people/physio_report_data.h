@@ -39,8 +39,9 @@ public:
     // Stores both and judges the player; valid when both are given.
     void build(PERSON *new_physio, PERSON *new_player);
 
-    // The stream form; a read stops at the first failure and fails when a person it names
-    // is no longer a staff member (the physio) or a player (the player).
+    // The stream form; a read stops at the first failure. A person it names who is no
+    // longer a staff member (the physio) or a player (the player), or no longer there,
+    // reads as none, and the record is then not valid.
     bool pack(DATA_STREAM &stream) const;
     bool unpack(DATA_STREAM &stream);
 

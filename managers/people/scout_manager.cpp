@@ -398,8 +398,7 @@ void SCOUT_MANAGER::setup_human_searches(HUMAN_NON_PLAYER *human)
     }
     if (CLUB *club = club_of(human->get_club_team())) {
         ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &scouts = club->get_scouts();
-        const int32_t count = std::min<int32_t>(club->get_scout_count(), scouts.get_count());
-        for (int32_t i = 0; i < count; ++i) {
+        for (int32_t i = 0; i < scouts.get_count(); ++i) {
             NON_PLAYER *scout = scouts.get(i).get();
             if (!scout)
                 continue;

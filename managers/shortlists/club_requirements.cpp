@@ -1009,6 +1009,11 @@ void SHORTLIST_MAN::set_countdowns(CLUB_SHORTLIST &shortlist, CLUB &club, TEAM &
             continue;
         if (entry.holder < 0)
             entry.countdown = static_cast<int16_t>(1 + random.get_number(10));
+        // A club whose manager has gone looks for the next one at once, not when the post's
+        // last look said: the holder the review names there is only its staff member best
+        // rated for the job.
+        if (entry.job == job_codes::manager && !team.get_appointed_manager() && entry.countdown > 1)
+            entry.countdown = 1;
         if (!is_player_slot(entry))
             continue;
         if (entry.target < 0) {

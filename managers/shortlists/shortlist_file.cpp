@@ -1,9 +1,10 @@
 // The shortlists' file "shortlist_man" in a saved game: the club count and the transfers
 // flag, every club's shortlist with its slots, the sixteen pool sizes and their records,
 // then the clubs' walk (window and revaluation band) and a version byte, then (version 2)
-// the clubs marked for a review and the persons' counts of interested clubs. A file that
-// ends after the pools loads with the walk the manager already had; one of version 1 loads
-// with no club marked and no count kept.
+// the clubs marked for a review and the persons' counts of interested clubs, then (version
+// 3) the approaches for managers' posts. A file that ends after the pools loads with the
+// walk the manager already had; one of version 1 loads with no club marked and no count
+// kept, one before version 3 with no approach remembered.
 
 #include "managers/shortlists/shortlist_man.h"
 
@@ -27,6 +28,10 @@ constexpr uint8_t marks_version = 2;
 // A marked club is a long; a count a long person and a byte.
 constexpr int32_t mark_size = 4;
 constexpr int32_t count_size = 5;
+// The first version that carries the approaches; each is a long person, a long club, the
+// refusal byte and its date.
+constexpr uint8_t approaches_version = 3;
+constexpr int32_t approach_size = 13;
 
 int32_t table_size(int32_t id)
 {
@@ -62,6 +67,11 @@ bool SHORTLIST_MAN::save(const FOLDER &folder) const
     for (auto count = interested_club_counts.begin(); written && count != interested_club_counts.end();
          ++count)
         written = file.write_long(count->first) && file.write_char(count->second);
+    // Who was asked, and who said no, decides whom the clubs ask next.
+    written = written && file.write_long(static_cast<int32_t>(manager_approaches.size()));
+    for (auto approach = manager_approaches.begin(); written && approach != manager_approaches.end(); ++approach)
+        written = file.write_long(approach->person) && file.write_long(approach->club) &&
+                  file.write_char(approach->refused) && approach->date.pack(file);
     return file.close() && written;
 }
 
@@ -119,6 +129,25 @@ bool SHORTLIST_MAN::load_marks(DATA_STREAM &stream, int32_t bytes_left)
     return true;
 }
 
+bool SHORTLIST_MAN::load_approaches(DATA_STREAM &stream, int32_t bytes_left)
+{
+    const int32_t persons = table_size(table_ids::persons);
+    const int32_t clubs = table_size(table_ids::clubs);
+    int32_t count = 0;
+    if (!stream.read_long(count) || count < 0 || static_cast<int64_t>(count) * approach_size > bytes_left - 4)
+        return false;
+    manager_approaches.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        STAFF_APPROACH approach;
+        if (!stream.read_long(approach.person) || !stream.read_long(approach.club) ||
+            !stream.read_char(approach.refused) || !approach.date.unpack(stream) || approach.person < 0 ||
+            approach.person >= persons || approach.club < 0 || approach.club >= clubs || approach.refused > 1)
+            return false;
+        manager_approaches.push_back(approach);
+    }
+    return true;
+}
+
 bool SHORTLIST_MAN::load(const FOLDER &folder)
 {
     drop_game_data();
@@ -159,6 +188,8 @@ bool SHORTLIST_MAN::load(const FOLDER &folder)
             end < start || band >= revaluation_bands)
             return fail();
         if (version >= marks_version && !load_marks(file, length - file.tell()))
+            return fail();
+        if (version >= approaches_version && !load_approaches(file, length - file.tell()))
             return fail();
         if (file.tell() != length)
             return fail();

@@ -292,6 +292,9 @@ void SHORTLIST_MAN::process_failed_transfer(TRANSFER_OFFER *offer)
     CLUB *club = buying_club_of(offer);
     PERSON *person = offer->get_person();
     if (SHORTLIST_ENTRY *entry = slot_of_offer(*this, club, offer)) {
+        // The club does not ask him again this season.
+        if (entry->job == job_codes::manager)
+            record_manager_refusal(person, club);
         abandon_target(*entry);
         set_requirement_update(club, true);
     }
@@ -336,6 +339,8 @@ void SHORTLIST_MAN::process_player_retirement(PERSON *person)
     // player released at the season's end is removed a month later, before his old club
     // has looked at its squad again. No slot keeps a person who has left the world.
     const int32_t index = person->get_index();
+    // Whoever takes his place in the person table starts with no approaches.
+    std::erase_if(manager_approaches, [index](const STAFF_APPROACH &approach) { return approach.person == index; });
     for (int32_t c = 0; index >= 0 && c < club_count; ++c) {
         CLUB_SHORTLIST *shortlist = get_club_shortlist(c);
         if (!shortlist)

@@ -94,6 +94,7 @@ void SHORTLIST_MAN::drop_game_data()
     shadow_clubs.clear();
     interested_club_counts.clear();
     requirement_updates.clear();
+    manager_approaches.clear();
     initialised = 0;
 }
 

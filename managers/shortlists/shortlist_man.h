@@ -5,6 +5,7 @@
 // "shortlist_man" in a saved game.
 #pragma once
 
+#include "foundation/qv_date.h"
 #include "foundation/random.h"
 #include "kernel/process.h"
 #include "managers/shortlists/club_shortlist.h"
@@ -63,8 +64,26 @@ class SHORTLIST_MAN : public PROCESS
 {
 public:
     // The version byte written after the window and the band counter: from version 2 the
-    // clubs marked for a review and the persons' counts of interested clubs follow it.
-    static constexpr uint8_t file_extension_version = 2;
+    // clubs marked for a review and the persons' counts of interested clubs follow it, from
+    // version 3 the approaches for managers' posts.
+    static constexpr uint8_t file_extension_version = 3;
+    // A club's approach to a man for its manager's post, and whether it came to nothing
+    // (he, or his club, said no). Each is remembered for a season: 365 days.
+    struct STAFF_APPROACH
+    {
+        int32_t person = -1;
+        int32_t club = -1;
+        uint8_t refused = 0;
+        QV_SHORT_DATE date;
+        bool operator==(const STAFF_APPROACH &other) const
+        {
+            return person == other.person && club == other.club && refused == other.refused &&
+                   date.get_value() == other.date.get_value();
+        }
+    };
+    static constexpr int16_t approach_memory_days = 365;
+    // Nobody is approached for a manager's post more often than this in a season.
+    static constexpr int32_t most_manager_approaches = 3;
     // Clock ticks in a day: the window's step spreads the clubs over them.
     static constexpr int32_t ticks_per_day = 73;
     // A member of staff is approached only this many days after he joined his club or,
@@ -268,6 +287,13 @@ public:
     // How many clubs want the player: raised with each new interest, lowered when a
     // removal found both sides. Kept for the persons while the game runs.
     uint8_t get_interested_club_count(const PERSON *person) const;
+    // The approaches for managers' posts (shortlist_pursuit.cpp): one is made, one comes to
+    // nothing; how many a man has had this season, and whether the club had a no from him.
+    void record_manager_approach(const PERSON *person, const CLUB *club);
+    void record_manager_refusal(const PERSON *person, const CLUB *club);
+    int32_t count_manager_approaches(const PERSON *person) const;
+    bool has_refused_club(const PERSON *person, const CLUB *club) const;
+    const std::vector<STAFF_APPROACH> &get_manager_approaches() const { return manager_approaches; }
     // The mark that the club's requirements are to be reviewed again.
     bool needs_requirement_update(const CLUB *club) const;
     void set_requirement_update(const CLUB *club, bool on);
@@ -375,6 +401,11 @@ private:
     // list in rising order of index, its count bounded by its table and the bytes left,
     // every index naming a record of the table and every count above 0.
     bool load_marks(DATA_STREAM &stream, int32_t bytes_left);
+    // The approaches read back: the count bounded by the bytes left, each naming a person
+    // and a club of their tables, with a refusal flag of 0 or 1.
+    bool load_approaches(DATA_STREAM &stream, int32_t bytes_left);
+    // Whether the approach was made within the season before today.
+    static bool is_this_season(const STAFF_APPROACH &approach);
 
     int32_t position_pool_sizes[shortlist_pools::count] = {};
     // Every pool's records back to back, pool 0 first; pool_starts[p] is the first of p.
@@ -395,6 +426,8 @@ private:
     std::map<int32_t, uint8_t> interested_club_counts;
     // The club-table indexes of the clubs marked for a review.
     std::set<int32_t> requirement_updates;
+    // In the order they were made; those older than a season are let go as new ones come.
+    std::vector<STAFF_APPROACH> manager_approaches;
 };
 
 // The shortlist manager, or none while it does not exist.

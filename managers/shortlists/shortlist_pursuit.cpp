@@ -26,6 +26,7 @@
 #include "news/news.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -447,6 +448,8 @@ void SHORTLIST_MAN::pursue_staff_target(SHORTLIST_ENTRY &entry, CLUB *club)
     const uint8_t job = entry.job;
     const int32_t position = find_slot_position(*club, entry);
     const int32_t number = make_transfer_offer(chosen, first, entry);
+    if (number >= 0 && job == job_codes::manager)
+        record_manager_approach(chosen, club);
     SHORTLIST_ENTRY *slot = find_slot_after_step(*club, position, entry);
     if (slot)
         slot->offer_id = number;
@@ -504,4 +507,47 @@ int32_t SHORTLIST_MAN::make_loan_offer(PERSON *person, TEAM_BASE *team, SHORTLIS
 {
     TRANSFER_MANAGER *transfers = get_transfer_manager();
     return transfers ? transfers->computer_setup_loan_offer(person, team, &entry) : -1;
+}
+
+bool SHORTLIST_MAN::is_this_season(const STAFF_APPROACH &approach)
+{
+    return today().get_days_since(approach.date) < approach_memory_days;
+}
+
+void SHORTLIST_MAN::record_manager_approach(const PERSON *person, const CLUB *club)
+{
+    if (!person || !club || person->get_index() < 0 || club->get_index() < 0)
+        return;
+    std::erase_if(manager_approaches, [](const STAFF_APPROACH &old) { return !is_this_season(old); });
+    manager_approaches.push_back({person->get_index(), club->get_index(), 0, today()});
+}
+
+void SHORTLIST_MAN::record_manager_refusal(const PERSON *person, const CLUB *club)
+{
+    if (!person || !club)
+        return;
+    // The latest approach of the club to him is the one that failed.
+    for (auto approach = manager_approaches.rbegin(); approach != manager_approaches.rend(); ++approach)
+        if (approach->person == person->get_index() && approach->club == club->get_index()) {
+            approach->refused = 1;
+            return;
+        }
+}
+
+int32_t SHORTLIST_MAN::count_manager_approaches(const PERSON *person) const
+{
+    const int32_t index = person ? person->get_index() : -1;
+    return static_cast<int32_t>(std::count_if(manager_approaches.begin(), manager_approaches.end(),
+                                              [index](const STAFF_APPROACH &approach) {
+                                                  return approach.person == index && is_this_season(approach);
+                                              }));
+}
+
+bool SHORTLIST_MAN::has_refused_club(const PERSON *person, const CLUB *club) const
+{
+    const int32_t index = person ? person->get_index() : -1;
+    const int32_t club_index = club ? club->get_index() : -1;
+    return std::any_of(manager_approaches.begin(), manager_approaches.end(), [&](const STAFF_APPROACH &approach) {
+        return approach.person == index && approach.club == club_index && approach.refused && is_this_season(approach);
+    });
 }

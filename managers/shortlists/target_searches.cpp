@@ -593,9 +593,20 @@ void SHORTLIST_MAN::find_staff_for_role(TEAM *team, uint8_t job, int32_t max_fee
             continue;
         if (p->get_home_reputation() > 1.4 * club_reputation || !club->knows_person(p))
             continue;
-        if (const CONTRACT *contract = club_contract_of(p)) {
+        const CONTRACT *contract = club_contract_of(p);
+        if (contract) {
             const int64_t remaining = static_cast<int64_t>(contract->weekly_wage) * contract->days_until_end(&now) / 7;
             if ((job != job_codes::manager && remaining < 100000) || remaining < max_fee)
+                continue;
+        }
+        // A manager's post is not offered to a man who said no to the club this season, nor
+        // to one asked often enough already, nor to one whose wage the club cannot come near
+        // (the test a player's signing passes).
+        if (job == job_codes::manager) {
+            if (count_manager_approaches(p) >= most_manager_approaches || has_refused_club(p, club))
+                continue;
+            const CLUB_FINANCE_BASE *finance = club->get_finance();
+            if (contract && (finance ? finance->get_wage_guideline(p, job, 0) : 0) < 0.85 * contract->weekly_wage)
                 continue;
         }
         if (p->get_interest_in_club(club, job, fact_not_established, fact_not_established) < 0)

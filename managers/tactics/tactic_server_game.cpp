@@ -20,6 +20,7 @@ namespace {
 const char *const foreign_player_text = "You can only pick players of your own club.";
 const char *const foreign_national_player_text = "You can only pick players of your nation.";
 const char *const role_outside_text = "The captain and the set-piece takers must be picked in the team.";
+const char *const picked_twice_text = "A player can be picked only once.";
 
 PERSON *person_at(int32_t index)
 {
@@ -72,6 +73,9 @@ const char *TACTIC_SERVER_GAME::get_selection_refusal(const TEAM_BASE *team, con
             continue;
         if (!belongs_to(PERSON::as_player(person_at(index)), owner))
             return owner && owner->is_nation() ? foreign_national_player_text : foreign_player_text;
+        for (int32_t earlier = 0; earlier < slot; ++earlier)
+            if (info.get_selected_player(earlier) == index)
+                return picked_twice_text;
     }
     if (!is_picked(info, info.roles.captain))
         return role_outside_text;

@@ -30,8 +30,8 @@ public:
                       uint8_t &read_only) override;
 
     // Why the sheet may not be stored for the team; none when it may. Every slot holds -1
-    // or a player of the team's club (of the nation, for a national side), and the captain
-    // and every set-piece taker are -1 or picked in the 23.
+    // or a player of the team's club (of the nation, for a national side), no player is in
+    // two slots, and the captain and every set-piece taker are -1 or picked in the 23.
     static const char *get_selection_refusal(const TEAM_BASE *team, const TACTICS_INFO &info);
 
     // The number the game draws at start-up; kept for the whole run.

@@ -219,7 +219,7 @@ int16_t TACTICS_MANAGER::count_human_tactics_infos(const HUMAN_NON_PLAYER *human
     return record ? record->get_count() : 0;
 }
 
-void TACTICS_MANAGER::process_retirement(PERSON *person)
+void TACTICS_MANAGER::process_retirement(PERSON *person, const TEAM_BASE *team)
 {
     if (!person) {
         report_error(true, "TACTICS_MANAGER::process_retirement - NULL player retiring...?", 0);
@@ -227,7 +227,7 @@ void TACTICS_MANAGER::process_retirement(PERSON *person)
     }
     const int32_t index = person->get_index();
     const HUMAN_NON_PLAYERS *registry = get_human_registry();
-    if (!person->get_club_team() || index < 0 || !registry)
+    if (!team || index < 0 || !registry)
         return;
     for (int32_t h = 0; h < registry->get_count(); ++h) {
         const HUMAN_TACTICS_DATA *record = find_human_tactics_data(registry->get_human(h));

@@ -67,8 +67,10 @@ public:
     // 0 without a record.
     int16_t count_human_tactics_infos(const HUMAN_NON_PLAYER *human) const;
     // A person leaving the game leaves every human manager's sets: his slots, and his
-    // captaincy and set-piece duties, which would otherwise name a deleted record.
-    void process_retirement(PERSON *person);
+    // captaincy and set-piece duties, which would otherwise name a deleted record. team is
+    // the club side he had before his contracts ended (by then he has none); a person who
+    // had no side is in nobody's sets.
+    void process_retirement(PERSON *person, const TEAM_BASE *team);
 
     // Team operations. Each resolves the team to its human manager's set: the team must be
     // run by a human manager who keeps a record; set position -1 is the team's own current

@@ -179,6 +179,28 @@ public:
 
     void add(int32_t item, int32_t change) { set(item, get(item) + change); }
 
+    // The value as it is stored: items 12-36 relative to the ability (-125..125), the
+    // others on the 1-20 scale. The drift of the relative items reads and writes this, the
+    // scale its thresholds and steps are figured on.
+    int32_t get_stored(int32_t item) const
+    {
+        if (item > items::last_relative)
+            return get(item);
+        return data ? data->get_item(item) : 0;
+    }
+
+    void set_stored(int32_t item, int32_t value)
+    {
+        if (item > items::last_relative) {
+            set(item, value);
+            return;
+        }
+        if (data)
+            data->set_item(item, int8_t(std::clamp(value, -125, 125)));
+    }
+
+    void add_stored(int32_t item, int32_t change) { set_stored(item, get_stored(item) + change); }
+
     bool is_natural(int32_t item) const { return data && data->get_item(item) == PLAYING_DATA::natural_rating; }
 
 private:
@@ -568,16 +590,16 @@ bool TRAINING_MANAGER::develop_player(ACTUAL_PLAYER *player, bool first)
                                    items::pace, items::strength})
             p.add(item, trunc_to_int(r(w) * scale));
         p.add(items::stamina, trunc_to_int(r(w) * scale + bonus));
-        p.add(items::reflexes, r(k));
-        const int32_t vision = p.get(items::vision);
+        p.add_stored(items::reflexes, r(k));
+        const int32_t vision = p.get_stored(items::vision);
         if (vision >= 1 && vision <= 99)
-            p.set(items::vision, std::max(trunc_to_int(vision * 1.1), vision + 5));
+            p.set_stored(items::vision, std::max(trunc_to_int(vision * 1.1), vision + 5));
         const int32_t steady = r(50);
         if (steady < r(a4))
             p.add(items::consistency, r(2));
-        const int32_t positioning = p.get(items::positioning);
+        const int32_t positioning = p.get_stored(items::positioning);
         if (r(5) + 15 < player->get_defender_rating() && positioning < 100)
-            p.set(items::positioning, std::max(trunc_to_int(positioning * 1.1), positioning + 5));
+            p.set_stored(items::positioning, std::max(trunc_to_int(positioning * 1.1), positioning + 5));
     } else if (f > 1) {
         p.add(items::consistency, r(3 * w) / 10);
         const int32_t spread = r(2) + 2;
@@ -623,7 +645,7 @@ bool TRAINING_MANAGER::develop_player(ACTUAL_PLAYER *player, bool first)
     for (const int32_t item : {items::anticipation, items::decisions}) {
         const int32_t chance = r(100);
         if (chance < r(k))
-            p.add(item, r(k));
+            p.add_stored(item, r(k));
     }
 
     // 19. Age bands: the old lose pace and strength, and only the professional read the

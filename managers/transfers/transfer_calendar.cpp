@@ -157,15 +157,14 @@ void TRANSFER_MANAGER::lay_out_deadline_days(const TRANSFER_RULES &rules)
     };
     for (int32_t year = now.get_year() - 1; year <= now.get_year() + 1; ++year) {
         const QV_SHORT_DATE start = get_calendar_year_start(static_cast<uint16_t>(year));
-        const QV_SHORT_DATE next_start = get_calendar_year_start(static_cast<uint16_t>(year + 1));
         for (int32_t i = 0; i < rules.get_window_count(); ++i) {
             const TRANSFER_WINDOW *window = rules.get_window(i);
             if (!window || window->window_kind == window_kinds::close_season)
                 continue;
-            enter(start.add_days(window->start_day), deadline_day_kinds::window_opens, i);
-            // A window that runs over the cycle's end closes in the next year's cycle.
-            const QV_SHORT_DATE &closing_base = window->start_day < window->end_day ? start : next_start;
-            enter(closing_base.add_days(window->end_day), deadline_day_kinds::window_closes, i);
+            QV_SHORT_DATE opens, closes;
+            window->get_dates(static_cast<uint16_t>(year), opens, closes);
+            enter(opens, deadline_day_kinds::window_opens, i);
+            enter(closes, deadline_day_kinds::window_closes, i);
         }
         for (int32_t i = 0; i < rules.get_draft_count(); ++i) {
             const TRANSFER_DRAFT_RULE *draft = rules.get_draft(i);

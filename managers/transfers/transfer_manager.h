@@ -173,6 +173,9 @@ public:
     // The day an agreed offer takes effect, by its transfer date type; today when the
     // rules, contract or end date it needs are missing. Answers out.
     QV_SHORT_DATE &get_offer_completion_date(QV_SHORT_DATE &out, const TRANSFER_OFFER *offer) const;
+    // The first day from today on which every player of the deal may join his new club
+    // under the rules of its association.
+    QV_SHORT_DATE get_next_move_date(const TRANSFER_OFFER &offer) const;
 
     // ---- the answers to offers
     // The offer ends as cancelled, with a news item naming the team and the reason.

@@ -302,8 +302,13 @@ uint8_t TRANSFER_MANAGER::is_offer_blocked(TRANSFER_OFFER *offer, TEAM_BASE *tea
         if (star || computer_option) {
             offer->set_deal_loan_taken(1);
             const int32_t amount = offer->get_total_value();
-            if (FINANCE_MANAGER *finances = get_finance_manager())
-                finances->setup_loan(club, amount, deal_loan_years, any_lender);
+            // The loan pays its principal into the club's account, booked as other
+            // income so the books follow the balance, and the same goes to the deal's
+            // funds; a record without books holds its funds in its balance.
+            FINANCE_MANAGER *finances = get_finance_manager();
+            if (finances && finances->setup_loan(club, amount, deal_loan_years, any_lender) &&
+                finance->is_full_finance())
+                finance->receive_other(amount);
             finance->add_to_transfer_budget(amount);
         }
     }

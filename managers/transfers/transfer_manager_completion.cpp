@@ -11,6 +11,7 @@
 #include "competitions/squad_manager.h"
 #include "competitions/squad_selection_rules.h"
 #include "competitions/transfer_rules.h"
+#include "database/clubs/club_draft_pick.h"
 #include "database/clubs/club_finance.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -24,6 +25,7 @@
 #include "database/persons/job.h"
 #include "database/persons/person.h"
 #include "database/persons/player.h"
+#include "database/persons/relationship.h"
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/media_manager.h"
@@ -409,10 +411,37 @@ void TRANSFER_MANAGER::add_next_sale_percentage_info(TRANSFER_OFFER *offer)
 
 void TRANSFER_MANAGER::transfer_swap_allocations(TRANSFER_OFFER *offer)
 {
-    // A swap hands over the draft picks it lists; no league swap lists any yet, so no
-    // pick changes clubs.
-    if (!offer || offer->get_draft_allocation_count() == 0)
+    // The picks the swap lists go from the buying club to the club the league had placed
+    // the person with, each link once.
+    const ARRAY<DRAFT_ALLOCATION_INFO *, int8_t> *allocations = offer ? offer->get_draft_allocations() : nullptr;
+    TEAM_BASE *buying_team = offer ? offer->get_buying_team() : nullptr;
+    CLUB *buyer = buying_team ? buying_team->get_club() : nullptr;
+    PERSON *person = offer ? offer->get_person() : nullptr;
+    TEAM_BASE *placed = person ? person->get_league_allocated_team() : nullptr;
+    CLUB *receiver = placed && !placed->is_national() ? placed->get_club() : nullptr;
+    if (!allocations || allocations->get_count() == 0 || !buyer || !receiver || receiver == buyer)
         return;
+    for (int32_t i = buyer->get_link_count() - 1; i >= 0; --i) {
+        const RELATIONSHIP *link = buyer->get_link(i);
+        if (!link || (link->kind != draft_picks::superdraft_link && link->kind != draft_picks::waiver_draft_link))
+            continue;
+        COMP *comp = nullptr;
+        uint8_t kind = 255;
+        int8_t round = 0;
+        int8_t pick = 0;
+        read_draft_pick_link(*link, comp, kind, round, pick);
+        bool listed = false;
+        for (int32_t a = 0; a < allocations->get_count() && !listed; ++a) {
+            const DRAFT_ALLOCATION_INFO *allocation = allocations->get(a);
+            listed = allocation && allocation->draft_comp == comp && allocation->draft_kind == kind &&
+                     allocation->round == static_cast<uint8_t>(round) && allocation->pick == pick;
+        }
+        if (!listed)
+            continue;
+        const RELATIONSHIP handed = *link;
+        if (receiver->add_link(handed))
+            buyer->remove_link(i);
+    }
 }
 
 // ---- moving people

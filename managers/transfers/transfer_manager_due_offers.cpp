@@ -150,6 +150,38 @@ int32_t TRANSFER_MANAGER::complete_future_transfers()
     return removed;
 }
 
+QV_SHORT_DATE TRANSFER_MANAGER::get_next_move_date(const TRANSFER_OFFER &offer) const
+{
+    // Every player of the deal joins his new club under its association's rules: the
+    // person the buyer's, those given in exchange the holder's. From today, each date one
+    // of them must wait for is asked of the others in turn, until all can move on one day;
+    // a few rounds settle it, as each one only moves the date on to a window's opening.
+    TEAM_BASE *buying = offer.get_buying_team();
+    TEAM_BASE *holding = offer.get_holding_club();
+    QV_DATE date;
+    date.assign_short_date(today());
+    constexpr int32_t rounds = 6;
+    for (int32_t round = 0; round < rounds; ++round) {
+        QV_DATE latest = date;
+        const auto ask = [&](TEAM_BASE *team, const PERSON *person) {
+            const TRANSFER_RULES *rules = team && person ? get_rules_for_team(team) : nullptr;
+            if (!rules)
+                return;
+            const QV_DATE move = rules->get_next_transfer_date(team, person, &date, nullptr);
+            if (move.get_days_since(latest) > 0)
+                latest = move;
+        };
+        ask(buying, offer.get_person());
+        for (int32_t i = 0; i < offer.get_exchange_count(); ++i)
+            if (const EXCHANGED_PERSON *exchange = offer.get_exchange(i))
+                ask(holding, exchange->person);
+        if (latest.get_days_since(date) <= 0)
+            break;
+        date = latest;
+    }
+    return date;
+}
+
 QV_SHORT_DATE &TRANSFER_MANAGER::get_offer_completion_date(QV_SHORT_DATE &out,
                                                            const TRANSFER_OFFER *offer) const
 {
@@ -161,8 +193,7 @@ QV_SHORT_DATE &TRANSFER_MANAGER::get_offer_completion_date(QV_SHORT_DATE &out,
     TEAM_BASE *buying = offer->get_buying_team();
     switch (offer->get_transfer_date_type()) {
     case transfer_date_types::next_available:
-        if (const TRANSFER_RULES *rules = buying ? get_rules_for_team(buying) : nullptr)
-            out = rules->get_next_transfer_date(buying, person, nullptr, nullptr);
+        out = get_next_move_date(*offer);
         break;
     case transfer_date_types::buyer_season_end:
         if (const TRANSFER_RULES *rules = buying ? get_rules_for_team(buying) : nullptr)

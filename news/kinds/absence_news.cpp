@@ -226,7 +226,8 @@ bool PLAYER_AWOL_NEWS_ITEM::write_kind_data(DATA_STREAM &stream) const
     return write_club(stream, club) && write_club(stream, other_club) && write_person(stream, player) &&
            DATABASE::write_record_reference_16(nation, stream) && stream.write_char(reason) &&
            stream.write_short(days) && stream.write_long(headline_selector) &&
-           stream.write_unsigned_short(position.get_flags()) && NEWS_ITEM_WITH_NOTE::write_kind_data(stream);
+           stream.write_unsigned_short(position.get_flags()) && stream.write_char(own_club) &&
+           NEWS_ITEM_WITH_NOTE::write_kind_data(stream);
 }
 
 bool PLAYER_AWOL_NEWS_ITEM::read_kind_data(DATA_STREAM &stream)
@@ -239,6 +240,9 @@ bool PLAYER_AWOL_NEWS_ITEM::read_kind_data(DATA_STREAM &stream)
         !stream.read_long(headline_selector) || !stream.read_short(flags))
         return false;
     position.set_flags(flags);
+    own_club_kept = news_stream_version >= own_club_version ? 1 : 0;
+    if (own_club_kept && !stream.read_char(own_club))
+        return false;
     return NEWS_ITEM_WITH_NOTE::read_kind_data(stream);
 }
 
@@ -297,13 +301,14 @@ bool PLAYER_MISSED_TRAINING_NEWS_ITEM::concerns_team(const TEAM_BASE *team) cons
 bool PLAYER_MISSED_TRAINING_NEWS_ITEM::write_kind_data(DATA_STREAM &stream) const
 {
     return write_club(stream, club) && write_person(stream, player) && write_person(stream, reporter) &&
-           write_person(stream, manager) && stream.write_long(discipline_level) &&
+           write_person(stream, manager) && stream.write_long(discipline_level) && stream.write_char(own_club) &&
            NEWS_ITEM_WITH_NOTE::write_kind_data(stream);
 }
 
 bool PLAYER_MISSED_TRAINING_NEWS_ITEM::read_kind_data(DATA_STREAM &stream)
 {
+    own_club_kept = news_stream_version >= PLAYER_AWOL_NEWS_ITEM::own_club_version ? 1 : 0;
     return read_club(stream, club) && read_person(stream, player) && read_person(stream, reporter) &&
            read_person(stream, manager) && stream.read_long(discipline_level) &&
-           NEWS_ITEM_WITH_NOTE::read_kind_data(stream);
+           (!own_club_kept || stream.read_char(own_club)) && NEWS_ITEM_WITH_NOTE::read_kind_data(stream);
 }

@@ -30,13 +30,19 @@ public:
     static constexpr int32_t no_player_selector = 30;
     // From this many days a late return from leave is taken to be for good.
     static constexpr int16_t long_absence_days = 7;
+    // News files from this version keep the own-club flag each item was filed with.
+    static constexpr uint16_t own_club_version = 29;
 
     uint16_t type_id() const override { return kind; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     // Sets the own-club flag for the manager of the item's club.
     bool concerns(PERSON *person) override;
+    // The flag is kept with the item: read back, the text stays the one it was filed
+    // with, whatever club the inbox's owner runs by then. An item of an older file asks
+    // again.
+    bool streams_kept_answer() const override { return own_club_kept != 0; }
     bool concerns_team(const TEAM_BASE *team) const override;
-    // Its own fields first, the note part last.
+    // Its own fields first, then the own-club flag, the note part last.
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
 
@@ -55,8 +61,10 @@ public:
     // The player's index in the person table: it varies the headline from player to player.
     int32_t headline_selector = 0;
     POSITION_MASK position;
-    // Not stored: set while the item sits in the inbox of the manager of its club.
+    // Set while the item sits in the inbox of the manager of its club.
     uint8_t own_club = 0;
+    // Not stored: 0 for an item read from a file that did not keep the flag.
+    uint8_t own_club_kept = 1;
 };
 
 class PLAYER_MISSED_TRAINING_NEWS_ITEM : public AWOL_NEWS_ITEM
@@ -71,7 +79,10 @@ public:
     uint16_t type_id() const override { return kind; }
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool concerns(PERSON *person) override;
+    // As for 214: the own-club flag is kept with the item.
+    bool streams_kept_answer() const override { return own_club_kept != 0; }
     bool concerns_team(const TEAM_BASE *team) const override;
+    // Its own fields, the own-club flag, then the note part.
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
 
@@ -86,4 +97,5 @@ public:
     PERSON *manager = nullptr;
     int32_t discipline_level = no_action;
     uint8_t own_club = 0;
+    uint8_t own_club_kept = 1;
 };

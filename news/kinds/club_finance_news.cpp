@@ -98,6 +98,11 @@ const MEDIA_SOURCE *newspaper_of(const CLUB *club)
 
 } // namespace
 
+bool CLUB_FINANCE_NEWS::concerns_team(const TEAM_BASE *team) const
+{
+    return names_team(team, {}, {club});
+}
+
 // ---- the season's transfer budget
 
 void CLUB_TRANSFER_BUDGET_ANNOUNCEMENT_NEWS::setup(CLUB *new_club, int32_t new_budget, int32_t new_share,

@@ -17,6 +17,8 @@ class PERSON;
 class CLUB_FINANCE_NEWS : public CLUB_FINANCE_NEWS_ITEM
 {
 public:
+    // The club's teams.
+    bool concerns_team(const TEAM_BASE *team) const override;
     // The club of a receivership item.
     void set_club(CLUB *new_club) { club = new_club; }
 

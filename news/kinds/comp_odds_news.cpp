@@ -125,6 +125,14 @@ bool COMP_ODDS_NEWS::build_text(const PERSON *viewer, RAW_STRING &output, int32_
     return true;
 }
 
+bool COMP_ODDS_NEWS::concerns_team(const TEAM_BASE *team) const
+{
+    for (int32_t i = 0; team && i < entries.get_count(); ++i)
+        if (entries.get(i).team == team)
+            return true;
+    return false;
+}
+
 bool COMP_ODDS_NEWS::write_kind_data(DATA_STREAM &stream) const
 {
     const int32_t count = entries.get_count() < most_entries ? entries.get_count() : most_entries;

@@ -28,6 +28,8 @@ public:
     COMP_ODDS_NEWS() = default;
 
     uint16_t type_id() const override { return kind; }
+    // The teams priced.
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;

@@ -17,6 +17,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/manager_jobs/fine_reason_text.h"
 #include "news/kinds/discipline_texts.h"
 #include "news/kinds/transfer_news_support.h"
@@ -269,8 +270,9 @@ PLAYER_BAN *RED_CARD_BAN_NEWS::find_ban() const
     return nullptr;
 }
 
-void RED_CARD_BAN_NEWS::respond(uint8_t response, bool for_real)
+void RED_CARD_BAN_NEWS::process_edit_session(NEWS_EDIT_SESSION &session, bool for_real)
 {
+    const uint8_t response = session.response;
     mark_changed();
     set_response_window(closed_window);
     if (response != appeal_response) {

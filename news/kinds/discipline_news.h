@@ -86,9 +86,9 @@ public:
     // From the player's sending-off ban; with may_appeal the item waits for an optional
     // answer for the window's days. False, with a warning, when it cannot be filled.
     bool setup(PERSON *person, const PLAYER_BAN *ban, uint8_t may_appeal, uint8_t window);
-    // The manager's answer: an appeal, applied for real, is lodged against the ban; "Don't
-    // Appeal" closes the question and lodges nothing.
-    void respond(uint8_t response, bool for_real);
+    // The manager's answer, carried by his news edit session: an appeal, applied for real,
+    // is lodged against the ban; "Don't Appeal" closes the question and lodges nothing.
+    void process_edit_session(NEWS_EDIT_SESSION &session, bool for_real) override;
     // The sending-off ban the player still holds, or none.
     PLAYER_BAN *find_ban() const;
 

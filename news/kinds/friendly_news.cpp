@@ -13,6 +13,7 @@
 #include "database/persons/person.h"
 #include "foundation/typed_value.h"
 #include "game_screens/friendly_screen.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "news/kinds/friendly_texts.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/news_buttons.h"
@@ -191,8 +192,9 @@ PROPOSED_FRIENDLY *FRIENDLY_INVITATION_NEWS::find_proposal() const
     return find_friendly_proposal(organiser, first_date);
 }
 
-void FRIENDLY_INVITATION_NEWS::respond(uint8_t response, bool for_real)
+void FRIENDLY_INVITATION_NEWS::process_edit_session(NEWS_EDIT_SESSION &session, bool for_real)
 {
+    const uint8_t response = session.response;
     transfer_news::set_item_status(*this, response);
     if (!for_real)
         return;

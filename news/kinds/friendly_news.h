@@ -74,8 +74,9 @@ public:
     // tour is stored as a match on that side's own date), the ground and a tournament's
     // name. The item waits for an answer.
     void setup(const PROPOSED_FRIENDLY &proposal, int32_t index);
-    // The manager's answer; applied for real, the proposal hears it.
-    void respond(uint8_t response, bool for_real);
+    // The manager's answer, carried by his news edit session; applied for real, the
+    // proposal hears it.
+    void process_edit_session(NEWS_EDIT_SESSION &session, bool for_real) override;
     // The proposal the item asks about, or none once it has gone.
     PROPOSED_FRIENDLY *find_proposal() const;
     bool is_tournament() const { return kind != 0; }

@@ -938,6 +938,26 @@ bool BOARD_VETO_FREE_TRANSFER_NEWS::read_kind_data(DATA_STREAM &stream)
            stream.read_char(plays);
 }
 
+bool MANAGER_APPOINTED_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {report.team}, {report.club});
+}
+
+bool MONTHLY_BOARD_CONFIDENCE_UPDATE_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {report.team}, {report.club});
+}
+
+bool END_OF_SEASON_PERFORMANCE_ANALYSIS_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {report.team}, {report.club});
+}
+
+bool INTERNATIONAL_MANAGER_NEWS::concerns_team(const TEAM_BASE *asked) const
+{
+    return names_team(asked, {team});
+}
+
 bool MANAGER_SACKING_NEWS::concerns_team(const TEAM_BASE *asked) const
 {
     return names_team(asked, {}, {club});

@@ -60,6 +60,8 @@ public:
     static constexpr uint16_t kind = 502;
 
     uint16_t type_id() const override { return kind; }
+    // The report's club and team.
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -130,6 +132,7 @@ public:
     static constexpr uint16_t kind = 505;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
@@ -258,6 +261,7 @@ public:
 class INTERNATIONAL_MANAGER_NEWS : public MANAGER_NEWS_ITEM
 {
 public:
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;
     bool concerns(PERSON *person) override;
@@ -300,6 +304,7 @@ public:
     static constexpr uint16_t kind = 611;
 
     uint16_t type_id() const override { return kind; }
+    bool concerns_team(const TEAM_BASE *team) const override;
     bool build_text(const PERSON *viewer, RAW_STRING &output, int32_t part) const override;
     bool write_kind_data(DATA_STREAM &stream) const override;
     bool read_kind_data(DATA_STREAM &stream) override;

@@ -14,6 +14,8 @@
 #include "news/kinds/morale_texts.h"
 #include "news/kinds/transfer_news_support.h"
 
+#include <string>
+
 using transfer_news::read_city;
 using transfer_news::read_nation;
 using transfer_news::read_person;
@@ -79,6 +81,61 @@ void insert(RAW_STRING &text, int16_t index, const STRING_CLIENT *client, int8_t
         text.insert_client(index, client, variant);
 }
 
+// The texts name the club's manager as "<%person#2>"; at a club without one his name is
+// left out rather than shown as its placeholder. "his manager <%person#2>" reads "his
+// manager" (after "his", "current" or the club's name the word stands alone), another
+// "manager <%person#2>" reads "the manager", and the name standing alone "the manager"
+// ("The" where a sentence begins); each takes its "{s}" as "'s".
+void drop_missing_manager(RAW_STRING &text)
+{
+    static const std::string placeholder = "<%person#2";
+    std::string in(text.get_text(), size_t(text.get_length()));
+    std::string out;
+    out.reserve(in.size());
+    size_t from = 0;
+    // Every pass moves past a placeholder, so the loop ends within the text.
+    for (size_t at = in.find(placeholder); at != std::string::npos; at = in.find(placeholder, from)) {
+        const size_t close = in.find('>', at);
+        if (close == std::string::npos)
+            break;
+        size_t end = close + 1;
+        const bool possessive = in.compare(end, 3, "{s}") == 0;
+        if (possessive)
+            end += 3;
+        std::string before = in.substr(from, at - from);
+        std::string word = "the manager";
+        static const std::string manager_word = "manager ";
+        static const std::string his_word = "his ";
+        if (before.size() >= manager_word.size() &&
+            before.compare(before.size() - manager_word.size(), manager_word.size(), manager_word) == 0) {
+            before.resize(before.size() - manager_word.size());
+            const size_t end = before.find_last_not_of(' ');
+            const std::string kept = end == std::string::npos ? std::string() : before.substr(0, end + 1);
+            const size_t space = kept.find_last_of(' ');
+            const std::string previous = kept.substr(space == std::string::npos ? 0 : space + 1);
+            const bool stands_alone =
+                previous == "his" || previous == "current" || (!previous.empty() && (previous.back() == '>' ||
+                                                                                     previous.back() == '}'));
+            word = stands_alone ? "manager" : "the manager";
+        } else if (before.size() >= his_word.size() &&
+                   before.compare(before.size() - his_word.size(), his_word.size(), his_word) == 0) {
+            word = "manager";
+        }
+        const size_t last = before.find_last_not_of(' ');
+        const bool sentence_start = (out.empty() && last == std::string::npos) ||
+                                    (last != std::string::npos && (before[last] == '.' || before[last] == '\n'));
+        if (sentence_start && word[0] == 't')
+            word[0] = 'T';
+        out += before;
+        out += word;
+        if (possessive)
+            out += "'s";
+        from = end;
+    }
+    out += in.substr(from);
+    text = RAW_STRING(out.c_str(), static_cast<int32_t>(out.size()));
+}
+
 } // namespace
 
 // ---- what both kinds share
@@ -109,6 +166,8 @@ void PLAYER_MORALE_NEWS_BASE::take_players(const PERSON::PERSON_LIST *list)
 
 void PLAYER_MORALE_NEWS_BASE::fill_text(RAW_STRING &text, int32_t part, const NATION *player_nation) const
 {
+    if (!manager)
+        drop_missing_manager(text);
     insert(text, 1, club);
     insert(text, 1, player);
     insert(text, 2, manager);

@@ -7,6 +7,7 @@
 #include "database/clubs/team.h"
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "news/kinds/comp_news_support.h"
 #include "news/kinds/national_texts.h"
 #include "news/kinds/transfer_news_support.h"
@@ -51,8 +52,9 @@ bool NATIONAL_TEAM_SQUAD_SELECTION_NEWS::can_confirm() const
     return int16_t(players_selected) >= int8_t(minimum_players);
 }
 
-void NATIONAL_TEAM_SQUAD_SELECTION_NEWS::respond(uint8_t response, bool for_real)
+void NATIONAL_TEAM_SQUAD_SELECTION_NEWS::process_edit_session(NEWS_EDIT_SESSION &session, bool for_real)
 {
+    const uint8_t response = session.response;
     if (side)
         players_selected = selected_count(*side);
     if (response == confirm_response && !can_confirm())

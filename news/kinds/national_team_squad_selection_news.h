@@ -34,10 +34,10 @@ public:
     // False without a side. Takes the side's squad size and minimum; without a tournament
     // the side's opponents from the fixture's kick-off on are listed. The item waits.
     bool setup(NATIONAL_TEAM *team, const FIXTURE *match, ACTUAL_COMP *comp);
-    // The manager's answer. A confirmation while the side holds fewer players than its
-    // minimum is refused and the request keeps waiting: the client disables the button,
-    // but the answer arrives from outside.
-    void respond(uint8_t response, bool for_real);
+    // The manager's answer, carried by his news edit session. A confirmation while the
+    // side holds fewer players than its minimum is refused and the request keeps waiting:
+    // the client disables the button, but the answer arrives from outside.
+    void process_edit_session(NEWS_EDIT_SESSION &session, bool for_real) override;
     // The manager has named his squad: it stands, and his changes are remembered so that
     // the squad is released after its last fixture.
     void confirm();

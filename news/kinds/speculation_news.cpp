@@ -14,6 +14,7 @@
 #include "game_screens/contract_offer_screen.h"
 #include "game_screens/manager_speculation_response_screen.h"
 #include "game_screens/transfer_offer_screen.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/morale/morale_values.h"
 #include "news/kinds/media_news.h"
@@ -500,8 +501,9 @@ void PLAYER_ASKS_TO_BE_TRANSFER_LISTED::add_action_buttons(CONTAINER &container)
     news_buttons::add_answer_button(container, "Accept Request", accepted);
 }
 
-void PLAYER_ASKS_TO_BE_TRANSFER_LISTED::respond(uint8_t answer, bool for_real)
+void PLAYER_ASKS_TO_BE_TRANSFER_LISTED::process_edit_session(NEWS_EDIT_SESSION &session, bool for_real)
 {
+    const uint8_t answer = session.response;
     mark_changed();
     set_response_window(2);
     set_status(answer);

@@ -134,9 +134,9 @@ public:
 
     // awaiting 1 asks for an answer; any value but 0 or 1 counts as 0.
     void setup(PERSON *new_player, TEAM_BASE *new_team, uint8_t awaiting);
-    // The manager's answer from the buttons: the status becomes the answer; accepting
-    // lists him.
-    void respond(uint8_t answer, bool for_real);
+    // The manager's answer from the buttons, carried by his news edit session: the status
+    // becomes the answer; accepting lists him.
+    void process_edit_session(NEWS_EDIT_SESSION &session, bool for_real) override;
 
     PERSON *player = nullptr;
     TEAM_BASE *team = nullptr;

@@ -15,6 +15,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
 #include "game_screens/transfer_offer_confirm_screen.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/transfers/transfer_manager.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_news_support.h"
@@ -90,6 +91,38 @@ void TRANSFER_OFFER_CONFIRMATION_NEWS::button_text(RAW_STRING &output) const
 SCREEN *TRANSFER_OFFER_CONFIRMATION_NEWS::screen_to_open()
 {
     return new TRANSFER_OFFER_CONFIRM_SCREEN(offer_number, confirming_team, player, get_serial_id());
+}
+
+bool TRANSFER_OFFER_CONFIRMATION_NEWS::write_answer(MESSAGE &payload, int16_t answer_reason,
+                                                    const SQUAD_SELECTION_RULE *rule)
+{
+    if (!payload.write_short(answer_reason))
+        return false;
+    if (answer_reason != squad_rule)
+        return true;
+    const SQUAD_SELECTION_RULE none;
+    const SQUAD_SELECTION_RULE &given = rule ? *rule : none;
+    return payload.write_char(given.kind) && payload.write_char(static_cast<uint8_t>(given.direction)) &&
+           payload.write_long(given.limit);
+}
+
+void TRANSFER_OFFER_CONFIRMATION_NEWS::process_edit_session(NEWS_EDIT_SESSION &session, bool for_real)
+{
+    // The payload is read from its start on each pass; what it lacks stays as none.
+    int16_t answer_reason = 0;
+    SQUAD_SELECTION_RULE rule;
+    MESSAGE &payload = session.payload;
+    if (payload.get_length() > 0) {
+        payload.seek(0);
+        if (payload.read_short(answer_reason) && answer_reason == squad_rule) {
+            int8_t direction = 0;
+            if (!payload.read_char(rule.kind) || !payload.read_char(direction) || !payload.read_long(rule.limit))
+                rule = SQUAD_SELECTION_RULE();
+            else
+                rule.direction = direction;
+        }
+    }
+    respond(session.response, answer_reason, answer_reason == squad_rule ? &rule : nullptr, for_real);
 }
 
 void TRANSFER_OFFER_CONFIRMATION_NEWS::respond(uint8_t response, int16_t answer_reason,

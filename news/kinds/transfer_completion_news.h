@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class COMP;
+class MESSAGE;
 class TRANSFER_OFFER;
 struct SQUAD_SELECTION_RULE;
 
@@ -48,9 +49,13 @@ public:
     // Whether a second copy goes to the holding team: not for a contract approach, a first
     // option or a player a league body holds.
     bool has_holding_copy() const;
-    // The manager's answer with the reason and rule his screen gave; applied for real only
-    // while the offer still has the item's stamp and waits for a confirmation.
-    void respond(uint8_t response, int16_t answer_reason, const SQUAD_SELECTION_RULE *rule, bool for_real);
+    // The manager's answer, carried by his news edit session with the reason and rule his
+    // screen gave in its payload (write_answer); applied for real only while the offer
+    // still has the item's stamp and waits for a confirmation.
+    void process_edit_session(NEWS_EDIT_SESSION &session, bool for_real) override;
+    // The session's payload: the reason (signed 16-bit) and, for the squad-rule reason,
+    // the rule's kind, direction and limit. An empty payload reads as reason 0.
+    static bool write_answer(MESSAGE &payload, int16_t answer_reason, const SQUAD_SELECTION_RULE *rule);
     void fill_text(RAW_STRING &text) const;
 
     PERSON *player = nullptr;
@@ -71,6 +76,7 @@ public:
     uint8_t has_clauses = 0;
 
 private:
+    void respond(uint8_t response, int16_t answer_reason, const SQUAD_SELECTION_RULE *rule, bool for_real);
     int32_t body_row() const;
     void store_rule(const SQUAD_SELECTION_RULE *rule);
 };

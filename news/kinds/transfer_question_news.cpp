@@ -11,6 +11,7 @@
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
 #include "game_screens/person_search_screen.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/transfers/transfer_manager.h"
 #include "news/kinds/transfer_news_support.h"
 #include "news/kinds/transfer_texts.h"
@@ -53,8 +54,9 @@ void WORK_PERMIT_DECISION_NEWS::add_action_buttons(CONTAINER &container)
         news_buttons::add_answer_button(container, "Appeal Against Decision", appeal);
 }
 
-void WORK_PERMIT_DECISION_NEWS::respond(uint8_t response, bool for_real)
+void WORK_PERMIT_DECISION_NEWS::process_edit_session(NEWS_EDIT_SESSION &session, bool for_real)
 {
+    const uint8_t response = session.response;
     set_item_status(*this, response);
     if (!for_real || !player || !buying_team)
         return;
@@ -279,8 +281,9 @@ void TRANSFER_DELAYED_NEWS::add_action_buttons(CONTAINER &container)
     news_buttons::add_answer_button(container, "Accept Delay", accepted);
 }
 
-void TRANSFER_DELAYED_NEWS::respond(uint8_t response, bool for_real)
+void TRANSFER_DELAYED_NEWS::process_edit_session(NEWS_EDIT_SESSION &session, bool for_real)
 {
+    const uint8_t response = session.response;
     set_item_status(*this, response);
     if (!for_real || response != refused)
         return;

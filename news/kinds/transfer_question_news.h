@@ -38,9 +38,10 @@ public:
     // A refusal at the application with the appeal still open waits for the answer.
     void setup(PERSON *new_player, TEAM_BASE *new_buying_team, uint8_t flags, uint8_t decided_stage,
                bool is_renewal);
-    // The manager's answer, 9 appeal or 8 none; applied for real only while the club's
-    // contract offer still has the flags the item was made with.
-    void respond(uint8_t response, bool for_real);
+    // The manager's answer, 9 appeal or 8 none, carried by his news edit session; applied
+    // for real only while the club's contract offer still has the flags the item was made
+    // with.
+    void process_edit_session(NEWS_EDIT_SESSION &session, bool for_real) override;
     // Whether the permit would be called British: a buying team of the nations with
     // unique id 765, 785, 793 or 801.
     bool is_british() const;
@@ -113,9 +114,10 @@ public:
 
     // From the offer the delay was asked for; false, with a warning, without one.
     bool setup(TRANSFER_OFFER *offer, int16_t delay_reason);
-    // The answering side's answer, 14 accept or 15 refuse; a refusal applied for real
-    // ends the deal only while the offer still has the item's stamp and state.
-    void respond(uint8_t response, bool for_real);
+    // The answering side's answer, 14 accept or 15 refuse, carried by his news edit
+    // session; a refusal applied for real ends the deal only while the offer still has the
+    // item's stamp and state.
+    void process_edit_session(NEWS_EDIT_SESSION &session, bool for_real) override;
     void fill_text(RAW_STRING &text) const;
 
     PERSON *player = nullptr;

@@ -285,6 +285,15 @@ bool make_folder(const std::string &path)
     return is_folder(resolved);
 }
 
+bool make_owner_only(const std::string &path)
+{
+    const std::string resolved = resolve_path(path);
+    struct stat info;
+    if (lstat(resolved.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return chmod(resolved.c_str(), S_IRUSR | S_IWUSR) == 0;
+}
+
 bool remove_file(const std::string &path)
 {
     const std::string resolved = resolve_path(path);

@@ -72,6 +72,10 @@ std::FILE *open_file(const std::string &path, const char *mode);
 // another file under its name, since it was opened (or when that cannot be told).
 bool is_still_named(std::FILE *file);
 
+// Lets only the owner read and write the file (a link is not followed); false when the
+// mode cannot be set.
+bool make_owner_only(const std::string &path);
+
 // True when the path then is a folder (an existing one is fine).
 bool make_folder(const std::string &path);
 // A file, or a link itself (never what it points to); never a folder.

@@ -273,6 +273,9 @@ TEST(ActualComp, AddingATeamToACupStageNeedsACupStage)
     EXPECT_EQ(comp.add_team_to_cup_stage(&team, 0), nullptr);
     EXPECT_EQ(comp.add_team_to_cup_stage(&team, 7), nullptr);
     EXPECT_EQ(count_captured_reports("ACTUAL_COMP::add_team_to_cup_stage - The stage is not a cup stage."), 2);
+    // A stage beyond the list (a competition not played this season has none) is only
+    // refused, with no read outside the list.
+    EXPECT_EQ(count_captured_reports("array access out of bounds"), 0);
     EXPECT_EQ(comp.get_comp_stats(), nullptr);
 
     TEAM_COMP_STATS *entry = comp.add_team_to_cup_stage(&team, 1);

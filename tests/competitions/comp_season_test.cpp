@@ -176,6 +176,25 @@ TEST_F(CompSeason, EmptyAndProxyEntriesDoNotHoldUpCompletion)
     EXPECT_EQ(real->played, 1);
 }
 
+TEST_F(CompSeason, APlayOffBuiltAfterTheMarkIsPlayedBeforeTheSeasonCountsAsComplete)
+{
+    // The table that ends its season, with the mark the completion test leaves.
+    TEST_COMP comp(1, comp_types::top_league, 0);
+    comp.set_stage_count(1);
+    auto *table = new FINISHING_STAGE(1);
+    ASSERT_TRUE(comp.add_stage(table, false));
+    table->set_finished(1);
+    ASSERT_TRUE(comp.is_complete(true, false, -1, true));
+    ASSERT_EQ(comp.is_complete_flag(), 1);
+    // A play-off it waited for is built after: the mark does not stand for it.
+    auto *play_off = new FINISHING_STAGE(2, stage_types::cup);
+    play_off->set_index(1);
+    ASSERT_TRUE(comp.add_stage(play_off, false));
+    EXPECT_FALSE(comp.is_complete(true, false, -1, true));
+    play_off->set_finished(1);
+    EXPECT_TRUE(comp.is_complete(true, false, -1, true));
+}
+
 TEST_F(CompSeason, ASeasonClosesOnceWhateverResultsComeAfterIt)
 {
     // Asked for its champion once per closing, before the merit money is paid.

@@ -1,6 +1,7 @@
 // The discipline manager: threshold schemes, card points, bookings and sendings-off
 // counted after a match, bans served and their scopes, appeals, and the news a human
 // manager receives.
+#include "news_answer.h"
 #include "schedule_world.h"
 
 #include "competitions/discipline.h"
@@ -544,13 +545,16 @@ TEST_F(Discipline, BansReachAHumansTeamAsNews)
     EXPECT_EQ(news->sent[1].kind, RED_CARD_BAN_NEWS::kind);
     EXPECT_EQ(news->sent[1].team, world->teams[0]);
 
-    // Answering the red-card news with an appeal lodges it against that ban.
-    RED_CARD_BAN_NEWS item;
+    // Answering the red-card news in his inbox with an appeal lodges it against that ban,
+    // as game time starts.
+    HUMAN_NON_PLAYER manager;
+    RED_CARD_BAN_NEWS &item = *file_in_inbox(manager, std::make_unique<RED_CARD_BAN_NEWS>());
     ASSERT_TRUE(item.setup(player, last_ban(player), 1, 2));
     EXPECT_EQ(item.status(), RED_CARD_BAN_NEWS::no_appeal_response);
-    item.respond(RED_CARD_BAN_NEWS::appeal_response, false);
+    answer_item(item, RED_CARD_BAN_NEWS::appeal_response, false);
     EXPECT_EQ(discipline->get_pending_appeals().get_count(), 0);
-    item.respond(RED_CARD_BAN_NEWS::appeal_response, true);
+    answer_in_inbox(manager, item, RED_CARD_BAN_NEWS::appeal_response);
+    EXPECT_EQ(item.status(), RED_CARD_BAN_NEWS::appeal_response);
     EXPECT_EQ(discipline->get_pending_appeals().get_count(), 1);
 
     PLAYER_BAN plain;
@@ -854,7 +858,7 @@ TEST_F(Discipline, DontAppealLodgesNothing)
     hire_human();
     RED_CARD_BAN_NEWS item;
     ASSERT_TRUE(item.setup(player, red_card_ban(player, 2, 0, QV_SHORT_DATE(122, 2002)), 1, 2));
-    item.respond(RED_CARD_BAN_NEWS::no_appeal_response, true);
+    answer_item(item, RED_CARD_BAN_NEWS::no_appeal_response, true);
     EXPECT_EQ(item.status(), NEWS_ITEM::no_response);
     EXPECT_EQ(discipline->get_pending_appeals().get_count(), 0);
 }

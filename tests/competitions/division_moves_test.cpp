@@ -3,6 +3,7 @@
 #include "report_capture.h"
 
 #include "competitions/comp_manager.h"
+#include "competitions/league_stage.h"
 #include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/team_division_change.h"
@@ -349,6 +350,81 @@ TEST_F(DivisionMoves, ADividedDivisionMovesTheTeamsOfItsRunningChildren)
     // A child that is not played this season moves nobody.
     EXPECT_EQ(idle->get_division(), resting);
     EXPECT_EQ(relegated->get_division(), parent);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(DivisionMoves, AShortDivisionBelowIsMadeUpFromTheLevelsNotPlayedBeforeThePool)
+{
+    // The second division relegates into a division nobody plays in, which holds no club;
+    // the level below it is not played and holds its clubs in two regions.
+    auto *empty = add_comp(new DIVISION(150, comp_types::lower_league, 2, false));
+    auto *regions = add_comp(new PARENT_COMP(200, comp_types::lower_league, 2));
+    regions->set_start_day(ACTUAL_COMP::switched_off);
+    auto *east = add_comp(new TEST_CHILD(201, comp_types::lower_league));
+    auto *west = add_comp(new TEST_CHILD(202, comp_types::lower_league));
+    east->set_start_day(ACTUAL_COMP::switched_off);
+    west->set_start_day(ACTUAL_COMP::switched_off);
+    regions->set_child(east, 0);
+    regions->set_child(west, 1);
+    auto *pool = add_comp(new TEST_COMP(1301432, comp_types::other_cup, -1));
+    group.get_comps().add(regions);
+    for (ACTUAL_COMP *comp : {static_cast<ACTUAL_COMP *>(top), static_cast<ACTUAL_COMP *>(second),
+                              static_cast<ACTUAL_COMP *>(regions)})
+        comp->set_rule_group(&group);
+    TEAM *down[] = {add_team(second, 900), add_team(second, 800), add_team(second, 700)};
+    second->moves = {{down[0], empty, false}, {down[1], empty, false}, {down[2], empty, false}};
+    TEAM *best = add_team(west, 3000);
+    TEAM *next = add_team(east, 2500);
+    TEAM *pooled = add_team(pool, 9000);
+    manager->apply_division_changes(&group);
+
+    // The regions' clubs come up best-reputed first; the pool is asked only for the one
+    // place they cannot fill.
+    EXPECT_EQ(best->get_division(), second);
+    EXPECT_EQ(best->get_last_division(), regions);
+    EXPECT_EQ(next->get_division(), second);
+    EXPECT_EQ(pooled->get_division(), second);
+    EXPECT_EQ(pooled->get_last_division(), pool);
+    for (TEAM *team : down)
+        EXPECT_EQ(team->get_division(), empty);
+}
+
+TEST_F(DivisionMoves, ADividedLevelTakesInWhatItsRegionsLackOnceTheLevelAboveHasShrunk)
+{
+    // Two played regions of three places each under the second division, which relegates
+    // two into the level and takes one up from it: the level gains a club from above, so
+    // it takes in nobody from the level below for the one club it sends down.
+    auto *parent = add_comp(new PARENT_COMP(200, comp_types::lower_league, 2));
+    auto *north = add_comp(new MOVING_CHILD(201, comp_types::lower_league));
+    auto *south = add_comp(new MOVING_CHILD(202, comp_types::lower_league));
+    parent->set_child(north, 0);
+    parent->set_child(south, 1);
+    auto *below = add_comp(new DIVISION(204, comp_types::lower_league, 3, false));
+    std::vector<TEAM *> region_teams[2];
+    for (int32_t r = 0; r < 2; ++r) {
+        ARRAY<TEAM *, int16_t> list;
+        for (int32_t t = 0; t < 3; ++t) {
+            region_teams[r].push_back(add_team(r == 0 ? north : south, static_cast<int16_t>(2000 - 100 * t)));
+            list.add(region_teams[r].back());
+        }
+        (r == 0 ? static_cast<ACTUAL_COMP *>(north) : south)->add_stage(new LEAGUE_STAGE(0, list, nullptr), true);
+    }
+    TEAM *waiting = add_team(below, 5000);
+    TEAM *relegated[] = {add_team(second, 1000), add_team(second, 900)};
+    second->moves = {{relegated[0], parent, false}, {relegated[1], parent, false}};
+    north->moves = {{region_teams[0][0], second, true}};
+    south->moves = {{region_teams[1][2], below, false}};
+    group.get_comps().add(parent);
+    manager->apply_division_changes(&group);
+    parent->reallocate_teams();
+
+    EXPECT_EQ(waiting->get_division(), below);
+    EXPECT_EQ(region_teams[1][2]->get_division(), below);
+    EXPECT_EQ(region_teams[0][0]->get_division(), second);
+    // The share-out finds a region for every club of the level.
+    EXPECT_EQ(parent->count_own_teams(), 6);
+    for (TEAM *team : relegated)
+        EXPECT_NE(team->get_division(), parent);
     EXPECT_TRUE(get_captured_reports().empty());
 }
 

@@ -585,6 +585,58 @@ TEST_F(EurSeeding, AClubTakenFromAKeptPlaceMakesTheLeagueCountAgain)
     own->get_comps().clear(false, true);
 }
 
+TEST_F(EurSeeding, ACupWinnerQualifiedBeforeItsLeagueHasEndedWaitsForTheLeague)
+{
+    // The cup's final is played before the allocation, the league's last round after it.
+    for (const bool league_over : {false, true}) {
+        reset();
+        RULE_GROUP::set_current_season_year(2003);
+        database.set_current_date(noon_of(1, 5, 2003));
+        NATION *nation = nations[0];
+        RULE_GROUP *own = bind_group(nation, 180, 5, 2002);
+        TEST_COMP league(-1, comp_types::top_league, 0);
+        add_league(own, nation, league);
+        league.set_season_year_value(2002);
+        if (league_over)
+            league.set_complete(1);
+        for (ACTUAL_COMP *cup : {cups[0], cups[1], cups[2]})
+            cup->set_season_year_value(2003);
+        TEAM *cup_winner = teams[nation][5];
+        cup_winner->set_continental_cup_place(cups[1], 254);
+        seeding->setup_first_season();
+        seeding->allocate_places();
+        // While the league plays on, every place waits: the cup's winner may yet win the
+        // league and take the champion's place. Once it is over, the winner is entered.
+        EXPECT_EQ(cup_winner->get_continental_cup(), league_over ? cups[1] : nullptr) << league_over;
+        EXPECT_EQ(seeding->get_pending_places().get_count(), league_over ? 8 : 9) << league_over;
+        own->get_comps().clear(false, true);
+    }
+}
+
+TEST_F(EurSeeding, AHandOverMadeAgainTakesBackThePlacesItsCountsNoLongerGive)
+{
+    RULE_GROUP::set_current_season_year(2003);
+    database.set_current_date(noon_of(1, 5, 2003));
+    NATION *nation = nations[0];
+    RULE_GROUP *own = bind_group(nation, 180, 5, 2002);
+    seeding->setup_first_season();
+    TEST_COMP league(-1, comp_types::top_league, 0);
+    add_league(own, nation, league);
+    league.set_complete(1);
+    EXPECT_TRUE(seeding->seed_group(own));
+    EXPECT_EQ(teams[nation][3]->get_continental_place(), cups[0]);
+    EXPECT_EQ(teams[nation][8]->get_continental_place(), cups[2]);
+    // The last club has since won the Champions League, whose holder keeps a place of its
+    // nation's: the table hands over one Champions League place fewer.
+    teams[nation][9]->set_continental_cup_place(cups[0], 255);
+    EXPECT_TRUE(seeding->seed_group(own));
+    const ACTUAL_COMP *expected[] = {cups[0], cups[0], cups[0], cups[1], cups[1],
+                                     cups[1], cups[2], cups[2], nullptr, cups[0]};
+    for (int32_t i = 0; i < clubs_per_nation; ++i)
+        EXPECT_EQ(teams[nation][i]->get_continental_place(), expected[i]) << i;
+    own->get_comps().clear(false, true);
+}
+
 TEST_F(EurSeeding, ANationStartingLateHasOnlyItsIntertotoPlacesFilledByTheCup)
 {
     RULE_GROUP::set_current_season_year(2003);
@@ -597,7 +649,10 @@ TEST_F(EurSeeding, ANationStartingLateHasOnlyItsIntertotoPlacesFilledByTheCup)
     TEST_COMP league(-1, comp_types::top_league, 0);
     add_league(own, nation, league);
 
-    // The league is still playing: the places pass over its first eight.
+    // The league is still playing its season of 2002, before the cup's of 2003: the places
+    // pass over its first eight.
+    league.set_season_year_value(2002);
+    cups[2]->set_season_year_value(2003);
     seeding->enter_pending_intertoto_teams(0);
     EXPECT_EQ(teams[nation][8]->get_continental_cup(), cups[2]);
     EXPECT_EQ(teams[nation][8]->get_continental_cup_stage(), 0);
@@ -614,6 +669,32 @@ TEST_F(EurSeeding, ANationStartingLateHasOnlyItsIntertotoPlacesFilledByTheCup)
     own->active = 0;
     seeding->enter_pending_intertoto_teams(0);
     EXPECT_EQ(seeding->get_pending_places().get_count(), 8);
+    own->get_comps().clear(false, true);
+}
+
+TEST_F(EurSeeding, ALeagueRolledIntoTheCupsSeasonHandsItsIntertotoPlacesOverByItsLastTable)
+{
+    RULE_GROUP::set_current_season_year(2003);
+    database.set_current_date(noon_of(1, 5, 2003));
+    NATION *nation = nations[0];
+    RULE_GROUP *own = bind_group(nation, 230, 5, 2002);
+    seeding->setup_first_season();
+    seeding->allocate_places();
+    TEST_COMP league(-1, comp_types::top_league, 0);
+    add_league(own, nation, league);
+    // The league has started its season of 2003, whose table says nothing yet; its
+    // champion of last season already plays in the UEFA Cup.
+    league.set_season_year_value(2003);
+    cups[2]->set_season_year_value(2003);
+    teams[nation][0]->set_continental_cup(cups[1]);
+    seeding->enter_pending_intertoto_teams(0);
+    // The next two of last season's table take the two places; the champion keeps its own.
+    EXPECT_EQ(teams[nation][0]->get_continental_cup(), cups[1]);
+    EXPECT_EQ(teams[nation][1]->get_continental_cup(), cups[2]);
+    EXPECT_EQ(teams[nation][1]->get_continental_cup_stage(), 0);
+    EXPECT_EQ(teams[nation][2]->get_continental_cup(), cups[2]);
+    EXPECT_EQ(teams[nation][2]->get_continental_cup_stage(), 1);
+    EXPECT_EQ(seeding->get_pending_places().get_count(), 7);
     own->get_comps().clear(false, true);
 }
 

@@ -358,6 +358,10 @@ TEST_F(Tournaments, FinishedTournamentIgnoresACancellation)
     ASSERT_NE(cup, nullptr);
     cup->process_stages(true);
     make_human(sides[1]);
+    // Its stages are over and the mark says so.
+    for (int32_t i = 0; i < cup->get_stage_list_count(); ++i)
+        if (STAGE *stage = cup->get_stage(static_cast<int8_t>(i)))
+            stage->set_finished(1);
     cup->set_complete(1);
     const std::unique_ptr<FIXTURE> semi(fixtures_of(cup).front()->clone());
     cup->on_friendly_clash(semi.get(), nullptr, nullptr);

@@ -3,6 +3,7 @@
 // under-21 friendly, caps after an international, a human's confirmed squad and the
 // manager's file.
 #include "friendly_world.h"
+#include "news_answer.h"
 
 #include "competitions/national_teams.h"
 #include "competitions/under_21_comp.h"
@@ -555,7 +556,9 @@ TEST_F(NationalSquads, TheSquadRequestListsTheSidesMetInTheNextFortnightOnce)
     file(international(20, nullptr, senior, fourth_senior));
     senior->squad_size = 26;
     senior->refill_below = 22;
-    NATIONAL_TEAM_SQUAD_SELECTION_NEWS item;
+    HUMAN_NON_PLAYER manager;
+    NATIONAL_TEAM_SQUAD_SELECTION_NEWS &item =
+        *file_in_inbox(manager, std::make_unique<NATIONAL_TEAM_SQUAD_SELECTION_NEWS>());
     ASSERT_TRUE(item.setup(senior, next, nullptr));
     ASSERT_EQ(item.opponents.get_count(), 2);
     EXPECT_EQ(item.opponents.get(0), other_senior);
@@ -568,7 +571,7 @@ TEST_F(NationalSquads, TheSquadRequestListsTheSidesMetInTheNextFortnightOnce)
         entry.set(PERSON::as_player(add_player(tst, 5000, 2)));
         senior->get_players().add(entry);
     }
-    item.respond(NATIONAL_TEAM_SQUAD_SELECTION_NEWS::confirm_response, true);
+    answer_in_inbox(manager, item, NATIONAL_TEAM_SQUAD_SELECTION_NEWS::confirm_response);
     EXPECT_EQ(item.status(), NATIONAL_TEAM_SQUAD_SELECTION_NEWS::confirm_response);
     EXPECT_EQ(senior->squad_locked, 1);
     EXPECT_EQ(senior->spare_byte, 1);

@@ -1,4 +1,5 @@
 #include "friendly_world.h"
+#include "news_answer.h"
 
 namespace {
 
@@ -467,11 +468,12 @@ TEST_F(Proposals, AnInvitationLeftUnansweredIsDecidedByTheReputationGapAndAnswer
     make_human(invited);
     PROPOSED_FRIENDLY *slot = match(organiser, invited, day.add_days(12));
     ASSERT_TRUE(friendlies->submit_proposal(slot, true, false, false, false, nullptr));
-    FRIENDLY_INVITATION_NEWS invitation;
+    HUMAN_NON_PLAYER answering;
+    FRIENDLY_INVITATION_NEWS &invitation = *file_in_inbox(answering, std::make_unique<FRIENDLY_INVITATION_NEWS>());
     invitation.setup(*slot, 0);
     invitation.recheck(nullptr);
     EXPECT_EQ(invitation.status(), NEWS_ITEM::needs_response);
-    invitation.respond(FRIENDLY_INVITATION_NEWS::accept_response, true);
+    answer_in_inbox(answering, invitation, FRIENDLY_INVITATION_NEWS::accept_response);
     EXPECT_EQ(invitation.status(), FRIENDLY_INVITATION_NEWS::accept_response);
     EXPECT_NE(find_friendly(organiser, invited), nullptr);
 }

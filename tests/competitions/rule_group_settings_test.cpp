@@ -162,6 +162,17 @@ TEST(RuleGroupSettings, SeasonStartIsTheDayOfYearIn1999)
     EXPECT_EQ(settings.season_start_day, 364);
 }
 
+TEST(RuleGroupSettings, ASeasonsLastDayCountsFromTheYearItBegins)
+{
+    // The calendar's drift carries a last day of 31 December into the first days of
+    // January: the season still ends in the year it began.
+    EXPECT_EQ(season_last_day(date_of(2, 3, 2003), date_of(2, 0, 2004)), 366);
+    EXPECT_EQ(season_last_day(date_of(2, 3, 2003), date_of(29, 11, 2003)), date_of(29, 11, 2003).get_day_of_year());
+    // A season across the turn of the year ends on its own day.
+    EXPECT_EQ(season_last_day(date_of(10, 7, 2002), date_of(5, 4, 2003)), date_of(5, 4, 2003).get_day_of_year());
+    EXPECT_EQ(season_last_day(date_of(10, 7, 2002), date_of(20, 0, 2003)), date_of(20, 0, 2003).get_day_of_year());
+}
+
 TEST(DisciplineRules, DefaultsAndSetters)
 {
     DISCIPLINE_RULES rules;

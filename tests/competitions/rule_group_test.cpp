@@ -217,6 +217,8 @@ TEST(RuleGroupSeason, AcrossYearsByTheSeasonDates)
         {"20 July to 15 May", rule_group_kinds::nation, QV_SHORT_DATE(200, 2002), QV_SHORT_DATE(134, 2003), true},
         {"1 March to 30 November", rule_group_kinds::nation, QV_SHORT_DATE(59, 2002), QV_SHORT_DATE(333, 2002),
          false},
+        // The calendar's drift carries a season's last day of December into January.
+        {"31 March to 2 January", rule_group_kinds::nation, QV_SHORT_DATE(89, 2003), QV_SHORT_DATE(1, 2004), false},
         {"the World Cup", rule_group_kinds::world_cup, QV_SHORT_DATE(200, 2002), QV_SHORT_DATE(134, 2003), false},
         {"international tournaments", rule_group_kinds::international, QV_SHORT_DATE(200, 2002),
          QV_SHORT_DATE(134, 2003), false},

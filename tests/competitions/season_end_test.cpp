@@ -268,14 +268,29 @@ TEST_F(SeasonEnd, TheBoardsReviewEveryClubOfTheFinishedLeaguesOnTheirFinalTables
     ASSERT_EQ(promoted->get_division(), leagues.top);
 
     for (TEAM *team : reviewed) {
-        const MANAGER_DETAILS *record = jobs.get_details(dynamic_cast<CLUB *>(team->get_club()));
+        auto *club = dynamic_cast<CLUB *>(team->get_club());
+        const MANAGER_DETAILS *record = jobs.get_details(club);
         EXPECT_EQ(record->board.confidence, 3062) << team->get_unique_id();
-        // Next season's expectations come from the final table, before it was reset,
-        // even for a team the season's end has already moved to the other league.
-        EXPECT_EQ(record->predicted_position, final_prediction[team]) << team->get_unique_id();
+        // Next season's expectations are set as it starts, on the new table of the league
+        // the club now plays in, not on the final table of the one it may have left: what a
+        // board made now for the club would expect.
+        MANAGER_DETAILS now = *record;
+        ASSERT_TRUE(now.start_of_season(team->get_division())) << team->get_unique_id();
+        EXPECT_EQ(record->predicted_position, now.predicted_position) << team->get_unique_id();
+        EXPECT_EQ(record->board.expected_position, now.board.expected_position) << team->get_unique_id();
+        EXPECT_EQ(record->supporters.expectation_kind, now.supporters.expectation_kind) << team->get_unique_id();
     }
-    // Each human hears his board's analysis of the season, once.
-    EXPECT_EQ(news.analyses, humans);
+    // The two clubs that changed leagues are not judged by where they were tipped to finish
+    // in the old one.
+    for (TEAM *team : {relegated, promoted})
+        EXPECT_NE(jobs.get_details(dynamic_cast<CLUB *>(team->get_club()))->predicted_position,
+                  final_prediction[team])
+            << team->get_unique_id();
+    // Each human hears his board's analysis of the season, once, as his new league starts.
+    std::vector<HUMAN_NON_PLAYER *> heard = news.analyses;
+    std::sort(heard.begin(), heard.end());
+    std::sort(humans.begin(), humans.end());
+    EXPECT_EQ(heard, humans);
     EXPECT_EQ(jobs.get_details(abroad)->board.confidence, 2000);
     EXPECT_EQ(jobs.get_details(abroad)->predicted_position, 99);
 }

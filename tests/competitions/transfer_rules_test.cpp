@@ -17,6 +17,8 @@
 #include "managers/transfers/transfer_offer.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "managers/transfer_offer_info.h"
+#include "rules/eng_rule_group.h"
+#include "rules/esp_rule_group.h"
 
 #include <gtest/gtest.h>
 
@@ -320,10 +322,12 @@ TEST_F(TransferQueries, TheNextTransferDateIsTheCandidateInAWindowOrTheNextWindo
         {350, 2000, 0, 0},
         {10, 2000, 0, 0},
         {100, 2000, 200, 1},
-        // A later year's day falls back into the cycle.
-        {100, 2005, 200, 1},
+        // A later year's window opens on the same date, 27 October, and shuts on 21
+        // January: from 11 April 2005 it is 199 days away, 5 November 2007 is inside it and
+        // 22 January 2003 has just missed it.
+        {100, 2005, 199, 1},
         {310, 2007, 0, 0},
-        {21, 2003, 279, 1},
+        {25, 2003, 278, 1},
     };
     for (const auto &c : cases) {
         const QV_DATE from = day_of(c.day, c.year);
@@ -343,6 +347,37 @@ TEST_F(TransferQueries, TheNextTransferDateIsTheCandidateInAWindowOrTheNextWindo
     top_only.window(300, 20, window_kinds::general, 0, 0);
     EXPECT_EQ(top_only.get_next_transfer_date(nullptr, nullptr, &from, nullptr).get_value(),
               database.get_current_date().get_value());
+}
+
+// The windows open on the dates their rules give in the year asked about, whatever the
+// length of that year's fixture calendar: 2003's has 53 weeks.
+TEST_F(TransferQueries, TheAssociationsWindowsOpenOnTheirOwnDatesEveryYear)
+{
+    ENG_TRANSFER_RULES england;
+    england.setup_for_year(2003);
+    ESP_TRANSFER_RULES spain;
+    spain.setup_for_year(2003);
+    const struct
+    {
+        const TRANSFER_RULES &rules;
+        const char *from;
+        int32_t day, month;
+        uint16_t year;
+        const char *next;
+    } cases[] = {
+        {england, "25.12.2003", 25, 11, 2003, "1.1.2004"},  {england, "1.9.2003", 1, 8, 2003, "1.1.2004"},
+        {england, "31.1.2004", 31, 0, 2004, "31.1.2004"},   {england, "1.2.2004", 1, 1, 2004, "8.6.2004"},
+        {england, "31.8.2003", 31, 7, 2003, "31.8.2003"},   {spain, "28.12.2003", 28, 11, 2003, "4.1.2004"},
+        {spain, "1.10.2003", 1, 9, 2003, "4.1.2004"},       {spain, "1.2.2004", 1, 1, 2004, "1.7.2004"},
+        {spain, "30.9.2004", 30, 8, 2004, "30.9.2004"},
+    };
+    for (const auto &c : cases) {
+        QV_DATE from;
+        from.set_date_and_time(1200, c.day, c.month, c.year, 0);
+        uint8_t reason = 9;
+        EXPECT_EQ(text_of(c.rules.get_next_transfer_date(nullptr, nullptr, &from, &reason)), c.next) << c.from;
+        EXPECT_EQ(reason, std::string(c.from) == c.next ? 0 : 1) << c.from;
+    }
 }
 
 TEST_F(TransferQueries, APlayerOnLoanElsewhereMovesToAThirdClubOnlyAfterHisLoan)
@@ -365,9 +400,9 @@ TEST_F(TransferQueries, APlayerOnLoanElsewhereMovesToAThirdClubOnlyAfterHisLoan)
     // The day after the loan is in the window.
     EXPECT_EQ(days_between(from, rules.get_next_transfer_date(&buying, &player, &from, &reason)), 141);
     EXPECT_EQ(reason, 4);
-    // After a loan that ends past the window, the next window (reason 2).
+    // After a loan that ends past the window, the next window, 20 February 2001 (reason 2).
     loan->end_date = day_of(260);
-    EXPECT_EQ(days_between(from, rules.get_next_transfer_date(&buying, &player, &from, &reason)), 314);
+    EXPECT_EQ(days_between(from, rules.get_next_transfer_date(&buying, &player, &from, &reason)), 316);
     EXPECT_EQ(reason, 2);
     // The club he is on loan at is not held up.
     EXPECT_EQ(days_between(from, rules.get_next_transfer_date(&lending, &player, &from, &reason)), 0);
@@ -385,10 +420,10 @@ TEST_F(TransferQueries, OpenWindowEndsAndCloseSeasonsAreCountedForward)
     EXPECT_EQ(days_between(today, rules.get_next_close_season_date(nullptr, false, nullptr, false)), 50);
     // Chained, the first transfer date from the close season's start.
     EXPECT_EQ(days_between(today, rules.get_next_close_season_date(nullptr, true, nullptr, true)), 200);
-    // Years on, the same steps come out of one computation.
+    // Years on, the close season still begins on 30 May: 21 days after 9 May 2040.
     QV_DATE later = day_of(130, 2040);
     database.set_current_date(later);
-    EXPECT_EQ(days_between(later, rules.get_next_close_season_date(nullptr, false, nullptr, false)), 20);
+    EXPECT_EQ(days_between(later, rules.get_next_close_season_date(nullptr, false, nullptr, false)), 21);
     EXPECT_EQ(days_between(later, rules.get_open_window_end(nullptr, nullptr)), 30);
 
     DAY_RULES none;

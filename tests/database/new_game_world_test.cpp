@@ -411,6 +411,27 @@ TEST(AddMissingStaff, FillsClubsOfRunningLeaguesAndGivesEveryTeamAManager)
     EXPECT_EQ(manager->get_nationality(), nation);
 }
 
+// A world read from its files lists its clubs' staff without having added them: they
+// count towards the target, and only the rest is made.
+TEST(AddMissingStaff, CountsTheStaffTheClubsListAlready)
+{
+    WORLD world(1);
+    NATION *nation = world.nation(10, true, world.continent(9, true));
+    world.team(nation, 4000);
+    CLUB *club = world.club(nation, 9500, world.running_league(nation));
+    auto *first = dynamic_cast<TEAM *>(club->get_first_team());
+    ASSERT_NE(first, nullptr);
+    for (int32_t i = 0; i < 4; ++i) {
+        STORED_REFERENCE<NON_PLAYER> listed;
+        listed.set(world.append(table_ids::persons, new ACTUAL_NON_PLAYER));
+        (i < 2 ? first->get_coaching_staff() : i < 3 ? first->get_physio_staff() : club->get_scouts()).add(listed);
+    }
+    world.database.add_missing_staff();
+    EXPECT_EQ(club->count_coaching_staff(), 6);
+    EXPECT_EQ(club->count_physio_staff(), 6);
+    EXPECT_EQ(club->get_scouts().get_count(), 6);
+}
+
 TEST(CreateStaffMember, MakesAStaffMemberWithHisDataAndContract)
 {
     for (const bool for_nation : {false, true}) {

@@ -1,10 +1,11 @@
 // The knowledge file "fog_of_war.sav" as a damaged or hostile saved game may hold it, read
 // against the small world with two players and a human manager in the person table. The
-// input is the file after its header.
+// input is the file's 16-bit version, then the file after its header.
 //
 // Beyond not crashing: whatever the load answers, no more records are kept than the file
-// had room for and every level lies within 0-3; a file that loads saves, and what it saves
-// loads again and saves the same bytes.
+// had room for and every level lies within 0-3; a file of the first version leaves fog of
+// war in force; a file that loads saves, and what it saves loads again and saves the same
+// bytes.
 #include "fuzz_saved_file.h"
 #include "fuzz_support.h"
 #include "fuzz_world.h"
@@ -37,11 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         database.get_table(table_ids::persons)->add_record(new HUMAN_NON_PLAYER);
         built = true;
     }
+    if (size < 2)
+        return 0;
+    const int16_t version = static_cast<int16_t>(data[0] | data[1] << 8);
+    data += 2;
+    size -= 2;
     const FOLDER folder(FOLDER::temporary_folder);
-    fuzz::write_saved_file(folder, file_name, FOG_OF_WAR::file_version, data, size);
+    fuzz::write_saved_file(folder, file_name, version, data, size);
 
     FOG_OF_WAR fog;
     const bool loaded = fog.load(folder);
+    fuzz::check(!loaded || version != FOG_OF_WAR::first_file_version || fog.is_enabled(),
+                "a file of the first version leaves fog of war in force");
     size_t records = 0;
     for (int32_t i = 0; i < fog.get_count(); ++i) {
         const MANAGER_FOG *entry = fog.get_entry(i);

@@ -1,13 +1,16 @@
 // What the news file target reads into and its seeds are written from: the small world
-// with two human managers in the registry, and the kind 17 (no listed kind has the id)
-// whose data is a byte and a 32-bit value, made through the registry's test maker.
+// with two human managers in the registry and, after them, a retired person at the index a
+// player left when he was taken out of the world, and the kind 17 (no listed kind has the
+// id) whose data is a byte and a 32-bit value, made through the registry's test maker.
 #pragma once
 
 #include "fuzz_world.h"
 
 #include "database/database.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/light_persons.h"
 #include "foundation/data_stream.h"
+#include "foundation/raw_string.h"
 #include "managers/human_non_players.h"
 #include "news/news_item.h"
 #include "news/news_kinds.h"
@@ -44,6 +47,8 @@ inline void build_news_world(DATABASE &database, HUMAN_NON_PLAYERS &registry)
     registry.clear();
     enrol_new_human(registry);
     enrol_new_human(registry);
+    auto *retired = new RETIRED_PERSON(90, RAW_STRING("Edwyn"), RAW_STRING("Harrowby"));
+    database.get_table(table_ids::persons)->add_record(retired);
     set_test_news_kind_maker(NEWS_FILE_KIND::make);
 }
 

@@ -17,6 +17,8 @@
 
 #include "../database/world_fixture.h"
 #include "../match/old_tactic_file.h"
+#include "../platform/font_writer.h"
+#include "../support/picture_writers.h"
 
 #include "../foundation/byte_stream.h"
 #include "competitions/comp.h"
@@ -56,6 +58,9 @@
 #include "database/persons/player_ban.h"
 #include "database/persons/player_injury.h"
 #include "match/match.h"
+#include "platform/image.h"
+#include "platform/jpeg_importer.h"
+#include "platform/own_picture_formats.h"
 #include "match/match_player.h"
 #include "match/match_stadium.h"
 #include "match/match_team.h"
@@ -185,6 +190,7 @@
 #include "foundation/rectangle_base.h"
 #include "foundation/select_screen_info.h"
 #include "foundation/typed_list.h"
+#include "foundation/property_list.h"
 #include "game/game.h"
 #include "game/save_game_summary.h"
 #include "managers/media_manager.h"
@@ -193,6 +199,7 @@
 #include "kernel/process.h"
 #include "platform/colour.h"
 #include "platform/control.h"
+#include "platform/image.h"
 #include "platform/preferences.h"
 #include "screen_framework/screen_server.h"
 #include "news/kinds/tc_records_news.h"
@@ -344,6 +351,29 @@ SEEDS connection_seeds()
         in_pieces(all, 16, 1) + in_pieces(all, 17, 2) + in_pieces(all, 100, 3 | 4),
         in_pieces(press, 5, 0) + in_pieces(other_press, 5, 1) + in_pieces(stop, 3, 0) + in_pieces(mark, 9, 1 | 4),
         in_pieces(damaged + press, 20, 4) + in_pieces(press.substr(0, 10), 10, 8) + in_pieces(press, 30, 4),
+    };
+}
+
+// ---- irc_server_line: a chat server's bytes, lines ended by CR LF or LF alone.
+
+SEEDS irc_server_line_seeds()
+{
+    return {
+        "PING :x\r\n:a!u@h PRIVMSG #chan :hello\r\n:a!u@h PRIVMSG BW4_NICK :hello\r\n",
+        ":a!u@h PRIVMSG #chan :\x01PJN\x01\r\n:a!u@h PRIVMSG #chan :\x01" "ACTION waves\x01\r\n"
+        ":a!u@h NOTICE BW4_NICK :\x01" "ACTION private\r\n",
+        ":srv 353 BW4_NICK = #chan :@op +voice bob alice\r\n:srv 353 BW4_NICK = #chan :carol\r\n"
+        ":srv 366 BW4_NICK #chan :End\r\n",
+        ":srv 332 BW4_NICK #chan :The topic\r\n:srv 333 BW4_NICK #chan setter 1234567890\r\n"
+        ":a!u@h TOPIC #chan :New topic\r\n:srv 331 BW4_NICK #chan :No topic is set\r\n",
+        ":srv 001 BW4_NICK :Welcome\r\n:srv 376 BW4_NICK :End of MOTD\r\n:srv 433 * BW4_NICK :In use\r\n"
+        ":srv FROB a b\n",
+        ":b!u@h JOIN :#chan\r\n:b!u@h PART #chan\r\n:b!u@h NICK :c\r\n:c!u@h MODE #chan +o c\r\n"
+        ":c!u@h KICK #chan d :bye\r\n:c!u@h QUIT :gone\r\n:BW4_NICK!u@h NICK :Renamed\r\n"
+        ":Renamed!u@h PART #chan\r\n",
+        std::string(600, 'x') + "\r\n:\r\n:prefix.only\r\n333\r\n353\r\nJOIN\r\nPING\r\n",
+        std::string(":a!u@h PRIVMSG #chan :x\0\x1b[2J\x01y\x01\r\n", 33) + ":" + std::string(50, 'N') +
+            "!u@h PRIVMSG #chan :long nick\r\n",
     };
 }
 
@@ -618,6 +648,23 @@ SEEDS preferences_seeds(const std::string &run)
     return {written, written + "[Settings]\nLanguage=Deutsch\n"};
 }
 
+// ---- image_stream: a picture's sizes and pixels as a surface writes them.
+
+SEEDS image_stream_seeds()
+{
+    SEEDS seeds;
+    for (const auto &[width, height] : {std::pair<int16_t, int16_t>{3, 2}, {1, 9}, {0, 0}, {12, 1}}) {
+        IMAGE image;
+        image.set_size(width, height);
+        image.fill_rectangle(RECTANGLE(0, 0, width, height), COLOUR(0x80C0FF10u), 255);
+        image.draw_line_between(POINT(0, 0), POINT(width - 1, height - 1), colour_red, false);
+        BYTE_STREAM stream;
+        if (image.pack(stream))
+            seeds.emplace_back(stream.bytes.begin(), stream.bytes.end());
+    }
+    return seeds;
+}
+
 SEEDS text_template_seeds()
 {
     const std::string separator(1, '\0');
@@ -627,6 +674,158 @@ SEEDS text_template_seeds()
         "[%string#2] paid <%cash#1-long-roundlarge> (<%fraction#1>) <%number#1 - eg 1st>" + separator +
             "<%string#1>" + separator + "\x01<record></record>\x02x\x01",
         "No placeholder here." + separator + "Peer",
+    };
+}
+
+// ---- property_xml, resource_files: property documents as the list writer writes them,
+// the element kinds it does not write, embedded link markup and the other encodings.
+
+// A list of every kind the writer writes, texts with the writer's escapes and a
+// Windows-1252 letter, lists and records inside.
+std::string written_property_list()
+{
+    TYPED_LIST inner;
+    inner.add_copy(TYPED_VALUE::construct_text("first"));
+    inner.add_copy(TYPED_VALUE::construct_rectangle(TYPED_VALUE::RECTANGLE(1, 2, 3, 4)));
+    inner.add_copy(TYPED_VALUE::construct_bool(false));
+    PROPERTY_LIST nested;
+    nested.set_value(0x6E616D65u, TYPED_VALUE::construct_text("nested")); // 'name'
+    nested.set_value(0x62636F6Cu, TYPED_VALUE::construct_colour(COLOUR(0x12345678u))); // 'bcol'
+    PROPERTY_LIST list;
+    list.set_value(0x72656374u, TYPED_VALUE::construct_rectangle(TYPED_VALUE::RECTANGLE(-10, 20, 300, 0))); // 'rect'
+    list.set_value(0x636F6C72u, TYPED_VALUE::construct_colour(COLOUR(0x80FF0010u)));                        // 'colr'
+    list.set_value(0x706F736Eu, TYPED_VALUE::construct_coordinate(TYPED_VALUE::POINT(-7, 9)));             // 'posn'
+    list.set_value(0x74657874u, TYPED_VALUE::construct_text("say \"hi\" to C:\\dir caf\xE9"));           // 'text'
+    list.set_value(0x64697361u, TYPED_VALUE::construct_bool(true));                                       // 'disa'
+    list.set_value(0x76616C75u, TYPED_VALUE::construct_long(-12));                                        // 'valu'
+    list.set_value(0x7265616Cu, TYPED_VALUE::construct_double(2.5));                                      // 'real'
+    list.set_value(0x6C697374u, TYPED_VALUE::construct_typed_list(inner));                                 // 'list'
+    list.set_value(0x72637264u, TYPED_VALUE::construct_property_list(nested));                             // 'rcrd'
+    RAW_STRING xml;
+    list.write_xml(xml, 0x73746174u); // 'stat'
+    return std::string(xml.get_text(), static_cast<size_t>(xml.get_length()));
+}
+
+// ---- table_state: a table's saved state as the state writer writes it (first shown row,
+// bar position, two selected rows, two sort keys), then with its numbers out of range.
+SEEDS table_state_seeds()
+{
+    const auto written = [](int32_t top, int32_t bar, int32_t items, int32_t key0) {
+        TYPED_LIST selected;
+        for (uint32_t id : {103u, 107u}) {
+            PROPERTY_LIST row(0x69642020u, TYPED_VALUE::construct_unsigned_long(id)); // 'id  '
+            row.set_value(0x696E6478u, TYPED_VALUE::construct_long(int32_t(id) - 100)); // 'indx'
+            selected.add_copy(TYPED_VALUE::construct_property_list(row));
+        }
+        PROPERTY_LIST sort(0x69746D73u, TYPED_VALUE::construct_long(items)); // 'itms'
+        sort.set_value(0, TYPED_VALUE::construct_long(key0));
+        sort.set_value(1, TYPED_VALUE::construct_long(0));
+        PROPERTY_LIST state(0x746F7072u, TYPED_VALUE::construct_long(top)); // 'topr'
+        state.set_value(0x76616C75u, TYPED_VALUE::construct_long(bar));     // 'valu'
+        state.set_value(0x736C6374u, TYPED_VALUE::construct_typed_list(selected)); // 'slct'
+        state.set_value(0x73727473u, TYPED_VALUE::construct_property_list(sort));  // 'srts'
+        PROPERTY_LIST root(0x73746174u, TYPED_VALUE::construct_property_list(state)); // 'stat'
+        RAW_STRING xml;
+        root.write_xml(xml, 0x7363726Eu); // 'scrn'
+        return std::string(xml.get_text(), static_cast<size_t>(xml.get_length()));
+    };
+    return {written(3, 3, 2, 1), written(-40, 2000000000, 50, 99), written(2000000000, -7, -3, -1)};
+}
+
+// ---- menu_list: a menu's list form as the list writer writes it: plain items, an action
+// without an id, a separator and a submenu holding its own list.
+SEEDS menu_list_seeds()
+{
+    const auto element = [](const char *name, uint32_t key, uint32_t value) {
+        PROPERTY_LIST e;
+        e.set_value(0x6E616D65u, TYPED_VALUE::construct_text(name)); // 'name'
+        if (key)
+            e.set_value(key, TYPED_VALUE::construct_unsigned_long(value));
+        return TYPED_VALUE::construct_property_list(e);
+    };
+    TYPED_LIST inner;
+    inner.add_copy(element("Reserves", 0x69642020u, 0x72657376u)); // 'id  ' 'resv'
+    TYPED_LIST items;
+    items.add_copy(element("Squad", 0x69642020u, 0x73716164u));      // 'id  ' 'sqad'
+    items.add_copy(element("Fixtures", 0x6163746Eu, 0x66697874u));   // 'actn' 'fixt'
+    items.add_copy(element("", 0x69642020u, 0x2D2D2D2Du));           // 'id  ' '----'
+    PROPERTY_LIST submenu;
+    submenu.set_value(0x6E616D65u, TYPED_VALUE::construct_text("Teams"));
+    submenu.set_value(0x69746D73u, TYPED_VALUE::construct_typed_list(inner)); // 'itms'
+    items.add_copy(TYPED_VALUE::construct_property_list(submenu));
+    PROPERTY_LIST list;
+    list.set_value(0x69746D73u, TYPED_VALUE::construct_typed_list(items));
+    RAW_STRING xml;
+    list.write_xml(xml, 0x6D656E75u); // 'menu'
+    return {std::string(xml.get_text(), static_cast<size_t>(xml.get_length())),
+            "<record><list id=\"itms\"><record><list id=\"itms\"><record><list id=\"itms\"/></record></list></record></list></record>"};
+}
+
+SEEDS property_xml_seeds()
+{
+    const std::string written = written_property_list();
+    return {
+        written,
+        "<record kind=\"abcd\" id=\"xyz\"><string value=\"Hello\">World<return/>again</string>"
+        "<list id=\"lst\"><unsigned value=\"1\"/><boolean value=\"yes\"/><real value=\"2.5f\"/></list>"
+        "<colour id=\"bcol\" name=\"selection\"/><colour red=\"300\" green=\"0\" blue=\"255\"/>"
+        "<flags id=\"algn\">centre_x,left,top,</flags><widget><integer value=\"9\"/></widget>"
+        "<rectangle left=\"2\" top=\"2\" rght=\"5\" botm=\"5\" width=\"9\"/><point x=\"1\" y=\"-1\"/></record>",
+        "before \x01<record clke=\"GO\"/>\x02one two\x01 after \x01<record/>\x02unclosed words",
+        "\x01" + written + "\x02linked\x01\r\n\x01<record a=\"1\"><bad>\x02x\x01",
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<record a=\"\x80\"><string>\xE9t\xE9</string></record>",
+        "\xEF\xBB\xBF<record a=\"\xC3\xA9\"/>",
+        std::string("\xFF\xFE<\0r\0e\0c\0o\0r\0d\0/\0>\0", 20),
+        "<record><integer id=\"a\" value=\"1\"/>\n<string>cut off",
+        "<!DOCTYPE r [<!ENTITY e \"&#38;#60;\">]><record>&e;&amp;&#x41;</record>",
+    };
+}
+
+SEEDS resource_files_seeds()
+{
+    return {
+        "<record><true id=\"dscn\"/></record>",
+        "<record drec=\"1\" dpre=\"yes\"/>",
+        "<record><false id=\"dscn\"/><string id=\"dscn\">yes</string></record>",
+        written_property_list(),
+        "",
+        "<record>",
+    };
+}
+
+// ---- layout: screen and panel layouts with every element kind, nested widgets and
+// attachments, an unknown kind and a layout cut off.
+SEEDS layout_seeds()
+{
+    return {
+        "<screen titl=\"Club\"><widget kind=\"pbox\" id=\"box \"><layout kind=\"cenp\" prio=\"1\"/>"
+        "<widget kind=\"fcnt\"><widget kind=\"text\">Hello<return/>World</widget></widget>"
+        "<widget kind=\"nope\"/><string id=\"titl\" value=\"t\"/><boolean value=\"no\"/><true id=\"disa\"/>"
+        "<rectangle left=\"10\" top=\"20\" width=\"100\" height=\"50\"/><colour red=\"255\" green=\"128\"/>"
+        "<colour id=\"bcol\" name=\"white\"/><record id=\"evnt\"><integer value=\"3\"/></record>"
+        "<list id=\"itms\"><string value=\"a\"/><real value=\"2.5\"/><list/></list></widget>"
+        "<attachment kind=\"fils\"/><screen/></screen>",
+        "<container><properties><widget kind=\"fcnt\"><widget kind=\"fcnt\"><widget kind=\"slls\"/>"
+        "</widget></widget></properties><unknown><widget kind=\"text\"/></unknown></container>",
+        "<screen>\n<widget kind=\"text\">\n",
+        "<widget kind=\"text\"/>",
+    };
+}
+
+// ---- skin: a description with a parent that names the skin again, every kind of setting
+// and values out of their fields' ranges.
+SEEDS skin_seeds()
+{
+    return {
+        "<properties><string id=\"prnt\" value=\"fuzz\"/><string id=\"name\" value=\"Fuzz\"/>"
+        "<colour id=\"selc\" red=\"1\" green=\"2\" blue=\"3\"/><colour id=\"txcl\" name=\"white\"/>"
+        "<integer id=\"dcht\" value=\"70000\"/><integer id=\"txfn\" value=\"99\"/>"
+        "<integer id=\"tlfn\" value=\"-1\"/><real id=\"mnop\" value=\"2.0\"/><real id=\"bgop\" value=\"x\"/>"
+        "<integer id=\"hnss\" value=\"300\"/><true id=\"usep\"/><string id=\"date\" value=\"d\"/>"
+        "<integer id=\"scin\" value=\"-5\"/><record id=\"dcwd\"/><list id=\"cmod\"/></properties>",
+        "<properties><string id=\"prnt\" value=\"../..\"/></properties>",
+        "<properties><string id=\"prnt\" value=\"retro\">",
+        "",
     };
 }
 
@@ -2049,6 +2248,14 @@ SEEDS match_side_seeds()
         out.write_char(11);
         side.pack(out);
         seeds.emplace_back(out.bytes.begin(), out.bytes.end());
+        // A player's squad place past the side's list, which the reading side refuses.
+        side.players[1]->team_list_index = 23;
+        BYTE_STREAM damaged;
+        damaged.write_char(1);
+        damaged.write_char(11);
+        side.pack(damaged);
+        seeds.emplace_back(damaged.bytes.begin(), damaged.bytes.end());
+        side.players[1]->team_list_index = 1;
         for (const uint8_t version : {0, 1}) {
             BYTE_STREAM ground;
             ground.write_char(0);
@@ -3607,8 +3814,12 @@ SEEDS news_file_seeds()
     snapshots.write_short(0);
     seeds.emplace_back(snapshots.bytes.begin(), snapshots.bytes.end());
     // The staff's reports: a coach's judgement and a physio's report by the first human,
-    // on no player, then each naming a human where a player belongs, which fails the read.
-    for (const bool on_staff : {false, true}) {
+    // on no player, then each naming a human where a player belongs, and each on a player
+    // who has since left the world, whose index holds the retired record: both read as
+    // reports on nobody.
+    PERSON *gone = dynamic_cast<PERSON *>(database.get_table(table_ids::persons)->get_record(2));
+    for (PERSON *named : {static_cast<PERSON *>(nullptr), person, gone}) {
+        const bool on_staff = named != nullptr;
         COACH_REPORT_NEWS_ITEM coach_report;
         coach_report.set_serial_id(67);
         coach_report.report.coach = person;
@@ -3622,9 +3833,9 @@ SEEDS news_file_seeds()
         physio_report.setup(person, nullptr);
         physio_report.report.flags = 0x0C06;
         if (on_staff) {
-            coach_report.report.player = person;
+            coach_report.report.player = named;
             coach_report.report.valid = 1;
-            physio_report.report.player = person;
+            physio_report.report.player = named;
             physio_report.report.has_player = 1;
             physio_report.report.valid = 1;
         }
@@ -3712,8 +3923,9 @@ SEEDS notes_manager_file_seeds()
     return {empty, full, full.substr(0, full.size() - 5), full.substr(0, 9)};
 }
 
-// ---- fog_of_war_file: the file after its header: a small world's human manager knowing
-// two players, and a second manager knowing none.
+// ---- fog_of_war_file: the file's 16-bit version, then the file after its header: a small
+// world's human manager knowing two players, and a second manager knowing none; a game
+// without managers yet and one with fog of war off; the first version's count-only form.
 
 SEEDS fog_of_war_file_seeds()
 {
@@ -3726,11 +3938,16 @@ SEEDS fog_of_war_file_seeds()
     persons->add_record(human);
     const FOLDER folder(FOLDER::temporary_folder);
     FOG_OF_WAR manager;
+    const auto versioned = [](int16_t version, const std::string &body) {
+        return std::string(1, char(version & 0xFF)) + std::string(1, char(version >> 8)) + body;
+    };
     const auto saved = [&]() {
         manager.save(folder);
         std::string bytes =
             fuzz::read_file(folder.build_path(FILE_NAME("fog_of_war.sav"), FILE_TYPE(".dat")).get_text());
-        return bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size) : std::string();
+        return versioned(FOG_OF_WAR::file_version,
+                         bytes.size() > FILE_STREAM::header_size ? bytes.substr(FILE_STREAM::header_size)
+                                                                 : std::string());
     };
     const std::string empty = saved();
     manager.add_manager_fog(human);
@@ -3741,7 +3958,13 @@ SEEDS fog_of_war_file_seeds()
     manager.add_manager_fog(human);
     const std::string full = saved();
     manager.clear();
-    return {empty, full, full.substr(0, full.size() - 4), full.substr(0, 14)};
+    // The byte after the version says fog of war is off; the first version has no byte.
+    std::string off = empty;
+    off[2] = 0;
+    const std::string first_empty = versioned(FOG_OF_WAR::first_file_version, empty.substr(3));
+    const std::string first_full = versioned(FOG_OF_WAR::first_file_version, full.substr(3));
+    return {empty, full, full.substr(0, full.size() - 4), full.substr(0, 16), off, first_empty, first_full,
+            first_full.substr(0, first_full.size() - 6)};
 }
 
 // ---- awol_file: the file after its header: the three lists of a small world's players.
@@ -4741,6 +4964,179 @@ SEEDS media_file_seeds()
     return {std::string(1, '\0'), body(0), body(3)};
 }
 
+// ---- font_file: whole font files from the test font writer: the small font with each loca
+// form, its compressed glyphs, a collection, metrics for only some glyphs, vertical metrics
+// in place of horizontal ones, and a symbol font's character maps.
+
+SEEDS font_file_seeds()
+{
+    using namespace test_fonts;
+    const auto text = [](const BYTES &bytes) { return std::string(bytes.begin(), bytes.end()); };
+    TEST_FONT short_offsets = small_font();
+    short_offsets.index_to_loc_format = 0;
+    TEST_FONT few_metrics = small_font();
+    few_metrics.number_of_h_metrics = 2;
+    few_metrics.units_per_em = 1000;
+    TEST_FONT vertical = small_font();
+    vertical.left_out = {tag("hmtx")};
+    vertical.extra_tables = {{tag("vhea"), BYTES(36)}, {tag("vmtx"), BYTES(24)}};
+    TEST_FONT symbol = small_font();
+    symbol.cmap = cmap_table({{3, 0, cmap_format0({{0x41, 1}, {0x80, 2}, {0xFF, 4}})},
+                              {1, 0, cmap_format6(0x20, {0, 1, 2, 3, 4, 5})},
+                              {3, 10, cmap_format12({{0x41, 0x44, 1}})}});
+    return {text(small_font().write().bytes),
+            text(short_offsets.write().bytes),
+            text(small_compressed_font().write().bytes),
+            text(collection({small_font(), few_metrics})),
+            text(few_metrics.write().bytes),
+            text(vertical.write().bytes),
+            text(symbol.write().bytes)};
+}
+
+
+// ---- pictures: files of each format the importers read, from the program's own PCX and
+// JPEG writers and the tests' PNG, GIF, greyscale JPEG and RGN writers: every PNG colour
+// type and depth, interlaced and with transparency; GIF files with a local map, a
+// transparent index, interlaced rows and a second frame.
+
+// A small picture of distinct pixels, for the program's own writers.
+void draw_picture(IMAGE &image, int16_t width, int16_t height)
+{
+    image.set_size(width, height);
+    int16_t stride = 0;
+    uint32_t *pixels = image.lock(RECTANGLE(0, 0, width, height), 2, stride);
+    if (pixels)
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x)
+                pixels[y * stride + x] = 0xFF000000u | static_cast<uint32_t>(x * 40) << 16 |
+                                         static_cast<uint32_t>(y * 60) << 8 | (x < 2 ? 0xC8u : 0x10u);
+    image.unlock();
+}
+
+template <class IMPORTER>
+std::string exported_picture(int16_t width, int16_t height, const PROPERTY_LIST &properties, const char *type)
+{
+    IMAGE image;
+    draw_picture(image, width, height);
+    const FOLDER folder(FOLDER::data_folder);
+    IMPORTER().export_image(folder, FILE_NAME("seed"), image, properties);
+    const std::string file = std::string(folder.get_path()) + "/seed" + type;
+    std::string bytes = fuzz::read_file(file);
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+SEEDS pcx_picture_seeds()
+{
+    return {exported_picture<IMAGE_IMPORTER_PCX>(5, 3, PROPERTY_LIST(), ".pcx"),
+            exported_picture<IMAGE_IMPORTER_PCX>(70, 2, PROPERTY_LIST(), ".pcx"),
+            picture_writers::pcx_bytes(0, 1, 2, std::string("\x0A\x01\x0B\x01\xC3\x80\x1A\x01\x1B\x01\x1C\x01", 12))};
+}
+
+SEEDS rgn_picture_seeds()
+{
+    return {picture_writers::rgn_bytes(3, 2, 0x7E0, {0xFFFF, 0xF800, 0x07E0, 0x001F, 0x1234, 0}),
+            picture_writers::rgn_bytes(2, 2, 0x3E0, {0x7FFF, 0x7C00, 0x03E0, 0x001F})};
+}
+
+SEEDS jpeg_picture_seeds()
+{
+    PROPERTY_LIST progressive;
+    progressive.set_value(import_properties::progressive, TYPED_VALUE::construct_bool(true));
+    PROPERTY_LIST low;
+    low.set_value(import_properties::quality, TYPED_VALUE::construct_long(30));
+    return {exported_picture<IMAGE_IMPORTER_JPEG>(9, 5, PROPERTY_LIST(), ".jpg"),
+            exported_picture<IMAGE_IMPORTER_JPEG>(17, 9, progressive, ".jpg"),
+            exported_picture<IMAGE_IMPORTER_JPEG>(3, 1, low, ".jpg"),
+            picture_writers::grey_jpeg_bytes(4, 3, {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220})};
+}
+
+SEEDS png_picture_seeds()
+{
+    using picture_writers::PNG_PICTURE;
+    const auto make = [](int32_t width, int32_t height, int32_t colour_type, int32_t depth, bool interlaced) {
+        PNG_PICTURE p;
+        p.width = width;
+        p.height = height;
+        p.colour_type = colour_type;
+        p.bit_depth = depth;
+        p.interlaced = interlaced;
+        const int32_t channels = colour_type == 2 ? 3 : colour_type == 4 ? 2 : colour_type == 6 ? 4 : 1;
+        for (int32_t i = 0; i < width * height * channels; ++i)
+            p.samples.push_back(static_cast<uint32_t>(i * 37) & ((1u << depth) - 1));
+        return p;
+    };
+    PNG_PICTURE palette = make(5, 3, 3, 4, false);
+    for (int32_t i = 0; i < 16 * 3; ++i)
+        palette.palette.push_back(static_cast<uint8_t>(i * 5));
+    palette.transparency = {0, 128, 255};
+    PNG_PICTURE keyed = make(4, 4, 2, 8, false);
+    keyed.transparency = {37, 74, 111};
+    PNG_PICTURE gamma = make(3, 3, 0, 8, false);
+    gamma.gamma = 1.0;
+    return {picture_writers::png_bytes(make(3, 2, 6, 8, false)), picture_writers::png_bytes(make(3, 2, 6, 16, true)),
+            picture_writers::png_bytes(make(9, 9, 0, 2, true)),  picture_writers::png_bytes(make(4, 1, 4, 8, false)),
+            picture_writers::png_bytes(make(2, 2, 2, 16, false)), picture_writers::png_bytes(palette),
+            picture_writers::png_bytes(keyed),                   picture_writers::png_bytes(gamma)};
+}
+
+SEEDS gif_picture_seeds()
+{
+    using namespace picture_writers;
+    GIF_PICTURE plain;
+    plain.width = 4;
+    plain.height = 3;
+    plain.global_map = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+    GIF_FRAME first;
+    first.width = 4;
+    first.height = 3;
+    first.indexes = {0, 1, 2, 3, 3, 2, 1, 0, 0, 0, 1, 1};
+    first.control = transparency_control(true, 2);
+    plain.frames.push_back(first);
+    GIF_PICTURE animated = plain;
+    GIF_FRAME second;
+    second.left = 1;
+    second.top = 1;
+    second.width = 2;
+    second.height = 2;
+    second.interlaced = true;
+    second.local_map = {1, 2, 3, 4, 5, 6};
+    second.indexes = {0, 1, 3, 0};
+    animated.frames.push_back(second);
+    GIF_PICTURE tall;
+    tall.width = 2;
+    tall.height = 9;
+    tall.global_map = plain.global_map;
+    GIF_FRAME interlaced;
+    interlaced.width = 2;
+    interlaced.height = 9;
+    interlaced.interlaced = true;
+    for (int32_t i = 0; i < 18; ++i)
+        interlaced.indexes.push_back(static_cast<uint8_t>(i % 4));
+    tall.frames.push_back(interlaced);
+    return {gif_bytes(plain), gif_bytes(animated), gif_bytes(tall)};
+}
+
+// ---- wave_file: wave files of 8 and 16 bits, mono, stereo and six channels, at the
+// device's rate and at others, and one whose blocks are padded.
+
+SEEDS wave_file_seeds()
+{
+    using picture_writers::WAVE;
+    const auto wave = [](uint16_t channels, uint16_t bits, uint32_t rate, uint16_t block_align, int32_t frames) {
+        WAVE w;
+        w.channels = channels;
+        w.bits = bits;
+        w.rate = rate;
+        w.block_align = block_align;
+        for (int32_t i = 0; i < frames * block_align; ++i)
+            w.data += static_cast<char>(i * 29);
+        return picture_writers::wave_bytes(w);
+    };
+    return {wave(1, 8, 44100, 1, 16), wave(2, 16, 44100, 4, 12), wave(6, 16, 48000, 12, 8),
+            wave(1, 16, 22050, 2, 20), wave(2, 8, 11025, 3, 9)};
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 4) {
@@ -4752,6 +5148,7 @@ int main(int argc, char **argv)
         {"connection", connection_seeds},
         {"database_table", database_table_seeds},
         {"discovery", discovery_seeds},
+        {"irc_server_line", irc_server_line_seeds},
         {"record_reference", record_reference_seeds},
         {"stream", stream_seeds},
         {"folder_package", [&] { return folder_package_seeds(run); }},
@@ -4759,6 +5156,13 @@ int main(int argc, char **argv)
         {"config_file", [&] { return config_file_seeds(run); }},
         {"preferences", [&] { return preferences_seeds(run); }},
         {"text_template", text_template_seeds},
+        {"property_xml", property_xml_seeds},
+        {"menu_list", menu_list_seeds},
+        {"table_state", table_state_seeds},
+        {"resource_files", resource_files_seeds},
+        {"layout", layout_seeds},
+        {"skin", skin_seeds},
+        {"image_stream", image_stream_seeds},
         {"person_record", person_record_seeds},
         {"person_kinds", person_kinds_seeds},
         {"world_records", world_records_seeds},
@@ -4847,6 +5251,13 @@ int main(int argc, char **argv)
         {"notes_manager_file", notes_manager_file_seeds},
         {"awol_file", awol_file_seeds},
         {"fog_of_war_file", fog_of_war_file_seeds},
+        {"font_file", font_file_seeds},
+        {"pcx_picture", pcx_picture_seeds},
+        {"rgn_picture", rgn_picture_seeds},
+        {"gif_picture", gif_picture_seeds},
+        {"jpeg_picture", jpeg_picture_seeds},
+        {"png_picture", png_picture_seeds},
+        {"wave_file", wave_file_seeds},
     };
     int status = 0;
     for (int i = 3; i < argc; ++i) {

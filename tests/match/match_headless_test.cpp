@@ -3,6 +3,7 @@
 #include "tiny_world.h"
 #include "../foundation/byte_stream.h"
 #include "tools/headless/headless_game.h"
+#include "tools/headless/match_play.h"
 
 #include "calendar_dates.h"
 #include "competitions/fixture.h"
@@ -388,6 +389,66 @@ TEST_F(MatchInAGame, AChunkOfNoMinutesEndsThePeriodAndRule19SkipsTheReview)
     }
 }
 
+// A minute's card as its draws give it: sent off when f > r, else booked when g > r / 30
+// (whole numbers); a player without a discipline risk draws 0 and is never carded.
+TEST(QuickCard, FollowsItsDraws)
+{
+    const struct { int32_t r, f, g, card; } cases[] = {
+        {119, 3, 4, quick_cards::booked},   {120, 3, 4, quick_cards::none},  {119, 3, 3, quick_cards::none},
+        {2, 3, 0, quick_cards::sent_off},   {3, 3, 4, quick_cards::booked},  {0, 0, 0, quick_cards::none},
+        {999, 0, 0, quick_cards::none},     {29, 0, 1, quick_cards::booked}, {30, 0, 1, quick_cards::none},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MATCH::get_quick_card(c.r, c.f, c.g), c.card) << c.r << " " << c.f << " " << c.g;
+}
+
+// The card step takes the player, the side, r and f, and g unless he was sent off, from the
+// match's own generator, and no more: a replica that draws the same numbers ends where the
+// match's generator ends. A player already booked keeps his one yellow card.
+TEST_F(MatchInAGame, QuickCardStepTakesItsDrawsAndBooksAPlayerOnce)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    std::unique_ptr<MATCH> match = prepared_quick_match(quick_fixture(sides, 0), RANDOM_SEED(8, 13));
+    ASSERT_TRUE(match->is_usable());
+    const int32_t list = std::min<int32_t>(match->list_size, MATCH_TEAM::player_slots);
+    for (MATCH_TEAM *side : match->teams)
+        for (MATCH_PLAYER *player : side->players)
+            if (player)
+                player->discipline_risk = 400;
+    int32_t bookings = 0, repeats = 0, dismissals = 0;
+    for (int32_t step = 0; step < 400; ++step) {
+        RANDOM replica = match->random;
+        const int32_t i = replica.get_number(list);
+        const int32_t s = replica.get_number(2);
+        MATCH_PLAYER *player = match->teams[s]->players[i];
+        int32_t card = quick_cards::none;
+        const bool booked_before = player && player->is_booked();
+        const int32_t yellow_before = player && player->match_stats ? player->match_stats->yellow_cards : 0;
+        if (player && player->takes_part()) {
+            const int32_t r = replica.get_number(1000);
+            const int32_t f = replica.get_number(player->discipline_risk);
+            card = MATCH::get_quick_card(r, f, 0);
+            if (card != quick_cards::sent_off)
+                card = MATCH::get_quick_card(r, f, replica.get_number(player->discipline_risk));
+        }
+        EXPECT_EQ(match->play_quick_card(list, 10), card == quick_cards::sent_off) << step;
+        EXPECT_EQ(match->random.get_number(1 << 30), replica.get_number(1 << 30)) << step;
+        if (card == quick_cards::sent_off) {
+            ++dismissals;
+            EXPECT_FALSE(player->is_on_pitch()) << step;
+        } else if (card == quick_cards::booked) {
+            ASSERT_NE(player->match_stats, nullptr);
+            EXPECT_EQ(player->match_stats->yellow_cards, 1) << step;
+            EXPECT_EQ(player->match_stats->yellow_cards, booked_before ? yellow_before : yellow_before + 1) << step;
+            (booked_before ? repeats : bookings) += 1;
+        }
+    }
+    EXPECT_GT(bookings, 0);
+    EXPECT_GT(repeats, 0);
+    EXPECT_GT(dismissals, 0);
+}
+
 // Each home attack in a row adds 5 to the momentum and the first away attack takes it back
 // to 0; away attacks count it down the same way.
 TEST_F(MatchInAGame, QuickMomentumSwingsWithTheAttacks)
@@ -482,6 +543,12 @@ TEST_F(MatchInAGame, QuickSideOperationsFollowTheirRules)
                                                                   {120, 6}, {130, 7}, {200, 14}};
     for (const auto &manager : managers)
         EXPECT_EQ(MATCH_TEAM::get_quick_manager_term(manager.ability), manager.term) << manager.ability;
+    // The home term: 200 at least, the gap's 25th part on top up to 300, and a name's extra.
+    const struct { int32_t r, q, term; } grounds[] = {
+        {8000, 7000, 290}, {5000, 5000, 200}, {5000, 6000, 200}, {7500, 9000, 225}, {6000, 3500, 300},
+        {6001, 3500, 300}, {9000, 6000, 425}, {8751, 8751, 325}, {7251, 7250, 225}};
+    for (const auto &g : grounds)
+        EXPECT_EQ(MATCH_TEAM::get_quick_home_term(g.r, g.q), g.term) << g.r << " " << g.q;
     const struct { int32_t condition; int32_t scale; } conditions[] = {
         {10000, 10000}, {9001, 9001}, {9000, 9000}, {7000, 8000}, {5000, 7000}, {1000, 5000}, {0, 5000}};
     for (const auto &c : conditions)
@@ -519,6 +586,45 @@ TEST_F(MatchInAGame, QuickSideOperationsFollowTheirRules)
         EXPECT_TRUE(rating == 5750 || (rating <= 5750 - 350 && rating > 5750 - 350 - 750)) << rating;
     }
     EXPECT_GT(checked, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The line without its closing seconds.
+std::string without_time(const std::string &line)
+{
+    return line.substr(0, line.rfind(','));
+}
+
+TEST_F(MatchInAGame, AFixturePlayedInFullFromASeedReplaysAndEndsLevel)
+{
+    const std::vector<TEAM *> sides = sides_with_squads();
+    ASSERT_GE(sides.size(), 2u);
+    MATCH_PLAY_REQUEST request;
+    request.home_id = sides[0]->get_unique_id();
+    request.away_id = sides[1]->get_unique_id();
+    request.seed_a = 5;
+    request.seed_b = 6;
+    request.repeat = 2;
+    std::vector<std::string> lines;
+    std::string failure;
+    ASSERT_TRUE(play_full_match(request, lines, failure)) << failure;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(without_time(lines[0]), without_time(lines[1]));
+    EXPECT_EQ(lines[0].rfind("match 0-0 (outcomes 9 9", 0), 0u) << lines[0];
+
+    // Another seed draws other stoppage times: the match ends at another tick.
+    request.seed_b = 7;
+    request.repeat = 1;
+    std::vector<std::string> other;
+    ASSERT_TRUE(play_full_match(request, other, failure)) << failure;
+    EXPECT_NE(without_time(other[0]), without_time(lines[0]));
+
+    request.away_id = request.home_id;
+    EXPECT_FALSE(play_full_match(request, other, failure));
+    EXPECT_NE(failure.find("no two teams"), std::string::npos);
 }
 
 } // namespace

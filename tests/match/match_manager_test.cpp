@@ -626,6 +626,17 @@ TEST_F(MatchManager, APickedSquadComesFromTheTacticsManagerAndItsBenchCoversPosi
     for (int32_t slot = 0; slot < 15; ++slot)
         EXPECT_EQ(m.slot_codes[slot], slot < 11 ? tactics_manager.tactic.get_position_flags(slot) : bench[slot - 11])
             << slot;
+
+    // A sheet naming a player in two slots (one sent from a client, or read back): he
+    // plays in the first of them only, and the second stays empty.
+    tactics_manager.picks[3] = tactics_manager.picks[5];
+    tactics_manager.picks[12] = tactics_manager.picks[0];
+    PERSON *again[MATCH_MANAGER::squad_slots] = {};
+    EXPECT_EQ(m.set_up_picked_squad(sides[0], 18, again, flags, roles), 11);
+    EXPECT_EQ(again[3], tactics_manager.picks[5]);
+    EXPECT_EQ(again[5], nullptr);
+    EXPECT_EQ(again[0], tactics_manager.picks[0]);
+    EXPECT_EQ(again[12], nullptr);
 }
 
 // The season figures a match player shows: from his statistics and club totals for a

@@ -162,7 +162,7 @@ TEST_F(MatchTeamScore, MomentumCommentsComeAtMostOnceIn960Ticks)
         match->last_momentum_comment_tick = c.last_comment;
         // The home side defends y = 0 and attacks the far goal line.
         match->attacking_high_team = &home();
-        match->balls[0]->y = c.ball_y;
+        match->balls[0]->place(375, c.ball_y, 0);
         home().pressure_count = c.pressure_count;
         home().rating_total = c.momentum;
         RANDOM copy = match->get_event_handler()->random;

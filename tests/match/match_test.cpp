@@ -1,20 +1,25 @@
 #include "match/match.h"
+#include "match/match_ball.h"
 
 #include "../competitions/schedule_world.h"
 #include "../foundation/file_fixture.h"
 #include "competitions/player_stats_manager.h"
 #include "match_world.h"
 
+#include "match/match_geometry.h"
 #include "match/match_manager.h"
 #include "match/match_official.h"
 #include "match/match_player.h"
 #include "match/match_stadium.h"
 #include "match/match_stats.h"
+#include "match/match_stretcher_bearer.h"
 #include "match/match_team.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -166,7 +171,7 @@ TEST_F(MatchSetUp, TeamsWithoutPlayersAreQuickUnlessTheFullEngineIsAsked)
         ASSERT_TRUE(match.is_usable());
         EXPECT_EQ(match.is_quick_simulation(), c.quick_after);
         // Only a match played in full keeps marks for every tick and the zone grid.
-        EXPECT_EQ(match.get_tick_marks() != nullptr, !c.quick_after);
+        EXPECT_EQ(match.has_tick_marks(), !c.quick_after);
         EXPECT_EQ(match.get_zone(11, 17) != nullptr, !c.quick_after);
         EXPECT_EQ(match.get_zone(12, 0), nullptr);
     }
@@ -265,16 +270,15 @@ TEST_F(MatchSetUp, AMatchNotSetUpIsNeitherPreparedNorRun)
     EXPECT_EQ(match.stats->full_match, 1);
     // Kick-off starts the generator again from the stored pair and draws, in this order,
     // who kicks off, the ends, the first half's stoppage and the first kicker of a
-    // shoot-out; the sides draw nothing here; then the two wind directions.
+    // shoot-out; then the sides set their players up (their form of the day is drawn)
+    // and the two wind directions follow.
     RANDOM fresh(RANDOM_SEED(8, 9));
     EXPECT_EQ(match.first_kick_off_side, fresh.get_number(2) == 0 ? match.teams[1] : match.teams[0]);
     EXPECT_EQ(match.attacking_high_team, fresh.get_number(2) == 0 ? match.teams[1] : match.teams[0]);
     EXPECT_EQ(match.stoppage_ticks, fresh.get_number(320));
     EXPECT_EQ(match.first_kicker_side, fresh.get_number(2));
-    EXPECT_EQ(match.wind_direction, fresh.get_number(360));
-    EXPECT_EQ(match.second_direction, fresh.get_number(360));
     EXPECT_EQ(match.stats->wind_direction, match.wind_direction);
-    EXPECT_EQ(match.random.get_number(100000), fresh.get_number(100000));
+    const int32_t second_direction = match.second_direction;
 
     // Prepared again, the match makes the same draws.
     const int16_t wind = match.wind_direction;
@@ -282,9 +286,197 @@ TEST_F(MatchSetUp, AMatchNotSetUpIsNeitherPreparedNorRun)
     match.random.get_number(7);
     match.prepare_kick_off(0, false);
     EXPECT_EQ(match.wind_direction, wind);
+    EXPECT_EQ(match.second_direction, second_direction);
     EXPECT_EQ(match.stoppage_ticks, stoppage);
     EXPECT_EQ(match.events_on, 0);
     EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(MatchSetUp, KickOffLaysOutTheZonesAndPlacesTheOfficialsAndTheBearers)
+{
+    MATCH match;
+    match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(8, 9), false, false);
+    ASSERT_TRUE(match.is_usable());
+    ASSERT_FALSE(match.is_quick_simulation());
+    match.raised_events[1][714] = 1;
+    match.phase_player_count = 3;
+    match.side_list_heads[0][2] = 4;
+    match.state_checksum = 77;
+    match.accounted_tick = 900;
+    match.ball_x = 10;
+    match.prepare_kick_off(0, false);
+    ASSERT_TRUE(MATCH::are_tables_built());
+
+    EXPECT_EQ(match.zone_size_x, 63);
+    EXPECT_EQ(match.zone_size_y, 61);
+    const struct
+    {
+        int32_t column, row, x, y;
+    } zones[] = {{0, 0, 31, 30}, {11, 17, 724, 1067}, {1, 2, 94, 152}};
+    for (const auto &c : zones) {
+        const MATCH_ZONE *zone = match.get_zone(c.column, c.row);
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zone->centre_x, c.x) << c.column << " " << c.row;
+        EXPECT_EQ(zone->centre_y, c.y) << c.column << " " << c.row;
+        EXPECT_EQ(zone->counters[MATCH_ZONE::counter_count - 1], 0);
+    }
+    EXPECT_EQ(match.raised_events[1][714], 0);
+    EXPECT_EQ(match.phase_player_count, 0);
+    EXPECT_EQ(match.side_list_heads[0][2], 0);
+    EXPECT_EQ(match.state_checksum, 0);
+    EXPECT_EQ(match.accounted_tick, -1);
+    EXPECT_EQ(match.restart_kind, 1024);
+    EXPECT_EQ(match.restart_x, 375);
+    EXPECT_EQ(match.restart_y, 550);
+    EXPECT_EQ(match.ball_x, 375);
+    EXPECT_EQ(match.ball_y, 550);
+    // Both balls are set up for the ground, the one in play at the centre spot.
+    for (const MATCH_BALL *ball : match.balls) {
+        EXPECT_EQ(ball->match, &match);
+        EXPECT_EQ(ball->plot_start_tick, 0);
+        EXPECT_EQ(ball->plot_end_tick, 0);
+        EXPECT_EQ(ball->entries[0].x, 375);
+        EXPECT_EQ(ball->entries[0].y, 550);
+        EXPECT_EQ(ball->entries[0].height, 0);
+    }
+
+    const struct
+    {
+        const MATCH_PERSON *figure;
+        uint8_t kind;
+        int32_t x, y;
+        int16_t facing;
+    } figures[] = {
+        {match.referee, 1, 255, 550, 90},
+        // Neither side has a rearmost player before it takes its kick-off places.
+        {match.linesmen[0], 2, -20, 550, 90},
+        {match.linesmen[1], 2, 760, 550, 270},
+        {match.stretcher_bearers[0], 5, -40, 1060, 90},
+        {match.stretcher_bearers[1], 5, -40, 1100, 90},
+    };
+    for (const auto &c : figures) {
+        EXPECT_TRUE(c.figure->has_plot());
+        EXPECT_EQ(c.figure->figure_kind, c.kind);
+        EXPECT_EQ(c.figure->x, c.x) << int(c.kind);
+        EXPECT_EQ(c.figure->y, c.y) << int(c.kind);
+        EXPECT_EQ(c.figure->direction, c.facing) << int(c.kind);
+    }
+    EXPECT_EQ(match.stretcher_bearers[1]->home_x, -40);
+    EXPECT_EQ(match.stretcher_bearers[1]->home_y, 1100);
+
+    // Each linesman stands level with the rearmost player of the side defending his half.
+    MATCH_TEAM *low = match.get_side_defending_low_end();
+    MATCH_TEAM *high = match.get_side_defending_high_end();
+    low->deepest_player = low->squad[3];
+    low->deepest_player->y = 140;
+    high->deepest_player = high->squad[4];
+    high->deepest_player->y = 990;
+    match.place_officials();
+    EXPECT_EQ(match.linesmen[0]->y, 140);
+    EXPECT_EQ(match.linesmen[1]->y, 990);
+    EXPECT_EQ(match.linesmen[1]->x, 760);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(MatchSetUp, TheWeatherGivesTheExertionAndConditionsModifiers)
+{
+    const struct
+    {
+        uint8_t weather_kind;
+        int8_t temperature;
+        int16_t conditions;
+        int32_t exertion;
+        int32_t conditions_modifier;
+    } cases[] = {
+        {5, 30, 8, 13, 5}, {2, 10, 2, 7, 0}, {0, 3, 0, 0, 0}, {0, 6, 64, 3, 0}, {0, 26, 4, 1, 2},
+        // Snow near freezing: a mixture of flags adds and sets nothing.
+        {8, 1, 48, 0, 0},
+    };
+    for (const auto &c : cases) {
+        MATCH match;
+        match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(8, 9), false, false);
+        match.weather[1] = c.weather_kind;
+        match.weather[2] = static_cast<uint8_t>(c.temperature);
+        match.prepare_kick_off(0, false);
+        SCOPED_TRACE(testing::Message() << int(c.weather_kind) << " at " << int(c.temperature));
+        EXPECT_EQ(match.stats->playing_conditions, c.conditions);
+        EXPECT_EQ(match.exertion_modifier, c.exertion);
+        EXPECT_EQ(match.conditions_modifier, c.conditions_modifier);
+    }
+}
+
+// The tables are built by whichever match is prepared first in a run: a fresh process
+// shows it for a quick match.
+TEST_F(MatchSetUp, AQuickMatchBuildsTheTablesToo)
+{
+    EXPECT_EXIT(
+        {
+            int code = 1;
+            {
+                const bool built_before = MATCH::are_tables_built();
+                MATCH match;
+                match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(8, 9), true, false);
+                match.prepare_kick_off(0, false);
+                code = !built_before && MATCH::are_tables_built() && get_distance(0, 0, 3, 4) == 5 &&
+                               get_direction(0, 0, 100, 0) == 90
+                           ? 0
+                           : 1;
+            }
+            std::exit(code);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(MatchSetUp, AQuickMatchPlacesNoOne)
+{
+    MATCH match;
+    match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(8, 9), true, false);
+    ASSERT_TRUE(match.is_quick_simulation());
+    match.prepare_kick_off(0, true);
+    EXPECT_EQ(match.events_on, 0);
+    EXPECT_EQ(match.referee->figure_kind, 1);
+    EXPECT_FALSE(match.referee->has_plot());
+    for (const MATCH_PERSON *figure : {static_cast<const MATCH_PERSON *>(match.linesmen[0]),
+                                       static_cast<const MATCH_PERSON *>(match.linesmen[1]),
+                                       static_cast<const MATCH_PERSON *>(match.stretcher_bearers[0]),
+                                       static_cast<const MATCH_PERSON *>(match.stretcher_bearers[1])}) {
+        EXPECT_FALSE(figure->has_plot());
+        EXPECT_EQ(figure->figure_kind, figure_kinds::unset);
+        EXPECT_EQ(figure->x, -1);
+    }
+    for (const MATCH_TEAM *side : match.teams)
+        for (int32_t slot = 0; slot < side->squad_size; ++slot)
+            EXPECT_FALSE(side->squad[slot]->has_plot());
+    EXPECT_EQ(match.stats->full_match, 0);
+}
+
+// The marks are indexed by the absolute tick, which nothing bounds: a tick outside the
+// 64,000 they hold is unmarked and never written.
+TEST_F(MatchSetUp, TickMarksOutsideTheMatchAreNeverWritten)
+{
+    MATCH match;
+    match.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(8, 9), false, false);
+    match.prepare_kick_off(0, false);
+    ASSERT_TRUE(match.has_tick_marks());
+    MATCH_PLAYER *player = match.teams[0]->squad[0];
+    for (const int32_t tick : {64000, -1, INT32_MAX, INT32_MIN}) {
+        match.raise_tick_mark(tick);
+        player->schedule_decision(tick);
+        EXPECT_EQ(match.get_tick_mark(tick), 0) << tick;
+        EXPECT_EQ(player->next_decision_tick, tick);
+    }
+    match.raise_tick_mark(63999);
+    player->schedule_decision(63999);
+    EXPECT_EQ(match.get_tick_mark(63999), 2);
+    EXPECT_EQ(match.get_tick_mark(63998), 0);
+    match.prepare_kick_off(0, false);
+    EXPECT_EQ(match.get_tick_mark(63999), 0);
+
+    MATCH quick;
+    quick.setup_from_fixture(fixture_of(0, 1), RANDOM_SEED(8, 9), true, false);
+    EXPECT_FALSE(quick.has_tick_marks());
+    quick.raise_tick_mark(5);
+    EXPECT_EQ(quick.get_tick_mark(5), 0);
 }
 
 TEST_F(MatchSetUp, TheListOfPlayersWithAnImposedActionDropsTheFiftyFirst)

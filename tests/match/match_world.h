@@ -20,9 +20,11 @@
 #include "database/persons/non_playing_data.h"
 #include "database/persons/relationship.h"
 #include "foundation/folder.h"
+#include "match/match.h"
 #include "tools/world_builder/world_tactics.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include <cstdint>
@@ -143,5 +145,22 @@ struct MATCH_WORLD
         fixture.venue = venue;
         fixture.substitution_rule = 1;
         return fixture;
+    }
+
+    // A league match of two club sides of twenty, each at its own ground, set up from one
+    // seed and kicked off, then put in open play at tick 3200; null when it is not usable.
+    std::unique_ptr<MATCH> start_league_match()
+    {
+        STADIUM *grounds[2] = {add_ground(cities[0], 192), add_ground(cities[1], 193)};
+        TEAM *sides[2] = {add_club_side(nations[0], grounds[0], 20), add_club_side(nations[0], grounds[1], 20)};
+        FIXTURE fixture = make_fixture(league, sides[0], sides[1], grounds[0]);
+        auto match = std::make_unique<MATCH>();
+        match->setup_from_fixture(fixture, RANDOM_SEED(8, 9), false, true);
+        match->prepare_kick_off(0, false);
+        if (!match->is_usable())
+            return nullptr;
+        match->state_flags = 0x220250;
+        match->now = match->clock = 3200;
+        return match;
     }
 };

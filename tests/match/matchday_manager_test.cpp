@@ -708,10 +708,11 @@ TEST_F(MatchDay, MatchEffectsMoveReputationsAndHappiness)
     // The manager's change reaches his assistant by a third and the other staff by a
     // sixth, rounding toward zero.
     const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    // The coach is of another side's staff, so that this side lists him only once.
     std::vector<ACTUAL_NON_PLAYER *> staff;
     for (int32_t i = 0; i < persons->get_count() && staff.size() < 2; ++i) {
         ACTUAL_NON_PLAYER *member = PERSON::as_actual_non_player(dynamic_cast<PERSON *>(persons->get_record(i)));
-        if (member && !PERSON::as_human_non_player(member))
+        if (member && !PERSON::as_human_non_player(member) && (staff.empty() || member->get_club_team() != &team))
             staff.push_back(member);
     }
     ASSERT_EQ(staff.size(), 2u);

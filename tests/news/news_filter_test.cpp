@@ -98,7 +98,7 @@ WIDGET *add_child(CONTAINER &panel, uint32_t id, bool popup = true)
 {
     WIDGET *child = popup ? new POPUP_BUTTON : static_cast<WIDGET *>(new TEST_FIELD);
     child->set_property(CONTAINER::widget_id_key, TYPED_VALUE::construct_unsigned_long(id));
-    panel.add_child(child);
+    panel.add_child(child, false, -1);
     return child;
 }
 

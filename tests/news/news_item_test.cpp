@@ -61,9 +61,9 @@ public:
         static const CLASS_INFO *info = new CLASS_INFO;
         return *info;
     }
-    bool handle_event(EVENT &event) override
+    bool handle_event(uint32_t type, EVENT &event) override
     {
-        if (event.get_type() != WIDGET::goto_type)
+        if (type != WIDGET::goto_type)
             return false;
         shown.reset(static_cast<SCREEN *>(event.get_value(WIDGET::screen_key).get_pointer()));
         return true;
@@ -230,7 +230,9 @@ TEST_F(NewsItem, OffersRespondOnlyWhileAnAnswerIsAskedOrAllowed)
         EXPECT_EQ(button->get_class_info().get_class_code(), code("abtn"));
         EXPECT_EQ(button->get_parent_container(), &container);
         EXPECT_EQ(text_of(property(*button, "text").get_string()), "Respond");
-        EXPECT_EQ(property(*button, "asiz").get_long(), 3);
+        // 'asiz' 3 names the horizontal axis: the button takes its label's width.
+        EXPECT_TRUE(button->has_flags(WIDGET_FLAGS::automatic_width));
+        EXPECT_FALSE(button->has_flags(WIDGET_FLAGS::automatic_height));
         const EVENT click(property(*button, "clke").get_property_list());
         EXPECT_EQ(click.get_type(), code("actn"));
         EXPECT_EQ(click.get_value(code("actn")).get_unsigned_long(), code("grsc"));

@@ -41,7 +41,7 @@ public:
 };
 
 // The news screen: it sends the screen messages and shows the screens handed up to it.
-class NEWS_SCREEN_STAND_IN : public CONTAINER, public SCREEN
+class NEWS_SCREEN_STAND_IN : public SCREEN
 {
 public:
     class CLASS_INFO : public PERSISTANT_CLASS_INFO
@@ -55,9 +55,9 @@ public:
         static const CLASS_INFO *info = new CLASS_INFO;
         return *info;
     }
-    bool handle_event(EVENT &event) override
+    bool handle_event(uint32_t type, EVENT &event) override
     {
-        if (event.get_type() != WIDGET::goto_type)
+        if (type != WIDGET::goto_type)
             return false;
         shown.reset(static_cast<SCREEN *>(event.get_value(WIDGET::screen_key).get_pointer()));
         return true;

@@ -10,6 +10,7 @@
 #include "foundation/folder.h"
 #include "managers/human_non_players.h"
 #include "managers/manager_jobs/board_report.h"
+#include "news/kinds/absence_news.h"
 #include "news/kinds/manager_news.h"
 #include "news/kinds/stadium_news.h"
 #include "news/news_filter.h"
@@ -476,7 +477,7 @@ TEST_F(NewsProcess, TheInboxesAreSavedAndReadBackByteForByte)
     ASSERT_TRUE(news.save(folder));
     const std::vector<uint8_t> bare = file_bytes(file);
     ASSERT_EQ(bare.size(), 16u);
-    EXPECT_EQ(bare[9] | bare[10] << 8, 28);
+    EXPECT_EQ(bare[9] | bare[10] << 8, 29);
     EXPECT_EQ(std::vector<uint8_t>(bare.begin() + 12, bare.end()), (std::vector<uint8_t>{4, 0, 0, 0}));
     news.setup();
     ASSERT_TRUE(news.load(folder));
@@ -501,14 +502,23 @@ TEST_F(NewsProcess, AKeptOwnClubAnswerReadsBackAsFiledAfterTheManagerLeftHisClub
     SUPPORTER_PROTEST_NEWS protest;
     protest.setup(club, a, 1, nullptr);
     news.send_news_to_human(protest, a, NEWS::ordinary_importance);
+    // The absence kinds: his staff told him, as the club's own manager.
+    PLAYER_AWOL_NEWS_ITEM absent;
+    absent.setup(nullptr, club, PLAYER_AWOL_NEWS_ITEM::wants_to_leave, 30, nullptr);
+    news.send_news_to_human(absent, a, NEWS::ordinary_importance);
+    PLAYER_MISSED_TRAINING_NEWS_ITEM missed;
+    missed.setup(nullptr, club);
+    news.send_news_to_human(missed, a, NEWS::ordinary_importance);
     const auto own_club_flags = [this]() -> std::vector<int32_t> {
         const auto *first = dynamic_cast<const MANAGER_APPOINTED_NEWS *>(a->get_news_item(0));
         const auto *second = dynamic_cast<const SUPPORTER_PROTEST_NEWS *>(a->get_news_item(1));
-        if (!first || !second)
+        const auto *third = dynamic_cast<const PLAYER_AWOL_NEWS_ITEM *>(a->get_news_item(2));
+        const auto *fourth = dynamic_cast<const PLAYER_MISSED_TRAINING_NEWS_ITEM *>(a->get_news_item(3));
+        if (!first || !second || !third || !fourth)
             return {};
-        return {first->own_club, second->own_club};
+        return {first->own_club, second->own_club, third->own_club, fourth->own_club};
     };
-    ASSERT_EQ(own_club_flags(), (std::vector<int32_t>{1, 1}));
+    ASSERT_EQ(own_club_flags(), (std::vector<int32_t>{1, 1, 1, 1}));
 
     team(0)->set_manager(nullptr);
     a->set_club_team(nullptr);
@@ -519,7 +529,7 @@ TEST_F(NewsProcess, AKeptOwnClubAnswerReadsBackAsFiledAfterTheManagerLeftHisClub
             human->remove_news_item(0);
     news.setup();
     ASSERT_TRUE(news.load(folder));
-    EXPECT_EQ(own_club_flags(), (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(own_club_flags(), (std::vector<int32_t>{1, 1, 1, 1}));
     ASSERT_TRUE(news.save(folder));
     EXPECT_EQ(file_bytes(file), saved);
 }
@@ -580,10 +590,18 @@ TEST_F(NewsProcess, AnOlderOrDamagedNewsFileIsReadAsFarAsItCanBe)
     EXPECT_EQ(news_stream_version, current_news_stream_version);
     a->remove_news_item(0);
 
-    // A kind the game does not make: the rest cannot be read, what came before stands.
-    write_news_file(27, 7, {{stored(first, false), {991, {1, 2, 3}}, stored(second, false)}, {}, {}});
+    // A kind the game does not make: the rest cannot be read, what came before stands, and
+    // the unread counts the humans' records saved for the whole news are made again from
+    // the items kept.
+    write_news_file(27, 7, {{stored(first, false), {991, {1, 2, 3}}, stored(second, false)}, {stored(second, false)},
+                            {}});
+    a->unread_count = 3;
+    b->unread_count = 1;
     EXPECT_TRUE(news.load(folder));
     EXPECT_EQ(serials(a), (std::vector<int32_t>{5}));
+    EXPECT_EQ(b->get_news_count(), 0);
+    EXPECT_EQ(a->unread_count, 1);
+    EXPECT_EQ(b->unread_count, 0);
     EXPECT_EQ(count_captured_reports("unknown news type 991"), 1);
     a->remove_news_item(0);
 

@@ -2,6 +2,7 @@
 #include "platform/host/host.h"
 #include "platform/host/host_system.h"
 #include "platform/main_loop.h"
+#include "platform/qv_window_platform.h"
 #include "platform_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,12 @@ public:
     bool run_step() override { return false; }
 };
 
-// Stand-ins for windows: the list only keeps and compares the pointers.
+// Windows that are never opened: the list keeps them and the platform pass finds
+// nothing of theirs to present.
 QV_WINDOW *fake_window(int index)
 {
-    static int slots[8];
-    return reinterpret_cast<QV_WINDOW *>(&slots[index]);
+    static QV_WINDOW_PLATFORM slots[8];
+    return &slots[index];
 }
 
 class Control : public testing::Test

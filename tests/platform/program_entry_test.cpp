@@ -7,6 +7,7 @@
 #include "platform/host/host.h"
 #include "platform/host/host_system.h"
 #include "platform/main_loop.h"
+#include "platform/qv_window_platform.h"
 #include "platform/program_entry.h"
 #include "platform_fixture.h"
 #include "report_capture.h"
@@ -44,8 +45,8 @@ SCRIPT *script = nullptr;
 
 QV_WINDOW *fake_window(int index)
 {
-    static int slots[8];
-    return reinterpret_cast<QV_WINDOW *>(&slots[index]);
+    static QV_WINDOW_PLATFORM slots[8];
+    return &slots[index];
 }
 
 class SCRIPTED_CONTROL : public CONTROL

@@ -434,12 +434,15 @@ TEST_F(SpainRules, ThePromotionGroupsAndPlayOffAreMadeOnceWhenTheLastGroupIsComp
             row->overall.points = static_cast<int16_t>(100 - t);
             row->fate = static_cast<int8_t>(t < 4 ? 2 : t == 15 ? 3 : 0);
         }
-        if (g < 3)
+        if (g < 3) {
+            table->set_finished(1);
             group->set_complete(1);
+        }
     }
     parent->child_season_complete(parent->get_children().get(0));
     EXPECT_EQ(parent->get_stage_list_count(), 0);
 
+    parent->get_children().get(3)->get_stage(0)->set_finished(1);
     parent->get_children().get(3)->set_complete(1);
     parent->child_season_complete(parent->get_children().get(3));
     ASSERT_EQ(parent->get_stage_list_count(), 2);

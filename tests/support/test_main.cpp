@@ -2,6 +2,7 @@
 
 #include "platform/host/host.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,14 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     host::set_message_box_sink(capture, nullptr);
+    // Windows open on SDL's offscreen driver, drawn by its software renderer into a
+    // framebuffer in memory: no test needs a display or a graphics driver, whatever the
+    // environment says.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    // Sound goes to SDL's dummy device, which plays its queue away in real time unheard.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     testing::UnitTest::GetInstance()->listeners().Append(new CLEAR_REPORTS);
     return RUN_ALL_TESTS();
 }

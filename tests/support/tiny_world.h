@@ -1,11 +1,13 @@
 // A generated world for a test: a fresh temporary folder with "a/b/bin" as the program's
 // folder (BW4_PROGRAM_FOLDER points there while the object lives) and the world builder's
-// files written into "database/data", the database folder the game finds from there.
+// files written into "database/data", the database folder the game finds from there; the
+// files come from the test program's cache of worlds when an earlier test built the same.
 // Everything goes with the object. TINY_WORLD writes the tiny preset.
 #pragma once
 
 #include "scoped_variable.h"
 #include "temp_folder.h"
+#include "world_cache.h"
 
 #include "foundation/folder.h"
 #include "tools/world_builder/world_builder.h"
@@ -27,7 +29,7 @@ public:
         std::filesystem::create_directories(program);
         std::filesystem::create_directories(data);
         program_variable.emplace("BW4_PROGRAM_FOLDER", program.string());
-        written = WORLD_BUILDER(options).build_and_write(FOLDER(FOLDER::database_folder));
+        written = place_generated_world(options, root);
     }
     ~GENERATED_WORLD() { FOLDER::remove_run_folder(); }
     GENERATED_WORLD(const GENERATED_WORLD &) = delete;

@@ -13,7 +13,7 @@
 # same season with transfers on, and its time against the season's without them (the
 # market must not take more than the season itself: a ratio over 2.0 is a shortfall), with
 # how often a game day the market did its costly work and its ring and shortlists' file at
-# the end.
+# the end. Then one fixture of the world played in full, tick by tick, from twenty seeds.
 # Each figure is the median of RUNS runs, with the median peak resident memory after the
 # step; a figure over its target says so, and so does a season settling fewer fixtures a
 # second than its target. The seasons run on one core.
@@ -194,3 +194,29 @@ cat "$scratch"/quick.* | awk -v target="$fixture_target" '
     over = w[k] > target ? sprintf("  OVER its target of %s ms", target) : ""
     printf "%-26s %8.4f ms, %.4f ms with the set-up (median of the fixtures)%s\n", label, w[k], v[k], over
   }'
+
+# A full match: one fixture of the world's game (teams 1039 and 1040 unless MATCH_HOME and
+# MATCH_AWAY name others) played tick by tick from 20 seeds on one core; the median
+# seconds of a match.
+match_target=0.050
+match_home=${MATCH_HOME:-1039}
+match_away=${MATCH_AWAY:-1040}
+seed=1
+: >"$scratch/match"
+while [ "$seed" -le 20 ]; do
+  # shellcheck disable=SC2086
+  $one_core "$build/headless" -program "$scratch/program" -load bench -play-match "$match_home,$match_away" \
+    -seed "$seed,$seed" >>"$scratch/match" 2>"$scratch/match_err" || true
+  seed=$((seed + 1))
+done
+awk -v target="$match_target" '
+  index($0, "match ") == 1 { n++; s[n] = $(NF - 1) }
+  index($0, "play-match: FAILED") == 1 && reason == "" { reason = $0 }
+  END {
+    label = "a full match"
+    if (n == 0) { printf "%-26s no figure%s\n", label, reason == "" ? "" : ": " reason; exit }
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (s[j] < s[i]) { t = s[i]; s[i] = s[j]; s[j] = t }
+    k = int((n + 1) / 2)
+    over = s[k] > target ? sprintf("  OVER its target of %s s", target) : ""
+    printf "%-26s %8.4f s, median of %d seeds%s\n", label, s[k], n, over
+  }' "$scratch/match"

@@ -3,13 +3,18 @@
 #include "tools/headless/comp_lookups.h"
 
 #include "competitions/actual_comp.h"
+#include "competitions/comp_manager.h"
+#include "competitions/fixture.h"
+#include "competitions/fixture_manager.h"
 #include "competitions/cup_stage.h"
 #include "competitions/league_settings.h"
 #include "competitions/league_stage.h"
 #include "competitions/league_team.h"
+#include "competitions/parent_comp.h"
 #include "competitions/rule_group.h"
 #include "competitions/rule_group_manager.h"
 #include "competitions/rule_group_settings.h"
+#include "competitions/continental_cup_seeding.h"
 #include "competitions/team_division_change.h"
 #include "database/clubs/nation.h"
 #include "database/clubs/team.h"
@@ -26,6 +31,10 @@ namespace {
 
 constexpr uint16_t from_start = 0;
 constexpr uint16_t for_ever = 9999;
+// A game made this many days before its season's start day is made in its pre-season.
+constexpr int32_t pre_season_days = 60;
+// How far past a roll the fixtures it may have cut short are looked for.
+constexpr int16_t orphan_search_days = 60;
 constexpr DIVISION_MOVE none{0, 0, 0, 0, 0, false, 0};
 
 constexpr DIVISION_MOVE straight(int32_t to, int16_t count)
@@ -494,6 +503,69 @@ std::string unfinished_stages(RULE_GROUP *group)
     return found;
 }
 
+// The fixtures of the group's leagues left unplayed by a roll just made: each an unplayed
+// fixture of the next weeks for a stage the league does not have now (the second leg of a
+// play-off the roll cut short), "id stage n on DD/MM/YYYY". A league's new season has its
+// first stage only, and its play-offs come months later.
+std::vector<std::string> orphaned_fixtures(RULE_GROUP *group)
+{
+    std::vector<std::string> found;
+    COMP_MANAGER *manager = get_comp_manager();
+    if (!manager)
+        return found;
+    std::vector<ACTUAL_COMP *> leagues;
+    for (int32_t i = 0; i < group->get_comps().get_count(); ++i) {
+        ACTUAL_COMP *comp = group->get_comps().get(i);
+        if (!comp || !comp->is_active(true) || !is_league(comp))
+            continue;
+        // A divided level's fixtures are its regions'.
+        auto *parent = comp->is_parent() ? dynamic_cast<PARENT_COMP *>(comp) : nullptr;
+        if (!parent)
+            leagues.push_back(comp);
+        for (int32_t c = 0; parent && c < parent->get_children().get_count(); ++c)
+            if (CHILD_COMP *child = parent->get_children().get(c); child && child->is_active(true))
+                leagues.push_back(child);
+    }
+    // Within the calendar year: a look into the next would make the calendar swap in its
+    // file, which the game does on its own schedule.
+    const QV_DATE now = get_database()->get_current_date();
+    QV_DATE until = now.add_days(orphan_search_days);
+    if (until.get_year() != now.get_year())
+        until.set_date_and_time(2345, 31, 11, now.get_year(), 0);
+    for (ACTUAL_COMP *league : leagues) {
+        FIXTURE_LIST *fixtures = manager->collect_fixtures(now, until, false, league, nullptr, true, -1, -1);
+        // By stage: how many, and the first date.
+        std::map<int32_t, std::pair<int32_t, std::string>> cut_short;
+        for (int32_t i = 0; fixtures && i < fixtures->get_count(); ++i) {
+            const FIXTURE *fixture = fixtures->get(i);
+            if (!fixture || fixture->competition != league || fixture->stage_index < league->get_stage_list_count())
+                continue;
+            auto &[count, first] = cut_short[fixture->stage_index];
+            if (count++ == 0)
+                first = text(fixture->date.get_day_of_month()) + "/" + text(fixture->date.get_month() + 1) + "/" +
+                        text(fixture->date.get_year());
+        }
+        delete fixtures;
+        for (const auto &[stage, cut] : cut_short)
+            found.push_back(text(league->get_unique_id()) + " stage " + text(stage) + ", " + text(cut.first) +
+                            " from " + cut.second);
+    }
+    return found;
+}
+
+// The divisions of the association's group that the game does not play, below the level.
+std::set<int32_t> unplayed_divisions_below(RULE_GROUP *group, int8_t level)
+{
+    std::set<int32_t> found;
+    for (int32_t i = 0; group && i < group->get_comps().get_count(); ++i) {
+        const ACTUAL_COMP *comp = group->get_comps().get(i);
+        if (comp && comp->get_type_code() == comp_types::lower_league && !comp->is_active(true) &&
+            comp->get_league_level() > level)
+            found.insert(comp->get_unique_id());
+    }
+    return found;
+}
+
 } // namespace
 
 int32_t division_of(const TEAM *team)
@@ -582,7 +654,6 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
         return failures;
     }
     const uint16_t next = static_cast<uint16_t>(season_year + 1);
-
     // Every played division holds its count.
     std::set<int32_t> played;
     for (const DIVISION_PLACES *row : association_places(code)) {
@@ -667,6 +738,10 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
         for (const DIVISION_PLACES *row : association_places(code))
             if (in_years(*row, season_year) && plays(*row) && division_or_parent(running(row->id)) == joined)
                 sources.insert(row->down.to);
+        // The levels below that are not played make up what the division below lacks.
+        if (const ACTUAL_COMP *into = running(joined))
+            for (const int32_t below : unplayed_divisions_below(group, into->get_league_level()))
+                sources.insert(below);
         if (!sources.count(was))
             failures.push_back(text(static_cast<int32_t>(teams.size())) + " clubs came up into " + text(joined) +
                                " from " + text(was));
@@ -694,6 +769,19 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
         }
     }
 
+    // A divided level shares all its clubs out among its regions.
+    for (int32_t i = 0; i < group->get_comps().get_count(); ++i) {
+        const ACTUAL_COMP *comp = group->get_comps().get(i);
+        if (!comp || !comp->is_active(true) || !comp->is_parent())
+            continue;
+        int32_t left = 0;
+        for (const auto &[team, division] : after)
+            left += id_of(team->get_division()) == comp->get_unique_id() ? 1 : 0;
+        if (left > 0)
+            failures.push_back(text(left) + " clubs of " + text(comp->get_unique_id()) + " are in none of its regions in " +
+                               text(next));
+    }
+
     // No club is in two tables.
     std::set<const TEAM_BASE *> seen;
     for (const int32_t id : leagues) {
@@ -707,12 +795,13 @@ std::vector<std::string> ROLL_SNAPSHOT::check_after(const std::string &code, RUL
     return failures;
 }
 
-void DIVISION_WATCH::watch()
+void DIVISION_WATCH::watch(const std::vector<std::string> &reports)
 {
     const DATABASE *database = get_database();
     const RULE_GROUP_MANAGER *manager = get_rule_group_manager();
     if (!database || !manager)
         return;
+    watch_reports(reports);
     const QV_DATE now = database->get_current_date();
     const int64_t day = QV_SHORT_DATE(now).get_value();
     const bool new_day = day != last_day;
@@ -721,6 +810,10 @@ void DIVISION_WATCH::watch()
     for (int32_t i = 0; i < manager->get_group_count(); ++i) {
         RULE_GROUP *group = manager->get_group(i);
         const NATION *nation = group ? group->get_nation() : nullptr;
+        const RULE_GROUP_SETTINGS *group_settings = group ? group->get_settings() : nullptr;
+        if (group && group->active && group->get_kind() == rule_group_kinds::europe && group_settings)
+            watch_europe(group, group_settings->roll_pending ||
+                                    tomorrow.get_day_of_year() == group_settings->season_start_day);
         if (!nation || group->get_kind() != rule_group_kinds::nation)
             continue;
         const std::string code = nation->three_letter_code.get_text();
@@ -728,8 +821,12 @@ void DIVISION_WATCH::watch()
             continue;
         ASSOCIATION &association = associations[code];
         // A game loaded or made afresh has groups of its own: what was taken is gone.
-        if (association.group != group)
-            association = ASSOCIATION{group, -1, {}, -1, 0, 0, association.checked};
+        if (association.group != group) {
+            const int32_t checked_before = association.checked;
+            association = ASSOCIATION();
+            association.group = group;
+            association.checked = checked_before;
+        }
         const RULE_GROUP_SETTINGS *settings = group->get_settings();
         // A roll that waits for its leagues beyond 60 days is a failure, once per wait:
         // the rolls it holds up are never checked.
@@ -745,7 +842,70 @@ void DIVISION_WATCH::watch()
         const bool roll_may_fall =
             settings && (settings->roll_pending || tomorrow.get_day_of_year() == settings->season_start_day);
         watch_association(code, association, roll_may_fall, new_day);
+        if (new_day && group->active)
+            watch_rolls_waited(code, association, QV_SHORT_DATE(now), settings ? settings->season_start_day : -1);
     }
+}
+
+void DIVISION_WATCH::watch_rolls_waited(const std::string &code, ASSOCIATION &association,
+                                        const QV_SHORT_DATE &today, int16_t season_start_day)
+{
+    if (!association.last_roll_known) {
+        // A game made in the pre-season plays its first season from its start day on.
+        association.last_roll = today;
+        QV_SHORT_DATE season_start(season_start_day, today.get_year());
+        if (season_start.get_days_since(today) < 0)
+            season_start = QV_SHORT_DATE(season_start_day, static_cast<uint16_t>(today.get_year() + 1));
+        if (season_start_day >= 0 && season_start.get_days_since(today) <= pre_season_days)
+            association.last_roll = season_start;
+        association.last_roll_known = true;
+        return;
+    }
+    const int32_t waited = today.get_days_since(association.last_roll);
+    if (waited > most_days_between_rolls && !association.wait_failed) {
+        failures.push_back(code + " " + text(association.season) + ": no roll in " +
+                           text(most_days_between_rolls) + " days since " + text(association.last_roll.get_day_of_month()) +
+                           "/" + text(association.last_roll.get_month() + 1) + "/" +
+                           text(association.last_roll.get_year()));
+        association.wait_failed = true;
+    }
+}
+
+void DIVISION_WATCH::watch_europe(RULE_GROUP *group, bool roll_may_fall)
+{
+    const CONTINENTAL_CUP_SEEDING *seeding = group->get_continental_seeding();
+    const ACTUAL_COMP *first = seeding && seeding->get_comp_count() > 0 ? seeding->get_comp(0) : nullptr;
+    if (!first)
+        return;
+    if (europe.group != group)
+        europe = EUROPE{group, -1, {}, europe.checked};
+    const int32_t season = first->get_season_year();
+    // The season's competitions, as they stood at the last watch before the roll.
+    if (europe.season >= 0 && europe.season != season) {
+        for (const auto &[name, played] : europe.played)
+            if (!played)
+                failures.push_back("EUR " + text(europe.season) + ": " + name + " was not played");
+        if (!europe.played.empty())
+            ++europe.checked;
+        europe.played.clear();
+    }
+    europe.season = season;
+    if (!roll_may_fall)
+        return;
+    europe.played.clear();
+    for (int32_t i = 0; i < seeding->get_comp_count(); ++i)
+        if (const ACTUAL_COMP *comp = seeding->get_comp(i))
+            europe.played.emplace_back(text(comp->get_unique_id()), comp->get_stage_list_count() > 0);
+}
+
+void DIVISION_WATCH::watch_reports(const std::vector<std::string> &reports)
+{
+    static const std::string not_played = "not played this season";
+    if (reports_read > reports.size())
+        reports_read = 0;
+    for (; reports_read < reports.size(); ++reports_read)
+        if (reports[reports_read].find(not_played) != std::string::npos)
+            failures.push_back("EUR: " + reports[reports_read]);
 }
 
 void DIVISION_WATCH::watch_association(const std::string &code, ASSOCIATION &association, bool roll_may_fall,
@@ -755,8 +915,15 @@ void DIVISION_WATCH::watch_association(const std::string &code, ASSOCIATION &ass
     if (!top)
         return;
     const int32_t season = top->get_season_year();
-    if (association.season >= 0 && association.season != season)
+    if (association.season >= 0 && association.season != season) {
         association.due = association.season;
+        association.last_roll = QV_SHORT_DATE(get_database()->get_current_date());
+        association.last_roll_known = true;
+        association.wait_failed = false;
+        // A season rolls once its last fixture has been played.
+        for (const std::string &fixture : orphaned_fixtures(association.group))
+            failures.push_back(code + " " + text(association.due) + ": rolled with a fixture unplayed: " + fixture);
+    }
     association.season = season;
     if (association.due < 0) {
         // Taken afresh at every pass, so the last play-off result before the roll is in.
@@ -786,5 +953,7 @@ std::string DIVISION_WATCH::describe_checked() const
     std::string described;
     for (const auto &[code, association] : associations)
         described += (described.empty() ? "" : ", ") + code + " " + text(association.checked);
+    if (europe.group)
+        described += (described.empty() ? "" : ", ") + std::string("EUR ") + text(europe.checked);
     return described;
 }

@@ -3,6 +3,8 @@
 // watch that runs that check at every roll of a headless run.
 #pragma once
 
+#include "foundation/qv_date.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -60,8 +62,9 @@ int32_t division_of(const TEAM *team);
 
 // What an association's season looked like just before its roll, and after it, the
 // check that every division holds its count, exactly the clubs its table sent up and down
-// have moved, vacancies were filled from the division below or the pool, and no club is
-// lost or in two tables.
+// have moved, vacancies were filled from the division below, the levels below that are
+// not played or the pool, and no club is lost, in two tables or left in a divided level
+// outside its regions.
 class ROLL_SNAPSHOT
 {
 public:
@@ -94,17 +97,26 @@ private:
 };
 
 // Watches every association with division tables through a run: each day on which its
-// roll may fall it takes the association's tables, and once the season has rolled and the
-// new tables exist, checks the roll. The game is only read.
+// roll may fall it takes the association's tables; at the roll it looks for fixtures of
+// the season left unplayed, and once the new tables exist it checks the roll. The game is
+// only read.
 class DIVISION_WATCH
 {
 public:
-    // Between the driver's commands, while a game is in progress.
-    void watch();
+    // No association goes longer than this between two rolls, or from the game's start
+    // (the season's start day for a game made in its pre-season) to its first: a season
+    // is a year, and a roll waits at most a few weeks for its leagues (a choice).
+    static constexpr int32_t most_days_between_rolls = 400;
+
+    // Between the driver's commands, while a game is in progress, with the reports the
+    // run has captured so far: a European competition not played in its season fails.
+    void watch(const std::vector<std::string> &reports);
 
     // Each failed check, "CODE YEAR: text".
     const std::vector<std::string> &get_failures() const { return failures; }
     int32_t get_checked() const { return checked; }
+    // The European seasons whose competitions were checked at their roll.
+    int32_t get_europe_checked() const { return europe.checked; }
     // The rolls checked by association, "ENG 3, SCO 3, ...".
     std::string describe_checked() const;
 
@@ -121,12 +133,33 @@ private:
         // The days the roll has been pending.
         int32_t pending = 0;
         int32_t checked = 0;
+        // The day of the last roll (before the first, the first day watched or the season
+        // start day of its pre-season), and whether the wait since it has been failed.
+        QV_SHORT_DATE last_roll;
+        bool last_roll_known = false;
+        bool wait_failed = false;
+    };
+    // The European club competitions: each must have been played when their season rolls.
+    struct EUROPE
+    {
+        RULE_GROUP *group = nullptr;
+        int32_t season = -1;
+        // The competitions and whether each had its stages, at the last watch before the
+        // roll.
+        std::vector<std::pair<std::string, bool>> played;
+        int32_t checked = 0;
     };
 
     void watch_association(const std::string &code, ASSOCIATION &association, bool roll_may_fall, bool new_day);
+    void watch_rolls_waited(const std::string &code, ASSOCIATION &association, const QV_SHORT_DATE &today,
+                            int16_t season_start_day);
+    void watch_europe(RULE_GROUP *group, bool roll_may_fall);
+    void watch_reports(const std::vector<std::string> &reports);
 
     int64_t last_day = -1;
     std::map<std::string, ASSOCIATION> associations;
+    EUROPE europe;
+    size_t reports_read = 0;
     std::vector<std::string> failures;
     int32_t checked = 0;
 };

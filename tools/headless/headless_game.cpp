@@ -23,6 +23,7 @@
 #include "tools/headless/division_places.h"
 #include "tools/headless/market_checks.h"
 #include "tools/headless/people_checks.h"
+#include "tools/headless/removal_reports.h"
 #include "tools/headless/job_checks.h"
 #include "tools/headless/season_report.h"
 
@@ -215,15 +216,17 @@ bool HEADLESS_GAME::start()
 bool HEADLESS_GAME::pass()
 {
     // The watchers read the game only between commands: a load or a new game rebuilds it.
-    if ((season_report || division_watch || people_watch || job_watch || market_watch) &&
+    if ((season_report || division_watch || people_watch || removal_reports || job_watch || market_watch) &&
         get_game().is_game_in_progress() &&
         get_game().get_deferred_command() == deferred_commands::none) {
         if (season_report)
             season_report->watch(reports);
         if (division_watch)
-            division_watch->watch();
+            division_watch->watch(reports);
         if (people_watch)
             people_watch->watch();
+        if (removal_reports)
+            removal_reports->watch();
         if (job_watch)
             job_watch->watch();
         if (market_watch)

@@ -20,6 +20,7 @@ class FILTER;
 class KERNEL;
 class DIVISION_WATCH;
 class PEOPLE_WATCH;
+class REMOVAL_REPORTS;
 class JOB_WATCH;
 class MARKET_WATCH;
 class SEASON_REPORT;
@@ -123,6 +124,7 @@ public:
     void set_division_watch(DIVISION_WATCH *watch) { division_watch = watch; }
     // The watch of the world's people shown the game before every pass, none by default.
     void set_people_watch(PEOPLE_WATCH *watch) { people_watch = watch; }
+    void set_removal_reports(REMOVAL_REPORTS *reports) { removal_reports = reports; }
     // The watch of the clubs' manager jobs shown the game before every pass and before
     // every save, none by default.
     void set_job_watch(JOB_WATCH *watch) { job_watch = watch; }
@@ -212,6 +214,7 @@ private:
     SEASON_REPORT *season_report = nullptr;
     DIVISION_WATCH *division_watch = nullptr;
     PEOPLE_WATCH *people_watch = nullptr;
+    REMOVAL_REPORTS *removal_reports = nullptr;
     JOB_WATCH *job_watch = nullptr;
     MARKET_WATCH *market_watch = nullptr;
     std::string failure;

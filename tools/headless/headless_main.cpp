@@ -19,8 +19,10 @@
 #include "tools/headless/headless_game.h"
 #include "tools/headless/job_checks.h"
 #include "tools/headless/market_checks.h"
+#include "tools/headless/match_play.h"
 #include "tools/headless/news_filter_rules.h"
 #include "tools/headless/people_checks.h"
+#include "tools/headless/removal_reports.h"
 #include "tools/headless/season_report.h"
 
 #include <chrono>
@@ -38,13 +40,15 @@ namespace fs = std::filesystem;
 
 const char *const usage =
     "usage: headless -program FOLDER [-world FOLDER] [-load NAME | -create [-groups CODES] | -auto FOREGROUND\n"
-    "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME]\n"
+    "                [-background LIST] [-no-transfers]] [-start DD/MM/YYYY] [-days N] [-save NAME] [-auto-save N]\n"
     "                [-ticks N] [-rule matchday|higher_id|draws|reputation|quick|none] [-report FOLDER] [-describe]\n"
     "                [-timings] [-counters] [-settled] [-divisions] [-people] [-jobs [-vacancies]] [-market]\n"
     "                [-human \"FIRST SURNAME\" -team ID [-nation ID] [-born DD/MM/YYYY] [-favourite ID]\n"
-    "                [-club-books] [-edits FILE]] [-inbox FILE [-news-filter RULES]]\n"
+    "                [-club-books] [-edits FILE]] [-removal-reports] [-inbox FILE [-news-filter RULES]]\n"
     "                [-news-to-file] [-board-report CLUB_ID]\n"
     "                [-checkpoints LIST [-checkpoint-seed N] [-checkpoint-name NAME] [-check]]\n"
+    "       headless -program FOLDER -load NAME -play-match HOME_ID,AWAY_ID -seed A,B [-rules FLAGS]\n"
+    "                [-repeat N]\n"
     "       headless -help\n"
     "Plays the game without a screen in a program folder of its own, one line per step; the\n"
     "status is 0 only when every step succeeded.\n"
@@ -60,6 +64,9 @@ const char *const usage =
     "  -days      the days the clock runs, to the first 6-hour mark on or after them\n"
     "  -save      the file saved to (a bare name goes into the data folder)\n"
     "  -load      the file loaded (a bare name is looked for in the data folder)\n"
+    "  -auto-save the game's automatic save while the clock runs: 0 off, the default, so that only\n"
+    "             -save writes a file; 1 a week, 2 a month, 3 three months, 4 a year, into the file\n"
+    "             the game was loaded from or last saved to\n"
     "  -ticks     the tick count the run starts at: one world and one tick start give the same\n"
     "             saved game\n"
     "  -rule      matchday (the default): the game's own match day plays every fixture at its\n"
@@ -89,9 +96,13 @@ const char *const usage =
     "             with -rule quick the fixtures the engine played, its seconds with the matches'\n"
     "             set-up and those of the simulation alone, in all and the median fixture's\n"
     "  -divisions checks every association's roll in the run against its divisions' places:\n"
-    "             each division's count, the clubs its table sent up and down, the vacancies\n"
-    "             filled, no roll waiting beyond 60 days; one line per failed check, then the\n"
-    "             rolls checked, and the run fails on any failed check\n"
+    "             no league rolls with a fixture unplayed, each division's count, the clubs\n"
+    "             its table sent up and down, the vacancies filled, no club left in a divided\n"
+    "             level outside its regions, no roll waiting beyond 60 days and none more than\n"
+    "             400 days after the one before (or the game's start); and every European\n"
+    "             club competition played in each of its seasons, none \"not played this\n"
+    "             season\"; one line per failed check, then the rolls checked, and the run\n"
+    "             fails on any failed check\n"
     "  -people   checks the world's people after every season start day and at the end: each\n"
     "             intake leaves every nation's count of actual players as it was and the\n"
     "             person table grown by the players made, each a 16- or 17-year-old joining\n"
@@ -184,6 +195,11 @@ const char *const usage =
     "             of that serial id as its buttons do (a job offer: 11 accept, 7 reject)\n"
     "             while it is open (the continue closes his open questions, see -human). A\n"
     "             refused action stops the script, the run goes on without it and ends with 1\n"
+    "  -removal-reports  on the day before each season start day the first human manager asks his\n"
+    "             coaches to report on the first free player of each club of a starting nation, as\n"
+    "             that day's youth intake takes them out of the world (at most four a day), so that\n"
+    "             the saves hold reports on players who have left; prints the reports filed and the\n"
+    "             players of them who have left\n"
     "  -inbox     writes each human manager's inbox after the last step, oldest item first:\n"
     "             serial id, type id, date, category, status, headline and body\n"
     "  -news-filter  lists only the inbox items the filter accepts for each manager, rules\n"
@@ -199,6 +215,11 @@ const char *const usage =
     "             board's and the supporters' expectation and verdict on the league season, the\n"
     "             board's summary, the supporters' view and the end-of-season review against the\n"
     "             board's present target\n"
+    "  -play-match  plays a friendly of the two teams (unique ids) at the home team's ground on\n"
+    "             the game's date in full, tick by tick, from the seed pair -seed A,B, with the\n"
+    "             fixture's rule flags -rules (1 extra time, 2 a shoot-out when level), -repeat\n"
+    "             times (1); prints per play the result, the ticks played, the state checksum,\n"
+    "             a digest of the match statistics' bytes and the seconds it took\n"
     "  -help      prints this list\n";
 
 struct OPTIONS
@@ -215,6 +236,7 @@ struct OPTIONS
     std::string background;
     std::string start;
     long days = -1;
+    long auto_save = 0;
     unsigned long ticks = HEADLESS_GAME::default_start_ticks;
     std::string rule = "matchday";
     std::string report;
@@ -237,6 +259,7 @@ struct OPTIONS
     std::string born;
     long favourite = -2;
     bool club_books = false;
+    bool removal_reports = false;
     bool vacancies = false;
     std::string inbox;
     std::string news_filter;
@@ -244,6 +267,10 @@ struct OPTIONS
     std::string edits;
     bool news_to_file = false;
     long board_report = -1;
+    std::string play_match;
+    std::string seed;
+    long rules = 0;
+    long repeat = 1;
 };
 
 bool parse_number(const char *text, long low, long high, long &value)
@@ -254,6 +281,16 @@ bool parse_number(const char *text, long low, long high, long &value)
         return false;
     value = read;
     return true;
+}
+
+// Two numbers "A,B" in the range.
+bool parse_pair(const std::string &text, long low, long high, long &first, long &second)
+{
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    return parse_number(text.substr(0, comma).c_str(), low, high, first) &&
+           parse_number(text.substr(comma + 1).c_str(), low, high, second);
 }
 
 bool parse(int argc, char **argv, OPTIONS &options)
@@ -298,6 +335,10 @@ bool parse(int argc, char **argv, OPTIONS &options)
         }
         if (name == "-club-books") {
             options.club_books = true;
+            continue;
+        }
+        if (name == "-removal-reports") {
+            options.removal_reports = true;
             continue;
         }
         if (name == "-jobs") {
@@ -374,8 +415,18 @@ bool parse(int argc, char **argv, OPTIONS &options)
             options.has_news_filter = true;
         } else if (name == "-board-report" && parse_number(value, 0, 2000000000L, number)) {
             options.board_report = number;
+        } else if (name == "-play-match" && *value) {
+            options.play_match = value;
+        } else if (name == "-seed" && *value) {
+            options.seed = value;
+        } else if (name == "-rules" && parse_number(value, 0, 0xFFFF, number)) {
+            options.rules = number;
+        } else if (name == "-repeat" && parse_number(value, 1, 100000, number)) {
+            options.repeat = number;
         } else if (name == "-checkpoint-name" && *value) {
             options.checkpoint_name = value;
+        } else if (name == "-auto-save" && parse_number(value, 0, 4, number)) {
+            options.auto_save = number;
         } else {
             std::fprintf(stderr, "headless: %s %s is not understood\n", name.c_str(), value);
             return false;
@@ -388,7 +439,9 @@ bool parse(int argc, char **argv, OPTIONS &options)
         options.human.empty() != (options.team < 0) || (!options.edits.empty() && options.human.empty()) ||
         ((options.nation >= 0 || !options.born.empty() || options.favourite >= 0 || options.club_books) &&
          options.human.empty()) ||
-        (options.has_news_filter && options.inbox.empty()) || (options.vacancies && !options.jobs)) {
+        (options.has_news_filter && options.inbox.empty()) || (options.vacancies && !options.jobs) ||
+        (!options.play_match.empty() && (options.load.empty() || options.seed.empty())) ||
+        (options.play_match.empty() && !options.seed.empty())) {
         std::fputs(usage, stderr);
         return false;
     }
@@ -554,6 +607,9 @@ int main(int argc, char **argv)
     PEOPLE_WATCH people_watch;
     if (options.people)
         driver.set_people_watch(&people_watch);
+    REMOVAL_REPORTS removal_reports;
+    if (options.removal_reports)
+        driver.set_removal_reports(&removal_reports);
     JOB_WATCH job_watch((fs::absolute(options.program) / "manager_movement.out").string());
     if (options.jobs)
         driver.set_job_watch(&job_watch);
@@ -577,6 +633,10 @@ int main(int argc, char **argv)
         setup.transfers = options.transfers;
         ok = step(driver.create_by_auto_setup(setup), "auto setup", driver);
     }
+    // The game's automatic save goes to the file it was loaded from: a run writes over that
+    // file only when asked to.
+    if (ok && driver.get_game().is_game_in_progress())
+        driver.get_game().set_auto_save(static_cast<uint8_t>(options.auto_save));
     if (ok && options.news_to_file)
         driver.get_game().set_news_to_file(1);
     if (ok && !options.human.empty())
@@ -586,6 +646,30 @@ int main(int argc, char **argv)
     bool edits_ok = true;
     if (ok && !options.edits.empty())
         edits_ok = step(driver.run_edits(options.edits), "edits " + options.edits, driver);
+    if (ok && !options.play_match.empty()) {
+        MATCH_PLAY_REQUEST request;
+        long ids[2] = {};
+        long seeds[2] = {};
+        if (!parse_pair(options.play_match, 0, 2000000000L, ids[0], ids[1]) ||
+            !parse_pair(options.seed, 0, 4294967295L, seeds[0], seeds[1])) {
+            std::fprintf(stderr, "headless: -play-match and -seed each take two numbers A,B\n");
+            return 2;
+        }
+        request.home_id = static_cast<int32_t>(ids[0]);
+        request.away_id = static_cast<int32_t>(ids[1]);
+        request.seed_a = static_cast<uint32_t>(seeds[0]);
+        request.seed_b = static_cast<uint32_t>(seeds[1]);
+        request.rules = static_cast<int32_t>(options.rules);
+        request.repeat = static_cast<int32_t>(options.repeat);
+        std::vector<std::string> lines;
+        std::string failure;
+        const bool played = play_full_match(request, lines, failure);
+        for (const std::string &line : lines)
+            std::printf("%s\n", line.c_str());
+        if (!played)
+            std::printf("play-match: FAILED: %s\n", failure.c_str());
+        ok = step(played, "play-match " + options.play_match, driver);
+    }
     if (ok && checkpoints.get_count() > 0) {
         std::vector<std::string> lines;
         ok = checkpoints.play(driver, fs::absolute(options.program).string(), options.checkpoint_name, lines);
@@ -680,6 +764,8 @@ int main(int argc, char **argv)
                     static_cast<int>(people_watch.get_titles_checked()),
                     static_cast<int>(people_watch.get_failures().size()));
     }
+    if (options.removal_reports)
+        std::printf("%s\n", removal_reports.describe().c_str());
     if (options.jobs) {
         if (driver.get_game().is_game_in_progress())
             job_watch.check();
@@ -729,8 +815,13 @@ int main(int argc, char **argv)
         // Each check runs this program afresh.
         std::error_code error;
         const fs::path self = fs::read_symlink("/proc/self/exe", error);
+        // A check plays on as the run did: what the run does of its own between checkpoints,
+        // its check does too.
+        std::vector<std::string> passed = {"-rule", options.rule};
+        if (options.removal_reports)
+            passed.push_back("-removal-reports");
         ok = check_checkpoints(error ? std::string(argv[0]) : self.string(), fs::absolute(options.program).string(),
-                               options.checkpoint_name, checkpoints, {"-rule", options.rule}, lines);
+                               options.checkpoint_name, checkpoints, passed, lines);
         for (const std::string &line : lines)
             std::printf("%s\n", line.c_str());
         ok = step(ok, "check checkpoints", driver);

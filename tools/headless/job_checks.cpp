@@ -381,8 +381,11 @@ void JOB_WATCH::check_movement(const DATABASE &database, const std::string &line
         HUMAN_NON_PLAYER *human = registry->get_human(h);
         if (!human)
             continue;
-        reaches = reaches || !human->get_club_team() ||
-                  NEWS::interest_in_team(human, club->get_first_team()) >= least_interest;
+        // A human who took the post that day, in the sacked man's place, came after the news.
+        const bool successor = sacked && human->get_club_team() == club->get_first_team() &&
+                               human->get_club_team_date().get_value() == day.get_value();
+        reaches = reaches || (!successor && (!human->get_club_team() ||
+                                             NEWS::interest_in_team(human, club->get_first_team()) >= least_interest));
         for (int32_t n = 0; n < human->get_news_count() && !found; ++n) {
             const NEWS_ITEM *item = human->get_news_item(n);
             if (!item || !same_day(item->get_date(), day))

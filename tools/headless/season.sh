@@ -9,8 +9,9 @@
 # checked against its divisions' places, and the world's people after every season start
 # day (the youth intakes) and at the end. Prints the run's lines, the reports' count by
 # text and the leagues' figures (season_figures.sh); ends non-zero when any step or check
-# failed or a top or second division's figures fall outside football's ranges, leaving
-# the run's folder behind for a look.
+# failed, or the run's top or second divisions taken together, or one of them beyond its
+# season's sampling error, fall outside football's ranges, leaving the run's folder
+# behind for a look.
 #
 # Three runs, by the first argument:
 # - none: transfers and auto save off.
@@ -53,7 +54,9 @@ foreground=${4:-"ENG SCO WAL IRL NIR FRA BEL NED ITA GER ESP POR"}
 # first draw; 1 January; a play-off; 15 June; the season roll of six associations on
 # 20 June; 30 June; 20 December; the end. With transfers, the window deadlines of
 # 31 August and 31 January among them; for the career, Sundays of each season, when the
-# boards review their managers.
+# boards review their managers, and 1 July, after the first youth intakes, with the coach
+# reports the human asked for on the players they took out of the world in his inbox
+# (-removal-reports).
 case "$mode" in
 season)
   label=season
@@ -65,7 +68,7 @@ transfers)
   ;;
 career)
   label="career season"
-  default_checkpoints="start,21/07/2002,20/08/2002,31/08/2002,06/10/2002,15/10/2002,03/11/2002,01/01/2003,31/01/2003,02/02/2003,13/05/2003,15/06/2003,20/06/2003,30/06/2003,02/11/2003,20/12/2003,07/03/2004,07/11/2004,06/03/2005,01/08/2005"
+  default_checkpoints="start,01/07/2002,21/07/2002,20/08/2002,31/08/2002,06/10/2002,15/10/2002,03/11/2002,01/01/2003,31/01/2003,02/02/2003,13/05/2003,15/06/2003,20/06/2003,30/06/2003,02/11/2003,20/12/2003,07/03/2004,07/11/2004,06/03/2005,01/08/2005"
   ;;
 esac
 checkpoints=${5:-$default_checkpoints}
@@ -100,7 +103,7 @@ play() {
   set -- "$@" -divisions -people
   [ "$mode" = season ] || set -- "$@" -market
   if [ "$mode" = career ]; then
-    set -- "$@" -jobs -human "$human" -team "$club" -club-books -edits "$scratch/career.edits"
+    set -- "$@" -jobs -human "$human" -team "$club" -club-books -edits "$scratch/career.edits" -removal-reports
     [ "$hiring" = 1 ] || set -- "$@" -vacancies
   fi
   out=$3 err=$4
@@ -170,8 +173,8 @@ sed 's/[0-9][0-9]*/N/g' "$scratch/reports.log" | sort | uniq -c | sort -rn | hea
 grep '^time ' "$scratch/season.log"
 
 # The leagues' figures from the season reports: books that do not add up fail the run,
-# and so does a top or second division out of football's ranges when the match
-# simulation played the fixtures.
+# and so do the top or second divisions out of football's ranges (together, or one league
+# by more than its sampling error) when the match simulation played the fixtures.
 case "$rule" in matchday | quick) ranges=ranges ;; *) ranges=books ;; esac
 "$(dirname "$0")/season_figures.sh" "$scratch/program/reports" "$ranges" >"$scratch/figures.log" 2>&1
 figures=$?
@@ -222,6 +225,9 @@ if [ "$mode" = career ]; then
   mark $? "the season reports name a sacking with its reason"
   grep -q "^  $human" "$scratch"/program/reports/ENG_*.txt 2>/dev/null
   mark $? "England's season reports give $human's standing"
+  gone=$(sed -n 's/^removal reports: .*, \([0-9]*\) of whom have left the world$/\1/p' "$scratch/season.log")
+  [ "${gone:-0}" -gt 0 ]
+  mark $? "the human asked his coaches about ${gone:-no} players whom the youth intakes then took out of the world"
 fi
 
 failed='FAILED'

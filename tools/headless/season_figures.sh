@@ -1,13 +1,17 @@
 #!/bin/sh
 # Reads the "Figures" of every association's season report in a folder and prints them:
 # each league's season, then each association's top and second divisions and the whole
-# run's, by level. Checks every top and second division against the ranges real European
-# leagues showed in the seasons 2000-01 to 2004-05 (home wins 40-52 %, draws 20-32 %,
-# away wins 22-35 %, goals 2.2-3.1, yellow cards 2.5-5.5 and red cards 0.05-0.35 a match,
-# a rank correlation of 0.4 or more between the reputation order at the start and the
-# final table in every top division) and every league's bookkeeping. Ends non-zero when
-# any check fails or no report holds figures. With "books" as the second argument only
-# the bookkeeping is checked: a stand-in's rule settles scores without football's ranges.
+# run's, by level. Holds the run's top divisions together, and its second divisions
+# together, to the ranges real European leagues showed in the seasons 2000-01 to 2004-05
+# (home wins 40-52 %, draws 20-32 %, away wins 22-35 %, goals 2.2-3.1, yellow cards
+# 2.5-5.5 and red cards 0.05-0.35 a match), and each top or second division's season to
+# the same ranges widened by three standard errors of its match count (a share's binomial
+# error, a count's Poisson error, each at the bound it passes), since one season of a
+# small league strays further than a run of twelve associations. Besides, every top
+# division needs a rank correlation of 0.4 or more between the reputation order at the
+# start and its final table, and every league's books must add up. Ends non-zero when any
+# check fails or no report holds figures. With "books" as the second argument only the
+# bookkeeping is checked: a stand-in's rule settles scores without football's ranges.
 #
 # Usage: season_figures.sh <reports folder> [ranges|books]
 set -u
@@ -31,11 +35,33 @@ function after(line, label,    at, rest) {
 }
 function pct(part, whole) { return whole > 0 ? 100 * part / whole : 0 }
 function rate(count, whole) { return whole > 0 ? count / whole : 0 }
-function check(label, value, low, high, where) {
-  if (checks == "ranges" && (value < low || value > high)) {
-    printf "figures: OUT OF RANGE %s: %s %.2f (range %s-%s)\n", where, label, value, low, high
+# The value against its range, widened by three standard errors over n (0: not widened);
+# a share is in percent, a rate a count a match.
+function std_error(kind, bound, n) {
+  if (n <= 0) return 0
+  if (kind == "share") return 100 * sqrt((bound / 100) * (1 - bound / 100) / n)
+  return sqrt(bound / n)
+}
+function check(label, value, low, high, where, kind, n,    lo, hi) {
+  lo = low - 3 * std_error(kind, low, n)
+  hi = high + 3 * std_error(kind, high, n)
+  if (checks == "ranges" && (value < lo || value > hi)) {
+    if (n > 0)
+      printf "figures: OUT OF RANGE %s: %s %.2f (range %s-%s, %.2f-%.2f over %d matches)\n", where, label, value, low, high, lo, hi, n
+    else
+      printf "figures: OUT OF RANGE %s: %s %.2f (range %s-%s)\n", where, label, value, low, high
     failed = 1
   }
+}
+# Every range of a season or a run of seasons: n 0 holds the figures to the ranges as
+# they stand.
+function check_ranges(where, m, h, d, a, g, y, r, cm, widened) {
+  check("home wins %", pct(h, m), 40, 52, where, "share", widened ? m : 0)
+  check("draws %", pct(d, m), 20, 32, where, "share", widened ? m : 0)
+  check("away wins %", pct(a, m), 22, 35, where, "share", widened ? m : 0)
+  check("goals a match", rate(g, m), 2.2, 3.1, where, "rate", widened ? m : 0)
+  check("yellow cards a match", rate(y, cm), 2.5, 5.5, where, "rate", widened ? cm : 0)
+  check("red cards a match", rate(r, cm), 0.05, 0.35, where, "rate", widened ? cm : 0)
 }
 # One line of totals: matches, results, goals and cards.
 function totals_line(title, m, h, d, a, g, y, r, cm) {
@@ -55,12 +81,7 @@ function finish_league(    where) {
     rate(goals, matches), rate(yellow, card_matches), rate(red, card_matches), correlation
   if (!books) { printf "figures: BOOKKEEPING %s\n", where; failed = 1 }
   if (level <= 2 && matches > 0) {
-    check("home wins %", pct(home, matches), 40, 52, where)
-    check("draws %", pct(draws, matches), 20, 32, where)
-    check("away wins %", pct(away, matches), 22, 35, where)
-    check("goals a match", rate(goals, matches), 2.2, 3.1, where)
-    check("yellow cards a match", rate(yellow, card_matches), 2.5, 5.5, where)
-    check("red cards a match", rate(red, card_matches), 0.05, 0.35, where)
+    check_ranges(where, matches, home, draws, away, goals, yellow, red, card_matches, 1)
     add(code " level " level)
     add("run level " level)
     if (!((code " level " level) in seen)) { seen[code " level " level] = 1; keys[++key_count] = code " level " level }
@@ -104,7 +125,9 @@ END {
   print "figures of the whole run:"
   for (l = 1; l <= 2; l++) {
     k = "run level " l
-    if (k in M) totals_line("  level " l, M[k], H[k], D[k], A[k], G[k], Y[k], R[k], CM[k])
+    if (!(k in M)) continue
+    totals_line("  level " l, M[k], H[k], D[k], A[k], G[k], Y[k], R[k], CM[k])
+    check_ranges("the run level " l, M[k], H[k], D[k], A[k], G[k], Y[k], R[k], CM[k], 0)
   }
   if (failed) { print "figures: FAILED"; exit 1 }
   print "figures: ok"

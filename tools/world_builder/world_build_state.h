@@ -12,8 +12,10 @@
 #include <memory>
 #include <string>
 #include <set>
+#include <utility>
 #include <vector>
 
+class ACTUAL_PLAYER;
 class CITY;
 class CLUB;
 class COMP;
@@ -136,6 +138,14 @@ public:
     // whom the club's youth intakes are made from; after the nation's other persons, with
     // generators of their own, so that no other draw changes with them.
     bool build_free_players(PLANNED_NATION &nation);
+    // Staff of the nation without a club, of its league clubs' levels, whom clubs can hire;
+    // after the free players, with a generator of their own.
+    bool build_free_staff(PLANNED_NATION &nation);
+    // Full books for every league club of the nation: its balance, wage benchmark and
+    // share of sales; once its squad has signed.
+    bool build_club_books(PLANNED_NATION &nation);
+    // The player came from the club, whose id he carries once the clubs' ids are final.
+    void note_origin(ACTUAL_PLAYER &player, const CLUB *club) { origins.emplace_back(&player, club); }
     // A city of the nation at that id and place; another record holding the id is given
     // a new one.
     bool file_named_city(PLANNED_NATION &nation, int32_t id, const char *name, float x, float y);
@@ -192,6 +202,9 @@ private:
     // Once the tables stand: every competition's invented names.
     void name_competitions();
 
+    // Every player made with the club he came from; some clubs take other ids once every
+    // nation stands, so the ids are written last.
+    std::vector<std::pair<ACTUAL_PLAYER *, const CLUB *>> origins;
     std::map<int32_t, int32_t> counters;
     std::map<int32_t, std::set<int32_t>> used_ids;
     // A table grown one record at a time copies itself at every step: each table's

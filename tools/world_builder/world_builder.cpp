@@ -21,6 +21,7 @@
 #include "database/persons/person_records.h"
 #include "foundation/error_reporter.h"
 #include "foundation/raw_string.h"
+#include "managers/people/regeneration_manager.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_european_pasts.h"
 #include "tools/world_builder/world_manifest.h"
@@ -108,6 +109,42 @@ std::string division_name(int32_t position)
 
 // Mixed into the seed so that the names draw apart from the nations' own generators.
 constexpr uint32_t comp_names_seed = 0x636F6D70u;
+
+// The reputations of the played leagues of the associations whose own files name only the
+// levels below them: a league's reputation ranks its clubs' last finishes for the European
+// places, so each division stands above every level below it, and a played region ranks
+// with the level it divides.
+const struct
+{
+    int32_t comp_id;
+    int16_t reputation;
+} league_reputations[] = {
+    // Austria, Poland, Greece, Switzerland, the Czech Republic.
+    {136543, 6500}, {136544, 5000}, {129558, 6500}, {129559, 5000}, {129650, 6500}, {129651, 5000},
+    {137889, 6500}, {137890, 5000}, {131287, 6500}, {131288, 5000},
+    // Yugoslavia and its second level's regions.
+    {132321, 6500}, {5745011, 4500}, {5745014, 4500}, {5745017, 4500}, {5745020, 4500},
+    // Russia; Croatia and its second level's regions.
+    {130486, 6500}, {130487, 5000}, {129645, 6500}, {129987, 4000}, {129988, 4000},
+    // Turkey and its third level's groups.
+    {130286, 6500}, {463479, 5000}, {466327, 3000}, {466328, 3000}, {466329, 3000},
+    // Sweden and its second and third levels' regions.
+    {50, 6500}, {52, 5000}, {53, 4000}, {54, 4000}, {55, 4000}, {56, 4000}, {57, 4000}, {58, 4000},
+    {6400089, 3000}, {6400090, 3000}, {6400091, 3000}, {6400092, 3000}, {6400093, 3000}, {6400094, 3000},
+    {6400095, 3000}, {6400096, 3000}, {6400097, 3000}, {6400098, 3000}, {6400099, 3000}, {6400100, 3000},
+    // Finland; Norway and its second level's regions; Denmark.
+    {129120, 6500}, {129131, 5000}, {1300397, 6500}, {1300398, 5000}, {1300603, 3000}, {1300604, 3000},
+    {1300605, 3000}, {1300606, 3000}, {6, 6500}, {7, 5000}, {8, 4000},
+};
+
+// A division's reputation from the table, or none.
+int16_t league_reputation(int32_t comp_id)
+{
+    for (const auto &row : league_reputations)
+        if (row.comp_id == comp_id)
+            return row.reputation;
+    return 0;
+}
 
 // The initials of the name's words, upper case, three at most.
 std::string initials(const std::string &name)
@@ -320,6 +357,8 @@ bool WORLD_BUILD_STATE::build_competitions(PLANNED_NATION &planned)
         // The United States' top league employs its players itself.
         if (row.comp_id == world_ids::united_states_league)
             comp->set_transfer_flags(comp_flags::league_contracts);
+        if (const int16_t reputation = league_reputation(row.comp_id))
+            comp->set_reputation_level(static_cast<int16_t>(reputation / 500));
         if (!file(table_ids::competitions, comp, row.comp_id))
             return false;
         comps[row.comp_id] = comp;
@@ -390,6 +429,8 @@ bool WORLD_BUILD_STATE::build_climates()
 
 bool WORLD_BUILD_STATE::finish()
 {
+    for (const auto &[player, club] : origins)
+        set_origin_club_id(*player, club ? club->get_unique_id() : -1);
     // Each table sorted once, by unique id, then filled at its final size.
     for (auto &[table_id, records] : pending) {
         std::stable_sort(records.begin(), records.end(), [](const DATABASE_RECORD *a, const DATABASE_RECORD *b) {
@@ -447,7 +488,7 @@ bool WORLD_BUILD_STATE::build()
         return false;
     for (PLANNED_NATION &nation : nations)
         if (!build_names(nation) || !build_clubs(nation) || !build_persons(nation) || !build_officials(nation) ||
-            !build_free_players(nation))
+            !build_free_players(nation) || !build_free_staff(nation) || !build_club_books(nation))
             return false;
     // Drawn once every nation stands, so that no nation's other records change with them.
     for (PLANNED_NATION &nation : nations)

@@ -2,11 +2,15 @@
 // leagues and its pool, at the counts its rules state (pools and open leagues grown by
 // the size), and the nation's own national side.
 #include "competitions/comp.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
+#include "database/persons/actual_person.h"
+#include "database/persons/contract.h"
+#include "database/persons/player.h"
 #include "database/persons/relationship.h"
 #include "foundation/random.h"
 #include "foundation/raw_string.h"
@@ -133,7 +137,10 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         CLUB *club = new CLUB;
         club->set_nation(planned.record);
         club->set_league_comp(place.league);
-        club->set_status(static_cast<uint8_t>(place.level < association.division_count ? 0 : 3));
+        // Professional at the two upper levels, semi-professional below, amateur outside
+        // the leagues.
+        const bool in_league = place.level < association.division_count;
+        club->set_status(static_cast<uint8_t>(!in_league ? 3 : place.level < 2 ? 1 : 2));
         if (!file(table_ids::clubs, club, club_id))
             return false;
 
@@ -189,6 +196,50 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
             neighbour->add_link(rivalry);
         }
         planned.clubs.push_back(club);
+    }
+    return true;
+}
+
+namespace {
+
+// Mixed into the world's seed for the generator of the clubs' books.
+constexpr uint32_t books_seed_mix = 0xB00C5u;
+
+// The middle weekly wage of the side's players, what a regular of the side earns.
+int32_t median_wage(TEAM &team)
+{
+    std::vector<int32_t> wages;
+    auto &squad = team.get_players();
+    for (int32_t i = 0; i < squad.get_count(); ++i) {
+        const ACTUAL_PERSON *person = PERSON::as_actual_person(squad.get(i).get());
+        const CONTRACT *contract = person && person->get_contract_count() > 0 ? person->get_contract(0) : nullptr;
+        if (contract)
+            wages.push_back(contract->weekly_wage);
+    }
+    if (wages.empty())
+        return 0;
+    std::nth_element(wages.begin(), wages.begin() + static_cast<std::ptrdiff_t>(wages.size() / 2), wages.end());
+    return wages[wages.size() / 2];
+}
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_club_books(PLANNED_NATION &planned)
+{
+    RANDOM random(nation_seed(options.seed ^ books_seed_mix, planned.id));
+    for (CLUB *club : planned.clubs) {
+        TEAM *team = dynamic_cast<TEAM *>(club->get_first_team());
+        if (!team || club->get_status() == 3)
+            continue;
+        // Money in the bank grows with the square of the reputation, a quarter either way:
+        // about 12 million at 9,000, 1.8 million at 3,500, 150,000 at 1,000.
+        const double reputation = team->get_reputation();
+        const double balance = reputation * reputation * 0.15 * (0.75 + random.get_number(51) / 100.0);
+        auto *books = new CLUB_FINANCE(club, std::max(static_cast<int32_t>(balance), 1000));
+        books->wage_benchmark = median_wage(*team);
+        // The better known the club, the more of what it sells it may spend again.
+        books->revenue_share = std::clamp(50 + team->get_reputation() / 200, 50, 100);
+        club->set_finance(books);
     }
     return true;
 }

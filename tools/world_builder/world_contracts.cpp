@@ -9,6 +9,7 @@
 #include "foundation/random.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace world_contracts {
@@ -49,14 +50,70 @@ FULL_CONTRACT *new_contract(TEAM_CONTAINER &employer, uint8_t job, int32_t years
 
 } // namespace
 
-int32_t player_wage(int32_t ability, int32_t club_reputation, bool in_league)
+namespace {
+
+// The world's weekly wages in one table: what a player of each current ability earns at a
+// club of each reputation, from the top division's best-known sides (9,000) to a fifth
+// level's (1,000). Between the points the wage runs in a straight line, beyond them it
+// stays at the nearest. A club's regulars thus earn about what its wage budget allows for
+// a squad of its level: tens of thousands a week for a top side's stars, a few hundred for
+// a small club's best and a few thousand for its whole squad.
+constexpr int32_t wage_abilities[] = {40, 80, 120, 160, 200};
+constexpr struct
 {
-    double wage = 75 + 0.012 * ability * ability;
-    // Above a second division's standing the clubs pay more, twice as much at the top.
-    wage *= std::clamp(1.0 + (club_reputation - 6000) / 3000.0, 1.0, 2.0);
+    int32_t reputation;
+    int32_t wages[std::size(wage_abilities)];
+} wage_rows[] = {
+    {9000, {800, 1600, 3200, 7500, 20000}},
+    {6000, {400, 800, 1700, 3800, 9000}},
+    {3500, {150, 350, 700, 1500, 3500}},
+    {1000, {40, 100, 200, 400, 900}},
+};
+
+// The wage of the row at that ability, along the row's line.
+double row_wage(const int32_t (&wages)[std::size(wage_abilities)], int32_t ability)
+{
+    if (ability <= wage_abilities[0])
+        return wages[0];
+    for (size_t i = 1; i < std::size(wage_abilities); ++i)
+        if (ability <= wage_abilities[i]) {
+            const double share = double(ability - wage_abilities[i - 1]) / (wage_abilities[i] - wage_abilities[i - 1]);
+            return wages[i - 1] + share * (wages[i] - wages[i - 1]);
+        }
+    return wages[std::size(wage_abilities) - 1];
+}
+
+// Of a full wage, the share a player of that age earns: a youngster on his first
+// contracts less, a veteran a little less.
+double age_share(int32_t age)
+{
+    return age <= 18 ? 0.5 : age <= 20 ? 0.75 : age >= 33 ? 0.85 : 1.0;
+}
+
+} // namespace
+
+int32_t player_wage(int32_t ability, int32_t age, int32_t club_reputation, bool in_league)
+{
+    double wage = row_wage(wage_rows[0].wages, ability);
+    for (size_t r = 1; r < std::size(wage_rows); ++r) {
+        const auto &above = wage_rows[r - 1];
+        const auto &below = wage_rows[r];
+        if (club_reputation >= above.reputation)
+            break;
+        const double low = row_wage(below.wages, ability);
+        if (club_reputation <= below.reputation) {
+            wage = low;
+            continue;
+        }
+        const double high = row_wage(above.wages, ability);
+        wage = low + (high - low) * (club_reputation - below.reputation) / (above.reputation - below.reputation);
+        break;
+    }
+    wage *= age_share(age);
+    // Outside the leagues a club pays half.
     if (!in_league)
         wage /= 2;
-    return std::max(static_cast<int32_t>(wage), 50);
+    return std::max(static_cast<int32_t>(wage), 20);
 }
 
 int8_t squad_status(int32_t rank, int32_t age, int32_t ability, int32_t potential)
@@ -103,7 +160,7 @@ void sign_squad(TEAM &team, bool in_league, const QV_SHORT_DATE &today, RANDOM &
         const int32_t ability = player->get_current_ability();
         const auto rank = static_cast<int32_t>(std::find(ranked.begin(), ranked.end(), player) - ranked.begin());
         FULL_CONTRACT *contract = new_contract(*club, player->get_club_job(), years, today);
-        contract->weekly_wage = player_wage(ability, reputation, in_league);
+        contract->weekly_wage = player_wage(ability, age, reputation, in_league);
         contract->start_date = player->get_club_team_date();
         contract->set_squad_status(squad_status(rank, age, ability, player->get_potential_ability()));
         person->add_contract(contract);

@@ -13,10 +13,9 @@ class TEAM_CONTAINER;
 
 namespace world_contracts {
 
-// The weekly wage a club pays a player of that current ability: it grows with the square
-// of the ability, up to twice as much at the best-known clubs, half as much outside the
-// leagues.
-int32_t player_wage(int32_t ability, int32_t club_reputation, bool in_league);
+// The weekly wage a club of that reputation pays a player of that current ability and
+// age, from the world's table of wages; half as much outside the leagues, never below 20.
+int32_t player_wage(int32_t ability, int32_t age, int32_t club_reputation, bool in_league);
 
 // The squad status of the player at that place (0 the best) when his squad is ranked by
 // current ability: three key players, eight of the first team, five in rotation, then the

@@ -51,7 +51,7 @@ bool WORLD_BUILD_STATE::build_free_players(PLANNED_NATION &planned)
             player->set_date_of_birth(born);
             // He left his club between a month and a half and a year before the start.
             player->set_club_team_date(today.subtract_days(static_cast<int16_t>(45 + random.get_number(320))));
-            set_origin_club_id(*player, club->get_unique_id());
+            note_origin(*player, club);
             if (!file(table_ids::persons, player, id))
                 return false;
             auto *data = new PERSON_DATA;

@@ -17,6 +17,7 @@
 #include "database/persons/person_records.h"
 #include "database/persons/starting_records.h"
 #include "foundation/random.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "tools/world_builder/world_build_state.h"
 #include "tools/world_builder/world_contracts.h"
 #include "tools/world_builder/world_names.h"
@@ -136,6 +137,8 @@ struct PERSON_MAKER
     PLANNED_NATION &planned;
     // The lengths of the contracts, so that every other draw stays as it was without them.
     RANDOM &contract_random;
+    // Every other draw: the nation's own generator, or one of a step's own.
+    RANDOM &random;
 
     // The next nation of the plan on the same continent, round to the first; none when
     // the nation is alone there.
@@ -154,7 +157,6 @@ struct PERSON_MAKER
     // Names, birth, nationality and personal data of a new person, filed in the table.
     bool fill(ACTUAL_PERSON *person, int32_t youngest, int32_t span)
     {
-        RANDOM &random = *planned.random;
         const int32_t id = state.next_id(table_ids::persons);
         person->set_nationality(planned.record);
         person->set_first_name(draw_name(planned.names[0], random));
@@ -189,6 +191,8 @@ struct PERSON_MAKER
             player->set_club_team(team);
             player->set_club_job(job_codes::player);
             player->set_club_team_date(QV_SHORT_DATE(0, static_cast<uint16_t>(state.today.get_year() - 1)));
+            // The club whose squad he is made in may regenerate him.
+            state.note_origin(*player, team->get_club());
             STORED_REFERENCE<PLAYER> reference;
             reference.set(player);
             team->get_players().add(reference);
@@ -197,39 +201,44 @@ struct PERSON_MAKER
         return player;
     }
 
-    ACTUAL_NON_PLAYER *make_staff(TEAM *team, uint8_t job)
+    // A member of staff of that job and his figures, for a side of that reputation: the
+    // better known the side, the abler and better known its staff. Filed without a side.
+    ACTUAL_NON_PLAYER *make_staff_member(int32_t reputation, uint8_t job)
     {
         ACTUAL_NON_PLAYER *staff = new ACTUAL_NON_PLAYER;
         if (!fill(staff, 32, 30))
             return nullptr;
-        // Better known sides have better staff.
-        RANDOM &random = *planned.random;
-        const int16_t ability = static_cast<int16_t>(20 + team->get_reputation() / 70 + random.get_number(40));
+        const int16_t ability = static_cast<int16_t>(20 + reputation / 70 + random.get_number(40));
         staff->set_current_ability(ability);
         staff->set_potential_ability(static_cast<int16_t>(ability + random.get_number(30)));
-        staff->set_current_reputation(in_fifties(team->get_reputation() / 2 + random.get_number(2000)));
-        staff->set_home_reputation(in_fifties(team->get_reputation() / 2 + random.get_number(2000)));
-        staff->set_world_reputation(in_fifties(team->get_reputation() / 4 + random.get_number(1000)));
+        staff->set_current_reputation(in_fifties(reputation / 2 + random.get_number(2000)));
+        staff->set_home_reputation(in_fifties(reputation / 2 + random.get_number(2000)));
+        staff->set_world_reputation(in_fifties(reputation / 4 + random.get_number(1000)));
         NON_PLAYING_DATA *data = new NON_PLAYING_DATA;
         for (int8_t &attribute : data->attributes)
             attribute = static_cast<int8_t>(1 + random.get_number(20));
         if (!state.file(table_ids::non_playing_data, data, staff->get_unique_id()))
             return nullptr;
         staff->set_staff_data(data);
+        staff->set_club_job(job);
+        return staff;
+    }
+
+    ACTUAL_NON_PLAYER *make_staff(TEAM *team, uint8_t job)
+    {
+        ACTUAL_NON_PLAYER *staff = make_staff_member(team->get_reputation(), job);
+        if (!staff)
+            return nullptr;
         TEAM_CONTAINER *employer = team->get_owner();
         if (employer->is_nation()) {
+            staff->set_club_job(0);
             staff->set_national_team(team);
             staff->set_national_job(job);
         } else {
             staff->set_club_team(team);
             staff->set_club_job(job);
         }
-        STORED_REFERENCE<NON_PLAYER> reference;
-        reference.set(staff);
-        if (job == job_codes::coach)
-            team->get_coaching_staff().add(reference);
-        else if (job == job_codes::physiotherapist)
-            team->get_physio_staff().add(reference);
+        // The employer lists him with his side's staff.
         employer->add_person(staff, job, team, nullptr, 0);
         world_contracts::sign_staff(*staff, *employer, job, state.today, contract_random);
         return staff;
@@ -241,7 +250,6 @@ struct PERSON_MAKER
         auto *person = new ACTUAL_PLAYER_AND_NON_PLAYER;
         if (!fill(person, 30, 6))
             return nullptr;
-        RANDOM &random = *planned.random;
         ACTUAL_NON_PLAYER &staff = *person;
         staff.set_current_ability(static_cast<int16_t>(40 + random.get_number(60)));
         staff.set_potential_ability(static_cast<int16_t>(staff.get_current_ability() + random.get_number(30)));
@@ -257,6 +265,7 @@ struct PERSON_MAKER
         person->set_club_team(team);
         person->set_club_job(job_codes::coach | job_codes::player);
         person->set_club_team_date(QV_SHORT_DATE(0, static_cast<uint16_t>(state.today.get_year() - 1)));
+        state.note_origin(*person, team->get_club());
         STORED_REFERENCE<PLAYER> as_player;
         as_player.set(person);
         team->get_players().add(as_player);
@@ -270,7 +279,6 @@ struct PERSON_MAKER
     // A former player the histories still name: his two name texts and his last job.
     bool make_retired()
     {
-        RANDOM &random = *planned.random;
         const PERSON_NAME *first = draw_name(planned.names[0], random);
         const PERSON_NAME *second = draw_name(planned.names[1], random);
         const int32_t id = state.next_id(table_ids::persons);
@@ -283,7 +291,6 @@ struct PERSON_MAKER
     // Every player keeps a line for each of his last few seasons.
     bool add_career(ACTUAL_PLAYER *player, TEAM *team)
     {
-        RANDOM &random = *planned.random;
         const int32_t seasons = 1 + random.get_number(3);
         for (int32_t s = 0; s < seasons; ++s) {
             PLAYING_HISTORY *line = new PLAYING_HISTORY;
@@ -305,12 +312,11 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
 {
     RANDOM &random = *planned.random;
     RANDOM contract_random(nation_seed(options.seed ^ contract_seed_mix, planned.id));
-    PERSON_MAKER maker{*this, planned, contract_random};
+    PERSON_MAKER maker{*this, planned, contract_random, random};
     // The squads' abilities and positions draw from a generator of their own, so that
     // every other draw of the nation stays as it was.
     RANDOM squad_random(nation_seed(options.seed ^ squad_seed_mix, planned.id));
     RANDOM attribute_random(nation_seed(options.seed ^ attribute_seed_mix, planned.id));
-    const uint8_t roles[] = {job_codes::coach, job_codes::physiotherapist, job_codes::scout};
     for (CLUB *club : planned.clubs) {
         TEAM *team = dynamic_cast<TEAM *>(club->get_first_team());
         const bool in_league = club->get_status() != 3;
@@ -331,15 +337,23 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
         if (!maker.make_staff(team, job_codes::manager))
             return false;
         if (in_league) {
-            // The smallest league clubs make do with a player-coach.
-            if (team->get_reputation() < 2500 && !maker.make_player_coach(team))
+            // The staff a club of its reputation looks for: an assistant manager and its
+            // coaches, physiotherapists and scouts. The smallest league clubs make do with
+            // a player-coach as one of their coaches.
+            const STAFF_QUOTAS quotas = SHORTLIST_MAN::get_staff_quotas(team->get_reputation());
+            const bool player_coach = team->get_reputation() < 2500;
+            if (player_coach && !maker.make_player_coach(team))
                 return false;
-            // As many staff as a new game would give a club of this reputation.
-            int32_t target = ((team->get_reputation() + 500) * 6) / 10000;
-            target = target < 1 ? 1 : target > 6 ? 6 : target;
-            for (int32_t i = 0; i < target; ++i)
-                if (!maker.make_staff(team, roles[i % 3]))
-                    return false;
+            const std::pair<uint8_t, int32_t> roles[] = {
+                {job_codes::assistant_manager, quotas.assistants},
+                {job_codes::coach, quotas.coaches - (player_coach ? 1 : 0)},
+                {job_codes::physiotherapist, quotas.physios},
+                {job_codes::scout, quotas.scouts},
+            };
+            for (const auto &[job, count] : roles)
+                for (int32_t i = 0; i < count; ++i)
+                    if (!maker.make_staff(team, job))
+                        return false;
         }
         // Once the squad is complete, so that each player's status is his rank in it.
         world_contracts::sign_squad(*team, in_league, today, contract_random);
@@ -392,6 +406,49 @@ bool WORLD_BUILD_STATE::build_persons(PLANNED_NATION &planned)
                 return false;
         }
     }
+    return true;
+}
+
+namespace {
+
+// Mixed into the world's seed for the generator of the staff out of work.
+constexpr uint32_t free_staff_seed_mix = 0x57AFF0u;
+
+} // namespace
+
+bool WORLD_BUILD_STATE::build_free_staff(PLANNED_NATION &planned)
+{
+    RANDOM random(nation_seed(options.seed ^ free_staff_seed_mix, planned.id));
+    PERSON_MAKER maker{*this, planned, random, random};
+    std::vector<const TEAM *> league_sides;
+    for (const CLUB *club : planned.clubs)
+        if (const TEAM *team = dynamic_cast<const TEAM *>(club->get_first_team()); team && club->get_status() != 3)
+            league_sides.push_back(team);
+    const auto clubs = static_cast<int32_t>(league_sides.size());
+    // About one manager out of work for every four league clubs, as many coaches, and an
+    // assistant, a physiotherapist and a scout for every eight; a nation without leagues
+    // keeps a manager and a coach.
+    const std::pair<uint8_t, int32_t> counts[] = {
+        {job_codes::manager, std::max(clubs / 4, 1)},
+        {job_codes::assistant_manager, clubs > 0 ? std::max(clubs / 8, 1) : 0},
+        {job_codes::coach, std::max(clubs / 4, 1)},
+        {job_codes::physiotherapist, clubs > 0 ? std::max(clubs / 8, 1) : 0},
+        {job_codes::scout, clubs > 0 ? std::max(clubs / 8, 1) : 0},
+    };
+    for (const auto &[job, count] : counts)
+        for (int32_t i = 0; i < count; ++i) {
+            // Each is of the level of one of the nation's league clubs, or without one of
+            // its national side's.
+            const int32_t reputation = clubs > 0 ? league_sides[static_cast<size_t>(random.get_number(clubs))]->get_reputation()
+                                                 : planned.national_team->get_reputation() / 2;
+            ACTUAL_NON_PLAYER *staff = maker.make_staff_member(reputation, job);
+            if (!staff)
+                return false;
+            // His last contract ran out at the end of June, one to three years before the
+            // world's first season.
+            staff->set_club_team_date(
+                QV_SHORT_DATE(30, 5, static_cast<uint16_t>(today.get_year() - 1 - random.get_number(3)), 0));
+        }
     return true;
 }
 

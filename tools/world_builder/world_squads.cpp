@@ -87,7 +87,54 @@ int32_t age_ability_share(int32_t age)
     return old[std::min(age, 35) - 31];
 }
 
+// The attributes kept relative to the ability (12-36) that each line's players stand out
+// in: keepers' handling and reflexes, defenders' heading, marking and tackling,
+// midfielders' passing and vision, attackers' finishing and movement.
+constexpr int32_t first_relative_item = 12;
+constexpr int32_t last_relative_item = 36;
+constexpr int32_t keeper_items[] = {23, 33};
+constexpr int32_t defender_items[] = {15, 17, 21};
+constexpr int32_t midfielder_items[] = {19, 22};
+constexpr int32_t attacker_items[] = {14, 18};
+// How far above his others a player's strong attributes stand.
+constexpr int32_t profile_lift = 3;
+
+bool is_profile_item(int32_t position, int32_t item)
+{
+    const auto holds = [item](const auto &items) { return std::find(std::begin(items), std::end(items), item) != std::end(items); };
+    switch (position) {
+    case playing_items::goalkeeper: return holds(keeper_items);
+    case playing_items::defender: return holds(defender_items);
+    case playing_items::midfielder: return holds(midfielder_items);
+    default: return holds(attacker_items);
+    }
+}
+
+// The positions a player of the natural position may also play, the likeliest first.
+int32_t second_position(int32_t position, int32_t draw)
+{
+    switch (position) {
+    case playing_items::defender:
+        return draw == 0 ? playing_items::wing_back : draw == 1 ? playing_items::sweeper : playing_items::defensive_midfielder;
+    case playing_items::midfielder:
+        return draw == 0 ? playing_items::attacking_midfielder : draw == 1 ? playing_items::defensive_midfielder
+                                                                           : playing_items::wing_back;
+    default:
+        return draw == 0 ? playing_items::attacking_midfielder : draw == 1 ? playing_items::free_role : playing_items::midfielder;
+    }
+}
+
 } // namespace
+
+void give_profiled_attributes(PLAYING_DATA &data, int32_t position, int32_t ability, RANDOM &random)
+{
+    // Around a twelfth of the ability on the 1-20 scale, two either way.
+    const int32_t middle = ability / 12 + 2;
+    for (int32_t item = first_relative_item; item <= last_relative_item; ++item) {
+        const int32_t lift = is_profile_item(position, item) ? profile_lift : 0;
+        data.set_item(item, static_cast<int8_t>(std::clamp(middle + lift + random.get_number(5) - 2, 1, 20)));
+    }
+}
 
 void give_attributes(PLAYING_DATA &data, int32_t ability, RANDOM &random)
 {
@@ -124,8 +171,9 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
     player.set_current_ability(static_cast<int16_t>(ability));
     player.set_potential_ability(static_cast<int16_t>(std::min(grown + growth, 200)));
 
-    // His natural position and side and his absolute attributes; the feet, the other
-    // positions and the attributes kept relative to his ability are left open for the new game.
+    // His natural position and side, perhaps a second of each, and his attributes, those
+    // the new game keeps relative to his ability drawn around it by his position; the feet
+    // and the other positions are left open for the new game.
     auto *data = new PLAYING_DATA;
     give_attributes(*data, ability, attribute_random);
     data->set_item(position, PLAYING_DATA::natural_rating);
@@ -134,6 +182,19 @@ bool give_playing_profile(WORLD_BUILD_STATE &state, ACTUAL_PLAYER &player, const
                          : side_draw == 2                                       ? playing_items::right_side
                                                                                 : playing_items::left_side;
     data->set_item(side, PLAYING_DATA::natural_rating);
+    // Three outfield players in four also play a second position, a second side or both,
+    // rated 10-18: never at home there, and playable from 15.
+    const int32_t second = position == playing_items::goalkeeper ? 0 : attribute_random.get_number(4);
+    if (second & 1)
+        data->set_item(second_position(position, attribute_random.get_number(3)),
+                       static_cast<int8_t>(10 + attribute_random.get_number(9)));
+    if (second & 2) {
+        const int32_t other_side = side == playing_items::central ? (attribute_random.get_number(2) == 0 ? playing_items::right_side
+                                                                                                       : playing_items::left_side)
+                                                                  : playing_items::central;
+        data->set_item(other_side, static_cast<int8_t>(10 + attribute_random.get_number(9)));
+    }
+    give_profiled_attributes(*data, position, ability, attribute_random);
     if (!state.file(table_ids::playing_data, data, player.get_unique_id()))
         return false;
     player.set_playing_data(data);

@@ -1,9 +1,9 @@
 // How a generated club squad plays: the shape of the squad (its goalkeepers, defenders,
 // midfielders and attackers) and each player's ability, which follows his club's
 // reputation, so that the better-known sides field the better players and a top
-// division plays above a second one. Everything else of the player's game (his other
-// positions, the attributes kept relative to his ability, his reputations) the new game
-// completes from these.
+// division plays above a second one, his positions and his attributes, profiled by his
+// line. Everything else of the player's game (his feet, the positions he was given no
+// rating for, his reputations) the new game completes from these.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,11 @@ namespace world_squads {
 // The natural position (a playing-data item) of the squad's place: two goalkeepers (three
 // in a squad of 25 or more), then defenders, midfielders and attackers.
 int32_t natural_position(int32_t place, int32_t squad);
+
+// The attributes the new game keeps relative to the ability (12-36) of a player of that
+// natural position and current ability, on the 1-20 scale around a twelfth of the
+// ability, his line's strong ones three above the rest.
+void give_profiled_attributes(PLAYING_DATA &data, int32_t position, int32_t ability, RANDOM &random);
 
 // The absolute attributes (Flair to Determination) of a player of that current ability,
 // each within 1..20.

@@ -384,13 +384,14 @@ TEST(ClubFinanceBudgets, WageBillLevelComparesTheTotalWithTheBudgetInARunningLea
     };
     for (const auto &c : cases) {
         CLUB_WITH_SIDE owner(5000);
+        // The club's league is its first team's: a loaded game's clubs keep none of their own.
         TEST_COMP league(10);
-        owner.club.set_league_comp(&league);
+        owner.first.set_division(&league);
         CLUB_FINANCE finance(&owner.club, 0);
         finance.wage_total = c.total;
         finance.wage_budget = c.budget;
         EXPECT_EQ(finance.get_wage_bill_level(), c.level) << c.total << " of " << c.budget;
-        owner.club.set_league_comp(nullptr);
+        owner.first.set_division(nullptr);
         EXPECT_EQ(finance.get_wage_bill_level(), 0);
     }
 }

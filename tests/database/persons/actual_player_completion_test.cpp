@@ -303,3 +303,45 @@ TEST(PlayerCompletion, AttributesBecomeRelativeToTheAbilityAndStayInBounds)
         }
     }
 }
+
+TEST(PlayerCompletion, AModelCompletedEarlierLendsItsAttributesOnTheTwentyScale)
+{
+    // The only model stands at 100 with every attribute at 11, which his completion keeps
+    // as +5 against his ability: read as it is stored, it would lend a 5.
+    DATABASE database;
+    auto model_data = std::make_unique<PLAYING_DATA>();
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+        model_data->set_item(item, 11);
+    model_data->set_item(playing_items::midfielder, PLAYING_DATA::natural_rating);
+    auto *model = new ACTUAL_PLAYER;
+    model->set_current_ability(100);
+    model->set_playing_data(model_data.get());
+    database.get_table(table_ids::persons)->set_record(model, 0, true);
+    const uint8_t absolute = model->get_data_value(12);
+    ASSERT_GE(absolute, 12);
+
+    for (const bool completed : {false, true}) {
+        SCOPED_TRACE(completed);
+        if (completed)
+            model_data->make_attributes_relative(100);
+        ASSERT_EQ(model_data->holds_relative_items(), completed);
+        PLAYING_DATA data;
+        data.set_item(playing_items::midfielder, PLAYING_DATA::natural_rating);
+        STORED_PLAYER player;
+        player.ability = 100;
+        player.data = &data;
+        RANDOM random(seed(5));
+        ASSERT_TRUE(data.complete_data(player, 26, random));
+        // Each lent value moves a few points either way, so on average they stand by it;
+        // the outfield player's goalkeeping (23-28) is drawn anew.
+        const int32_t lent = completed ? absolute : 11;
+        int32_t sum = 0;
+        int32_t count = 0;
+        for (int32_t item = 12; item <= 36; ++item)
+            if (item < 23 || item > 28) {
+                sum += data.get_item(item);
+                ++count;
+            }
+        EXPECT_NEAR(double(sum) / count, lent, 1.5);
+    }
+}

@@ -1,6 +1,8 @@
 // Starts the real program as a console server in a scratch program folder, on ports
 // free at that moment, connects to it as a player would and stops it by its process
-// id. Passes when the server listens, reports the missing saved game and runs on.
+// id. Passes when the server listens, reports the missing saved game and runs on, and when
+// its chat manager has written its default lists (the servers' file for its owner only)
+// without opening a socket of its own.
 //
 // Usage: bw4_console_smoke <path of bw4>
 
@@ -11,6 +13,7 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -33,12 +37,61 @@ int fail(const char *reason, const std::filesystem::path &log)
     return 1;
 }
 
+// The socket inodes the process holds open.
+std::set<std::string> socket_inodes(int pid)
+{
+    std::set<std::string> inodes;
+    std::error_code error;
+    const std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.rfind("socket:[", 0) == 0)
+            inodes.insert(target.substr(8, target.size() - 9));
+    }
+    return inodes;
+}
+
+// Empty when every TCP socket of the process listens or is a player's connection to the
+// server's port and it has no datagram socket; else what else it holds. The sockets that
+// listen or serve are counted, so a table that could not be read is no clean bill.
+std::string other_sockets(int pid, uint16_t port, int &expected)
+{
+    expected = 0;
+    const std::set<std::string> inodes = socket_inodes(pid);
+    char port_text[8];
+    std::snprintf(port_text, sizeof(port_text), ":%04X", port);
+    std::string found;
+    for (const char *table : {"tcp", "tcp6", "udp", "udp6"}) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/net/" + table);
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+            if (!inodes.count(inode))
+                continue;
+            const bool tcp = table[0] == 't';
+            const bool served = local.size() >= 5 && local.compare(local.size() - 5, 5, port_text) == 0;
+            if (!tcp || (state != "0A" && !served))
+                found += std::string(table) + " " + local + " -> " + remote + "\n";
+            else
+                ++expected;
+        }
+    }
+    return found;
+}
+
 int run(const char *program, const std::filesystem::path &scratch)
 {
     const std::filesystem::path log = scratch / "server.log";
     std::filesystem::create_directories(scratch / "program" / "data");
     std::filesystem::create_directories(scratch / "config");
     std::filesystem::create_directories(scratch / "run");
+    // The authored chat defaults beside the program, as the program's own data folder has them.
+    std::error_code copied;
+    std::filesystem::copy_file(std::filesystem::path(program).parent_path() / "data" / "irc_defaults.cfg",
+                               scratch / "program" / "data" / "irc_defaults.cfg", copied);
     const uint16_t port = loopback::find_free_port();
     setenv("BW4_PROGRAM_FOLDER", (scratch / "program").c_str(), 1);
     setenv("BW4_SERVER_PORT", std::to_string(port).c_str(), 1);
@@ -79,12 +132,27 @@ int run(const char *program, const std::filesystem::path &scratch)
     const bool reported = within_seconds(
         10, [&] { return read_all(log).find("The save game could not be loaded") != std::string::npos; });
     const bool running = still_running(pid);
+    int serving_sockets = 0;
+    const std::string sockets = other_sockets(pid, port, serving_sockets);
     host::close_socket(connection);
     stop(pid);
     if (!reported)
         return fail("the missing saved game was not reported", log);
     if (!running)
         return fail("the server did not keep running", log);
+    if (copied)
+        return fail("the chat defaults are not beside the program", log);
+    const std::filesystem::path data = scratch / "program" / "data";
+    struct stat info;
+    if (stat((data / "irc_servers.cfg").c_str(), &info) != 0 || (info.st_mode & 0777) != 0600 ||
+        read_all(data / "irc_channels.cfg").find("0 Name\n\t#gafwick\n") == std::string::npos)
+        return fail("the chat manager did not write its default lists", log);
+    if (read_all(log).find("IRC") != std::string::npos)
+        return fail("the chat manager reported a fault", log);
+    if (serving_sockets < 2)
+        return fail("the server's listener and player connection were not seen among its sockets", log);
+    if (!sockets.empty())
+        return fail(("the server holds sockets it was not asked for:\n" + sockets).c_str(), log);
     std::printf("console server listened on port %u and ran on without its saved game\n", port);
     return 0;
 }

@@ -5,7 +5,11 @@
 #include "award_world.h"
 
 #include "database/persons/actual_non_player.h"
+#include "database/database.h"
+#include "database/database_table.h"
+#include "foundation/message.h"
 #include "game/game.h"
+#include "kernel/process.h"
 #include "managers/awards/award_data.h"
 #include "report_capture.h"
 
@@ -67,6 +71,28 @@ TEST_F(AwardManager, AMatchScoresTheAwardsOfItsScopeAndBothLists)
     ASSERT_TRUE(awards.process_match(&stats));
     EXPECT_EQ(count_captured_reports("AWARD_MANAGER::process_match - Award data has no award set."), 1);
     EXPECT_EQ(awards.get_season_list().get(0)->matches, 2);
+}
+
+// A person who leaves the world is told to every process while he still holds his place:
+// no list of candidates keeps him, and the others stay.
+TEST_F(AwardManager, APersonLeavingTheWorldLeavesEveryCandidateList)
+{
+    const int32_t other = add_player();
+    stats.sides[0].players[1] = line_of(other, 6);
+    ASSERT_TRUE(awards.process_match(&stats));
+    ASSERT_EQ(awards.get_season_list().get_count(), 2);
+    ASSERT_EQ(candidates_of(0), 2);
+    PERSON *leaving = database.get_table(table_ids::persons)->get_person(player);
+    QVOS_MSG message;
+    ASSERT_TRUE(database.write_person_reference(leaving, message, 0));
+    message.seek(0);
+    awards.receive_process_event(process_events::person_removed, &message);
+    for (AWARD_PERSON_LIST *list : {&awards.get_season_list(), &awards.get_calendar_year_list()}) {
+        ASSERT_EQ(list->get_count(), 1);
+        EXPECT_EQ(list->get(0)->person, database.get_table(table_ids::persons)->get_person(other));
+        EXPECT_EQ(list->find(leaving), nullptr);
+    }
+    EXPECT_EQ(candidates_of(0), 1);
 }
 
 TEST_F(AwardManager, FriendliesInactiveCompetitionsAndAGameNotBegunScoreNothing)

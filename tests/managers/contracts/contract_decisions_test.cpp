@@ -3,6 +3,7 @@
 #include "contract_world.h"
 
 #include "database/persons/actual_non_player.h"
+#include "database/persons/job.h"
 #include "foundation/file_stream.h"
 #include "foundation/folder.h"
 #include "foundation/message.h"
@@ -304,6 +305,42 @@ TEST(ContractDecisions, AnOfferIsScoredByItsWageEvenAtTheHighestSquadFit)
     world.contracts.process_contract_decision(last_decision(world));
     ASSERT_EQ(world.market->accepted.size(), 1u);
     EXPECT_EQ(player->get_main_contract(), better);
+}
+
+// A manager two years in the post at a smaller club is offered the world's club's job at
+// the wage he asks: he takes it. The facts of his post, unknown to the offer, must not be
+// held against him.
+TEST(ContractDecisions, AManagerInAPostAtASmallerClubTakesABiggerClubsJobAtHisDemand)
+{
+    CONTRACT_WORLD world;
+    auto *small = new CLUB;
+    small->set_nation(world.nation);
+    world.add(table_ids::clubs, small, world.next_id++);
+    auto *small_team = new TEAM;
+    small_team->set_owner(small);
+    small_team->set_reputation(2000);
+    small->get_teams().add(small_team);
+    world.add(table_ids::teams, small_team, world.next_id++);
+
+    ACTUAL_NON_PLAYER *manager = add_staff(world);
+    world.personal.push_back(std::make_unique<PERSON_DATA>());
+    for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
+        world.personal.back()->set_attribute(a, 10);
+    manager->set_person_data(world.personal.back().get());
+    manager->set_current_reputation(3000);
+    manager->set_date_of_birth(world.today().subtract_days(45 * 366));
+    ASSERT_TRUE(small->add_person(manager, job_codes::manager, small_team, nullptr, 255));
+    manager->set_club_team_date(world.today().subtract_days(730));
+    ASSERT_GT(world.team->get_reputation(), small_team->get_reputation());
+
+    CONTRACT_OFFER *offer = offer_from(world.club);
+    offer->get_contract()->set_job(job_codes::manager);
+    // The offer meets his demand exactly.
+    world.contracts.ratings = {{world.club, 0}};
+    world.contracts.add_contract_offer(manager, offer);
+    world.contracts.process_contract_decision(last_decision(world));
+    ASSERT_EQ(world.market->accepted.size(), 1u);
+    EXPECT_EQ(world.market->accepted[0], manager);
 }
 
 TEST(ContractDecisions, ARenewalAcceptedReplacesHisContract)

@@ -210,6 +210,40 @@ TEST_F(AwolManager, OnePlayerReturnsEachDayOnceHisDateHasPassed)
     EXPECT_FALSE(second_back->is_awol());
 }
 
+// A due absence that names nobody who can come back (an index past the table, a person no
+// longer a player) cannot be resolved: it is dropped with a warning instead of standing
+// first among the due returns every day, and the absences after it come back, one a day.
+TEST_F(AwolManager, ADueAbsenceNamingNoPlayerIsDroppedAndHoldsNoReturnBack)
+{
+    ACTUAL_PLAYER *waiting = add_player();
+    ACTUAL_PLAYER *later = add_player();
+    manager.player_goes_awol(waiting, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
+    manager.player_goes_awol(later, PLAYER_AWOL_NEWS_ITEM::wants_to_leave);
+    const QV_SHORT_DATE back = today().add_days(5);
+    for (const int32_t nobody : {1000000, -5}) {
+        auto *stale = new AWOL_PLAYER;
+        stale->person = nobody;
+        stale->return_date = back;
+        manager.get_awol_players()->insert(stale, 0);
+    }
+    manager.get_awol_players()->get(2)->return_date = back;
+    manager.get_awol_players()->get(3)->return_date = back;
+    news.sent.clear();
+
+    set_today(back.add_days(1));
+    manager.run_daily_pass();
+    EXPECT_EQ(count_captured_reports("AWOL_MANAGER::resolve_return() - An absence names no player; it is dropped"), 2);
+    ASSERT_EQ(manager.get_awol_players()->get_count(), 1);
+    EXPECT_FALSE(waiting->is_awol());
+    EXPECT_TRUE(later->is_awol());
+    ASSERT_EQ(news.sent.size(), 1u);
+    EXPECT_EQ(news.sent[0].person, waiting);
+    set_today(back.add_days(2));
+    manager.run_daily_pass();
+    EXPECT_EQ(manager.get_awol_players()->get_count(), 0);
+    EXPECT_FALSE(later->is_awol());
+}
+
 TEST_F(AwolManager, MissingTrainingCostsThePlayerAndReplacesAnAbsence)
 {
     ACTUAL_PLAYER *player = add_player();

@@ -16,12 +16,18 @@
 #include "managers/human_managers/fog_of_war.h"
 #include "managers/human_managers/manager_fog.h"
 #include "managers/human_non_players.h"
+#include "managers/manager_jobs/manager_manager.h"
+#include "managers/shortlists/shortlist_man.h"
+#include "scoped_variable.h"
+#include "temp_folder.h"
 #include "news/kinds/manager_news.h"
 #include "news/news.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -251,6 +257,33 @@ TEST_F(CreateManager, TheHumanTakesTheClubFromItsComputerManagerWithAContract)
     EXPECT_TRUE(news.sent.empty());
     // Done once only.
     EXPECT_FALSE(session.create_manager());
+}
+
+// The computer manager he replaces is sacked as any other, with the board's record and
+// the movement trace; the caretaker named at the sacking goes back to his post.
+TEST_F(CreateManager, TheManHeReplacesIsSackedAndTheCaretakerGoesBackToHisPost)
+{
+    TEMP_FOLDER folder;
+    SCOPED_VARIABLE program{"BW4_PROGRAM_FOLDER", folder.path.string()};
+    SHORTLIST_MAN shortlists;
+    MANAGER_MANAGER jobs;
+    jobs.create_details();
+    auto *assistant = new ACTUAL_NON_PLAYER;
+    database.add_person(assistant);
+    const QV_SHORT_DATE today(database.get_current_date());
+    ASSERT_TRUE(club->add_person(assistant, job_codes::assistant_manager, first, &today, 255));
+
+    ASSERT_TRUE(session.create_manager()) << session.get_refusal().get_text();
+    EXPECT_EQ(first->get_appointed_manager(), human);
+    EXPECT_NE(computer->get_club_team(), first);
+    ASSERT_NE(jobs.get_details(club), nullptr);
+    EXPECT_EQ(jobs.get_details(club)->previous_manager, computer->get_index());
+    std::ifstream in(folder.path / "manager_movement.out", std::ios::binary);
+    const std::string trace{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(trace.find("SACKED"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("(TIME FOR A CHANGE)"), std::string::npos) << trace;
+    EXPECT_EQ(assistant->get_club_job(), job_codes::assistant_manager);
+    EXPECT_EQ(assistant->get_club_team(), first);
 }
 
 TEST_F(CreateManager, ANationalTeamsNewManagerIsAnnouncedToItsHumans)

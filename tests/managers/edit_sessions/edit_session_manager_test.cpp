@@ -10,8 +10,11 @@
 #include "foundation/folder.h"
 #include "foundation/message.h"
 #include "managers/edit_session.h"
+#include "managers/edit_sessions/response_edit_sessions.h"
 #include "managers/edit_sessions/training_edit_session.h"
 #include "managers/human_non_players.h"
+#include "news/kinds/contract_expiry_news.h"
+#include "news/kinds/transfer_completion_news.h"
 #include "report_capture.h"
 #include "tests/managers/enrolled_human.h"
 
@@ -228,6 +231,83 @@ TEST_F(EditSessions, CommitsQueueAndApplyInCommitOrder)
             EXPECT_EQ(human->committed_sessions.get_count(), 0);
         }
     }
+}
+
+// A human who leaves his club or national side, or the game, no longer acts for it: his
+// open and queued sessions, and his in the own queue, go unapplied; leaving a post, he keeps
+// what looks for the next one (his applications, his answers to job offers).
+TEST_F(EditSessions, AHumanWhoLeavesLosesHisQueueButKeepsHisJobSearch)
+{
+    const auto answer = [this](uint16_t kind) {
+        auto *session = new NEWS_EDIT_SESSION(7, kind, 11);
+        session->owner = first;
+        return session;
+    };
+    for (const bool removed : {false, true}) {
+        events.clear();
+        manager.commit_edit_session(open(first, "a"), false, false, false);
+        auto *application = new PROBE_SESSION("j", 1, 2, edit_session_types::apply_for_job);
+        ASSERT_TRUE(manager.add_edit_session(first, application));
+        manager.commit_edit_session(application, false, false, false);
+        NEWS_EDIT_SESSION *job_answer = answer(HUMAN_NON_PLAYER_CONTRACT_OFFER_NEWS::kind);
+        manager.commit_edit_session(job_answer, false, false, false);
+        manager.commit_edit_session(answer(TRANSFER_OFFER_CONFIRMATION_NEWS::kind), false, false, false);
+        open(first, "o");
+        auto *queued = new PROBE_SESSION("q");
+        queued->owner = first;
+        manager.commit_edit_session(queued, false, false, true);
+        manager.commit_edit_session(open(second, "s"), false, false, false);
+        events.clear();
+
+        manager.drop_human_sessions(first, !removed);
+        EXPECT_EQ(first->edit_sessions.get_count(), 0) << removed;
+        EXPECT_EQ(manager.get_own_queue_count(), 0) << removed;
+        if (removed) {
+            EXPECT_EQ(first->committed_sessions.get_count(), 0);
+            EXPECT_EQ(events, (NAMES{"o gone", "j gone", "a gone", "q gone"}));
+        } else {
+            ASSERT_EQ(first->committed_sessions.get_count(), 2);
+            EXPECT_EQ(first->committed_sessions.get(0), application);
+            EXPECT_EQ(first->committed_sessions.get(1), job_answer);
+            EXPECT_EQ(events, (NAMES{"o gone", "a gone", "q gone"}));
+            manager.drop_human_sessions(first, false);
+            EXPECT_EQ(first->committed_sessions.get_count(), 0);
+        }
+        EXPECT_EQ(names_of(second->committed_sessions), (NAMES{"s"}));
+        second->committed_sessions.clear(true, true);
+    }
+}
+
+// Asked while his queue is being applied (a session's own effect loses him his post), the
+// drop waits until the queue has been applied: the sessions of the pass run, each checking
+// its owner itself, and what the pass queued for him next goes.
+TEST_F(EditSessions, ADropAskedWhileTheQueueIsAppliedWaitsForTheQueueToEnd)
+{
+    class LEAVING : public PROBE_SESSION
+    {
+    public:
+        LEAVING(EDIT_SESSION_MANAGER &manager) : PROBE_SESSION("x"), manager(manager) {}
+        bool apply(bool for_real) override
+        {
+            PROBE_SESSION::apply(for_real);
+            if (for_real) {
+                auto *next = new PROBE_SESSION("z");
+                next->owner = owner;
+                manager.commit_edit_session(next, false, false, false);
+                manager.drop_human_sessions(owner, false);
+            }
+            return true;
+        }
+        EDIT_SESSION_MANAGER &manager;
+    };
+    auto *leaving = new LEAVING(manager);
+    ASSERT_TRUE(manager.add_edit_session(first, leaving));
+    manager.commit_edit_session(leaving, false, false, false);
+    manager.commit_edit_session(open(first, "y"), false, false, false);
+    events.clear();
+    manager.receive_process_event(process_events::game_time_started, nullptr);
+    EXPECT_EQ(events, (NAMES{"x real", "z provisional", "y real", "x gone", "y gone", "z gone"}));
+    EXPECT_EQ(first->committed_sessions.get_count(), 0);
 }
 
 TEST_F(EditSessions, TheOwnQueueWaitsForTheNextTickAndGoesWithAClosedGame)

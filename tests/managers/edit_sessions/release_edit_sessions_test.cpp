@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace contract_test;
@@ -120,18 +121,61 @@ TEST_F(ReleaseSessions, RequestsForPersonsNotOfHisClubAreRefused)
     EXPECT_EQ(market->ended_loans[0], borrowed->get_contract(1));
 }
 
-TEST_F(ReleaseSessions, AnIndexOutsideThePersonTableReachesTheMarketAsNobody)
+// Read back, a session whose index names nobody, or that no manager owns, is refused as it
+// is applied: nobody may release a person without managing his club.
+TEST_F(ReleaseSessions, ASessionNamingNobodyOrOwnedByNobodyReachesNoMarket)
 {
-    std::unique_ptr<EDIT_SESSION> session(
-        EDIT_SESSION_MANAGER::create_edit_session(FREE_TRANSFER_EDIT_SESSION::type));
-    ASSERT_NE(session, nullptr);
-    BYTE_STREAM stream(1, {0x40, 0x42, 0x0F, 0x00});
-    ASSERT_TRUE(session->read(stream));
-    EXPECT_TRUE(session->apply(false));
-    EXPECT_EQ(market->release_calls, 0);
-    EXPECT_TRUE(session->apply(true));
-    ASSERT_EQ(market->release_calls, 1);
-    EXPECT_EQ(market->released[0], nullptr);
+    for (const bool owned : {false, true}) {
+        std::unique_ptr<EDIT_SESSION> session(
+            EDIT_SESSION_MANAGER::create_edit_session(FREE_TRANSFER_EDIT_SESSION::type));
+        ASSERT_NE(session, nullptr);
+        BYTE_STREAM stream(1, {0x40, 0x42, 0x0F, 0x00});
+        ASSERT_TRUE(session->read(stream));
+        if (owned)
+            session->owner = human;
+        EXPECT_TRUE(session->apply(false));
+        EXPECT_TRUE(session->apply(true));
+        EXPECT_EQ(market->release_calls, 0) << owned;
+    }
+}
+
+// A release or loan end is checked again as game time starts: the manager who committed it
+// must still run the club the person is under contract with, or on loan at; otherwise
+// nothing reaches the market. Unchanged, both are carried out.
+TEST_F(ReleaseSessions, ADecisionIsAppliedOnlyWhileItsManagerStillRunsThePersonsClub)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(OFFER_PLAYER *)> change;
+        size_t done;
+    } cases[] = {
+        {"nothing changed", [](OFFER_PLAYER *) {}, 1},
+        {"he lost his job", [this](OFFER_PLAYER *) { human->set_club_team(nullptr); }, 0},
+        {"he runs another club", [this](OFFER_PLAYER *) { human->set_club_team(other_team); }, 0},
+        {"the person moved on",
+         [this](OFFER_PLAYER *player) {
+             for (int32_t i = 0; i < player->get_contract_count(); ++i)
+                 player->get_contract(i)->set_employer(other);
+         },
+         0},
+    };
+    for (const auto &c : cases) {
+        human->set_club_team(world.team);
+        market->released.clear();
+        market->ended_loans.clear();
+        OFFER_PLAYER *released = world.add_player(25);
+        OFFER_PLAYER *borrowed = add_loaned(true);
+        const char *refusal = nullptr;
+        ASSERT_TRUE(FREE_TRANSFER_EDIT_SESSION::create_and_commit(released, human, refusal)) << c.what;
+        ASSERT_TRUE(TERMINATE_LOAN_EDIT_SESSION::create_and_commit(borrowed, human, refusal)) << c.what;
+        c.change(released);
+        c.change(borrowed);
+        start_game_time();
+        EXPECT_EQ(market->released.size(), c.done) << c.what;
+        EXPECT_EQ(market->ended_loans.size(), c.done) << c.what;
+    }
+    human->set_club_team(world.team);
 }
 
 TEST_F(ReleaseSessions, BothKindsKeepTheirDataThroughAStream)

@@ -22,6 +22,14 @@ constexpr int32_t professionalism = 5;
 class TransferStatusSession : public testing::Test
 {
 protected:
+    // The human manager of the player's club, who owns every session made here.
+    void SetUp() override
+    {
+        human = new HUMAN_NON_PLAYER;
+        human->set_club_team(w.team);
+        w.world.add(table_ids::persons, human, w.world.next_id++);
+    }
+
     // A session opened on the player as he stands now, edited, committed and then applied
     // for real, as the queue does it.
     void commit_and_process(SET_TRANSFER_STATUS_EDIT_SESSION &session)
@@ -31,6 +39,7 @@ protected:
     }
 
     TALKS_WORLD w;
+    HUMAN_NON_PLAYER *human = nullptr;
 };
 
 } // namespace
@@ -52,6 +61,7 @@ TEST_F(TransferStatusSession, ThePriceRatioIsThePriceInPercentOfTheOpeningValue)
     };
     for (const auto &c : cases) {
         SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+        session.owner = human;
         session.value_at_opening = c.value;
         session.edited.asking_price = c.price;
         EXPECT_EQ(session.get_price_ratio(), c.ratio) << c.value << " " << c.price;
@@ -65,6 +75,7 @@ TEST_F(TransferStatusSession, OpensOnTheContractAndCommitsTheEditedFigures)
     w.contract->automatic_answer = 4;
     w.contract->happiness_reasons = 0x100000004ull;
     SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+    session.owner = human;
     EXPECT_EQ(session.get_type(), 5);
     EXPECT_EQ(session.get_key1(), w.team->get_index());
     EXPECT_EQ(session.get_key2(), w.player->get_index());
@@ -110,6 +121,7 @@ TEST_F(TransferStatusSession, AnEditedStateOutsideItsRangesChangesNothing)
     };
     for (const auto &c : cases) {
         SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+        session.owner = human;
         session.edited.squad_status = c.status;
         session.edited.policy(1) = c.policy_flag;
         session.edited.asking_price = c.price;
@@ -125,15 +137,30 @@ TEST_F(TransferStatusSession, AnEditedStateOutsideItsRangesChangesNothing)
 
 TEST_F(TransferStatusSession, OnlyAPlayerOfHisOwnClubMayBeChanged)
 {
-    HUMAN_NON_PLAYER human;
-    human.set_club_team(w.team);
     TEAM *other = w.world.add_club(5000, w.world.league);
     ACTUAL_PLAYER *theirs = w.world.add_player(other);
-    EXPECT_EQ(SET_TRANSFER_STATUS_EDIT_SESSION::get_refusal(&human, w.team, w.player), nullptr);
+    EXPECT_EQ(SET_TRANSFER_STATUS_EDIT_SESSION::get_refusal(human, w.team, w.player), nullptr);
     const char *text = "You can only change the transfer status of a player of your club.";
-    EXPECT_STREQ(SET_TRANSFER_STATUS_EDIT_SESSION::get_refusal(&human, other, theirs), text);
-    EXPECT_STREQ(SET_TRANSFER_STATUS_EDIT_SESSION::get_refusal(&human, w.team, theirs), text);
-    EXPECT_STREQ(SET_TRANSFER_STATUS_EDIT_SESSION::get_refusal(&human, w.team, nullptr), text);
+    EXPECT_STREQ(SET_TRANSFER_STATUS_EDIT_SESSION::get_refusal(human, other, theirs), text);
+    EXPECT_STREQ(SET_TRANSFER_STATUS_EDIT_SESSION::get_refusal(human, w.team, theirs), text);
+    EXPECT_STREQ(SET_TRANSFER_STATUS_EDIT_SESSION::get_refusal(human, w.team, nullptr), text);
+
+    // Checked again as it is applied: once he has lost his job, or runs the other club,
+    // a change committed for the player does nothing more (a first status of First Team
+    // would please him).
+    for (TEAM *now : {static_cast<TEAM *>(w.team), static_cast<TEAM *>(nullptr), other}) {
+        w.contract->set_squad_status(0);
+        w.contract->transfer_status = 0x04;
+        w.contract->happiness = 20;
+        SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+        session.owner = human;
+        session.edited.squad_status = 2;
+        ASSERT_TRUE(session.apply(false));
+        human->set_club_team(now);
+        EXPECT_TRUE(session.apply(true));
+        EXPECT_EQ(w.contract->happiness, now == w.team ? 70 : 20) << (now != nullptr);
+        human->set_club_team(w.team);
+    }
 }
 
 TEST_F(TransferStatusSession, HappinessFollowsTheChangeAndStaysWithinItsRange)
@@ -161,6 +188,7 @@ TEST_F(TransferStatusSession, HappinessFollowsTheChangeAndStaysWithinItsRange)
         w.contract->transfer_status = c.opening_flags;
         w.contract->happiness = c.happiness;
         SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+        session.owner = human;
         session.edited.squad_status = c.edited_status;
         session.edited.transfer_status = c.edited_flags;
         commit_and_process(session);
@@ -173,6 +201,7 @@ TEST_F(TransferStatusSession, WithoutAnAnswerChosenTheStandingAnswerStays)
 {
     w.contract->automatic_answer = 3;
     SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+    session.owner = human;
     session.edited.policy(3) = 0;
     commit_and_process(session);
     EXPECT_EQ(w.contract->automatic_answer, 3);
@@ -185,6 +214,7 @@ TEST_F(TransferStatusSession, AKeyPlayersRoleEndsHisComplaintAboutIt)
     w.set_value(professionalism, 1);
     w.contract->happiness_reasons = unhappy_with_role;
     SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+    session.owner = human;
     session.edited.squad_status = 1;
     commit_and_process(session);
     EXPECT_EQ(w.contract->get_happiness_low() & unhappy_with_role, 0u);
@@ -201,6 +231,7 @@ TEST_F(TransferStatusSession, AKeyPlayerDemotedThroughTheQueueGoesToThePress)
     w.contract->set_squad_status(1);
     w.contract->happiness = 30;
     SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+    session.owner = human;
     session.edited.squad_status = 3;
     ASSERT_TRUE(session.apply(false));
     EXPECT_EQ(w.contract->get_squad_status(), 3);
@@ -220,10 +251,12 @@ TEST_F(TransferStatusSession, NotNeededLowersTheFirstStatusByteOnce)
 {
     w.contract->status_standing = 20;
     SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+    session.owner = human;
     session.edited.squad_status = 7;
     commit_and_process(session);
     EXPECT_EQ(static_cast<uint8_t>(w.contract->status_standing), static_cast<uint8_t>(20 - 100));
     SET_TRANSFER_STATUS_EDIT_SESSION again(w.team, w.player);
+    again.owner = human;
     commit_and_process(again);
     EXPECT_EQ(static_cast<uint8_t>(w.contract->status_standing), static_cast<uint8_t>(20 - 100));
 }
@@ -231,6 +264,7 @@ TEST_F(TransferStatusSession, NotNeededLowersTheFirstStatusByteOnce)
 TEST_F(TransferStatusSession, WrittenAndReadBackItIsTheSame)
 {
     SET_TRANSFER_STATUS_EDIT_SESSION session(w.team, w.player);
+    session.owner = human;
     session.value_at_opening = -7;
     session.unhappiness_reasons = 0x8000000100000200ull;
     session.opening.asking_price = 123456;

@@ -355,11 +355,11 @@ std::string saved_bytes(const FOLDER &folder)
     return bytes.size() > size_t(FILE_STREAM::header_size) ? bytes.substr(FILE_STREAM::header_size) : std::string();
 }
 
-void write_bytes(const FOLDER &folder, const std::string &body)
+void write_bytes(const FOLDER &folder, const std::string &body, int16_t version = FOG_OF_WAR::file_version)
 {
     FILE_STREAM file;
     ASSERT_TRUE(file.open(folder, FILE_NAME("fog_of_war.sav"), FILE_TYPE(".dat"), FILE_STREAM::write_binary,
-                          FOG_OF_WAR::file_version, 0));
+                          version, 0));
     ASSERT_TRUE(body.empty() || file.write_bytes(body.data(), int32_t(body.size())));
     ASSERT_TRUE(file.close());
 }
@@ -388,9 +388,11 @@ TEST_F(Visibility, TheFileKeepsEachManagersRecordsAndReadsThemBack)
     fog->set_knowledge_level(person_at(9), 1, nullptr);
     ASSERT_TRUE(registry_fog.save(folder));
     const std::string dated = le16(181) + le16(2003);
+    // The byte that keeps fog of war in force, then the records.
+    const std::string in_force(1, '\x01');
     const std::string expected = le32(1) + le32(manager->get_index()) + std::string(1, '\0') + le32(2) +
                                  std::string(1, '\x02') + dated + le32(8) + std::string(1, '\x01') + dated + le32(9);
-    EXPECT_EQ(saved_bytes(folder), expected);
+    EXPECT_EQ(saved_bytes(folder), in_force + expected);
 
     FOG_OF_WAR loaded;
     ASSERT_TRUE(loaded.load(folder));
@@ -415,7 +417,7 @@ TEST_F(Visibility, TheFileKeepsEachManagersRecordsAndReadsThemBack)
         std::string body = d.body;
         if (d.kept)
             body.replace(0, 4, le32(2));
-        write_bytes(folder, body);
+        write_bytes(folder, in_force + body);
         FOG_OF_WAR reader;
         EXPECT_FALSE(reader.load(folder)) << d.what;
         EXPECT_EQ(reader.get_count(), d.kept) << d.what;
@@ -423,14 +425,38 @@ TEST_F(Visibility, TheFileKeepsEachManagersRecordsAndReadsThemBack)
     }
 }
 
-TEST_F(Visibility, AFileWithoutRecordsTurnsFogOfWarOff)
+// A game saved before any human manager joined holds no record and keeps fog of war in
+// force, so that the managers who join it see no more than they know; only the byte of its
+// own turns fog of war off. A file of the first version, the count alone, keeps it too.
+TEST_F(Visibility, AFileWithoutRecordsKeepsFogOfWarOnAndOnlyItsByteTurnsItOff)
 {
     const FOLDER folder(FOLDER::temporary_folder);
     {
         FOG_OF_WAR empty;
         ASSERT_TRUE(empty.save(folder));
     }
-    EXPECT_EQ(saved_bytes(folder), le32(0));
+    EXPECT_EQ(saved_bytes(folder), std::string(1, '\x01') + le32(0));
+    {
+        FOG_OF_WAR fog;
+        ASSERT_TRUE(fog.load(folder));
+        EXPECT_TRUE(fog.is_enabled());
+        // The manager who joins gets his record, and a stranger's attributes are hidden.
+        fog.add_manager_fog(manager);
+        ASSERT_NE(fog.get_manager_fog(manager), nullptr);
+        fog.get_manager_fog(manager)->set_knowledge_level(person_at(8), 0, nullptr);
+        EXPECT_FALSE(fog.can_see_player_attribute(manager, person_at(8), 0));
+        ASSERT_TRUE(fog.save(folder));
+        EXPECT_EQ(saved_bytes(folder).substr(0, 5), std::string(1, '\x01') + le32(1));
+    }
+    for (const std::string &body : {le32(0), le32(1) + le32(manager->get_index()) + std::string(1, '\0') + le32(0)}) {
+        write_bytes(folder, body, FOG_OF_WAR::first_file_version);
+        FOG_OF_WAR old;
+        ASSERT_TRUE(old.load(folder)) << body.size();
+        EXPECT_TRUE(old.is_enabled()) << body.size();
+        EXPECT_EQ(old.get_count(), body.size() > 4 ? 1 : 0);
+    }
+
+    write_bytes(folder, std::string(1, '\0') + le32(0));
     FOG_OF_WAR fog;
     fog.add_manager_fog(manager);
     fog.get_manager_fog(manager)->set_knowledge_level(person_at(8), 0, nullptr);
@@ -441,7 +467,15 @@ TEST_F(Visibility, AFileWithoutRecordsTurnsFogOfWarOff)
     // Managers added later change nothing: the game saves no records.
     fog.add_manager_fog(manager);
     ASSERT_TRUE(fog.save(folder));
-    EXPECT_EQ(saved_bytes(folder), le32(0));
+    EXPECT_EQ(saved_bytes(folder), std::string(1, '\0') + le32(0));
+
+    // A byte other than 0 or 1, or a version the game does not know, is refused.
+    for (const auto &[body, version] : {std::pair{std::string(1, '\x02') + le32(0), FOG_OF_WAR::file_version},
+                                        std::pair{std::string(1, '\x01') + le32(0), int16_t(3)}}) {
+        write_bytes(folder, body, version);
+        FOG_OF_WAR refused;
+        EXPECT_FALSE(refused.load(folder)) << version;
+    }
 }
 
 TEST_F(Visibility, APersonWhoLeavesTheGameLeavesEveryManagersKnowledge)

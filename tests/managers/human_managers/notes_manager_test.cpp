@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +135,28 @@ TEST_F(NotesManager, NumbersNewNotesReplacesByIdAndRemovesEmptiedEntries)
     EXPECT_EQ(notes.get_human_notes(human), nullptr);
     EXPECT_FALSE(set("", 2));
     EXPECT_FALSE(notes.set_note(nullptr, player, *std::unique_ptr<NOTE>(make_note("x"))));
+}
+
+// A note filed under an id the client chose raises the last id given out: a note filed
+// later gets a number of its own and takes no earlier note's place. Past the last number
+// there is none left to give: a new note is refused and nothing changes.
+TEST_F(NotesManager, AClientChosenIdRaisesTheLastIdSoNoLaterNoteReplacesIt)
+{
+    EXPECT_TRUE(set("Chosen by the client.", 2));
+    EXPECT_EQ(notes.get_last_note_id(), 2);
+    EXPECT_TRUE(set("Numbered here."));
+    EXPECT_TRUE(set("And again."));
+    EXPECT_EQ(notes.get_last_note_id(), 4);
+    EXPECT_EQ(texts(player), (Texts{"Chosen by the client.", "Numbered here.", "And again."}));
+    // A lower chosen id leaves the count where it is.
+    EXPECT_TRUE(set("Low.", 1, staff));
+    EXPECT_EQ(notes.get_last_note_id(), 4);
+
+    EXPECT_TRUE(set("The last id.", INT32_MAX, staff));
+    EXPECT_EQ(notes.get_last_note_id(), INT32_MAX);
+    EXPECT_FALSE(set("No number left."));
+    EXPECT_EQ(texts(player).size(), 3u);
+    EXPECT_EQ(notes.get_last_note_id(), INT32_MAX);
 }
 
 TEST_F(NotesManager, DeletesAPersonsNotesAndClearsAManagersButKeepsHisEntry)

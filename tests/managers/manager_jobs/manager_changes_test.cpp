@@ -4,6 +4,7 @@
 
 #include "database/persons/contract.h"
 #include "database/persons/human_non_player.h"
+#include "database/persons/job.h"
 #include "jobs_world.h"
 #include "managers/shortlists/shortlist_man.h"
 #include "scoped_variable.h"
@@ -167,4 +168,48 @@ TEST_F(ManagerChanges, AHumanIsSackedLikeAnyOtherManager)
     EXPECT_EQ(record->just_sacked, 1);
     EXPECT_EQ(jobs.get_excluded_manager(vacant), human);
     EXPECT_NE(read_trace().find("(POOR FINANCES)\n"), std::string::npos) << read_trace();
+}
+
+TEST_F(ManagerChanges, TheAssistantOrElseTheBestCoachTakesChargeTheSameDayUntilAManagerComes)
+{
+    TEAM *team = JOBS_WORLD::first_team(club);
+    const QV_SHORT_DATE today(world.database.get_current_date());
+    const auto join = [&](uint8_t job, int16_t reputation) {
+        auto *member = new ACTUAL_NON_PLAYER;
+        member->set_home_reputation(reputation);
+        member->set_current_reputation(reputation);
+        member->set_world_reputation(reputation);
+        world.add(table_ids::persons, member, world.next_id++);
+        EXPECT_TRUE(club->add_person(member, job, team, &today, 255));
+        return member;
+    };
+    // The chairman judges the coaches.
+    join(job_codes::chairman, 5000);
+    ACTUAL_NON_PLAYER *weaker = join(job_codes::coach, 1000);
+    ACTUAL_NON_PLAYER *stronger = join(job_codes::coach, 6000);
+    ACTUAL_NON_PLAYER *assistant = join(job_codes::assistant_manager, 500);
+
+    jobs.sack_manager(club, 1, 2);
+    EXPECT_EQ(team->get_appointed_manager(), nullptr);
+    EXPECT_EQ(assistant->get_club_job(), job_codes::caretaker_assistant);
+    EXPECT_EQ(team->get_manager(), assistant);
+    EXPECT_EQ(stronger->get_club_job(), job_codes::coach);
+
+    // The new manager sends him back to his post.
+    ACTUAL_NON_PLAYER *successor = join(job_codes::manager, 3000);
+    EXPECT_EQ(team->get_appointed_manager(), successor);
+    EXPECT_EQ(assistant->get_club_job(), job_codes::assistant_manager);
+
+    // Without an assistant the coach the board rates best stands in, here at a resignation.
+    ASSERT_TRUE(club->remove_person(assistant, job_codes::assistant_manager, team, true));
+    jobs.manager_resigns(club, successor, false);
+    EXPECT_EQ(team->get_manager(), stronger);
+    EXPECT_EQ(stronger->get_club_job(), job_codes::caretaker_coach);
+    EXPECT_EQ(weaker->get_club_job(), job_codes::coach);
+
+    // A club with nobody to stand in stays without.
+    jobs.sack_manager(vacant, 1, 2);
+    world.add_manager(vacant, 3000, 400);
+    jobs.sack_manager(vacant, 1, 2);
+    EXPECT_EQ(JOBS_WORLD::first_team(vacant)->get_manager(), nullptr);
 }

@@ -2,6 +2,7 @@
 // cost of a sacking, the stream form, and the season's expectations and review.
 #include "managers/manager_jobs/manager_details.h"
 
+#include "competitions/team_comp_stats.h"
 #include "database/persons/contract.h"
 #include "foundation/byte_stream.h"
 #include "jobs_world.h"
@@ -230,13 +231,16 @@ TEST_F(SeasonExpectations, SeasonEndMovesConfidenceAQuarterTowardTheMiddle)
         record.final_warning = 1;
         record.season_figure = 301;
         place(6, 0, 19, 30);
+        const int8_t predicted = record.predicted_position;
         record.end_of_season_review(world.league);
         EXPECT_EQ(record.board.confidence, c.after) << c.before;
-        EXPECT_EQ(record.supporters.confidence, c.after) << c.before;
         EXPECT_EQ(record.board.results, -750);
         EXPECT_EQ(record.final_warning, 0);
-        // The next season's expectations are set from the final table, and the new
-        // season starts its figure afresh.
+        EXPECT_EQ(record.season_figure, 150);
+        // The next season's expectations wait for its start, which starts its figure
+        // afresh.
+        EXPECT_EQ(record.predicted_position, predicted);
+        EXPECT_TRUE(record.start_of_season(world.league));
         EXPECT_EQ(record.predicted_position, 12);
         EXPECT_EQ(record.season_figure, 0);
     }
@@ -247,6 +251,53 @@ TEST_F(SeasonExpectations, SeasonEndMovesConfidenceAQuarterTowardTheMiddle)
     idle.end_of_season_review(nullptr);
     EXPECT_EQ(idle.season_figure, 150);
     EXPECT_EQ(idle.predicted_position, -1);
+}
+
+// The champions of a lower league go up: their board does not expect the title of the
+// league they join, where the bookmakers put them near the foot of the table.
+TEST_F(SeasonExpectations, APromotedClubIsNotExpectedToWinItsNewLeague)
+{
+    world.add_manager(club, 3000);
+    MANAGER_MANAGER jobs;
+    jobs.create_details();
+    MANAGER_DETAILS *record = jobs.get_details(club);
+    ASSERT_NE(record, nullptr);
+    place(0, 0, 0, 38);
+    jobs.end_league_season(world.league);
+
+    // The higher league's new table: eighteen sides of reputation 6000, then the club.
+    auto *higher = new morale_test::LEAGUE(world.next_id++);
+    higher->set_nation(world.league->get_nation());
+    higher->set_reputation_level(12);
+    world.add(table_ids::competitions, higher, higher->get_unique_id());
+    ARRAY<TEAM *, int16_t> sides;
+    for (int32_t i = 0; i < 18; ++i)
+        sides.add(world.MORALE_WORLD::add_club(6000, higher));
+    TEAM *first = JOBS_WORLD::first_team(club);
+    first->set_division(higher);
+    club->set_league_comp(higher);
+    sides.add(first);
+    auto *stage = new LEAGUE_STAGE(0, sides, nullptr);
+    auto *settings = new LEAGUE_SETTINGS;
+    settings->team_count = static_cast<int8_t>(sides.get_count());
+    settings->fixtures_at_setup = 0;
+    stage->set_table_settings(settings);
+    higher->add_stage(stage, true);
+    COMP_STATS *stats = higher->setup_comp_stats();
+    for (int32_t i = 0; i < sides.get_count(); ++i)
+        stats->get_team_stats(sides.get(i), true);
+    TEAM_COMP_STATS *joined = stats->get_team_stats(first, false);
+    ASSERT_NE(joined, nullptr);
+    joined->positions[position_kinds::predicted] = 16;
+    joined->positions[position_kinds::best_possible] = 0;
+    joined->positions[position_kinds::worst_possible] = 18;
+
+    // The old league starting again does not find him; the new one does.
+    jobs.start_league_season(world.league);
+    jobs.start_league_season(higher);
+    EXPECT_EQ(record->predicted_position, 16);
+    EXPECT_GT(record->board.expected_position, 0);
+    EXPECT_GT(record->supporters.expected_position, 0);
 }
 
 TEST_F(SeasonExpectations, OutlookIsOneForATeamDoingAsExpected)

@@ -7,6 +7,7 @@
 #include "managers/human_non_players.h"
 #include "managers/media_manager.h"
 #include "news/kinds/speculation_news.h"
+#include "news_answer.h"
 #include "talks_world.h"
 #include "tests/managers/enrolled_human.h"
 
@@ -361,12 +362,23 @@ TEST(PlayerTalks, TheRequestsRefusalReachesThePlayer)
     TALKS_WORLD f;
     f.set_value(professionalism_value, 1);
     f.set_value(loyalty_value, 1);
-    PLAYER_ASKS_TO_BE_TRANSFER_LISTED request;
+    HUMAN_NON_PLAYER manager;
+    PLAYER_ASKS_TO_BE_TRANSFER_LISTED &request =
+        *file_in_inbox(manager, std::make_unique<PLAYER_ASKS_TO_BE_TRANSFER_LISTED>());
     request.setup(f.player, f.team, 1);
-    request.respond(PLAYER_ASKS_TO_BE_TRANSFER_LISTED::rejected, false);
+    answer_item(request, PLAYER_ASKS_TO_BE_TRANSFER_LISTED::rejected, false);
     EXPECT_EQ(f.contract->get_happiness_low(), 0u);
-    request.respond(PLAYER_ASKS_TO_BE_TRANSFER_LISTED::rejected, true);
+    // His session, applied to the request in his inbox, unsettles him as game time starts.
+    answer_in_inbox(manager, request, PLAYER_ASKS_TO_BE_TRANSFER_LISTED::rejected);
+    EXPECT_EQ(request.status(), PLAYER_ASKS_TO_BE_TRANSFER_LISTED::rejected);
     EXPECT_EQ(f.contract->get_happiness_low(), refused_listing);
+    // Accepted, the request lists him.
+    PLAYER_ASKS_TO_BE_TRANSFER_LISTED &again =
+        *file_in_inbox(manager, std::make_unique<PLAYER_ASKS_TO_BE_TRANSFER_LISTED>());
+    again.setup(f.player, f.team, 1);
+    answer_in_inbox(manager, again, PLAYER_ASKS_TO_BE_TRANSFER_LISTED::accepted);
+    EXPECT_EQ(again.status(), PLAYER_ASKS_TO_BE_TRANSFER_LISTED::accepted);
+    EXPECT_NE(f.contract->transfer_status & transfer_status_flags::listed_by_request, 0);
 }
 
 TEST(PlayerTalks, PersonalityRulesAreTriedInOrder)

@@ -6,6 +6,7 @@
 #include "report_capture.h"
 #include "staff_report_world.h"
 
+#include "database/persons/light_persons.h"
 #include "foundation/raw_string.h"
 
 #include <gtest/gtest.h>
@@ -297,8 +298,9 @@ TEST(Coach, ReportBodies)
     EXPECT_FALSE(COACH().get_report_text(ignored, 2));
 }
 
-// A report reads back as written; a removed player or coach, or a person no longer of his
-// kind, fails the read.
+// A report reads back as written. A person removed since (a retired record or nothing at
+// his index) or no longer of his kind reads as none: the report keeps its other data, is no
+// longer valid and names nobody there, and the read goes on to the end.
 TEST(Coach, RoundTripAndRemovedPersons)
 {
     WORLD world;
@@ -330,20 +332,39 @@ TEST(Coach, RoundTripAndRemovedPersons)
         EXPECT_EQ(text_of(copy, 1), text_of(report, 1));
     }
     DATABASE_TABLE *persons = world.database.get_table(table_ids::persons);
-    for (PERSON *removed : {static_cast<PERSON *>(coach), static_cast<PERSON *>(player)}) {
-        const int32_t index = removed->get_index();
-        ASSERT_TRUE(persons->set_record(nullptr, index, false));
-        BYTE_STREAM in(1, out.bytes);
-        COACH copy;
-        EXPECT_FALSE(copy.read(in, true)) << index;
-        ASSERT_TRUE(persons->set_record(removed, index, false));
+    for (const bool retired : {true, false}) {
+        for (PERSON *removed : {static_cast<PERSON *>(coach), static_cast<PERSON *>(player)}) {
+            const int32_t index = removed->get_index();
+            PERSON *stand_in = retired ? new RETIRED_PERSON(removed->get_unique_id(), RAW_STRING("Gone"),
+                                                            RAW_STRING("Away"))
+                                       : nullptr;
+            ASSERT_TRUE(persons->set_record(stand_in, index, false));
+            BYTE_STREAM in(1, out.bytes);
+            COACH copy;
+            EXPECT_TRUE(copy.read(in, true)) << index;
+            EXPECT_TRUE(in.at_end());
+            EXPECT_EQ(copy.player, removed == player ? nullptr : player);
+            EXPECT_EQ(copy.coach, removed == coach ? nullptr : coach);
+            EXPECT_EQ(copy.valid, 0);
+            EXPECT_EQ(copy.current_word, report.current_word);
+            EXPECT_EQ(copy.third_value, 700);
+            EXPECT_EQ(copy.positions.get_flags(), report.positions.get_flags());
+            EXPECT_EQ(text_of(copy, 0).find("Away"), std::string::npos);
+            EXPECT_EQ(text_of(copy, 0).find('<'), std::string::npos);
+            ASSERT_TRUE(persons->set_record(removed, index, false));
+            delete stand_in;
+        }
     }
     COACH swapped;
     swapped.player = coach;
     swapped.coach = player;
+    swapped.valid = 1;
     BYTE_STREAM swapped_out;
     ASSERT_TRUE(swapped.write(swapped_out));
     BYTE_STREAM in(1, swapped_out.bytes);
     COACH copy;
-    EXPECT_FALSE(copy.read(in, true));
+    EXPECT_TRUE(copy.read(in, true));
+    EXPECT_EQ(copy.player, nullptr);
+    EXPECT_EQ(copy.coach, nullptr);
+    EXPECT_EQ(copy.valid, 0);
 }

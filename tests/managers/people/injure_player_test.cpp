@@ -263,17 +263,23 @@ TEST_F(InjurePlayer, TreatmentDrawsApartFromTheDay)
     EXPECT_EQ(courses[2], courses[0]);
 }
 
-TEST_F(InjurePlayer, RetirementTakesTheInjuriesAndWarnsWithoutAPlayer)
+// The record that takes a retired player's index is no one on his way back: his
+// recoveries go with his injuries, another player's stay.
+TEST_F(InjurePlayer, RetirementTakesTheInjuriesAndTheirRecoveriesAndWarnsWithoutAPlayer)
 {
     manager.process_retirement(nullptr);
     EXPECT_EQ(count_captured_reports("INJURY_MANAGER::process_retirement - NULL player "), 1);
     const int32_t type = add_type(10, 1, 10, 30, 0, 100);
     ACTUAL_PLAYER *player = add_player(nullptr);
+    ACTUAL_PLAYER *other = add_player(nullptr);
     manager.injure_player(player, type);
+    manager.injure_player(other, type);
     manager.injure_player(player, type);
+    ASSERT_EQ(manager.get_full_training().get_count(), 3);
     manager.process_retirement(player);
     EXPECT_EQ(player->get_injury_count(), 0);
-    EXPECT_EQ(manager.get_full_training().get_count(), 2) << "dropped when they come due";
+    ASSERT_EQ(manager.get_full_training().get_count(), 1);
+    EXPECT_EQ(manager.get_full_training().get(0)->person, other->get_index());
 }
 
 } // namespace

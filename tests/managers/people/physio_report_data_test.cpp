@@ -5,6 +5,7 @@
 #include "../../foundation/byte_stream.h"
 #include "staff_report_world.h"
 
+#include "database/persons/light_persons.h"
 #include "foundation/raw_string.h"
 
 #include <gtest/gtest.h>
@@ -146,8 +147,9 @@ TEST(PhysioReport, AgeClassesByPositionLimit)
     }
 }
 
-// A report reads back as written; a physio or player removed since, or who is no longer
-// of his kind, fails the read.
+// A report reads back as written. A physio or player removed since (a retired record or
+// nothing at his index) or no longer of his kind reads as none: the report keeps its other
+// data, is no longer valid and names nobody there.
 TEST(PhysioReport, RoundTripAndRemovedPersons)
 {
     WORLD world;
@@ -174,19 +176,36 @@ TEST(PhysioReport, RoundTripAndRemovedPersons)
         EXPECT_EQ(body_of(copy), body_of(report));
     }
     DATABASE_TABLE *persons = world.database.get_table(table_ids::persons);
-    for (PERSON *removed : {static_cast<PERSON *>(physio), static_cast<PERSON *>(player)}) {
-        const int32_t index = removed->get_index();
-        ASSERT_TRUE(persons->set_record(nullptr, index, false));
-        BYTE_STREAM in(1, out.bytes);
-        PHYSIO_REPORT_DATA copy;
-        EXPECT_FALSE(copy.unpack(in)) << index;
-        ASSERT_TRUE(persons->set_record(removed, index, false));
+    for (const bool retired : {true, false}) {
+        for (PERSON *removed : {static_cast<PERSON *>(physio), static_cast<PERSON *>(player)}) {
+            const int32_t index = removed->get_index();
+            PERSON *stand_in = retired ? new RETIRED_PERSON(removed->get_unique_id(), RAW_STRING("Gone"),
+                                                            RAW_STRING("Away"))
+                                       : nullptr;
+            ASSERT_TRUE(persons->set_record(stand_in, index, false));
+            BYTE_STREAM in(1, out.bytes);
+            PHYSIO_REPORT_DATA copy;
+            EXPECT_TRUE(copy.unpack(in)) << index;
+            EXPECT_TRUE(in.at_end());
+            EXPECT_EQ(copy.physio, removed == physio ? nullptr : physio);
+            EXPECT_EQ(copy.player, removed == player ? nullptr : player);
+            EXPECT_EQ(copy.valid, 0);
+            EXPECT_EQ(copy.flags, report.flags);
+            EXPECT_EQ(body_of(copy).find("Away"), std::string::npos);
+            EXPECT_EQ(body_of(copy).find('<'), std::string::npos);
+            ASSERT_TRUE(persons->set_record(removed, index, false));
+            delete stand_in;
+        }
     }
     PHYSIO_REPORT_DATA swapped;
     swapped.build(player, physio);
+    swapped.valid = 1;
     BYTE_STREAM swapped_out;
     ASSERT_TRUE(swapped.pack(swapped_out));
     BYTE_STREAM in(1, swapped_out.bytes);
     PHYSIO_REPORT_DATA copy;
-    EXPECT_FALSE(copy.unpack(in));
+    EXPECT_TRUE(copy.unpack(in));
+    EXPECT_EQ(copy.physio, nullptr);
+    EXPECT_EQ(copy.player, nullptr);
+    EXPECT_EQ(copy.valid, 0);
 }

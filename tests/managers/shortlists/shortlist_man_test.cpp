@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 using namespace shortlist_test;
 
@@ -57,6 +58,12 @@ void put_long(BYTES &bytes, int32_t value)
 {
     for (int32_t i = 0; i < 4; ++i)
         bytes.push_back(uint8_t(uint32_t(value) >> (8 * i)));
+}
+
+void put_short(BYTES &bytes, int16_t value)
+{
+    bytes.push_back(uint8_t(uint16_t(value)));
+    bytes.push_back(uint8_t(uint16_t(value) >> 8));
 }
 
 void set_long(BYTES &bytes, size_t offset, int32_t value)
@@ -247,8 +254,9 @@ TEST_F(ShortlistMan, TheFileWithoutTransfersHoldsTheFlagThePoolsAndTheWalk)
     put_long(expected, 0);
     put_long(expected, 30);
     expected.push_back(0);
-    expected.push_back(2);
-    // No club marked for a review, no count of interested clubs.
+    expected.push_back(3);
+    // No club marked for a review, no count of interested clubs, no approach.
+    put_long(expected, 0);
     put_long(expected, 0);
     put_long(expected, 0);
     const BYTES bytes = saved();
@@ -308,7 +316,7 @@ TEST_F(ShortlistMan, TheMarkedClubsAndTheCountsFollowTheWalk)
     const FOLDER folder(FOLDER::temporary_folder);
     ASSERT_TRUE(shortlists.save(folder));
 
-    BYTES tail = {2};
+    BYTES tail = {3};
     put_long(tail, 2);
     put_long(tail, 0);
     put_long(tail, 2);
@@ -317,6 +325,7 @@ TEST_F(ShortlistMan, TheMarkedClubsAndTheCountsFollowTheWalk)
     tail.push_back(1);
     put_long(tail, second->get_index());
     tail.push_back(2);
+    put_long(tail, 0);
     const BYTES bytes = saved();
     ASSERT_GT(bytes.size(), tail.size());
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - int32_t(tail.size())));
@@ -360,7 +369,7 @@ TEST_F(ShortlistMan, TheMarkedClubsAndTheCountsFollowTheWalk)
         {"a count naming no person", counts + 4, person_table, false, 0},
         {"a count of nobody", counts + 8, 0, true, 0},
         {"a person counted twice", counts + 9, first->get_index(), false, 0},
-        {"a later version", marks - 1, 3, true, 0},
+        {"a later version", marks - 1, 4, true, 0},
         {"a byte more", 0, 0, false, 1},
         {"cut inside the counts", 0, 0, false, -1},
     };
@@ -380,13 +389,87 @@ TEST_F(ShortlistMan, TheMarkedClubsAndTheCountsFollowTheWalk)
     }
 }
 
+// The approaches for managers' posts go with the saved game, each as person, club, refusal
+// byte and date; a file of version 2 has none.
+TEST_F(ShortlistMan, TheManagerApproachesOfTheSeasonAreSavedWithTheGame)
+{
+    CLUB *clubs[2] = {add_club(), add_club()};
+    TEST_PLAYER *man = add_player();
+    shortlists.setup(false);
+    shortlists.record_manager_approach(man, clubs[1]);
+    shortlists.record_manager_approach(man, clubs[0]);
+    shortlists.record_manager_refusal(man, clubs[1]);
+    const FOLDER folder(FOLDER::temporary_folder);
+    ASSERT_TRUE(shortlists.save(folder));
+
+    const QV_SHORT_DATE today(database.get_current_date());
+    BYTES tail;
+    put_long(tail, 2);
+    for (const auto &[club, refused] : {std::pair{clubs[1], 1}, std::pair{clubs[0], 0}}) {
+        put_long(tail, man->get_index());
+        put_long(tail, club->get_index());
+        tail.push_back(uint8_t(refused));
+        put_short(tail, int16_t(today.get_day_of_year()));
+        put_short(tail, int16_t(today.get_year()));
+    }
+    const BYTES bytes = saved();
+    ASSERT_GT(bytes.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - int32_t(tail.size())));
+
+    VISITING_SHORTLISTS other;
+    ASSERT_TRUE(other.load(folder));
+    EXPECT_EQ(other.get_manager_approaches(), shortlists.get_manager_approaches());
+    EXPECT_EQ(other.count_manager_approaches(man), 2);
+    EXPECT_TRUE(other.has_refused_club(man, clubs[1]));
+    EXPECT_FALSE(other.has_refused_club(man, clubs[0]));
+
+    const BYTES good(bytes.begin() + FILE_STREAM::header_size, bytes.end());
+    const size_t start = good.size() - tail.size();
+    BYTES second_version(good.begin(), good.begin() + int32_t(start));
+    second_version[start - 9] = 2;
+    write_saved(second_version);
+    ASSERT_TRUE(other.load(folder)) << "version 2";
+    EXPECT_EQ(other.count_manager_approaches(man), 0);
+
+    const struct
+    {
+        const char *what;
+        size_t offset;
+        int32_t value;
+        bool as_byte;
+    } cases[] = {
+        {"more approaches than the file holds", start, 3, false},
+        {"a negative count", start, -1, false},
+        {"a person outside the table", start + 4, database.get_table(table_ids::persons)->get_count(), false},
+        {"a club outside the table", start + 8, database.get_table(table_ids::clubs)->get_count(), false},
+        {"a refusal flag of 2", start + 12, 2, true},
+    };
+    for (const auto &c : cases) {
+        BYTES damaged = good;
+        if (c.as_byte)
+            damaged[c.offset] = uint8_t(c.value);
+        else
+            set_long(damaged, c.offset, c.value);
+        write_saved(damaged);
+        EXPECT_FALSE(other.load(folder)) << c.what;
+        EXPECT_TRUE(other.get_manager_approaches().empty()) << c.what;
+    }
+
+    // A season on, the approaches are forgotten.
+    QV_DATE later = database.get_current_date().add_days(365);
+    database.set_current_date(later);
+    EXPECT_EQ(shortlists.count_manager_approaches(man), 0);
+    EXPECT_FALSE(shortlists.has_refused_club(man, clubs[1]));
+}
+
 TEST_F(ShortlistMan, AFileWithoutTheWalkKeepsTheWindowItHad)
 {
     add_club();
     shortlists.setup(true);
     ASSERT_TRUE(shortlists.save(FOLDER(FOLDER::temporary_folder)));
     BYTES bytes = saved();
-    bytes.resize(bytes.size() - 18);
+    // The walk (10 bytes) and the three empty lists after it (4 each).
+    bytes.resize(bytes.size() - 22);
     write_saved(BYTES(bytes.begin() + FILE_STREAM::header_size, bytes.end()));
     run_ticks(2);
     const int32_t end = shortlists.get_window_end();

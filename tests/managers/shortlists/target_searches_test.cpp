@@ -349,7 +349,7 @@ TEST_F(TargetSearches, FeeCeilings)
 
 TEST_F(TargetSearches, AMoveMoreThan90DaysAwayIsSkippedUnlessSearchedWithoutAFeeLimit)
 {
-    // The market's own rules: from 5 October the January window is 90 days away.
+    // The market's own rules: from 3 October the window of 1 January is 90 days away.
     SHORTLIST_MARKET market;
     CLUB *buyer = add_club(6000);
     buyer->set_finance(new TEST_FINANCE);
@@ -357,9 +357,9 @@ TEST_F(TargetSearches, AMoveMoreThan90DaysAwayIsSkippedUnlessSearchedWithoutAFee
     RATED_PLAYER *keeper = add_rated(seller);
     shortlists.setup(true);
     const struct { int32_t day; bool no_fee_limit; bool found; } cases[] = {
-        {5, false, true},
-        {4, false, false},
-        {4, true, true},
+        {3, false, true},
+        {2, false, false},
+        {2, true, true},
     };
     for (const auto &c : cases) {
         set_date(c.day, 9, 2004);
@@ -575,4 +575,65 @@ TEST_F(TargetSearches, ALoanReviewsFindingsLastOnlyThroughIt)
     EXPECT_EQ(search(), -1);
     shortlists.close_review_walks();
 
+}
+
+namespace {
+
+// Finances that offer any man the same weekly wage.
+class OFFERING_FINANCE : public TEST_FINANCE
+{
+public:
+    int32_t get_wage_guideline(const PERSON *, uint8_t, int32_t) const override { return wage; }
+    int32_t wage = 0;
+};
+
+} // namespace
+
+// A club seeking a manager does not ask again a man who said no to it this season, asks
+// nobody a fourth time in a season, and passes over a man whose wage it cannot come near.
+TEST_F(TargetSearches, AManagersPostGoesToNobodyWhoRefusedOrIsAskedTooOftenOrTooDear)
+{
+    CLUB *club = add_club(6000);
+    CLUB *other = add_club(6000);
+    ACTUAL_NON_PLAYER *man = add_staff(job_codes::manager);
+    shortlists.setup(true);
+    give_slots(club, 1);
+    const auto search = [&]() {
+        int32_t target = 99;
+        shortlists.find_staff_for_role(first_team(club), job_codes::manager, 0, target, nullptr);
+        shortlists.remove_shortlisted_staff(PERSON::as_actual_person(man), club);
+        return target;
+    };
+    ASSERT_EQ(search(), man->get_index());
+
+    shortlists.record_manager_approach(man, club);
+    shortlists.record_manager_refusal(man, club);
+    EXPECT_EQ(search(), -1) << "he said no";
+    EXPECT_TRUE(shortlists.has_refused_club(man, club));
+    EXPECT_FALSE(shortlists.has_refused_club(man, other));
+
+    shortlists.setup(true);
+    give_slots(club, 1);
+    for (int32_t asked = 0; asked < SHORTLIST_MAN::most_manager_approaches; ++asked) {
+        EXPECT_EQ(search(), man->get_index()) << asked << " approaches";
+        shortlists.record_manager_approach(man, other);
+    }
+    EXPECT_EQ(search(), -1) << "asked three times";
+
+    // A manager in a post at a small club, on 1000 a week: the club must offer 850.
+    shortlists.setup(true);
+    give_slots(club, 1);
+    CLUB *small = add_club(3000);
+    auto *held = create_contract(contract_kinds::full);
+    held->set_employer(small);
+    held->weekly_wage = 1000;
+    held->end_date = QV_SHORT_DATE(database.get_current_date()).add_days(700);
+    man->add_contract(held);
+    man->set_club_team(first_team(small));
+    auto *finance = new OFFERING_FINANCE;
+    club->set_finance(finance);
+    for (const int32_t offered : {850, 849}) {
+        finance->wage = offered;
+        EXPECT_EQ(search(), offered == 850 ? man->get_index() : -1) << offered;
+    }
 }

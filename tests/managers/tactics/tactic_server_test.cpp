@@ -213,6 +213,8 @@ TEST_F(TacticServer, AnUpdateOfAForeignSheetOrTeamIsRefusedAndChangesNothing)
          "You can only pick players of your own club."},
         {"someone who is no player", team, with_staff, "You can only pick players of your own club."},
         {"a person past the table", team, sheet({1000000}), "You can only pick players of your own club."},
+        {"a player named twice", team, sheet({own[0]->get_index(), own[1]->get_index(), own[0]->get_index()}),
+         "A player can be picked only once."},
         {"a captain outside the 23", team, with_outsider_captain,
          "The captain and the set-piece takers must be picked in the team."},
         {"a taker outside the 23", team, with_outsider_taker,

@@ -3,7 +3,9 @@
 #include "tactics_world.h"
 
 #include "foundation/file_name.h"
+#include "database/persons/job.h"
 #include "foundation/file_stream.h"
+#include "managers/people/regeneration_manager.h"
 #include "report_capture.h"
 
 #include <gtest/gtest.h>
@@ -138,33 +140,49 @@ TEST_F(TacticsManager, ARetiringPersonLeavesEverySetWithHisDuties)
     world.tactics.add_human(human);
     PLAYER *leaving = world.add_player();
     PLAYER *staying = world.add_player();
-    leaving->set_club_team(TACTICS_WORLD::side(club, 0));
     TACTICS_INFO *first = world.tactics.get_human_tactics_info(human, 0);
     TACTICS_INFO *second = world.tactics.get_human_tactics_info(human, 1);
-    first->set_selected_player(5, leaving->get_index());
+    const auto name_on_sheets = [&](const PLAYER *player) {
+        first->set_selected_player(5, player->get_index());
+        second->set_selected_player(12, player->get_index());
+        first->roles.captain = player->get_index();
+        first->roles.insert_set_piece_taker(set_piece_kinds::corner_left, -1, player->get_index());
+        first->roles.insert_set_piece_taker(set_piece_kinds::corner_left, -1, player->get_index());
+    };
+    const auto expect_off_sheets = [&](const char *what) {
+        EXPECT_EQ(first->get_selected_player(5), -1) << what;
+        EXPECT_EQ(second->get_selected_player(12), -1) << what;
+        EXPECT_EQ(first->get_selected_player(6), staying->get_index()) << what;
+        EXPECT_EQ(first->roles.captain, -1) << what;
+        EXPECT_EQ(second->roles.captain, staying->get_index()) << what;
+        ASSERT_EQ(first->roles.get_set_piece_taker_count(set_piece_kinds::corner_left), 1) << what;
+        EXPECT_EQ(first->roles.get_set_piece_taker_index(set_piece_kinds::corner_left, 0), staying->get_index())
+            << what;
+    };
     first->set_selected_player(6, staying->get_index());
-    second->set_selected_player(12, leaving->get_index());
-    first->roles.captain = leaving->get_index();
     second->roles.captain = staying->get_index();
-    first->roles.insert_set_piece_taker(set_piece_kinds::corner_left, -1, leaving->get_index());
     first->roles.insert_set_piece_taker(set_piece_kinds::corner_left, -1, staying->get_index());
-    first->roles.insert_set_piece_taker(set_piece_kinds::corner_left, -1, leaving->get_index());
 
-    world.tactics.process_retirement(leaving);
-    EXPECT_EQ(first->get_selected_player(5), -1);
-    EXPECT_EQ(second->get_selected_player(12), -1);
-    EXPECT_EQ(first->get_selected_player(6), staying->get_index());
-    EXPECT_EQ(first->roles.captain, -1);
-    EXPECT_EQ(second->roles.captain, staying->get_index());
-    ASSERT_EQ(first->roles.get_set_piece_taker_count(set_piece_kinds::corner_left), 1);
-    EXPECT_EQ(first->roles.get_set_piece_taker_index(set_piece_kinds::corner_left, 0), staying->get_index());
+    // By the time the sets hear of him his contracts have ended: the side he had is given.
+    name_on_sheets(leaving);
+    ASSERT_EQ(leaving->get_club_team(), nullptr);
+    world.tactics.process_retirement(leaving, TACTICS_WORLD::side(club, 0));
+    expect_off_sheets("told of his side");
 
-    // A person without a club team is not looked for.
+    // The whole removal of a player of the club, who leaves it before the sets are told.
+    PLAYER *retiring = world.add_player();
+    ASSERT_TRUE(club->add_person(retiring, job_codes::player, TACTICS_WORLD::side(club, 0), nullptr, 255));
+    name_on_sheets(retiring);
+    REGENERATION_MANAGER regeneration;
+    ASSERT_TRUE(regeneration.remove_person(retiring));
+    expect_off_sheets("removed from the world");
+
+    // A person who had no side is not looked for.
     first->set_selected_player(1, staying->get_index());
-    world.tactics.process_retirement(staying);
+    world.tactics.process_retirement(staying, nullptr);
     EXPECT_EQ(first->get_selected_player(1), staying->get_index());
     EXPECT_TRUE(get_captured_reports().empty());
-    world.tactics.process_retirement(nullptr);
+    world.tactics.process_retirement(nullptr, nullptr);
     EXPECT_EQ(count_captured_reports("TACTICS_MANAGER::process_retirement - NULL player retiring...?"), 1);
 }
 

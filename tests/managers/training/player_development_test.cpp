@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr int32_t natural_fitness = 63;
+constexpr int32_t vision = 22;
+constexpr int32_t reflexes = 33;
 
 class DevelopmentWorldSeason : public testing::Test
 {
@@ -223,6 +226,39 @@ TEST_F(DevelopmentWorldSeason, PassesByAgePositionAndClubAndTheDailyRun)
         ASSERT_TRUE(player.remove_injury(0));
         EXPECT_EQ(gains, 0);
         EXPECT_GT(losses, 0);
+    }
+    {
+        SCOPED_TRACE("A declining 33-year-old's vision and reflexes move by a few points a season.");
+        ACTUAL_PLAYER &player = club_player(4);
+        set_age(player, 33);
+        set_ratings(player, 5, 5);
+        PLAYING_DATA *items = player.get_playing_data();
+        int32_t moved = 0;
+        // Stored relative values: well below the ability (shown about 8) and a little above
+        // it (shown about 14).
+        for (const int8_t start : {int8_t(-40), int8_t(10)})
+            for (int32_t season = 0; season < 20; ++season) {
+                items->set_item(vision, start);
+                items->set_item(reflexes, start);
+                player.set_current_ability(100);
+                const int32_t vision_before = player.get_data_value(vision);
+                const int32_t reflexes_before = player.get_data_value(reflexes);
+                for (int32_t pass = 0; pass < 5; ++pass) {
+                    // Natural fitness 1 puts his decline at 30: three years into it.
+                    player.set_current_ability(100);
+                    player.set_attribute_5(10);
+                    items->set_item(natural_fitness, 1);
+                    manager->develop_player(&player, false);
+                }
+                player.set_current_ability(100);
+                const int32_t vision_change = player.get_data_value(vision) - vision_before;
+                const int32_t reflexes_change = player.get_data_value(reflexes) - reflexes_before;
+                EXPECT_LE(std::abs(vision_change), 5) << int(start) << " season " << season;
+                EXPECT_LE(std::abs(reflexes_change), 5) << int(start) << " season " << season;
+                moved += vision_change != 0 || reflexes_change != 0;
+            }
+        // Experience still shows: the drift is slowed, not stopped.
+        EXPECT_GT(moved, 0);
     }
     {
         SCOPED_TRACE("No development runs in 2002.");

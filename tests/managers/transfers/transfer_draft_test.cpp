@@ -9,6 +9,7 @@
 
 #include "competitions/transfer_rules.h"
 #include "database/clubs/club_draft_pick.h"
+#include "database/persons/contract.h"
 #include "database/persons/actual_persons.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/person_search.h"
@@ -500,6 +501,47 @@ TEST_F(Drafts, APickPromisedInAnotherOpenLeagueSwapOfTheClubIsNotFree)
 
     swap->set_state(offer_states::withdrawn);
     EXPECT_TRUE(market.is_draft_pick_free(pick, clubs[0], other)) << "a closed swap promises nothing";
+}
+
+// A completed swap hands the picks it lists, and only those, from the buying club to the
+// club the league had placed the person with.
+TEST_F(Drafts, ALeagueSwapHandsItsListedPicksToTheClubThePersonWasPlacedWith)
+{
+    ASSERT_TRUE(clubs[0]->add_draft_pick(draft_picks::superdraft, 1, 2));
+    ASSERT_TRUE(clubs[0]->add_draft_pick(draft_picks::superdraft, 1, 3));
+    ASSERT_TRUE(clubs[0]->add_draft_pick(draft_picks::waiver_draft, 2, 2));
+    ASSERT_TRUE(clubs[0]->add_draft_pick(draft_picks::superdraft, 2, 2));
+    DRAFT_PLAYER *swapped = player();
+    auto *contract = new LEAGUE_CONTRACT;
+    contract->set_employer(body);
+    contract->set_allocated_club(clubs[1]);
+    swapped->add_contract(contract);
+    ASSERT_EQ(swapped->get_league_allocated_team(), teams[1]);
+
+    LEAGUE_SWAP_OFFER swap;
+    swap.set_person(swapped);
+    swap.set_buying_team(teams[0]);
+    const struct { uint8_t kind; uint8_t round; int8_t pick; } listed[] = {
+        {draft_picks::superdraft, 1, 2}, {draft_picks::waiver_draft, 2, 2}, {draft_picks::superdraft, 3, 1}};
+    for (const auto &l : listed) {
+        auto *pick = new CLUB_DRAFT_PICK;
+        pick->draft_comp = league;
+        pick->draft_kind = l.kind;
+        pick->round = l.round;
+        pick->pick = l.pick;
+        swap.draft_allocations.add(pick);
+    }
+    ASSERT_TRUE(picks_of(clubs[1]).empty());
+    ASSERT_EQ(clubs[1]->count_draft_picks(), 0);
+    market.transfer_swap_allocations(&swap);
+    // The first two move; the one the club never held moves nothing.
+    EXPECT_EQ(picks_of(clubs[0]), (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 2}}));
+    EXPECT_EQ(clubs[0]->count_draft_picks(), 2);
+    EXPECT_EQ(picks_of(clubs[1]), (std::vector<std::pair<int32_t, int32_t>>{{1, 2}}));
+    EXPECT_EQ(clubs[1]->count_draft_picks(), 2);
+    // Done again, nothing is left to hand over.
+    market.transfer_swap_allocations(&swap);
+    EXPECT_EQ(clubs[1]->count_draft_picks(), 2);
 }
 
 TEST_F(Drafts, ADraftListPutsLiveDraftOffersFirstByTheirClubsNames)

@@ -10,6 +10,8 @@
 #include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
+#include "managers/finance/finance_manager.h"
+#include "managers/finance/loan.h"
 #include "news/kinds/transfer_completion_news.h"
 #include "news/news_item_bases.h"
 
@@ -195,6 +197,29 @@ TEST_F(AgreedOffers, AComputerFirstOptionIsBorrowedForOnce)
     set_funds(0, 1000);
     market.is_offer_blocked(offer, world->teams[0], reason, &detail);
     EXPECT_EQ(world->clubs[0]->get_finance()->get_balance(), 1000);
+}
+
+// With full books the deal's loan pays its principal into the account, booked as other
+// income, as well as into the transfer funds; the finance manager keeps the loan to repay.
+TEST_F(AgreedOffers, ADealsLoanPaysItsPrincipalIntoTheAccountAndTheFunds)
+{
+    FINANCE_MANAGER finances;
+    TRANSFER_OFFER *offer = agreed_offer(offer_kinds::first_option, 250000);
+    auto *finance = new CLUB_FINANCE(world->clubs[1], 1000);
+    world->clubs[1]->set_finance(finance);
+    const int32_t funds = finance->transfer_budget_left;
+    int16_t reason = 0;
+    SQUAD_SELECTION_RULE detail;
+    market.is_offer_blocked(offer, world->teams[1], reason, &detail);
+    market.is_offer_blocked(offer, world->teams[1], reason, &detail);
+    const int32_t principal = offer->get_total_value();
+    ASSERT_GT(principal, 0);
+    EXPECT_EQ(finance->get_balance(), 1000 + principal);
+    EXPECT_EQ(finance->get_overall()[finance_categories::other_received], principal);
+    EXPECT_EQ(finance->transfer_budget_left, funds + principal);
+    ASSERT_EQ(finances.get_loans().get_count(), 1);
+    EXPECT_EQ(finances.get_loans().get(0)->club, world->clubs[1]);
+    EXPECT_EQ(finances.get_loans().get(0)->amount, principal);
 }
 
 TEST(SquadLimits, SlackFromTheSquadsSizeCoversAShortfallUpToFifty)

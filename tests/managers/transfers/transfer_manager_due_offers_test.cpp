@@ -6,6 +6,7 @@
 #include "market_world.h"
 #include "recording_market.h"
 
+#include "competitions/squad_selection_rules.h"
 #include "database/persons/contract_offer.h"
 #include "foundation/message.h"
 #include "managers/transfers/transfer_offer_kinds.h"
@@ -297,6 +298,43 @@ TEST_F(DueOffers, TheCompletionDateFollowsTheTransferDateType)
     offer->set_person(PERSON::as_actual_player(create_person(person_kinds::actual_player)));
     std::unique_ptr<PERSON> unemployed(offer->get_person());
     EXPECT_EQ(date_for(transfer_date_types::holder_season_end), today.get_value());
+}
+
+// Each player of a part exchange joins his new club under its association's rules: late
+// in August the market's own summer window is still open for the buyer, but the holder's
+// association shut its window on 20 August, so the deal waits for January, when both are
+// open; until then the holder's rules refuse the player given in exchange.
+TEST_F(DueOffers, APartExchangeAcrossTwoAssociationsWaitsForTheLaterWindow)
+{
+    world->set_date(25, 7);
+    auto offer = std::make_unique<FULL_TRANSFER_OFFER>();
+    offer->set_person(world->add_player(2));
+    offer->set_buying_team(world->teams[0]);
+    offer->set_transfer_date_type(transfer_date_types::next_available);
+    QV_SHORT_DATE out;
+    // The buyer's window alone: today.
+    EXPECT_EQ(market.get_offer_completion_date(out, offer.get()).get_value(), today_plus(0).get_value());
+    offer->add_exchange(world->add_player(0));
+    market.get_offer_completion_date(out, offer.get());
+    EXPECT_EQ(out.get_value(), QV_SHORT_DATE(1, 0, 2003, 0).get_value())
+        << out.get_day_of_month() << "." << out.get_month() + 1 << "." << out.get_year();
+
+    uint8_t refusal = 0;
+    SQUAD_SELECTION_RULE restriction;
+    const TRANSFER_RULES *buyer_rules = market.get_rules_for_team(world->teams[0]);
+    ASSERT_NE(buyer_rules, world->trw_rules());
+    EXPECT_EQ(buyer_rules->check_offer(*offer, world->teams[0], refusal, restriction), 0);
+    EXPECT_NE(world->trw_rules()->check_offer(*offer, world->teams[2], refusal, restriction), 0);
+    // A deal done at once is not held to the windows.
+    offer->set_transfer_date_type(transfer_date_types::immediate);
+    EXPECT_EQ(world->trw_rules()->check_offer(*offer, world->teams[2], refusal, restriction), 0);
+
+    // In the first days of January both windows are open: today, and no refusal.
+    world->set_date(5, 0);
+    offer->set_transfer_date_type(transfer_date_types::next_available);
+    EXPECT_EQ(market.get_offer_completion_date(out, offer.get()).get_value(), today_plus(0).get_value());
+    EXPECT_EQ(world->trw_rules()->check_offer(*offer, world->teams[2], refusal, restriction), 0);
+    world->set_date(10, 2);
 }
 
 TEST_F(DueOffers, AComputerBuyerWithNoCounterTermsToAnswerWithdraws)

@@ -8,6 +8,7 @@
 #include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
 #include "managers/contracts/contract_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/news_item_bases.h"
 
@@ -81,6 +82,17 @@ protected:
 };
 
 MARKET_WORLD *OfferRegistry::world = nullptr;
+
+// Shortlists that note whom they were asked to find buyers for.
+class ASKED_SHORTLISTS : public SHORTLIST_MAN
+{
+public:
+    void find_buyers_for_person(PERSON *player, TEAM_BASE *only_team, int32_t fee) override
+    {
+        asked.push_back(player);
+    }
+    std::vector<PERSON *> asked;
+};
 
 } // namespace
 
@@ -239,6 +251,27 @@ TEST_F(OfferRegistry, ARegistrationSendsTheNewsAndSchedulesTheAnswerUnlessQuietO
     world->teams[3]->set_manager(manager);
     EXPECT_TRUE(is_empty(held->get_due_date()));
     EXPECT_EQ(market.news_kinds.size(), 6u);
+}
+
+// The market's interest in a player is the number of his offers still open; an offer
+// registered aloud for a player the market is interested in sends the shortlists looking
+// for buyers, a quiet one does not.
+TEST_F(OfferRegistry, APlayersMarketInterestIsHisOpenOffersAndAnOfferSendsTheShortlistsLooking)
+{
+    ASKED_SHORTLISTS shortlists;
+    ACTUAL_PLAYER *player = world->add_player(0);
+    EXPECT_EQ(player->get_market_interest_level(), 0);
+    TRANSFER_OFFER *quiet = bid(player, 1);
+    market.add_transfer_offer(quiet, true);
+    EXPECT_EQ(player->get_market_interest_level(), 1);
+    EXPECT_TRUE(shortlists.asked.empty());
+    TRANSFER_OFFER *loud = bid(player, 2);
+    market.add_transfer_offer(loud, false);
+    EXPECT_EQ(player->get_market_interest_level(), 2);
+    EXPECT_EQ(shortlists.asked, std::vector<PERSON *>{player});
+    quiet->set_state(offer_states::withdrawn);
+    loud->set_state(offer_states::completed);
+    EXPECT_EQ(player->get_market_interest_level(), 0);
 }
 
 TEST_F(OfferRegistry, AMoveMustBeRegisteredByTheCloseOfTheWindowOfEitherSide)

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using news_text_fixture::NEWS_TEXT_WORLD;
 using news_text_fixture::plain;
@@ -255,4 +256,49 @@ TEST_F(AbsenceNews, MissedTrainingIsReportedByTheAssistantOrTheChiefCoach)
     item.concerns(rival_manager());
     EXPECT_EQ(text(item, 1),
               "The Kelbury board is rumoured to be losing patience with Tomas Venner's lax attitude towards training.");
+}
+
+// Read back from a saved news file, an item keeps the wording it was filed with, whoever
+// runs the club by then: the inbox's owner may have moved on since. An item of a file from
+// before the flag was kept has none, and is asked again.
+TEST_F(AbsenceNews, AnInboxReadBackKeepsTheOwnClubWordingItWasFiledWith)
+{
+    PLAYER_MISSED_TRAINING_NEWS_ITEM missed;
+    missed.setup(player(), world->clubs[0]);
+    missed.concerns(own_manager());
+    const std::unique_ptr<PLAYER_AWOL_NEWS_ITEM> absent = awol(1, 30, own_manager());
+    for (NEWS_ITEM *item : {static_cast<NEWS_ITEM *>(absent.get()), static_cast<NEWS_ITEM *>(&missed)}) {
+        BYTE_STREAM own;
+        ASSERT_TRUE(item->write(own));
+        const std::string own_headline = text(*item, 0);
+        // The stream of the same item told as a rumour differs in the flag's byte alone.
+        item->concerns(rival_manager());
+        BYTE_STREAM rumour;
+        ASSERT_TRUE(item->write(rumour));
+        ASSERT_EQ(own.bytes.size(), rumour.bytes.size());
+        size_t flag = own.bytes.size();
+        for (size_t i = 0; i < own.bytes.size() && flag == own.bytes.size(); ++i)
+            if (own.bytes[i] != rumour.bytes[i])
+                flag = i;
+        ASSERT_LT(flag, own.bytes.size()) << item->type_id();
+        item->concerns(own_manager());
+
+        std::unique_ptr<NEWS_ITEM> copy(create_news_item(item->type_id()));
+        BYTE_STREAM in(1, own.bytes);
+        ASSERT_TRUE(copy && copy->read(in));
+        EXPECT_TRUE(in.at_end());
+        EXPECT_TRUE(copy->streams_kept_answer());
+        EXPECT_EQ(text(*copy, 0), own_headline);
+
+        std::vector<uint8_t> older = own.bytes;
+        older.erase(older.begin() + std::ptrdiff_t(flag));
+        news_stream_version = PLAYER_AWOL_NEWS_ITEM::own_club_version - 1;
+        std::unique_ptr<NEWS_ITEM> old(create_news_item(item->type_id()));
+        BYTE_STREAM old_in(1, older);
+        const bool read = old && old->read(old_in);
+        news_stream_version = current_news_stream_version;
+        ASSERT_TRUE(read) << item->type_id();
+        EXPECT_TRUE(old_in.at_end());
+        EXPECT_FALSE(old->streams_kept_answer());
+    }
 }

@@ -63,9 +63,9 @@ public:
         static const CLASS_INFO *info = new CLASS_INFO;
         return *info;
     }
-    bool handle_event(EVENT &event) override
+    bool handle_event(uint32_t type, EVENT &event) override
     {
-        if (event.get_type() != WIDGET::goto_type)
+        if (type != WIDGET::goto_type)
             return false;
         shown.reset(static_cast<SCREEN *>(event.get_value(WIDGET::screen_key).get_pointer()));
         return true;

@@ -4,6 +4,7 @@
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
 #include "catalogue_check.h"
+#include "news_answer.h"
 #include "report_capture.h"
 #include "text_helpers.h"
 
@@ -330,12 +331,12 @@ TEST_F(DisciplineNews, ARedCardBanAsksWhetherToAppealUntilAnswered)
         const WIDGET *button = box.get_child(i);
         TYPED_VALUE label;
         TYPED_VALUE click;
-        TYPED_VALUE size;
         ASSERT_TRUE(button->get_property(code("text"), label));
         ASSERT_TRUE(button->get_property(code("clke"), click));
-        ASSERT_TRUE(button->get_property(code("asiz"), size));
         EXPECT_EQ(text_of(label.get_string()), expected[i].label);
-        EXPECT_EQ(size.get_long(), 3);
+        // 'asiz' 3 names the horizontal axis: the button takes its label's width.
+        EXPECT_TRUE(button->has_flags(WIDGET_FLAGS::automatic_width));
+        EXPECT_FALSE(button->has_flags(WIDGET_FLAGS::automatic_height));
         const EVENT event(click.get_property_list());
         EXPECT_EQ(event.get_type(), code("actn"));
         EXPECT_EQ(event.get_value(code("actn")).get_unsigned_long(), code("nwsr"));
@@ -347,7 +348,7 @@ TEST_F(DisciplineNews, ARedCardBanAsksWhetherToAppealUntilAnswered)
     fill(declined);
     declined.set_status(RED_CARD_BAN_NEWS::no_appeal_response);
     declined.set_flags(0);
-    declined.respond(RED_CARD_BAN_NEWS::no_appeal_response, true);
+    answer_item(declined, RED_CARD_BAN_NEWS::no_appeal_response, true);
     EXPECT_EQ(declined.status(), NEWS_ITEM::no_response);
     EXPECT_EQ(declined.get_response_window(), 2);
     EXPECT_NE(declined.get_flags() & NEWS_ITEM::changed_flag, 0);
@@ -359,7 +360,7 @@ TEST_F(DisciplineNews, ARedCardBanAsksWhetherToAppealUntilAnswered)
     RED_CARD_BAN_NEWS appealed;
     fill(appealed);
     appealed.length = 1;
-    appealed.respond(RED_CARD_BAN_NEWS::appeal_response, false);
+    answer_item(appealed, RED_CARD_BAN_NEWS::appeal_response, false);
     EXPECT_EQ(appealed.status(), 1);
     EXPECT_EQ(text(appealed, 1), body + "\n\nYou have decided to appeal against this ban.");
 
@@ -389,7 +390,7 @@ TEST_F(DisciplineNews, ARedCardBanSetUpWarnsInOrder)
 
     // A stored person who is not a player: no appeal, and the warning.
     item.player = world->persons[4];
-    item.respond(RED_CARD_BAN_NEWS::appeal_response, true);
+    answer_item(item, RED_CARD_BAN_NEWS::appeal_response, true);
     EXPECT_EQ(count_captured_reports("RED_CARD_BAN_NEWS::process_edit_session - Person is NOT an actual player?"),
               1);
 

@@ -3,6 +3,7 @@
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
 #include "catalogue_check.h"
+#include "news_answer.h"
 
 #include "competitions/proposed_friendly.h"
 #include "database/clubs/reference_records.h"
@@ -132,9 +133,9 @@ TEST_F(FriendlyNews, ATourInvitationIsAMatchOnTheInvitedSidesOwnDateAtItsGround)
     const std::string body = "Kelbury have offered Ostvale a friendly match on " + long_date(first) + ".";
     EXPECT_EQ(text(offer, 1), body);
     // The manager's answer follows the offer.
-    offer.respond(FRIENDLY_INVITATION_NEWS::accept_response, false);
+    answer_item(offer, FRIENDLY_INVITATION_NEWS::accept_response, false);
     EXPECT_EQ(text(offer, 1), body + "\n\nOstvale have accepted the invitation.");
-    offer.respond(FRIENDLY_INVITATION_NEWS::reject_response, false);
+    answer_item(offer, FRIENDLY_INVITATION_NEWS::reject_response, false);
     EXPECT_EQ(text(offer, 1), body + "\n\nOstvale have declined the invitation.");
 }
 

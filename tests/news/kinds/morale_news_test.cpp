@@ -308,3 +308,38 @@ TEST_F(MoraleNews, AVersion17StreamHasNoAnswerAndNoFirstTeam)
     ASSERT_NE(dynamic_cast<HOLD_TALKS_SCREEN *>(screen.get()), nullptr);
     EXPECT_EQ(dynamic_cast<HOLD_TALKS_SCREEN *>(screen.get())->get_team(), nullptr);
 }
+
+// At a club without a manager the texts leave his name out rather than show its
+// placeholder: "his manager" stands alone, the name by itself reads "the manager" (capital
+// where a sentence begins), its possessive "the manager's"; every story of both kinds.
+TEST_F(MoraleNews, AClubWithoutAManagerLeavesHisNameOutOfTheStory)
+{
+    const auto unhappy = [](uint8_t story, bool restless, bool professional) {
+        auto item = std::make_unique<MEDIA_PLAYER_MORALE_NEWS>();
+        item->setup(world->clubs[0], nullptr, player(), world->nations[1], nullptr, world->clubs[1], world->city, 0,
+                    story, 0, 0, nullptr);
+        item->positions = POSITION_MASK(position_flags::defender);
+        item->player_info.restless = restless ? 1 : 0;
+        item->player_info.professional = professional ? 1 : 0;
+        item->player_info.ambitious = 0;
+        return item;
+    };
+    EXPECT_EQ(text(*unhappy(1, true, false), 1).substr(0, 45), "In a meeting with the manager, Kelbury full b");
+    EXPECT_EQ(text(*unhappy(1, false, true), 1).substr(0, 60),
+              "During a private meeting with his manager, Kelbury full back");
+    MEDIA_REMOVE_PLAYER_MORALE_NEWS over;
+    over.setup(world->clubs[0], nullptr, player(), nullptr, nullptr, nullptr, nullptr, 0, 61, 0, 0, nullptr);
+    EXPECT_EQ(text(over, 1).substr(0, 45), "The manager today told assembled reporters th");
+    for (int story = 1; story <= 87; ++story)
+        for (const bool restless : {false, true})
+            for (int32_t part : {0, 1}) {
+                const std::string shown = text(*unhappy(uint8_t(story), restless, !restless), part);
+                EXPECT_EQ(shown.find("<%person#2"), std::string::npos) << story << ": " << shown;
+                EXPECT_EQ(shown.find("manager manager"), std::string::npos) << story << ": " << shown;
+                EXPECT_EQ(shown.find("his the"), std::string::npos) << story << ": " << shown;
+                MEDIA_REMOVE_PLAYER_MORALE_NEWS resolved;
+                resolved.setup(world->clubs[0], nullptr, player(), nullptr, nullptr, nullptr, nullptr, 0,
+                               uint8_t(story), 0, 0, nullptr);
+                EXPECT_EQ(text(resolved, part).find("<%person#2"), std::string::npos) << story;
+            }
+}

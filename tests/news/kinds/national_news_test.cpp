@@ -4,6 +4,7 @@
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
 #include "catalogue_check.h"
+#include "news_answer.h"
 #include "report_capture.h"
 #include "text_helpers.h"
 
@@ -296,13 +297,13 @@ TEST_F(NationalNews, ConfirmSquadWaitsForTheMinimumWhicheverSideAsks)
     }
 
     // A confirmation sent anyway for the short squad changes nothing.
-    item.respond(NATIONAL_TEAM_SQUAD_SELECTION_NEWS::confirm_response, false);
+    answer_item(item, NATIONAL_TEAM_SQUAD_SELECTION_NEWS::confirm_response, false);
     EXPECT_EQ(item.status(), NEWS_ITEM::needs_response);
     EXPECT_EQ(side.squad_locked, 0);
 
     // With the minimum it is confirmed, said so in the body, and no button is left.
     select_players(side, 22);
-    item.respond(NATIONAL_TEAM_SQUAD_SELECTION_NEWS::confirm_response, false);
+    answer_item(item, NATIONAL_TEAM_SQUAD_SELECTION_NEWS::confirm_response, false);
     EXPECT_EQ(item.status(), 1);
     EXPECT_EQ(side.squad_locked, 1);
     EXPECT_EQ(text(item, 1),

@@ -308,14 +308,16 @@ TEST_F(ScoutNews, APhysioReportWithoutAPlayerNotesNothing)
     EXPECT_EQ(text(full, 0), "Physio report on Tomas Venner");
     EXPECT_EQ(text(full, 1), "Piet Harlan indicates that he has not had enough contact with Tomas Venner to be "
                              "able to make a judgement as to his general fitness.");
-    // A player who is no longer a player fails the read.
+    // A player who is no longer a player reads back as none: the report names nobody.
     BYTE_STREAM out;
     PHYSIO_REPORT_DATA swapped;
     swapped.build(player(), scout());
     ASSERT_TRUE(swapped.pack(out));
     BYTE_STREAM in(1, out.bytes);
     PHYSIO_REPORT_DATA read;
-    EXPECT_FALSE(read.unpack(in));
+    EXPECT_TRUE(read.unpack(in));
+    EXPECT_EQ(read.player, nullptr);
+    EXPECT_EQ(read.valid, 0);
 }
 
 TEST_F(ScoutNews, TheScoutsNewsGoesToHisManagerWhileThereIsANewsProcess)

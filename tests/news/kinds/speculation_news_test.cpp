@@ -4,6 +4,7 @@
 #include "../news_text_fixture.h"
 #include "catalogue_check.h"
 #include "media_world.h"
+#include "news_answer.h"
 #include "text_helpers.h"
 
 #include "database/persons/actual_person.h"
@@ -276,11 +277,11 @@ TEST_F(SpeculationNews, TransferRequestsAreAnsweredWithTwoButtons)
         EXPECT_TRUE(buttons_of(request).empty()) << int(status);
     }
     request.set_status(NEWS_ITEM::needs_response);
-    request.respond(PLAYER_ASKS_TO_BE_TRANSFER_LISTED::rejected, false);
+    answer_item(request, PLAYER_ASKS_TO_BE_TRANSFER_LISTED::rejected, false);
     EXPECT_EQ(request.status(), 2);
     EXPECT_EQ(text(*copy, 0), "Staller asks for transfer");
     EXPECT_NE(text(request, 1).find("\n\nThe request was rejected."), std::string::npos);
-    request.respond(PLAYER_ASKS_TO_BE_TRANSFER_LISTED::accepted, false);
+    answer_item(request, PLAYER_ASKS_TO_BE_TRANSFER_LISTED::accepted, false);
     EXPECT_NE(contract->transfer_status & transfer_status_flags::listed_by_request, 0);
     EXPECT_NE(text(request, 1).find("\n\nThe request was accepted."), std::string::npos);
 

@@ -3,6 +3,7 @@
 // and the delay question.
 #include "../../foundation/byte_stream.h"
 #include "../news_text_fixture.h"
+#include "news_answer.h"
 
 #include "competitions/squad_selection_rules.h"
 #include "database/clubs/club_finance.h"
@@ -268,15 +269,48 @@ TEST_F(TransferCompletionNews, AConfirmationFollowsItsOfferAndActsOnlyWhileItWai
         {"replayed after the offer changed", 39, offer_states::awaiting_confirmation, 4, {}},
         {"late, deal done", 40, offer_states::confirmed, 4, {}},
     };
+    // Each answer comes as his session, applied to the item in his inbox as the queue
+    // applies it.
     for (const auto &a : answers) {
         market.calls.clear();
         offer->set_state(a.state);
+        auto *item = file_in_inbox(*human, std::make_unique<TRANSFER_OFFER_CONFIRMATION_NEWS>());
+        fill(*item);
+        item->offer_stamp = a.stamp;
+        NEWS_EDIT_SESSION session(item->get_serial_id(), item->type_id(), a.answer);
+        session.owner = human;
+        ASSERT_TRUE(TRANSFER_OFFER_CONFIRMATION_NEWS::write_answer(
+            session.payload, TRANSFER_OFFER_CONFIRMATION_NEWS::cannot_afford, nullptr));
+        ASSERT_TRUE(session.apply(false));
+        EXPECT_TRUE(market.calls.empty()) << a.name;
+        ASSERT_TRUE(session.apply(true));
+        EXPECT_EQ(item->status(), a.answer) << a.name;
+        EXPECT_EQ(market.calls, a.calls) << a.name;
+    }
+    // A squad rule given with the answer is kept for the texts, read from the payload's
+    // start on either pass; an empty payload gives no reason.
+    offer->set_state(offer_states::awaiting_confirmation);
+    for (const bool with_rule : {true, false}) {
+        market.calls.clear();
         TRANSFER_OFFER_CONFIRMATION_NEWS item;
         fill(item);
-        item.offer_stamp = a.stamp;
-        item.respond(a.answer, TRANSFER_OFFER_CONFIRMATION_NEWS::cannot_afford, nullptr, true);
-        EXPECT_EQ(item.status(), a.answer) << a.name;
-        EXPECT_EQ(market.calls, a.calls) << a.name;
+        item.offer_stamp = 40;
+        NEWS_EDIT_SESSION session(item.get_serial_id(), item.type_id(), 12);
+        SQUAD_SELECTION_RULE rule;
+        rule.kind = 2;
+        rule.direction = SQUAD_SELECTION_RULE::at_most;
+        rule.limit = 5;
+        if (with_rule) {
+            ASSERT_TRUE(TRANSFER_OFFER_CONFIRMATION_NEWS::write_answer(
+                session.payload, TRANSFER_OFFER_CONFIRMATION_NEWS::squad_rule, &rule));
+        }
+        item.process_edit_session(session, false);
+        item.process_edit_session(session, true);
+        EXPECT_EQ(item.reason, with_rule ? TRANSFER_OFFER_CONFIRMATION_NEWS::squad_rule : 0);
+        EXPECT_EQ(item.rule_kind, with_rule ? 2 : 0);
+        EXPECT_EQ(item.rule_direction, with_rule ? -1 : 0);
+        EXPECT_EQ(item.rule_limit, with_rule ? 5 : 0);
+        EXPECT_EQ(market.calls, std::vector<std::string>{with_rule ? "cancel 41" : "cancel 0"});
     }
 
     // The time runs out: the computer confirms, or cancels when the deal is blocked.
@@ -521,7 +555,8 @@ TEST_F(TransferCompletionNews, ADelayAsksOnlyWhileItsOfferStandsStill)
     EXPECT_EQ(text(alone, 0), "Venner transfer delayed");
     EXPECT_EQ(text(alone, 1), "Ostvale have delayed Tomas Venner's transfer for a week.");
 
-    TRANSFER_DELAYED_NEWS asked;
+    HUMAN_NON_PLAYER answering;
+    TRANSFER_DELAYED_NEWS &asked = *file_in_inbox(answering, std::make_unique<TRANSFER_DELAYED_NEWS>());
     asked.player = world->persons[0];
     asked.offering_team = world->teams[1];
     asked.holding_team = world->teams[0];
@@ -541,20 +576,20 @@ TEST_F(TransferCompletionNews, ADelayAsksOnlyWhileItsOfferStandsStill)
     offer->set_serial(41);
     asked.recheck(nullptr);
     EXPECT_EQ(asked.status(), NEWS_ITEM::no_response);
-    asked.respond(TRANSFER_DELAYED_NEWS::refused, true);
+    answer_in_inbox(answering, asked, TRANSFER_DELAYED_NEWS::refused);
     EXPECT_TRUE(market.calls.empty());
     EXPECT_EQ(text(asked, 1), "Ostvale would like to delay Tomas Venner's transfer from Kelbury by a week as they "
                               "currently cannot afford the transfer fee.\n\nKelbury have cancelled the transfer.");
 
     // While it stands, a refusal ends the deal by the side that answers.
     offer->set_serial(40);
-    asked.respond(TRANSFER_DELAYED_NEWS::refused, true);
+    answer_in_inbox(answering, asked, TRANSFER_DELAYED_NEWS::refused);
     EXPECT_EQ(market.calls, std::vector<std::string>{"reject"});
     offer->set_state(offer_states::delayed_by_holder);
     asked.offer_state = TRANSFER_DELAYED_NEWS::asked_by_holder;
     asked.reason = 0;
     market.calls.clear();
-    asked.respond(TRANSFER_DELAYED_NEWS::refused, true);
+    answer_in_inbox(answering, asked, TRANSFER_DELAYED_NEWS::refused);
     EXPECT_EQ(market.calls, std::vector<std::string>{"withdraw"});
     EXPECT_EQ(text(asked, 1), "Kelbury would like to delay Tomas Venner's transfer to Ostvale by a week.\n\n"
                               "Ostvale have cancelled the transfer.");
@@ -592,16 +627,16 @@ TEST_F(TransferCompletionNews, APermitAnswerActsOnlyOnTheOfferItWasMadeFor)
     for (const auto &c : cases) {
         market.calls.clear();
         contract_offer->set_flags(c.offer_flags);
-        WORK_PERMIT_DECISION_NEWS item;
-        item.setup(world->persons[0], world->teams[1], WORK_PERMIT_DECISION_NEWS::appeal_stage,
-                   WORK_PERMIT_DECISION_NEWS::application, false);
-        item.respond(c.answer, true);
-        EXPECT_EQ(item.status(), c.answer) << c.name;
+        auto *item = file_in_inbox(*human, std::make_unique<WORK_PERMIT_DECISION_NEWS>());
+        item->setup(world->persons[0], world->teams[1], WORK_PERMIT_DECISION_NEWS::appeal_stage,
+                    WORK_PERMIT_DECISION_NEWS::application, false);
+        answer_in_inbox(*human, *item, c.answer);
+        EXPECT_EQ(item->status(), c.answer) << c.name;
         EXPECT_EQ(market.calls, c.calls) << c.name;
         // Nobody manages the buying club here: the question closes at its recheck.
-        item.set_status(NEWS_ITEM::needs_response);
-        item.recheck(human);
-        EXPECT_EQ(item.status(), NEWS_ITEM::no_response) << c.name;
+        item->set_status(NEWS_ITEM::needs_response);
+        item->recheck(human);
+        EXPECT_EQ(item->status(), NEWS_ITEM::no_response) << c.name;
     }
     player->remove_contract_offer(contract_offer);
 }

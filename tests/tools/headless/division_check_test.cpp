@@ -310,3 +310,81 @@ TEST(DivisionCheck, BelgiumsThirdDivisionGroupsHoldFifteenToSeventeenClubs)
         EXPECT_EQ(belgium.check(rolled), c.failures) << c.clubs[0] << " and " << c.clubs[1];
     }
 }
+
+TEST(DivisionCheck, AClubLeftInADividedLevelOutsideItsRegionsIsNamed)
+{
+    {
+        // Yugoslavia: a club relegated into the second level found no place in its regions.
+        ASSOCIATION yugoslavia("YUG");
+        DIVISION *top = yugoslavia.league(132321, comp_types::top_league, 0, 16);
+        auto *second = yugoslavia.file(new PARENT_COMP(132322, comp_types::lower_league, 1), 1);
+        yugoslavia.group.get_comps().add(second);
+        GROUP *regions[4];
+        const int32_t ids[] = {5745011, 5745014, 5745017, 5745020};
+        for (int32_t r = 0; r < 4; ++r) {
+            regions[r] = yugoslavia.file(new GROUP(ids[r], comp_types::lower_league), 1);
+            second->set_child(regions[r], r);
+            yugoslavia.play(regions[r], 12, false, false);
+        }
+        COMP *third = yugoslavia.record(147006, 2);
+        std::vector<std::pair<TEAM *, COMP *>> rolled;
+        for (int32_t place = 13; place <= 16; ++place)
+            top->moves.emplace_back(ASSOCIATION::at(top, place), second);
+        for (GROUP *region : regions) {
+            region->moves = {{ASSOCIATION::at(region, 1), top},
+                             {ASSOCIATION::at(region, 11), third},
+                             {ASSOCIATION::at(region, 12), third}};
+            rolled.insert(rolled.end(), region->moves.begin(), region->moves.end());
+        }
+        // The regions take in the four relegated and eight clubs from below; a ninth
+        // brought up from below finds no region and stays in the level itself.
+        for (int32_t place = 13; place <= 16; ++place)
+            rolled.emplace_back(ASSOCIATION::at(top, place), regions[place - 13]);
+        for (int32_t n = 0; n < 9; ++n)
+            rolled.emplace_back(yugoslavia.club(third, static_cast<int16_t>(900 - n)),
+                                n < 8 ? static_cast<COMP *>(regions[n % 4]) : second);
+        EXPECT_EQ(yugoslavia.check(rolled), std::vector<std::string>{"1 clubs of 132322 are in none of its regions in 2004"});
+    }
+}
+
+TEST(DivisionCheck, AFirstDivisionOverAnEmptyDivisionIsFilledFromTheRegionsNotPlayedBeforeThePool)
+{
+    // Russia: the first division's last five go into a division of the world nobody plays
+    // in; the second level is not played and holds its clubs in regions.
+    for (const bool from_pool : {false, true}) {
+        ASSOCIATION russia("RUS");
+        DIVISION *top = russia.league(130486, comp_types::top_league, 0, 16);
+        DIVISION *first = russia.league(130487, comp_types::lower_league, 1, 22);
+        COMP *empty = russia.record(130494, 2);
+        auto *second = russia.file(new PARENT_COMP(145435, comp_types::lower_league, 2), 2);
+        second->set_start_day(ACTUAL_COMP::switched_off);
+        russia.group.get_comps().add(second);
+        auto *region = russia.file(new GROUP(130489, comp_types::lower_league), 2);
+        region->set_start_day(ACTUAL_COMP::switched_off);
+        second->set_child(region, 0);
+        COMP *pool = russia.record(non_league_pool, -1);
+        std::vector<TEAM *> regional;
+        for (int32_t n = 0; n < 6; ++n)
+            regional.push_back(russia.club(region, static_cast<int16_t>(800 - n)));
+        TEAM *pooled = russia.club(pool, 700);
+        top->moves = {{ASSOCIATION::at(top, 15), first}, {ASSOCIATION::at(top, 16), first}};
+        first->moves = {{ASSOCIATION::at(first, 1), top}, {ASSOCIATION::at(first, 2), top}};
+        std::vector<std::pair<TEAM *, COMP *>> rolled(top->moves.begin(), top->moves.end());
+        rolled.insert(rolled.end(), first->moves.begin(), first->moves.end());
+        for (int32_t place = 18; place <= 22; ++place) {
+            first->moves.emplace_back(ASSOCIATION::at(first, place), empty);
+            rolled.emplace_back(ASSOCIATION::at(first, place), empty);
+        }
+        for (int32_t n = 0; n < 5; ++n)
+            rolled.emplace_back(from_pool && n == 4 ? pooled : regional[n], first);
+        const std::vector<std::string> failures = russia.check(rolled);
+        if (!from_pool) {
+            EXPECT_EQ(failures, std::vector<std::string>{});
+        } else {
+            // Named by the first club of the regions it finds, whichever that is.
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_EQ(failures[0].rfind("130487 took clubs from the pool while 145435 held team ", 0), 0u) << failures[0];
+        }
+    }
+}
+

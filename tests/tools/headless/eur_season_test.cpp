@@ -1,4 +1,5 @@
 #include "calendar_dates.h"
+#include "tools/headless/division_places.h"
 #include "tools/headless/headless_game.h"
 
 #include "competitions/actual_comp.h"
@@ -14,6 +15,8 @@
 #include "tiny_world.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -181,4 +184,64 @@ TEST_F(EuropeSeason, EveryCompetitionPlaysToItsFinalAndTheNewWinnersMeetInTheNex
     ASSERT_EQ(final->get_entry_count(), 2);
     EXPECT_EQ(final->get_entry(0)->team, winners[1]);
     EXPECT_EQ(final->get_entry(1)->team, winners[0]);
+}
+
+// The twelve western associations and the thirteen of the other nations together, each at
+// its second level's depth where it has one, from the date the new-game screen gives the
+// first of them: for 800 days every European competition is played in each of its
+// seasons with every entry filled, whatever the associations' seasons, and every roll of
+// every association is as its tables say.
+TEST_F(EuropeSeason, TwentyFiveAssociationsTogetherFillAndPlayEveryCompetitionInEachSeason)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks,
+                         STAND_IN_MATCH_DAY::reputation_wins);
+    DIVISION_WATCH watch;
+    driver.set_division_watch(&watch);
+    ASSERT_TRUE(driver.load_world()) << driver.get_failure();
+    const struct
+    {
+        const char *code;
+        int32_t nation;
+    } associations[] = {
+        {"ENG", 765}, {"SCO", 793}, {"WAL", 801}, {"IRL", 789}, {"NIR", 785}, {"FRA", 769}, {"BEL", 758},
+        {"NED", 784}, {"ITA", 776}, {"GER", 771}, {"ESP", 796}, {"POR", 788}, {"AUT", 755}, {"POL", 787},
+        {"GRE", 772}, {"SUI", 798}, {"YUG", 802}, {"CZE", 763}, {"RUS", 791}, {"CRO", 761}, {"TUR", 799},
+        {"SWE", 797}, {"FIN", 768}, {"NOR", 786}, {"DEN", 764},
+    };
+    std::vector<HEADLESS_GAME::GROUP_CHOICE> choices;
+    for (const auto &a : associations) {
+        auto *nation = dynamic_cast<NATION *>(get_database()->get_table(table_ids::nations)->find_by_id(a.nation));
+        ASSERT_NE(nation, nullptr) << a.code;
+        nation->set_playable(true);
+        choices.push_back({a.code, true, 1});
+    }
+    ASSERT_TRUE(driver.create_from_world(choices, nullptr)) << driver.get_failure();
+
+    // On each 1 June of the run every competition of the European season about to end has
+    // been played, the cups with an entrant for every entry.
+    const QV_SHORT_DATE start(get_database()->get_current_date());
+    const QV_SHORT_DATE end = start.add_days(800);
+    int32_t seasons_seen = 0;
+    for (uint16_t year = start.get_year(); year <= end.get_year(); ++year) {
+        const QV_SHORT_DATE first_of_june = day(1, 5, year);
+        if (days_until(first_of_june) <= 0 || first_of_june.get_days_since(end) > 0)
+            continue;
+        ASSERT_TRUE(driver.continue_days(days_until(first_of_june))) << driver.get_failure();
+        for (const int32_t id : {1301394, 1301396, 1301398}) {
+            ACTUAL_COMP *comp = running(id);
+            ASSERT_NE(comp, nullptr) << id;
+            EXPECT_GT(comp->get_stage_list_count(), 0) << id << " " << year;
+            auto *cup = comp->get_stage_list_count() > 0 ? dynamic_cast<CUP_STAGE *>(comp->get_stage(0)) : nullptr;
+            for (int32_t i = 0; id != 1301394 && cup && i < cup->get_entry_count(); ++i)
+                EXPECT_NE(cup->get_entry(i)->team, nullptr) << id << " " << year << " entry " << i;
+        }
+        ++seasons_seen;
+    }
+    ASSERT_TRUE(driver.continue_days(days_until(end))) << driver.get_failure();
+    EXPECT_EQ(seasons_seen, 2);
+    EXPECT_GE(watch.get_europe_checked(), 2);
+    EXPECT_GE(watch.get_checked(), 25);
+    for (const std::string &failure : watch.get_failures())
+        ADD_FAILURE() << failure;
 }

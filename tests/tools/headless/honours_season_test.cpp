@@ -101,10 +101,15 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
         ASSERT_NE(finalist->get_manager(), nullptr) << place;
         EXPECT_EQ(lines_of(finalist->get_manager(), kind, running(1301426)).size(), 1u) << place;
     }
-    // The beaten finalist went through every round before the final and was settled there.
-    const PERSON *beaten = placed(1301426, COMP_HISTORY::runner_up)->get_manager();
+    // The beaten finalist went through every round before the final and was settled there;
+    // its manager may have gone out of the cup with another club before he came.
+    const TEAM *finalist = placed(1301426, COMP_HISTORY::runner_up);
+    const PERSON *beaten = finalist->get_manager();
     EXPECT_FALSE(lines_of(beaten, person_history_kinds::cup_through, running(1301426)).empty());
-    EXPECT_EQ(lines_of(beaten, person_history_kinds::cup_out, running(1301426)).size(), 1u);
+    int32_t settled = 0;
+    for (const PERSON_HISTORY &line : lines_of(beaten, person_history_kinds::cup_out, running(1301426)))
+        settled += line.team_a == finalist ? 1 : 0;
+    EXPECT_EQ(settled, 1);
 
     // The moves take effect on 20 June; the lines went to the managers of the season.
     std::map<const TEAM *, const PERSON *> managers;

@@ -349,6 +349,45 @@ TEST_F(JobChecks, AClubThatSackedItsManagerHiresAnotherFromTheStaffMarket)
     EXPECT_EQ(free_man->get_club_team(), team);
 }
 
+// A club whose board sacks its manager is run by a caretaker from that day, its assistant
+// manager (given one here when the world has none), until the staff market brings it a
+// manager, within two months; he sends the caretaker back to his post.
+TEST_F(JobChecks, ASackedClubHasACaretakerThatDayAndAManagerWithinSixtyDays)
+{
+    HEADLESS_GAME driver(world.program.string());
+    ASSERT_NO_FATAL_FAILURE(start_with_human(driver));
+    ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    TEAM *team = premier[premier.size() / 2];
+    CLUB *club = team->get_club();
+    PERSON *assistant = nullptr;
+    for (int32_t i = 0; i < team->get_coaching_staff().get_count() && !assistant; ++i)
+        if (PERSON *member = team->get_coaching_staff().get(i).get();
+            member && member->get_club_job() == job_codes::assistant_manager)
+            assistant = member;
+    if (!assistant) {
+        auto *made = new ACTUAL_NON_PLAYER;
+        made->set_date_of_birth(QV_SHORT_DATE(1, 0, 1960, 0));
+        get_database()->add_person(made);
+        const QV_SHORT_DATE today(get_database()->get_current_date());
+        ASSERT_TRUE(club->add_person(made, job_codes::assistant_manager, team, &today, 255));
+        assistant = made;
+    }
+    ASSERT_NE(team->get_appointed_manager(), nullptr);
+    get_manager_manager()->sack_manager(club, 1, 0);
+    EXPECT_EQ(team->get_appointed_manager(), nullptr);
+    EXPECT_EQ(team->get_manager(), assistant);
+    EXPECT_EQ(assistant->get_club_job(), job_codes::caretaker_assistant);
+
+    int32_t days = 0;
+    for (; days < 60 && !team->get_appointed_manager(); ++days)
+        ASSERT_TRUE(driver.continue_days(1)) << driver.get_failure();
+    ASSERT_NE(team->get_appointed_manager(), nullptr) << "no manager in 60 days";
+    // A caretaker the board thinks good enough keeps the job; anyone else sends him back.
+    if (team->get_appointed_manager() != assistant) {
+        EXPECT_EQ(assistant->get_club_job(), job_codes::assistant_manager) << days << " days";
+    }
+}
+
 // A human out of work is the first man a club with a vacant post asks, when he is the
 // best it can have. The question has its answer time: let it run out (the driver closes
 // his questions as their deadline does) and the club's offer ends, its slot free for its
@@ -607,7 +646,8 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisN
     const std::string text = read_text((world.program / "reports" / "ENG_2002-03.txt").string());
     const std::vector<std::string> movements = section(text, "Manager movements");
     const std::string first_reason = sacked_and_why(own_sackings[0]).second;
-    EXPECT_TRUE(any_has(movements, {team_name(lowest), "out: none, in Ada Quill"})) << text;
+    // The man she replaced at her first club was sacked to make way for her.
+    EXPECT_TRUE(any_has(movements, {team_name(lowest), "(sacked: TIME FOR A CHANGE), in Ada Quill"})) << text;
     EXPECT_TRUE(any_has(movements, {team_name(lowest), "out Ada Quill (sacked: " + first_reason + ")"})) << text;
     EXPECT_TRUE(any_has(movements, {team_name(vacant), "(sacked: ", "), in Ada Quill"})) << text;
     EXPECT_TRUE(any_has(movements, {"20/06/2003", team_name(vacant),

@@ -213,35 +213,33 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         }
     }
 
-    // A deal waiting for its date is judged by the rules it was dated under: the rules set
-    // up for the next season may open the window a day later, and the move on the date the
-    // deal was given is no move outside a window. The same move with no deal behind it is.
+    // A deal waiting for its date is judged by the rules it was dated under: rules set up
+    // afresh for a season may no longer open a window on the date the deal was given, and
+    // the move on that date is no move outside a window. The same move with no deal behind
+    // it is. Here the rules the deal is dated under open one day more, a shut one.
     {
         auto *rules = const_cast<TRANSFER_RULES *>(market->get_rules_for_team(buying_team));
         ASSERT_NE(rules, nullptr);
         const uint16_t year = rules->get_year();
         const QV_SHORT_DATE today(get_database()->get_current_date());
-        const auto open_days = [&] {
-            std::vector<bool> open;
-            for (int32_t d = 0; d < 730; ++d) {
-                const QV_SHORT_DATE day = today.add_days(static_cast<int16_t>(d));
-                QV_DATE asked;
-                asked.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
-                open.push_back(QV_SHORT_DATE(rules->get_next_transfer_date(buying_team, nullptr, &asked, nullptr))
-                                   .get_value() == day.get_value());
-            }
-            return open;
+        const auto is_open = [&](const QV_SHORT_DATE &day) {
+            QV_DATE asked;
+            asked.set_date(day.get_day_of_month(), day.get_month(), day.get_year(), 0);
+            return QV_SHORT_DATE(rules->get_next_transfer_date(buying_team, nullptr, &asked, nullptr)).get_value() ==
+                   day.get_value();
         };
-        const std::vector<bool> open_now = open_days();
-        rules->setup_for_year(static_cast<uint16_t>(year + 1));
-        const std::vector<bool> open_next = open_days();
-        rules->setup_for_year(year);
-        int32_t moved_day = -1;
-        for (int32_t d = 1; d < 730 && moved_day < 0; ++d)
-            if (open_now[size_t(d)] && !open_next[size_t(d)])
-                moved_day = d;
-        ASSERT_GE(moved_day, 0) << "the next season's rules open no window later than this season's";
-        const QV_SHORT_DATE dated = today.add_days(static_cast<int16_t>(moved_day));
+        QV_SHORT_DATE dated;
+        bool found = false;
+        for (int32_t d = 1; d < 366 && !found; ++d) {
+            dated = today.add_days(static_cast<int16_t>(d));
+            found = !is_open(dated);
+        }
+        ASSERT_TRUE(found) << "the English rules keep no closed days";
+        // Given in the template year, the day's window opens on that date every year.
+        rules->add_window(0, dated.get_day_of_month(), dated.get_month(), TRANSFER_RULES::get_transfer_template_year(),
+                          0, dated.get_day_of_month(), dated.get_month(),
+                          TRANSFER_RULES::get_transfer_template_year(), window_kinds::general, 255, 255);
+        ASSERT_TRUE(is_open(dated));
         PLAYER *other = selling_team->get_players().get(1).get();
         ASSERT_NE(other, nullptr);
 
@@ -260,7 +258,8 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         watch.finish();
         market->remove_offer(offer);
 
-        rules->setup_for_year(static_cast<uint16_t>(year + 1));
+        rules->setup_for_year(year);
+        ASSERT_FALSE(is_open(dated));
         auto &past = market->get_past_transfers();
         for (PLAYER *mover : {player, other}) {
             auto *move = new PAST_TRANSFER;
@@ -276,7 +275,6 @@ TEST_F(MarketChecksSeason, AWindowOfTheMarketPassesAndEachBrokenInvariantFails)
         watch.finish();
         past.remove(past.get_count() - 1, true, true);
         past.remove(past.get_count() - 1, true, true);
-        rules->setup_for_year(year);
         int32_t window_failures = 0;
         for (size_t i = before; i < watch.get_failures().size(); ++i)
             if (watch.get_failures()[i].rfind("market: window: ", 0) == 0) {

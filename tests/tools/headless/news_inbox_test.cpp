@@ -71,20 +71,23 @@ TEST_F(NewsInbox, AHumanManagerPlaysAnEnglishWeekAndHisInboxIsSavedAndReadBackUn
         EXPECT_EQ(team->get_manager(), human);
         EXPECT_EQ(human->get_club_team(), team);
         EXPECT_TRUE(get_news()->is_human_team(team));
+        // His club announces his appointment to him first.
+        const int32_t announced = human->get_news_count();
+        EXPECT_EQ(announced, 1);
         // News for his team reaches him; a question that needs an answer is closed by
         // the driver before it continues.
         WAITING_NEWS plain(NEWS_ITEM::no_response, 0, 4);
         ASSERT_TRUE(get_news()->send_news_to_team(plain, team));
         WAITING_NEWS question(NEWS_ITEM::needs_response, 2, 5);
         ASSERT_TRUE(get_news()->send_news_to_team(question, team));
-        ASSERT_EQ(human->get_news_count(), 2);
+        ASSERT_EQ(human->get_news_count(), announced + 2);
         EXPECT_TRUE(get_news()->has_news_needing_response(human));
 
         ASSERT_TRUE(driver.continue_days(7)) << driver.get_failure();
         const std::vector<std::string> lines = driver.take_news_lines();
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0], "question closed for Alan Testman: 2 type 990 answered 1: Headline Town");
-        EXPECT_EQ(item_at_position(human, 1)->status(), WAITING_NEWS::default_answer);
+        EXPECT_EQ(lines[0], "question closed for Alan Testman: 3 type 990 answered 1: Headline Town");
+        EXPECT_EQ(item_at_position(human, announced + 1)->status(), WAITING_NEWS::default_answer);
         ASSERT_TRUE(driver.write_inboxes(first.string())) << driver.get_failure();
         ASSERT_TRUE(driver.save("week")) << driver.get_failure();
         EXPECT_FALSE(get_news()->has_news_needing_response(human));
@@ -128,19 +131,21 @@ TEST_F(NewsInbox, AHumanManagerPlaysAnEnglishWeekAndHisInboxIsSavedAndReadBackUn
     }
     const std::string written = file_text(first);
     EXPECT_EQ(written.rfind("human Alan Testman: ", 0), 0u) << written;
-    // The two messages head the list: the new game moved every contract that would have
-    // ended in its first weeks to a later season, so none runs out this week; what follows
-    // is the press on players of the league asking for better terms.
-    EXPECT_EQ(written.find("1 type 990 2002-07-08 09:00 Messages Unread\n"
+    // His appointment heads the list, then the two messages: the new game moved every
+    // contract that would have ended in its first weeks to a later season, so none runs out
+    // this week; what follows is the press on players of the league asking for better terms.
+    EXPECT_EQ(written.find("1 type 502 2002-07-08 09:00 Transfers Unread\n"), written.find('\n') + 1) << written;
+    EXPECT_NE(written.find("2 type 990 2002-07-08 09:00 Messages Unread\n"
                            "  Headline Town\n"
                            "  The body\n"
-                           "2 type 990 2002-07-08 09:00 Messages Read & Responded\n"
+                           "3 type 990 2002-07-08 09:00 Messages Read & Responded\n"
                            "  Headline Town\n"
                            "  The body\n"),
-              written.find('\n') + 1)
+              std::string::npos)
         << written;
     for (size_t at = written.find(" type "); at != std::string::npos; at = written.find(" type ", at + 1))
-        EXPECT_TRUE(written.compare(at, 10, " type 990 ") == 0 || written.compare(at, 10, " type 409 ") == 0)
+        EXPECT_TRUE(written.compare(at, 10, " type 990 ") == 0 || written.compare(at, 10, " type 409 ") == 0 ||
+                    written.compare(at, 10, " type 502 ") == 0)
             << written.substr(at, written.find('\n', at) - at);
 
     HEADLESS_GAME again(world.program.string());

@@ -122,16 +122,16 @@ protected:
         for (const std::string &failure : watch.get_failures())
             ADD_FAILURE() << failure;
         EXPECT_EQ(report.get_failure(), "");
-        // A season from 20 January runs into the next calendar year, and its report is named
-        // so.
+        // Each season is played within its calendar year and named by it, though the
+        // calendar carries the last day of 2003's into January 2004.
         std::set<std::string> written;
         for (const std::string &file : report.get_written()) {
             const std::string name = std::filesystem::path(file).filename().string();
             if (name.rfind("NOR_", 0) == 0)
-                written.insert(name.substr(0, 8));
+                written.insert(name);
             EXPECT_TRUE(std::filesystem::exists(file)) << file;
         }
-        EXPECT_EQ(written, (std::set<std::string>{"NOR_2003", "NOR_2004"}));
+        EXPECT_EQ(written, (std::set<std::string>{"NOR_2003.txt", "NOR_2004.txt"}));
     }
 };
 

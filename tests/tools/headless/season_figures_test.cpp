@@ -95,9 +95,10 @@ class FiguresSeason : public SEASON_FIXTURE
 
 } // namespace
 
-// The script behind `make season`: a top or second division outside a range, a top
-// division whose final table hardly follows the reputation order, or books that do not
-// add up fail the run; the third level is printed but not held to the ranges.
+// The script behind `make season`: the run's top or second divisions together outside a
+// range, one of them outside it by more than three standard errors of its season, a top
+// division whose final table hardly follows the reputation order, or books that do not add
+// up fail the run; the third level is printed but not held to the ranges.
 TEST(SeasonFiguresScript, FailsOnAnyTopOrSecondDivisionOutOfRangeAndSumsTheRun)
 {
     TEMP_FOLDER folder;
@@ -129,15 +130,22 @@ TEST(SeasonFiguresScript, FailsOnAnyTopOrSecondDivisionOutOfRangeAndSumsTheRun)
         const char *books;
         const char *line;
     } cases[] = {
-        {"few home wins", {200, 70, 60, 70, 500, 600, 20}, 2, "0.10", "bookkeeping ok", "home wins %"},
-        {"few goals", {200, 90, 55, 55, 400, 600, 20}, 1, "0.70", "bookkeeping ok", "goals a match 2.00"},
-        {"no reds", {200, 90, 55, 55, 500, 600, 0}, 2, "0.70", "bookkeeping ok", "red cards a match"},
-        {"too many yellows",
-         {200, 90, 55, 55, 500, 1200, 20},
+        // Beyond three standard errors of 200 matches: home wins below 29.6 %, goals below
+        // 1.89, red cards below 0.003 and yellow cards above 6.00 a match.
+        {"few home wins", {200, 50, 70, 80, 500, 600, 20}, 2, "0.10", "bookkeeping ok", "home wins % 25.00"},
+        {"few goals",
+         {200, 90, 55, 55, 300, 600, 20},
          1,
          "0.70",
          "bookkeeping ok",
-         "yellow cards a match"},
+         "goals a match 1.50 (range 2.2-3.1, 1.89-3.47 over 200 matches)"},
+        {"no reds", {200, 90, 55, 55, 500, 600, 0}, 2, "0.70", "bookkeeping ok", "red cards a match"},
+        {"too many yellows",
+         {200, 90, 55, 55, 500, 1300, 20},
+         1,
+         "0.70",
+         "bookkeeping ok",
+         "yellow cards a match 6.50"},
         {"table off the reputations",
          {200, 90, 55, 55, 500, 600, 20},
          1,
@@ -162,12 +170,37 @@ TEST(SeasonFiguresScript, FailsOnAnyTopOrSecondDivisionOutOfRangeAndSumsTheRun)
         EXPECT_NE(output.find("figures: FAILED"), std::string::npos) << c.what;
     }
 
+    // A league short of a range by less than its season's error passes beside a larger
+    // one in range; with a second such league beside it instead, the run's second level
+    // as a whole is out of range.
+    const int short_of_home_wins[7] = {200, 74, 60, 66, 500, 600, 20};
+    const int second_level[7] = {552, 250, 150, 152, 1400, 1700, 60};
+    {
+        TEMP_FOLDER near;
+        write_text(near.path / "SCO_2003-04.txt",
+                   "Season report: Scotland\n\nFigures\n" +
+                       league_figures("Premier League", 1, good, "0.62", "bookkeeping ok") +
+                       league_figures("First Division", 2, short_of_home_wins, "0.50", "bookkeeping ok") + "\n");
+        write_text(near.path / "ENG_2003-04.txt",
+                   "Season report: England\n\nFigures\n" +
+                       league_figures("First Division", 2, second_level, "0.50", "bookkeeping ok") + "\n");
+        EXPECT_EQ(run_figures(near.path, "ranges", output), 0) << output;
+        write_text(near.path / "ENG_2003-04.txt",
+                   "Season report: England\n\nFigures\n" +
+                       league_figures("First Division", 2, short_of_home_wins, "0.50", "bookkeeping ok") + "\n");
+        EXPECT_EQ(run_figures(near.path, "ranges", output), 1) << output;
+        EXPECT_NE(output.find("OUT OF RANGE the run level 2: home wins % 37.00 (range 40-52)"), std::string::npos)
+            << output;
+        EXPECT_EQ(output.find("OUT OF RANGE SCO"), std::string::npos) << output;
+        EXPECT_EQ(output.find("OUT OF RANGE ENG"), std::string::npos) << output;
+    }
+
     // A stand-in's rule is held to the books only; the totals sum both associations.
     write_text(folder.path / "SCO_2003-04.txt",
                "Season report: Scotland\n\nFigures\n" +
                    league_figures("Premier League", 1, cases[0].counts, "0.10", "bookkeeping ok") + "\n");
     EXPECT_EQ(run_figures(folder.path, "books", output), 0) << output;
-    EXPECT_NE(output.find("  level 1: 580 matches, home wins 41.7%"), std::string::npos) << output;
+    EXPECT_NE(output.find("  level 1: 580 matches, home wins 38.3%"), std::string::npos) << output;
 
     TEMP_FOLDER empty;
     EXPECT_EQ(run_figures(empty.path, "ranges", output), 1) << output;
@@ -176,7 +209,7 @@ TEST(SeasonFiguresScript, FailsOnAnyTopOrSecondDivisionOutOfRangeAndSumsTheRun)
 
 // A size-0 world's English season played by the game's own match day: every table adds
 // up, the report's figures come out of the same tables and statistics, and the top two
-// divisions come near football's figures.
+// divisions' results, goals and cards fall in football's ranges.
 TEST_F(FiguresSeason, EnglandsSeasonAddsUpAndItsFiguresFallInFootballsRanges)
 {
     ASSERT_TRUE(world.written);
@@ -283,24 +316,21 @@ TEST_F(FiguresSeason, EnglandsSeasonAddsUpAndItsFiguresFallInFootballsRanges)
         if (i >= 2)
             continue;
         const double m = matches;
+        const double cm = card_matches;
         const std::string where = "level " + std::to_string(i + 1) + ": " + text.substr(figures, 1400);
-        EXPECT_GE(draws / m, 0.20) << where;
-        EXPECT_LE(draws / m, 0.32) << where;
-        EXPECT_GE(away / m, 0.22) << where;
-        // The away wins mirror the home sides' shortfall below: up to 37 in a hundred.
-        EXPECT_LE(away / m, 0.37) << where;
-        EXPECT_GE(red / double(card_matches), 0.05) << where;
-        EXPECT_LE(red / double(card_matches), 0.35) << where;
-        // This world's home sides win about 38-42 matches in a hundred and its matches
-        // bring 2.2-2.4 goals, at or just short of football's 40 and 2.2; a quick match
-        // books a player about twice as often as it sends one off, whatever his
-        // discipline, so the yellow cards stay far below 2.5 a match. Held here to what
-        // the simulation gives: a home advantage, goals near football's, more bookings
-        // than dismissals.
-        EXPECT_GT(home, away) << where;
-        EXPECT_GE(goals / m, 2.0) << where;
-        EXPECT_LE(goals / m, 3.1) << where;
-        EXPECT_GT(yellow, red) << where;
+        const struct
+        {
+            const char *what;
+            double value, low, high;
+        } ranges[] = {
+            {"home wins", home / m, 0.40, 0.52},   {"draws", draws / m, 0.20, 0.32},
+            {"away wins", away / m, 0.22, 0.35},   {"goals", goals / m, 2.2, 3.1},
+            {"yellow cards", yellow / cm, 2.5, 5.5}, {"red cards", red / cm, 0.05, 0.35},
+        };
+        for (const auto &range : ranges) {
+            EXPECT_GE(range.value, range.low) << range.what << ", " << where;
+            EXPECT_LE(range.value, range.high) << range.what << ", " << where;
+        }
     }
     // One season of a twenty-club division is a small sample: this world's top division
     // is a close one, finishing 0.25-0.31 along its reputation order whichever way the

@@ -59,6 +59,8 @@ const EXPECTED_WARNING expected_warnings[] = {
     // Cups short of entrants fill up from the pool: the Northern Irish cup once six clubs of
     // the division below the leagues have gone up (set up at the roll of 20 June).
     {" - only ", 1, 130026},
+    // The test's program folder holds no chat defaults, so the chat lists stay empty.
+    {"IRC_MANAGER::load_lists() - No default chat servers and channels found.", 1},
 };
 
 bool is_expected(const std::string &report, const EXPECTED_WARNING &expected)

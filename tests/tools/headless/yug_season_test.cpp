@@ -84,7 +84,7 @@ class YugoslaviaSeason : public SEASON_FIXTURE
 } // namespace
 
 // Yugoslavia alone to its second roll: the first division of 18 shrinks to 16, the four
-// regional divisions keep their twelve as the second level shares its clubs out each
+// regional divisions keep their twelve as the second level shares all its clubs out each
 // season, the cup plays its preliminary stages and its main cup, and every roll is checked
 // against the divisions' places.
 TEST_F(YugoslaviaSeason, RegionalDivisionsAndTheFourStageCupPlayTwoSeasons)
@@ -116,11 +116,11 @@ TEST_F(YugoslaviaSeason, RegionalDivisionsAndTheFourStageCupPlayTwoSeasons)
     for (const int32_t id : yug_ids::second_divisions)
         expect_winner(id);
 
-    // Six came down into the second level and four went up: two more clubs than its
-    // regions' places, who wait in the level itself for the next season's end.
+    // Six came down into the second level and four went up: the share-out counts the first
+    // division's shrinking, so no club is left in the level itself outside its regions.
     ASSERT_TRUE(driver.continue_days(days_until(day(15, 9, 2003)))) << driver.get_failure();
     expect_tables(2003, 16);
-    EXPECT_EQ(teams_of(yug_ids::second_level).size(), 2u);
+    EXPECT_EQ(teams_of(yug_ids::second_level).size(), 0u);
     // The eight relegated from the regions stay in the third level itself: below the
     // league depth it is never shared out.
     EXPECT_EQ(teams_of(yug_ids::third_level).size(), 8u);

@@ -1,9 +1,11 @@
 #include "tools/world_builder/world_builder.h"
 
+#include "scoped_variable.h"
 #include "tiny_world.h"
 
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
+#include "database/clubs/club_finance.h"
 #include "database/clubs/reference_records.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
@@ -13,7 +15,10 @@
 #include "database/persons/person.h"
 #include "database/persons/person_name.h"
 #include "database/persons/playing_data.h"
+#include "database/persons/job.h"
 #include "foundation/qv_date.h"
+#include "managers/people/regeneration_manager.h"
+#include "managers/shortlists/shortlist_man.h"
 #include "tools/world_builder/world_manifest.h"
 #include "tools/world_builder/world_nations.h"
 
@@ -225,6 +230,8 @@ TEST(WorldBuilderTiny, GroupsPersonsAndNamesByNation)
 
 TEST(WorldBuilderTiny, SameSeedWritesTheSameBytesAndAnotherSeedOtherPersons)
 {
+    // Each world built anew, none copied from the test program's cache.
+    const SCOPED_VARIABLE uncached("BW4_TEST_WORLD_CACHE", nullptr);
     const auto files_of = [](uint32_t seed) {
         TINY_WORLD world(seed);
         EXPECT_TRUE(world.written);
@@ -437,7 +444,7 @@ TEST(WorldBuilderTiny, PlayersHoldTheirAbsoluteAttributesAndTheBetterOnesTheStro
             EXPECT_GE(data->get_item(item), 1) << player->get_unique_id() << " item " << item;
             EXPECT_LE(data->get_item(item), 20) << player->get_unique_id() << " item " << item;
         }
-        for (const int32_t item : {12, 23, 36, 37, 38})
+        for (const int32_t item : {37, 38})
             EXPECT_EQ(data->get_item(item), 0) << player->get_unique_id() << " item " << item;
         fitness_values.insert(data->get_item(natural_fitness));
         proneness_values.insert(data->get_item(injury_proneness));
@@ -582,4 +589,202 @@ TEST(WorldBuilderWorld, SquadsAgeAsRealOnesAndReputationsFollowTheirStrength)
         EXPECT_GE(rank_correlation(reputations, strengths), 0.7) << association.code;
     }
     EXPECT_GE(top_divisions, 12);
+}
+
+namespace {
+
+// A list of staff holds each person once.
+bool each_once(ARRAY<STORED_REFERENCE<NON_PLAYER>, int8_t> &list)
+{
+    std::set<const NON_PLAYER *> seen;
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (!seen.insert(list.get(i).get()).second)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Every league club keeps full books in proportion to its standing, the staff its
+// reputation asks for and a squad that came from it; each nation holds staff out of work,
+// managers among them. Wages follow the club's level: a top side's stars earn tens of
+// thousands a week, a small club's whole squad a few thousand.
+TEST(WorldBuilder, EveryLeagueClubKeepsBooksStaffAndItsOwnPlayersAndEachNationStaffOutOfWork)
+{
+    for (const WORLD_BUILDER::PRESET preset : {WORLD_BUILDER::PRESET::tiny, WORLD_BUILDER::PRESET::world}) {
+        SCOPED_TRACE(static_cast<int>(preset));
+        DATABASE database;
+        ASSERT_TRUE(WORLD_BUILDER(options_of(preset, 4, 0)).build(database));
+        std::map<const NATION *, int32_t> league_clubs;
+        int32_t outside = 0;
+        int32_t highest_wage = 0;
+        int32_t smallest_bill = INT32_MAX;
+        std::vector<std::pair<int32_t, int32_t>> reputation_and_balance;
+        const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+        for (int32_t i = 0; i < clubs->get_count(); ++i) {
+            CLUB *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+            TEAM *team = club ? dynamic_cast<TEAM *>(club->get_first_team()) : nullptr;
+            ASSERT_NE(team, nullptr);
+            const int32_t id = club->get_unique_id();
+            // Every squad player came from his club.
+            int32_t bill = 0;
+            for (int32_t p = 0; p < team->get_players().get_count(); ++p) {
+                ACTUAL_PLAYER *player = PERSON::as_actual_player(team->get_players().get(p).get());
+                ASSERT_NE(player, nullptr) << id;
+                EXPECT_EQ(get_origin_club_id(*player), id) << player->get_unique_id();
+                const CONTRACT *contract = player->get_contract(0);
+                ASSERT_NE(contract, nullptr) << player->get_unique_id();
+                bill += contract->weekly_wage;
+                highest_wage = std::max(highest_wage, contract->weekly_wage);
+            }
+            if (club->get_status() == 3) {
+                EXPECT_EQ(club->get_finance(), nullptr) << id;
+                ++outside;
+                continue;
+            }
+            EXPECT_TRUE(club->get_status() == 1 || club->get_status() == 2) << id;
+            ++league_clubs[club->get_nation()];
+            const CLUB_FINANCE_BASE *books = club->get_finance();
+            ASSERT_NE(books, nullptr) << id;
+            ASSERT_TRUE(books->is_full_finance()) << id;
+            EXPECT_GT(books->get_money(), 0) << id;
+            EXPECT_GT(books->get_wage_benchmark(), 0) << id;
+            EXPECT_GE(books->get_revenue_share(), 50) << id;
+            EXPECT_LE(books->get_revenue_share(), 100) << id;
+            reputation_and_balance.emplace_back(team->get_reputation(), books->get_money());
+            if (team->get_reputation() < 1500)
+                smallest_bill = std::min(smallest_bill, bill);
+
+            // A manager, an assistant manager and the quotas of coaches (a player-coach
+            // among them at the smallest clubs), physiotherapists and scouts, each listed once.
+            const STAFF_QUOTAS quotas = SHORTLIST_MAN::get_staff_quotas(team->get_reputation());
+            ASSERT_NE(team->get_appointed_manager(), nullptr) << id;
+            const PERSON *assistant = team->get_assistant_manager();
+            ASSERT_NE(assistant, nullptr) << id;
+            EXPECT_EQ(assistant->get_club_job(), job_codes::assistant_manager);
+            EXPECT_EQ(team->get_coaching_staff().get_count(), quotas.coaches + 1) << id;
+            EXPECT_EQ(team->get_physio_staff().get_count(), quotas.physios) << id;
+            EXPECT_EQ(club->get_scouts().get_count(), quotas.scouts) << id;
+            EXPECT_TRUE(each_once(team->get_coaching_staff()) && each_once(team->get_physio_staff()) &&
+                        each_once(club->get_scouts()))
+                << id;
+            for (int32_t c = 0; c < team->get_coaching_staff().get_count(); ++c) {
+                const ACTUAL_PERSON *coach = PERSON::as_actual_person(team->get_coaching_staff().get(c).get());
+                ASSERT_NE(coach, nullptr) << id;
+                EXPECT_EQ(coach->get_club_team(), team);
+                EXPECT_GE(coach->get_contract_count(), 1) << coach->get_unique_id();
+            }
+        }
+        ASSERT_FALSE(league_clubs.empty());
+        EXPECT_GT(outside, 0);
+        if (preset == WORLD_BUILDER::PRESET::world) {
+            EXPECT_GT(highest_wage, 10000);
+            EXPECT_LT(smallest_bill, 10000);
+        }
+        // The better known half of the clubs holds more money than the rest.
+        std::sort(reputation_and_balance.begin(), reputation_and_balance.end());
+        const size_t half = reputation_and_balance.size() / 2;
+        int64_t lower = 0;
+        int64_t upper = 0;
+        for (size_t i = 0; i < half; ++i) {
+            lower += reputation_and_balance[i].second;
+            upper += reputation_and_balance[reputation_and_balance.size() - 1 - i].second;
+        }
+        EXPECT_GT(upper, lower);
+
+        // Each nation's staff out of work, of no side and under no contract: a manager for
+        // about every four league clubs, coaches, and where it has leagues the other jobs.
+        std::map<const NATION *, std::map<uint8_t, int32_t>> free_staff;
+        const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+        for (int32_t i = 0; i < persons->get_count(); ++i) {
+            const ACTUAL_NON_PLAYER *staff = PERSON::as_actual_non_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+            if (!staff || staff->get_club_team() || staff->get_national_team() || staff->is_player())
+                continue;
+            EXPECT_EQ(staff->get_contract_count(), 0) << staff->get_unique_id();
+            EXPECT_GE(staff->get_days_at_club(false), 150) << staff->get_unique_id();
+            ++free_staff[staff->get_nationality()][staff->get_club_job()];
+        }
+        const DATABASE_TABLE *nations = database.get_table(table_ids::nations);
+        for (int32_t i = 0; i < nations->get_count(); ++i) {
+            const NATION *nation = dynamic_cast<const NATION *>(nations->get_record(i));
+            const int32_t count = league_clubs[nation];
+            auto &jobs = free_staff[nation];
+            EXPECT_GE(jobs[job_codes::manager], std::max(count / 4, 1)) << nation->get_unique_id();
+            EXPECT_GE(jobs[job_codes::coach], 1) << nation->get_unique_id();
+            for (const uint8_t job : {job_codes::assistant_manager, job_codes::physiotherapist, job_codes::scout})
+                EXPECT_EQ(jobs[job] > 0, count > 0) << nation->get_unique_id() << " job " << int(job);
+        }
+    }
+}
+
+// Most outfield players rate a second position or side, short of being at home there, and
+// each line's players stand out in its attributes.
+TEST(WorldBuilderTiny, PlayersPlayASecondPositionAndStandOutInTheirLinesAttributes)
+{
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options_of(WORLD_BUILDER::PRESET::tiny, 6)).build(database));
+    const struct
+    {
+        int32_t position;
+        std::vector<int32_t> items;
+    } lines[] = {{playing_items::goalkeeper, {23, 33}},
+                 {playing_items::defender, {15, 17, 21}},
+                 {playing_items::midfielder, {19, 22}},
+                 {playing_items::attacker, {14, 18}}};
+    int32_t outfield = 0;
+    int32_t with_second = 0;
+    // Per natural position the sums and counts of its line's attributes and of the others.
+    struct SUMS
+    {
+        int64_t strong = 0;
+        int64_t strong_count = 0;
+        int64_t other = 0;
+        int64_t other_count = 0;
+    };
+    std::map<int32_t, SUMS> sums;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const ACTUAL_PLAYER *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+        const PLAYING_DATA *data = player ? player->get_playing_data() : nullptr;
+        if (!data)
+            continue;
+        for (int32_t item = 12; item <= 36; ++item) {
+            EXPECT_GE(data->get_item(item), 1) << player->get_unique_id() << " item " << item;
+            EXPECT_LE(data->get_item(item), 20) << player->get_unique_id() << " item " << item;
+        }
+        int32_t natural = -1;
+        bool second = false;
+        for (int32_t item = 0; item <= 11; ++item) {
+            const int32_t rating = data->get_item(item);
+            EXPECT_TRUE(rating == 0 || rating == 20 || (rating >= 10 && rating <= 18)) << player->get_unique_id();
+            if (item <= 8 && rating == 20)
+                natural = item;
+            second = second || (rating >= 10 && rating <= 18);
+        }
+        ASSERT_GE(natural, 0) << player->get_unique_id();
+        if (natural != playing_items::goalkeeper) {
+            ++outfield;
+            with_second += second;
+        } else {
+            EXPECT_FALSE(second) << player->get_unique_id();
+        }
+        for (const auto &line : lines) {
+            if (line.position != natural)
+                continue;
+            SUMS &line_sums = sums[natural];
+            for (int32_t item = 12; item <= 36; ++item) {
+                const bool strong = std::find(line.items.begin(), line.items.end(), item) != line.items.end();
+                (strong ? line_sums.strong : line_sums.other) += data->get_item(item);
+                ++(strong ? line_sums.strong_count : line_sums.other_count);
+            }
+        }
+    }
+    ASSERT_GT(outfield, 40);
+    EXPECT_GT(with_second * 10, outfield * 6);
+    EXPECT_LT(with_second * 10, outfield * 9);
+    ASSERT_EQ(sums.size(), 4u);
+    // On average the line's attributes stand two or more above the rest.
+    for (const auto &[position, line_sums] : sums)
+        EXPECT_GT(double(line_sums.strong) / line_sums.strong_count, double(line_sums.other) / line_sums.other_count + 2)
+            << position;
 }

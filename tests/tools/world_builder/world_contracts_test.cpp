@@ -55,17 +55,21 @@ TEST(WorldContracts, StatusFollowsTheRankAndTheWageTheAbilityAndTheClub)
     const struct
     {
         int32_t ability;
+        int32_t age;
         int32_t reputation;
         bool in_league;
         int32_t wage;
     } wages[] = {
-        // 75 + 0.012 x ability squared, from a second division's standing up to twice that.
-        {80, 6000, true, 151}, {80, 7500, true, 227}, {180, 9000, true, 927}, {180, 9900, true, 927},
-        {180, 3000, true, 463}, {100, 1000, false, 97}, {20, 9000, false, 79}, {10, 500, false, 50},
+        // On the table's points, between them along both lines, and beyond them at the
+        // nearest; the young and the old earn less, a club outside the leagues half.
+        {80, 25, 6000, true, 800},    {200, 27, 9000, true, 20000}, {250, 27, 9900, true, 20000},
+        {100, 25, 7500, true, 1825},  {100, 18, 7500, true, 912},   {100, 20, 7500, true, 1368},
+        {160, 34, 3500, true, 1275},  {60, 25, 500, true, 70},      {60, 25, 500, false, 35},
+        {10, 25, 500, false, 20},
     };
     for (const auto &c : wages)
-        EXPECT_EQ(world_contracts::player_wage(c.ability, c.reputation, c.in_league), c.wage)
-            << c.ability << " " << c.reputation << " " << c.in_league;
+        EXPECT_EQ(world_contracts::player_wage(c.ability, c.age, c.reputation, c.in_league), c.wage)
+            << c.ability << " " << c.age << " " << c.reputation << " " << c.in_league;
 
     const uint8_t codes[] = {0x02, 0x04, 0x08, 0x10, 0x20};
     for (int32_t years = 1; years <= 5; ++years) {
@@ -76,8 +80,8 @@ TEST(WorldContracts, StatusFollowsTheRankAndTheWageTheAbilityAndTheClub)
 
 // A club's squad signs with its club, each player for his job from the day he joined; his
 // status is his rank in the squad. Players of no club (the free players and the pools of
-// nations without clubs) sign nothing, and every member of staff is under contract with
-// his club or his nation.
+// nations without clubs) and the staff out of work sign nothing, and every other member of
+// staff is under contract with his club or his nation.
 TEST(WorldBuilderTiny, EveryClubPlayerSignsOneContractWithHisClubAndNoOtherPlayerAny)
 {
     DATABASE database;
@@ -91,9 +95,10 @@ TEST(WorldBuilderTiny, EveryClubPlayerSignsOneContractWithHisClubAndNoOtherPlaye
         if (!actual || PERSON::as_official(person))
             continue;
         TEAM_BASE *team = person->get_club_team();
-        if (!team && person->is_player() && !PERSON::as_actual_non_player(person)) {
+        if (!team && !person->get_national_team()) {
+            // Free players and the staff out of work.
             EXPECT_EQ(actual->get_contract_count(), 0) << person->get_unique_id();
-            ++free_players;
+            free_players += person->is_player();
             continue;
         }
         ASSERT_EQ(actual->get_contract_count(), 1) << person->get_unique_id();
@@ -124,7 +129,7 @@ TEST(WorldBuilderTiny, EveryClubPlayerSignsOneContractWithHisClubAndNoOtherPlaye
             ++staff;
             continue;
         }
-        EXPECT_GE(contract->weekly_wage, 50);
+        EXPECT_GE(contract->weekly_wage, 20);
         EXPECT_EQ(contract->get_start_date().get_value(), person->get_club_team_date().get_value());
         EXPECT_EQ(contract->get_start_date().get_value(), QV_SHORT_DATE(0, 2001).get_value());
     }

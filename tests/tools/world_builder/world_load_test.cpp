@@ -193,6 +193,44 @@ TEST(WorldBuilderLoad, TinyWorldLoadsWithTheBuiltInRecordsOnTheirTargets)
     EXPECT_EQ(client.get_table(table_ids::clubs)->get_count(), database.get_table(table_ids::clubs)->get_count());
 }
 
+// The language file names every city and every ground of the world, so that no news or
+// screen names an empty place.
+TEST(WorldBuilderLoad, TinyWorldsCitiesAndGroundsTakeTheirNamesFromTheLanguageFile)
+{
+    TINY_WORLD world(32);
+    ASSERT_TRUE(world.written);
+    DATABASE built;
+    ASSERT_TRUE(WORLD_BUILDER(TINY_WORLD::tiny_options(32, 1)).build(built));
+    DATABASE database;
+    int32_t steps = 0;
+    ASSERT_TRUE(database.load_world(world.get_folder(), false, false, steps, nullptr));
+    std::map<std::pair<int32_t, int32_t>, std::string> names;
+    for (const int32_t table_id : {table_ids::cities, table_ids::stadiums}) {
+        const DATABASE_TABLE *table = database.get_table(table_id);
+        ASSERT_EQ(table->get_count(), built.get_table(table_id)->get_count());
+        ASSERT_GT(table->get_count(), 10);
+        for (int32_t i = 0; i < table->get_count(); ++i) {
+            DATABASE_RECORD *record = table->get_record(i);
+            const DATABASE_RECORD *source = built.get_table(table_id)->find_by_id(record->get_unique_id());
+            ASSERT_NE(source, nullptr) << record->get_unique_id();
+            RAW_STRING *name = table_id == table_ids::cities ? &dynamic_cast<CITY *>(record)->name
+                                                             : &dynamic_cast<STADIUM *>(record)->name;
+            const RAW_STRING &built_name = table_id == table_ids::cities ? dynamic_cast<const CITY *>(source)->name
+                                                                         : dynamic_cast<const STADIUM *>(source)->name;
+            ASSERT_FALSE(built_name.is_empty()) << record->get_unique_id();
+            names[{table_id, record->get_unique_id()}] = built_name.get_text();
+            *name = "";
+        }
+    }
+    ASSERT_TRUE(database.set_language(database.get_current_language(), nullptr));
+    for (const auto &[key, name] : names) {
+        const DATABASE_RECORD *record = database.get_table(key.first)->find_by_id(key.second);
+        const RAW_STRING &loaded = key.first == table_ids::cities ? dynamic_cast<const CITY *>(record)->name
+                                                                  : dynamic_cast<const STADIUM *>(record)->name;
+        EXPECT_EQ(name, loaded.get_text()) << key.first << " " << key.second;
+    }
+}
+
 // The people file holds a member of staff's reputations in fifties: a new game gives each
 // the reputations the builder drew, not his team's reputation in place of one out of range.
 TEST(WorldBuilderLoad, StaffKeepTheReputationsTheBuilderDrewIntoANewGame)

@@ -1,0 +1,90 @@
+// The geometry every figure and the ball work in: whole pitch units (a tenth of a yard)
+// and whole-degree directions 0-359, 0 towards growing y and 90 towards growing x, so
+// that directions grow from +y towards +x.
+//
+// Directions, distances and movement steps are read from tables that the first kick-off
+// preparation of a run builds (MATCH::build_tables) and that live until the program ends,
+// shared by every match. The many calls a tick makes are then look-ups, integer roots and
+// 16-bit angle sums: floating point is used only while the tables are built.
+#pragma once
+
+#include <cstdint>
+
+// An offset of a given length along a direction.
+struct STEP_OFFSET
+{
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// An offset along a direction with its components rounded to tens, what the rounding
+// left over, and the length in tens.
+struct ROUNDED_STEP
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t x_rest = 0;
+    int32_t y_rest = 0;
+    int32_t length = 0;
+};
+
+namespace geometry_tables {
+// The direction and distance tables span these steps of ten units.
+constexpr int32_t x_steps = 300;
+constexpr int32_t y_steps = 400;
+constexpr int32_t lowest_x_step = -150;
+constexpr int32_t lowest_y_step = -200;
+constexpr int32_t square_root_entries = 50000;
+constexpr int32_t rounded_steps = 40;
+constexpr int32_t short_steps = 5;
+constexpr int32_t shortest_short_step = 15;
+constexpr int32_t long_steps = 100;
+} // namespace geometry_tables
+
+// The direction from the first point to the second; 0 when they are the same point.
+int16_t get_direction(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The same, and through alternative the direction of the neighbouring table cell when a
+// component lies near a cell boundary (otherwise the direction itself).
+int16_t get_direction_with_alternative(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t &alternative);
+// The length of a vector, rounded down.
+int32_t get_length(int32_t dx, int32_t dy);
+int32_t get_distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The square root rounded down.
+uint32_t get_square_root(uint32_t value);
+// The distance through the square-root table; a squared distance beyond the table is
+// halved, with a warning each time, until it fits.
+int32_t get_table_distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+// 0-180 between two directions; the signed difference a - b folded into -180..180.
+int16_t get_angle_difference(int16_t a, int16_t b);
+int16_t get_signed_angle_difference(int16_t a, int16_t b);
+// Whether the direction lies on the arc from from to to, clockwise.
+bool is_direction_between(int16_t direction, int16_t from, int16_t to);
+// The bisector of the smaller arc between a and b; a side other than 0 asks for the
+// bisector on a's negative (side < 0) or positive (side > 0) side, trying the other arc
+// when the two are nearly opposite, else answers a.
+int16_t bisect_direction(int16_t a, int16_t b, int8_t side);
+
+// The offset of n units along direction d: exact below 100, scaled from 50 beyond; and
+// the coarse one, rounded to tens, exact below 40 and scaled from 20 beyond.
+int32_t direction_offset_x(int16_t d, int32_t n);
+int32_t direction_offset_y(int16_t d, int32_t n);
+int32_t direction_offset_x_coarse(int16_t d, int32_t n);
+int32_t direction_offset_y_coarse(int16_t d, int32_t n);
+
+// The tables themselves. A direction is folded into 0-359 and an index held to its
+// table, so a bad value reads a wrong entry rather than memory outside the table.
+// The distance in units of a difference of (10 i, 10 j).
+int32_t get_step_distance(int32_t i, int32_t j);
+int32_t get_table_square_root(int32_t n);
+// 16,384 and 1,024 times the sine and cosine of a direction, truncated.
+int32_t get_fine_sine(int16_t d);
+int32_t get_fine_cosine(int16_t d);
+int32_t get_coarse_sine(int16_t d);
+int32_t get_coarse_cosine(int16_t d);
+// The offset of length 15 + index (index 0-4).
+const STEP_OFFSET &get_short_step(int16_t d, int32_t index);
+// The rounded offset of step index (0-39): length trunc(trunc(10 index / 2) x 10 / 8).
+const ROUNDED_STEP &get_rounded_step(int16_t d, int32_t index);
+// The offset of length 0-99.
+const STEP_OFFSET &get_long_step(int16_t d, int32_t length);

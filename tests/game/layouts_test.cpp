@@ -1,0 +1,135 @@
+// The authored data the user interface reads: every screen and panel layout builds its
+// widget tree with the ids its screen looks up, every other XML file reads as properties,
+// and the skins load with their parents.
+#include "foundation/property_list.h"
+#include "foundation/raw_string.h"
+#include "foundation/symbol.h"
+#include "game/widget_classes.h"
+#include "platform/control.h"
+#include "report_capture.h"
+#include "scoped_variable.h"
+#include "screen_framework/resources.h"
+#include "screen_framework/skin_manager.h"
+#include "screen_framework/widget_xml_parser.h"
+#include "temp_folder.h"
+#include "widgets/boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DATA_CONTROL : public CONTROL
+{
+public:
+    DATA_CONTROL() : CONTROL("Benchwright 4") {}
+    bool run_step() override { return false; }
+};
+
+// The ids each layout's code finds, by resource name; a layout adds its row here.
+const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {};
+
+class AuthoredData : public testing::Test
+{
+protected:
+    AuthoredData()
+        : config("XDG_CONFIG_HOME", (temp.path / "config").string().c_str()),
+          runtime("XDG_RUNTIME_DIR", temp.path.string().c_str()),
+          program("BW4_PROGRAM_FOLDER", fs::path(BW4_DATA_FOLDER).parent_path().string().c_str())
+    {
+    }
+    void SetUp() override
+    {
+        forget_xml_caching_state();
+        register_toolkit_classes();
+        register_widget_classes();
+    }
+    void TearDown() override
+    {
+        clear_resources();
+        forget_xml_caching_state();
+    }
+
+    TEMP_FOLDER temp;
+    SCOPED_VARIABLE config;
+    SCOPED_VARIABLE runtime;
+    SCOPED_VARIABLE program;
+    DATA_CONTROL control;
+};
+
+std::string resource_name(const fs::path &file)
+{
+    return fs::relative(file, BW4_DATA_FOLDER).replace_extension().generic_string();
+}
+
+} // namespace
+
+TEST_F(AuthoredData, EveryLayoutBuildsAndEveryOtherFileReads)
+{
+    scan_base_folders();
+    int32_t layouts = 0;
+    int32_t others = 0;
+    for (const auto &entry : fs::recursive_directory_iterator(BW4_DATA_FOLDER)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml")
+            continue;
+        const std::string name = resource_name(entry.path());
+        SYMBOL symbol;
+        ASSERT_TRUE(SYMBOL::find_symbol(RAW_STRING(name.c_str()), symbol)) << name;
+        const bool layout = name.rfind("screens/", 0) == 0 || name.rfind("panels/", 0) == 0;
+        if (!layout) {
+            PROPERTY_LIST read;
+            read_properties(symbol, read);
+            EXPECT_GT(read.get_count(), 0) << name;
+            ++others;
+            continue;
+        }
+        ++layouts;
+        const PROPERTY_LIST *record = parse_layout(symbol);
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_TRUE(record->has_property(0x70726F70u)) << name; // 'prop': the root closed
+        for (const auto &size : {std::pair<int16_t, int16_t>{800, 600}, {1024, 768}}) {
+            PLAIN_BOX root;
+            root.set_rectangle(RECTANGLE(0, 0, size.first, size.second));
+            build_container_from_record(symbol, &root);
+            const auto ids = looked_up_ids.find(name);
+            if (ids == looked_up_ids.end())
+                continue;
+            for (const uint32_t id : ids->second)
+                EXPECT_NE(root.find_child(id), nullptr) << name << " " << id;
+        }
+    }
+    // The skins' descriptions and the defaults at least.
+    EXPECT_GE(others, 3);
+    EXPECT_EQ(layouts, static_cast<int32_t>(looked_up_ids.size()));
+    for (const CAPTURED_REPORT &report : get_captured_reports())
+        ADD_FAILURE() << report.caption << ": " << report.body;
+}
+
+TEST_F(AuthoredData, TheSkinsLoadWithTheirParentsAndAreListed)
+{
+    SKIN_MANAGER &skin = *SKIN_MANAGER::get_instance();
+    skin.load_skin(RAW_STRING("modern"), true);
+    // Modern's own colour, retro's title font, the defaults' sizes.
+    EXPECT_EQ(skin.get_selection_colour().get_value(), 0xFF006A70u);
+    EXPECT_EQ(skin.get_text_style(SKIN_MANAGER::title_style).font, 14);
+    EXPECT_EQ(skin.title_size(0x200), 10);
+    EXPECT_EQ(skin.get_default_control_height(), 22);
+    skin.load_skin(RAW_STRING("retro"), true);
+    EXPECT_EQ(skin.get_selection_colour().get_value(), 0xFF183878u);
+
+    std::vector<std::string> listed;
+    for (int32_t i = 0; i < skin.count_skins() && i < 10; ++i) {
+        RAW_STRING folder, display, author, description, version;
+        skin.get_skin_info(i, folder, display, author, description, version);
+        listed.push_back(std::string(display.get_text()) + " " + version.get_text());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"Modern 1.00", "Retro 1.00"}));
+    EXPECT_TRUE(get_captured_reports().empty());
+}

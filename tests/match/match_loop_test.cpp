@@ -1,0 +1,258 @@
+#include "match/match.h"
+
+#include "../foundation/byte_stream.h"
+#include "match_world.h"
+
+#include "match/match_ball.h"
+#include "match/match_official.h"
+#include "match/match_player.h"
+#include "match/match_stadium.h"
+#include "match/match_stats.h"
+#include "match/match_team.h"
+#include "report_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class MatchLoop : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clear_captured_reports();
+        grounds[0] = world.add_ground(world.cities[0], 170);
+        grounds[1] = world.add_ground(world.cities[1], 171);
+        for (int i = 0; i < 2; ++i)
+            sides[i] = world.add_club_side(world.nations[0], grounds[i], 20);
+    }
+
+    std::unique_ptr<MATCH> prepared(int32_t rules = 0, RANDOM_SEED seed = RANDOM_SEED(8, 9))
+    {
+        FIXTURE fixture = MATCH_WORLD::make_fixture(world.league, sides[0], sides[1], grounds[0]);
+        fixture.match_rules = static_cast<uint16_t>(rules);
+        auto match = std::make_unique<MATCH>();
+        match->setup_from_fixture(fixture, seed, false, true);
+        match->prepare_kick_off(0, false);
+        return match;
+    }
+
+    static std::vector<uint8_t> stats_bytes(const MATCH &match)
+    {
+        BYTE_STREAM stream;
+        EXPECT_TRUE(match.stats->pack(stream));
+        return stream.bytes;
+    }
+
+    MATCH_WORLD world;
+    STADIUM *grounds[2] = {};
+    TEAM *sides[2] = {};
+};
+
+TEST_F(MatchLoop, EachModeReturnsAfterItsTicks)
+{
+    const struct
+    {
+        int32_t mode, a, b, played;
+    } cases[] = {{0, 0, 0, 1}, {1, 0, 0, 40}, {2, 0, 0, 480}, {3, 0, 0, 480}, {6, 1, 2, 496}, {7, 0, 0, 1}};
+    for (const auto &c : cases) {
+        auto match = prepared();
+        ASSERT_TRUE(match->is_usable());
+        EXPECT_EQ(match->run(c.mode, 1, static_cast<int8_t>(c.a), static_cast<int8_t>(c.b), -1), c.played)
+            << c.mode;
+        EXPECT_EQ(match->now, c.played) << c.mode;
+    }
+    // At a period end mode 0 returns 0 and the half-time break has begun.
+    auto half = prepared();
+    half->now = half->period_end_tick + half->stoppage_ticks + 1;
+    EXPECT_EQ(half->run(0, 0, 0, 0, -1), 0);
+    EXPECT_TRUE(half->state_flags & match_states::break_time);
+    EXPECT_TRUE(half->state_flags & match_states::second_half);
+    EXPECT_EQ(half->next_decision_tick, half->break_end_tick);
+
+    // A stop tick ends any mode there.
+    auto match = prepared();
+    EXPECT_EQ(match->run(5, 0, 0, 0, 25), 25);
+    // Outside timed play mode 8 returns at once.
+    match->state_flags = match_states::shoot_out;
+    EXPECT_EQ(match->run(8, 0, 0, 0, -1), 0);
+    EXPECT_EQ(match->now, 25);
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(MatchLoop, AMatchPlayedThroughEndsOnTimeAndReplays)
+{
+    auto first = prepared();
+    EXPECT_EQ(first->run(5, 0, 0, 0, -1), 0);
+    EXPECT_TRUE(first->state_flags & match_states::finished);
+    EXPECT_EQ(first->teams[0]->goals, 0);
+    EXPECT_EQ(first->teams[1]->goals, 0);
+    EXPECT_EQ(first->stats->result.home.outcome, outcomes::drawn);
+    // Two halves, the half-time break and both stoppages.
+    EXPECT_GT(first->now, 14400 + 19201);
+    EXPECT_LT(first->now, 14400 + 19201 + 2 * 480);
+    // Finished, it plays no more.
+    const int32_t end = first->now;
+    EXPECT_EQ(first->run(0, 0, 0, 0, -1), 0);
+    EXPECT_EQ(first->now, end);
+
+    auto second = prepared();
+    second->run(5, 0, 0, 0, -1);
+    EXPECT_EQ(second->now, end);
+    EXPECT_EQ(second->state_checksum, first->state_checksum);
+    EXPECT_EQ(stats_bytes(*second), stats_bytes(*first));
+    EXPECT_TRUE(get_captured_reports().empty());
+}
+
+TEST_F(MatchLoop, ATieThatNeedsAWinnerIsEndedAtTheTickLimitWithOneWarning)
+{
+    auto match = prepared(match_rules::extra_time_when_level | match_rules::shoot_out_when_level);
+    EXPECT_EQ(match->run(5, 0, 0, 0, -1), 0);
+    EXPECT_EQ(match->now, MATCH::tick_limit);
+    EXPECT_TRUE(match->state_flags & match_states::finished);
+    EXPECT_EQ(count_captured_reports("MATCH::run() - The match reached its last tick and was ended"), 1);
+    const uint8_t home = match->stats->result.home.outcome;
+    const uint8_t away = match->stats->result.away.outcome;
+    EXPECT_TRUE((home == outcomes::won_on_penalties && away == outcomes::lost) ||
+                (away == outcomes::won_on_penalties && home == outcomes::lost))
+        << int(home) << " " << int(away);
+    EXPECT_EQ(match->run(5, 0, 0, 0, -1), 0);
+    EXPECT_EQ(count_captured_reports("MATCH::run() - The match reached its last tick and was ended"), 1);
+}
+
+TEST_F(MatchLoop, AMatchNeverPreparedIsNotRun)
+{
+    FIXTURE fixture = MATCH_WORLD::make_fixture(world.league, sides[0], sides[1], grounds[0]);
+    MATCH match;
+    match.setup_from_fixture(fixture, RANDOM_SEED(1, 2), false, true);
+    EXPECT_EQ(match.run(5, 0, 0, 0, -1), 0);
+    EXPECT_EQ(match.now, 0);
+    EXPECT_EQ(count_captured_reports("MATCH::run() - The kick-off is not prepared"), 1);
+}
+
+TEST_F(MatchLoop, TheStoppageIsAnnouncedInWholeMinutesAndAPenaltyHoldsThePeriodOpen)
+{
+    auto match = prepared();
+    match->run(0, 0, 0, 0, -1);
+    match->stoppage_ticks = 300;
+    match->now = match->period_end_tick - 319;
+    match->state_flags &= ~match_states::ball_in_play;
+    match->run(0, 0, 0, 0, -1);
+    EXPECT_EQ(match->stoppage_ticks, 460);
+    EXPECT_EQ(match->injury_minutes_shown, 1);
+    EXPECT_EQ(match->stoppage_announced, 1);
+
+    // Time is up, but a penalty is about to be taken.
+    match->now = match->period_end_tick + match->stoppage_ticks + 1;
+    match->next_decision_tick = match->now + 1000;
+    match->restart_kind = restart_kinds::penalty;
+    match->set_piece_taker = match->teams[0]->squad[9];
+    for (int i = 0; i < 200; ++i)
+        match->run(0, 0, 0, 0, -1);
+    EXPECT_TRUE(match->state_flags & match_states::first_half);
+    // Taken, it is still waited for.
+    match->set_piece_taker = nullptr;
+    match->last_restart_kind = restart_kinds::penalty;
+    match->last_restart_hold_tick = match->now + 80;
+    int32_t ticks = 0;
+    for (; (match->state_flags & match_states::first_half) && ticks < 200; ++ticks)
+        match->run(0, 0, 0, 0, -1);
+    // 81 ticks held (the last of them the tick plus 80), and the one that ends it.
+    EXPECT_EQ(ticks, 82);
+    EXPECT_TRUE(match->state_flags & match_states::second_half);
+}
+
+TEST_F(MatchLoop, AFreeKicksKindFollowsWhereTheFoulWas)
+{
+    auto match = prepared();
+    // The offenders defend y = 0; the victims defend the far goal line.
+    MATCH_TEAM &offenders = *match->get_side_defending_low_end();
+    const int32_t far = match->stadium->length - 1;
+    const struct
+    {
+        int32_t x, y, kind;
+    } cases[] = {{375, far - 240, 15}, {375, 270, 7}, {375, 330, 8}, {375, 420, 11},
+                 {30, 800, 13},        {375, 800, 14}, {10, 60, 10}};
+    for (const auto &c : cases)
+        EXPECT_EQ(match->get_free_kick_kind(offenders, c.x, c.y), c.kind) << c.x << " " << c.y;
+}
+
+TEST_F(MatchLoop, ABallOverTheLineOffADefenderGivesACorner)
+{
+    auto match = prepared();
+    match->run(0, 0, 0, 0, -1);
+    MATCH_TEAM &low = *match->get_side_defending_low_end();
+    match->state_flags |= match_states::ball_in_play;
+    match->last_toucher = low.squad[3];
+    match->ball_x = 500;
+    match->ball_y = 0;
+    match->line_crossed = 1;
+    match->award_ball_out();
+    EXPECT_EQ(match->restart_kind, restart_kinds::corner);
+    EXPECT_EQ(match->restart_x, match->stadium->width - 1);
+    EXPECT_EQ(match->restart_y, 5);
+    EXPECT_EQ(match->restart_side, low.other_side);
+    EXPECT_EQ(match->restart_counter, 40);
+    EXPECT_EQ(low.other_side->team_stats->corners, 1);
+    EXPECT_TRUE(match->state_flags & match_phases::corner);
+    EXPECT_FALSE(match->state_flags & match_states::ball_in_play);
+}
+
+TEST_F(MatchLoop, PossessionIsAveragedOverItsSpan)
+{
+    auto match = prepared();
+    match->possession_side = match->teams[0];
+    match->now = 2000;
+    match->last_possession_tick = 1840;
+    match->update_possession();
+    EXPECT_EQ(match->possession_share, 4500);
+    // After a break the span counts no more than its length.
+    match->possession_side = match->teams[1];
+    match->now = 10000;
+    match->last_possession_tick = 8000;
+    match->update_possession();
+    EXPECT_GE(match->possession_share, 0);
+    EXPECT_LE(match->possession_share, 10000);
+}
+
+TEST_F(MatchLoop, AThirdOffsideCostsSeventySeven)
+{
+    auto match = prepared();
+    match->run(0, 0, 0, 0, -1);
+    MATCH_PLAYER *offender = match->teams[0]->squad[9];
+    offender->match_stats->offsides = 2;
+    const int32_t before = offender->rating_points;
+    match->referee->set_incident(offender, 300, 600, 512, 0, nullptr, 0, 0, 0);
+    match->award_whistle();
+    EXPECT_EQ(offender->rating_points - before, -77);
+    EXPECT_EQ(offender->match_stats->offsides, 3);
+    EXPECT_EQ(match->restart_side, match->teams[1]);
+    EXPECT_TRUE(match->state_flags & match_phases::free_kick);
+    EXPECT_FALSE(match->referee->has_incident());
+}
+
+TEST_F(MatchLoop, AShootOutEndsWhenTheOtherSideCannotCatchUp)
+{
+    auto match = prepared();
+    match->state_flags = match_states::shoot_out_running;
+    for (MATCH_TEAM *side : match->teams) {
+        side->shoot_out_kicks_left = 5;
+        side->period_goals[MATCH_TEAM::period_goal_points - 1] = 0;
+    }
+    int32_t kicks = 0;
+    for (int round = 0; round < 3; ++round)
+        for (int side = 0; side < 2; ++side) {
+            ASSERT_FALSE(match->state_flags & match_states::shoot_out_over) << round << " " << side;
+            match->previous_taker = match->teams[side]->squad[9];
+            match->decide_shoot_out_kick(side == 0, false);
+            ++kicks;
+        }
+    EXPECT_EQ(kicks, 6);
+    EXPECT_TRUE(match->state_flags & match_states::shoot_out_over);
+    EXPECT_EQ(match->stats->result.home.shootout_goals, 3);
+}
+
+} // namespace

@@ -1,0 +1,441 @@
+#include "match/match.h"
+
+#include "match_world.h"
+
+#include "match/match_ball.h"
+#include "match/match_geometry.h"
+#include "match/match_manager.h"
+#include "match/match_player.h"
+#include "match/match_stadium.h"
+#include "match/match_team.h"
+#include "report_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+// Draws a copy of the generator must make to stand where the match's does now.
+void expect_draws(RANDOM before, RANDOM after, std::initializer_list<int32_t> ranges, const char *what)
+{
+    for (const int32_t range : ranges)
+        before.get_number(range);
+    EXPECT_EQ(before.get_number(1 << 30), after.get_number(1 << 30)) << what;
+}
+
+class MatchRestart : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clear_captured_reports();
+        match = world.start_league_match();
+        ASSERT_NE(match, nullptr);
+        home = match->teams[0];
+        away = match->teams[1];
+        // Nobody has a decision due or kept, and nobody is named to take a restart.
+        for (MATCH_TEAM *side : match->teams)
+            for (MATCH_PLAYER *player : side->squad)
+                if (player)
+                    player->decision_due = player->keeps_decision = 0;
+        match->set_piece_taker = nullptr;
+        match->shooter = nullptr;
+    }
+
+    MATCH_WORLD world;
+    std::unique_ptr<MATCH> match;
+    MATCH_TEAM *home = nullptr;
+    MATCH_TEAM *away = nullptr;
+};
+
+} // namespace
+
+TEST_F(MatchRestart, ContestsForTheBallGoToTheStrongerDecision)
+{
+    const struct
+    {
+        int32_t goer_code;
+        int32_t goer_value;
+        bool goer_due;
+        int32_t contester_code;
+        int32_t contester_value;
+        bool same_side;
+        int32_t goer_after;
+        int32_t contester_after;
+        bool goer_wins;
+    } cases[] = {
+        {100, 50, false, 500, 40, false, 100, 602, true},
+        {100, 50, false, 501, 60, false, 604, 501, false},
+        {206, 50, false, 801, 60, false, 602, 801, false},
+        // Equal values: the contester loses.
+        {100, 50, false, 801, 50, false, 100, 602, true},
+        {214, 50, false, 900, 50, true, 214, 604, true},
+        // A goalkeeper's claim beats a ball-goer whose decision is due outright.
+        {300, 50, true, 902, 60, false, 605, 902, false},
+        {300, 50, false, 902, 60, false, 604, 902, false},
+        // Nothing to settle: a decision that contests nothing, or a goer already beaten.
+        {100, 50, false, 700, 60, false, 100, 700, false},
+        {602, 50, false, 500, 10, false, 602, 500, false},
+    };
+    for (const auto &c : cases) {
+        MATCH_PLAYER *goer = home->squad[9];
+        MATCH_PLAYER *contester = c.same_side ? home->squad[5] : away->squad[4];
+        goer->contested_by = contester->contested_by = nullptr;
+        goer->decision_code = c.goer_code;
+        goer->decision_value = c.goer_value;
+        goer->decision_due = c.goer_due ? 1 : 0;
+        contester->decision_code = c.contester_code;
+        contester->decision_value = c.contester_value;
+        match->phase_players[0] = goer;
+        match->phase_players[1] = contester;
+        match->phase_player_count = 2;
+        match->resolve_contests();
+        const auto label = testing::Message() << c.goer_code << "/" << c.goer_value << " against "
+                                              << c.contester_code << "/" << c.contester_value;
+        EXPECT_EQ(goer->decision_code, c.goer_after) << label;
+        EXPECT_EQ(contester->decision_code, c.contester_after) << label;
+        const bool settled = c.goer_after != c.goer_code || c.contester_after != c.contester_code;
+        EXPECT_EQ(match->contest_winner, settled ? (c.goer_wins ? goer : contester) : nullptr) << label;
+        // Opponents who met note each other; team-mates do not.
+        const bool noted = settled && !c.same_side;
+        EXPECT_EQ(goer->contested_by, noted ? contester : nullptr) << label;
+        EXPECT_EQ(contester->contested_by, noted ? goer : nullptr) << label;
+    }
+}
+
+TEST_F(MatchRestart, AGoalkeeperFacingAShotReactsAfterADrawnDelay)
+{
+    MATCH_PLAYER *keeper = away->get_goalkeeper();
+    MATCH_PLAYER *shooter = home->squad[9];
+    ASSERT_NE(keeper, nullptr);
+    keeper->effective_attributes[MATCH_PLAYER::reaction_item] = 12;
+    shooter->effective_attributes[MATCH_PLAYER::flair_item] = 15;
+    int32_t by_tick[4] = {};
+    for (const int32_t kind : {300, 312, 303}) {
+        for (int32_t round = 0; round < 8; ++round) {
+            match->shooter = shooter;
+            match->shot.player = shooter;
+            match->shot.kind = kind;
+            match->shot.value = 4;
+            match->now = 3200 + 40 * round + kind;
+            RANDOM predicted = match->random;
+            int32_t u = predicted.get_number(14) * predicted.get_number(14) / 5 + 1;
+            if (kind == 312) {
+                u = predicted.get_number(u);
+            } else {
+                if (predicted.get_number(75) < 16)
+                    u = predicted.get_number(u);
+                if (kind == 303) {
+                    const int32_t first = predicted.get_number(100);
+                    if (first < predicted.get_number(17))
+                        u = predicted.get_number(u);
+                }
+            }
+            int32_t delay = 3;
+            if (predicted.get_number(15) < u)
+                delay = 0;
+            else if (predicted.get_number(8) < u)
+                delay = 1;
+            else if (predicted.get_number(3) < u)
+                delay = 2;
+
+            EXPECT_EQ(match->schedule_player_decision(*keeper), match->now + delay) << kind;
+            EXPECT_EQ(keeper->next_decision_tick, match->now + delay) << kind;
+            EXPECT_NE(match->get_tick_mark(match->now + delay), 0) << kind;
+            expect_draws(predicted, match->random, {}, "reaction draws");
+            ++by_tick[delay];
+            // His own side's goalkeeper faces nothing and draws nothing.
+            RANDOM before = match->random;
+            home->get_goalkeeper()->decision_due = 0;
+            EXPECT_EQ(match->schedule_player_decision(*home->get_goalkeeper()), -1);
+            expect_draws(before, match->random, {}, "team-mate's shot");
+        }
+    }
+    EXPECT_GT(by_tick[0], 0);
+    EXPECT_GT(by_tick[1] + by_tick[2] + by_tick[3], 0);
+}
+
+TEST_F(MatchRestart, SelectionBringsBackTheInjuredAndWaitsForTheTakerStepUp)
+{
+    // While the taker steps up only every sixth tick is worked on, and nothing is drawn.
+    MATCH_PLAYER *taker = home->squad[7];
+    match->ball_player = taker;
+    taker->current.action = player_actions::step_up_to_take_set_piece;
+    taker->plot_end_tick = match->now + 50;
+    match->now = 3205;
+    RANDOM before = match->random;
+    match->phase_player_count = 7;
+    EXPECT_FALSE(match->select_deciding_players(false));
+    EXPECT_EQ(match->phase_player_count, 7);
+    expect_draws(before, match->random, {}, "stepping up");
+    match->now = 3204;
+    EXPECT_FALSE(match->select_deciding_players(false));
+    EXPECT_EQ(match->phase_player_count, 0);
+    match->ball_player = nullptr;
+
+    // A player down on the pitch with nothing wrong enough to go off plays on once a draw
+    // below 480 falls short of the ticks since his decision.
+    MATCH_PLAYER *hurt = away->squad[6];
+    int32_t back = 0, still_down = 0;
+    for (int32_t since = 60; since <= 420; since += 40) {
+        hurt->pitch_status = pitch_statuses::injured_on_pitch;
+        hurt->exit_kind = 0;
+        hurt->next_decision_tick = match->now - since;
+        match->waiting_player = hurt;
+        away->manager->injury_review = 1;
+        RANDOM predicted = match->random;
+        const bool plays_on = predicted.get_number(480) < since;
+        match->select_deciding_players(false);
+        expect_draws(predicted, match->random, {}, "injured player");
+        EXPECT_EQ(hurt->pitch_status, plays_on ? pitch_statuses::on_pitch : pitch_statuses::injured_on_pitch);
+        EXPECT_EQ(match->waiting_player, plays_on ? nullptr : hurt);
+        EXPECT_EQ(away->manager->injury_review, plays_on ? 0 : 1);
+        (plays_on ? back : still_down)++;
+    }
+    EXPECT_GT(back, 0);
+    EXPECT_GT(still_down, 0);
+
+    // An injured player with an exit to make stays down and draws nothing.
+    hurt->pitch_status = pitch_statuses::injured_on_pitch;
+    hurt->exit_kind = 2;
+    before = match->random;
+    match->select_deciding_players(false);
+    EXPECT_EQ(hurt->pitch_status, pitch_statuses::injured_on_pitch);
+    expect_draws(before, match->random, {}, "exit to make");
+
+    // A player whose decision is due now joins the phase list; the mean position is that
+    // of the outfield players.
+    hurt->pitch_status = pitch_statuses::on_pitch;
+    MATCH_PLAYER *due = home->squad[4];
+    due->schedule_decision(match->now);
+    EXPECT_TRUE(match->select_deciding_players(false));
+    EXPECT_EQ(match->phase_player_count, 1);
+    EXPECT_EQ(match->phase_players[0], due);
+
+    // A kept decision holds for one pass; while nobody decides it is kept again.
+    due->keeps_decision = 1;
+    EXPECT_FALSE(match->select_deciding_players(false));
+    EXPECT_EQ(due->keeps_decision, 1);
+    home->squad[3]->schedule_decision(match->now);
+    EXPECT_TRUE(match->select_deciding_players(false));
+    EXPECT_EQ(match->phase_players[0], home->squad[3]);
+    EXPECT_EQ(due->keeps_decision, 0);
+}
+
+TEST_F(MatchRestart, TheBallIsPlayedBackToTheSpot)
+{
+    MATCH_BALL &ball = *match->balls[0];
+    MATCH_PLAYER *fetcher = home->squad[6];
+    fetcher->plot_end_tick = match->now + 20;
+    match->restart_x = 200;
+    match->restart_y = 300;
+
+    // From 150 away straight to the spot, held until the fetcher gets there.
+    ball.place(200, 450, 0);
+    match->ball_x = 200;
+    match->ball_y = 450;
+    RANDOM predicted = match->random;
+    const int32_t speed = 150 + predicted.get_number(15000) / 100;
+    match->return_ball_to_spot(fetcher);
+    expect_draws(predicted, match->random, {10000}, "straight return");
+    EXPECT_EQ(ball.target_x, 200);
+    EXPECT_EQ(ball.target_y, 300);
+    EXPECT_EQ(ball.kick_tag, 151);
+    EXPECT_GT(speed, 150);
+
+    // From 400 away with a spread: length, direction, speed, lift and curl in that order.
+    ball.place(200, 700, 0);
+    match->ball_x = 200;
+    match->ball_y = 700;
+    predicted = match->random;
+    const int32_t length = 400 * (5 + predicted.get_number(2)) / 10;
+    int32_t direction = get_direction(200, 700, 200, 300) - 10 + predicted.get_number(20);
+    direction = (direction + 360) % 360;
+    predicted.get_number(10000);
+    predicted.get_number(6);
+    predicted.get_number(4);
+    match->return_ball_to_spot(fetcher);
+    expect_draws(predicted, match->random, {10000}, "spread return");
+    EXPECT_EQ(ball.target_x, 200 + direction_offset_x(static_cast<int16_t>(direction), length));
+    EXPECT_EQ(ball.target_y, 700 + direction_offset_y(static_cast<int16_t>(direction), length));
+
+    // From beside the pitch nobody fetches it: close by one draw for the speed, from
+    // further the point an eighth of the way beyond, moved by a draw each way.
+    match->restart_x = 20;
+    ball.place(-30, 350, 0);
+    match->ball_x = -30;
+    match->ball_y = 350;
+    predicted = match->random;
+    match->return_ball_to_spot(nullptr);
+    expect_draws(predicted, match->random, {15000, 10000}, "thrown back");
+    EXPECT_EQ(ball.target_x, 20);
+    EXPECT_EQ(ball.target_y, 300);
+    ball.place(-30, 700, 0);
+    match->ball_y = 700;
+    predicted = match->random;
+    const int32_t a = get_distance(-30, 700, 20, 300) / 8;
+    const int32_t across = predicted.get_number(2);
+    const int32_t along = predicted.get_number(2);
+    match->return_ball_to_spot(nullptr);
+    expect_draws(predicted, match->random, {15000, 6, 4, 10000}, "thrown back from far");
+    EXPECT_EQ(ball.target_x, 20 + a - 1 + across);
+    EXPECT_EQ(ball.target_y, 300 + a - 1 + along);
+}
+
+TEST_F(MatchRestart, TheFetcherIsTheLowestScoredPlayer)
+{
+    int32_t candidates = 0;
+    for (MATCH_TEAM *side : match->teams)
+        for (MATCH_PLAYER *player : side->squad)
+            if (player && player->is_on_pitch()) {
+                player->ball_distance = 400;
+                player->current.action = 0;
+                ++candidates;
+            }
+    MATCH_PLAYER *near = away->squad[8];
+    near->ball_distance = 40;
+    // Nobody can meet a moving ball yet: asked to intercept, nobody goes.
+    RANDOM predicted = match->random;
+    EXPECT_EQ(match->choose_ball_fetcher(true), nullptr);
+    for (int32_t i = 0; i < candidates; ++i)
+        predicted.get_number(1), predicted.get_number(200), predicted.get_number(1);
+    EXPECT_EQ(match->choose_ball_fetcher(false), near);
+    EXPECT_EQ(near->current.action, 478);
+    // Three draws for every candidate, each time.
+    RANDOM after_two = predicted;
+    for (int32_t i = 0; i < 3 * candidates; ++i)
+        after_two.get_number(1);
+    EXPECT_EQ(after_two.get_number(1 << 30), match->random.get_number(1 << 30));
+}
+
+TEST_F(MatchRestart, AKickOffWaitsForItsTick)
+{
+    MATCH_PLAYER *taker = home->squad[9];
+    match->state_flags = 0x220250 | match_phases::kick_off;
+    match->set_piece_taker = taker;
+    match->restart_kind = MATCH::kick_off_restart;
+    match->restart_side = match->kick_off_side = home;
+    match->in_place = 1;
+    match->taker_at_ball = 1;
+    match->restart_counter = 40;
+    match->break_end_tick = match->now + 50;
+    match->substitution_hold_tick = 0;
+
+    EXPECT_FALSE(match->work_cards_and_take_restart());
+    EXPECT_EQ(match->restart_counter, 40);
+    match->now = match->break_end_tick;
+    EXPECT_FALSE(match->work_cards_and_take_restart());
+    EXPECT_EQ(match->break_end_tick, -1);
+    EXPECT_EQ(match->restart_counter, 40);
+    ++match->now;
+    EXPECT_TRUE(match->work_cards_and_take_restart());
+    EXPECT_EQ(match->restart_counter, 0);
+    EXPECT_EQ(match->last_restart_side, home);
+    EXPECT_EQ(match->last_restart_kind, MATCH::kick_off_restart);
+    EXPECT_EQ(match->last_restart_hold_tick, match->now + 80);
+    EXPECT_EQ(taker->current.action, player_actions::step_back_to_take_set_piece);
+}
+
+TEST_F(MatchRestart, AFreeKickMovedForwardIsClassedAgain)
+{
+    // Away fouled; home takes it 200 short of the goal line it attacks, by the corner.
+    MATCH_PLAYER *holder = home->squad[7];
+    const int32_t line = holder->get_attacked_goal_line();
+    match->restart_x = 20;
+    match->restart_y = line == 0 ? 200 : line - 200;
+    match->possession_side = home;
+    match->set_piece_taker = nullptr;
+    match->ball_player = holder;
+    match->restart_counter = 1;
+    EXPECT_EQ(match->get_free_kick_kind(*away, match->restart_x, match->restart_y), 12);
+    MATCH_PLAYER *phase = away->squad[3];
+    phase->decision_due = 0;
+    match->phase_players[0] = phase;
+    match->phase_player_count = 1;
+
+    match->restart_moved_free_kick();
+    EXPECT_EQ(match->restart_kind, 9);
+    EXPECT_EQ(match->set_piece_taker, holder);
+    EXPECT_EQ(match->restart_counter, 40);
+    EXPECT_EQ(phase->next_decision_tick, match->now);
+    EXPECT_EQ(phase->decision_due, 1);
+}
+
+TEST_F(MatchRestart, TheRestartWaitsForTheTakerToReachTheBall)
+{
+    MATCH_PLAYER *taker = home->squad[9];
+    MATCH_BALL &ball = *match->balls[0];
+    match->set_piece_taker = taker;
+    match->restart_x = 300;
+    match->restart_y = 400;
+    match->taker_at_ball = 0;
+
+    // A ball still rolling that nobody can meet: the restart waits, nobody is sent.
+    BALL_KICK kick;
+    kick.target_x = 300;
+    kick.target_y = 600;
+    kick.speed = 400;
+    ball.place(300, 300, 0);
+    ball.plot_kick(kick);
+    ASSERT_GT(ball.get_plot_end_tick(), match->now);
+    taker->place(100, 100, 0);
+    match->ball_x = 300;
+    match->ball_y = 300;
+    EXPECT_FALSE(match->bring_ball_back());
+    EXPECT_EQ(match->ball_fetcher, nullptr);
+    EXPECT_EQ(match->taker_at_ball, 0);
+
+    // Within 30 of the ball and 20 of the spot he is at the ball, on the spot.
+    ball.place(320, 410, 0);
+    match->ball_x = 320;
+    match->ball_y = 410;
+    taker->place(310, 405, 0);
+    EXPECT_TRUE(match->bring_ball_back());
+    EXPECT_EQ(match->taker_at_ball, 1);
+    EXPECT_EQ(taker->x, 300);
+    EXPECT_EQ(taker->y, 400);
+}
+
+// A throw-in played through the loop: the ball is brought back to the spot, the taker
+// reaches it and, once settled, takes it. The players' own steps along their plots are
+// not built, so the test walks them.
+TEST_F(MatchRestart, AThrowInIsBroughtBackAndTakenThroughTheLoop)
+{
+    auto run_one_tick = [this] {
+        match->run(run_modes::one_tick, 0, 0, 0, -1);
+        for (MATCH_TEAM *side : match->teams)
+            for (MATCH_PLAYER *player : side->squad)
+                if (player && player->is_on_pitch()) {
+                    int16_t facing = 0;
+                    int32_t speed = 0, exertion = 0;
+                    player->update_from_plot(player->x, player->y, facing, speed, exertion);
+                }
+    };
+    run_one_tick();
+    MATCH_TEAM &low = *match->get_side_defending_low_end();
+    match->state_flags |= match_states::ball_in_play;
+    match->last_toucher = low.squad[3];
+    match->ball_x = 0;
+    match->ball_y = 500;
+    match->line_crossed = 3;
+    match->award_ball_out();
+    ASSERT_EQ(match->restart_counter, 40);
+    ASSERT_NE(match->set_piece_taker, nullptr);
+    MATCH_PLAYER *taker = match->set_piece_taker;
+    const int32_t kind = match->restart_kind;
+    bool fetched = false;
+    for (int32_t tick = 0; tick < 4000 && match->restart_counter != 0; ++tick) {
+        run_one_tick();
+        fetched |= match->ball_fetcher != nullptr;
+    }
+    EXPECT_TRUE(fetched);
+    EXPECT_EQ(match->restart_counter, 0);
+    EXPECT_EQ(match->taker_at_ball, 1);
+    EXPECT_EQ(match->last_restart_kind, kind);
+    EXPECT_EQ(match->last_restart_side, low.other_side);
+    EXPECT_EQ(taker->current.action, player_actions::step_back_to_take_set_piece);
+    EXPECT_LE(get_distance(match->balls[0]->target_x, match->balls[0]->target_y, 0, 500), 30);
+    EXPECT_TRUE(get_captured_reports().empty());
+}

@@ -1,0 +1,44 @@
+# Read by ctest after the discovered tests; gives them the labels and time limits their
+# names call for.
+#
+# "net": a suite named "Net" and a word ("NetKernel", not "NetherlandsRules") talks over
+# loopback sockets, with a time limit that ends a hang but leaves a loaded machine time for
+# every wait the test makes.
+#
+# "season": the release suite. A test that plays a season or more, builds the "world"
+# preset or otherwise runs long is run in the optimised build (`make test` runs it there)
+# and left out of the sanitizer suite, where it would take many minutes. Every other test
+# keeps the default limit of two minutes, at least three times its time alone.
+
+# Each entry is the start of a test's full name: a suite with its dot, or one test.
+set(bw4_release_tests
+  # The "world" preset, built and looked into, or made into a game and played.
+  "WorldBuilder(World|Austria|BelgiumNetherlands|CroatiaTurkey|CzechRussia|England|Europe|FranceGermany)\\."
+  "WorldBuilder(Iberia|Ireland|Italy|NorwayDenmark|PolandGreece|ScotlandWales|SwedenFinland|Switzerland)\\."
+  "WorldBuilderYugoslavia\\.|WorldBuilderLoad\\.WorldPreset|WorldMediaSeedWorld\\.|WorldOfficials\\."
+  "TeamRecordsGame\\.|ContractSetup\\.|DevelopmentWorldSeason\\."
+  "HeadlessRenewal\\.|NewsInbox\\.|HumanDetails\\.|JobChecks\\.|PeopleChecks\\.")
+list(JOIN bw4_release_tests "|" bw4_release_pattern)
+# The headless driver's suites named so play whole seasons, or months of a game twice over.
+set(bw4_headless_seasons "[A-Za-z0-9_]*(Season|Checkpoint)\\.")
+
+get_cmake_property(bw4_variables VARIABLES)
+foreach(bw4_list IN LISTS bw4_variables)
+  if(bw4_list MATCHES "^test_(.+)_TESTS$")
+    set(bw4_folder_label "${CMAKE_MATCH_1}")
+    foreach(bw4_test IN LISTS ${bw4_list})
+      set(bw4_labels "${bw4_folder_label}")
+      if(bw4_test MATCHES "^Net[A-Z]")
+        list(APPEND bw4_labels net)
+      endif()
+      if(bw4_test MATCHES "^(${bw4_release_pattern})" OR
+         (bw4_folder_label STREQUAL "tools_headless" AND bw4_test MATCHES "^${bw4_headless_seasons}"))
+        list(APPEND bw4_labels season)
+        # The longest season takes some minutes in the release build.
+        set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}" TIMEOUT 3600)
+      elseif(NOT bw4_labels STREQUAL bw4_folder_label)
+        set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}")
+      endif()
+    endforeach()
+  endif()
+endforeach()

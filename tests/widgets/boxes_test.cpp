@@ -1,0 +1,166 @@
+// Framed boxes: the titled box's client area, its etched frame broken behind the title,
+// and the events of its title links.
+#include "widgets/boxes.h"
+
+#include "recording_widgets.h"
+#include "text_helpers.h"
+
+#include "foundation/typed_value.h"
+#include "platform/font_table.h"
+#include "platform/image.h"
+#include "platform/outline_font.h"
+#include "screen_framework/screen.h"
+#include "widgets/basic_button.h"
+#include "widgets/event.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Measures every character as 5 pixels and a line as 12, and draws nothing.
+class BLANK_FONT : public OUTLINE_FONT
+{
+public:
+    bool is_loaded() const override { return true; }
+    void set_style(uint8_t, uint8_t, uint8_t) override {}
+    int16_t ascent() const override { return 10; }
+    int16_t line_height() const override { return 12; }
+    int16_t text_width(const RAW_STRING &text, uint8_t) const override { return int16_t(text.get_length() * 5); }
+    bool draw_text(IMAGE_BASE *, int16_t, int16_t, COLOUR, const RAW_STRING &, FONT_CELL_CALLBACK) override
+    {
+        return false;
+    }
+};
+
+class Boxes : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The built-in title style's font.
+        FONT_TABLE::set_font(14, &font);
+        screen.make_current();
+        panel = new RECORDING_CONTAINER;
+        screen.add_child(panel, true, -1);
+        box = new TITLED_BOX;
+        panel->add_child(box, true, -1);
+        box->set_rectangle(RECTANGLE(0, 0, 200, 100));
+        screen.send_init();
+        offered_log().clear();
+    }
+    void TearDown() override { FONT_TABLE::set_font(14, nullptr); }
+
+    bool post(uint32_t type, int16_t x = 0, int16_t y = 0)
+    {
+        EVENT event(type, 0);
+        event.set_value(code("posn"), TYPED_VALUE::construct_coordinate(POINT(x, y)));
+        return box->post_event(event);
+    }
+    static uint32_t pixel(IMAGE &image, int16_t x, int16_t y)
+    {
+        int16_t stride = 0;
+        const uint32_t *p = image.lock(RECTANGLE(x, y, 1, 1), 1, stride);
+        const uint32_t value = p ? *p : 0;
+        image.unlock();
+        return value;
+    }
+
+    BLANK_FONT font;
+    RECORDING<SCREEN, code("tscn")> screen;
+    RECORDING_CONTAINER *panel = nullptr;
+    TITLED_BOX *box = nullptr;
+};
+
+} // namespace
+
+TEST_F(Boxes, ChildrenGoBelowTheTitleInsideTheFrame)
+{
+    // The small title size is 10: 12 across and 10 + 12 down from the plain box's area.
+    RECTANGLE client;
+    box->get_client_rectangle(client);
+    EXPECT_TRUE(client == RECTANGLE(12, 22, 176, 74));
+    box->set_client_rectangle(RECTANGLE(22, 32, 100, 50));
+    EXPECT_TRUE(box->get_rectangle() == RECTANGLE(10, 10, 124, 76));
+}
+
+TEST_F(Boxes, TheFrameIsInterruptedBehindTheTitleOnly)
+{
+    box->set_property(code("titl"), TYPED_VALUE::construct_string(RAW_STRING("Team")));
+    box->set_property(code("bcol"), TYPED_VALUE::construct_colour(COLOUR(0xFF406080u)));
+    for (const bool right : {false, true}) {
+        if (right)
+            box->set_property(code("algn"), TYPED_VALUE::construct_string(RAW_STRING("right")));
+        IMAGE image;
+        image.create(200, 100, COLOUR(0xFFFFFFFFu));
+        box->draw(image);
+        // The frame's top line is at 2 + 6; the title patch is 20 + 8 pixels wide.
+        const uint32_t light = COLOUR::adjust_lightness(COLOUR(0xFF406080u), 10, false).get_value();
+        const int16_t title_x = right ? 190 : 20;
+        const int16_t line_x = right ? 20 : 190;
+        // Behind the title the box's own fill shows.
+        EXPECT_EQ(pixel(image, title_x, 8), 0xFF406080u) << right;
+        EXPECT_EQ(pixel(image, line_x, 8), light) << right;
+        // The left side is unbroken.
+        EXPECT_EQ(pixel(image, 2, 50), light) << right;
+    }
+}
+
+TEST_F(Boxes, TitleLinksPostTheirEventsAndOtherClicksRise)
+{
+    PROPERTY_LIST by_code;
+    by_code.set_value(code("clke"), TYPED_VALUE::construct_unsigned_long(code("edit")));
+    PROPERTY_LIST routed;
+    routed.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(code("rout")));
+    routed.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(code("scrn")));
+    PROPERTY_LIST by_list;
+    by_list.set_value(code("clke"), TYPED_VALUE::construct_property_list(routed));
+    box->get_title().add_hot_spot(RECTANGLE(10, 0, 20, 12), by_code);
+    box->get_title().add_hot_spot(RECTANGLE(40, 0, 20, 12), by_list);
+
+    post(code("msmv"), 100, 50);
+    EXPECT_FALSE(post(code("clic")));
+    EXPECT_EQ(panel->count(code("clic")), 1);
+
+    post(code("msmv"), 15, 5);
+    TYPED_VALUE pointer;
+    ASSERT_TRUE(box->get_property(code("curs"), pointer));
+    EXPECT_EQ(pointer.get_long(), 1);
+    EXPECT_TRUE(post(code("clic")));
+    ASSERT_EQ(panel->count(WIDGET::action_type), 1);
+    EXPECT_EQ(panel->last(WIDGET::action_type)->get_value(WIDGET::action_key).get_unsigned_long(), code("edit"));
+
+    post(code("msmv"), 45, 5);
+    EXPECT_TRUE(post(code("clic")));
+    EXPECT_EQ(screen.count(code("rout")), 1);
+    EXPECT_EQ(panel->count(code("rout")), 0);
+}
+
+TEST(StoredEvents, AValueBecomesAnEventInThreeWays)
+{
+    std::unique_ptr<EVENT> held;
+    EVENT original(code("orig"), EVENT::no_bubbling_flag);
+    original.set_value(code("team"), TYPED_VALUE::construct_long(3));
+    set_event_from_value(held, TYPED_VALUE::construct_pointer(&original));
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->get_type(), code("orig"));
+    EXPECT_EQ(held->get_flags(), EVENT::no_bubbling_flag);
+    EXPECT_EQ(held->get_value(code("team")).get_long(), 3);
+
+    PROPERTY_LIST list;
+    list.set_value(EVENT::type_key, TYPED_VALUE::construct_unsigned_long(code("list")));
+    list.set_value(EVENT::flags_key, TYPED_VALUE::construct_unsigned_long(EVENT::stop_when_handled_flag));
+    set_event_from_value(held, TYPED_VALUE::construct_property_list(list));
+    EXPECT_EQ(held->get_type(), code("list"));
+    EXPECT_EQ(held->get_flags(), EVENT::stop_when_handled_flag);
+
+    set_event_from_value(held, TYPED_VALUE::construct_long(42));
+    EXPECT_EQ(held->get_type(), WIDGET::action_type);
+    EXPECT_EQ(held->get_value(WIDGET::action_key).get_unsigned_long(), 42u);
+    EXPECT_EQ(held->get_value(EVENT::target_key).get_unsigned_long(), code("this"));
+
+    // A null pointer leaves nothing.
+    set_event_from_value(held, TYPED_VALUE::construct_pointer(nullptr));
+    EXPECT_EQ(held, nullptr);
+}

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Draws the box border masks of assets/graphics/borders and the grass texture of
+assets/textures.
+
+A border mask is read by the tinted frame: its alpha and red bytes are 0, the green byte
+is the shade (128 the tint itself, below darker, above lighter) and the blue byte equals
+the green one where the band is fully covered; green one above blue is no coverage. The
+pictures carry no gamma chunk, so the importer's gamma leaves the bytes as written here.
+Each mask is two bands with a middle of two pixels that the frame stretches.
+Run it from anywhere; it rewrites the files.
+"""
+import os
+import struct
+import zlib
+
+CLEAR = (0, 0, 1, 0)
+
+
+def covered(shade):
+    return (0, 0, shade, shade)
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png(width, height, pixel):
+    """pixel(x, y) gives (red, green, blue, alpha)."""
+    raw = b''
+    for y in range(height):
+        raw += b'\0' + b''.join(bytes(pixel(x, y)) for x in range(width))
+    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9)) +
+            chunk(b'IEND', b''))
+
+
+def bevel(band, indented, right_only=False):
+    """A raised frame (light top and left, dark bottom and right), sunken when indented."""
+    size = 2 * band + 2
+
+    def pixel(x, y):
+        edges = {'top': y, 'left': x, 'bottom': size - 1 - y, 'right': size - 1 - x}
+        edge = min(edges, key=lambda e: (edges[e], e in ('bottom', 'right')))
+        depth = edges[edge]
+        if depth >= band:
+            return CLEAR
+        if right_only and edge != 'right':
+            return CLEAR
+        step = depth * 60 // band
+        light = edge in ('top', 'left')
+        if indented:
+            light = not light
+        return covered(230 - step if light else 40 + step)
+
+    return size, size, pixel
+
+
+def grass():
+    """Short vertical strokes of greens over a darker green, from a fixed generator."""
+    size = 64
+    state = [12345]
+
+    def draw():
+        state[0] = (state[0] * 1103515245 + 12345) & 0x7FFFFFFF
+        return state[0] >> 16
+
+    field = [[(46, 110, 40) for _ in range(size)] for _ in range(size)]
+    for _ in range(900):
+        x, y, length = draw() % size, draw() % size, 2 + draw() % 4
+        shade = draw() % 40
+        for k in range(length):
+            field[(y + k) % size][x] = (60 + shade // 2, 130 + shade, 50 + shade // 3)
+    return size, size, lambda x, y: field[y][x] + (255,)
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+    borders = os.path.join(root, 'graphics', 'borders')
+    textures = os.path.join(root, 'textures')
+    os.makedirs(borders, exist_ok=True)
+    os.makedirs(textures, exist_ok=True)
+    for name, band, right_only in (('standard_border', 4, False), ('thick_border', 10, False),
+                                   ('thin_border', 2, False), ('right_border', 5, True)):
+        for form, indented in (('normal', False), ('indented', True)):
+            with open(os.path.join(borders, '%s_%s.png' % (name, form)), 'wb') as out:
+                out.write(png(*bevel(band, indented, right_only)))
+    with open(os.path.join(textures, 'grass3.png'), 'wb') as out:
+        out.write(png(*grass()))
+
+
+if __name__ == '__main__':
+    main()

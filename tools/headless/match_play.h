@@ -1,0 +1,22 @@
+// One fixture played in full from a seed pair in the loaded game: a friendly of two
+// teams at the home team's ground on the game's date, every tick of it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct MATCH_PLAY_REQUEST
+{
+    int32_t home_id = -1;
+    int32_t away_id = -1;
+    uint32_t seed_a = 0;
+    uint32_t seed_b = 0;
+    int32_t rules = 0;
+    int32_t repeat = 1;
+};
+
+// Plays the match repeat times and adds one line per play: the result, the ticks played,
+// the state checksum and a digest of the statistics record's bytes, and the time it took.
+// False with the reason when a team is not found or a step fails.
+bool play_full_match(const MATCH_PLAY_REQUEST &request, std::vector<std::string> &lines, std::string &failure);

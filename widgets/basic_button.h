@@ -1,0 +1,77 @@
+// The base of every clickable widget: mouse and key events become the pressed and hovered
+// states and the button's own click and double-click events, which go to the target their
+// 'evtg' names. It draws nothing and prefers no size.
+#pragma once
+
+#include "foundation/class_info.h"
+#include "widgets/widget.h"
+
+#include <cstdint>
+#include <memory>
+
+class EVENT;
+class TYPED_VALUE;
+
+// A stored event from a property value: a pointer copies the EVENT it points to, a
+// property list becomes an event of its 'evid' and 'evfl', and any other value is an
+// 'actn' event of that action code aimed at 'this'. The holder's old event goes first.
+void set_event_from_value(std::unique_ptr<EVENT> &holder, const TYPED_VALUE &value);
+
+class BASIC_BUTTON : public WIDGET
+{
+public:
+    static constexpr uint32_t class_code = 0x62627574u; // 'bbut'
+    static constexpr uint32_t click_event_key = 0x636C6B65u;        // 'clke'
+    static constexpr uint32_t double_click_event_key = 0x64636C65u; // 'dcle'
+    static constexpr uint32_t target_first_key = 0x65767466u;       // 'evtf'
+    static constexpr uint32_t target_key = 0x65767467u;             // 'evtg'
+
+    static constexpr uint32_t click_type = 0x636C6963u;        // 'clic'
+    static constexpr uint32_t double_click_type = 0x64636C63u; // 'dclc'
+    static constexpr uint32_t mouse_down_type = 0x6D73646Eu;   // 'msdn'
+    static constexpr uint32_t mouse_enter_type = 0x6D73656Eu;  // 'msen'
+    static constexpr uint32_t mouse_exit_type = 0x6D736578u;   // 'msex'
+    static constexpr uint32_t mouse_up_type = 0x6D737570u;     // 'msup'
+    static constexpr uint32_t mouse_up_outside_type = 0x6D73756Fu; // 'msuo'
+    static constexpr uint32_t key_type = 0x6B657970u;          // 'keyp'
+
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO() : PERSISTANT_CLASS_INFO(BASIC_BUTTON::class_code, widget_category, "BASIC_BUTTON") {}
+        PERSISTENT *create() const override;
+    };
+    static const PERSISTANT_CLASS_INFO &get_static_class_info();
+    const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
+
+    // Mouse-sensitive and highlightable, sized to the skin's default control.
+    BASIC_BUTTON();
+    ~BASIC_BUTTON() override;
+
+    bool handle_event(uint32_t type, EVENT &event) override;
+    bool set_property(uint32_t key, const TYPED_VALUE &value) override;
+    bool get_property(uint32_t key, TYPED_VALUE &value) const override;
+
+    virtual bool on_click(EVENT &event);
+    virtual bool on_double_click(EVENT &event);
+    // The four mouse operations answer false, so the events go on to the ancestors.
+    virtual bool on_mouse_down(EVENT &event);
+    virtual bool on_mouse_enter(EVENT &event);
+    virtual bool on_mouse_exit(EVENT &event);
+    virtual bool on_mouse_up(EVENT &event);
+    virtual bool on_mouse_up_outside(EVENT &event);
+    // Return clicks.
+    virtual bool on_key(EVENT &event);
+
+    const EVENT *get_click_event() const { return click_event.get(); }
+    const EVENT *get_double_click_event() const { return double_click_event.get(); }
+
+protected:
+    // The incoming event's properties under the stored one's, sent as the stored type to
+    // the stored target.
+    bool send_stored_event(const EVENT *stored, const EVENT &incoming);
+
+private:
+    std::unique_ptr<EVENT> click_event;
+    std::unique_ptr<EVENT> double_click_event;
+};
