@@ -2,8 +2,8 @@
 # names call for.
 #
 # "net": a suite named "Net" and a word ("NetKernel", not "NetherlandsRules") talks over
-# loopback sockets, with a time limit that ends a hang but leaves a loaded machine time for
-# every wait the test makes.
+# loopback sockets; it keeps the default limit, which ends a hang but leaves a loaded
+# machine time for every wait the test makes.
 #
 # "season": the release suite. A test that plays a season or more, builds the "world"
 # preset or otherwise runs long is run in the optimised build (`make test` runs it there)
@@ -34,8 +34,13 @@ foreach(bw4_list IN LISTS bw4_variables)
       if(bw4_test MATCHES "^(${bw4_release_pattern})" OR
          (bw4_folder_label STREQUAL "tools_headless" AND bw4_test MATCHES "^${bw4_headless_seasons}"))
         list(APPEND bw4_labels season)
-        # The longest season takes some minutes in the release build.
-        set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}" TIMEOUT 3600)
+        # A season takes some minutes in the release build; Europe's twenty-five
+        # associations together, the longest, about 25 minutes alone.
+        set(bw4_limit 3600)
+        if(bw4_test MATCHES "^EuropeSeason\\.")
+          set(bw4_limit 5000)
+        endif()
+        set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}" TIMEOUT ${bw4_limit})
       elseif(NOT bw4_labels STREQUAL bw4_folder_label)
         set_tests_properties("${bw4_test}" PROPERTIES LABELS "${bw4_labels}")
       endif()
