@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -84,24 +86,60 @@ TEST_F(BoxStyles, OutlineAndBorderMoveTheInsideIn)
 
 TEST_F(BoxStyles, TheStandardBorderIsShadedFromTheColourAroundTheFill)
 {
-    IMAGE image;
-    image.create(40, 30, COLOUR(0xFFFFFFFFu));
-    const uint32_t colour = 0xFF3060A0u;
-    draw_box(image, RECTANGLE(0, 0, 40, 30), BOX_STYLE_FLAGS(0), COLOUR(colour), 1.0);
-    EXPECT_EQ(pixel(image, 4, 4), colour);
-    EXPECT_EQ(pixel(image, 35, 25), colour);
-    // A raised frame: light along the top and left, dark along the bottom and right.
-    EXPECT_GT(brightness(pixel(image, 0, 15)), brightness(colour));
-    EXPECT_GT(brightness(pixel(image, 20, 0)), brightness(colour));
-    EXPECT_LT(brightness(pixel(image, 39, 15)), brightness(colour));
-    EXPECT_LT(brightness(pixel(image, 20, 29)), brightness(colour));
-    EXPECT_NE(pixel(image, 20, 29), 0xFF000000u);
+    const uint32_t colour = 0xFF5070A0u;
+    // A darker shade scales every channel of the colour alike by i / 128; a lighter one
+    // keeps its hue, here blue over green over red. A grey or a ground showing through is
+    // neither.
+    const auto is_shade = [&](uint32_t p) {
+        if (brightness(p) < brightness(colour)) {
+            for (uint32_t i = 0; i < 128; ++i)
+                if (p == (0xFF000000u | (((i * 0x50u) >> 7) << 16) | (((i * 0x70u) >> 7) << 8) | ((i * 0xA0u) >> 7)))
+                    return true;
+            return false;
+        }
+        return (p >> 24) == 0xFFu && ((p >> 16) & 0xFF) < ((p >> 8) & 0xFF) && ((p >> 8) & 0xFF) < (p & 0xFF);
+    };
+    for (const bool indented : {false, true}) {
+        const BOX_STYLE_FLAGS style(indented ? uint32_t(BOX_STYLE_FLAGS::indented) : 0u);
+        // The band covers the ground wholly: on black and on green it is the same.
+        IMAGE on_black, on_green;
+        on_black.create(40, 30, COLOUR(0xFF000000u));
+        on_green.create(40, 30, COLOUR(0xFF40A040u));
+        draw_box(on_black, RECTANGLE(0, 0, 40, 30), style, COLOUR(colour), 1.0);
+        draw_box(on_green, RECTANGLE(0, 0, 40, 30), style, COLOUR(colour), 1.0);
+        int32_t band = 0, through = 0, unshaded = 0;
+        std::string first_wrong;
+        for (int16_t y = 0; y < 30; ++y)
+            for (int16_t x = 0; x < 40; ++x) {
+                if (x >= 4 && x < 36 && y >= 4 && y < 26)
+                    continue;
+                ++band;
+                const uint32_t p = pixel(on_black, x, y);
+                const bool shows_ground = p != pixel(on_green, x, y);
+                through += shows_ground;
+                unshaded += !is_shade(p);
+                if ((shows_ground || !is_shade(p)) && first_wrong.empty()) {
+                    char text[32];
+                    std::snprintf(text, sizeof(text), "%d,%d: %08X", x, y, unsigned(p));
+                    first_wrong = text;
+                }
+            }
+        EXPECT_EQ(band, 40 * 30 - 32 * 22);
+        EXPECT_EQ(through, 0) << indented << " first at " << first_wrong;
+        EXPECT_EQ(unshaded, 0) << indented << " first at " << first_wrong;
+        EXPECT_EQ(pixel(on_black, 4, 4), colour);
+        EXPECT_EQ(pixel(on_black, 35, 25), colour);
 
-    // Indented, the frame is sunken and the inside's pattern starts a pixel further in.
-    image.create(40, 30, COLOUR(0xFFFFFFFFu));
-    draw_box(image, RECTANGLE(0, 0, 40, 30), BOX_STYLE_FLAGS(BOX_STYLE_FLAGS::indented), COLOUR(colour), 1.0);
-    EXPECT_LT(brightness(pixel(image, 0, 15)), brightness(colour));
-    EXPECT_GT(brightness(pixel(image, 39, 15)), brightness(colour));
+        // Raised: light along the top and left, dark along the bottom and right; indented,
+        // the other way round.
+        const int32_t plain = brightness(colour);
+        const int32_t sign = indented ? -1 : 1;
+        EXPECT_GT(sign * (brightness(pixel(on_black, 0, 15)) - plain), 0) << indented;
+        EXPECT_GT(sign * (brightness(pixel(on_black, 20, 0)) - plain), 0) << indented;
+        EXPECT_LT(sign * (brightness(pixel(on_black, 39, 15)) - plain), 0) << indented;
+        EXPECT_LT(sign * (brightness(pixel(on_black, 20, 29)) - plain), 0) << indented;
+        EXPECT_NE(pixel(on_black, 20, 29), 0xFF000000u) << indented;
+    }
 }
 
 TEST_F(BoxStyles, PatternsWithoutBorderOrFill)

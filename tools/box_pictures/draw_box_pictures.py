@@ -13,11 +13,12 @@ import os
 import struct
 import zlib
 
-CLEAR = (0, 0, 1, 0)
+# Pixels as the PNG stores them: red, green, blue, alpha.
+CLEAR = (0, 1, 0, 0)
 
 
 def covered(shade):
-    return (0, 0, shade, shade)
+    return (0, shade, shade, 0)
 
 
 def chunk(kind, data):
