@@ -8,11 +8,14 @@
 
 #include "foundation/typed_list.h"
 #include "foundation/typed_value.h"
+#include "platform/image.h"
 #include "screen_framework/screen.h"
 #include "widgets/basic_button.h"
 #include "widgets/column_heading.h"
 #include "widgets/event.h"
 #include "widgets/scroll_bar.h"
+#include "widgets/state_image_set.h"
+#include "widgets/widget_flags.h"
 #include "widgets/widget_watch.h"
 
 #include <gtest/gtest.h>
@@ -406,6 +409,82 @@ TEST_F(Table, CellWidgetsArePlacedInTheirCells)
     EXPECT_TRUE(table->has_child(table->get_scroll_bar()));
     centred->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(code("cntr")));
     EXPECT_EQ(table->find_child(code("cntr")), centred);
+}
+
+TEST_F(Table, TheFirstHeadingsInsetMovesTheDataRowsAndWidensTheFirstHeading)
+{
+    // The heading face of a first column, here with a left border of 4, gives the inset.
+    COLUMN_HEADING probe;
+    probe.set_property(COLUMN_HEADING::first_column_key, number(1));
+    STATE_IMAGE_SET &first_face = probe.get_default_state_images();
+    first_face.image_for(WIDGET_FLAGS::enabled).set_borders(4, 0, 0, 0);
+
+    table->set_rectangle(RECTANGLE(0, 0, 205, 100));
+    table->set_property(code("rowh"), number(22));
+    table->add_layout(RAW_STRING("100 100"));
+    table->set_property(code("toph"), number(1));
+    table->add_column_heading_text(0, RAW_STRING("One"), RAW_STRING());
+    table->add_column_heading_text(1, RAW_STRING("Two"), RAW_STRING());
+    WIDGET *left = cell(0, 0, "l");
+    WIDGET *right = cell(1, 0, "r");
+    init();
+    layout_pass();
+    first_face.unload();
+    EXPECT_EQ(table->get_first_column_inset(), 4);
+    EXPECT_EQ(table->get_current_layout()->get_column(0)->width, 100);
+    EXPECT_EQ(left->get_rectangle(), RECTANGLE(4, 23, 100, 22));
+    EXPECT_EQ(right->get_rectangle(), RECTANGLE(105, 23, 100, 22));
+    // With a gap of 1 the first heading takes the inset and none of the gap.
+    EXPECT_EQ(table->get_cell(0, -1)->get_rectangle(), RECTANGLE(0, 0, 104, 22));
+    const RECTANGLE two = table->get_cell(1, -1)->get_rectangle();
+    EXPECT_EQ(two.left, 104);
+    EXPECT_EQ(two.left + two.width, 205);
+}
+
+TEST_F(Table, StripesFallOnTheEvenDataRows)
+{
+    const struct
+    {
+        int32_t headings;
+        const char *mode;
+        int32_t top_row;
+        const char *striped; // the first five shown rows
+    } cases[] = {
+        {1, "select_rows", 0, "10101"},
+        {0, "select_rows", 0, "00000"},
+        {0, "stripe_rows", 0, "10101"},
+        // The stripe goes by the data row's number, not its place on screen.
+        {1, "select_rows", 1, "01010"},
+    };
+    for (const auto &c : cases) {
+        TABLE *own = new TABLE;
+        own->set_rectangle(RECTANGLE(0, 0, 100, 76)); // 7 rows of 10 and their gaps, one spare pixel
+        owner->add_child(own, true, -1);
+        own->set_property(code("mode"), TYPED_VALUE::construct_text(c.mode));
+        own->set_property(code("rowh"), number(10));
+        own->add_layout(RAW_STRING("-1"));
+        own->set_property(code("toph"), number(c.headings));
+        if (c.headings > 0)
+            own->add_column_heading_text(0, RAW_STRING("Name"), RAW_STRING());
+        own->set_property(code("rowc"), number(20));
+        own->compute_layout();
+        own->set_property(code("topr"), number(c.top_row));
+        own->compute_layout();
+        ASSERT_EQ(own->get_first_shown_row(), c.top_row);
+        IMAGE image;
+        image.create(100, 76, COLOUR(0xFFFFFFFFu));
+        own->draw(image);
+        std::string striped;
+        for (int32_t k = 0; k < 5; ++k) {
+            // Below the heading rows (their gaps not counted), a row of 10 and a gap each.
+            const int16_t y = int16_t(10 * c.headings + 11 * k + 5);
+            int16_t stride = 0;
+            const uint32_t *p = image.lock(RECTANGLE(10, y, 1, 1), 1, stride);
+            striped += p && *p != 0xFFFFFFFFu ? '1' : '0';
+            image.unlock();
+        }
+        EXPECT_EQ(striped, c.striped) << c.headings << " " << c.mode << " from " << c.top_row;
+    }
 }
 
 TEST_F(Table, UnfilledRowsAreAskedForOnceAsTheyComeIntoView)
