@@ -16,6 +16,13 @@ void set_message_box_sink(MESSAGE_BOX_SINK sink, void *context);
 void get_message_box_sink(MESSAGE_BOX_SINK &sink, void *&context);
 void write_message_box_to_stderr(const char *caption, const char *body, void *context);
 bool has_display();
+// Boxes for a program of its own that asks the user before it acts, texts in UTF-8.
+// A question with OK and Cancel answers 1 for OK, 0 for Cancel and -1 when no box
+// could be shown; a notice answers whether it was shown. Both need a display.
+int ask_ok_or_cancel(const char *caption, const char *question);
+bool show_notice(const char *caption, const char *notice);
+// Ends what the boxes started.
+void close_boxes();
 
 // The warning sound. There is none to play on this platform.
 void beep();

@@ -88,6 +88,38 @@ void show_message_box(const char *caption, const char *body)
     current_sink(caption, body, current_context);
 }
 
+int ask_ok_or_cancel(const char *caption, const char *question)
+{
+    if (!has_display())
+        return -1;
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
+    };
+    SDL_MessageBoxData box{};
+    box.flags = SDL_MESSAGEBOX_WARNING;
+    box.title = caption;
+    box.message = question;
+    box.numbuttons = 2;
+    box.buttons = buttons;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0)
+        return -1;
+    // Closing the box without a button is Cancel.
+    return pressed == 1 ? 1 : 0;
+}
+
+bool show_notice(const char *caption, const char *notice)
+{
+    return has_display() &&
+           SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, notice, nullptr) == 0;
+}
+
+void close_boxes()
+{
+    SDL_Quit();
+}
+
 void beep()
 {
 }

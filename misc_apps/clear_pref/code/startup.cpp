@@ -3,8 +3,7 @@
 // game start from its built-in defaults next time. The program asks first and
 // shares nothing with the game but the folder's name.
 
-#define SDL_MAIN_HANDLED
-#include <SDL2/SDL.h>
+#include "platform/host/host.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -30,14 +29,7 @@ const char *const confirmation_text = "Your Benchwright preferences have been re
 // A hostile tree cannot run the deletion out of stack or descriptors.
 const int deepest_folder = 64;
 
-bool sdl_used = false;
-
-bool has_display()
-{
-    const char *x = std::getenv("DISPLAY");
-    const char *wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
+bool boxes_used = false;
 
 // The configuration home as the game finds it: $XDG_CONFIG_HOME when it is an
 // absolute path, else ".config" in the home folder. Empty when there is none.
@@ -131,31 +123,20 @@ bool ask_on_terminal()
 // True when the user chose OK.
 bool ask_to_remove()
 {
-    if (has_display()) {
-        const SDL_MessageBoxButtonData buttons[] = {
-            {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
-            {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
-        };
-        SDL_MessageBoxData box{};
-        box.flags = SDL_MESSAGEBOX_WARNING;
-        box.title = question_caption;
-        box.message = question_text;
-        box.numbuttons = 2;
-        box.buttons = buttons;
-        int pressed = -1;
-        sdl_used = true;
-        if (SDL_ShowMessageBox(&box, &pressed) == 0)
-            return pressed == 1;
+    if (host::has_display()) {
+        boxes_used = true;
+        const int answer = host::ask_ok_or_cancel(question_caption, question_text);
+        if (answer >= 0)
+            return answer == 1;
     }
     return ask_on_terminal();
 }
 
 void confirm()
 {
-    if (has_display()) {
-        sdl_used = true;
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, confirmation_caption, confirmation_text,
-                                     nullptr) == 0)
+    if (host::has_display()) {
+        boxes_used = true;
+        if (host::show_notice(confirmation_caption, confirmation_text))
             return;
     }
     std::printf("%s\n%s\n", confirmation_caption, confirmation_text);
@@ -171,7 +152,7 @@ int main(int, char **)
         delete_preferences();
         confirm();
     }
-    if (sdl_used)
-        SDL_Quit();
+    if (boxes_used)
+        host::close_boxes();
     return 0;
 }
