@@ -124,9 +124,10 @@ int32_t fill_from(int32_t n, ACTUAL_COMP &league, COMP *source, bool own_list = 
             team->set_division(&league);
             team->set_last_division(source);
         }
+        // A club brought up keeps full books; one outside the leagues may have kept none.
         CLUB *club = team->get_club();
         const CLUB_FINANCE_BASE *finance = club->get_finance();
-        if (finance && !finance->is_full_finance())
+        if (!finance || !finance->is_full_finance())
             club->ensure_full_finances(false);
         --n;
     }

@@ -197,6 +197,8 @@ TEST_F(DivisionMoves, ALeagueOverADivisionNotPlayedIsFilledFromBelow)
     top->change = 1;
     TEAM *best = add_team(unplayed, 4000, nullptr, true);
     TEAM *next = add_team(unplayed, 3500);
+    // A club outside the leagues may keep no books at all.
+    next->get_club()->set_finance(nullptr);
     TEAM *last = add_team(unplayed, 1000);
     TEAM *foreign = add_team(unplayed, 9000, abroad);
     group.get_comps().add(unplayed);
@@ -211,9 +213,11 @@ TEST_F(DivisionMoves, ALeagueOverADivisionNotPlayedIsFilledFromBelow)
     EXPECT_EQ(reserves[0]->get_division(), unplayed);
     // The relegated team went down after the filling, so it was not brought back.
     EXPECT_EQ(down->get_division(), unplayed);
-    // A club brought up has full finances.
-    ASSERT_NE(best->get_club()->get_finance(), nullptr);
-    EXPECT_TRUE(best->get_club()->get_finance()->is_full_finance());
+    // A club brought up has full finances, made for it when it kept none.
+    for (TEAM *brought : {best, next}) {
+        ASSERT_NE(brought->get_club()->get_finance(), nullptr);
+        EXPECT_TRUE(brought->get_club()->get_finance()->is_full_finance());
+    }
     EXPECT_FALSE(last->get_club()->get_finance()->is_full_finance());
     // The league was shown its candidates, best-reputed first and the reserve side among them.
     ASSERT_EQ(top->checked.size(), 4u);
