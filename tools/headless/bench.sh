@@ -12,11 +12,12 @@
 # fixture through the quick simulation, and the median fixture's time in the engine; the
 # same season with transfers on, and its time against the season's without them (the
 # market must not take more than the season itself: a ratio over 2.0 is a shortfall), with
-# how often a game day the market did its costly work and its ring and shortlists' file at
-# the end. Then one fixture of the world played in full, tick by tick, from twenty seeds.
-# Each figure is the median of RUNS runs, with the median peak resident memory after the
-# step; a figure over its target says so, and so does a season settling fewer fixtures a
-# second than its target. The seasons run on one core.
+# how often a game day the market did its costly work, its ring and shortlists' file at
+# the end and the moves it completed by kind. Then one fixture of the world played in
+# full, tick by tick, from twenty seeds. Each figure is the median of RUNS runs, with the
+# median peak resident memory after the step; a figure over its target says so, and so
+# does a season settling fewer fixtures a second than its target. The seasons run on one
+# core.
 #
 # Usage: bench.sh <release build folder> [runs]
 set -eu

@@ -4,7 +4,9 @@
 #include "foundation/folder.h"
 #include "foundation/raw_string.h"
 #include "managers/market_counters.h"
+#include "foundation/qv_date.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "managers/transfers/past_transfer.h"
 #include "managers/transfers/transfer_manager.h"
 
 #include <cstdio>
@@ -39,6 +41,33 @@ std::vector<std::string> describe_market_counters(const MARKET_COUNTERS &before,
     lines.push_back("counter ring entries " + std::to_string(count_ring_entries()));
     lines.push_back("counter shortlist file " + std::to_string(measure_shortlist_file()) + " bytes");
     return lines;
+}
+
+std::string describe_moves_since(const QV_SHORT_DATE &first_day)
+{
+    // Transfers, those for a fee, loans, free transfers and every other kind.
+    int64_t counts[5] = {};
+    if (const TRANSFER_MANAGER *transfers = get_transfer_manager()) {
+        const auto &past = transfers->get_past_transfers();
+        for (int32_t i = 0; i < past.get_count(); ++i) {
+            const PAST_TRANSFER *move = past.get(i);
+            if (!move || move->get_date().is_before(first_day))
+                continue;
+            switch (move->transfer_type) {
+            case past_transfer_kinds::transfer:
+                ++counts[0];
+                counts[1] += move->fee > 0 ? 1 : 0;
+                break;
+            case past_transfer_kinds::loan: ++counts[2]; break;
+            case past_transfer_kinds::free_transfer: ++counts[3]; break;
+            default: ++counts[4]; break;
+            }
+        }
+    }
+    return "counter moves " + std::to_string(counts[0] + counts[2] + counts[3] + counts[4]) + " completed: transfers " +
+           std::to_string(counts[0]) + " (" + std::to_string(counts[1]) + " for a fee), loans " +
+           std::to_string(counts[2]) + ", free transfers " + std::to_string(counts[3]) + ", other " +
+           std::to_string(counts[4]);
 }
 
 int64_t count_ring_entries()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QV_SHORT_DATE;
 struct MARKET_COUNTERS;
 
 // One line a counter, "counter NAME N a game day", each the growth from before to after
@@ -15,6 +16,10 @@ struct MARKET_COUNTERS;
 // (as a save writes it; -1 without a game or when it cannot be written).
 std::vector<std::string> describe_market_counters(const MARKET_COUNTERS &before, const MARKET_COUNTERS &after,
                                                   int32_t days);
+
+// The moves the market completed on the day or after, "counter moves N completed:
+// transfers N (N for a fee), loans N, free transfers N, other N".
+std::string describe_moves_since(const QV_SHORT_DATE &first_day);
 
 // The offer numbers in every day slot of the transfer manager's ring; 0 without one.
 int64_t count_ring_entries();

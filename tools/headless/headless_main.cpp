@@ -2,6 +2,7 @@
 // its own, runs its clock through days and saves it, one line per step on stdout, and
 // ends with status 0 only when every step succeeded. Reports go to stderr.
 
+#include "database/database.h"
 #include "foundation/qv_date.h"
 #include "game/game.h"
 #include "kernel/work_meter.h"
@@ -88,8 +89,9 @@ const char *const usage =
     "  -counters  prints, after -days, how often a game day the market rated a player for a\n"
     "             club, valued a fee, judged a squad fit, walked a position pool's person,\n"
     "             reviewed a squad, looked for buyers, registered an offer and had a person\n"
-    "             weigh his contract offers, then the offer numbers in the market's day ring\n"
-    "             and the bytes of the shortlists' file\n"
+    "             weigh his contract offers, then the offer numbers in the market's day ring,\n"
+    "             the bytes of the shortlists' file and the moves the market completed in the\n"
+    "             days, by kind\n"
     "  -settled   prints the fixtures the match day (or its stand-in) played in this run at the\n"
     "             end and, of the fixtures the match day asked an official for, those given one\n"
     "             and those of kinds (reserve matches among them) that no pool serves;\n"
@@ -110,8 +112,12 @@ const char *const usage =
     "             youngster contract while he is in its youth team, or with transfers on a\n"
     "             hot prospect's or a listed not-needed player's, as the club's squad review\n"
     "             may make it that day), with the intake flag and the club's origin id; a\n"
-    "             club takes one intake a season\n"
-    "             and its youth team holds at most 20 players after it; no team, removed\n"
+    "             club takes one intake a season, every club with room in its youth team\n"
+    "             the day before takes one, and its youth team holds at most 20 players\n"
+    "             after it; the players at an association's clubs after its intakes stay\n"
+    "             within 15 % of the first season start day's count and their mean age\n"
+    "             within 1.5 years of its; a run whose season start days made no youth\n"
+    "             player fails; no team, removed\n"
     "             record or kept list names a person who has left the world; every contract's\n"
     "             happiness lies within -100..100; a league's weekly and monthly awards have\n"
     "             their winners and its season and competition awards theirs from the day\n"
@@ -129,10 +135,15 @@ const char *const usage =
     "             current sets naming his own; every actual player of a club has a training\n"
     "             group; no queued edit session belongs to a human who left or names a team\n"
     "             he does not manage; no club's offer of its manager's post to a human stays\n"
-    "             open past the three days his answer may take. One line per failed check,\n"
+    "             open past the three days his answer may take; on a Sunday, the board of\n"
+    "             every club of a played league can review its manager in post (its books,\n"
+    "             his record, its league place), and in each association's season some\n"
+    "             board did; a club that sacked its manager has a new one within 60 days,\n"
+    "             the median wait of a season at most 30. One line per failed check,\n"
     "             then the checks made, and the run fails on any; then by season the\n"
     "             computer managers a Sunday review sacked with their reasons, the clubs that\n"
-    "             sacked their manager and had a new one before their league's season ended,\n"
+    "             sacked their manager and had a new one within 60 days and their waits,\n"
+    "             the reviews by association and season,\n"
     "             the offers of a manager's post that waited on a human's answer, and the\n"
     "             firsts of the month whose monthly board report did not reach a human who\n"
     "             had a club\n"
@@ -146,7 +157,12 @@ const char *const usage =
     "             registration deadline, keep their squad limits; each move needing a window\n"
     "             falls in one; no amount is negative nor a fee or instalment paid twice;\n"
     "             offer lists, ring slots and shortlists agree, and no offer stays open 60\n"
-    "             days past its registration deadline. One line per failed check, then the\n"
+    "             days past its registration deadline; every club of a played league keeps\n"
+    "             its books; in each season the run watched to 30 June, 350 days at least,\n"
+    "             each association's paid transfers, loans, free transfers and contract renewals\n"
+    "             reach their floors (0.5, 0.03, 0.02 and 1 a club of its played leagues)\n"
+    "             and its median paid fee lies within 0.5-2 times the players' values.\n"
+    "             One line per failed check, then the\n"
     "             checks made, and the run fails on any\n"
     "  -checkpoints  \"start\" and dates DD/MM/YYYY (comma separated) the game is played to and\n"
     "             saved at, as NAME_YYYY-MM-DD_HHMM (NAME \"checkpoint\" unless given), before -days,\n"
@@ -697,6 +713,9 @@ int main(int argc, char **argv)
     if (ok && options.days >= 0) {
         const std::string what = "continue " + std::to_string(options.days) + " days";
         const MARKET_COUNTERS counted = market_counters;
+        const QV_SHORT_DATE first_day(driver.get_game().is_game_in_progress() && get_database()
+                                          ? QV_SHORT_DATE(get_database()->get_current_date())
+                                          : QV_SHORT_DATE());
         const bool continued = driver.continue_days(static_cast<int32_t>(options.days));
         for (const std::string &line : driver.take_news_lines())
             std::printf("%s\n", line.c_str());
@@ -709,10 +728,12 @@ int main(int argc, char **argv)
                                               std::pair{"fog of war", &fog_meter}})
                 std::printf("time %s in %s %.3f s, peak %ld kB\n", name, what.c_str(), meter->seconds,
                             peak_resident_kb());
-        if (ok && options.counters)
+        if (ok && options.counters) {
             for (const std::string &line :
                  describe_market_counters(counted, market_counters, static_cast<int32_t>(options.days)))
                 std::printf("%s\n", line.c_str());
+            std::printf("%s\n", describe_moves_since(first_day).c_str());
+        }
     }
     if (morale)
         morale->set_work_meter(nullptr);
@@ -757,6 +778,8 @@ int main(int argc, char **argv)
             std::printf("people: FAILED: %s\n", failure.c_str());
         for (const std::string &line : people_watch.get_skipped())
             std::printf("people: %s\n", line.c_str());
+        for (const std::string &line : people_watch.describe_figures())
+            std::printf("people: %s\n", line.c_str());
         std::printf("people: %d season start days checked, %d youth players made, %d award winners' lines found, "
                     "%d titles checked, %d failed checks\n",
                     static_cast<int>(people_watch.get_days_checked()), static_cast<int>(people_watch.get_players_made()),
@@ -769,6 +792,7 @@ int main(int argc, char **argv)
     if (options.jobs) {
         if (driver.get_game().is_game_in_progress())
             job_watch.check();
+        job_watch.check_activity();
         for (const std::string &failure : job_watch.get_failures())
             std::printf("jobs: %s\n", failure.c_str());
         std::printf("jobs: %d checks made, %d movements matched, %d failed checks\n",

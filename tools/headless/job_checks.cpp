@@ -4,6 +4,7 @@
 #include "competitions/comp.h"
 #include "competitions/comp_manager.h"
 #include "competitions/find_comp.h"
+#include "database/clubs/nation.h"
 #include "database/clubs/team.h"
 #include "database/clubs/team_container.h"
 #include "database/database.h"
@@ -16,6 +17,7 @@
 #include "managers/edit_session.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/human_non_players.h"
+#include "managers/manager_jobs/manager_details.h"
 #include "managers/manager_jobs/manager_manager.h"
 #include "managers/shortlists/club_shortlist.h"
 #include "managers/shortlists/shortlist_man.h"
@@ -212,7 +214,64 @@ void JOB_WATCH::check()
     check_human_offers(*database);
     check_waiting();
     check_monthly_reports();
+    // A Sunday is tallied once, though a save on it checks it again.
+    if (today.get_day_of_week() == sunday && today.get_value() != review_day) {
+        review_day = today.get_value();
+        check_reviews(*database);
+    }
     note_seasons(*database);
+}
+
+void JOB_WATCH::check_reviews(const DATABASE &database)
+{
+    const MANAGER_MANAGER *jobs = get_manager_manager();
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; jobs && clubs && i < clubs->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const TEAM *team = first_team_of(club);
+        const auto *league = club ? dynamic_cast<const ACTUAL_COMP *>(club->get_division()) : nullptr;
+        if (!team || !league || !league->is_active(true))
+            continue;
+        const NATION *nation = club->get_nation();
+        const char *code = nation ? nation->three_letter_code.get_text() : nullptr;
+        REVIEWS &tally = reviews[std::string(code && *code ? code : "---") + " " +
+                                 std::to_string(league->get_season_year())];
+        tally.sundays.insert(today.get_value());
+        PERSON *manager = team->get_appointed_manager();
+        if (!manager)
+            continue;
+        ++tally.in_post;
+        // The weekly review judges a manager of the club's first team in its league's
+        // table, from the club's books; one just sacked waits for his successor.
+        MANAGER_DETAILS *record = jobs->get_details(club);
+        LEAGUE_PLACE place;
+        if (!record || record->just_sacked || !record->find_league_place(place))
+            continue;
+        ++checks;
+        if (!club->get_finance())
+            fail("reviews", club_text(club) + " keeps no books, so its board cannot review " + person_text(manager));
+        else if (!PERSON::as_actual_non_player(manager))
+            fail("reviews", club_text(club) + " is managed by " + person_text(manager) + ", whom no board reviews");
+        else
+            ++tally.reviewed;
+    }
+}
+
+void JOB_WATCH::check_activity()
+{
+    for (const auto &[season, waits] : hiring_waits) {
+        std::vector<int32_t> sorted = waits;
+        std::sort(sorted.begin(), sorted.end());
+        const int32_t median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+        if (median > most_median_hiring_days)
+            fail("hiring", "the clubs that sacked their manager in season " + std::to_string(season) +
+                               " waited a median " + std::to_string(median) + " days for a new one, more than " +
+                               std::to_string(most_median_hiring_days));
+    }
+    for (const auto &[key, tally] : reviews)
+        if (!tally.sundays.empty() && tally.reviewed == 0)
+            fail("reviews", "no board of " + key + " reviewed its manager on its " +
+                                std::to_string(tally.sundays.size()) + " Sundays");
 }
 
 void JOB_WATCH::note_seasons(const DATABASE &database)
@@ -570,11 +629,15 @@ void JOB_WATCH::check_waiting()
     for (auto it = waiting.begin(); database && it != waiting.end();) {
         const CLUB *club = club_at(*database, it->club);
         const TEAM *team = first_team_of(club);
-        const auto *league = dynamic_cast<const ACTUAL_COMP *>(find_comp_by_id(it->league));
+        const int32_t waited = today.get_days_since(it->sacked);
         if (team && team->get_appointed_manager()) {
             ++sacked_hired;
-        } else if (!team || !league || league->get_season_year() != it->season) {
+            hiring_waits[it->season].push_back(waited);
+        } else if (!team || waited > most_hiring_days) {
             sacked_unfilled.push_back(club_text(club) + " sacked on " + date_text(it->sacked));
+            if (!vacancies_allowed)
+                fail("hiring", club_text(club) + ", which sacked its manager on " + date_text(it->sacked) +
+                                   ", had no new one within " + std::to_string(most_hiring_days) + " days");
         } else {
             ++it;
             continue;
@@ -626,14 +689,28 @@ std::vector<std::string> JOB_WATCH::describe_summary() const
         lines.push_back("jobs: no computer manager sacked by a Sunday review");
     lines.push_back("jobs: " + std::to_string(sacked_hired + static_cast<int32_t>(sacked_unfilled.size() + waiting.size())) +
                     " sackings in running leagues: " + std::to_string(sacked_hired) +
-                    " clubs had a new manager before their league's season ended, " +
+                    " clubs had a new manager within " + std::to_string(most_hiring_days) + " days, " +
                     std::to_string(sacked_unfilled.size()) + " had none, " + std::to_string(waiting.size()) +
                     " are still waiting");
+    for (const auto &[season, waits] : hiring_waits) {
+        std::vector<int32_t> sorted = waits;
+        std::sort(sorted.begin(), sorted.end());
+        lines.push_back("jobs: hiring in season " + std::to_string(season) + ": " + std::to_string(sorted.size()) +
+                        " clubs hired a new manager after " + std::to_string(sorted.front()) + " to " +
+                        std::to_string(sorted.back()) + " days, median " + std::to_string(sorted[sorted.size() / 2]) +
+                        " (at most " + std::to_string(most_hiring_days) + ", median at most " +
+                        std::to_string(most_median_hiring_days) + ")");
+    }
     for (size_t i = 0; i < sacked_unfilled.size() && i < clubs_named; ++i)
-        lines.push_back("jobs: no new manager by the season's end: " + sacked_unfilled[i]);
+        lines.push_back("jobs: no new manager within " + std::to_string(most_hiring_days) +
+                        " days: " + sacked_unfilled[i]);
     if (sacked_unfilled.size() > clubs_named)
-        lines.push_back("jobs: no new manager by the season's end: " + std::to_string(sacked_unfilled.size() - clubs_named) +
-                        " clubs more");
+        lines.push_back("jobs: no new manager within " + std::to_string(most_hiring_days) + " days: " +
+                        std::to_string(sacked_unfilled.size() - clubs_named) + " clubs more");
+    for (const auto &[key, tally] : reviews)
+        lines.push_back("jobs: reviews " + key + ": " + std::to_string(tally.sundays.size()) + " Sundays, " +
+                        std::to_string(tally.reviewed) + " of " + std::to_string(tally.in_post) +
+                        " managers in post reviewed");
     lines.push_back("jobs: " + std::to_string(human_offers.size()) + " offers of a manager's post from " +
                     std::to_string(clubs_waiting_on_humans.size()) + " clubs waited on a human's answer, at most " +
                     std::to_string(longest_human_wait) + " days; " + std::to_string(human_offers_waiting) +

@@ -42,8 +42,8 @@ public:
     // Of them, those traced on the day.
     int32_t get_review_sackings_on(const QV_SHORT_DATE &day) const;
     // The clubs that sacked their manager in a running league: those that had a new one
-    // before that league's season ended, those that had none by then (each "<club>
-    // sacked on DD/MM/YYYY") and those still without one and within the season.
+    // within the days a club may wait, those that had none by then (each "<club> sacked
+    // on DD/MM/YYYY"; a failure unless vacancies are allowed) and those still waiting.
     int32_t get_sacked_hired() const { return sacked_hired; }
     const std::vector<std::string> &get_sacked_unfilled() const { return sacked_unfilled; }
     int32_t get_sacked_waiting() const { return static_cast<int32_t>(waiting.size()); }
@@ -58,6 +58,25 @@ public:
     int32_t get_clubs_waiting_on_humans() const { return static_cast<int32_t>(clubs_waiting_on_humans.size()); }
     int32_t get_longest_human_wait() const { return longest_human_wait; }
     int32_t get_human_offers_waiting() const { return human_offers_waiting; }
+    // The days each club waited for its new manager, by the season year of its league
+    // when it sacked; a club waits no longer than this, and the median wait of a season
+    // is at most the second figure.
+    static constexpr int32_t most_hiring_days = 60;
+    static constexpr int32_t most_median_hiring_days = 30;
+    const std::map<uint16_t, std::vector<int32_t>> &get_hiring_waits() const { return hiring_waits; }
+    // The boards' Sunday reviews by association and season ("ENG 2002"): the Sundays
+    // looked at, the club managers in post on them and those their board could review.
+    struct REVIEWS
+    {
+        std::set<uint32_t> sundays;
+        int32_t in_post = 0;
+        int32_t reviewed = 0;
+    };
+    const std::map<std::string, REVIEWS> &get_reviews() const { return reviews; }
+    // The figures of the whole run: a season whose median wait for a new manager is too
+    // long, and an association's season with Sundays on which no board reviewed its
+    // manager, each fail. Run once, at the end.
+    void check_activity();
     // The lines the driver prints of the above.
     std::vector<std::string> describe_summary() const;
 
@@ -79,6 +98,9 @@ private:
     // the answer time of the offer's news.
     void check_human_offers(const DATABASE &database);
     void note_seasons(const DATABASE &database);
+    // On a Sunday: every club of a played league with a manager in post has a board that
+    // can review him, its books and its league place.
+    void check_reviews(const DATABASE &database);
     // A sacking matched on its line: the review's tally and the club's wait for a new man.
     void note_sacking(const CLUB *club, const PERSON *manager, const QV_SHORT_DATE &day, const std::string &text);
     void check_waiting();
@@ -114,6 +136,9 @@ private:
     };
     std::vector<WAITING> waiting;
     int32_t sacked_hired = 0;
+    std::map<uint16_t, std::vector<int32_t>> hiring_waits;
+    std::map<std::string, REVIEWS> reviews;
+    uint32_t review_day = 0;
     std::vector<std::string> sacked_unfilled;
     bool vacancies_allowed = false;
     std::set<int32_t> vacant_clubs;

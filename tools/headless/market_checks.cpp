@@ -24,6 +24,7 @@
 #include "tools/headless/check_texts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -43,6 +44,21 @@ constexpr int32_t open_offer_grace_days = 60;
 constexpr int32_t most_slack = 50;
 // Failure lines kept; the rest are only counted.
 constexpr size_t most_failures = 500;
+
+// What a season watched to its end must show in an association, each floor so many a
+// club of its played leagues (at least one): paid transfers, loans, free transfers and
+// contracts renewed. A league of twenty clubs sees dozens of moves a season; the
+// generated world's first season saw at least 1.5 paid transfers, 0.07 loans, 0.05 free
+// transfers and 1.8 renewals a club in each western association, and each floor lies
+// well below that, so that it fails a market that has stopped.
+constexpr const char *activity_names[4] = {"paid transfers", "loans", "free transfers", "renewals"};
+constexpr double activity_floors[4] = {0.5, 0.03, 0.02, 1.0};
+// A season counts when the watch saw its last day (30 June) and this many of its days: a
+// game begun in its first fortnight of July plays it nearly whole.
+constexpr int32_t least_season_days = 350;
+// The median paid fee lies within this band of the players' values.
+constexpr double least_fee_ratio = 0.5;
+constexpr double most_fee_ratio = 2.0;
 
 std::string date_text(const QV_SHORT_DATE &date)
 {
@@ -174,6 +190,60 @@ MARKET_WATCH::SUMMARY &MARKET_WATCH::summary_of(const TEAM_BASE *team, const QV_
     return summary_of(club_of(team), day);
 }
 
+MARKET_WATCH::ACTIVITY MARKET_WATCH::measure(const SUMMARY &summary)
+{
+    ACTIVITY activity;
+    activity.clubs = static_cast<int32_t>(summary.clubs.size());
+    const int32_t figures[4] = {summary.paid, summary.moves[2], summary.moves[5], summary.renewed};
+    for (int32_t i = 0; i < 4; ++i) {
+        activity.figures[i] = figures[i];
+        activity.floors[i] = std::max(1, static_cast<int32_t>(std::ceil(activity_floors[i] * activity.clubs)));
+    }
+    std::vector<double> ratios = summary.fee_ratios;
+    activity.ratios = ratios.size();
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        const size_t middle = ratios.size() / 2;
+        activity.median_ratio = ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+    }
+    return activity;
+}
+
+bool MARKET_WATCH::is_whole_season(const std::string &key) const
+{
+    const size_t blank = key.rfind(' ');
+    const auto watched = seasons_watched.find(blank == std::string::npos ? key : key.substr(blank + 1));
+    return watched != seasons_watched.end() && watched->second.first >= least_season_days && watched->second.second;
+}
+
+std::map<std::string, MARKET_WATCH::ACTIVITY> MARKET_WATCH::get_activity() const
+{
+    std::map<std::string, ACTIVITY> activity;
+    for (const auto &[key, summary] : summaries)
+        if (is_whole_season(key) && !summary.clubs.empty())
+            activity[key] = measure(summary);
+    return activity;
+}
+
+void MARKET_WATCH::check_activity()
+{
+    for (const auto &[key, summary] : summaries) {
+        if (!is_whole_season(key) || summary.clubs.empty())
+            continue;
+        const ACTIVITY activity = measure(summary);
+        ++checks;
+        for (int32_t i = 0; i < 4; ++i)
+            if (activity.figures[i] < activity.floors[i])
+                fail("activity", key + " saw " + std::to_string(activity.figures[i]) + " " + activity_names[i] +
+                                     ", below its floor of " + std::to_string(activity.floors[i]));
+        char band[120];
+        std::snprintf(band, sizeof band, "%.2f times the players' values, outside %.1f-%.1f", activity.median_ratio,
+                      least_fee_ratio, most_fee_ratio);
+        if (activity.ratios > 0 && (activity.median_ratio < least_fee_ratio || activity.median_ratio > most_fee_ratio))
+            fail("activity", key + " paid a median fee of " + band);
+    }
+}
+
 std::vector<std::string> MARKET_WATCH::describe_summary() const
 {
     std::vector<std::string> lines;
@@ -187,6 +257,19 @@ std::vector<std::string> MARKET_WATCH::describe_summary() const
                         ", add-ons " + std::to_string(summary.money[2]) + ", shares " +
                         std::to_string(summary.money[3]) + "; contracts renewed " + std::to_string(summary.renewed) +
                         ", expired " + std::to_string(summary.expired));
+    }
+    for (const auto &[key, summary] : summaries) {
+        if (!is_whole_season(key) || summary.clubs.empty())
+            continue;
+        const ACTIVITY activity = measure(summary);
+        std::string line = "market activity " + key + " (" + std::to_string(activity.clubs) + " clubs):";
+        for (int32_t i = 0; i < 4; ++i)
+            line += std::string(i ? "," : "") + " " + activity_names[i] + " " + std::to_string(activity.figures[i]) +
+                    " (floor " + std::to_string(activity.floors[i]) + ")";
+        char median[120];
+        std::snprintf(median, sizeof median, "; median fee %.2f times the player's value of %d (%.1f-%.1f)",
+                      activity.median_ratio, static_cast<int>(activity.ratios), least_fee_ratio, most_fee_ratio);
+        lines.push_back(line + median);
     }
     return lines;
 }
@@ -253,6 +336,9 @@ void MARKET_WATCH::watch()
     seen_day = true;
     last_day = today;
     ++days_checked;
+    auto &watched = seasons_watched[season_of(today)];
+    ++watched.first;
+    watched.second = watched.second || (today.get_month() == 5 && today.get_day_of_month() == 30);
     check_all(*database, *market, today);
 }
 
@@ -267,6 +353,7 @@ void MARKET_WATCH::finish()
         return;
     }
     check_all(*database, *market, QV_SHORT_DATE(database->get_current_date()));
+    check_activity();
 }
 
 void MARKET_WATCH::check_all(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today)
@@ -278,7 +365,22 @@ void MARKET_WATCH::check_all(const DATABASE &database, TRANSFER_MANAGER &market,
     check_amounts(market);
     check_bookkeeping(database, market, today);
     check_shortlists(database);
+    check_books(database);
     count_contracts(database, today);
+}
+
+void MARKET_WATCH::check_books(const DATABASE &database)
+{
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        const auto *league = club ? dynamic_cast<const ACTUAL_COMP *>(club->get_main_comp()) : nullptr;
+        if (!league || !league->is_active(true))
+            continue;
+        ++checks;
+        if (!dynamic_cast<const CLUB_FINANCE *>(club->get_finance()))
+            fail("books", describe_named(club) + " of a played league keeps no books");
+    }
 }
 
 void MARKET_WATCH::check_money(const DATABASE &database, const TRANSFER_MANAGER &market)
@@ -521,6 +623,12 @@ void MARKET_WATCH::check_moves(TRANSFER_MANAGER &market, const QV_SHORT_DATE &to
         ++summary.moves[move_place(move->transfer_type)];
         if (move->transfer_type != past_transfer_kinds::league_swap)
             summary.fees += std::max(move->fee, 0);
+        if (move->transfer_type == past_transfer_kinds::transfer && move->fee > 0) {
+            ++summary.paid;
+            const PLAYER *player = PERSON::as_player(move->get_person());
+            if (const int32_t value = player ? player->get_value() : 0; value > 0)
+                summary.fee_ratios.push_back(static_cast<double>(move->fee) / value);
+        }
         if (move->fee < 0)
             fail("negative money", "the move of the person at index " + std::to_string(move->person_index) +
                                        " on " + date_text(move->get_date()) + " has the fee " + std::to_string(move->fee));
@@ -672,7 +780,7 @@ void MARKET_WATCH::check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER 
             continue;
         // Every association played has its summary line, whether or not its market moved.
         if (const auto *league = dynamic_cast<const ACTUAL_COMP *>(club->get_main_comp()); league && league->is_active(true))
-            summary_of(club, today);
+            summary_of(club, today).clubs.insert(club->get_unique_id());
         const auto &ids = club->get_offer_ids();
         for (int32_t n = 0; n < ids.get_count(); ++n) {
             ++checks;

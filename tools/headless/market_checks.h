@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class CLUB;
@@ -35,8 +36,24 @@ public:
     int32_t get_days_checked() const { return days_checked; }
     // What the market did, one line per association (its nation's code) and season
     // (from 1 July): the moves by kind, their fees, the money paid by flow and the club
-    // contracts renewed and expired.
+    // contracts renewed and expired; then, for each season the run watched to its end
+    // from its first fortnight at least, the association's activity against its floors.
     std::vector<std::string> describe_summary() const;
+
+    // The activity of such a season in an association: the clubs of
+    // its played leagues, its paid transfers, loans, free transfers and contract renewals
+    // with their floors, and the median of the paid fees over the players' values, of so
+    // many fees.
+    struct ACTIVITY
+    {
+        int32_t clubs = 0;
+        int32_t figures[4] = {};
+        int32_t floors[4] = {};
+        double median_ratio = 0;
+        size_t ratios = 0;
+    };
+    // By association and season ("ENG 2002-03").
+    std::map<std::string, ACTIVITY> get_activity() const;
 
 private:
     // A club's money as the last check saw it.
@@ -54,11 +71,20 @@ private:
         // Transfer, exchange, loan, trial, release, free transfer, any other move.
         int32_t moves[7] = {};
         int64_t fees = 0;
+        // The transfers for a fee above 0.
+        int32_t paid = 0;
         // Fees, instalments, add-ons and shares passed on to a former club.
         int64_t money[4] = {};
         int32_t renewed = 0;
         int32_t expired = 0;
+        // The clubs of its played leagues seen in the season, by unique id.
+        std::set<int32_t> clubs;
+        // Each paid transfer's fee over the player's value as he joined, where he had one.
+        std::vector<double> fee_ratios;
     };
+    static ACTIVITY measure(const SUMMARY &summary);
+    // Whether the watch saw the season to its last day (30 June), nearly whole.
+    bool is_whole_season(const std::string &key) const;
     // A person's club contract as the last look saw it.
     struct HELD_CONTRACT
     {
@@ -78,6 +104,11 @@ private:
     void check_amounts(TRANSFER_MANAGER &market);
     void check_bookkeeping(const DATABASE &database, TRANSFER_MANAGER &market, const QV_SHORT_DATE &today);
     void check_shortlists(const DATABASE &database);
+    // Every club of a played league keeps its books.
+    void check_books(const DATABASE &database);
+    // The seasons watched to their end: each association's moves, renewals and fees
+    // against their floors.
+    void check_activity();
     // The fault names the failure when its text changes from one look to the next.
     void fail(const char *invariant, const std::string &text, const std::string &fault = std::string());
     void count_contracts(const DATABASE &database, const QV_SHORT_DATE &today);
@@ -108,6 +139,9 @@ private:
     };
     std::map<std::tuple<int32_t, uint32_t, const void *>, DATED_MOVE> dated_moves;
     std::map<std::string, SUMMARY> summaries;
+    // The seasons ("2002-03"): the days of each the watch saw, and whether its last day
+    // (30 June) was among them.
+    std::map<std::string, std::pair<int32_t, bool>> seasons_watched;
     std::map<const PERSON *, HELD_CONTRACT> contracts_held;
     // The persons who moved since the last look, whose contracts did not simply end.
     std::set<int32_t> moved_today;

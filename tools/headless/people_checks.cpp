@@ -43,6 +43,8 @@
 #include "tools/headless/check_texts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -207,6 +209,95 @@ void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &
             ++snapshot.players_by_nation[nation ? nation->get_index() : -1];
         }
     }
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i)
+        if (const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i)))
+            if (const int32_t room = club->get_youth_squad_vacancies(); room > 0)
+                snapshot.youth_room[i] = room;
+}
+
+void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT_DATE &today,
+                                        const std::set<int32_t> &nations, const std::map<CLUB *, int32_t> &taken)
+{
+    const auto code_of = [](const NATION *nation) {
+        const char *code = nation ? nation->three_letter_code.get_text() : nullptr;
+        return std::string(code && *code ? code : "---");
+    };
+    const std::string year = std::to_string(today.get_year());
+    std::map<int32_t, SEASON_FIGURES> figures;
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (const auto &[index, room] : snapshot.youth_room) {
+        auto *club = clubs && index < clubs->get_count() ? dynamic_cast<CLUB *>(clubs->get_record(index)) : nullptr;
+        const NATION *nation = club ? club->get_nation() : nullptr;
+        if (!nation || !nations.count(nation->get_index()))
+            continue;
+        SEASON_FIGURES &tally = figures[nation->get_index()];
+        ++tally.clubs_with_room;
+        const auto took = taken.find(club);
+        if (took != taken.end() && took->second > 0) {
+            ++tally.clubs_taking;
+            tally.players_made += took->second;
+        } else {
+            fail(describe_named(club) + " had room for " + std::to_string(room) +
+                 " in its youth team and took no intake on " + date_text(today));
+        }
+    }
+    std::map<int32_t, double> ages;
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        const TEAM_BASE *team = PERSON::as_actual_player(person) ? person->get_club_team() : nullptr;
+        const CLUB *club = team ? team->get_club() : nullptr;
+        const NATION *nation = club ? club->get_nation() : nullptr;
+        if (!nation || !nations.count(nation->get_index()))
+            continue;
+        ++figures[nation->get_index()].players_at_clubs;
+        ages[nation->get_index()] += person->get_age(&today);
+    }
+    const DATABASE_TABLE *nation_table = database.get_table(table_ids::nations);
+    for (auto &[index, tally] : figures) {
+        const auto *nation = dynamic_cast<const NATION *>(nation_table->get_record(index));
+        if (tally.players_at_clubs > 0)
+            tally.mean_age = ages[index] / tally.players_at_clubs;
+        const std::string code = code_of(nation);
+        const std::string key = code + " " + year;
+        season_figures[key] = tally;
+        const auto first = first_season.emplace(code, key).first;
+        const SEASON_FIGURES &base = season_figures[first->second];
+        const double change = base.players_at_clubs > 0
+                                  ? static_cast<double>(tally.players_at_clubs) / base.players_at_clubs - 1
+                                  : (tally.players_at_clubs > 0 ? 1.0 : 0.0);
+        if (base.players_at_clubs == 0 || std::abs(change) > most_player_count_change)
+            fail("on " + date_text(today) + " " + std::to_string(tally.players_at_clubs) +
+                 " players were at the clubs of " + code + ", against " + std::to_string(base.players_at_clubs) + " in " +
+                 first->second);
+        if (std::abs(tally.mean_age - base.mean_age) > most_mean_age_change) {
+            char text[160];
+            std::snprintf(text, sizeof text, "on %s the players at the clubs of %s were %.2f years old on average, "
+                                             "against %.2f in %s", date_text(today).c_str(), code.c_str(),
+                          tally.mean_age, base.mean_age, first->second.c_str());
+            fail(text);
+        }
+    }
+}
+
+std::vector<std::string> PEOPLE_WATCH::describe_figures() const
+{
+    std::vector<std::string> lines;
+    for (const auto &[key, tally] : season_figures) {
+        const auto first = first_season.find(key.substr(0, key.find(' ')));
+        const SEASON_FIGURES *base = first == first_season.end() ? nullptr : &season_figures.at(first->second);
+        char text[400];
+        std::snprintf(text, sizeof text,
+                      "%s: %d of %d clubs with room in their youth teams took an intake of %d players; %d players "
+                      "at clubs, mean age %.2f (first %d, %.2f; within %.0f %% and %.1f years)",
+                      key.c_str(), static_cast<int>(tally.clubs_taking), static_cast<int>(tally.clubs_with_room),
+                      static_cast<int>(tally.players_made), static_cast<int>(tally.players_at_clubs), tally.mean_age,
+                      static_cast<int>(base ? base->players_at_clubs : 0), base ? base->mean_age : 0.0,
+                      100 * most_player_count_change, most_mean_age_change);
+        lines.push_back(text);
+    }
+    return lines;
 }
 
 void PEOPLE_WATCH::check_intakes(const DATABASE &database, const QV_SHORT_DATE &today, const std::set<int32_t> &nations)
@@ -250,6 +341,7 @@ void PEOPLE_WATCH::check_intakes(const DATABASE &database, const QV_SHORT_DATE &
             fail("on " + day + " " + std::to_string(after) + " actual players of " +
                  describe_named(nation >= 0 ? dynamic_cast<const NATION *>(nation_table->get_record(nation)) : nullptr) + " appeared");
 
+    check_season_figures(database, today, nations, taken);
     for (const auto &[club, players] : taken) {
         const TEAM *youth = club->get_youth_team();
         if (youth && youth->count_real_players() > youth_team_limit)
@@ -849,4 +941,7 @@ void PEOPLE_WATCH::finish()
         return;
     check_titles(*database, QV_SHORT_DATE(database->get_current_date()));
     check_world(*database);
+    // Season start days came and no intake made anyone: the world's youth has dried up.
+    if (days_checked > 0 && players_made == 0)
+        fail("no youth player was made on the " + std::to_string(days_checked) + " season start days checked");
 }

@@ -44,6 +44,25 @@ public:
     // The checks that could not run, one line each (a process the run does not hold).
     const std::vector<std::string> &get_skipped() const { return skipped; }
 
+    // On each season start day, by association and year ("ENG 2003"): the clubs with room
+    // in their youth teams the day before and those of them that took an intake, the
+    // players made, and the players at the association's clubs after the intakes with
+    // their mean age. The count lies within a share of the first day's, and the mean age
+    // within some years of it.
+    struct SEASON_FIGURES
+    {
+        int32_t clubs_with_room = 0;
+        int32_t clubs_taking = 0;
+        int32_t players_made = 0;
+        int32_t players_at_clubs = 0;
+        double mean_age = 0;
+    };
+    static constexpr double most_player_count_change = 0.15;
+    static constexpr double most_mean_age_change = 1.5;
+    const std::map<std::string, SEASON_FIGURES> &get_season_figures() const { return season_figures; }
+    // A line for each of those days, with the bands.
+    std::vector<std::string> describe_figures() const;
+
 private:
     struct SNAPSHOT
     {
@@ -52,6 +71,8 @@ private:
         int32_t person_count = 0;
         // Actual players by the index of their nationality (-1 none).
         std::map<int32_t, int32_t> players_by_nation;
+        // The room in each club's youth team, by the club's index, where it had some.
+        std::map<int32_t, int32_t> youth_room;
     };
 
     void take_snapshot(const DATABASE &database, const QV_SHORT_DATE &today);
@@ -59,6 +80,10 @@ private:
     void check_intakes(const DATABASE &database, const QV_SHORT_DATE &today, const std::set<int32_t> &nations);
     void check_new_player(const PERSON &person, const QV_SHORT_DATE &today, const std::set<int32_t> &nations,
                           std::map<CLUB *, int32_t> &taken);
+    // Every club of the nations that had room in its youth team took an intake; the
+    // players at the nations' clubs stay near the first season's count and age.
+    void check_season_figures(const DATABASE &database, const QV_SHORT_DATE &today, const std::set<int32_t> &nations,
+                              const std::map<CLUB *, int32_t> &taken);
     // Every team's lists, every removed record, the managers' lists and the contracts.
     void check_world(const DATABASE &database);
     // Every scout search, report and watch request names someone still in the world.
@@ -101,6 +126,9 @@ private:
     void fail(const std::string &text);
 
     SNAPSHOT snapshot;
+    std::map<std::string, SEASON_FIGURES> season_figures;
+    // Each association's first figures, by its code.
+    std::map<std::string, std::string> first_season;
     QV_SHORT_DATE last_day;
     bool seen_day = false;
     // The clubs' last intake days, by unique id.

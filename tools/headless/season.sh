@@ -20,17 +20,23 @@
 #   fees, the money paid by flow, the contracts renewed and expired).
 # - -career: the same with a human manager at the club in the middle of England's second
 #   level by reputation, whose edit script sets his tactic and picks his side, asks his
-#   board for time and offers a player a contract on the game's first days (the generated
-#   world's players hold no contracts, so none can be transfer-listed), the clubs of the
-#   played leagues given their books (the world gives none, and a board without books
-#   never reviews its manager), and the manager jobs checked every day; checkpoints on Sundays
-#   among them. Besides, a second run of the same game saves the same bytes at every
-#   checkpoint, and the long run's marks hold: in each season a Sunday review sacks a
-#   computer manager, a checkpoint falls on the day of such a review, the board's
-#   monthly report reaches the human on every first of the month he has a club, and the
-#   season reports list the manager movements and his standing. Most men in a post ask
-#   more than a club without a manager may offer, and nobody is made caretaker, so a club
-#   left without one is counted and not failed (hiring below).
+#   board for time and offers a player a contract on the game's first days, and the
+#   manager jobs checked every day: every club keeps a manager or a caretaker, every
+#   board of a played league can review its manager each Sunday, and a club that sacked
+#   its manager has a new one within 60 days (a season's median wait at most 30);
+#   checkpoints on Sundays among them. Besides, a second run of the same game saves the
+#   same bytes at every checkpoint, and the long run's marks hold: in each season a
+#   Sunday review sacks a computer manager, a checkpoint falls on the day of such a
+#   review, the board's monthly report reaches the human on every first of the month he
+#   has a club, the season reports list the manager movements and his standing, and the
+#   news he was sent names every ground, town and person it speaks of.
+#
+# Every run plays the world as the builder makes it. What the checks hold a run to, by
+# association and season: every club with room in its youth team takes an intake, and
+# the players at its clubs stay near the first season's count and age (-people); with
+# transfers, every club keeps its books and each season watched to its end sees paid
+# transfers, loans, free transfers and renewals above their floors at a median fee near
+# the players' values (-market). A run in which none of this happens fails.
 #
 # The match day plays the fixtures unless a stand-in's rule is given: "reputation" settles
 # them by the reputation rule, "quick" plays each through the stand-in's quick simulation.
@@ -76,9 +82,8 @@ checkpoints=${5:-$default_checkpoints}
 # plays whole.
 human="Tomas Wrenfield"
 review_seasons="2002 2003 2004"
-# Set to 1 to fail the run when a club whose manager has gone has no successor before
-# its league's season ends.
-hiring=0
+# The news items the human must have been sent over the run.
+least_news=200
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/bw4_$(echo "$label" | tr ' ' _)_XXXXXX")
 keep=0
@@ -103,8 +108,7 @@ play() {
   set -- "$@" -divisions -people
   [ "$mode" = season ] || set -- "$@" -market
   if [ "$mode" = career ]; then
-    set -- "$@" -jobs -human "$human" -team "$club" -club-books -edits "$scratch/career.edits" -removal-reports
-    [ "$hiring" = 1 ] || set -- "$@" -vacancies
+    set -- "$@" -jobs -human "$human" -team "$club" -edits "$scratch/career.edits" -removal-reports -news-to-file
   fi
   out=$3 err=$4
   shift 4
@@ -118,10 +122,9 @@ if [ "$mode" = career ]; then
   club=$(awk '/^competition / { second_level = ($NF == "12"); next }
     second_level && $(NF - 3) == "id" && $(NF - 1) == "reputation" { print $NF, $(NF - 2) }' "$scratch/club.log" |
     sort -k1,1nr -k2,2n | awk '{ id[NR] = $2 } END { if (NR > 0) print id[int((NR + 1) / 2)] }')
-  # His players in the game the run makes: the first is offered a contract. The generated
-  # world's players hold none, so none of his can be transfer-listed.
+  # His players in the game the run makes: the first is offered a contract.
   [ -n "$club" ] && "$build/headless" -program "$scratch/squad" -auto "$foreground" -human "$human" -team "$club" \
-    -club-books -describe >"$scratch/squad.log" 2>&1
+    -describe >"$scratch/squad.log" 2>&1
   offered=$(sed -n 's/^  player .* id \([0-9][0-9]*\)$/\1/p' "$scratch/squad.log" 2>/dev/null | head -1)
   if [ -z "$club" ] || [ -z "$offered" ]; then
     echo "$label: no club of England's second level with a player to give the human"
@@ -212,13 +215,17 @@ if [ "$mode" = career ]; then
     "$scratch/season.log")
   [ -n "$monthly" ] && [ "${monthly% *}" -gt 0 ] && [ "${monthly#* }" = 0 ]
   mark $? "the board's monthly report reached $human on each first of the month he had a club (due and missed: ${monthly:-none})"
-  unfilled=$(sed -n 's/^jobs: .* sackings in running leagues: .*, \([0-9]*\) had none, .*$/\1/p' "$scratch/season.log")
-  if [ "$hiring" = 1 ]; then
-    [ "${unfilled:-1}" = 0 ]
-    mark $? "every club that sacked its manager had a new one before its league's season ended"
-  else
-    echo "career: ${unfilled:-no} clubs that sacked their manager had no successor by their season's end (counted, not failed)"
-  fi
+  hired=$(sed -n 's/^jobs: .* sackings in running leagues: \([0-9]*\) clubs had a new manager within [0-9]* days, \([0-9]*\) had none, .*$/\1 \2/p' \
+    "$scratch/season.log")
+  [ -n "$hired" ] && [ "${hired% *}" -gt 0 ] && [ "${hired#* }" = 0 ]
+  mark $? "every club that sacked its manager had a new one within 60 days (hired and not: ${hired:-none})"
+  # The news he was sent: every item whole, no name left empty nor a text's field unfilled.
+  news="$scratch/program/news.out"
+  items=$(grep -a -c '^\*\*\*\*\*\*\*\*\*\*' "$news" 2>/dev/null)
+  empty=$(grep -a -c ' at \.\|  on \|<%' "$news" 2>/dev/null)
+  [ "${items:-0}" -ge "$least_news" ] && [ "${empty:-1}" = 0 ]
+  mark $? "the ${items:-0} news items $human was sent (at least $least_news) hold no empty name or unfilled field (${empty:-no file}$(
+    [ "${empty:-0}" = 0 ] || printf ', first: %s' "$(grep -a -m1 ' at \.\|  on \|<%' "$news" | cut -c1-160)"))"
   grep -l '^Manager movements$' "$scratch"/program/reports/*.txt 2>/dev/null | grep -qv '/EUR_'
   mark $? "the season reports list the manager movements"
   grep -q '(sacked: ' "$scratch"/program/reports/*.txt 2>/dev/null

@@ -676,7 +676,7 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisN
     EXPECT_TRUE(watch.get_monthly_reports_missed().empty()) << joined(watch.get_monthly_reports_missed());
 
     // Whether a club that sacked its manager has hired another is the staff market's
-    // business.
+    // business: the human here waited for the posts the clubs going down left vacant.
     EXPECT_GT(watch.get_movements(), 0);
     if (staff_market_hires) {
         EXPECT_TRUE(watch.get_failures().empty()) << joined(watch.get_failures());
@@ -687,7 +687,8 @@ TEST_F(JobChecksSeason, AHumanLosingEveryMatchIsSackedByHisBoardAndAgainWhenHisN
         const size_t open = failure.find('"');
         const size_t close = open == std::string::npos ? open : failure.find('"', open + 1);
         ASSERT_NE(close, std::string::npos) << failure;
-        EXPECT_EQ(failure.compare(0, 26, "a manager or a caretaker: "), 0) << failure;
+        EXPECT_TRUE(failure.compare(0, 26, "a manager or a caretaker: ") == 0 || failure.compare(0, 8, "hiring: ") == 0)
+            << failure;
         EXPECT_NE(trace.find(" SACKED " + failure.substr(open + 1, close - open - 1) + " ("), std::string::npos)
             << failure;
     }
