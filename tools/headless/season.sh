@@ -164,16 +164,16 @@ status=$?
 
 # The run's own lines: each step, checkpoint and check; the market's summary last.
 case "$mode" in
-season) grep -v '^time ' "$scratch/season.log" ;;
+season) grep -a -v '^time ' "$scratch/season.log" ;;
 *)
-  grep -v '^time \|^market summary ' "$scratch/season.log"
+  grep -a -v '^time \|^market summary ' "$scratch/season.log"
   echo "the market by association and season:"
-  grep '^market summary ' "$scratch/season.log" | sed 's/^market summary /  /'
+  grep -a '^market summary ' "$scratch/season.log" | sed 's/^market summary /  /'
   ;;
 esac
 echo "reports by text:"
 sed 's/[0-9][0-9]*/N/g' "$scratch/reports.log" | sort | uniq -c | sort -rn | head -40
-grep '^time ' "$scratch/season.log"
+grep -a '^time ' "$scratch/season.log"
 
 # The leagues' figures from the season reports: books that do not add up fail the run,
 # and so do the top or second divisions out of football's ranges (together, or one league
@@ -206,10 +206,10 @@ if [ "$mode" = career ]; then
   [ "$second_status" = 0 ] && [ "$saves" -gt 0 ] && [ -z "$differ" ]
   mark $? "a second run saved the same bytes at $saves checkpoints (status $second_status${differ:+, differing:$differ})"
   for season in $review_seasons; do
-    grep -q "^jobs: season $season: [1-9]" "$scratch/season.log"
+    grep -a -q "^jobs: season $season: [1-9]" "$scratch/season.log"
     mark $? "season $season: a Sunday review sacked a computer manager"
   done
-  grep -q '^jobs: checkpoint .* is the day of a Sunday review that sacked' "$scratch/season.log"
+  grep -a -q '^jobs: checkpoint .* is the day of a Sunday review that sacked' "$scratch/season.log"
   mark $? "a checkpoint falls on the day of a Sunday review that sacked"
   monthly=$(sed -n 's/^jobs: monthly reports: \([0-9]*\) due to a human on the first of a month, \([0-9]*\) missed$/\1 \2/p' \
     "$scratch/season.log")
@@ -239,7 +239,7 @@ fi
 
 failed='FAILED'
 [ "$mode" = season ] || failed='FAILED\|^market: [a-z ]*: '
-if [ "$status" -ne 0 ] || [ "$figures" -ne 0 ] || [ "$marks" -ne 0 ] || grep -q "$failed" "$scratch/season.log"; then
+if [ "$status" -ne 0 ] || [ "$figures" -ne 0 ] || [ "$marks" -ne 0 ] || grep -a -q "$failed" "$scratch/season.log"; then
   keep=1
   echo "$label: FAILED (status $status); the run is kept in $scratch"
   exit 1
