@@ -535,8 +535,10 @@ void MATCH::award_whistle()
             if (victim->match_stats)
                 ++victim->match_stats->fouls_against;
             victim->record_action(22);
+            offender->raise_event_with(8172, *victim, 0, 0);
+        } else {
+            offender->raise_event(8172, 0, 0);
         }
-        offender->raise_event(8172, 0, 0);
         break;
     default:
         if (pending.kind == foul) {
@@ -545,7 +547,7 @@ void MATCH::award_whistle()
             if (victim->match_stats)
                 ++victim->match_stats->fouls_against;
             victim->record_action(22);
-            offender->raise_event(offender->get_foul_event(pending.kind), 0, 0);
+            offender->raise_event_with(MATCH_PLAYER::get_foul_event(pending.kind), *victim, 0, 0);
         }
         penalty = balls[0]->is_point_in_own_penalty_area(*offenders, pending.x, pending.y);
         phase = penalty ? match_phases::penalty : match_phases::foul_free_kick;
@@ -560,6 +562,8 @@ void MATCH::award_whistle()
             if (offenders->team_stats)
                 ++offenders->team_stats->fouls;
             offender->record_action(21);
+            if (victim && victim->pitch_status == pitch_statuses::injured_on_pitch)
+                victim->raise_event(8413, 0, 0);
         }
         break;
     }

@@ -851,6 +851,43 @@ bool MATCH_PLAYER::raise_event(int32_t event_id, int32_t first, int32_t second)
     return match->get_event_handler()->raise_event(event_id, team_list_index, side, 255, 255, first, second);
 }
 
+bool MATCH_PLAYER::raise_event_with(int32_t event_id, const MATCH_PLAYER &other, int32_t first, int32_t second)
+{
+    if (!match || !match->events_on || !match->get_event_handler())
+        return false;
+    return match->get_event_handler()->raise_event(event_id, team_list_index, side, other.team_list_index, other.side,
+                                                   first, second);
+}
+
+int32_t MATCH_PLAYER::get_foul_event(int32_t code)
+{
+    struct FOUL_EVENT
+    {
+        int32_t code, event_id;
+    };
+    static constexpr FOUL_EVENT events[] = {{501, 8171}, {502, 8172}, {503, 8173}, {504, 8170}, {505, 8179},
+                                            {506, 8421}, {507, 8417}, {508, 8419}, {509, 8420}, {510, 8418},
+                                            {511, 8459}, {513, 8180}};
+    for (const FOUL_EVENT &entry : events)
+        if (entry.code == code)
+            return entry.event_id;
+    return 8169;
+}
+
+void MATCH_PLAYER::drop_action_target()
+{
+    if (marked_player && is_marking_code(current)) {
+        MATCH_PLAYER &marked = *marked_player;
+        marked.marker_count = std::max(marked.marker_count - 1, 0);
+        if (marked.first_marker == this)
+            marked.first_marker = nullptr;
+    }
+    marked_player = nullptr;
+    if (covered_teammate && covered_teammate->covered_by == this)
+        covered_teammate->covered_by = nullptr;
+    covered_teammate = nullptr;
+}
+
 void MATCH_PLAYER::leave_phase_list()
 {
     if (!match)

@@ -441,15 +441,20 @@ public:
     uint8_t judges_offside = 0;
     // His next decision is due at the tick.
     void schedule_decision(int32_t tick);
-    // A commentary event about him, when the match raises events.
+    // A commentary event about him, alone or with a second figure, when the match raises
+    // events.
     bool raise_event(int32_t event_id, int32_t first, int32_t second);
+    bool raise_event_with(int32_t event_id, const MATCH_PLAYER &other, int32_t first, int32_t second);
     // The near-miss commentary of his shot; none is chosen yet.
     void comment_near_miss(bool frame_hit) {}
     // The kind of his last action as the statistics record it (21 a foul made, 22 a foul
     // suffered, 23 a penalty missed).
     void record_action(uint8_t kind) { last_action_kind = kind; }
-    // The event that names a foul of the code; the fouls are not described yet.
-    int32_t get_foul_event(int32_t code) const { return 8169; }
+    // The event that describes an offence of the code (501-513); 8169 names any other.
+    static int32_t get_foul_event(int32_t code);
+    // Gives up the figure his current action is aimed at: the man he marks loses him as
+    // a marker, and the team-mate he covers loses his cover.
+    void drop_action_target();
     // The speed he runs to a restart at.
     int32_t get_restart_run_speed() const { return get_running_speed(); }
 

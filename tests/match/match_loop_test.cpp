@@ -4,6 +4,7 @@
 #include "match_world.h"
 
 #include "match/match_ball.h"
+#include "match/match_event_handler.h"
 #include "match/match_official.h"
 #include "match/match_player.h"
 #include "match/match_stadium.h"
@@ -17,6 +18,34 @@
 #include <vector>
 
 namespace {
+
+struct SEEN_EVENT
+{
+    int32_t id;
+    uint8_t person, side, other_person, other_side;
+};
+
+// A watcher that keeps every event it is given.
+class EVENT_LOG : public MATCH_EVENT_HANDLER
+{
+public:
+    bool raise_event(int32_t event_id, uint8_t person, uint8_t side, uint8_t other_person, uint8_t other_side,
+                     int32_t number, uint8_t report_form) override
+    {
+        seen.push_back({event_id, person, side, other_person, other_side});
+        return true;
+    }
+
+    const SEEN_EVENT *find(int32_t id) const
+    {
+        for (const SEEN_EVENT &e : seen)
+            if (e.id == id)
+                return &e;
+        return nullptr;
+    }
+
+    std::vector<SEEN_EVENT> seen;
+};
 
 class MatchLoop : public testing::Test
 {
@@ -38,6 +67,16 @@ protected:
         match->setup_from_fixture(fixture, seed, false, true);
         match->prepare_kick_off(0, false);
         return match;
+    }
+
+    // The match raises its events to a log the test reads.
+    static EVENT_LOG *watch(MATCH &match)
+    {
+        auto log = std::make_unique<EVENT_LOG>();
+        EVENT_LOG *seen = log.get();
+        match.replace_event_handler(std::move(log));
+        match.events_on = 1;
+        return seen;
     }
 
     static std::vector<uint8_t> stats_bytes(const MATCH &match)
@@ -232,6 +271,38 @@ TEST_F(MatchLoop, AThirdOffsideCostsSeventySeven)
     EXPECT_EQ(match->restart_side, match->teams[1]);
     EXPECT_TRUE(match->state_flags & match_phases::free_kick);
     EXPECT_FALSE(match->referee->has_incident());
+}
+
+TEST_F(MatchLoop, AFoulIsDescribedAboutBothPlayersAndAHurtVictimSaysSo)
+{
+    for (const bool hurt : {false, true}) {
+        auto match = prepared();
+        match->run(0, 0, 0, 0, -1);
+        EVENT_LOG *events = watch(*match);
+        MATCH_PLAYER *offender = match->teams[0]->squad[4];
+        MATCH_PLAYER *victim = match->teams[1]->squad[8];
+        if (hurt)
+            victim->pitch_status = pitch_statuses::injured_on_pitch;
+        // A trip (503) in midfield.
+        match->referee->set_incident(offender, 300, 550, 503, 0, victim, 0, 0, 0);
+        match->award_whistle();
+        const SEEN_EVENT *described = events->find(8173);
+        ASSERT_NE(described, nullptr) << hurt;
+        EXPECT_EQ(described->person, offender->team_list_index);
+        EXPECT_EQ(described->side, 0);
+        EXPECT_EQ(described->other_person, victim->team_list_index);
+        EXPECT_EQ(described->other_side, 1);
+        const SEEN_EVENT *said = events->find(8413);
+        EXPECT_EQ(said != nullptr, hurt);
+        if (said) {
+            EXPECT_EQ(said->person, victim->team_list_index);
+            EXPECT_EQ(said->side, 1);
+        }
+        EXPECT_EQ(offender->match_stats->fouls_made, 1);
+        EXPECT_EQ(victim->match_stats->fouls_against, 1);
+        EXPECT_EQ(match->restart_side, match->teams[1]);
+        EXPECT_TRUE(match->state_flags & match_phases::foul_free_kick);
+    }
 }
 
 TEST_F(MatchLoop, AShootOutEndsWhenTheOtherSideCannotCatchUp)

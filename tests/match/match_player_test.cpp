@@ -56,4 +56,44 @@ TEST(MatchPlayerValues, HoldEveryItemToOneToTwenty)
     EXPECT_EQ(player.penalty_saving, 13);
 }
 
+// Giving up the target of his action clears the mark and the cover on both sides, and
+// the marked man keeps the count of his other markers.
+TEST(MatchPlayerTarget, DroppingItClearsTheMarkAndTheCoverOnBothSides)
+{
+    MATCH_PLAYER marker, other_marker, marked, covered;
+    marker.current.action = ME_MOVE_TO_MARK_PLAYER;
+    marker.marked_player = &marked;
+    other_marker.current.action = ME_MOVE_TO_MARK_PLAYER;
+    other_marker.marked_player = &marked;
+    marked.marker_count = 2;
+    marked.first_marker = &marker;
+    marker.covered_teammate = &covered;
+    covered.covered_by = &marker;
+
+    marker.drop_action_target();
+    EXPECT_EQ(marker.marked_player, nullptr);
+    EXPECT_EQ(marked.marker_count, 1);
+    EXPECT_EQ(marked.first_marker, nullptr);
+    EXPECT_EQ(marker.covered_teammate, nullptr);
+    EXPECT_EQ(covered.covered_by, nullptr);
+
+    // The last marker leaves the count at nothing, and a second call changes nothing.
+    marked.marker_count = 0;
+    other_marker.drop_action_target();
+    other_marker.drop_action_target();
+    EXPECT_EQ(marked.marker_count, 0);
+    EXPECT_EQ(other_marker.marked_player, nullptr);
+}
+
+TEST(MatchPlayerFouls, EachOffenceHasItsDescription)
+{
+    const struct
+    {
+        int32_t code, event_id;
+    } cases[] = {{501, 8171}, {504, 8170}, {506, 8421}, {507, 8417}, {510, 8418},
+                 {511, 8459}, {513, 8180}, {512, 8169}, {500, 8169}, {514, 8169}};
+    for (const auto &c : cases)
+        EXPECT_EQ(MATCH_PLAYER::get_foul_event(c.code), c.event_id) << c.code;
+}
+
 } // namespace
