@@ -474,6 +474,9 @@ public:
     uint8_t golden_goal_scored = 0;
     int32_t treatment_hold_tick = 0;
     int32_t possession_share = 5000;
+    // The ball went out off a kick put out for an injured player: the side that gets the
+    // throw takes it quickly from wherever its nearest man meets the ball.
+    uint8_t ball_put_out_for_injury = 0;
     int32_t kick_off_number = 1;
     MATCH_TEAM *kick_off_side = nullptr;
     // The side that kicked off the first half: the second half is the other side's.
@@ -773,8 +776,10 @@ public:
     void award_whistle();
     void award_ball_out();
     void award_goal(int32_t scoring_end);
+    // The taker given, else the side's set-piece taker; a throw-in of kind 3 becomes one
+    // into the area when the thrower's long throw reaches the goal line.
     void start_set_piece(uint32_t phase, MATCH_TEAM *side, int32_t kind, int32_t at_x, int32_t at_y,
-                         int32_t event_id);
+                         int32_t event_id, MATCH_PLAYER *taker = nullptr);
     void book_missed_penalty(int32_t incident_value);
     // A shot off a post or the bar that stays in play.
     void comment_frame_hit();

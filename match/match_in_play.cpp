@@ -28,6 +28,8 @@ constexpr int32_t penalty_miss_rating = -1000;
 constexpr int32_t penalty_conceded_rating = -500;
 constexpr int32_t foul_rating = -25;
 constexpr uint8_t missed_penalty_incident = 4;
+// A throw reaches this far beyond the thrower's long-throw value.
+constexpr int32_t long_throw_reach = 180;
 
 constexpr int32_t handball = 208;
 constexpr int32_t foul = 500;
@@ -356,7 +358,7 @@ bool MATCH::judge_offside_wait(int32_t t)
 }
 
 void MATCH::start_set_piece(uint32_t phase, MATCH_TEAM *side, int32_t kind, int32_t at_x, int32_t at_y,
-                            int32_t event_id)
+                            int32_t event_id, MATCH_PLAYER *taker)
 {
     // The touchline's comment on a change of bias follows the restart's own event.
     const auto announce = [this, side, event_id] {
@@ -373,7 +375,10 @@ void MATCH::start_set_piece(uint32_t phase, MATCH_TEAM *side, int32_t kind, int3
     restart_kind = kind;
     restart_x = at_x;
     restart_y = at_y;
-    set_piece_taker = side->choose_set_piece_taker(kind);
+    set_piece_taker = taker ? taker : side->choose_set_piece_taker(kind);
+    if (phase == match_phases::throw_in && kind == restart_kinds::throw_in && set_piece_taker &&
+        set_piece_taker->match_throw_ins + long_throw_reach >= std::abs(at_y - set_piece_taker->get_attacked_goal_line()))
+        restart_kind = restart_kinds::throw_in_into_area;
     if (set_piece_taker)
         set_piece_taker->plot_path(at_x, at_y, set_piece_taker->get_restart_run_speed(), 0, -1, 0);
     if (phase == match_phases::throw_in)
@@ -449,11 +454,18 @@ void MATCH::award_ball_out()
         MATCH_TEAM *throwers = last_toucher ? last_toucher->team->other_side : possession_side;
         if (!throwers)
             throwers = teams[0];
-        const int32_t kind =
-            last_toucher && ball.is_point_in_own_penalty_area(*last_toucher->team, cx, ball_y)
-                ? restart_kinds::throw_in_into_area
-                : restart_kinds::throw_in;
-        start_set_piece(match_phases::throw_in, throwers, kind, ball_x, ball_y, 8054);
+        int32_t kind = restart_kinds::throw_in;
+        MATCH_PLAYER *thrower = nullptr;
+        if (ball_put_out_for_injury) {
+            kind = restart_kinds::quick_throw_in;
+            // Nobody meeting the ball leaves the throw to the side's set-piece taker.
+            thrower = throwers->find_player_to_intercept(ball_x, ball_y);
+        } else if (last_toucher && last_toucher->allows_quick_throw_in(ball_x, ball_y)) {
+            kind = restart_kinds::quick_throw_in;
+        } else if (last_toucher && ball.is_point_in_own_penalty_area(*last_toucher->team, cx, ball_y)) {
+            kind = restart_kinds::throw_in_into_area;
+        }
+        start_set_piece(match_phases::throw_in, throwers, kind, ball_x, ball_y, 8054, thrower);
         if (MATCH_TEAM_STATS *record = throwers->team_stats)
             ++record->throw_ins;
         send(referee, cx, ball_y);

@@ -913,6 +913,11 @@ bool MATCH_PLAYER::is_near_own_goal_line(int32_t at_x, int32_t at_y) const
     return std::abs(at_y - get_defended_goal_line()) <= 450;
 }
 
+bool MATCH_PLAYER::allows_quick_throw_in(int32_t at_x, int32_t at_y) const
+{
+    return std::abs(at_y - get_attacked_goal_line()) <= 450;
+}
+
 int32_t MATCH_PLAYER::get_distance_to_own_goal() const
 {
     return get_distance(x, y, centre_x, get_defended_goal_line());

@@ -505,6 +505,9 @@ public:
     // The penalty area he defends, and the 450 before the goal line he defends.
     bool stands_in_own_penalty_area() const;
     bool is_near_own_goal_line(int32_t at_x, int32_t at_y) const;
+    // A throw-in his touch gives away at the spot may be taken quickly: it lies within 450
+    // of the goal line he attacks, deep in the throwers' own half.
+    bool allows_quick_throw_in(int32_t at_x, int32_t at_y) const;
     int32_t get_distance_to_own_goal() const;
     // The taker begins to take the restart: his run-up, never ending earlier than his plot
     // did. How he takes it is his decision's; until it is built he only steps up.

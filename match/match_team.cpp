@@ -11,6 +11,7 @@
 #include "foundation/debug_trace.h"
 #include "match/match.h"
 #include "match/match_ball.h"
+#include "match/match_geometry.h"
 #include "match/match_manager.h"
 #include "match/match_official.h"
 #include "match/match_physio.h"
@@ -475,6 +476,31 @@ MATCH_PLAYER *MATCH_TEAM::find_player_nearest_to(int32_t spot_x, int32_t spot_y,
             best = distance;
         }
     }
+    return nearest;
+}
+
+MATCH_PLAYER *MATCH_TEAM::find_player_to_intercept(int32_t spot_x, int32_t spot_y, int32_t *distance_out) const
+{
+    MATCH_PLAYER *nearest = nullptr;
+    int32_t best = 0;
+    const MATCH_PLAYER *excluded = match ? match->set_piece_taker : nullptr;
+    for (int32_t i = 0; i < squad_size && i < player_slots; ++i) {
+        MATCH_PLAYER *player = squad[i];
+        if (!player || !player->is_on_pitch() || player->is_doing_action_479() || player == excluded)
+            continue;
+        int32_t meet_x = 0;
+        int32_t meet_y = 0;
+        int32_t meet_tick = 0;
+        if (!player->find_interception_point(meet_x, meet_y, meet_tick))
+            continue;
+        const int32_t distance = get_distance(meet_x, meet_y, spot_x, spot_y);
+        if (!nearest || distance < best) {
+            nearest = player;
+            best = distance;
+        }
+    }
+    if (nearest && distance_out)
+        *distance_out = best;
     return nearest;
 }
 

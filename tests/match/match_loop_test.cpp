@@ -240,6 +240,50 @@ TEST_F(MatchLoop, ABallOverTheLineOffADefenderGivesACorner)
     EXPECT_FALSE(match->state_flags & match_states::ball_in_play);
 }
 
+TEST_F(MatchLoop, AThrowInsKindFollowsTheSpotAndTheThrowersReach)
+{
+    // The low end's defenders put the ball over the touchline; the other side throws
+    // towards y = 0.
+    const struct
+    {
+        int32_t y, long_throw;
+        uint8_t for_injury;
+        int32_t kind;
+    } cases[] = {
+        {800, 1, 0, restart_kinds::quick_throw_in},       // deep in the throwers' own half
+        {650, 1, 0, restart_kinds::quick_throw_in},       // 449 from their goal line
+        {500, 1, 0, restart_kinds::throw_in},             // midfield
+        {250, 1, 0, restart_kinds::throw_in},             // 250 out, the throw reaches 181
+        {250, 70, 0, restart_kinds::throw_in_into_area},  // the throw reaches 250
+        {250, 69, 0, restart_kinds::throw_in},            // one short
+        {100, 1, 0, restart_kinds::throw_in_into_area},   // level with the penalty area
+        {500, 1, 1, restart_kinds::quick_throw_in},       // the ball was put out for an injury
+    };
+    for (const auto &c : cases) {
+        auto match = prepared();
+        match->run(0, 0, 0, 0, -1);
+        MATCH_TEAM &low = *match->get_side_defending_low_end();
+        MATCH_TEAM &throwers = *low.other_side;
+        for (MATCH_PLAYER *player : throwers.squad)
+            if (player)
+                player->match_throw_ins = c.long_throw;
+        match->state_flags |= match_states::ball_in_play;
+        match->last_toucher = low.squad[3];
+        match->ball_put_out_for_injury = c.for_injury;
+        match->ball_x = 0;
+        match->ball_y = c.y;
+        match->line_crossed = 3;
+        match->award_ball_out();
+        EXPECT_EQ(match->restart_kind, c.kind) << c.y << " " << c.long_throw;
+        EXPECT_EQ(match->restart_side, &throwers);
+        ASSERT_NE(match->set_piece_taker, nullptr) << c.y;
+        EXPECT_EQ(match->set_piece_taker->team, &throwers);
+        EXPECT_EQ(match->restart_y, c.y);
+        EXPECT_EQ(throwers.team_stats->throw_ins, 1);
+        EXPECT_TRUE(match->state_flags & match_phases::throw_in);
+    }
+}
+
 TEST_F(MatchLoop, PossessionIsAveragedOverItsSpan)
 {
     auto match = prepared();
