@@ -438,6 +438,8 @@ void MATCH::clear_play_lists()
         std::fill(std::begin(side_events), std::end(side_events), uint8_t(0));
     std::fill(std::begin(phase_players), std::end(phase_players), nullptr);
     phase_player_count = 0;
+    for (auto &side_time : time_on_ball)
+        std::fill(std::begin(side_time), std::end(side_time), 0);
     for (int32_t side = 0; side < 2; ++side)
         for (int32_t list = 0; list < side_list_count; ++list) {
             std::fill(std::begin(side_lists[side][list]), std::end(side_lists[side][list]), nullptr);

@@ -531,7 +531,11 @@ public:
     int32_t violent_conduct_spare_card = 0;
     int32_t hold_play_tick = 0;
     uint8_t referee_paused = 0;
+    // The last tick of restart work, and of open play since: each side's time on the ball
+    // counts from it, in all and by period (index 0 the whole match, 1-4 the periods).
     int32_t last_restart_work_tick = 0;
+    static constexpr int32_t time_rows = 5;
+    int32_t time_on_ball[2][time_rows] = {};
     // A manager's review of his side at a restart.
     static constexpr int32_t change_reason_restart = 4;
     // The player the last goal was credited to.
@@ -784,6 +788,8 @@ public:
     // A shot off a post or the bar that stays in play.
     void comment_frame_hit();
     void forget_restart_links();
+    // The side in possession has had the ball since the last count.
+    void count_time_on_ball();
     void finish_at_tick_limit();
     // The ratings of the players and the sides at the match's end.
     void rate_match();

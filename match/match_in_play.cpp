@@ -36,6 +36,8 @@ constexpr int32_t foul = 500;
 constexpr int32_t obstruction = 502;
 constexpr int32_t offside = 512;
 
+static_assert(MATCH::time_rows == match_periods::count);
+
 bool is_penalty_shot(int32_t kind)
 {
     return kind >= 312 && kind <= 315;
@@ -125,7 +127,8 @@ void MATCH::update_possession()
     possession_share =
         static_cast<int32_t>((possession_side == teams[0] ? weight : weight + 10000.0 * d) * 0.000625);
 
-    const int32_t period = std::clamp(get_period_number() - 1, 0, match_periods::count - 1);
+    // Row 0 is the whole match and rows 1-4 the periods.
+    const int32_t period = std::clamp(get_period_number(), 1, match_periods::count - 1);
     if (MATCH_TEAM_STATS *record = possession_side->team_stats) {
         ++record->possession[0];
         ++record->possession[period];
@@ -150,6 +153,18 @@ void MATCH::update_possession()
                                                 : stats->middle_third;
     ++row[0];
     ++row[period];
+}
+
+void MATCH::count_time_on_ball()
+{
+    if (possession_side) {
+        const int32_t ticks = std::max(now - last_restart_work_tick, 0);
+        const int32_t period = std::clamp(get_period_number(), 1, match_periods::count - 1);
+        int32_t *row = time_on_ball[possession_side->is_away ? 1 : 0];
+        row[0] += ticks;
+        row[period] += ticks;
+    }
+    last_restart_work_tick = now;
 }
 
 void MATCH::forget_restart_links()
@@ -309,6 +324,7 @@ void MATCH::play_in_play_work()
         next_decision_tick = std::max(std::min(earliest_player_tick, get_ball_attention_tick()), now + 1);
         if (shooter)
             next_decision_tick = now + 1;
+        count_time_on_ball();
     } else {
         drive_restart();
     }

@@ -292,6 +292,11 @@ TEST_F(MatchLoop, PossessionIsAveragedOverItsSpan)
     match->last_possession_tick = 1840;
     match->update_possession();
     EXPECT_EQ(match->possession_share, 4500);
+    // The update counts in the whole match and in the first half.
+    const MATCH_TEAM_STATS &home = *match->teams[0]->team_stats;
+    EXPECT_EQ(home.possession[0], 1);
+    EXPECT_EQ(home.possession[1], 1);
+    EXPECT_EQ(home.possession[2], 0);
     // After a break the span counts no more than its length.
     match->possession_side = match->teams[1];
     match->now = 10000;
@@ -299,6 +304,34 @@ TEST_F(MatchLoop, PossessionIsAveragedOverItsSpan)
     match->update_possession();
     EXPECT_GE(match->possession_share, 0);
     EXPECT_LE(match->possession_share, 10000);
+}
+
+TEST_F(MatchLoop, TheSideOnTheBallGainsTheTicksSinceTheLastCount)
+{
+    auto match = prepared();
+    match->possession_side = match->teams[1];
+    match->last_restart_work_tick = 3000;
+    match->now = 3040;
+    match->count_time_on_ball();
+    match->now = 3050;
+    match->count_time_on_ball();
+    // Nobody on the ball: the ticks are nobody's, and the count starts again.
+    match->possession_side = nullptr;
+    match->now = 3070;
+    match->count_time_on_ball();
+    match->possession_side = match->teams[0];
+    match->now = 3075;
+    match->count_time_on_ball();
+    // In the second half.
+    match->state_flags |= match_states::second_half;
+    match->now = 3090;
+    match->count_time_on_ball();
+    EXPECT_EQ(match->time_on_ball[1][0], 50);
+    EXPECT_EQ(match->time_on_ball[1][1], 50);
+    EXPECT_EQ(match->time_on_ball[0][0], 20);
+    EXPECT_EQ(match->time_on_ball[0][1], 5);
+    EXPECT_EQ(match->time_on_ball[0][2], 15);
+    EXPECT_EQ(match->last_restart_work_tick, 3090);
 }
 
 TEST_F(MatchLoop, AThirdOffsideCostsSeventySeven)
