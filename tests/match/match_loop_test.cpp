@@ -382,6 +382,46 @@ TEST_F(MatchLoop, AFoulIsDescribedAboutBothPlayersAndAHurtVictimSaysSo)
     }
 }
 
+TEST_F(MatchLoop, AGoalScoredWhileAFoulIsPendingIsBookedAndTakenBack)
+{
+    auto match = prepared();
+    match->run(0, 0, 0, 0, -1);
+    EVENT_LOG *events = watch(*match);
+    MATCH_TEAM &defenders = *match->get_side_defending_low_end();
+    MATCH_TEAM &scorers = *defenders.other_side;
+    // An attacker trips a defender, and play goes on into the goal at y = 0.
+    match->referee->set_incident(scorers.squad[9], 300, 200, 503, 0, defenders.squad[4], match->now, 0, 0);
+    match->state_flags |= match_states::ball_in_play;
+    MATCH_BALL &ball = *match->balls[0];
+    ball.place(match->stadium->centre_x, -5, 0);
+    ball.scoring_side = &scorers;
+    const int32_t scored_at = match->now;
+    // As the loop does before the in-play work of a tick.
+    match->skip_flag = 0;
+    match->play_in_play_work();
+
+    EXPECT_EQ(scorers.goals, 1);
+    EXPECT_EQ(match->pending_goal_side, &scorers);
+    const SEEN_EVENT *marked = events->find(8429);
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->side, scorers.is_away);
+    const int32_t wait = match->next_decision_tick - scored_at;
+    EXPECT_TRUE(wait == 24 || wait == 32 || wait == 40) << wait;
+    EXPECT_TRUE(match->referee->has_incident());
+
+    // At the next decision tick the goal comes off and the foul is given (the victim's
+    // decision being due, there is work to do).
+    defenders.squad[4]->decision_due = 1;
+    defenders.squad[4]->next_decision_tick = 0;
+    for (int32_t i = 0; i < 100 && match->now <= scored_at + wait; ++i)
+        match->run(0, 0, 0, 0, -1);
+    EXPECT_EQ(scorers.goals, 0);
+    EXPECT_EQ(match->pending_goal_side, nullptr);
+    EXPECT_EQ(match->restart_side, &defenders);
+    EXPECT_TRUE(match->state_flags & match_phases::foul_free_kick);
+    EXPECT_EQ(scorers.squad[9]->match_stats->fouls_made, 1);
+}
+
 TEST_F(MatchLoop, AShootOutEndsWhenTheOtherSideCannotCatchUp)
 {
     auto match = prepared();
