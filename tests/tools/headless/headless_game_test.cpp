@@ -919,6 +919,60 @@ TEST_F(Headless, TheCommandListsItsOptionsOnAskingAndRefusesAStartDateTheCalenda
 }
 #endif
 
+#ifdef BW4_HEADLESS_PROGRAM
+// Two runs of the command play one fixture from one seed pair: each prints the same
+// match line, but for its time.
+TEST_F(Headless, AMatchPlayedByTwoRunsOfTheCommandEndsTheSame)
+{
+    std::vector<int32_t> ids;
+    {
+        HEADLESS_GAME driver(program());
+        ASSERT_TRUE(driver.create_new_game(tst_only, nullptr)) << driver.get_failure();
+        const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+        for (int32_t i = 0; i < teams->get_count() && ids.size() < 2; ++i) {
+            auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
+            if (team && team->get_kind() == TEAM_BASE::first_team && !team->is_national() &&
+                team->get_players().get_count() > 0)
+                ids.push_back(team->get_unique_id());
+        }
+    }
+    ASSERT_EQ(ids.size(), 2u);
+    // The command's own game, saved to be loaded by each run.
+    const auto run = [](const std::string &command, std::string &output) {
+        std::FILE *pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return -1;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), pipe))
+            output += buffer;
+        return pclose(pipe);
+    };
+    std::string made;
+    ASSERT_EQ(run(std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() + "' -create -save fixture_game 2>&1",
+                  made),
+              0)
+        << made;
+    const std::string command = std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() +
+                                "' -load fixture_game -play-match " + std::to_string(ids[0]) + "," +
+                                std::to_string(ids[1]) + " -seed 5,6 2>&1";
+    std::string lines[2];
+    for (std::string &line : lines) {
+        std::string output;
+        EXPECT_EQ(run(command, output), 0) << output;
+        const size_t at = output.rfind("\nmatch ");
+        ASSERT_NE(at, std::string::npos) << output;
+        line = output.substr(at + 1, output.find('\n', at + 1) - at - 1);
+        line = line.substr(0, line.rfind(','));
+    }
+    // A whole match was played: two halves' ticks at the least.
+    const size_t ticks_at = lines[0].find(" ticks ");
+    ASSERT_NE(ticks_at, std::string::npos) << lines[0];
+    EXPECT_GE(std::atoi(lines[0].c_str() + ticks_at + 7), 28800) << lines[0];
+    EXPECT_NE(lines[0].find(" stats "), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0], lines[1]);
+}
+#endif
+
 namespace {
 
 // The league appearances of the players of every side that plays in no running
