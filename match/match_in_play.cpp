@@ -393,7 +393,8 @@ void MATCH::start_set_piece(uint32_t phase, MATCH_TEAM *side, int32_t kind, int3
     restart_y = at_y;
     set_piece_taker = taker ? taker : side->choose_set_piece_taker(kind);
     if (phase == match_phases::throw_in && kind == restart_kinds::throw_in && set_piece_taker &&
-        set_piece_taker->match_throw_ins + long_throw_reach >= std::abs(at_y - set_piece_taker->get_attacked_goal_line()))
+        set_piece_taker->match_throw_ins + long_throw_reach >=
+            std::abs(at_y - set_piece_taker->get_attacked_goal_line()))
         restart_kind = restart_kinds::throw_in_into_area;
     if (set_piece_taker)
         set_piece_taker->plot_path(at_x, at_y, set_piece_taker->get_restart_run_speed(), 0, -1, 0);

@@ -851,12 +851,13 @@ bool MATCH_PLAYER::raise_event(int32_t event_id, int32_t first, int32_t second)
     return match->get_event_handler()->raise_event(event_id, team_list_index, side, 255, 255, first, second);
 }
 
-bool MATCH_PLAYER::raise_event_with(int32_t event_id, const MATCH_PLAYER &other, int32_t first, int32_t second)
+bool MATCH_PLAYER::raise_event_with(int32_t event_id, const MATCH_PLAYER &other, int32_t first,
+                                    int32_t second)
 {
     if (!match || !match->events_on || !match->get_event_handler())
         return false;
-    return match->get_event_handler()->raise_event(event_id, team_list_index, side, other.team_list_index, other.side,
-                                                   first, second);
+    return match->get_event_handler()->raise_event(event_id, team_list_index, side, other.team_list_index,
+                                                   other.side, first, second);
 }
 
 int32_t MATCH_PLAYER::get_foul_event(int32_t code)
@@ -865,9 +866,9 @@ int32_t MATCH_PLAYER::get_foul_event(int32_t code)
     {
         int32_t code, event_id;
     };
-    static constexpr FOUL_EVENT events[] = {{501, 8171}, {502, 8172}, {503, 8173}, {504, 8170}, {505, 8179},
-                                            {506, 8421}, {507, 8417}, {508, 8419}, {509, 8420}, {510, 8418},
-                                            {511, 8459}, {513, 8180}};
+    static constexpr FOUL_EVENT events[] = {{501, 8171}, {502, 8172}, {503, 8173}, {504, 8170},
+                                            {505, 8179}, {506, 8421}, {507, 8417}, {508, 8419},
+                                            {509, 8420}, {510, 8418}, {511, 8459}, {513, 8180}};
     for (const FOUL_EVENT &entry : events)
         if (entry.code == code)
             return entry.event_id;

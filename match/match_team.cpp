@@ -479,7 +479,8 @@ MATCH_PLAYER *MATCH_TEAM::find_player_nearest_to(int32_t spot_x, int32_t spot_y,
     return nearest;
 }
 
-MATCH_PLAYER *MATCH_TEAM::find_player_to_intercept(int32_t spot_x, int32_t spot_y, int32_t *distance_out) const
+MATCH_PLAYER *MATCH_TEAM::find_player_to_intercept(int32_t spot_x, int32_t spot_y,
+                                                   int32_t *distance_out) const
 {
     MATCH_PLAYER *nearest = nullptr;
     int32_t best = 0;

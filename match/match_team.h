@@ -98,7 +98,8 @@ public:
     // The same over where the players would meet the ball: the one whose meeting point
     // lies nearest the spot, none when nobody meets it; the distance is written when
     // asked for.
-    MATCH_PLAYER *find_player_to_intercept(int32_t spot_x, int32_t spot_y, int32_t *distance_out = nullptr) const;
+    MATCH_PLAYER *find_player_to_intercept(int32_t spot_x, int32_t spot_y,
+                                           int32_t *distance_out = nullptr) const;
     // A lateral centre of the side's attack: the players away from their own goal, halfway
     // between where they are and where they run, averaged with the centre spot.
     int32_t get_attack_centre_x() const;

@@ -250,14 +250,14 @@ TEST_F(MatchLoop, AThrowInsKindFollowsTheSpotAndTheThrowersReach)
         uint8_t for_injury;
         int32_t kind;
     } cases[] = {
-        {800, 1, 0, restart_kinds::quick_throw_in},       // deep in the throwers' own half
-        {650, 1, 0, restart_kinds::quick_throw_in},       // 449 from their goal line
-        {500, 1, 0, restart_kinds::throw_in},             // midfield
-        {250, 1, 0, restart_kinds::throw_in},             // 250 out, the throw reaches 181
-        {250, 70, 0, restart_kinds::throw_in_into_area},  // the throw reaches 250
-        {250, 69, 0, restart_kinds::throw_in},            // one short
-        {100, 1, 0, restart_kinds::throw_in_into_area},   // level with the penalty area
-        {500, 1, 1, restart_kinds::quick_throw_in},       // the ball was put out for an injury
+        {800, 1, 0, restart_kinds::quick_throw_in},      // deep in the throwers' own half
+        {650, 1, 0, restart_kinds::quick_throw_in},      // 449 from their goal line
+        {500, 1, 0, restart_kinds::throw_in},            // midfield
+        {250, 1, 0, restart_kinds::throw_in},            // 250 out, the throw reaches 181
+        {250, 70, 0, restart_kinds::throw_in_into_area}, // the throw reaches 250
+        {250, 69, 0, restart_kinds::throw_in},           // one short
+        {100, 1, 0, restart_kinds::throw_in_into_area},  // level with the penalty area
+        {500, 1, 1, restart_kinds::quick_throw_in},      // the ball was put out for an injury
     };
     for (const auto &c : cases) {
         auto match = prepared();

@@ -948,7 +948,8 @@ TEST_F(Headless, AMatchPlayedByTwoRunsOfTheCommandEndsTheSame)
         return pclose(pipe);
     };
     std::string made;
-    ASSERT_EQ(run(std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() + "' -create -save fixture_game 2>&1",
+    ASSERT_EQ(run(std::string(BW4_HEADLESS_PROGRAM) + " -program '" + program() +
+                      "' -create -save fixture_game 2>&1",
                   made),
               0)
         << made;
