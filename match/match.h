@@ -666,6 +666,10 @@ public:
     // once full.
     bool queue_misconduct(MATCH_PLAYER *player, int32_t code, uint8_t outcome, uint8_t reason);
     bool list_violent_conduct(MATCH_PLAYER *player, int32_t code, int32_t card, int32_t kind);
+    // Once play has stopped: the referee's misconduct decisions go to the first card queue
+    // and the violent conduct he listed to the second, each held a while when it was
+    // empty; both lists are emptied. A player already sent off gets nothing more.
+    void take_referee_lists();
     // What kind of dead ball is being played, by the phase bits, the restart kind with a
     // taker named and the set-piece flags of the player in possession.
     bool is_goal_kick_or_own_area_free_kick() const;

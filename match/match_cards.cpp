@@ -85,6 +85,35 @@ bool MATCH::list_violent_conduct(MATCH_PLAYER *player, int32_t code, int32_t car
     return true;
 }
 
+void MATCH::take_referee_lists()
+{
+    // The referee has a word, a card or a gap of 40 ticks for the first of them; for the
+    // violent conduct he walks over first, and play waits for him.
+    const int32_t misconduct = std::clamp(misconduct_count, 0, misconduct_queue_size);
+    if (misconduct > 0 && card_queue_counts[0] == 0)
+        card_queue_hold_ticks[0] = std::max(card_queue_hold_ticks[0], now + 40);
+    for (int32_t i = 0; i < misconduct; ++i) {
+        const MISCONDUCT_ENTRY &entry = misconduct_queue[i];
+        if (entry.player && !is_sent_off(*entry.player))
+            queue_card(0, entry.player, entry.outcome, entry.reason);
+    }
+    misconduct_count = 0;
+
+    const int32_t violent = std::clamp(violent_conduct_count, 0, violent_conduct_size);
+    if (violent > 0 && card_queue_counts[1] == 0)
+        card_queue_hold_ticks[1] = std::max({card_queue_hold_ticks[1], hold_play_tick, now + 40});
+    for (int32_t i = 0; i < violent; ++i) {
+        const VIOLENT_CONDUCT_ENTRY &entry = violent_conduct[i];
+        if (!entry.player || is_sent_off(*entry.player))
+            continue;
+        // Both red cards are one sending-off here; the kind of offence goes with it.
+        const int32_t level = std::min(entry.card, card_codes::sending_off);
+        queue_card(1, entry.player, level, static_cast<uint8_t>(entry.kind));
+    }
+    violent_conduct_count = 0;
+    violent_conduct_spare_card = 0;
+}
+
 // ---- Calling the offender over ----
 
 void MATCH::call_player_over(MATCH_PLAYER *offender, int32_t card_level)
@@ -202,7 +231,9 @@ bool work_queue(MATCH &match, int32_t queue, bool went[2][2], MATCH_PLAYER *&las
     for (int32_t i = 0; i < worked; ++i) {
         const CARD_QUEUE_ENTRY entry = match.card_queues[queue][i];
         MATCH_PLAYER *player = entry.player;
-        if (!player)
+        // A player sent off by an earlier entry is carded no further: a second red card
+        // would count twice in his and his side's statistics.
+        if (!player || (entry.level != card_codes::word && is_sent_off(*player)))
             continue;
         last = player;
         if (entry.level == card_codes::sending_off) {

@@ -54,10 +54,10 @@ class MATCH_REFEREE : public MATCH_OFFICIAL
 public:
     void setup(MATCH *new_match) { MATCH_OFFICIAL::setup(new_match, nullptr); }
     // Runs, at his sprint, to a viewing spot two thirds of the way from the players' centre
-    // to the point of interest, kept behind the play and off the lines.
+    // to the point of interest, kept behind the play and off the lines; while the ball is
+    // out of play the point of interest is the restart's. The match asks it in play and at
+    // a restart alike.
     void follow_play();
-    // To his place for a restart; he keeps his place until that run is plotted.
-    void follow_restart() {}
     // What really happened when the offender's action may be a foul against the victim
     // (or none): the action code he sees, the card and the kind of offence. With no_card
     // he may still find the foul but shows no card, unless the foul denied a chance. A

@@ -431,12 +431,12 @@ public:
     uint8_t clear_chance = 0;
     uint8_t no_foul = 0;
     int32_t aggression_value = 0;
-    // How hard he goes into the challenge he is making, and the temper he keeps (the
-    // watchers compare a draw with it).
+    // How hard he goes into the challenge he is making, and a draw below his temper (the
+    // watchers compare a draw of their own with it): one draw from the match's generator
+    // each time it is asked.
     int32_t get_challenge_value() const { return challenge_value; }
-    int32_t get_temper_value() const { return temper_value; }
+    int32_t get_temper_value() const { return random(work_rate_bias); }
     int32_t challenge_value = 0;
-    int32_t temper_value = 0;
     // He judges offside with a divisor drawn from his vision.
     uint8_t judges_offside = 0;
     // His next decision is due at the tick.

@@ -351,6 +351,8 @@ void MATCH::drive_restart()
     ball_z = 0;
     if (ball_player)
         spill_ball(ball_player);
+    // What the referee took up while the ball was in play is dealt with now.
+    take_referee_lists();
 
     // 2. and 3. The restart's own players are put in place, the others think; then every
     // player left in the list acts.
@@ -377,7 +379,7 @@ void MATCH::drive_restart()
 
     // 4. The officials.
     if (!card_offender)
-        referee->follow_restart();
+        referee->follow_play();
     for (MATCH_LINESMAN *linesman : linesmen)
         linesman->follow_play();
     next_decision_tick = now + 8;

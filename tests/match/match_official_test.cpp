@@ -412,6 +412,90 @@ TEST_F(MatchOfficials, QueuedSendingOffsAndAFullQueue)
     EXPECT_EQ(count_captured_reports("card queue is full"), 1);
 }
 
+// Once play stops the referee's decisions wait in the card queues: his misconduct calls
+// in the first, held 40 ticks, the violent conduct he listed in the second, held until he
+// has walked over; a player already sent off gets nothing more. Then the queues deal
+// them: the sent-off player is carded no further, however often he is named.
+TEST_F(MatchOfficials, PlayStoppedTheRefereesListsGoToTheCardQueues)
+{
+    MATCH_PLAYER *dissenter = low->squad[7];
+    MATCH_PLAYER *gone = low->squad[8];
+    MATCH_PLAYER *brawler = high->squad[6];
+    dissenter->match_stats->yellow_cards = 0;
+    gone->pitch_status = pitch_statuses::sent_off;
+    match->card_queue_counts[0] = match->card_queue_counts[1] = 0;
+    match->card_queue_hold_ticks[0] = match->card_queue_hold_ticks[1] = -1;
+    ASSERT_TRUE(match->queue_misconduct(dissenter, ME_DISSENT, card_codes::booking,
+                                        misconduct_reasons::dissent_or_diving));
+    ASSERT_TRUE(match->queue_misconduct(gone, ME_SWEAR_AT_REF, card_codes::booking,
+                                        misconduct_reasons::foul_language));
+    ASSERT_TRUE(match->list_violent_conduct(brawler, ME_PUNCH_OPPONENT, card_codes::sending_off,
+                                            foul_kinds::violent_conduct));
+    ASSERT_TRUE(match->list_violent_conduct(brawler, ME_SHOVE_OPPONENT, card_codes::booking,
+                                            foul_kinds::violent_conduct));
+    match->hold_play_tick = match->now + 90;
+
+    match->take_referee_lists();
+    EXPECT_EQ(match->misconduct_count, 0);
+    EXPECT_EQ(match->violent_conduct_count, 0);
+    ASSERT_EQ(match->card_queue_counts[0], 1);
+    EXPECT_EQ(match->card_queues[0][0].player, dissenter);
+    EXPECT_EQ(match->card_queues[0][0].level, card_codes::booking);
+    EXPECT_EQ(match->card_queues[0][0].reason, misconduct_reasons::dissent_or_diving);
+    EXPECT_EQ(match->card_queue_hold_ticks[0], match->now + 40);
+    ASSERT_EQ(match->card_queue_counts[1], 2);
+    EXPECT_EQ(match->card_queues[1][0].level, card_codes::sending_off);
+    EXPECT_EQ(match->card_queues[1][0].reason, foul_kinds::violent_conduct);
+    EXPECT_EQ(match->card_queue_hold_ticks[1], match->now + 90);
+
+    const int32_t red_cards = brawler->match_stats->red_cards;
+    const int32_t yellow_cards = brawler->match_stats->yellow_cards;
+    match->work_second_card_queue();
+    EXPECT_EQ(brawler->pitch_status, pitch_statuses::sent_off);
+    EXPECT_EQ(brawler->match_stats->red_cards, red_cards + 1);
+    EXPECT_EQ(brawler->match_stats->yellow_cards, yellow_cards);
+    match->work_card_queue();
+    EXPECT_EQ(dissenter->match_stats->yellow_cards, 1);
+
+    // Nothing listed, nothing queued.
+    match->take_referee_lists();
+    EXPECT_EQ(match->card_queue_counts[0] + match->card_queue_counts[1], 0);
+}
+
+// The temper a challenge is weighed against is a draw below the offender's temper, taken
+// after the watcher's own draw: with no temper every jump he is seen to win is a push, a
+// fierce one makes most of them an elbow.
+TEST_F(MatchOfficials, TheTemperIsADrawBelowHisTemper)
+{
+    MATCH_PLAYER *mate = low->squad[2];
+    victim->current.action = ME_RUN_WITH_BALL;
+    victim->clear_chance = 0;
+    offender->challenge_value = 0;
+    for (const int32_t temper : {0, 20000}) {
+        offender->work_rate_bias = temper;
+        int elbows = 0;
+        int seen = 0;
+        for (int i = 0; i < 400; ++i) {
+            offender->current.action = ME_JUMP_FOR_BALL;
+            RANDOM copy = match->random;
+            if (copy.get_number(20) != 0) {
+                uint8_t severity = 0;
+                ASSERT_EQ(mate->perceive_challenge(offender, severity, victim, false), ME_JUMP_FOR_BALL);
+                continue;
+            }
+            const int32_t k = copy.get_number(10000);
+            const bool elbow = k < copy.get_number(temper);
+            uint8_t severity = 0;
+            const int32_t code = mate->perceive_challenge(offender, severity, victim, false);
+            ASSERT_EQ(code, elbow ? ME_ELBOW_OPPONENT : ME_PUSH_OPPONENT) << temper << " at " << i;
+            ++seen;
+            elbows += elbow ? 1 : 0;
+        }
+        ASSERT_GT(seen, 5) << temper;
+        EXPECT_EQ(elbows > 0, temper > 0) << temper;
+    }
+}
+
 // With a card the referee and the offender meet on the way to the spot and the card is
 // shown later; without one the card step follows at once.
 TEST_F(MatchOfficials, CallingThePlayerOver)
