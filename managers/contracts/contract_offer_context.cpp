@@ -58,7 +58,7 @@ CLUB *club_of(const TEAM_BASE *team)
 COMP *league_of(const TEAM_BASE *team)
 {
     const CLUB *club = club_of(team);
-    return club ? club->get_league_comp() : nullptr;
+    return club ? club->get_division() : nullptr;
 }
 
 bool reads_date(DATA_STREAM &stream, QV_SHORT_DATE &date)

@@ -132,7 +132,7 @@ const TEAM *first_team_of(const TEAM_CONTAINER *club)
 const COMP *league_of(const TEAM_BASE *team)
 {
     const CLUB *club = club_of_team(team);
-    return club ? club->get_league_comp() : nullptr;
+    return club ? club->get_division() : nullptr;
 }
 
 QV_SHORT_DATE today()

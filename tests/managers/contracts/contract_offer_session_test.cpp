@@ -1,6 +1,7 @@
 #include "managers/contracts/contract_offer_context.h"
 #include "managers/contracts/contract_offer_edit_session.h"
 
+#include "competitions/comp.h"
 #include "competitions/transfer_rules.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "tests/foundation/byte_stream.h"
@@ -118,6 +119,25 @@ TEST_F(ContractOffer, EstimateStraysATenthByUniqueId)
     for (const auto &c : cases)
         EXPECT_EQ(CONTRACT_OFFER_CONTEXT::estimate_by_unique_id(c.unique_id, c.expected), c.estimate)
             << c.unique_id;
+}
+
+// The club's league is its first team's division, as a club read from a file knows it:
+// one whose body holds the players' contracts makes the terms a league contract.
+TEST_F(ContractOffer, TheClubsLeagueIsItsFirstTeamsDivision)
+{
+    OFFER_PLAYER *talks = world.add_player(25);
+    COMP league;
+    league.set_level(1);
+    league.set_transfer_flags(comp_flags::league_contracts);
+    ASSERT_EQ(world.club->get_league_comp(), nullptr);
+    world.team->set_division(&league);
+    negotiate(talks);
+    EXPECT_EQ(state->kind, contract_kinds::league);
+    EXPECT_EQ(context->league_flag, 1);
+    world.team->set_division(nullptr);
+    negotiate(talks);
+    EXPECT_EQ(state->kind, contract_kinds::full);
+    EXPECT_EQ(context->league_flag, 0);
 }
 
 TEST_F(ContractOffer, SigningFeeLimitIsCutAndCapsTheFee)

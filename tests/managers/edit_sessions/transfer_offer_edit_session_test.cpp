@@ -4,6 +4,7 @@
 // a commit and its stream.
 #include "managers/edit_sessions/transfer_offer_edit_session.h"
 
+#include "competitions/comp.h"
 #include "managers/edit_sessions/edit_session_manager.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "news/kinds/transfer_offer_news.h"
@@ -201,6 +202,31 @@ TEST_F(TransferOffer, FormAndContextComeBackWholeAndAShortStreamFails)
         TRANSFER_OFFER_CONTEXT cut_context;
         EXPECT_FALSE(cut_state.read(part) && cut_context.read(part)) << n;
     }
+}
+
+// A player of a club in the buyer's own league is warned of; the clubs' leagues are their
+// first teams' divisions, which is all a club read from a file knows of its league.
+TEST_F(TransferOffer, ThePlayerOfAClubInTheBuyersLeagueIsWarnedOf)
+{
+    COMP league;
+    COMP elsewhere;
+    TRANSFER_OFFER_CONTEXT context;
+    context.team = other;
+    context.person = stranger;
+    const struct
+    {
+        COMP *theirs;
+        COMP *ours;
+        bool warned;
+    } cases[] = {{&league, &league, true}, {&league, &elsewhere, false}, {nullptr, nullptr, false}};
+    for (const auto &c : cases) {
+        rival->set_division(c.theirs);
+        other->set_division(c.ours);
+        EXPECT_EQ((context.compute_warnings() & TRANSFER_OFFER_CONTEXT::same_league_warning) != 0, c.warned)
+            << c.theirs << " " << c.ours;
+    }
+    rival->set_division(nullptr);
+    other->set_division(nullptr);
 }
 
 TEST_F(TransferOffer, ExchangesCompareAsASetAndTheClubsNeverCount)
