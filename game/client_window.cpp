@@ -4,11 +4,11 @@
 #include "foundation/config_file.h"
 #include "foundation/message.h"
 #include "foundation/property_list.h"
+#include "game/client_state_writer.h"
 #include "game/game.h"
 #include "managers/human_non_players.h"
 #include "match/match_server.h"
 #include "match/matchday_manager.h"
-#include "screen_framework/client_state_body.h"
 #include "screen_framework/screen_server.h"
 
 #include <new>
@@ -189,7 +189,8 @@ void GAME::add_window(const SELECT_SCREEN_INFO &key)
         return;
 
     QVOS_MSG competitions;
-    write_comp_list_body(competitions);
+    if (!write_competition_data(competitions))
+        return;
     for (int32_t i = 0; i < windows.get_count(); ++i)
         send_to_window(windows.get(i), game_server_codes::competition_list, &competitions);
 
@@ -250,8 +251,8 @@ void GAME::send_client_state(CLIENT_WINDOW *window, uint8_t flag)
     if (window->current_human)
         window->current_human->state_sent = 1;
     QVOS_MSG body;
-    body.write_char(flag);
-    write_client_state_body(body, *window);
+    if (!body.write_char(flag) || !write_client_state(*window, body))
+        return;
     send_to_window(window, game_server_codes::client_state, &body);
     send_continue_state(window);
 }

@@ -46,7 +46,7 @@ void GAME::send_progress_text(uint8_t kind, const RAW_STRING &text, int32_t done
     const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
     if (!local)
         return;
-    if (local->screen)
+    if (local->get_screen())
         show_local_progress(kind, text, done, total);
     QVOS_MSG body;
     if (!body.write_char(kind) || !text.pack(body) || !body.write_long(done) || !body.write_long(total) ||
@@ -54,7 +54,7 @@ void GAME::send_progress_text(uint8_t kind, const RAW_STRING &text, int32_t done
         return;
     if (SCREEN_SERVER *server = find_screen_server()) {
         SEND_GUARD guard(*this);
-        server->broadcast_with_data(body, game_server_codes::progress_text, false);
+        server->broadcast_message(body, game_server_codes::progress_text, false);
     }
 }
 
@@ -63,11 +63,11 @@ void GAME::send_progress_step()
     const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
     if (!local)
         return;
-    if (local->screen)
+    if (local->get_screen())
         step_local_progress();
     if (SCREEN_SERVER *server = find_screen_server()) {
         SEND_GUARD guard(*this);
-        server->broadcast(game_server_codes::progress_step, false);
+        server->broadcast_code(game_server_codes::progress_step, false);
     }
 }
 
@@ -76,11 +76,11 @@ void GAME::end_progress()
     const SCREEN_CLIENT_MANAGER::CLIENT_RECORD *local = find_local_window();
     if (!local)
         return;
-    if (local->screen)
+    if (local->get_screen())
         end_local_progress();
     if (SCREEN_SERVER *server = find_screen_server()) {
         SEND_GUARD guard(*this);
-        server->broadcast(game_server_codes::progress_end, false);
+        server->broadcast_code(game_server_codes::progress_end, false);
     }
 }
 

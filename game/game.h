@@ -37,13 +37,16 @@ constexpr int32_t progress_step = -991;
 constexpr int32_t progress_end = -990;
 constexpr int32_t property_message = -989;
 constexpr int32_t continue_state = -987;
+constexpr int32_t holiday_dialog_data = -983;
 } // namespace game_server_codes
 
 // Client requests the game answers.
 namespace game_request_codes {
 constexpr int32_t set_ready = -981;
 constexpr int32_t go_on_holiday = -979;
-constexpr int32_t resign = -977;
+constexpr int32_t holiday_dialog = -978;
+constexpr int32_t retire = -977;
+constexpr int32_t competition_data = -976;
 constexpr int32_t select_human = -974;
 constexpr int32_t back_from_holiday = -973;
 constexpr int32_t add_manager = -972;
@@ -52,7 +55,7 @@ constexpr int32_t stop = -970;
 constexpr int32_t follow_fixture = -969;
 constexpr int32_t attach_human = -968;
 constexpr int32_t detach_human = -967;
-constexpr int32_t take_job = -966;
+constexpr int32_t resign_from_team = -966;
 } // namespace game_request_codes
 
 // The screen whose windows are told to refresh after a ready change.
@@ -350,6 +353,10 @@ public:
     // The human, made from his details, is in play: he starts with the news of his
     // appointment, and the clock counts him.
     void add_human_manager(HUMAN_NON_PLAYER *human);
+    // The window's current human resigns from the team. Only a team he manages: from his
+    // club's first team the club has him resign, and he stays in the game without a club.
+    // Any other team changes nothing.
+    void resign_manager(const SELECT_SCREEN_INFO &key, TEAM_BASE *team);
     // The window's current human takes charge of the team.
     void take_job(const SELECT_SCREEN_INFO &key, TEAM_BASE *team);
     // The human lost his club job: his client's window is sent to his news, where the

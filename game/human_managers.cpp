@@ -358,6 +358,24 @@ void GAME::resign_current_human(const SELECT_SCREEN_INFO &key)
     remove_human(human);
 }
 
+void GAME::resign_manager(const SELECT_SCREEN_INFO &key, TEAM_BASE *team)
+{
+    CLIENT_WINDOW *window = find_window(key);
+    HUMAN_NON_PLAYER *human = window ? window->current_human : nullptr;
+    // A window speaks only for its own manager, and he leaves only a post he holds.
+    if (!human || !team || !human->manages_team(team))
+        return;
+    CLUB *club = team->get_club();
+    MANAGER_MANAGER *jobs = get_manager_manager();
+    // A national post is left through the nation's own procedure, which has no request.
+    if (!jobs || !club || club->get_first_team() != team || club->get_manager() != human)
+        return;
+    jobs->manager_resigns(club, human, false);
+    if (TEAM_CONTAINER_RECORD_MANAGER *records = get_team_container_record_manager())
+        records->process_manager_movement(human, team, 0);
+    tell_human_job_lost(human);
+}
+
 HUMAN_NON_PLAYER *GAME::add_new_manager(const SELECT_SCREEN_INFO &key)
 {
     HUMAN_NON_PLAYERS *registry = get_human_registry();

@@ -1,10 +1,9 @@
 #include "game/screen_factory.h"
 
 #include "foundation/select_screen_info.h"
-#include "game_screens/person_actions.h"
+#include "game/screen_handler.h"
 #include "game_screens/send_news_screen.h"
 #include "game_screens/tactic_server.h"
-#include "screen_framework/screen_handler.h"
 #include "screen_framework/screen_settings.h"
 
 namespace {
@@ -40,8 +39,6 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (!message || !request)
             return 0;
         handle_screen_request(*message, *request);
-        if (request->request_code == PERSON_ACTIONS::coach_report_request)
-            PERSON_ACTIONS::server_receive(*message, *request);
         // The common actions use the negative codes; the screen's own start at 0.
         if (screen_id == tactics_screen && request->request_code >= 0)
             if (TACTIC_SERVER *tactic_server = get_tactic_server())

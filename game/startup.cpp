@@ -12,7 +12,6 @@
 #include "platform/command_line.h"
 #include "platform/machine_facts.h"
 #include "platform/program_entry.h"
-#include "screen_framework/screen_server.h"
 #include "screen_framework/screen_settings.h"
 
 #include <cstdlib>
@@ -76,9 +75,6 @@ KERNEL *create_kernel()
                                                port_setting("BW4_DISCOVERY_PORT", discovery_port));
     if (!kernel)
         return nullptr;
-    if (auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server)))
-        server->set_screen_handler(create_screen);
-
     if (!console) {
         kernel->set_startup_callback(show_startup_logos);
         kernel->start_ui(new (std::nothrow) SETUP_SCREEN());

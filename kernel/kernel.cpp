@@ -10,6 +10,7 @@
 #include "platform/program_entry.h"
 #include "screen_framework/resources.h"
 #include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_server.h"
 #include "screen_framework/skin_manager.h"
 #include "widgets/state_image_set.h"
 
@@ -80,6 +81,11 @@ KERNEL::KERNEL(const char *application_name, uint8_t console, const SCREEN_GEOME
     SKIN_MANAGER::get_instance()->load_skin(skin, false);
 
     SCREEN_SETTINGS::store(settings, screen_factory);
+    // A kernel without a factory (the tools' and the tests') leaves what the processes
+    // were given.
+    if (screen_factory)
+        if (auto *server = dynamic_cast<SCREEN_SERVER *>(PROCESS_TABLE::find_process(process_ids::screen_server)))
+            server->set_screen_factory(screen_factory);
 }
 
 KERNEL::~KERNEL()
@@ -555,7 +561,7 @@ void KERNEL::start_ui(SCREEN *screen)
     auto *manager =
         dynamic_cast<SCREEN_CLIENT_MANAGER *>(PROCESS_TABLE::find_process(process_ids::screen_client_manager));
     if (manager)
-        manager->open_client(screen);
+        manager->open_window(screen);
 }
 
 void KERNEL::disconnect(int16_t connection)

@@ -862,6 +862,28 @@ void MATCHDAY_MANAGER::attach_human(HUMAN_NON_PLAYER *human)
     }
 }
 
+void MATCHDAY_MANAGER::recheck_followed_matches(HUMAN_NON_PLAYER *human)
+{
+    const GAME *game = get_game();
+    if (!human || !is_batch_open() || (game && game->is_running()))
+        return;
+    const int32_t manager_id = human->get_unique_id();
+    for (int32_t i = 0; i < viewed_fixtures.get_count(); ++i) {
+        VIEWED_FIXTURE *viewed = viewed_fixtures.get(i);
+        if (viewed->session_started || !viewed->fixture)
+            continue;
+        TEAM_BASE *team = nullptr;
+        if (get_human_interest(*viewed->fixture, *human, team) == interest_kinds::follows_fixture)
+            continue;
+        for (int32_t w = viewed->watchers.get_count() - 1; w >= 0; --w) {
+            const VIEWED_FIXTURE_HUMAN *watcher = viewed->watchers.get(w);
+            if (watcher->manager_id == manager_id && watcher->interest == interest_kinds::follows_fixture)
+                viewed->watchers.remove(w, true, true);
+        }
+    }
+    attach_human(human);
+}
+
 void MATCHDAY_MANAGER::detach_human(HUMAN_NON_PLAYER *human)
 {
     if (!human)

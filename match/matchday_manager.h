@@ -117,6 +117,10 @@ public:
     virtual void attach_human(HUMAN_NON_PLAYER *human);
     // The manager goes on holiday: his entries in his watched fixture go.
     virtual void detach_human(HUMAN_NON_PLAYER *human);
+    // He started or stopped following one of today's fixtures: while the batch is open and
+    // game time stands, a fixture he no longer follows loses his entry (one not yet kicked
+    // off), and those he follows are entered as attach_human enters them.
+    virtual void recheck_followed_matches(HUMAN_NON_PLAYER *human);
     // The fixture the manager watches, an entry of kind 1 before the first of kind 2; his
     // watcher entry through watcher. None when he watches none.
     VIEWED_FIXTURE *get_viewed_fixture(const HUMAN_NON_PLAYER *human, VIEWED_FIXTURE_HUMAN **watcher) const;

@@ -31,7 +31,7 @@ void open_local_screen(SCREEN_CLIENT_MANAGER &manager, uint32_t screen_id)
     QVOS_MSG arguments;
     auto *screen = reinterpret_cast<SCREEN *>(factory(screen_id, screen_factory_modes::client, &arguments, nullptr));
     if (screen)
-        manager.open_client(screen);
+        manager.open_window(screen);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "kernel/process.h"
 #include "platform/mouse_pointer.h"
 #include "platform/qv_window_platform.h"
+#include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_server.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/drag_record.h"
 #include "widgets/event.h"
@@ -15,6 +17,11 @@
 #include <algorithm>
 
 namespace {
+
+SCREEN_CLIENT_MANAGER *find_screen_client_manager()
+{
+    return dynamic_cast<SCREEN_CLIENT_MANAGER *>(PROCESS_TABLE::find_process(process_ids::screen_client_manager));
+}
 
 // Event types the screen sends.
 constexpr uint32_t focus_lost_type = 0x666F636Cu;       // 'focl'
@@ -159,18 +166,30 @@ SCREEN::~SCREEN()
 
 bool SCREEN::begin_message(MESSAGE &message, int32_t code) const
 {
-    message.reset();
-    return message.write_unsigned_long(client_key) && message.write_unsigned_long(screen_serial) &&
-           message.write_unsigned_long(get_screen_id()) && message.write_long(code);
+    SCREEN_CLIENT_MANAGER *manager = find_screen_client_manager();
+    return manager && manager->begin_message(client, screen_serial, get_screen_id(), code, message);
 }
 
 bool SCREEN::send_message(MESSAGE &message, uint8_t target)
 {
-    PROCESS *window_side = PROCESS_TABLE::find_process(process_ids::screen_client_manager);
-    if (!window_side)
-        return false;
-    window_side->send(message, target, -1);
-    return true;
+    SCREEN_CLIENT_MANAGER *manager = find_screen_client_manager();
+    return manager && manager->send(message, target);
+}
+
+void SCREEN::receive_server_message(int32_t code, MESSAGE &message)
+{
+    if (code != SCREEN_SERVER::code_child_event)
+        return;
+    uint32_t child_id = 0;
+    int32_t event_code = 0;
+    if (!message.read_unsigned_long(child_id) || !message.read_long(event_code))
+        return;
+    WIDGET *child = find_child(child_id);
+    if (!child)
+        return;
+    EVENT event(static_cast<uint32_t>(event_code));
+    event.set_value(message_key, TYPED_VALUE::construct_pointer(&message));
+    child->post_event(event);
 }
 
 SCREEN *SCREEN::get_current_screen()

@@ -19,6 +19,7 @@ class DRAG_RECORD;
 class EVENT;
 class MESSAGE;
 class QV_WINDOW_PLATFORM;
+class SCREEN_CLIENT;
 class TYPED_VALUE;
 
 class SCREEN : public CONTAINER
@@ -71,15 +72,30 @@ public:
     // none.
     virtual uint32_t get_screen_id() const { return screen_id; }
 
-    // Empties the message and writes a request's header: the window's client key, the
-    // screen's serial number, its screen id and the code. False when a write fails.
-    bool begin_message(MESSAGE &message, int32_t code) const;
-    // Sends a begun message from the window's side to the process on the server side;
-    // false when the window's side is not running.
-    virtual bool send_message(MESSAGE &message, uint8_t target);
+    // The event a reply for a child widget posts to it, with the reply in 'mesg'.
+    static constexpr uint32_t message_key = 0x6D657367u; // 'mesg'
 
-    uint32_t get_client_key() const { return client_key; }
+    // Empties the message and writes a request's header through the screen client manager:
+    // the window's client key, the screen's serial number, its screen id and the code.
+    // False for a screen no window hosts, and when a write fails.
+    virtual bool begin_message(MESSAGE &message, int32_t code) const;
+    // Sends a begun message through the screen client manager to the process (1 the
+    // screen server) over its window's connection; false when it cannot be sent.
+    virtual bool send_message(MESSAGE &message, uint8_t target);
+    // A screen that needs the server's data first asks for it and answers false until it
+    // has come; its window shows it only then. The base needs none.
+    virtual bool ensure_data_requested() { return true; }
+    // A data reply (code 0 or more), positioned after the reply's header.
+    virtual void read_data(int32_t code, MESSAGE &message) {}
+    // A server message (a negative code), positioned after the reply's header: -1000 posts
+    // its event to the child it names, with the reply under 'mesg'; the others are the
+    // game screens' own.
+    virtual void receive_server_message(int32_t code, MESSAGE &message);
+
     uint32_t get_screen_serial() const { return screen_serial; }
+    // The window hosting the screen, set by the window before the screen is shown.
+    SCREEN_CLIENT *get_client() const { return client; }
+    void set_client(SCREEN_CLIENT *host) { client = host; }
 
     // The current screen: none until a screen is made current.
     static SCREEN *get_current_screen();
@@ -193,7 +209,7 @@ private:
     // The drag picture's area redrawn, the record deleted.
     void end_drag();
 
-    uint32_t client_key = 0;
+    SCREEN_CLIENT *client = nullptr;
     uint32_t screen_serial = 0;
     uint32_t screen_id;
     QV_WINDOW_PLATFORM *window = nullptr;

@@ -5,7 +5,9 @@
 #include "platform/mouse_pointer.h"
 #include "platform/qv_window_platform.h"
 #include "screen_framework/screen.h"
+#include "screen_framework/screen_client_manager.h"
 #include "widgets/event.h"
+#include "widgets/widget.h"
 
 namespace {
 
@@ -14,24 +16,39 @@ constexpr uint32_t exit_action = 0x65786974u; // 'exit'
 
 } // namespace
 
-SCREEN_CLIENT::SCREEN_CLIENT(SCREEN_CLIENT_MANAGER *manager, SCREEN *screen, const SCREEN_GEOMETRY &settings)
-    : manager(manager), settings(settings)
+SCREEN_CLIENT::SCREEN_CLIENT(SCREEN_CLIENT_MANAGER *manager, SCREEN *screen, const SCREEN_GEOMETRY &settings,
+                             OS_MENU *history_menu)
+    : manager(manager), settings(settings), history_menu(history_menu)
 {
+    pending = screen;
+    if (pending)
+        pending->set_client(this);
     open_window();
-    show(screen);
+    // The first screen needs no pass of waiting when it has what it shows.
+    if (pending && pending->ensure_data_requested())
+        show_pending();
 }
 
 SCREEN_CLIENT::~SCREEN_CLIENT()
 {
-    // The screen outlives its client: it must not reach the client or the window again.
-    if (current) {
-        current->set_next_handler(nullptr);
-        current->set_window(nullptr);
-        current = nullptr;
-    }
+    delete_current();
+    delete pending;
+    pending = nullptr;
     close_and_unregister_window(window);
     delete window;
     window = nullptr;
+}
+
+void SCREEN_CLIENT::delete_current()
+{
+    if (!current)
+        return;
+    // The screen leaves the program's current screen as it goes.
+    SCREEN *gone = current;
+    current = nullptr;
+    gone->set_next_handler(nullptr);
+    gone->set_window(nullptr);
+    delete gone;
 }
 
 void SCREEN_CLIENT::open_window()
@@ -62,11 +79,67 @@ void SCREEN_CLIENT::open_window()
     select_mouse_pointer(window->get_mouse_state(), pointer_roles::system);
 }
 
+void SCREEN_CLIENT::show_pending()
+{
+    SCREEN *next = pending;
+    pending = nullptr;
+    delete_current();
+    show(next);
+}
+
+bool SCREEN_CLIENT::go_to(EVENT &event)
+{
+    auto *screen = static_cast<SCREEN *>(event.get_value(WIDGET::screen_key).get_pointer());
+    if (!screen)
+        return false;
+    delete pending;
+    pending = screen;
+    pending->set_client(this);
+    if (current)
+        current->make_current();
+    return true;
+}
+
+bool SCREEN_CLIENT::connect(const RAW_STRING &host, uint16_t port, bool use_proxy)
+{
+    // Only a connection of its own is left first: leaving the local game would close every
+    // other window's connection too.
+    if (!is_on_local_history())
+        disconnect();
+    if (!manager || !manager->connect_client(this, host, port, use_proxy))
+        return false;
+    history = history_count++;
+    delete pending;
+    pending = nullptr;
+    return true;
+}
+
+void SCREEN_CLIENT::disconnect()
+{
+    if (manager)
+        manager->disconnect_client(this);
+    return_to_local_history();
+}
+
+void SCREEN_CLIENT::return_to_local_history()
+{
+    if (history == 0)
+        return;
+    history = 0;
+    history_count = 1;
+    // The remote game's screens go; the local history's own screen is shown again by the
+    // window's hosting.
+    delete pending;
+    pending = nullptr;
+    delete_current();
+}
+
 void SCREEN_CLIENT::show(SCREEN *screen)
 {
     current = screen;
     if (!current)
         return;
+    current->set_client(this);
     current->set_window(window);
     current->set_next_handler(this);
     current->make_current();
@@ -112,6 +185,8 @@ int32_t SCREEN_CLIENT::tick()
         current->update();
     else
         read_input();
+    if (pending && pending->ensure_data_requested())
+        show_pending();
     return 0;
 }
 
@@ -119,11 +194,11 @@ void SCREEN_CLIENT::read_input()
 {
     if (window->get_typed_character() != 0 || window->get_key_code() != 0)
         window->clear_typed_input();
-    PROPERTY_LIST &pending = window->get_pending_events();
-    if (pending.get_count() == 0)
+    PROPERTY_LIST &recorded = window->get_pending_events();
+    if (recorded.get_count() == 0)
         return;
-    PROPERTY_LIST properties(pending);
-    pending.clear();
+    PROPERTY_LIST properties(recorded);
+    recorded.clear();
     if (!properties.has_property(EVENT::type_key))
         properties.set_value(EVENT::type_key,
                              TYPED_VALUE::construct_unsigned_long(ACTION_EVENT::action_type));

@@ -14,7 +14,7 @@ SCREEN_SERVER::~SCREEN_SERVER()
 
 void SCREEN_SERVER::receive_message(MESSAGE &message, uint8_t source, int16_t connection)
 {
-    if (source != process_ids::screen_client_manager || !screen_handler)
+    if (source != process_ids::screen_client_manager || !screen_factory)
         return;
     SELECT_SCREEN_INFO request;
     // A body too short for the head is no request.
@@ -35,7 +35,7 @@ void SCREEN_SERVER::receive_message(MESSAGE &message, uint8_t source, int16_t co
         if (clients.get_count() >= 2)
             clients.sort(SELECT_SCREEN_INFO::compare_slots);
     }
-    screen_handler(request.screen_id, screen_factory_modes::server, &message, &request);
+    screen_factory(request.screen_id, screen_factory_modes::server, &message, &request);
 }
 
 int32_t SCREEN_SERVER::count_clients(int16_t connection) const
@@ -67,7 +67,7 @@ bool SCREEN_SERVER::start_reply(MESSAGE &reply, int32_t code, const SELECT_SCREE
            reply.write_unsigned_long(record.screen_id) && reply.write_long(code);
 }
 
-bool SCREEN_SERVER::start_child_event(MESSAGE &request, MESSAGE &reply, int32_t event_code,
+bool SCREEN_SERVER::start_child_reply(MESSAGE &request, MESSAGE &reply, int32_t event_code,
                                       const SELECT_SCREEN_INFO &record)
 {
     uint32_t child_id = 0;
@@ -77,14 +77,14 @@ bool SCREEN_SERVER::start_child_event(MESSAGE &request, MESSAGE &reply, int32_t 
            reply.write_long(event_code);
 }
 
-bool SCREEN_SERVER::broadcast(int32_t code, bool include_local)
+bool SCREEN_SERVER::broadcast_code(int32_t code, bool include_local)
 {
     return send_to_clients(nullptr, code, include_local);
 }
 
-bool SCREEN_SERVER::broadcast_with_data(const MESSAGE &data, int32_t code, bool include_local)
+bool SCREEN_SERVER::broadcast_message(const MESSAGE &payload, int32_t code, bool include_local)
 {
-    return send_to_clients(&data, code, include_local);
+    return send_to_clients(&payload, code, include_local);
 }
 
 bool SCREEN_SERVER::send_to_clients(const MESSAGE *data, int32_t code, bool include_local)

@@ -1,5 +1,5 @@
 // Process 1, the game side of the screen protocol. It hands every screen request to the
-// screen handler and remembers, for each pair of connection and client key, where that
+// screen factory in server mode and remembers, for each pair of connection and client key, where that
 // client's screen lives, so the game can later send every client a message unasked.
 #pragma once
 
@@ -33,21 +33,21 @@ public:
     // Forgets every client of the connection.
     void link_closed(int16_t connection) override;
 
-    // Requests are ignored until a handler is installed.
-    void set_screen_handler(SCREEN_FACTORY handler) { screen_handler = handler; }
-    SCREEN_FACTORY get_screen_handler() const { return screen_handler; }
+    // Requests are ignored until the kernel stores the factory, which serves them.
+    void set_screen_factory(SCREEN_FACTORY factory) { screen_factory = factory; }
+    SCREEN_FACTORY get_screen_factory() const { return screen_factory; }
 
     // Sends the code to every client (the local ones only with include_local). False when a
     // message could not be built for some client; the others are sent all the same.
-    bool broadcast(int32_t code, bool include_local);
-    // As broadcast, each message followed by the whole body of data.
-    bool broadcast_with_data(const MESSAGE &data, int32_t code, bool include_local);
+    bool broadcast_code(int32_t code, bool include_local);
+    // As broadcast_code, each message followed by the whole body of the payload.
+    bool broadcast_message(const MESSAGE &payload, int32_t code, bool include_local);
     // Resets the reply and writes the client's head with the code: client key, screen serial
     // number, screen id, code. False at the first failed write.
     static bool start_reply(MESSAGE &reply, int32_t code, const SELECT_SCREEN_INFO &record);
     // Reads the child's id from the request, then starts the reply with the child-event
     // code, the child id and the event code.
-    static bool start_child_event(MESSAGE &request, MESSAGE &reply, int32_t event_code,
+    static bool start_child_reply(MESSAGE &request, MESSAGE &reply, int32_t event_code,
                                   const SELECT_SCREEN_INFO &record);
 
     // The client table, sorted by connection and client key.
@@ -58,7 +58,7 @@ private:
     int32_t count_clients(int16_t connection) const;
 
 
-    SCREEN_FACTORY screen_handler = nullptr;
+    SCREEN_FACTORY screen_factory = nullptr;
     DEL_STEP_ARRAY<SELECT_SCREEN_INFO *, int32_t, 20> clients;
     // Connections already warned of a refused key, so each is warned once.
     ARRAY<int16_t, int32_t> warned_connections;

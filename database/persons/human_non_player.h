@@ -176,6 +176,9 @@ public:
     // The search the person search screen last showed him (255 none). Not kept with the
     // game: the screen starts on his shortlist.
     uint8_t selected_search = 255;
+    // His client record changed since his windows were last sent it. Not kept with the
+    // game.
+    uint8_t changed = 0;
 
 private:
     bool load_own(DATA_STREAM &stream, DATABASE &database);

@@ -37,7 +37,7 @@ struct SYSTEM
     SYSTEM()
     {
         fuzz::prepare();
-        server.set_screen_handler(create_screen);
+        server.set_screen_factory(create_screen);
         SCREEN_GEOMETRY geometry;
         geometry.design_width = 1024;
         geometry.design_height = 768;

@@ -1,8 +1,8 @@
-// The requests a window sends about its human managers, as the game's request handler
-// reads them. The input is a run of requests, each a selector byte, a length byte and
-// that many bytes of body (fewer at the input's end). The selector's low four bits pick
-// the code (modulo the nine codes: -979, -977, -974, -973, -972, -969, -968, -967,
-// -966), bit 4 sends it from a window the game never saw (which it does not register:
+// The requests a window sends to the game's common request handler, as it reads them. The
+// input is a run of requests, each a selector byte, a length byte and that many bytes of
+// body (fewer at the input's end). The selector's low four bits pick the code (modulo the
+// fifteen codes: -981, -979, -978, -977, -976, -974, -973, -972, -971, -970, -969, -968,
+// -967, -966 and the person action -952), bit 4 sends it from a window the game never saw (which it does not register:
 // a new local window would take every other client's humans, as opening one does), bit 5
 // lets the request of the known window update it. Every input starts from the same small
 // game: the local window with one human, an absent human with a password, and a human of
@@ -22,11 +22,12 @@
 #include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
+#include "game_screens/person_actions.h"
 #include "game/client_window.h"
 #include "game/game.h"
+#include "game/screen_handler.h"
 #include "managers/human_non_players.h"
 #include "match/matchday_manager.h"
-#include "screen_framework/screen_handler.h"
 #include "screen_framework/shared_screen_state.h"
 #include "tests/managers/enrolled_human.h"
 
@@ -34,11 +35,14 @@
 namespace {
 
 constexpr int32_t codes[] = {
-    game_request_codes::go_on_holiday, game_request_codes::resign,
-    game_request_codes::select_human,  game_request_codes::back_from_holiday,
-    game_request_codes::add_manager,   game_request_codes::follow_fixture,
-    game_request_codes::attach_human,  game_request_codes::detach_human,
-    game_request_codes::take_job,
+    game_request_codes::set_ready,        game_request_codes::go_on_holiday,
+    game_request_codes::holiday_dialog,   game_request_codes::retire,
+    game_request_codes::competition_data, game_request_codes::select_human,
+    game_request_codes::back_from_holiday, game_request_codes::add_manager,
+    game_request_codes::acknowledge_mark, game_request_codes::stop,
+    game_request_codes::follow_fixture,   game_request_codes::attach_human,
+    game_request_codes::detach_human,     game_request_codes::resign_from_team,
+    PERSON_ACTIONS::coach_report_request,
 };
 constexpr int32_t code_count = sizeof(codes) / sizeof(codes[0]);
 constexpr int32_t most_requests = 32;

@@ -1324,9 +1324,9 @@ SEEDS human_record_seeds()
     return seeds;
 }
 
-// ---- human_requests: a run of a window's requests about its human managers, each a
-// selector byte (the code's place among -979, -977, -974, -973, -972, -969, -968, -967,
-// -966; bit 5 registers the window), a length byte and the body.
+// ---- human_requests: a run of a window's common requests, each a selector byte (the
+// code's place among -981, -979, -978, -977, -976, -974, -973, -972, -971, -970, -969,
+// -968, -967, -966 and -952; bit 5 registers the window), a length byte and the body.
 
 SEEDS human_requests_seeds()
 {
@@ -1368,11 +1368,50 @@ SEEDS human_requests_seeds()
     fixture.write_long(0);
     BYTE_STREAM to_holiday;
     to_holiday.write_char(1);
+    BYTE_STREAM ready;
+    ready.write_char(1);
+    BYTE_STREAM time_code;
+    time_code.write_short(0);
+    BYTE_STREAM coach_report;
+    person(coach_report, 0);
+    person(coach_report, 0);
+    person(coach_report, -1);
     const BYTE_STREAM none;
     return {
-        request(6, attach) + request(0, holiday) + request(3, back),
-        request(2, select) + request(2, select_other) + request(8, job) + request(5, fixture),
-        request(7, to_holiday) + request(4, none) + request(1, none) + request(6, attach),
+        request(11, attach) + request(1, holiday) + request(6, back),
+        request(5, select) + request(5, select_other) + request(13, job) + request(10, fixture),
+        request(12, to_holiday) + request(7, none) + request(3, none) + request(11, attach),
+        request(0, ready) + request(2, none) + request(4, none) + request(8, time_code) + request(9, none) +
+            request(1, none) + request(14, coach_report),
+    };
+}
+
+// ---- screen_reply: a run of replies to a window, each a selector byte (the code's place
+// among 0, 7, -1000, -999, -997, -995, -991 or the body's first four bytes; bits 3-4 the
+// serial: current, pending, gone, any; bit 5 no such window; bit 6 another connection), a
+// length byte and the body after the head.
+
+SEEDS screen_reply_seeds()
+{
+    const auto reply = [](uint8_t selector, const BYTE_STREAM &body) {
+        return std::string(1, static_cast<char>(selector)) + std::string(1, static_cast<char>(body.bytes.size())) +
+               std::string(body.bytes.begin(), body.bytes.end());
+    };
+    BYTE_STREAM child;
+    child.write_long(0x6B696420);
+    child.write_long(0x74657374);
+    child.write_long(5);
+    BYTE_STREAM step;
+    step.write_long(3);
+    step.write_long(10);
+    BYTE_STREAM own_code;
+    own_code.write_long(-987);
+    own_code.write_long(-2);
+    const BYTE_STREAM none;
+    return {
+        reply(0x00, step) + reply(0x08, step) + reply(0x10, step) + reply(0x06, step),
+        reply(0x02, child) + reply(0x0A, child) + reply(0x12, child) + reply(0x22, child),
+        reply(0x46, step) + reply(0x07, own_code) + reply(0x03, none) + reply(0x05, none),
     };
 }
 
@@ -5192,6 +5231,7 @@ int main(int argc, char **argv)
         {"training_text", training_text_seeds},
         {"rule_group_file", rule_group_file_seeds},
         {"human_requests", human_requests_seeds},
+        {"screen_reply", screen_reply_seeds},
         {"competition_file", competition_file_seeds},
         {"comp_manager_file", comp_manager_file_seeds},
         {"friendly_file", friendly_file_seeds},

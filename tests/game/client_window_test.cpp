@@ -213,22 +213,20 @@ TEST_F(ClientWindows, ClientStateHandsTheContinueStateOver)
     ASSERT_EQ(sent.size(), 2u);
     ASSERT_EQ(sent[0].code, game_server_codes::client_state);
     QVOS_MSG expected;
-    expected.write_char(1);   // flag
-    expected.write_char(0);   // running
-    expected.write_char(0);   // window ready
-    expected.write_short(30); // timeout while waiting
-    expected.write_char(1);   // a current human
-    expected.write_char(4);
-    expected.write_char(0);
-    expected.write_long(-1);
+    expected.write_char(1); // reset flag
+    database.write_person_reference(human, expected, 0);
+    expected.write_char(0);  // no add-manager session open
+    expected.write_char(0);  // running
+    expected.write_char(0);  // window ready
+    expected.write_char(30); // countdown while waiting
+    expected.write_char(4);  // his screen choice
+    expected.write_char(0);  // sheet hold
+    DATABASE::write_team_reference(nullptr, expected, 0, false);
     expected.write_long(99);
-    expected.write_char(1);
-    expected.write_short(-1);
-    expected.write_char(0);
-    expected.write_char(0);
-    RAW_STRING("Ann").pack(expected);
-    // Every human manager of the game as his client record, then a person of none.
+    // The window's managers, each as his client record and his changed byte, then a person
+    // of none.
     write_client_human(expected, human);
+    expected.write_char(0);
     database.write_person_reference(nullptr, expected, 0);
     EXPECT_EQ(sent[0].body,
               std::vector<uint8_t>(expected.get_body(), expected.get_body() + expected.get_length()));

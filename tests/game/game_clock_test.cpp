@@ -277,7 +277,7 @@ TEST_F(GameClock, AutosaveFallsAWeekOnAndAgainAWeekAfterTheSave)
 TEST_F(GameClock, AnyReadyByteButZeroPressesContinueOnce)
 {
     SCREEN_SERVER server;
-    server.set_screen_handler(create_screen);
+    server.set_screen_factory(create_screen);
     start();
     set_client_tracking(true);
     // A -981 request as a window sends it: its head, then the ready byte.

@@ -6,6 +6,7 @@
 #include "game/client_window.h"
 #include "game/game.h"
 #include "game/screen_factory.h"
+#include "client_state_reader.h"
 #include "game_fixture.h"
 #include "managers/human_non_players.h"
 #include "managers/people/scout_manager.h"
@@ -41,6 +42,7 @@ class RECORDING_MATCHDAY : public MATCHDAY_MANAGER
 public:
     void attach_human(HUMAN_NON_PLAYER *human) override { told.push_back({'b', human}); }
     void detach_human(HUMAN_NON_PLAYER *human) override { told.push_back({'a', human}); }
+    void recheck_followed_matches(HUMAN_NON_PLAYER *human) override { told.push_back({'f', human}); }
     bool is_batch_open() const override { return batch_open; }
     bool holds_human(const HUMAN_NON_PLAYER *human) const override { return human && human == held; }
 
@@ -81,25 +83,9 @@ BYTES person_bytes(const DATABASE_RECORD *person)
     return long_bytes(person ? person->get_index() : -1) + BYTES{0};
 }
 
-// The client state (-995) a window was sent: its continue state and argument.
-struct SHOWN_STATE
-{
-    uint8_t flag = 0;
-    uint8_t state = 0;
-    int32_t argument = 0;
-};
-
 SHOWN_STATE shown_state(const REPLY &reply)
 {
-    SHOWN_STATE shown;
-    const BYTES &b = reply.body;
-    if (b.size() < 7 || b[5] == 0)
-        return shown;
-    shown.flag = b[0];
-    shown.state = b[6];
-    if (shown.state != 0 && b.size() >= 16)
-        shown.argument = int32_t(b[12] | b[13] << 8 | b[14] << 16 | uint32_t(b[15]) << 24);
-    return shown;
+    return read_client_state(reply.body);
 }
 
 class HumanManagers : public game_fixture::GAME_TEST
@@ -148,7 +134,7 @@ protected:
     void SetUp() override
     {
         GAME_TEST::SetUp();
-        screen_server.set_screen_handler(create_screen);
+        screen_server.set_screen_factory(create_screen);
     }
 
     void TearDown() override
@@ -378,7 +364,7 @@ TEST_F(HumanManagers, EachRequestReadsItsWholeBodyAndACutOneCallsNothing)
         {game_request_codes::follow_fixture, today,
          [&](const std::vector<REPLY> &) {
              return human->get_followed_count() == 1 && matchday.told.size() == 1 &&
-                    matchday.told[0].first == 'b';
+                    matchday.told[0].first == 'f';
          }},
         {game_request_codes::select_human, person_bytes(human),
          [&](const std::vector<REPLY> &sent) {
@@ -397,11 +383,6 @@ TEST_F(HumanManagers, EachRequestReadsItsWholeBodyAndACutOneCallsNothing)
          {1},
          [&](const std::vector<REPLY> &) {
              return absent->client_id == HUMAN_NON_PLAYER::absent_client && absent->away;
-         }},
-        {game_request_codes::take_job, long_bytes(0) + long_bytes(70) + BYTES{0, 0xFF, 0},
-         [&](const std::vector<REPLY> &sent) {
-             const REPLY *state = find_reply(sent, game_server_codes::client_state);
-             return state && shown_state(*state).flag == 1 && shown_state(*state).state == 2;
          }},
     };
     for (const auto &c : cases) {
@@ -519,7 +500,7 @@ TEST_F(HumanManagers, ResigningTakesTheHumanOutOfTheGame)
     CLIENT_WINDOW *window = local_window({resigning, staying});
     set_client_tracking(true);
     take_replies();
-    request(-1, 1, game_request_codes::resign);
+    request(-1, 1, game_request_codes::retire);
     ASSERT_EQ(registry.get_count(), 1);
     EXPECT_EQ(registry.get_human(0), staying);
     EXPECT_FALSE(window->has_human(resigning));
@@ -531,10 +512,11 @@ TEST_F(HumanManagers, ResigningTakesTheHumanOutOfTheGame)
         if (reply.code == game_server_codes::client_state)
             last_state = &reply;
     ASSERT_NE(last_state, nullptr);
-    // Flag, running, ready, timeout, the current human's state and confirmed byte, then
-    // the one human left.
-    ASSERT_GT(last_state->body.size(), 8u);
-    EXPECT_EQ(last_state->body[8], 1);
+    // The one human left, shown.
+    const SHOWN_STATE shown = shown_state(*last_state);
+    EXPECT_TRUE(shown.read);
+    EXPECT_EQ(shown.own, staying);
+    EXPECT_EQ(shown.managers, 1);
     EXPECT_EQ(sent.back().code, game_server_codes::game_state);
 }
 
@@ -546,7 +528,7 @@ TEST_F(HumanManagers, ALeavingManagerIsAnnouncedToThoseWhoStay)
     HUMAN_NON_PLAYER *resigning = add_human(-1);
     HUMAN_NON_PLAYER *staying = add_human(-1);
     local_window({resigning, staying});
-    request(-1, 1, game_request_codes::resign);
+    request(-1, 1, game_request_codes::retire);
     ASSERT_EQ(staying->get_news_count(), 1);
     const auto *farewell = dynamic_cast<const REGENERATION_RETIRED_NEWS *>(staying->get_news_item(0));
     ASSERT_NE(farewell, nullptr);
@@ -568,7 +550,7 @@ TEST_F(HumanManagers, ALeavingManagerTakesHisRecentItemsWithHim)
     recent.add_item(resigning, staying, nullptr);
     recent.add_item(staying, resigning, nullptr);
     ASSERT_EQ(recent.get_count(), 2);
-    request(-1, 1, game_request_codes::resign);
+    request(-1, 1, game_request_codes::retire);
     ASSERT_EQ(recent.get_count(), 1);
     EXPECT_EQ(recent.find_or_add(staying)->items[recent_item_types::person].get_count(), 1);
 }
@@ -589,7 +571,7 @@ TEST_F(HumanManagers, ALeavingManagerTakesHisScoutingWithHim)
         report->owner = human;
         scouting.player_reports.add(report);
     }
-    request(-1, 1, game_request_codes::resign);
+    request(-1, 1, game_request_codes::retire);
     EXPECT_EQ(resigning->scout_searches.get_count(), 0);
     EXPECT_EQ(staying->scout_searches.get_count(), 1);
     ASSERT_EQ(scouting.player_reports.get_count(), 1);
@@ -647,7 +629,7 @@ TEST_F(HumanManagers, TakingAJobTellsEachOfHisWindowsAndTheRequestersScreen)
     add_window(-1, 3, game_status_screen_id);
     set_client_tracking(true);
     take_replies();
-    request(-1, 1, game_request_codes::take_job, long_bytes(0) + long_bytes(70) + BYTES{0, 0xFF, 0});
+    game.take_job(window_key(-1, 1), team);
     const std::vector<REPLY> sent = take_replies();
     std::vector<std::pair<int16_t, uint32_t>> states;
     std::vector<std::pair<int16_t, uint32_t>> refreshed;
@@ -666,8 +648,8 @@ TEST_F(HumanManagers, TakingAJobTellsEachOfHisWindowsAndTheRequestersScreen)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(shown_state(*first).state, 2);
 
-    // No team named: no job.
-    request(-1, 1, game_request_codes::take_job, long_bytes(-1));
+    // No request takes a job: a team named by a window is only ever one to resign from.
+    request(-1, 1, game_request_codes::resign_from_team, long_bytes(0) + long_bytes(70) + BYTES{0, 0xFF, 0});
     EXPECT_TRUE(take_replies().empty());
 }
 
@@ -740,10 +722,10 @@ TEST_F(HumanManagers, TheTacticsManagerFollowsHolidaysJobsAndLeaving)
     EXPECT_EQ(human->kept_selection[0].value, int16_t(set->tactic.get_position_flags(0)));
 
     human->away = 0;
-    request(-1, 1, game_request_codes::take_job, long_bytes(0) + long_bytes(70) + BYTES{0, 0xFF, 0});
+    game.take_job(window_key(-1, 1), team);
     EXPECT_EQ(set->get_selected_player(0), -1);
 
     ASSERT_NE(tactics.find_human_tactics_data(human), nullptr);
-    request(-1, 1, game_request_codes::resign);
+    request(-1, 1, game_request_codes::retire);
     EXPECT_EQ(tactics.find_human_tactics_data(human), nullptr);
 }

@@ -139,7 +139,7 @@ protected:
     void open_windows()
     {
         kernel->start_ui(new SCREEN);
-        server.set_screen_handler(ignore_request);
+        server.set_screen_factory(ignore_request);
         int16_t slot = -1;
         peer = connect_peer(slot);
         ASSERT_NE(peer, host::NO_SOCKET);

@@ -109,7 +109,7 @@ TEST_F(WindowedStartup, BuildsTheKernelWithTheGamesGeometryAndFactory)
 
         // The opening screen waits in the first window; nothing is loaded.
         ASSERT_EQ(manager.get_client_count(), 1) << c.argument;
-        EXPECT_NE(dynamic_cast<SETUP_SCREEN *>(manager.get_client(0)->screen), nullptr);
+        EXPECT_NE(dynamic_cast<SETUP_SCREEN *>(manager.get_client(0)->get_screen()), nullptr);
         EXPECT_EQ(manager.get_client(0)->connection, -1);
         EXPECT_EQ(game.get_deferred_command(), deferred_commands::none);
         EXPECT_FALSE(kernel->is_hosting());

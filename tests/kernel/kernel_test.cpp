@@ -286,7 +286,7 @@ TEST_F(KernelTest, StartUiHandsTheFirstScreenToTheClientManager)
     SCREEN *screen = new SCREEN;
     kernel->start_ui(screen);
     ASSERT_EQ(manager.get_client_count(), 1);
-    EXPECT_EQ(manager.get_client(0)->screen, screen);
+    EXPECT_EQ(manager.get_client(0)->get_screen(), screen);
     EXPECT_EQ(manager.get_client(0)->connection, -1);
 }
 

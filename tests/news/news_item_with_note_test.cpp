@@ -62,6 +62,13 @@ public:
         shown.reset(static_cast<SCREEN *>(event.get_value(WIDGET::screen_key).get_pointer()));
         return true;
     }
+    // No window hosts the screen: its requests begin as a window's would, with key 0.
+    bool begin_message(MESSAGE &message, int32_t code) const override
+    {
+        message.reset();
+        return message.write_unsigned_long(0) && message.write_unsigned_long(get_screen_serial()) &&
+               message.write_unsigned_long(get_screen_id()) && message.write_long(code);
+    }
     bool send_message(MESSAGE &message, uint8_t target) override
     {
         targets.push_back(target);

@@ -93,7 +93,7 @@ protected:
     QV_WINDOW_PLATFORM *open(const SCREEN_GEOMETRY &settings)
     {
         SCREEN_SETTINGS::store(settings, nullptr);
-        manager->open_client(new SCREEN);
+        manager->open_window(new SCREEN);
         const SCREEN_CLIENT *client = manager->get_client(manager->get_client_count() - 1)->client;
         return client ? client->get_window() : nullptr;
     }

@@ -72,7 +72,7 @@ TEST_F(ScreenServer, TakesRequestsOnlyFromTheClientManagerOnceAHandlerIsInstalle
     EXPECT_TRUE(handler_calls.empty());
     EXPECT_EQ(server.get_clients().get_count(), 0);
 
-    server.set_screen_handler(record_call);
+    server.set_screen_factory(record_call);
     request(server, 3, -1, 5, 1);
     request(server, 0, -1, 5, 1);
     EXPECT_TRUE(handler_calls.empty());
@@ -99,7 +99,7 @@ TEST_F(ScreenServer, TakesRequestsOnlyFromTheClientManagerOnceAHandlerIsInstalle
 TEST_F(ScreenServer, KeepsOneEntryPerConnectionAndKeySortedWithTheFirstRequestsValues)
 {
     SCREEN_SERVER server;
-    server.set_screen_handler(record_call);
+    server.set_screen_factory(record_call);
     request(server, 2, 3, 9, 1);
     request(server, 2, -1, 5, 2);
     request(server, 2, -1, 5, 3);
@@ -125,7 +125,7 @@ TEST_F(ScreenServer, KeepsOneEntryPerConnectionAndKeySortedWithTheFirstRequestsV
 TEST_F(ScreenServer, ClosingAConnectionRemovesExactlyItsEntries)
 {
     SCREEN_SERVER server;
-    server.set_screen_handler(record_call);
+    server.set_screen_factory(record_call);
     for (int16_t connection : {-1, 3, 2, 3, 4, 3})
         request(server, 2, connection, static_cast<uint32_t>(10 + server.get_clients().get_count()), 1);
     server.link_closed(3);
@@ -152,25 +152,25 @@ TEST_F(ScreenServer, RepliesBeginWithTheClientsHead)
     QVOS_MSG request_message;
     request_message.write_unsigned_long(0x6C697374); // the child's id
     request_message.seek(0);
-    ASSERT_TRUE(SCREEN_SERVER::start_child_event(request_message, reply, 77, record));
+    ASSERT_TRUE(SCREEN_SERVER::start_child_reply(request_message, reply, 77, record));
     const std::vector<uint8_t> child = {0x44, 0x33, 0x22, 0x11, 5,    0,    0,    0, 46, 0, 0, 0,
                                         0x18, 0xFC, 0xFF, 0xFF, 0x74, 0x73, 0x69, 0x6C, 77, 0, 0, 0};
     EXPECT_EQ(std::vector<uint8_t>(reply.get_body(), reply.get_body() + reply.get_length()), child);
     // Nothing left to read as the child's id.
-    EXPECT_FALSE(SCREEN_SERVER::start_child_event(request_message, reply, 77, record));
+    EXPECT_FALSE(SCREEN_SERVER::start_child_reply(request_message, reply, 77, record));
 }
 
 TEST_F(ScreenServerBroadcast, BroadcastsReachEveryClientThroughTheClientManager)
 {
     RECORDER client_manager(process_ids::screen_client_manager);
     SCREEN_SERVER server;
-    server.set_screen_handler(record_call);
+    server.set_screen_factory(record_call);
     build_kernel();
     request(server, 2, -1, 5, 1);
     request(server, 2, -1, 6, 2);
 
     // Every client is local: without them nothing goes.
-    EXPECT_TRUE(server.broadcast(SCREEN_SERVER::code_progress_end, false));
+    EXPECT_TRUE(server.broadcast_code(SCREEN_SERVER::code_progress_end, false));
     EXPECT_EQ(kernel->get_queued_count(), 0);
 
     QVOS_MSG progress;
@@ -180,7 +180,7 @@ TEST_F(ScreenServerBroadcast, BroadcastsReachEveryClientThroughTheClientManager)
     client_manager.on_message = [&](MESSAGE &message, uint8_t, int16_t) {
         received.emplace_back(message.get_body(), message.get_body() + message.get_length());
     };
-    EXPECT_TRUE(server.broadcast_with_data(progress, SCREEN_SERVER::code_progress_step, true));
+    EXPECT_TRUE(server.broadcast_message(progress, SCREEN_SERVER::code_progress_step, true));
     EXPECT_EQ(kernel->get_queued_count(), 2);
     kernel->tick();
     ASSERT_EQ(received.size(), 2u);
@@ -194,7 +194,7 @@ TEST_F(ScreenServerBroadcast, BroadcastsReachEveryClientThroughTheClientManager)
     request(server, 2, 150, 8, 3);
     ASSERT_EQ(server.get_clients().get_count(), 3);
     log().clear();
-    EXPECT_TRUE(server.broadcast(SCREEN_SERVER::code_progress_end, false));
+    EXPECT_TRUE(server.broadcast_code(SCREEN_SERVER::code_progress_end, false));
     EXPECT_EQ(server.get_clients().get_count(), 2);
     EXPECT_EQ(log(), (std::vector<std::string>{"closed 2 150"}));
 }
@@ -202,7 +202,7 @@ TEST_F(ScreenServerBroadcast, BroadcastsReachEveryClientThroughTheClientManager)
 TEST_F(ScreenServer, KeysFarApartKeepOneEntryEach)
 {
     SCREEN_SERVER server;
-    server.set_screen_handler(record_call);
+    server.set_screen_factory(record_call);
     const uint32_t keys[] = {0x00000001u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0x40000000u, 0xC0000000u};
     for (int round = 0; round < 3; ++round)
         for (uint32_t key : keys)
@@ -220,7 +220,7 @@ TEST_F(ScreenServer, KeysFarApartKeepOneEntryEach)
 TEST_F(ScreenServer, AConnectionInventingKeysIsRefusedPastTheCapAndWarnedOnce)
 {
     SCREEN_SERVER server;
-    server.set_screen_handler(record_call);
+    server.set_screen_factory(record_call);
     const int32_t cap = SCREEN_SERVER::max_clients_per_connection;
     for (int32_t i = 0; i < cap; ++i)
         request(server, 2, 4, static_cast<uint32_t>(1000 + i), 1);

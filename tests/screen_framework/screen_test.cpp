@@ -67,7 +67,7 @@ protected:
         screen = new SCREEN;
         clickable = add(RECTANGLE(20, 20, 100, 60), 0xFF0000FFu, WIDGET_FLAGS::accepts_focus);
         draggable = add(RECTANGLE(200, 20, 100, 60), 0xFF00FF00u, WIDGET_FLAGS::draggable);
-        manager->open_client(screen);
+        manager->open_window(screen);
         window = manager->get_client(0)->client->get_window();
         ASSERT_NE(window, nullptr);
     }

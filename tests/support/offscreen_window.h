@@ -61,7 +61,7 @@ public:
         settings.maximum_height = 1200;
         settings.window_options = window_flags::windowed | window_flags::requested_mode;
         SCREEN_SETTINGS::store(settings, nullptr);
-        manager->open_client(shown);
+        manager->open_window(shown);
         window = manager->get_client(0)->client->get_window();
     }
     void close()

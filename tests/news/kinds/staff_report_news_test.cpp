@@ -9,6 +9,8 @@
 #include "news/news_kinds.h"
 #include "screen_framework/screen.h"
 
+#include "foundation/message.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +26,13 @@ namespace {
 class COUNTING_SCREEN : public SCREEN
 {
 public:
+    // No window hosts the screen: its requests begin as a window's would, with key 0.
+    bool begin_message(MESSAGE &message, int32_t code) const override
+    {
+        message.reset();
+        return message.write_unsigned_long(0) && message.write_unsigned_long(get_screen_serial()) &&
+               message.write_unsigned_long(get_screen_id()) && message.write_long(code);
+    }
     bool send_message(MESSAGE &, uint8_t) override
     {
         ++sent;

@@ -1,15 +1,27 @@
-#include "screen_framework/screen_handler.h"
+#include "game/screen_handler.h"
 
+#include "competitions/fixture.h"
 #include "competitions/fixture_reference.h"
 #include "database/database.h"
 #include "database/persons/human_non_player.h"
 #include "foundation/message.h"
 #include "foundation/select_screen_info.h"
+#include "game/client_state_writer.h"
+#include "game/client_window.h"
 #include "game/game.h"
+#include "game_screens/person_actions.h"
+#include "managers/human_non_players.h"
 #include "match/matchday_manager.h"
+#include "screen_framework/screen_server.h"
 #include "screen_framework/shared_screen_state.h"
 
+#include <memory>
+
 namespace {
+
+// The person-action requests, offered to the person actions first.
+constexpr int32_t first_person_action = -962;
+constexpr int32_t last_person_action = -948;
 
 // A person reference in the world database's network form: the human manager it names,
 // or null when it cannot be read or names anyone else.
@@ -32,6 +44,15 @@ bool read_password(MESSAGE &message, RAW_STRING &password, bool &given)
     return true;
 }
 
+// The reply's head for the requesting window, and the reply sent to it through the process
+// that took the request.
+void send_reply(MESSAGE &reply, const SELECT_SCREEN_INFO &request)
+{
+    PROCESS *server = request.server ? request.server : get_game();
+    if (server)
+        server->send(reply, process_ids::screen_client_manager, request.connection);
+}
+
 // The window's human follows the fixture, or stops following it; one of today's is the
 // match day's to look at again.
 void follow_fixture(GAME &game, MESSAGE &message, const SELECT_SCREEN_INFO &request)
@@ -47,9 +68,28 @@ void follow_fixture(GAME &game, MESSAGE &message, const SELECT_SCREEN_INFO &requ
     MATCHDAY_MANAGER *matchday = get_matchday_manager();
     if (!database || !matchday)
         return;
-    const QV_SHORT_DATE today = database->get_current_date();
+    const QV_SHORT_DATE today(database->get_current_date());
     if (fixture.get_date().get_value() == today.get_value())
-        matchday->attach_human(human);
+        matchday->recheck_followed_matches(human);
+}
+
+// A holiday request of the continue dialog carries no values: he goes with his options as
+// they are, and no return date.
+void go_on_holiday(GAME &game, MESSAGE &message, const SELECT_SCREEN_INFO &request)
+{
+    int16_t options = -1;
+    QV_SHORT_DATE date;
+    if (!message.at_end() && (!message.read_short(options) || !date.unpack(message)))
+        return;
+    game.set_manager_holiday(request, 1, nullptr, options, &date, 0, nullptr);
+}
+
+void send_competition_data(const SELECT_SCREEN_INFO &request)
+{
+    QVOS_MSG reply;
+    if (SCREEN_SERVER::start_reply(reply, game_server_codes::competition_list, request) &&
+        write_competition_data(reply))
+        send_reply(reply, request);
 }
 
 void handle_human_request(GAME &game, MESSAGE &message, const SELECT_SCREEN_INFO &request)
@@ -60,15 +100,19 @@ void handle_human_request(GAME &game, MESSAGE &message, const SELECT_SCREEN_INFO
     bool given = false;
     RAW_STRING password;
     switch (request.request_code) {
-    case game_request_codes::go_on_holiday: {
-        int16_t options = 0;
-        QV_SHORT_DATE date;
-        if (message.read_short(options) && date.unpack(message))
-            game.set_manager_holiday(request, 1, nullptr, options, &date, 0, nullptr);
+    case game_request_codes::go_on_holiday:
+        go_on_holiday(game, message, request);
+        break;
+    case game_request_codes::holiday_dialog: {
+        QVOS_MSG reply;
+        send_holiday_dialog_data(reply, request);
         break;
     }
-    case game_request_codes::resign:
+    case game_request_codes::retire:
         game.resign_current_human(request);
+        break;
+    case game_request_codes::competition_data:
+        send_competition_data(request);
         break;
     case game_request_codes::select_human: {
         HUMAN_NON_PLAYER *human = read_human(message);
@@ -101,11 +145,11 @@ void handle_human_request(GAME &game, MESSAGE &message, const SELECT_SCREEN_INFO
             game.detach_current_human(request, to_holiday);
         break;
     }
-    case game_request_codes::take_job: {
+    case game_request_codes::resign_from_team: {
         DATABASE *database = get_database();
         TEAM_BASE *team = nullptr;
         if (database && database->read_team_reference(team, message) && team)
-            game.take_job(request, team);
+            game.resign_manager(request, team);
         break;
     }
     default:
@@ -122,6 +166,12 @@ void handle_screen_request(MESSAGE &message, SELECT_SCREEN_INFO &request)
         return;
     if (is_client_tracking_on())
         game->add_or_update_window(request);
+    if (request.request_code >= 0)
+        return;
+    if (request.request_code >= first_person_action && request.request_code <= last_person_action) {
+        PERSON_ACTIONS::server_receive(message, request);
+        return;
+    }
     switch (request.request_code) {
     case game_request_codes::set_ready: {
         uint8_t ready = 0;
@@ -139,18 +189,39 @@ void handle_screen_request(MESSAGE &message, SELECT_SCREEN_INFO &request)
         break;
     }
     case game_request_codes::go_on_holiday:
-    case game_request_codes::resign:
+    case game_request_codes::holiday_dialog:
+    case game_request_codes::retire:
+    case game_request_codes::competition_data:
     case game_request_codes::select_human:
     case game_request_codes::back_from_holiday:
     case game_request_codes::add_manager:
     case game_request_codes::follow_fixture:
     case game_request_codes::attach_human:
     case game_request_codes::detach_human:
-    case game_request_codes::take_job:
+    case game_request_codes::resign_from_team:
         handle_human_request(*game, message, request);
         break;
     default:
-        // The other common actions are answered as the screens that send them arrive.
+        // Any other negative code is a screen's own server message or unused.
         break;
     }
+}
+
+void send_holiday_dialog_data(MESSAGE &message, const SELECT_SCREEN_INFO &request)
+{
+    const GAME *game = get_game();
+    const DATABASE *database = get_database();
+    HUMAN_NON_PLAYER *human = game ? game->get_human_for_client(request) : nullptr;
+    if (!human || !database)
+        return;
+    TEAM_BASE *team = human->get_club_team() ? human->get_club_team() : human->get_national_team();
+    const QV_SHORT_DATE today(database->get_current_date());
+    const std::unique_ptr<FIXTURE> next(get_manager_next_fixture(human));
+    const bool written =
+        SCREEN_SERVER::start_reply(message, game_server_codes::holiday_dialog_data, request) &&
+        database->write_person_reference(human, message, 0) &&
+        DATABASE::write_team_reference(team, message, 0, false) && message.write_short(human->away_options) &&
+        today.pack(message) && message.write_char(next ? 1 : 0) && (!next || QV_SHORT_DATE(next->date).pack(message));
+    if (written)
+        send_reply(message, request);
 }
