@@ -269,9 +269,9 @@ uint8_t SHORTLIST_MAN::create_club_reaction_story(PERSON *person, TEAM_BASE *tea
     MEDIA_TRANSFER_SPECULATION_NEWS item;
     const CLUB *interested = team->get_club();
     TEAM_BASE *best = get_best_interested_team_excluding(person, team, true);
-    item.setup(team, interested ? interested->get_chairman() : nullptr,
-               interested ? interested->get_manager() : nullptr, own, club->get_chairman(),
-               club->get_manager(), PERSON::as_player(person) ? person : nullptr,
+    item.setup(team, interested ? interested->get_manager() : nullptr,
+               interested ? interested->get_chairman() : nullptr, own, club->get_manager(),
+               club->get_chairman(), PERSON::as_player(person) ? person : nullptr,
                PERSON::as_player(person) ? nullptr : person, code, best,
                best ? get_best_interested_team_excluding(person, team, best, true) : nullptr,
                fee_figure(person), nullptr, nullptr);
@@ -379,8 +379,8 @@ void SHORTLIST_MAN::create_speculation_story(PERSON *person, TEAM_BASE *team, ui
     if (code == 0)
         return;
     MEDIA_TRANSFER_SPECULATION_NEWS item;
-    item.setup(r, chairman, manager, own, club ? club->get_chairman() : nullptr,
-               club ? club->get_manager() : nullptr, f.as_player ? person : nullptr,
+    item.setup(r, manager, chairman, own, club ? club->get_manager() : nullptr,
+               club ? club->get_chairman() : nullptr, f.as_player ? person : nullptr,
                f.as_player ? nullptr : person, code, best, next, f.fee, veteran, lost);
     // Both managers are asked first; the watchers' copies ask nothing.
     item.mark_changed();
@@ -456,9 +456,9 @@ void SHORTLIST_MAN::create_player_reaction_story(PERSON *person, TEAM_BASE *team
     if (code == 0)
         return;
     MEDIA_TRANSFER_SPECULATION_NEWS item;
-    item.setup(r, interested ? interested->get_chairman() : nullptr,
-               interested ? interested->get_manager() : nullptr, own, club ? club->get_chairman() : nullptr,
-               club ? club->get_manager() : nullptr, player ? person : nullptr, player ? nullptr : person,
+    item.setup(r, interested ? interested->get_manager() : nullptr,
+               interested ? interested->get_chairman() : nullptr, own, club ? club->get_manager() : nullptr,
+               club ? club->get_chairman() : nullptr, player ? person : nullptr, player ? nullptr : person,
                code, best, best ? get_best_interested_team_excluding(person, r, best, true) : nullptr,
                fee_figure(person), nullptr, nullptr);
     send_to_watchers(*news, item, person, r, own);

@@ -335,11 +335,16 @@ public:
     }
     bool note(NEWS_ITEM &item, TEAM_BASE *team)
     {
-        if (auto *story = dynamic_cast<MEDIA_TRANSFER_SPECULATION_NEWS *>(&item))
+        if (auto *story = dynamic_cast<MEDIA_TRANSFER_SPECULATION_NEWS *>(&item)) {
             sent.push_back({story->story, story->status(), team});
+            // The stories name the interested club's manager first, its chairman second,
+            // then the player's club's manager and chairman.
+            named = {story->person_1, story->person_2, story->person_3, story->person_4};
+        }
         return true;
     }
     std::vector<SENT> sent;
+    std::vector<const PERSON *> named;
 };
 
 class STATE_FINANCE : public CLUB_FINANCE_BASE
@@ -401,6 +406,11 @@ TEST_F(Speculation, AnInterestStoryIsToldOnceAndMarksThePerson)
     const std::vector<SENT> expected = {
         {69, 253, s}, {69, 253, r}, {69, 255, nullptr}, {69, 255, nullptr}, {69, 255, r}};
     EXPECT_EQ(news.sent, expected);
+    // Story 69's text speaks of "<%person#1>" as the interested club's manager; neither
+    // club has a chairman.
+    const std::vector<const PERSON *> named = {interested->get_manager(), nullptr, own->get_manager(),
+                                               nullptr};
+    EXPECT_EQ(news.named, named);
     for (const uint8_t kind : {36, 41, 86, 87})
         EXPECT_EQ(count_marks(player, kind), 1) << int(kind);
 
