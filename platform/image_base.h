@@ -132,6 +132,9 @@ private:
     // Clips and answers false as well when the clipped rectangle holds no pixel.
     bool clip_for_drawing(RECTANGLE &rectangle, int16_t &dx, int16_t &dy, int16_t &width,
                           int16_t &height) const;
+    // The source placed at (x, y), clipped: hands draw both locked surfaces with the
+    // clipped width and height, and does nothing when either has no pixels.
+    template <typename DRAW> void draw_source_at(int16_t x, int16_t y, IMAGE_BASE &source, DRAW draw);
     void draw_circle(int16_t centre_x, int16_t centre_y, int32_t outer_radius, int16_t thickness,
                      COLOUR colour, uint8_t opacity, bool ring);
 

@@ -95,29 +95,7 @@ void IMAGE_BASE::draw_image(int16_t x, int16_t y, IMAGE_BASE &source, int32_t mo
         copy_image(x, y, source);
 }
 
-void IMAGE_BASE::blend_image(int16_t x, int16_t y, IMAGE_BASE &source, uint8_t opacity)
-{
-    if (source.get_width() <= 0)
-        return;
-    RECTANGLE area(x, y, source.get_width(), source.get_height());
-    int16_t dx = 0, dy = 0, width = 0, height = 0;
-    if (!clip_for_drawing(area, dx, dy, width, height))
-        return;
-    SURFACE_LOCK from(source, RECTANGLE(dx, dy, width, height), lock_modes::read);
-    SURFACE_LOCK to(*this, area, lock_modes::write);
-    if (!from.pixels || !to.pixels)
-        return;
-    if (source.is_single_colour()) {
-        // At opacity 255 the colour replaces the destination, its own alpha not weighed.
-        COLOUR colour;
-        source.get_single_colour(colour);
-        fill_pixels_with_colour(width, height, colour, to.pixels, to.stride, opacity);
-        return;
-    }
-    blend_pixels(width, height, from.pixels, from.stride, to.pixels, to.stride, opacity);
-}
-
-void IMAGE_BASE::copy_image(int16_t x, int16_t y, IMAGE_BASE &source)
+template <typename DRAW> void IMAGE_BASE::draw_source_at(int16_t x, int16_t y, IMAGE_BASE &source, DRAW draw)
 {
     if (source.get_width() <= 0)
         return;
@@ -128,28 +106,41 @@ void IMAGE_BASE::copy_image(int16_t x, int16_t y, IMAGE_BASE &source)
     SURFACE_LOCK from(source, RECTANGLE(dx, dy, width, height), lock_modes::read);
     SURFACE_LOCK to(*this, area, lock_modes::write);
     if (from.pixels && to.pixels)
+        draw(from, to, width, height);
+}
+
+void IMAGE_BASE::blend_image(int16_t x, int16_t y, IMAGE_BASE &source, uint8_t opacity)
+{
+    draw_source_at(x, y, source, [&](SURFACE_LOCK &from, SURFACE_LOCK &to, int16_t width, int16_t height) {
+        if (source.is_single_colour()) {
+            // At opacity 255 the colour replaces the destination, its own alpha not weighed.
+            COLOUR colour;
+            source.get_single_colour(colour);
+            fill_pixels_with_colour(width, height, colour, to.pixels, to.stride, opacity);
+            return;
+        }
+        blend_pixels(width, height, from.pixels, from.stride, to.pixels, to.stride, opacity);
+    });
+}
+
+void IMAGE_BASE::copy_image(int16_t x, int16_t y, IMAGE_BASE &source)
+{
+    draw_source_at(x, y, source, [](SURFACE_LOCK &from, SURFACE_LOCK &to, int16_t width, int16_t height) {
         copy_pixels(width, height, from.pixels, from.stride, to.pixels, to.stride);
+    });
 }
 
 void IMAGE_BASE::copy_image_keyed(int16_t x, int16_t y, IMAGE_BASE &source, COLOUR key)
 {
-    if (source.get_width() <= 0)
-        return;
-    RECTANGLE area(x, y, source.get_width(), source.get_height());
-    int16_t dx = 0, dy = 0, width = 0, height = 0;
-    if (!clip_for_drawing(area, dx, dy, width, height))
-        return;
-    SURFACE_LOCK from(source, RECTANGLE(dx, dy, width, height), lock_modes::read);
-    SURFACE_LOCK to(*this, area, lock_modes::write);
-    if (!from.pixels || !to.pixels)
-        return;
-    for (int32_t row = 0; row < height; ++row) {
-        const uint32_t *s = from.row(row);
-        uint32_t *d = to.row(row);
-        for (int32_t column = 0; column < width; ++column)
-            if (s[column] != key.get_value())
-                d[column] = s[column];
-    }
+    draw_source_at(x, y, source, [key](SURFACE_LOCK &from, SURFACE_LOCK &to, int16_t width, int16_t height) {
+        for (int32_t row = 0; row < height; ++row) {
+            const uint32_t *s = from.row(row);
+            uint32_t *d = to.row(row);
+            for (int32_t column = 0; column < width; ++column)
+                if (s[column] != key.get_value())
+                    d[column] = s[column];
+        }
+    });
 }
 
 void IMAGE_BASE::tile_image(const RECTANGLE &rectangle, IMAGE_BASE &source, int32_t mode)

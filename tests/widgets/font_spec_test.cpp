@@ -84,12 +84,15 @@ TEST_F(FontSpecStyles, TheFirstNamedStyleGivesFontSizeAndColour)
     }
 }
 
-TEST_F(FontSpecStyles, TheSpecKeyReadsNamesAsFlags)
+TEST_F(FontSpecStyles, TheStyleFlagsKeyReadsNamesAsFlags)
 {
+    // The record's style flags key.
+    constexpr uint32_t style_flags_key = 0x73706563u;
     FONT_SPEC by_names;
     FONT_SPEC by_number;
     bool changed = false;
-    EXPECT_TRUE(by_names.set_property(code("spec"), TYPED_VALUE::construct_string(RAW_STRING("menu,large")), changed));
+    EXPECT_TRUE(by_names.set_property(style_flags_key, TYPED_VALUE::construct_string(RAW_STRING("menu,large")),
+                                      changed));
     EXPECT_TRUE(changed);
     by_number.apply_style_flags(FONT_SPEC_FLAGS(0x108));
     EXPECT_EQ(by_names.font, by_number.font);
