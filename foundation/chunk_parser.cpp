@@ -39,3 +39,8 @@ bool CHUNK_PARSER::has_chunk()
 {
     return !chunk.is_empty();
 }
+
+bool VALUE_PARSER::is_separator(char c)
+{
+    return !(c == '-' || (c >= '0' && c <= '9'));
+}

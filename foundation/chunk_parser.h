@@ -41,3 +41,11 @@ protected:
     int32_t position = 0;
     RAW_STRING chunk;
 };
+
+// Numbers in a text: each chunk is a run of digits and '-', every other character
+// separates ("100, -50,-50" gives "100", "-50" and "-50").
+class VALUE_PARSER : public CHUNK_PARSER
+{
+public:
+    bool is_separator(char c) override;
+};

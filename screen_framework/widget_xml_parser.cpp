@@ -6,19 +6,25 @@
 #include "game_panels/action_button.h"
 #include "screen_framework/resource_proxy.h"
 #include "screen_framework/resources.h"
+#include "widgets/arrange_attachment.h"
 #include "widgets/attachment.h"
+#include "widgets/autosize_attachment.h"
 #include "widgets/boxes.h"
 #include "widgets/centre_in_parent_attachment.h"
 #include "widgets/column_heading.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 #include "widgets/fill_space_attachment.h"
+#include "widgets/fit_children_attachment.h"
 #include "widgets/modal_menu.h"
 #include "widgets/modal_sheet.h"
+#include "widgets/offset_parent_attachment.h"
 #include "widgets/plus_minus_button.h"
 #include "widgets/popup_button.h"
 #include "widgets/scroll_bar.h"
 #include "widgets/selection_list.h"
+#include "widgets/stick_to_object_attachment.h"
+#include "widgets/stick_to_sides_attachment.h"
 #include "widgets/table.h"
 #include "widgets/text.h"
 #include "widgets/widget.h"
@@ -433,8 +439,16 @@ void register_toolkit_classes()
         &TABLE::get_static_class_info(),
         &TEXT::get_static_class_info(),
         &TITLED_BOX::get_static_class_info(),
+        &ARRANGE_HORIZONTAL_ATTACHMENT::get_static_class_info(),
+        &ARRANGE_ITEMS_ATTACHMENT::get_static_class_info(),
+        &ARRANGE_VERTICAL_ATTACHMENT::get_static_class_info(),
+        &AUTOSIZE_ATTACHMENT::get_static_class_info(),
         &CENTRE_IN_PARENT_ATTACHMENT::get_static_class_info(),
         &FILL_SPACE_ATTACHMENT::get_static_class_info(),
+        &FIT_CHILDREN_ATTACHMENT::get_static_class_info(),
+        &OFFSET_PARENT_ATTACHMENT::get_static_class_info(),
+        &STICK_TO_OBJECT_ATTACHMENT::get_static_class_info(),
+        &STICK_TO_SIDES_ATTACHMENT::get_static_class_info(),
         &PLUS_MINUS_BUTTON::get_plus_class_info(),
         &PLUS_MINUS_BUTTON::get_minus_class_info(),
         &SELECTION_LIST::SELECTION_POPUP::get_static_class_info(),

@@ -15,6 +15,8 @@ const PERSISTANT_CLASS_INFO &CENTRE_IN_PARENT_ATTACHMENT::get_static_class_info(
 
 void CENTRE_IN_PARENT_ATTACHMENT::apply_layout(WIDGET &widget)
 {
+    if (is_for_each_child())
+        widget.request_own_layout();
     CONTAINER *parent = widget.get_parent_container();
     if (!parent)
         return;
@@ -22,9 +24,9 @@ void CENTRE_IN_PARENT_ATTACHMENT::apply_layout(WIDGET &widget)
     parent->get_client_rectangle(client);
     RECTANGLE r = widget.get_rectangle();
     if (alignment.names_horizontal())
-        r.left = static_cast<int16_t>(client.left + client.width / 2 - r.width / 2);
+        r.left = layout_coordinate(int64_t(client.left) + client.width / 2 - r.width / 2);
     if (alignment.names_vertical())
-        r.top = static_cast<int16_t>(client.top + client.height / 2 - r.height / 2);
+        r.top = layout_coordinate(int64_t(client.top) + client.height / 2 - r.height / 2);
     widget.set_layout_rectangle(r);
 }
 

@@ -1,5 +1,6 @@
 // A layout attachment that centres its widget in the parent's client area along the axes
-// its alignment names; the widget keeps its size.
+// its alignment names; the widget keeps its size. Centring each child of a widget, it
+// first asks the child to size itself.
 #pragma once
 
 #include "foundation/class_info.h"

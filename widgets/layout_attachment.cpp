@@ -4,6 +4,18 @@
 #include "widgets/container.h"
 #include "widgets/event.h"
 
+#include <algorithm>
+
+int16_t layout_length(int64_t value)
+{
+    return static_cast<int16_t>(std::clamp<int64_t>(value, 0, INT16_MAX));
+}
+
+int16_t layout_coordinate(int64_t value)
+{
+    return static_cast<int16_t>(std::clamp<int64_t>(value, INT16_MIN, INT16_MAX));
+}
+
 bool LAYOUT_ATTACHMENT::handle_event(uint32_t type, EVENT &event)
 {
     if (type != layout_type)

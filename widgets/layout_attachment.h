@@ -10,6 +10,12 @@
 
 class WIDGET;
 
+// Layout arithmetic is worked in 64 bits, since sizes, gaps and margins come from layout
+// text, and held to a widget's 16-bit fields on the way back: a length stops at 0, a
+// place keeps within the signed range.
+int16_t layout_length(int64_t value);
+int16_t layout_coordinate(int64_t value);
+
 class LAYOUT_ATTACHMENT : public ATTACHMENT
 {
 public:

@@ -20,18 +20,10 @@ const FLAG_NAME names[] = {
     {"stripe_rows", TABLE_FLAGS::stripe_rows},
 };
 
-bool is_value_character(char c)
-{
-    return c == '-' || (c >= '0' && c <= '9');
-}
-
 // Splits a width text into its numbers: every character but '-' and the digits separates.
-class VALUE_PARSER : public CHUNK_PARSER
+class WIDTH_PARSER : public VALUE_PARSER
 {
 public:
-    bool is_separator(char c) override { return !is_value_character(c); }
-    bool is_chunk_end(char c) override { return !is_value_character(c); }
-
     // The chunk as a number: negative when it starts with '-', the digits after the signs,
     // held to what a width specification can take.
     int16_t value() const
@@ -73,7 +65,7 @@ COLUMN::~COLUMN() = default;
 
 LAYOUT::LAYOUT(const RAW_STRING &widths)
 {
-    VALUE_PARSER parser;
+    WIDTH_PARSER parser;
     parser.reset();
     // Each step moves past the chunk it took, so the loop ends with the text.
     while (widths.next_chunk(parser)) {

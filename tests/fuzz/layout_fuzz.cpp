@@ -3,7 +3,8 @@
 //
 // Beyond not crashing: a layout that fails is reported and leaves an empty record; the
 // widget records nest no deeper than the parser's limit; building from the record adds no
-// more widgets to the root than the record names there.
+// more widgets to the root than the record names there. The tree built is then initialised
+// and laid out, so that the attachments run with the settings the input gives them.
 #include "fuzz_support.h"
 
 #include "foundation/class_info.h"
@@ -12,6 +13,7 @@
 #include "foundation/typed_value.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/container.h"
+#include "widgets/event.h"
 
 #include <memory>
 
@@ -85,5 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 root.add_child(child, true, -1);
     }
     fuzz::check(root.count_children() <= top_level, "no more widgets are built than the record names");
+    root.set_rectangle(RECTANGLE(0, 0, 800, 600));
+    root.send_init();
+    EVENT layout(WIDGET::layout_type, 5);
+    layout.set_value(EVENT::mask_key, TYPED_VALUE::construct_unsigned_long(WIDGET_FLAGS::visible));
+    root.post_event(layout);
     return 0;
 }

@@ -809,6 +809,28 @@ SEEDS layout_seeds()
         "</widget></widget></properties><unknown><widget kind=\"text\"/></unknown></container>",
         "<screen>\n<widget kind=\"text\">\n",
         "<widget kind=\"text\"/>",
+        "<container><widget kind=\"fcnt\" id=\"stak\"><layout kind=\"cenp\"/>"
+        "<layout kind=\"fitc\" algn=\"vertical,fill\" gap=\"-40000\"/>"
+        "<layout kind=\"arve\" algn=\"bottom,extend\" layo=\"-2147483648,70000,-1\" gap=\"9\"/>"
+        "<widget kind=\"fcnt\"><layout kind=\"arit\" algn=\"middle\" offs=\"-32768\"/>"
+        "<layout kind=\"asiz\" szng=\"all\" laye=\"1\"/><widget kind=\"text\" folb=\"0\"/></widget>"
+        "<widget kind=\"fcnt\" id=\"refr\"/><widget kind=\"fcnt\"><layout kind=\"stko\" targ=\"refr\""
+        " gets=\"right\" sets=\"left\" offs=\"32767\" usea=\"1\"/><layout kind=\"stks\" algn=\"right,extend\""
+        " inse=\"-9\"/><layout kind=\"offs\" rect=\"1\"/></widget></widget></container>",
+    };
+}
+
+// ---- size_list: a line's sizes as layouts write them, with shares that do not total
+// 100, numbers past the 16-bit and the 32-bit ranges, and runs that are no number.
+SEEDS size_list_seeds()
+{
+    return {
+        "100, -50, -50",
+        "-1 -2",
+        "10 20 30 -33 -33 -34",
+        "-2147483648, 2147483647, 99999999999, -99999999999",
+        "--5 5-- - 0x7fff 0,,,-0",
+        "",
     };
 }
 
@@ -5200,6 +5222,7 @@ int main(int argc, char **argv)
         {"table_state", table_state_seeds},
         {"resource_files", resource_files_seeds},
         {"layout", layout_seeds},
+        {"size_list", size_list_seeds},
         {"skin", skin_seeds},
         {"image_stream", image_stream_seeds},
         {"person_record", person_record_seeds},
