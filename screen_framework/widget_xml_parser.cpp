@@ -10,12 +10,14 @@
 #include "widgets/attachment.h"
 #include "widgets/autosize_attachment.h"
 #include "widgets/boxes.h"
+#include "widgets/button.h"
 #include "widgets/centre_in_parent_attachment.h"
 #include "widgets/column_heading.h"
 #include "widgets/container.h"
 #include "widgets/event.h"
 #include "widgets/fill_space_attachment.h"
 #include "widgets/fit_children_attachment.h"
+#include "widgets/icon_button.h"
 #include "widgets/modal_menu.h"
 #include "widgets/modal_sheet.h"
 #include "widgets/offset_parent_attachment.h"
@@ -427,8 +429,10 @@ void register_toolkit_classes()
     // The toolkit's order; each class that arrives takes its place in it.
     const PERSISTANT_CLASS_INFO *records[] = {
         &ACTION_BUTTON::get_static_class_info(),
+        &BUTTON::get_static_class_info(),
         &COLUMN_HEADING::get_static_class_info(),
         &GROUP_BOX::get_static_class_info(),
+        &ICON_BUTTON::get_static_class_info(),
         &MODAL_MENU::get_static_class_info(),
         &MODAL_SHEET::get_static_class_info(),
         &PLAIN_BOX::get_static_class_info(),
@@ -439,6 +443,7 @@ void register_toolkit_classes()
         &TABLE::get_static_class_info(),
         &TEXT::get_static_class_info(),
         &TITLED_BOX::get_static_class_info(),
+        &TOGGLE_BUTTON::get_static_class_info(),
         &ARRANGE_HORIZONTAL_ATTACHMENT::get_static_class_info(),
         &ARRANGE_ITEMS_ATTACHMENT::get_static_class_info(),
         &ARRANGE_VERTICAL_ATTACHMENT::get_static_class_info(),

@@ -80,3 +80,8 @@ target_link_libraries(bw4_client_fixture_net PRIVATE ${BW4_LINK_LIBS})
 add_dependencies(bw4_client_fixture_net bw4 world_builder)
 add_test(NAME client_fixture_net COMMAND bw4_client_fixture_net $<TARGET_FILE:bw4> $<TARGET_FILE:world_builder>)
 set_tests_properties(client_fixture_net PROPERTIES LABELS "net;managers_client_records;season" TIMEOUT 600)
+
+# The widget tests' own layouts, read from the source tree.
+if(TARGET test_widgets)
+  target_compile_definitions(test_widgets PRIVATE BW4_TEST_LAYOUTS="${CMAKE_CURRENT_SOURCE_DIR}/widgets/layouts")
+endif()

@@ -58,6 +58,10 @@ public:
     RECTANGLE natural_size() const;
     int16_t widest_piece() const;
     int16_t tallest_piece() const;
+    // The size the picture asks for: its widest and its tallest piece, as no kind here
+    // lays pieces side by side.
+    int16_t preferred_width() const { return widest_piece(); }
+    int16_t preferred_height() const { return tallest_piece(); }
 
     // On keeps a prerendered copy, drawn again only after invalidate_cache; off drops it.
     void set_cached(bool on);

@@ -9,6 +9,7 @@
 #include "screen_framework/screen.h"
 #include "screen_framework/widget_xml_parser.h"
 #include "widgets/event.h"
+#include "widgets/layout_attachment.h"
 #include "widgets/widget_iterator.h"
 
 namespace {
@@ -384,6 +385,41 @@ void CONTAINER::forget_child(const WIDGET *child)
             children->remove(i, false, true);
             return;
         }
+    }
+}
+
+namespace {
+
+// Moves every widget it visits by the same distance.
+class MOVE_ITERATOR : public WIDGET_ITERATOR
+{
+public:
+    MOVE_ITERATOR(int32_t dx, int32_t dy) : dx(dx), dy(dy) {}
+    bool visit(WIDGET &widget) override
+    {
+        RECTANGLE r = widget.get_rectangle();
+        r.left = layout_coordinate(int64_t(r.left) + dx);
+        r.top = layout_coordinate(int64_t(r.top) + dy);
+        widget.set_rectangle(r);
+        return false;
+    }
+    bool finish() override { return false; }
+
+private:
+    int32_t dx;
+    int32_t dy;
+};
+
+} // namespace
+
+void CONTAINER::set_layout_rectangle(const RECTANGLE &rectangle)
+{
+    const int32_t dx = int32_t(rectangle.left) - get_x();
+    const int32_t dy = int32_t(rectangle.top) - get_y();
+    WIDGET::set_layout_rectangle(rectangle);
+    if (dx != 0 || dy != 0) {
+        MOVE_ITERATOR mover(dx, dy);
+        iterate(mover, walk_recursive);
     }
 }
 

@@ -46,6 +46,9 @@ public:
     bool handle_event(uint32_t type, EVENT &event) override;
     // Itself, then each child inside the client area, clipped to it and to the child.
     void draw_tree(IMAGE_BASE &image) override;
+    // Placed by a layout, the container carries every descendant along by as much as it
+    // moved.
+    void set_layout_rectangle(const RECTANGLE &rectangle) override;
     // 'osta' to the container itself, 'esta' to its children.
     bool restore_state(const TYPED_VALUE &saved) override;
     bool save_state(TYPED_VALUE &out, uint32_t kind) const override;

@@ -32,26 +32,6 @@ constexpr TYPE_BUTTONS type_buttons[] = {
     {6, {DIALOG::select_id, DIALOG::cancel_id, 0}},
 };
 
-// Moves every descendant by the same distance.
-class MOVE_ITERATOR : public WIDGET_ITERATOR
-{
-public:
-    MOVE_ITERATOR(int16_t dx, int16_t dy) : dx(dx), dy(dy) {}
-    bool visit(WIDGET &widget) override
-    {
-        RECTANGLE r = widget.get_rectangle();
-        r.left = int16_t(r.left + dx);
-        r.top = int16_t(r.top + dy);
-        widget.set_rectangle(r);
-        return false;
-    }
-    bool finish() override { return false; }
-
-private:
-    int16_t dx;
-    int16_t dy;
-};
-
 } // namespace
 
 PERSISTENT *DIALOG::CLASS_INFO::create() const
@@ -121,17 +101,6 @@ bool DIALOG::handle_action(uint32_t action, EVENT &event)
         shown_on->get_parent_container())
         close(true);
     return true;
-}
-
-void DIALOG::set_layout_rectangle(const RECTANGLE &rectangle)
-{
-    const int16_t dx = int16_t(rectangle.left - get_x());
-    const int16_t dy = int16_t(rectangle.top - get_y());
-    TITLED_BOX::set_layout_rectangle(rectangle);
-    if (dx != 0 || dy != 0) {
-        MOVE_ITERATOR mover(dx, dy);
-        iterate(mover, walk_recursive);
-    }
 }
 
 void DIALOG::set_button_action(uint32_t button_id, uint32_t action)

@@ -56,8 +56,6 @@ public:
     bool handle_event(uint32_t type, EVENT &event) override;
     // Reports the action once, then closes unless the action asks to stay open.
     bool handle_action(uint32_t action, EVENT &event) override;
-    // Moving the dialog moves what it holds.
-    void set_layout_rectangle(const RECTANGLE &rectangle) override;
     bool set_property(uint32_t key, const TYPED_VALUE &value) override;
     bool get_property(uint32_t key, TYPED_VALUE &value) const override;
 

@@ -123,6 +123,16 @@ int16_t STATE_IMAGE_SET::get_height(uint32_t flags)
     return image_for(flags).natural_size().height;
 }
 
+int16_t STATE_IMAGE_SET::preferred_width(uint32_t flags)
+{
+    return image_for(flags).preferred_width();
+}
+
+int16_t STATE_IMAGE_SET::preferred_height(uint32_t flags)
+{
+    return image_for(flags).preferred_height();
+}
+
 bool STATE_IMAGE_SET::get_image_property(uint32_t flags, uint32_t property, TYPED_VALUE &value)
 {
     COMPOSITE_IMAGE &image = image_for(flags);

@@ -37,6 +37,9 @@ public:
     void draw(IMAGE_BASE &image, const RECTANGLE &rectangle, uint32_t widget_flags);
     int16_t get_width(uint32_t widget_flags);
     int16_t get_height(uint32_t widget_flags);
+    // The preferred size of the image the flags choose.
+    int16_t preferred_width(uint32_t widget_flags);
+    int16_t preferred_height(uint32_t widget_flags);
     // Asks the state's image, then the normal image.
     bool get_image_property(uint32_t widget_flags, uint32_t key, TYPED_VALUE &value);
     // The state image's 'brdl', 'brdr', 'brdt' and 'brdb' and its largest piece, measured on

@@ -817,6 +817,11 @@ SEEDS layout_seeds()
         "<widget kind=\"fcnt\" id=\"refr\"/><widget kind=\"fcnt\"><layout kind=\"stko\" targ=\"refr\""
         " gets=\"right\" sets=\"left\" offs=\"32767\" usea=\"1\"/><layout kind=\"stks\" algn=\"right,extend\""
         " inse=\"-9\"/><layout kind=\"offs\" rect=\"1\"/></widget></widget></container>",
+        "<container><widget kind=\"butn\" text=\"Squad\" clke=\"SQUD\" algn=\"centre\" type=\"text,icon,image\""
+        " bsty=\"thin_border,indented\" dcle=\"x\" hint=\"h\" size=\"300\"><record id=\"clke\"/></widget>"
+        "<widget kind=\"tgbt\" sltd=\"yes\" actn=\"HOME\"/><widget kind=\"tgbt\" sltd=\"no\"/>"
+        "<widget kind=\"ibtn\" file=\"../../x\" icen=\"1\"><layout kind=\"asiz\" szng=\"vertical\"/></widget>"
+        "</container>",
     };
 }
 
