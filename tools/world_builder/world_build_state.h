@@ -111,6 +111,10 @@ public:
     // England's leagues below the Conference, filed; each is listed once per club it needs.
     bool plan_england_feeders(const PLANNED_NATION &nation, std::vector<COMP *> &places);
     bool build_france_and_germany(PLANNED_NATION &nation);
+    // Germany's rules give its clubs no youth side at a new game, as they run no youth
+    // league; its league clubs keep an under-19 side in the world instead, which the
+    // youth intakes join. Filed after every other side, so no other side's id moves.
+    bool build_german_youth_sides();
     bool build_northern_ireland(PLANNED_NATION &nation);
     // Once, after every nation's clubs.
     bool build_europe();

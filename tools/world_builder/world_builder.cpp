@@ -512,6 +512,8 @@ bool WORLD_BUILD_STATE::build()
         return false;
     if (!build_awards())
         return false;
+    if (!build_german_youth_sides())
+        return false;
     if (!finish())
         return false;
     name_competitions();

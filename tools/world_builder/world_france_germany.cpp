@@ -1,7 +1,7 @@
 // What France's and Germany's rules expect of the world beyond their divisions: the
 // records of their cups and of Germany's regional level, the names of the cups' rounds,
-// France's super cup ground and the German second-division club that starts 2002 with a
-// deduction.
+// France's super cup ground, the German second-division club that starts 2002 with a
+// deduction and the German clubs' youth sides.
 #include "competitions/comp.h"
 #include "competitions/comp_records.h"
 #include "database/clubs/reference_records.h"
@@ -20,6 +20,8 @@ constexpr int32_t first_division = 16;
 constexpr int32_t cup = 1301407;
 constexpr int32_t second_division = 23;
 constexpr int32_t club_with_deduction = 2254;
+// The team kind of an under-19 side.
+constexpr int32_t under_19_side = 11;
 
 // The divisions are made with the association; these the rules run besides them.
 const NAMED_COMP french_comps[] = {
@@ -72,4 +74,24 @@ bool WORLD_BUILD_STATE::build_france_and_germany(PLANNED_NATION &planned)
         return true;
     // The super cup's ground, in the first club's city.
     return file_ground(super_cup_ground, "Stade de France", 80000, first_club_city(planned));
+}
+
+bool WORLD_BUILD_STATE::build_german_youth_sides()
+{
+    for (PLANNED_NATION &planned : nations) {
+        if (planned.id != germany)
+            continue;
+        for (CLUB *club : planned.clubs) {
+            const TEAM *first = dynamic_cast<const TEAM *>(club->get_first_team());
+            // Clubs outside the leagues take no intake.
+            if (!first || club->get_status() == 3)
+                continue;
+            TEAM *youth = new TEAM(under_19_side, club, 1);
+            youth->set_stadium(first->get_stadium());
+            if (!file(table_ids::teams, youth, next_id(table_ids::teams)))
+                return false;
+            club->get_teams().add(youth);
+        }
+    }
+    return true;
 }

@@ -66,3 +66,32 @@ TEST(WorldBuilderFranceGermany, HoldsThePoolsGroundAndClubTheirRulesName)
     ASSERT_NE(side->get_division(), nullptr);
     EXPECT_EQ(side->get_division()->get_unique_id(), 23);
 }
+
+// Germany's rules make no youth side at a new game: its league clubs bring their own
+// from the world, the one side besides the first team a club of the world holds.
+TEST(WorldBuilderFranceGermany, GermanLeagueClubsHoldAYouthSide)
+{
+    WORLD_BUILDER::OPTIONS options;
+    options.preset = WORLD_BUILDER::PRESET::world;
+    options.seed = 2;
+    options.size = 0;
+    DATABASE database;
+    ASSERT_TRUE(WORLD_BUILDER(options).build(database));
+    int32_t german = 0;
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+        if (!club || !club->get_nation())
+            continue;
+        const bool league_club_of_germany = club->get_nation()->get_unique_id() == 771 && club->get_status() != 3;
+        german += league_club_of_germany;
+        const TEAM *youth = club->get_youth_team();
+        EXPECT_EQ(youth != nullptr, league_club_of_germany) << club->get_unique_id();
+        EXPECT_EQ(club->get_team_count(), league_club_of_germany ? 2 : 1) << club->get_unique_id();
+        if (youth) {
+            EXPECT_EQ(youth->get_age_limit(), 19);
+            EXPECT_EQ(youth->get_stadium(), dynamic_cast<const TEAM *>(club->get_first_team())->get_stadium());
+        }
+    }
+    EXPECT_GT(german, 50);
+}
