@@ -7,11 +7,22 @@
 #include "kernel/process.h"
 #include "platform/mouse_pointer.h"
 #include "platform/qv_window_platform.h"
+#include "foundation/symbol.h"
+#include "platform/image_base.h"
+#include "screen_framework/screen_client.h"
 #include "screen_framework/screen_client_manager.h"
+#include "screen_framework/screen_history.h"
 #include "screen_framework/screen_server.h"
+#include "screen_framework/skin_manager.h"
 #include "screen_framework/widget_xml_parser.h"
+#include "widgets/boxes.h"
 #include "widgets/drag_record.h"
 #include "widgets/event.h"
+#include "widgets/fill_space_attachment.h"
+#include "widgets/font_spec.h"
+#include "widgets/menu_item.h"
+#include "widgets/modal_menu.h"
+#include "widgets/state_image_set.h"
 #include "widgets/widget_iterator.h"
 
 #include <algorithm>
@@ -40,6 +51,10 @@ constexpr uint32_t mouse_move_type = 0x6D736D76u;       // 'msmv'
 constexpr uint32_t click_type = 0x636C6963u;            // 'clic'
 constexpr uint32_t double_click_type = 0x64636C63u;     // 'dclc'
 constexpr uint32_t wheel_type = 0x77686C6Du;            // 'whlm'
+constexpr uint32_t mouse_over_type = 0x6D736F76u;       // 'msov'
+constexpr uint32_t mouse_held_type = 0x6D737364u;       // 'mssd'
+constexpr uint32_t mouse_held_over_type = 0x6D736476u;  // 'msdv'
+constexpr uint32_t context_type = 0x636E7478u;          // 'cntx'
 
 // Event properties.
 constexpr uint32_t all_key = 0x616C6C67u;           // 'allg'
@@ -52,6 +67,12 @@ constexpr uint32_t old_buttons_key = 0x6F627473u;   // 'obts'
 constexpr uint32_t state_key = 0x73746174u;         // 'stat'
 constexpr uint32_t item_key = 0x6974656Du;          // 'item'
 constexpr uint32_t delta_key = 0x646C7461u;         // 'dlta'
+constexpr uint32_t history_key = 0x68697374u;       // 'hist'
+constexpr uint32_t screen_id_key = 0x73636964u;     // 'scid'
+
+// The space the screen keeps from the edges of its place in the panels.
+constexpr int16_t screen_inset = 8;
+const char *const default_background = "backgrounds/default";
 
 constexpr uint32_t focus_mask = WIDGET_FLAGS::accepts_focus | WIDGET_FLAGS::enabled | WIDGET_FLAGS::visible;
 constexpr uint32_t subtree_flags = EVENT::to_children_flag | EVENT::no_bubbling_flag;
@@ -60,6 +81,7 @@ constexpr int32_t drag_distance_squared = 4;
 
 SCREEN *current_screen = nullptr;
 uint32_t serial_counter = 0;
+GROUP_BOX *global_panels = nullptr;
 
 using RECEIVER_LIST = STEP_ARRAY<WIDGET *, int32_t, 50>;
 
@@ -131,6 +153,28 @@ int32_t clamp(int32_t value, int32_t low, int32_t high)
     return value < low ? low : value > high ? high : value;
 }
 
+// The skin's interval, or the fallback before a skin is loaded.
+int32_t skin_interval(uint32_t (SKIN_MANAGER::*get)() const, int32_t fallback)
+{
+    SKIN_MANAGER *skin = SKIN_MANAGER::get_instance();
+    const uint32_t value = skin ? (skin->*get)() : 0;
+    return value > 0 ? static_cast<int32_t>(value) : fallback;
+}
+
+CONTAINER *panels_place()
+{
+    return global_panels ? global_panels->find_container(SCREEN::panels_id) : nullptr;
+}
+
+// The screen leaves its place in the panels without being deleted; its events rise
+// straight to its window from then on.
+void leave_panels(SCREEN &screen)
+{
+    if (CONTAINER *parent = screen.get_parent_container())
+        parent->forget_child(&screen);
+    screen.set_next_handler(screen.get_client());
+}
+
 } // namespace
 
 PERSISTENT *SCREEN::CLASS_INFO::create() const
@@ -148,20 +192,269 @@ SCREEN::SCREEN(uint32_t screen_id)
     : screen_serial(serial_counter++), screen_id(screen_id), update_event(new EVENT(update_type, 0))
 {
     double_click_timer.start(TICK_TIMER::one_shot);
-    double_click_timer.set_period(double_click_interval);
+    hint_timer.start(TICK_TIMER::one_shot);
+    repeat_timer.start(0);
+    arm_timers();
+    hint.set_alignment(TEXT_ALIGN_FLAGS(TEXT_ALIGN_FLAGS::centre));
+    hint.get_font().apply_style_flags(FONT_SPEC_FLAGS(FONT_SPEC_FLAGS::hint));
+    set_property(background_key, TYPED_VALUE::construct_text(default_background));
 }
 
 SCREEN::~SCREEN()
 {
     delete drag;
     drag = nullptr;
+    release_state();
     delete_deferred();
     // The children go while this screen can still forget them.
+    SCREEN *was_current = current_screen;
+    current_screen = this;
     clear_children(true);
-    if (current_screen == this)
-        current_screen = nullptr;
+    current_screen = was_current == this ? nullptr : was_current;
+    leave_panels(*this);
     delete update_event;
     update_event = nullptr;
+}
+
+void SCREEN::arm_timers()
+{
+    double_click_timer.set_period(skin_interval(&SKIN_MANAGER::get_double_click_time, double_click_interval));
+    hint_timer.set_period(skin_interval(&SKIN_MANAGER::get_hint_delay, 800));
+    repeat_timer.set_period(skin_interval(&SKIN_MANAGER::get_screen_repeat_delay, 400));
+}
+
+void SCREEN::release_state()
+{
+    SCREEN_STATE *held = state;
+    state = nullptr;
+    if (held)
+        held->release();
+}
+
+void SCREEN::take_state(SCREEN_STATE *entry)
+{
+    if (entry == state)
+        return;
+    if (entry)
+        entry->add_reference();
+    release_state();
+    state = entry;
+}
+
+void SCREEN::open()
+{
+    make_current();
+    if (!state)
+        take_state(new SCREEN_STATE(get_screen_id()));
+    send_event(opened_type);
+}
+
+void SCREEN::close()
+{
+    make_current();
+    if (state) {
+        state->save(*this);
+        release_state();
+    }
+    send_event(closed_type);
+    set_focus(nullptr);
+    set_selection(nullptr);
+    clear_children(true);
+    delete_deferred();
+    leave_panels(*this);
+    delete update_event;
+    update_event = nullptr;
+    dirty.clear(true, true);
+}
+
+void SCREEN::send_code(int32_t code)
+{
+    MESSAGE message(16);
+    if (begin_message(message, code))
+        send_message(message, process_ids::screen_server);
+}
+
+bool SCREEN::connect_to_server(const RAW_STRING &host, uint16_t port, bool use_proxy)
+{
+    return client && client->connect(host, port, use_proxy);
+}
+
+void SCREEN::go_back()
+{
+    if (!state)
+        return;
+    const int32_t index = state->leave_history();
+    if (index != -1)
+        goto_history_screen(index);
+    release_state();
+}
+
+void SCREEN::clear_history()
+{
+    if (!state || !state->get_owner())
+        return;
+    state->get_owner()->clear_entries();
+    release_state();
+}
+
+bool SCREEN::can_go_back() const
+{
+    return state && state->get_owner() && state->get_owner()->can_go_back();
+}
+
+bool SCREEN::can_go_forward() const
+{
+    return state && state->get_owner() && state->get_owner()->can_go_forward();
+}
+
+CONTAINER *SCREEN::get_global_panels()
+{
+    return global_panels;
+}
+
+void SCREEN::delete_global_panels()
+{
+    GROUP_BOX *gone = global_panels;
+    if (!gone)
+        return;
+    // Screens still in the panels are their windows' to delete.
+    if (CONTAINER *place = panels_place())
+        while (place->count_children() > 0) {
+            WIDGET *child = place->get_child(place->count_children() - 1);
+            if (auto *screen = dynamic_cast<SCREEN *>(child))
+                leave_panels(*screen);
+            else
+                place->remove_child(place->count_children() - 1, false), delete child;
+        }
+    global_panels = nullptr;
+    delete gone;
+}
+
+void SCREEN::forget_client(SCREEN_CLIENT *gone)
+{
+    if (global_panels && global_panels->get_next_handler() == gone)
+        global_panels->set_next_handler(nullptr);
+}
+
+CONTAINER *SCREEN::get_window_root()
+{
+    if (global_panels && get_parent_container())
+        return global_panels;
+    return this;
+}
+
+void SCREEN::reset_properties()
+{
+    delete update_event;
+    update_event = new EVENT(update_type, 0);
+    // The screen's own fields stay; the properties it keeps besides them go.
+    TYPED_VALUE file;
+    const bool has_file = get_property(file_key, file);
+    RAW_STRING file_name;
+    if (has_file)
+        file_name.assign_value(file);
+    clear_extra_properties();
+    if (has_file)
+        set_property(file_key, TYPED_VALUE::construct_string(file_name));
+    set_property(background_key, TYPED_VALUE::construct_text(default_background));
+}
+
+void SCREEN::build_global_panels()
+{
+    if (!global_panels) {
+        register_toolkit_classes();
+        PROPERTY_LIST properties;
+        properties.set_value(left_key, TYPED_VALUE::construct_short(0));
+        properties.set_value(top_key, TYPED_VALUE::construct_short(0));
+        properties.set_value(id_key, TYPED_VALUE::construct_unsigned_long(root_id));
+        global_panels = dynamic_cast<GROUP_BOX *>(create_widget(GROUP_BOX::class_code, properties));
+        if (!global_panels)
+            return;
+        SYMBOL name;
+        if (SYMBOL::find_symbol(RAW_STRING("panels/global panels"), name))
+            build_container_from_record(name, global_panels);
+        global_panels->send_init();
+    }
+    // Events rise from the screen through the panels to the window showing it.
+    global_panels->set_next_handler(client);
+    EVENT built(built_type, EVENT::to_children_flag | EVENT::no_bubbling_flag);
+    global_panels->post_event(built);
+    CONTAINER *place = panels_place();
+    if (!place) {
+        set_next_handler(client);
+        return;
+    }
+    if (get_parent_container() == place)
+        return;
+    leave_panels(*this);
+    place->add_child(this, false, -1);
+    set_property(id_key, TYPED_VALUE::construct_unsigned_long(screen_id_code));
+}
+
+bool SCREEN::load_screen_layout()
+{
+    TYPED_VALUE file;
+    if (!get_property(file_key, file))
+        return false;
+    RAW_STRING resource("screens/");
+    RAW_STRING file_name;
+    file_name.assign_value(file);
+    if (file_name.is_empty())
+        return false;
+    resource.append(file_name);
+    const int32_t before = count_children();
+    SYMBOL name;
+    if (SYMBOL::find_symbol(resource, name))
+        build_container_from_record(name, this);
+    return count_children() > before;
+}
+
+void SCREEN::rebuild()
+{
+    make_current();
+    focus = nullptr;
+    selection = nullptr;
+    hover = nullptr;
+    last_clicked = nullptr;
+    build_global_panels();
+    clear_children(true);
+    hint.set_text(RAW_STRING());
+    hint_rectangle = RECTANGLE();
+    if (!load_screen_layout()) {
+        // Without a layout the screen takes its place in the panels first, so that the
+        // code builds its contents at the size they will have.
+        attach(new FILL_SPACE_ATTACHMENT(screen_inset), true);
+        layout_pass();
+        detach_all();
+        RECTANGLE place = get_rectangle();
+        set_rectangle(RECTANGLE(0, 0, place.width, place.height));
+        RECTANGLE contents(0, 0, place.width, place.height);
+        RECTANGLE bounds = contents;
+        build_menus(contents, bounds);
+        set_rectangle(RECTANGLE(static_cast<int16_t>(-contents.left), static_cast<int16_t>(-contents.top),
+                                contents.width, contents.height));
+        build_contents();
+    }
+    attach(new FILL_SPACE_ATTACHMENT(screen_inset), true);
+    send_init();
+    send_event(built_type);
+    broadcast_update(true);
+    layout_pass();
+    clear_screen_flags(layout_flag);
+    if (!(screen_flags & no_state_flag) && state && has_flags(WIDGET_FLAGS::descendant_saves_state)) {
+        const PROPERTY_LIST &saved = state->get_current_state();
+        if (saved.has_property(children_state_key))
+            restore_children_state(saved.get_value(children_state_key));
+    }
+    clear_screen_flags(rebuild_flag | no_state_flag);
+    if (state)
+        state->save_title_and_arguments(*this);
+    NEXT_WIDGET_FINDER finder(nullptr, focus_mask);
+    if (iterate(finder, walk_recursive))
+        set_focus(finder.get_found());
+    if (window)
+        select_mouse_pointer(window->get_mouse_state(), pointer_roles::system);
+    invalidate_window();
 }
 
 bool SCREEN::begin_message(MESSAGE &message, int32_t code) const
@@ -178,6 +471,17 @@ bool SCREEN::send_message(MESSAGE &message, uint8_t target)
 
 void SCREEN::receive_server_message(int32_t code, MESSAGE &message)
 {
+    if (code == SCREEN_SERVER::code_goto_screen) {
+        uint32_t id = 0;
+        PROPERTY_LIST arguments;
+        if (!message.read_unsigned_long(id) || !arguments.unpack(message))
+            return;
+        EVENT event(goto_type, 0);
+        event.set_value(screen_id_key, TYPED_VALUE::construct_unsigned_long(id));
+        event.set_value(history_key, TYPED_VALUE::construct_property_list(arguments));
+        post_event(event);
+        return;
+    }
     if (code != SCREEN_SERVER::code_child_event)
         return;
     uint32_t child_id = 0;
@@ -200,6 +504,11 @@ SCREEN *SCREEN::get_current_screen()
 void SCREEN::make_current()
 {
     current_screen = this;
+}
+
+void SCREEN::make_no_screen_current()
+{
+    current_screen = nullptr;
 }
 
 WIDGET *SCREEN::get_top_layer()
@@ -232,6 +541,19 @@ void SCREEN::set_current_screen_property(uint32_t key, const TYPED_VALUE &value)
 void SCREEN::update()
 {
     make_current();
+    if (screen_flags & (rebuild_flag | panels_flag)) {
+        if (!(screen_flags & no_state_flag) && state)
+            state->save(*this);
+        send_event(rebuilding_type);
+        leave_panels(*this);
+        reset_properties();
+        add_flags(WIDGET_FLAGS::not_initialised);
+        if (screen_flags & panels_flag) {
+            delete_global_panels();
+            clear_screen_flags(panels_flag);
+        }
+        rebuild();
+    }
     post_to_receivers(idle_receivers(), idle_event());
     if (screen_flags & broadcast_flag)
         broadcast_update(false);
@@ -256,6 +578,8 @@ void SCREEN::update()
     }
     if (screen_flags & pointer_flag)
         update_pointer();
+    if (client)
+        client->mark_shown();
 }
 
 void SCREEN::layout_pass()
@@ -296,6 +620,10 @@ void SCREEN::add_dirty_rectangle(const RECTANGLE &rectangle)
     if (window) {
         if (window->get_width() <= 0 || window->get_height() <= 0)
             return;
+        // Wholly outside the window there is nothing to redraw (a merged stored area lies
+        // inside, so none is lost here).
+        if (right < 0 || bottom < 0 || left > window->get_width() - 1 || top > window->get_height() - 1)
+            return;
         left = clamp(left, 0, window->get_width() - 1);
         right = clamp(right, 0, window->get_width() - 1);
         top = clamp(top, 0, window->get_height() - 1);
@@ -324,15 +652,20 @@ void SCREEN::redraw()
 {
     if (window && dirty.get_count() > 0) {
         CONTAINER *root = get_window_root();
+        // The skin's ground beneath the tree until the global panels paint a background
+        // there: a widget that moved or hid, or a drag picture that went, leaves nothing
+        // behind.
+        const SKIN_MANAGER *skin = SKIN_MANAGER::get_instance();
+        const COLOUR ground = skin ? skin->get_background_colour() : colour_black;
         for (int32_t i = 0; i < dirty.get_count(); ++i) {
             const RECTANGLE *area = *dirty.get_element_address(i);
             if (!area)
                 continue;
             window->set_clip_rectangle(*area);
-            // Black beneath the tree until the global panels paint their background there:
-            // a widget that moved or hid, or a drag picture that went, leaves nothing behind.
-            window->fill_rectangle(*area, colour_black, 255);
+            window->fill_rectangle(*area, ground, 255);
             root->draw_tree(*window);
+            if (hint_rectangle.width > 0 && hint_rectangle.height > 0 && meets(hint_rectangle, *area))
+                draw_hint();
             if (drag)
                 drag->draw_image(*window);
             window->present();
@@ -340,6 +673,22 @@ void SCREEN::redraw()
         window->set_clip_rectangle(RECTANGLE(0, 0, window->get_width(), window->get_height()));
     }
     dirty.clear(true, true);
+}
+
+void SCREEN::draw_hint()
+{
+    const RECTANGLE box(static_cast<int16_t>(hint_rectangle.left - 3), static_cast<int16_t>(hint_rectangle.top - 2),
+                        static_cast<int16_t>(hint_rectangle.width + 6),
+                        static_cast<int16_t>(hint_rectangle.height + 4));
+    // A plain pale box beneath the skin's look, so the hint reads even where the look has
+    // no pictures.
+    window->fill_rectangle(box, COLOUR(0xFFFFFFE0u), 255);
+    SKIN_MANAGER *skin = SKIN_MANAGER::get_instance();
+    if (STATE_IMAGE_SET *look = skin ? skin->hint_look() : nullptr) {
+        look->ensure_loaded();
+        look->draw(*window, box, 0);
+    }
+    hint.draw(window, hint_rectangle, false, nullptr);
 }
 
 void SCREEN::draw_widget_now(WIDGET *widget)
@@ -439,6 +788,8 @@ void SCREEN::forget_widget(WIDGET *widget)
         selection = nullptr;
     if (focus == widget)
         focus = nullptr;
+    if (global_panels == widget)
+        global_panels = nullptr;
     // Compared by address only: a new widget at the same place must not take a double
     // click for itself.
     if (last_clicked == widget)
@@ -606,7 +957,14 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
 {
     if (!window)
         event_buttons = (left ? 1u : 0u) | (right ? 2u : 0u);
+    if (position != mouse_position)
+        hint_timer.restart();
     if (position != mouse_position || !hover) {
+        if (hint_rectangle.width > 0 && hint_rectangle.height > 0) {
+            add_dirty_rectangle(hint_rectangle);
+            hint.set_text(RAW_STRING());
+            hint_rectangle = RECTANGLE();
+        }
         WIDGET *found = get_window_root()->find_widget_at(position, hit_widget_mask, hit_container_mask);
         if (found == hover) {
             send_mouse_event(hover, mouse_move_type, position, nullptr);
@@ -622,8 +980,26 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
     previous_mouse_state = mouse_state;
     switch (mouse_state) {
     case mouse_idle:
-        if (left || right)
+        if (left) {
             mouse_down(position);
+        } else if (right) {
+            if (hover && hover->has_flags(WIDGET_FLAGS::context_menu)) {
+                set_mouse_state(mouse_context_pressed);
+                set_focus(hover);
+                pressed = hover;
+                press_position = position;
+            } else {
+                mouse_down(position);
+            }
+        } else if (hover) {
+            // The hint is asked for once each time the delay runs out.
+            if (hint_timer.poll() > 0) {
+                send_mouse_event(hover, hover_type, position, nullptr);
+                hint_timer.restart();
+            } else {
+                send_mouse_event(hover, mouse_over_type, position, nullptr);
+            }
+        }
         break;
     case mouse_pressed_draggable: {
         const int32_t dx = mouse_position.x - press_position.x;
@@ -650,14 +1026,23 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
         break;
     case mouse_pressed:
     case mouse_context_open:
-        if (!pressed)
+        if (!pressed) {
             set_mouse_state(mouse_idle);
-        else if (!left && !right)
+        } else if (!left && !right) {
             mouse_up(position);
+        } else if (repeat_timer.poll() > 0) {
+            WIDGET *held = pressed;
+            send_mouse_event(held, mouse_held_type, position, hover);
+            send_mouse_event(hover, mouse_held_over_type, position, nullptr);
+            repeat_timer.set_period(skin_interval(&SKIN_MANAGER::get_screen_repeat_interval, 100));
+            repeat_timer.restart();
+        }
         break;
     case mouse_context_pressed:
         if (!right)
             set_mouse_state(mouse_idle);
+        else
+            open_context_menu(position);
         break;
     default:
         set_mouse_state(mouse_idle);
@@ -683,6 +1068,81 @@ void SCREEN::track_mouse(POINT position, bool left, bool right, int32_t wheel)
     wheel_position = wheel;
 }
 
+void SCREEN::open_context_menu(POINT position)
+{
+    if (!pressed) {
+        set_mouse_state(mouse_idle);
+        return;
+    }
+    auto *source = new MENU_ITEM_SOURCE(false, null_code);
+    source->add_reference();
+    EVENT event(context_type, 0);
+    event.set_value(position_key, TYPED_VALUE::construct_coordinate(position));
+    event.set_value(MENU_ITEM::items_key, TYPED_VALUE::construct_pointer(source));
+    event.set_value(modifiers_key, TYPED_VALUE::construct_unsigned_char(event_modifiers));
+    event.set_value(buttons_key, TYPED_VALUE::construct_unsigned_long(event_buttons));
+    const bool handled = pressed->post_event(event);
+    if (handled && source->count_items() > 0) {
+        PROPERTY_LIST properties;
+        properties.set_value(MODAL_MENU::items_key, TYPED_VALUE::construct_pointer(source));
+        properties.set_value(MODAL_MENU::target_widget_key, TYPED_VALUE::construct_pointer(hover));
+        properties.set_value(MODAL_MENU::mode_key, TYPED_VALUE::construct_long(MODAL_MENU::centre_across));
+        properties.set_value(position_key, TYPED_VALUE::construct_coordinate(press_position));
+        properties.set_value(MODAL_MENU::selected_key, TYPED_VALUE::construct_unsigned_long(0));
+        properties.set_value(MODAL_MENU::target_bounds_key,
+                             TYPED_VALUE::construct_rectangle(RECTANGLE(static_cast<int16_t>(position.x - 8),
+                                                                        static_cast<int16_t>(position.y - 8), 17, 17)));
+        WIDGET *menu = MODAL_MENU::open_popup_menu(properties);
+        pressed = menu;
+        set_mouse_state(mouse_context_open);
+    } else if (!handled) {
+        set_mouse_state(mouse_idle);
+        mouse_down(position);
+    } else {
+        set_mouse_state(mouse_idle);
+    }
+    source->release();
+}
+
+void SCREEN::set_hint(const RAW_STRING &text, POINT position)
+{
+    if (text.equals(hint.get_text()))
+        return;
+    if (hint_rectangle.width > 0 && hint_rectangle.height > 0)
+        add_dirty_rectangle(hint_rectangle);
+    if (window) {
+        // Below the pointer's picture, not under it.
+        POINT hot_spot(0, 0);
+        POINT size(0, 0);
+        query_mouse_pointer(window->get_mouse_state(), hot_spot, size);
+        position.y = static_cast<int16_t>(position.y + std::max<int32_t>(size.y - hot_spot.y, 0));
+    }
+    hint.set_text(text);
+    if (text.is_empty() || !window) {
+        hint_rectangle = RECTANGLE();
+        return;
+    }
+    const int32_t window_width = window->get_width();
+    const int32_t window_height = window->get_height();
+    int32_t x = position.x - static_cast<int32_t>(hint_width) / 2;
+    int32_t y = position.y;
+    RECTANGLE box(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(hint_width),
+                  static_cast<int16_t>(std::max<int32_t>(window_height - y, 1)));
+    hint.wrap(box);
+    const int32_t height = hint.get_height();
+    if (x < 0)
+        x = 0;
+    else if (x + static_cast<int32_t>(hint_width) > window_width)
+        x = window_width - static_cast<int32_t>(hint_width);
+    if (y < 0)
+        y = 0;
+    else if (y + height > window_height)
+        y = window_height - height;
+    hint_rectangle = RECTANGLE(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(hint_width),
+                               static_cast<int16_t>(height));
+    add_dirty_rectangle(hint_rectangle);
+}
+
 void SCREEN::mouse_down(POINT position)
 {
     if (WIDGET *widget = hover) {
@@ -697,6 +1157,8 @@ void SCREEN::mouse_down(POINT position)
         send_mouse_event(selection, mouse_down_other_type, position, hover);
     if (focus && focus != hover)
         send_mouse_event(focus, mouse_down_other_type, position, hover);
+    repeat_timer.set_period(skin_interval(&SKIN_MANAGER::get_screen_repeat_delay, 400));
+    repeat_timer.restart();
 }
 
 void SCREEN::mouse_up(POINT position)

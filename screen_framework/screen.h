@@ -3,12 +3,14 @@
 // dirty rectangles, keyboard and mouse input, the pointer), keeps the focus, selection and
 // drag state, and writes and sends its requests to the game server.
 //
-// One screen at a time is current; widgets reach the window through it. Until the
-// program-wide global panels hold the screens, the screen is its window's root.
+// One screen at a time is current; widgets reach the window through it. The screen sits
+// in the program-wide global panels (built from the layout "panels/global panels", the
+// screen in their 'pnls'), which are the window's root; without a 'pnls' the screen is.
 #pragma once
 
 #include "foundation/class_info.h"
 #include "foundation/del_array.h"
+#include "foundation/multi_line_string.h"
 #include "foundation/rectangle_base.h"
 #include "platform/timers.h"
 #include "widgets/container.h"
@@ -19,8 +21,20 @@ class DRAG_RECORD;
 class EVENT;
 class MESSAGE;
 class QV_WINDOW_PLATFORM;
+class PROPERTY_LIST;
+class RAW_STRING;
 class SCREEN_CLIENT;
+class SCREEN_STATE;
 class TYPED_VALUE;
+
+// What a link names: an action code and its two values.
+struct SCREEN_LINK
+{
+    uint32_t action = 0;
+    int32_t first = 0;
+    int32_t second = 0;
+    uint8_t spare[2] = {0, 0};
+};
 
 class SCREEN : public CONTAINER
 {
@@ -62,11 +76,44 @@ public:
     static const PERSISTANT_CLASS_INFO &get_static_class_info();
     const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
 
+    // Screen properties and the events a screen sends itself.
+    static constexpr uint32_t file_key = 0x66696C65u;       // 'file'
+    static constexpr uint32_t background_key = 0x6261636Bu; // 'back'
+    static constexpr uint32_t title_key = 0x7469746Cu;      // 'titl'
+    static constexpr uint32_t screen_id_code = 0x7363726Eu; // 'scrn', the id in the panels
+    static constexpr uint32_t panels_id = 0x706E6C73u;      // 'pnls'
+    static constexpr uint32_t root_id = 0x726F6F74u;        // 'root'
+    static constexpr uint32_t opened_type = 0x73636F70u;    // 'scop'
+    static constexpr uint32_t closed_type = 0x7363636Cu;    // 'sccl'
+    static constexpr uint32_t rebuilding_type = 0x73637273u; // 'scrs'
+    static constexpr uint32_t built_type = 0x73637374u;     // 'scst'
+    static constexpr uint32_t abandoned_type = 0x73636162u; // 'scab'
+    static constexpr uint32_t hint_width = 200;
+
     // Takes the next serial number of the run; flags 0x10 (an update broadcast is due).
     explicit SCREEN(uint32_t screen_id = 0);
-    // Ends a drag, deletes the deferred widgets and the children, and stops being the
-    // current screen.
+    // Ends a drag, releases the state, deletes the deferred widgets and the children,
+    // leaves the global panels and stops being the current screen.
     ~SCREEN() override;
+    uint32_t get_category() const override { return class_code; }
+
+    // Once a frame for the current screen, after its update.
+    virtual void idle_update() {}
+    // The screen a link leads to, or none.
+    virtual SCREEN *follow_link(const SCREEN_LINK &link) { return nullptr; }
+    // The properties that tell this visit from another of the same screen.
+    virtual void write_arguments(PROPERTY_LIST &arguments) {}
+    // What the screen's client-mode constructor reads to build it again.
+    virtual void write_request(MESSAGE &message) {}
+    // Current, with a state (the stored default state read), then 'scop'.
+    virtual void open();
+    // Saves and lets go of the state, 'sccl', then the tree goes and the screen leaves the
+    // global panels.
+    virtual void close();
+    // May shrink the contents' rectangle.
+    virtual void build_menus(RECTANGLE &contents, RECTANGLE &bounds) {}
+    // The widget tree in code, for a screen without a layout.
+    virtual void build_contents() {}
 
     // The number that names the screen's kind in its requests; 0 for a screen that makes
     // none.
@@ -92,6 +139,37 @@ public:
     // game screens' own.
     virtual void receive_server_message(int32_t code, MESSAGE &message);
 
+    // Builds a message with the code and sends it to the screen server without values.
+    void send_code(int32_t code);
+    // The window's connection to a remote game.
+    bool connect_to_server(const RAW_STRING &host, uint16_t port, bool use_proxy);
+
+    // The state of this visit, held once; none before open and after close.
+    SCREEN_STATE *get_state() const { return state; }
+    // Lets go of the state held and holds this one instead.
+    void take_state(SCREEN_STATE *entry);
+    // Leaves the history (the entry before this one is shown when this was current).
+    void go_back();
+    void clear_history();
+    bool can_go_back() const;
+    bool can_go_forward() const;
+
+    // The tree built again: the global panels, the layout 'file' names or the code's
+    // contents, 'init', 'scst', the update broadcast, a layout, the children's saved state
+    // and the first focusable widget focused.
+    void rebuild();
+    // The global panels made on first use, 'scst' to them, and this screen in their 'pnls'.
+    void build_global_panels();
+    // The layout "screens/" + 'file' built into the screen; true when it added children.
+    bool load_screen_layout();
+    // A new update event, the properties emptied, 'back' the default background.
+    void reset_properties();
+    static CONTAINER *get_global_panels();
+    // The global panels go (the last window closed).
+    static void delete_global_panels();
+    // A client going away leaves no global panels bubbling events to it.
+    static void forget_client(SCREEN_CLIENT *gone);
+
     uint32_t get_screen_serial() const { return screen_serial; }
     // The window hosting the screen, set by the window before the screen is shown.
     SCREEN_CLIENT *get_client() const { return client; }
@@ -100,8 +178,10 @@ public:
     // The current screen: none until a screen is made current.
     static SCREEN *get_current_screen();
     void make_current();
-    // The widget tree's root in the window: the screen itself for now.
-    CONTAINER *get_window_root() { return this; }
+    static void make_no_screen_current();
+    // The widget tree's root in the window: the global panels holding the screen, else
+    // the screen itself.
+    CONTAINER *get_window_root();
     // The root's topmost child, the layer above everything (an open dialog); none without
     // children.
     WIDGET *get_top_layer();
@@ -160,6 +240,12 @@ public:
     void forget_widget(WIDGET *widget);
     // The pointer as if it left: hover left, pressed and focus cleared.
     void release_mouse();
+    // The hint shown below the pointer, kept inside the window; an empty text removes it.
+    void set_hint(const RAW_STRING &text, POINT position);
+    const RECTANGLE &get_hint_rectangle() const { return hint_rectangle; }
+    const MULTI_LINE_STRING &get_hint() const { return hint; }
+    // Opens the menu the pressed widget offers on 'cntx', or goes on as a press.
+    void open_context_menu(POINT position);
     // To the focus, then the selection, then the screen itself, until one handles it.
     bool route_to_focus(EVENT &event);
 
@@ -208,7 +294,12 @@ private:
     void set_mouse_state(int32_t state);
     // The drag picture's area redrawn, the record deleted.
     void end_drag();
+    void release_state();
+    void draw_hint();
+    // The skin's intervals, read each time they start.
+    void arm_timers();
 
+    SCREEN_STATE *state = nullptr;
     SCREEN_CLIENT *client = nullptr;
     uint32_t screen_serial = 0;
     uint32_t screen_id;
@@ -227,6 +318,10 @@ private:
     bool right_down = false;
     int32_t wheel_position = 0;
     TICK_TIMER double_click_timer;
+    TICK_TIMER hint_timer;
+    TICK_TIMER repeat_timer;
+    MULTI_LINE_STRING hint;
+    RECTANGLE hint_rectangle;
     // The window's keyboard modifiers as the last key event saw them.
     uint8_t modifiers = 0;
     // The buttons and the Shift and Control bits this frame's mouse events carry.

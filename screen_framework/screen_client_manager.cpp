@@ -42,6 +42,7 @@ SCREEN_CLIENT_MANAGER::SCREEN_CLIENT_MANAGER() : PROCESS(process_ids::screen_cli
 SCREEN_CLIENT_MANAGER::~SCREEN_CLIENT_MANAGER()
 {
     clients.clear(true, true);
+    SCREEN::delete_global_panels();
     delete history_menu;
 }
 
@@ -60,6 +61,7 @@ void SCREEN_CLIENT_MANAGER::setup()
 void SCREEN_CLIENT_MANAGER::clear()
 {
     clients.clear(true, true);
+    SCREEN::delete_global_panels();
     delete history_menu;
     history_menu = nullptr;
 }
@@ -198,6 +200,15 @@ void SCREEN_CLIENT_MANAGER::disconnect_client(SCREEN_CLIENT *client)
         network->disconnect(record->connection);
 }
 
+int32_t SCREEN_CLIENT_MANAGER::count_windows() const
+{
+    int32_t windows = 0;
+    for (int32_t i = 0; i < clients.get_count(); ++i)
+        if (clients.get(i)->client)
+            ++windows;
+    return windows;
+}
+
 int32_t SCREEN_CLIENT_MANAGER::tick()
 {
     for (int32_t i = 0; i < clients.get_count();) {
@@ -209,6 +220,10 @@ int32_t SCREEN_CLIENT_MANAGER::tick()
         int32_t result = client->tick();
         if (result == 0)
             result = client->get_status();
+        // The last window closing ends the program: without one it would run on unseen,
+        // with no way left to quit it.
+        if (result == SCREEN_CLIENT::close_window && count_windows() == 1)
+            result = SCREEN_CLIENT::quit_program;
         if (result == SCREEN_CLIENT::close_window) {
             // The record that takes its place is stepped next.
             clients.remove(i, true, true);

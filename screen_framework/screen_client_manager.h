@@ -77,6 +77,8 @@ public:
     void disconnect_client(SCREEN_CLIENT *client);
 
     int32_t get_client_count() const { return clients.get_count(); }
+    // The records that have a window.
+    int32_t count_windows() const;
     const CLIENT_RECORD *get_client(int32_t index) const { return clients.get(index); }
     // The record of the key, or none.
     const CLIENT_RECORD *find_client(uint32_t client_key) const;

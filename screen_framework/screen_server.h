@@ -19,6 +19,7 @@ public:
     static constexpr int32_t code_progress_end = -990;
     // A reply that carries an event for one child widget of the screen.
     static constexpr int32_t code_child_event = -1000;
+    static constexpr int32_t code_goto_screen = -999;
     // Client keys one connection may have; a request with a further key is refused, so a
     // peer inventing keys cannot grow the table.
     static constexpr int32_t max_clients_per_connection = 32;

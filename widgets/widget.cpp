@@ -44,6 +44,11 @@ WIDGET::~WIDGET()
     extra_properties.reset();
 }
 
+void WIDGET::clear_extra_properties()
+{
+    extra_properties.reset();
+}
+
 bool WIDGET::dispatch_event(EVENT &event)
 {
     const uint32_t mask = event.get_value(EVENT::mask_key).get_unsigned_long();
@@ -105,9 +110,17 @@ bool WIDGET::handle_event(uint32_t type, EVENT &event)
         }
         return true;
     }
-    case hover_type:
-        // The hint itself is shown by the screen's hint display, which reads 'hint'.
+    case hover_type: {
+        // The pointer rested on the widget: its hint, when it has one, shows below it.
+        TYPED_VALUE text;
+        SCREEN *screen = SCREEN::get_current_screen();
+        if (screen && get_property(hint_key, text)) {
+            RAW_STRING hint;
+            hint.assign_value(text);
+            screen->set_hint(hint, event.get_value(position_key).get_coordinate());
+        }
         return true;
+    }
     default:
         return false;
     }

@@ -204,6 +204,10 @@ public:
     int16_t get_height() const { return height; }
     bool contains(int16_t px, int16_t py) const;
 
+protected:
+    // Every property no class stores goes.
+    void clear_extra_properties();
+
 private:
     // Posts an event of the type with the routing flags to this widget.
     bool post_own(uint32_t type, uint32_t event_flags);

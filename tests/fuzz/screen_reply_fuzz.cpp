@@ -12,6 +12,7 @@
 // the current screen), and no reply changes which screens the window has.
 #include "fuzz_requests.h"
 #include "fuzz_support.h"
+#include "../support/staged_screen.h"
 
 #include "foundation/class_info.h"
 #include "foundation/message.h"
@@ -40,7 +41,7 @@ public:
     bool run_step() override { return false; }
 };
 
-class COUNTING_SCREEN : public SCREEN
+class COUNTING_SCREEN : public STAGED_SCREEN
 {
 public:
     explicit COUNTING_SCREEN(bool ready) : ready(ready) {}
@@ -120,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto *shown = new COUNTING_SCREEN(true);
     auto *child = new READING_WIDGET;
     child->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(0x6B696420u)); // 'kid '
-    shown->add_child(child, true, -1);
+    shown->stage(child);
     manager.open_window(shown);
     fuzz::check(manager.get_client_count() == 1, "the window has its record");
     SCREEN_CLIENT *client = manager.get_client(0)->client;

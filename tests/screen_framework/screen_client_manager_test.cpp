@@ -2,6 +2,7 @@
 // the screen that asked, with windows on SDL's offscreen driver and a kernel of the test's
 // own; connections over loopback.
 #include "screen_framework/screen_client_manager.h"
+#include "staged_screen.h"
 
 #include "foundation/class_info.h"
 #include "foundation/message.h"
@@ -27,10 +28,10 @@ namespace {
 
 constexpr uint32_t child_id = 0x6B696420u; // 'kid '
 
-class ANSWERED_SCREEN : public SCREEN
+class ANSWERED_SCREEN : public STAGED_SCREEN
 {
 public:
-    explicit ANSWERED_SCREEN(bool has_data = true) : SCREEN(12), has_data(has_data) {}
+    explicit ANSWERED_SCREEN(bool has_data = true) : STAGED_SCREEN(12), has_data(has_data) {}
     bool ensure_data_requested() override { return has_data; }
     void read_data(int32_t code, MESSAGE &message) override
     {
@@ -187,7 +188,7 @@ TEST_F(ScreenClientManager, RepliesReachTheScreenThatAskedOrAreDropped)
     auto *shown = new ANSWERED_SCREEN;
     auto *child = new CHILD;
     child->set_property(WIDGET::id_key, TYPED_VALUE::construct_unsigned_long(child_id));
-    shown->add_child(child, true, -1);
+    shown->stage(child);
     SCREEN_CLIENT *client = open(shown);
     ASSERT_NE(client, nullptr);
     ASSERT_EQ(client->get_current(), shown);

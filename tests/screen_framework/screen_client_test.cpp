@@ -22,6 +22,7 @@
 #include "scoped_variable.h"
 #include "screen_framework/screen.h"
 #include "screen_framework/screen_client_manager.h"
+#include "screen_framework/skin_manager.h"
 #include "temp_folder.h"
 
 #include <SDL2/SDL.h>
@@ -107,7 +108,7 @@ protected:
 
 } // namespace
 
-TEST_F(ScreenClient, OpensItsWindowKeepsItBlackAndQuitsWhenItIsClosed)
+TEST_F(ScreenClient, OpensItsWindowPaintsTheGroundAndQuitsWhenItIsClosed)
 {
     auto *system_pointer = new COUNTED_POINTER;
     register_mouse_pointer(pointer_roles::system, system_pointer);
@@ -119,12 +120,13 @@ TEST_F(ScreenClient, OpensItsWindowKeepsItBlackAndQuitsWhenItIsClosed)
     EXPECT_EQ(window->get_mouse_state().role, pointer_roles::system);
     EXPECT_EQ(control->window_count(), 1);
 
-    // The first step draws the new buffer black.
+    // The first step paints the new buffer in the skin's ground.
     ASSERT_TRUE(window->needs_full_redraw());
     EXPECT_EQ(manager->tick(), tick_results::go_on);
     EXPECT_FALSE(window->needs_full_redraw());
-    EXPECT_EQ(window->get_back_buffer()[0], 0xFF000000u);
-    EXPECT_EQ(window->get_back_buffer()[1024 * 768 - 1], 0xFF000000u);
+    const uint32_t ground = SKIN_MANAGER::get_instance()->get_background_colour().get_value();
+    EXPECT_EQ(window->get_back_buffer()[0], ground);
+    EXPECT_EQ(window->get_back_buffer()[1024 * 768 - 1], ground);
 
     // What was typed is read and cleared at the next step.
     SDL_Event key{};
@@ -229,15 +231,16 @@ void watch_pass(CONTROL *control)
     // hanging it.
     if (++run.passes > 500)
         report_error(false, "The window was closed but the program ran on.", 0);
-    // The first step only ends the start-up sequence; the second draws the new buffer
-    // black, which the second pass presents.
+    // The first step only ends the start-up sequence; the second draws the opening screen
+    // on the skin's ground, which the second pass presents.
     if (run.passes != 3 || control->window_count() != 1)
         return;
     auto *window = static_cast<QV_WINDOW_PLATFORM *>(control->get_window(0));
     int32_t left, top, right, bottom;
     host::get_last_update(window->get_handle(), left, top, right, bottom);
     run.presented = left == 0 && top == 0 && right == window->get_width() - 1 &&
-                    bottom == window->get_height() - 1 && window->get_back_buffer()[0] == 0xFF000000u;
+                    bottom == window->get_height() - 1 &&
+                    window->get_back_buffer()[0] == SKIN_MANAGER::get_instance()->get_background_colour().get_value();
     int16_t maximum_width, maximum_height;
     window->get_size_limits(run.minimum_width, run.minimum_height, maximum_width, maximum_height);
     int32_t host_maximum_width, host_maximum_height;

@@ -4,6 +4,7 @@
 #include "recording_widgets.h"
 #include "report_capture.h"
 #include "scoped_variable.h"
+#include "staged_screen.h"
 #include "temp_folder.h"
 #include "text_helpers.h"
 
@@ -18,6 +19,7 @@
 #include "screen_framework/screen_client.h"
 #include "screen_framework/screen_client_manager.h"
 #include "screen_framework/screen_settings.h"
+#include "screen_framework/skin_manager.h"
 #include "widgets/drag_record.h"
 
 #include <SDL2/SDL.h>
@@ -38,7 +40,7 @@ public:
 };
 
 // Mouse events every step sends, left out where the test looks at the others.
-const std::set<uint32_t> moves = {code("msmv")};
+const std::set<uint32_t> moves = {code("msmv"), code("msov")};
 
 class Screen : public testing::Test
 {
@@ -64,7 +66,7 @@ protected:
         settings.window_options = window_flags::windowed | window_flags::requested_mode;
         SCREEN_SETTINGS::store(settings, nullptr);
 
-        screen = new SCREEN;
+        screen = new STAGED_SCREEN;
         clickable = add(RECTANGLE(20, 20, 100, 60), 0xFF0000FFu, WIDGET_FLAGS::accepts_focus);
         draggable = add(RECTANGLE(200, 20, 100, 60), 0xFF00FF00u, WIDGET_FLAGS::draggable);
         manager->open_window(screen);
@@ -86,7 +88,7 @@ protected:
         widget->set_rectangle(rectangle);
         widget->colour = COLOUR(colour);
         widget->add_flags(WIDGET_FLAGS::mouse_sensitive | flags);
-        screen->add_child(widget, true, -1);
+        screen->stage(widget);
         return widget;
     }
 
@@ -125,13 +127,15 @@ protected:
     {
         return window->get_back_buffer()[y * window->get_row_stride() + x];
     }
+    // What the screen paints beneath its widgets.
+    static uint32_t ground() { return SKIN_MANAGER::get_instance()->get_background_colour().get_value(); }
 
     TEMP_FOLDER temp;
     SCOPED_VARIABLE config;
     SCOPED_VARIABLE runtime;
     std::unique_ptr<TEST_CONTROL> control;
     std::unique_ptr<SCREEN_CLIENT_MANAGER> manager;
-    SCREEN *screen = nullptr;
+    STAGED_SCREEN *screen = nullptr;
     QV_WINDOW_PLATFORM *window = nullptr;
     RECORDING_WIDGET *clickable = nullptr;
     RECORDING_WIDGET *draggable = nullptr;
@@ -146,7 +150,7 @@ TEST_F(Screen, DrawsItsWidgetsAndRedrawsWhatWasInvalidated)
     step();
     EXPECT_EQ(pixel(70, 50), 0xFF0000FFu);
     EXPECT_EQ(pixel(250, 50), 0xFF00FF00u);
-    EXPECT_EQ(pixel(150, 50), 0xFF000000u);
+    EXPECT_EQ(pixel(150, 50), ground());
     EXPECT_EQ(screen->count_dirty_rectangles(), 0);
     const std::filesystem::path picture = temp.path / "two_widgets.png";
     ASSERT_TRUE(write_png(picture, *window));
@@ -179,6 +183,10 @@ TEST_F(Screen, DrawsItsWidgetsAndRedrawsWhatWasInvalidated)
     EXPECT_EQ(*screen->get_dirty_rectangle(1), RECTANGLE(296, 296, 18, 18));
     screen->add_dirty_rectangle(RECTANGLE(630, 470, 20, 20));
     EXPECT_EQ(*screen->get_dirty_rectangle(2), RECTANGLE(626, 466, 14, 14));
+    // Areas wholly outside the window are dropped.
+    screen->add_dirty_rectangle(RECTANGLE(700, 100, 10, 10));
+    screen->add_dirty_rectangle(RECTANGLE(-40, -40, 20, 20));
+    EXPECT_EQ(screen->count_dirty_rectangles(), 3);
     step();
     EXPECT_EQ(screen->count_dirty_rectangles(), 0);
     EXPECT_TRUE(get_captured_reports().empty());
@@ -187,9 +195,11 @@ TEST_F(Screen, DrawsItsWidgetsAndRedrawsWhatWasInvalidated)
 TEST_F(Screen, TurnsThePointerAndTheButtonIntoMouseEvents)
 {
     step();
+    screen->set_focus(nullptr);
     forget_events();
     move(50, 40);
-    ASSERT_EQ(clickable->types(), (std::vector<std::string>{"msen"}));
+    // Entered, then idle over it with the hint delay still running.
+    ASSERT_EQ(clickable->types(), (std::vector<std::string>{"msen", "msov"}));
     EXPECT_EQ(clickable->seen[0].get_value(code("posn")).get_coordinate(), POINT(50, 40));
     move(52, 41);
     EXPECT_EQ(clickable->count(code("msmv")), 1);
@@ -278,7 +288,7 @@ TEST_F(Screen, APressMovedFurtherThanTwoPixelsDragsADraggableWidget)
     const uint32_t covered = pixel(60, 50);
     EXPECT_NE(covered & 0xFF00u, 0u);
     EXPECT_NE(covered & 0xFFu, 0u);
-    EXPECT_EQ(pixel(5, 50), 0xFF000000u);
+    EXPECT_EQ(pixel(5, 50), ground());
     ASSERT_TRUE(write_png(temp.path / "dragging.png", *window));
     button(false);
     EXPECT_EQ(clickable->count(code("dgen")), 1);
@@ -291,21 +301,143 @@ TEST_F(Screen, APressMovedFurtherThanTwoPixelsDragsADraggableWidget)
     EXPECT_EQ(pixel(60, 50), 0xFF0000FFu);
 }
 
-TEST_F(Screen, ADraggedWidgetThatGoesEndsItsDrag)
+TEST_F(Screen, AHeldButtonRepeatsAndARestingPointerShowsTheHintInsideTheWindow)
 {
     step();
+    screen->set_focus(nullptr);
+    move(50, 40);
+    forget_events();
+    // The first repeat after the skin's delay (400 ms), the next ones at its interval (80).
+    button(true);
+    host::advance_manual_ticks(399);
+    step();
+    EXPECT_EQ(clickable->count(code("mssd")), 0);
+    host::advance_manual_ticks(2);
+    step();
+    ASSERT_EQ(clickable->count(code("mssd")), 1);
+    EXPECT_EQ(clickable->count(code("msdv")), 1);
+    host::advance_manual_ticks(79);
+    step();
+    EXPECT_EQ(clickable->count(code("mssd")), 1);
+    host::advance_manual_ticks(2);
+    step();
+    EXPECT_EQ(clickable->count(code("mssd")), 2);
+    button(false);
+
+    // Resting past the hint delay (800 ms): 'mshv' once, and the widget's hint shows.
+    clickable->set_property(code("hint"), TYPED_VALUE::construct_text("A hint"));
+    host::advance_manual_ticks(801);
+    step();
+    step();
+    EXPECT_EQ(clickable->count(code("mshv")), 1);
+    EXPECT_EQ(text_of(screen->get_hint().get_text()), "A hint");
+    const RECTANGLE shown = screen->get_hint_rectangle();
+    EXPECT_EQ(shown.width, 200);
+    EXPECT_GT(shown.height, 0);
+    EXPECT_EQ(shown.left, 0); // centred on 50, moved inside the left edge
+    // Moving takes it away.
+    move(52, 40);
+    EXPECT_EQ(screen->get_hint_rectangle().width, 0);
+
+    // Near the right and bottom edges it is moved inside the window; empty, it goes.
+    screen->set_hint(RAW_STRING("At the corner"), POINT(630, 475));
+    const RECTANGLE corner = screen->get_hint_rectangle();
+    EXPECT_EQ(corner.left, 640 - 200);
+    EXPECT_EQ(corner.top + corner.height, 480);
+    step();
+    EXPECT_NE(pixel(corner.left + 1, corner.top), ground());
+    screen->set_hint(RAW_STRING(), POINT(630, 475));
+    EXPECT_EQ(screen->get_hint_rectangle().width, 0);
+    EXPECT_EQ(screen->get_hint_rectangle().height, 0);
+}
+
+TEST_F(Screen, AWidgetDeletedWhileInUseIsForgottenEverywhere)
+{
+    step();
+    // Clicked last, on both receiver lists, hovered and dragged when it goes.
     move(250, 50);
+    button(true);
+    button(false);
+    ASSERT_EQ(screen->get_last_clicked(), draggable);
+    draggable->register_for_idle();
+    draggable->register_for_updates();
     button(true);
     move(260, 50);
     step();
     ASSERT_NE(screen->get_drag(), nullptr);
+    ASSERT_EQ(screen->get_hover(), draggable);
     screen->remove_child(1, false);
     delete draggable;
     draggable = nullptr;
+    EXPECT_EQ(screen->get_hover(), nullptr);
+    EXPECT_EQ(screen->get_last_clicked(), nullptr);
+    EXPECT_EQ(SCREEN::count_idle_receivers(), 0);
+    EXPECT_EQ(SCREEN::count_update_receivers(), 0);
+    // The drag ends with the next frame; nothing touches the freed widget.
     step();
     EXPECT_EQ(screen->get_drag(), nullptr);
     button(false);
     EXPECT_EQ(screen->get_mouse_state(), SCREEN::mouse_idle);
+}
+
+namespace {
+
+// On 'idle' or 'updg' it deletes the widget it is given, or leaves the list itself.
+class DELETING_WIDGET : public RECORDING_WIDGET
+{
+public:
+    bool handle_event(uint32_t type, EVENT &event) override
+    {
+        RECORDING_WIDGET::handle_event(type, event);
+        if (type == code("idle") || type == code("updg")) {
+            if (victim) {
+                WIDGET *gone = victim;
+                victim = nullptr;
+                delete gone;
+            } else if (leaves) {
+                unregister_for_idle();
+                unregister_for_updates();
+            }
+        }
+        return true;
+    }
+    WIDGET *victim = nullptr;
+    bool leaves = false;
+};
+
+} // namespace
+
+TEST_F(Screen, AReceiverThatDeletesAnotherOrLeavesSkipsNoOneOfTheWalk)
+{
+    step();
+    // For each list: the first receiver deletes the one after next, the second leaves, and
+    // every receiver still there is reached once.
+    for (const bool idle : {true, false}) {
+        auto *first = new DELETING_WIDGET;
+        auto *second = new DELETING_WIDGET;
+        auto *third = new RECORDING_WIDGET;
+        auto *fourth = new RECORDING_WIDGET;
+        for (WIDGET *widget : std::initializer_list<WIDGET *>{first, second, third, fourth}) {
+            screen->add_child(widget, true, -1);
+            if (idle)
+                widget->register_for_idle();
+            else
+                widget->register_for_updates();
+        }
+        first->victim = third;
+        second->leaves = true;
+        SCREEN::set_current_screen_property(code("what"), TYPED_VALUE::construct_long(1));
+        step();
+        const uint32_t type = idle ? code("idle") : code("updg");
+        EXPECT_EQ(first->count(type), 1) << idle;
+        EXPECT_EQ(second->count(type), 1) << idle;
+        EXPECT_EQ(fourth->count(type), 1) << idle;
+        EXPECT_EQ(idle ? SCREEN::count_idle_receivers() : SCREEN::count_update_receivers(), 2) << idle;
+        delete first;
+        delete second;
+        delete fourth;
+        EXPECT_EQ(SCREEN::count_idle_receivers() + SCREEN::count_update_receivers(), 0);
+    }
 }
 
 TEST_F(Screen, RoutesKeysAndWindowEventsToTheFocus)
@@ -367,6 +499,10 @@ TEST_F(Screen, KeepsItsIdleAndUpdateReceiversAndItsDeferredDeletions)
 
 TEST_F(Screen, MovesTheFocusAndTheSelectionTellingTheWidgetsOnBothSides)
 {
+    // Built, the screen focused its first focusable widget.
+    EXPECT_EQ(screen->get_focus(), clickable);
+    screen->set_focus(nullptr);
+    clickable->seen.clear();
     step();
     clickable->set_property(code("id  "), TYPED_VALUE::construct_unsigned_long(code("clik")));
     RECORDING_WIDGET *third = add(RECTANGLE(20, 200, 100, 60), 0xFFFFFF00u,

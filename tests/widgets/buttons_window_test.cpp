@@ -4,6 +4,7 @@
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "recording_widgets.h"
+#include "staged_screen.h"
 #include "text_helpers.h"
 
 #include "foundation/property_list.h"
@@ -24,7 +25,7 @@
 namespace {
 
 // A screen made of the test panel's widgets, noting every event that reaches it.
-class BUTTON_PANEL_SCREEN : public RECORDING<SCREEN, code("bscn")>
+class BUTTON_PANEL_SCREEN : public RECORDING<STAGED_SCREEN, code("bscn")>
 {
 public:
     BUTTON_PANEL_SCREEN()
@@ -38,7 +39,7 @@ public:
         const TYPED_LIST &children = parser.get_result().get_value(code("cont")).get_typed_list();
         for (int32_t i = 0; i < children.get_count(); ++i)
             if (WIDGET *child = create_widget_from_record(children.value_at(i).get_property_list()))
-                add_child(child, true, -1);
+                stage(child);
     }
     bool parsed = false;
 };

@@ -3,6 +3,7 @@
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "recording_widgets.h"
+#include "staged_screen.h"
 #include "text_helpers.h"
 
 #include "foundation/property_list.h"
@@ -51,12 +52,12 @@ class LooksWindow : public testing::Test
 protected:
     void SetUp() override
     {
-        screen = new RECORDING<SCREEN, code("lscn")>;
+        screen = new RECORDING<STAGED_SCREEN, code("lscn")>;
         box = new TITLED_BOX;
         box->set_rectangle(RECTANGLE(10, 10, 300, 180));
         box->set_property(code("bcol"), TYPED_VALUE::construct_colour(COLOUR(0xFFD8D8D0u)));
         box->set_property(code("titl"), TYPED_VALUE::construct_string(RAW_STRING("Team")));
-        screen->add_child(box, true, -1);
+        screen->stage(box);
 
         button = new PLAIN_BUTTON;
         PROPERTY_LIST looks;
@@ -86,7 +87,7 @@ protected:
 
     OFFSCREEN_WINDOW offscreen;
     TEMP_FOLDER &temp = offscreen.temp;
-    RECORDING<SCREEN, code("lscn")> *screen = nullptr;
+    RECORDING<STAGED_SCREEN, code("lscn")> *screen = nullptr;
     TITLED_BOX *box = nullptr;
     PLAIN_BUTTON *button = nullptr;
     TEXT *text = nullptr;

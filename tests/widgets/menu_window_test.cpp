@@ -3,6 +3,7 @@
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "recording_widgets.h"
+#include "staged_screen.h"
 #include "text_helpers.h"
 
 #include "foundation/property_list.h"
@@ -82,7 +83,7 @@ class MenuWindow : public testing::Test
 protected:
     void SetUp() override
     {
-        screen = new RECORDING<SCREEN, code("mscn")>;
+        screen = new RECORDING<STAGED_SCREEN, code("mscn")>;
         screen->colour = COLOUR(0xFFE4E4DCu);
         popup = new LOGGING_POPUP;
         popup->set_rectangle(RECTANGLE(40, 40, 160, 24));
@@ -90,7 +91,7 @@ protected:
         uint32_t id = code("opt0");
         for (const char *text : {"Squad", "Tactics", "Fixtures"})
             popup->add_item(RAW_STRING(text), id++, 0);
-        screen->add_child(popup, true, -1);
+        screen->stage(popup);
         window.open(screen, 480, 320);
         ASSERT_NE(window.window, nullptr);
         offered_log().clear();
@@ -98,7 +99,7 @@ protected:
     MODAL_SHEET *sheet() const { return dynamic_cast<MODAL_SHEET *>(screen->get_top_layer()); }
 
     OFFSCREEN_WINDOW window;
-    RECORDING<SCREEN, code("mscn")> *screen = nullptr;
+    RECORDING<STAGED_SCREEN, code("mscn")> *screen = nullptr;
     LOGGING_POPUP *popup = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "offscreen_window.h"
 #include "png_writer.h"
 #include "recording_widgets.h"
+#include "staged_screen.h"
 #include "text_helpers.h"
 
 #include "foundation/raw_string.h"
@@ -23,7 +24,7 @@ constexpr int32_t row_count = 200;
 
 // Answers the table's requests with a name and a number per row: row r holds player r,
 // whose number runs down from the top so that a sort turns the order round.
-class SQUAD_SCREEN : public RECORDING<SCREEN, code("tbsc")>
+class SQUAD_SCREEN : public RECORDING<STAGED_SCREEN, code("tbsc")>
 {
 public:
     bool handle_event(uint32_t type, EVENT &event) override
@@ -35,7 +36,7 @@ public:
             for (int32_t r = std::max(from, 0); r <= to && r < row_count; ++r)
                 fill(r);
         }
-        return RECORDING<SCREEN, code("tbsc")>::handle_event(type, event);
+        return RECORDING<STAGED_SCREEN, code("tbsc")>::handle_event(type, event);
     }
     void fill(int32_t r)
     {
@@ -86,7 +87,7 @@ protected:
         table->add_column_heading_text(0, RAW_STRING("Name"), RAW_STRING());
         table->add_column_heading_text(1, RAW_STRING("No."), RAW_STRING());
         table->set_property(code("rowc"), TYPED_VALUE::construct_long(row_count));
-        screen->add_child(table, true, -1);
+        screen->stage(table);
         window.open(screen, 480, 320);
         ASSERT_NE(window.window, nullptr);
         window.step();
