@@ -19,8 +19,10 @@
 #include "tools/world_builder/world_names.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,39 @@ int32_t fixed_club_id(int32_t comp_id, int32_t position)
 int32_t best_reputation(int32_t level)
 {
     return level == 0 ? 9250 : 6250 - 1250 * (level - 1);
+}
+
+// How far below its best a division's sides spread.
+int32_t reputation_spread(int32_t level)
+{
+    return level == 0 ? 3000 : 2000;
+}
+
+// Crowds in line with the ground: the better known the side, the fuller it is.
+void set_attendances(CLUB &club, const TEAM &team)
+{
+    club.average_attendance =
+        static_cast<int32_t>(club.maximum_attendance * (0.45 + team.get_reputation() / 20000.0));
+    club.minimum_attendance = club.average_attendance * 3 / 5;
+}
+
+// A division's sides in the order of their drawn reputations, spaced evenly down its
+// spread, each keeping its draw's share of its own step. Drawn on their own, the
+// reputations may bunch, and a division most of whose sides are of one strength plays a
+// season whose table follows no order; football's divisions run from their giants down to
+// their strugglers.
+void space_reputations(std::vector<TEAM *> &division, int32_t best, int32_t spread)
+{
+    std::stable_sort(division.begin(), division.end(),
+                     [](const TEAM *a, const TEAM *b) { return a->get_reputation() > b->get_reputation(); });
+    const int32_t count = static_cast<int32_t>(division.size());
+    for (int32_t k = 0; k < count; ++k) {
+        TEAM *team = division[static_cast<size_t>(k)];
+        const int32_t below = best - team->get_reputation();
+        team->set_reputation(static_cast<int16_t>(best - (k * spread + below) / count));
+        if (auto *club = dynamic_cast<CLUB *>(team->get_owner()))
+            set_attendances(*club, *team);
+    }
 }
 
 } // namespace
@@ -116,6 +151,8 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
     planned.record->set_distance_byte(static_cast<int8_t>(club_count >= 60 ? 2 : club_count >= 30 ? 1 : 0));
 
     std::set<std::string> taken;
+    // The sides of each division whose reputations are drawn below its best, by level.
+    std::map<COMP *, std::pair<int32_t, std::vector<TEAM *>>> spaced;
     for (size_t i = 0; i < places.size(); ++i) {
         const PLACE &place = places[i];
         int32_t club_id = place.fixed_id;
@@ -173,16 +210,18 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         // must start among its new division's least known, as its squad is among the
         // weakest there.
         const int32_t best = best_reputation(level);
-        const int32_t spread = level == 0 ? 3000 : 2000;
         team->set_reputation(static_cast<int16_t>(
-            best > 1250 ? std::max(best - random.get_number(spread), 200) : 200 + random.get_number(800)));
+            best > 1250 ? std::max(best - random.get_number(reputation_spread(level)), 200)
+                        : 200 + random.get_number(800)));
         if (!file(table_ids::teams, team, changing_side ? world_ids::team_with_stadium_change : next_id(table_ids::teams)))
             return false;
         club->get_teams().add(team);
-        // Crowds in line with the ground: the better known the side, the fuller it is.
+        if (in_league && place.league && best > 1250) {
+            spaced[place.league].first = level;
+            spaced[place.league].second.push_back(team);
+        }
         club->maximum_attendance = stadium->capacity;
-        club->average_attendance = static_cast<int32_t>(stadium->capacity * (0.45 + team->get_reputation() / 20000.0));
-        club->minimum_attendance = club->average_attendance * 3 / 5;
+        set_attendances(*club, *team);
         // Every fourth club of a league and the one before it are rivals.
         if (i % 4 == 1 && place.league && places[i - 1].league == place.league) {
             CLUB *neighbour = planned.clubs.back();
@@ -197,6 +236,12 @@ bool WORLD_BUILD_STATE::build_clubs(PLANNED_NATION &planned)
         }
         planned.clubs.push_back(club);
     }
+    // The tiny world's sides of four keep their draws: the tests' seasons on it are built
+    // around them.
+    if (options.preset == WORLD_BUILDER::PRESET::world)
+        for (auto &[league, division] : spaced)
+            space_reputations(division.second, best_reputation(division.first),
+                              reputation_spread(division.first));
     return true;
 }
 

@@ -509,7 +509,8 @@ int32_t best_eleven(const std::vector<std::pair<bool, int32_t>> &squad)
 // ages spread as real squads' do, the young stand below their grown ability and the
 // prime-aged carry the sides. The second divisions' reputations lie below the top ones', so that
 // a promoted club, raised by 1,000 at the season turn, still ranks among the least known of
-// its new division, and within a top division the reputation order follows the best elevens.
+// its new division, and within a top division the reputations run evenly from its best-known
+// side to its least known and their order follows the best elevens.
 TEST(WorldBuilderWorld, SquadsAgeAsRealOnesAndReputationsFollowTheirStrength)
 {
     DATABASE database;
@@ -587,6 +588,15 @@ TEST(WorldBuilderWorld, SquadsAgeAsRealOnesAndReputationsFollowTheirStrength)
             strengths.push_back(best_eleven(squads[team]));
         }
         EXPECT_GE(rank_correlation(reputations, strengths), 0.7) << association.code;
+        // Spaced down the division's 3,000 points, so that no part of it is of one strength:
+        // neighbours in the order lie less than two of its steps apart.
+        std::sort(reputations.rbegin(), reputations.rend());
+        const int32_t sides = static_cast<int32_t>(reputations.size());
+        EXPECT_GE(reputations.front() - reputations.back(), 3000 * (sides - 2) / sides - 1)
+            << association.code;
+        for (size_t i = 1; i < reputations.size(); ++i)
+            EXPECT_LE(reputations[i - 1] - reputations[i], 2 * 3000 / sides + 1)
+                << association.code << " " << i;
     }
     EXPECT_GE(top_divisions, 12);
 }
