@@ -314,11 +314,14 @@ TEST_F(DevelopmentWorldSeason, PassesByAgePositionAndClubAndTheDailyRun)
         for (size_t i = 2; i < developed.size(); ++i) {
             const ACTUAL_PLAYER *player = developed[i];
             EXPECT_LE(player->get_current_ability(), player->get_potential_ability());
-            // His rank's ability before the day, unless that lay more than 10 from his own.
-            bool in_spread = player->get_current_ability() == raised[i];
+            // His rank's ability before the day, unless that lay more than 10 from his own,
+            // or his potential where that lies below it.
+            bool in_spread = player->get_current_ability() == raised[i] ||
+                             player->get_current_ability() == player->get_potential_ability();
             for (const int16_t ability : spread)
                 in_spread = in_spread || ability == player->get_current_ability();
-            EXPECT_TRUE(in_spread) << player->get_current_ability();
+            EXPECT_TRUE(in_spread) << player->get_current_ability() << " of potential "
+                                   << player->get_potential_ability() << ", raised to " << raised[i];
         }
         EXPECT_EQ(capped->get_current_ability(), capped->get_potential_ability());
     }

@@ -42,6 +42,20 @@ std::vector<PERSON_HISTORY> lines_of(const PERSON *person, int8_t kind, const CO
     return lines;
 }
 
+// The persons holding a line of the kind for the team in the competition.
+std::vector<const PERSON *> holders_of(const TEAM *team, int8_t kind, const COMP *comp)
+{
+    std::vector<const PERSON *> holders;
+    const DATABASE_TABLE *persons = get_database()->get_table(table_ids::persons);
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        const auto *person = dynamic_cast<const PERSON *>(persons->get_record(i));
+        for (const PERSON_HISTORY &line : person ? lines_of(person, kind, comp) : std::vector<PERSON_HISTORY>())
+            if (line.team_a == team)
+                holders.push_back(person);
+    }
+    return holders;
+}
+
 TEAM *placed(int32_t comp_id, int32_t place)
 {
     const COMP_HISTORY *record = running(comp_id) ? running(comp_id)->get_history() : nullptr;
@@ -111,22 +125,29 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
         settled += line.team_a == finalist ? 1 : 0;
     EXPECT_EQ(settled, 1);
 
-    // The moves take effect on 20 June; the lines went to the managers of the season.
+    // The moves take effect on 20 June; the lines went to the managers in charge when the
+    // moves were decided, which may be weeks before the season's end: a board may have
+    // replaced a relegated side's man since.
     std::map<const TEAM *, const PERSON *> managers;
     for (const auto *league : {&premier, &first})
         for (const TEAM *team : *league)
             managers[team] = team->get_manager();
     ASSERT_TRUE(driver.continue_days(days_until(day(21, 6, 2003)))) << driver.get_failure();
+    const auto expect_one_holder = [&](const TEAM *team, int8_t kind, const COMP *comp) {
+        const std::vector<const PERSON *> holders = holders_of(team, kind, comp);
+        ASSERT_EQ(holders.size(), 1u) << team->get_unique_id();
+        const std::vector<PERSON_HISTORY> line = lines_of(holders[0], kind, comp);
+        ASSERT_EQ(line.size(), 1u) << team->get_unique_id();
+        EXPECT_GT(line[0].date.get_days_since(season_start), 0) << team->get_unique_id();
+        EXPECT_GE(today.get_days_since(line[0].date), 0) << team->get_unique_id();
+    };
     int32_t relegated = 0;
     for (const TEAM *team : premier) {
         if (league_of(team) != 12)
             continue;
         ++relegated;
-        const PERSON *manager = managers[team];
-        if (manager) {
-            EXPECT_EQ(lines_of(manager, person_history_kinds::relegation, running(11)).size(), 1u)
-                << team->get_unique_id();
-        }
+        if (managers[team])
+            expect_one_holder(team, person_history_kinds::relegation, running(11));
         EXPECT_GE(team->get_owner()->get_reputation(), 750);
         EXPECT_LT(team->get_owner()->get_reputation(), reputations[team]) << team->get_unique_id();
     }
@@ -135,11 +156,8 @@ TEST_F(HonoursSeason, TheSeasonsHonoursReachThePeopleOfTheClubs)
         if (league_of(team) != 11)
             continue;
         ++promoted;
-        const PERSON *manager = managers[team];
-        if (manager) {
-            EXPECT_EQ(lines_of(manager, person_history_kinds::promotion, running(12)).size(), 1u)
-                << team->get_unique_id();
-        }
+        if (managers[team])
+            expect_one_holder(team, person_history_kinds::promotion, running(12));
         EXPECT_GT(team->get_owner()->get_reputation(), reputations[team]) << team->get_unique_id();
     }
     EXPECT_EQ(relegated, 3);

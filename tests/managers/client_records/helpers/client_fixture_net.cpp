@@ -65,17 +65,21 @@ BYTES date_bytes(const QV_DATE &date)
     return body_of(message);
 }
 
-// Two first teams of one running league.
-std::vector<TEAM *> league_sides(ACTUAL_COMP *&league)
+// Two first teams of one running league with nothing else to play on either day: a side
+// the game has already given a match that day (a summer tournament's, say) plays that one.
+std::vector<TEAM *> league_sides(ACTUAL_COMP *&league, const QV_DATE &played, const QV_DATE &coming)
 {
     std::vector<TEAM *> found;
     league = nullptr;
     const DATABASE_TABLE *teams = get_database()->get_table(table_ids::teams);
+    const auto busy = [](const TEAM *team, const QV_DATE &date) {
+        return get_comp_manager()->find_fixture(date, date, team, nullptr, nullptr, false) != nullptr;
+    };
     for (int32_t i = 0; i < teams->get_count() && found.size() < 2; ++i) {
         auto *team = dynamic_cast<TEAM *>(teams->get_record(i));
         auto *division = team ? dynamic_cast<ACTUAL_COMP *>(team->get_division()) : nullptr;
         if (!division || !division->is_active(true) || team->get_kind() != TEAM_BASE::first_team ||
-            (league && division != league))
+            (league && division != league) || busy(team, played) || busy(team, coming))
             continue;
         found.push_back(team);
         league = division;
@@ -117,15 +121,15 @@ bool make_server_game(const fs::path &program, SENT_FACTS &facts, std::string &f
         failure = "no game: " + driver.get_failure();
         return false;
     }
-    ACTUAL_COMP *comp = nullptr;
-    const std::vector<TEAM *> sides = league_sides(comp);
-    if (sides.size() < 2 || !get_comp_manager()) {
-        failure = "no two sides of a running league";
-        return false;
-    }
     QV_DATE played = get_database()->get_current_date().add_days(1);
     played.set_date_and_time(1500, played.get_day_of_month(), played.get_month(), played.get_year(), 0);
     const QV_DATE coming = played.add_days(10);
+    ACTUAL_COMP *comp = nullptr;
+    const std::vector<TEAM *> sides = get_comp_manager() ? league_sides(comp, played, coming) : std::vector<TEAM *>();
+    if (sides.size() < 2) {
+        failure = "no two sides of a running league free on both days";
+        return false;
+    }
     if (!file_fixture(sides[0], sides[1], comp, played) || !file_fixture(sides[1], sides[0], comp, coming)) {
         failure = "the fixtures could not be filed";
         return false;
