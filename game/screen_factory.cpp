@@ -3,6 +3,7 @@
 #include "foundation/select_screen_info.h"
 #include "game/screen_handler.h"
 #include "game_screens/send_news_screen.h"
+#include "game_screens/setup_screen.h"
 #include "game_screens/tactic_server.h"
 #include "screen_framework/screen_settings.h"
 
@@ -46,8 +47,12 @@ intptr_t create_screen(uint32_t screen_id, int32_t mode, MESSAGE *message, SELEC
         if (screen_id == SEND_NEWS_SCREEN::screen_id && request->request_code >= 0)
             SEND_NEWS_SCREEN::server_receive(*message, *request);
         return 0;
+    case screen_factory_modes::client:
+        // The screens built so far; the others arrive with their own classes.
+        if (screen_id == SETUP_SCREEN::screen_id)
+            return reinterpret_cast<intptr_t>(message ? new SETUP_SCREEN(*message) : new SETUP_SCREEN());
+        return 0;
     default:
-        // No screen class exists yet to build on the client side.
         return 0;
     }
 }

@@ -1,8 +1,13 @@
 #include "game_screens/setup_screen.h"
 
-SETUP_SCREEN::SETUP_SCREEN() = default;
+#include "foundation/typed_value.h"
 
-SETUP_SCREEN::SETUP_SCREEN(MESSAGE &arguments)
+SETUP_SCREEN::SETUP_SCREEN() : SCREEN(screen_id)
+{
+    set_property(file_key, TYPED_VALUE::construct_text("setup"));
+}
+
+SETUP_SCREEN::SETUP_SCREEN(MESSAGE &arguments) : SETUP_SCREEN()
 {
     // The opening screen keeps no arguments of its own.
     (void)arguments;

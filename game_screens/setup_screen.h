@@ -1,5 +1,5 @@
 // Screen 2, the opening screen: start a new game, resume or load a saved one, join a
-// network game.
+// network game. Its layout is "setup".
 #pragma once
 
 #include "screen_framework/screen.h"
@@ -9,6 +9,8 @@ class MESSAGE;
 class SETUP_SCREEN : public SCREEN
 {
 public:
+    static constexpr uint32_t screen_id = 2;
+
     // The opening screen in its initial state, as the first window shows it.
     SETUP_SCREEN();
     // The screen with the arguments it was saved with.

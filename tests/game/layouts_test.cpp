@@ -34,7 +34,10 @@ public:
 };
 
 // The ids each layout's code finds, by resource name; a layout adds its row here.
-const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {};
+const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
+    {"panels/global panels", {0x706E6C73u}}, // 'pnls'
+    {"screens/setup", {0x7461626Cu, 0x72736C67u}}, // 'tabl', 'rslg'
+};
 
 class AuthoredData : public testing::Test
 {

@@ -1,6 +1,10 @@
 #include "game/screen_factory.h"
 
 #include "foundation/message.h"
+#include "foundation/raw_string.h"
+#include "foundation/typed_value.h"
+#include "game_screens/setup_screen.h"
+#include "screen_framework/screen_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,4 +18,20 @@ TEST(ScreenFactory, KnowsTheScreenIdsOfTheTable)
     QVOS_MSG message;
     for (int32_t mode : {1, 3, -1})
         EXPECT_EQ(create_screen(2, mode, &message, nullptr), 0) << mode;
+}
+
+TEST(ScreenFactory, BuildsTheOpeningScreenInClientMode)
+{
+    QVOS_MSG message;
+    for (MESSAGE *from : {static_cast<MESSAGE *>(&message), static_cast<MESSAGE *>(nullptr)}) {
+        auto *screen = reinterpret_cast<SCREEN *>(create_screen(2, screen_factory_modes::client, from, nullptr));
+        ASSERT_NE(dynamic_cast<SETUP_SCREEN *>(screen), nullptr);
+        EXPECT_EQ(screen->get_screen_id(), 2u);
+        TYPED_VALUE file;
+        ASSERT_TRUE(screen->get_property(SCREEN::file_key, file));
+        EXPECT_STREQ(file.get_string().get_text(), "setup");
+        delete screen;
+    }
+    // A known screen without a class of its own yet builds nothing.
+    EXPECT_EQ(create_screen(3, screen_factory_modes::client, &message, nullptr), 0);
 }
