@@ -173,8 +173,10 @@ void GAME::add_window(const SELECT_SCREEN_INFO &key)
             if (!window->current_human && human->is_active())
                 window->current_human = human;
         }
-        send_client_state(window, 0);
     }
+    // Every new window learns its state at once, a remote one too: until it attaches a
+    // manager that is a state without one.
+    send_client_state(window, 0);
 
     if (windows.add(window) < 0) {
         delete window;

@@ -603,6 +603,14 @@ TEST_F(ScreenHandler, ARemoteWindowActsOnlyForItsOwnManager)
         kernel()->tick();
         return game().find_window(key_of(slot, 5)) != nullptr;
     }));
+    // A new window is told its state at once, a remote one too.
+    bool told = false;
+    EXPECT_TRUE(loopback::retry([&] {
+        kernel()->tick();
+        for (const auto &[reply, first] : remote.take_replies())
+            told = told || (reply == game_server_codes::client_state && first == 0);
+        return told;
+    }));
     CLIENT_WINDOW *far_window = game().find_window(key_of(slot, 5));
     window->remove_human(remote_human);
     far_window->add_human(remote_human);
