@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
 #include "managers/edit_sessions/edit_session_manager.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/shortlists/shortlist_man.h"
 #include "managers/team_container_record_manager.h"
 #include "news/news.h"
@@ -122,6 +123,8 @@ void HUMAN_NON_PLAYERS::remove_human(HUMAN_NON_PLAYER *human)
         TEAM_CONTAINER *club = club_team->get_owner();
         close_news(human, club_team);
         club->remove_person(human, job_codes::manager, nullptr, true);
+        // The club he leaves is run by a caretaker from today.
+        MANAGER_MANAGER::appoint_caretaker(club_team->get_club());
         update_requirements(club);
     }
     if (TEAM_BASE *national_team = human->get_national_team(); national_team && national_team->get_owner()) {

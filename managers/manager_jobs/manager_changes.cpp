@@ -88,46 +88,6 @@ bool is_season_under_way(const CLUB *club)
     return club->has_first_team_season_started();
 }
 
-// A club left without a manager is run by a caretaker from the same day: its assistant
-// manager, failing him its coach best rated for the manager's job by its chairman (the
-// world's default chairman for a club without one). Ties go to the lower unique id, as the
-// staff lists' order is not kept by a saved game. He keeps his contract; the next manager
-// to join sends him back to his post.
-void appoint_caretaker(CLUB *club)
-{
-    TEAM *team = first_team_of(club);
-    if (!team || team->get_manager())
-        return;
-    NON_PLAYER *judge = club->get_chairman();
-    if (!judge)
-        if (const DATABASE *database = get_database())
-            judge = database->get_default_staff_member();
-    PERSON *assistant = nullptr;
-    PERSON *coach = nullptr;
-    int32_t best = INT32_MIN;
-    const auto earlier = [](const PERSON *a, const PERSON *b) { return !b || a->get_unique_id() < b->get_unique_id(); };
-    const auto &staff = team->get_coaching_staff();
-    for (int32_t i = 0; i < staff.get_count(); ++i) {
-        PERSON *member = staff.get(i).get();
-        if (!member || member->get_club_team() != team)
-            continue;
-        if (member->get_club_job() == job_codes::assistant_manager && earlier(member, assistant))
-            assistant = member;
-        const NON_PLAYER *as_staff = PERSON::as_non_player(member);
-        if (member->get_club_job() != job_codes::coach || !as_staff)
-            continue;
-        const int32_t rating = as_staff->get_job_rating(team, judge, job_codes::manager);
-        if (rating > best || (rating == best && earlier(member, coach))) {
-            best = rating;
-            coach = member;
-        }
-    }
-    if (assistant)
-        assistant->set_club_job(job_codes::caretaker_assistant);
-    else if (coach)
-        coach->set_club_job(job_codes::caretaker_coach);
-}
-
 void trace_movement(MANAGER_MANAGER &jobs, const char *format, PERSON *manager, CLUB *club)
 {
     RAW_STRING text(format);
@@ -241,6 +201,46 @@ void MANAGER_MANAGER::choose_sacking_reason(CLUB *club, uint8_t &reason)
         reason = 6;
 }
 
+// A club left without a manager is run by a caretaker from the same day: its assistant
+// manager, failing him its coach best rated for the manager's job by its chairman (the
+// world's default chairman for a club without one). Ties go to the lower unique id, as the
+// staff lists' order is not kept by a saved game. He keeps his contract; the next manager
+// to join sends him back to his post.
+void MANAGER_MANAGER::appoint_caretaker(CLUB *club)
+{
+    TEAM *team = club ? first_team_of(club) : nullptr;
+    if (!team || team->get_manager())
+        return;
+    NON_PLAYER *judge = club->get_chairman();
+    if (!judge)
+        if (const DATABASE *database = get_database())
+            judge = database->get_default_staff_member();
+    PERSON *assistant = nullptr;
+    PERSON *coach = nullptr;
+    int32_t best = INT32_MIN;
+    const auto earlier = [](const PERSON *a, const PERSON *b) { return !b || a->get_unique_id() < b->get_unique_id(); };
+    const auto &staff = team->get_coaching_staff();
+    for (int32_t i = 0; i < staff.get_count(); ++i) {
+        PERSON *member = staff.get(i).get();
+        if (!member || member->get_club_team() != team)
+            continue;
+        if (member->get_club_job() == job_codes::assistant_manager && earlier(member, assistant))
+            assistant = member;
+        const NON_PLAYER *as_staff = PERSON::as_non_player(member);
+        if (member->get_club_job() != job_codes::coach || !as_staff)
+            continue;
+        const int32_t rating = as_staff->get_job_rating(team, judge, job_codes::manager);
+        if (rating > best || (rating == best && earlier(member, coach))) {
+            best = rating;
+            coach = member;
+        }
+    }
+    if (assistant)
+        assistant->set_club_job(job_codes::caretaker_assistant);
+    else if (coach)
+        coach->set_club_job(job_codes::caretaker_coach);
+}
+
 void MANAGER_MANAGER::sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason)
 {
     TEAM *team = first_team_of(club);
@@ -318,7 +318,8 @@ void MANAGER_MANAGER::on_manager_appointed(CLUB *club, int16_t code)
     PERSON *players[most_players];
     const int32_t count = team ? club->collect_players(most_players, players) : 0;
     for (int32_t i = 0; i < count; ++i) {
-        CONTRACT *contract = PERSON::as_actual_player(players[i]) ? players[i]->get_contract_with(team) : nullptr;
+        CONTRACT *contract =
+            PERSON::as_actual_player(players[i]) ? players[i]->get_contract_with(team) : nullptr;
         if (contract)
             contract->clear_unhappiness_reasons(grievances_low, grievances_high);
     }

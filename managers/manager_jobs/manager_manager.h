@@ -123,6 +123,10 @@ public:
     // Nothing without the club, its manager or the shortlists process.
     void sack_manager(CLUB *club, uint8_t news_flag, uint8_t reason);
     void manager_resigns(CLUB *club, PERSON *manager, bool flag);
+    // A club whose first team is left without a manager, however he went, is run by a
+    // caretaker from the same day: its assistant manager, failing him its best coach.
+    // Nothing while the first team has a manager or a caretaker.
+    static void appoint_caretaker(CLUB *club);
     // The reason the board gives for a sacking; 0 when nothing stands out.
     void choose_sacking_reason(CLUB *club, uint8_t &reason);
     // The club's first team has a new manager; every caller passes code 0.

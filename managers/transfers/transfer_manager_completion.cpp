@@ -28,6 +28,7 @@
 #include "database/persons/relationship.h"
 #include "game/game.h"
 #include "managers/awards/person_record_manager.h"
+#include "managers/manager_jobs/manager_manager.h"
 #include "managers/media_manager.h"
 #include "managers/morale/morale_manager.h"
 #include "managers/people/scout_manager.h"
@@ -189,6 +190,13 @@ void TRANSFER_MANAGER::complete_transfer(TRANSFER_OFFER *offer)
     TEAM_BASE *buying = offer->get_buying_team();
     // Taken before anyone moves: the part-exchange players go to this team.
     TEAM_BASE *old_team = person ? first_team_left(person) : nullptr;
+    // A manager, or the caretaker standing in for one, hired away leaves his club's post
+    // empty; the club is run by a caretaker from today, as after a sacking.
+    const uint8_t old_job = person ? person->get_club_job() : 0;
+    CLUB *post_left = old_team && !old_team->is_national() &&
+                              (job_is_manager(old_job) || job_is_caretaker_manager(old_job))
+                          ? old_team->get_club()
+                          : nullptr;
     switch (offer->get_kind()) {
     case offer_kinds::loan:
     case offer_kinds::trial:
@@ -224,6 +232,8 @@ void TRANSFER_MANAGER::complete_transfer(TRANSFER_OFFER *offer)
     }
     }
     offer->set_state(offer_states::completed);
+    if (post_left)
+        MANAGER_MANAGER::appoint_caretaker(post_left);
     if (SHORTLIST_MAN *shortlists = get_shortlist_man())
         shortlists->process_completed_transfer(offer, old_team);
     if (PERSON_RECORD_MANAGER *records = get_person_record_manager())

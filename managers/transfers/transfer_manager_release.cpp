@@ -186,6 +186,9 @@ void TRANSFER_MANAGER::complete_release(PERSON *person, CLUB *club, int32_t comp
                 players->remove(j, false, true);
     }
 
+    // A manager, or a caretaker, let go leaves the post to a caretaker from today.
+    if (job_is_manager(job) || job_is_caretaker_manager(job))
+        MANAGER_MANAGER::appoint_caretaker(club);
     if (job_is_physio(job) || job_is_coach(job) || job_is_assistant_manager(job))
         if (HUMAN_NON_PLAYER *human = active_human_of(club))
             if (TRAINING_MANAGER *training = get_training_manager())

@@ -3,16 +3,22 @@
 #include "managers/manager_jobs/manager_manager.h"
 
 #include "database/persons/contract.h"
+#include "database/persons/contract_offer.h"
 #include "database/persons/human_non_player.h"
 #include "database/persons/job.h"
 #include "jobs_world.h"
+#include "managers/human_non_players.h"
 #include "managers/shortlists/shortlist_man.h"
+#include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_offer_kinds.h"
 #include "scoped_variable.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 using namespace jobs_test;
@@ -212,4 +218,61 @@ TEST_F(ManagerChanges, TheAssistantOrElseTheBestCoachTakesChargeTheSameDayUntilA
     world.add_manager(vacant, 3000, 400);
     jobs.sack_manager(vacant, 1, 2);
     EXPECT_EQ(JOBS_WORLD::first_team(vacant)->get_manager(), nullptr);
+}
+
+// However a manager goes, his club is run by its assistant from the same day: hired away
+// by another club, let go at the end of his contract, or a human leaving the game.
+TEST_F(ManagerChanges, AManagerHiredAwayLetGoOrLeavingTheGameLeavesHisAssistantInCharge)
+{
+    TRANSFER_MANAGER market;
+    market.run_setup();
+    HUMAN_NON_PLAYERS registry;
+    const QV_SHORT_DATE today(world.database.get_current_date());
+    const auto join = [&](PERSON *member, CLUB *at, uint8_t job) {
+        world.add(table_ids::persons, member, world.next_id++);
+        EXPECT_TRUE(at->add_person(member, job, JOBS_WORLD::first_team(at), &today, 255));
+    };
+    const struct
+    {
+        const char *path;
+        bool human;
+        std::function<void(PERSON *, CLUB *)> leave;
+    } cases[] = {
+        {"hired away", false,
+         [&](PERSON *gone, CLUB *) {
+             // The post's contract he agreed with the club that hires him.
+             CONTRACT *post = create_contract(contract_kinds::full);
+             post->set_employer(vacant);
+             post->set_job_code(job_codes::manager);
+             auto *agreed = new CONTRACT_OFFER;
+             agreed->init(post);
+             ASSERT_TRUE(PERSON::as_actual_person(gone)->add_contract_offer(agreed));
+             TRANSFER_OFFER *offer = create_transfer_offer(offer_kinds::approach);
+             offer->set_person(gone);
+             offer->set_buying_team(JOBS_WORLD::first_team(vacant));
+             offer->set_job(job_codes::manager);
+             ASSERT_GE(market.add_transfer_offer(offer, true), 0);
+             market.complete_transfer(offer);
+             EXPECT_EQ(JOBS_WORLD::first_team(vacant)->get_appointed_manager(), gone);
+         }},
+        {"let go", false, [&](PERSON *gone, CLUB *from) { market.complete_release(gone, from, 0); }},
+        {"leaving the game", true,
+         [&](PERSON *gone, CLUB *) { registry.remove_human(PERSON::as_human_non_player(gone)); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        CLUB *left = world.add_club(5000);
+        TEAM *team = JOBS_WORLD::first_team(left);
+        PERSON *gone = c.human ? static_cast<PERSON *>(new HUMAN_NON_PLAYER) : new ACTUAL_NON_PLAYER;
+        join(gone, left, job_codes::manager);
+        auto *assistant = new ACTUAL_NON_PLAYER;
+        join(assistant, left, job_codes::assistant_manager);
+        ASSERT_EQ(team->get_appointed_manager(), gone);
+
+        c.leave(gone, left);
+        EXPECT_NE(gone->get_club_team(), team);
+        EXPECT_EQ(team->get_appointed_manager(), nullptr);
+        EXPECT_EQ(assistant->get_club_job(), job_codes::caretaker_assistant);
+        EXPECT_EQ(team->get_manager(), assistant);
+    }
 }
