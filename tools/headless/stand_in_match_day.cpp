@@ -307,7 +307,9 @@ uint8_t goals_or_none(uint8_t goals)
 }
 
 // The side's first eleven: the first players of its squad in squad order, as many as it has
-// up to eleven. The first of them keeps goal and the last takes every goal the side scores.
+// up to eleven, leaving out one whose club team is another club's (out on loan), as the
+// game's own selection does. The first of them keeps goal and the last takes every goal
+// the side scores.
 void fill_side(TEAM_BASE *side, uint8_t goals_for, uint8_t goals_against, MATCH_TEAM_STATS &stats)
 {
     stats.goals_for = goals_for;
@@ -323,6 +325,8 @@ void fill_side(TEAM_BASE *side, uint8_t goals_for, uint8_t goals_against, MATCH_
     for (int32_t i = 0; i < squad.get_count() && eleven < 11; ++i) {
         const PLAYER *player = squad.get(i).get();
         if (!player || player->is_virtual())
+            continue;
+        if (const TEAM_BASE *at = player->get_club_team(); at && at->get_owner() != team->get_owner())
             continue;
         MATCH_PLAYER_STATS &entry = stats.players[eleven++];
         entry.person = player->get_index();

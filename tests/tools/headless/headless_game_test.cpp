@@ -644,11 +644,13 @@ TEST_F(Headless, ATstGameSavedAndLoadedReadsItsStoredMatchesBack)
                 EXPECT_EQ(side.goals_for, won ? 1 : 0);
                 EXPECT_EQ(side.goals_against, won ? 0 : 1);
                 // The generated players the side was topped up with before the match
-                // take no part in the stand-in's statistics.
+                // take no part in the stand-in's statistics, nor does a player of its
+                // squad whose club team is another club's (out on loan).
                 auto &entries = dynamic_cast<TEAM *>(sides[s])->get_players();
                 std::vector<PLAYER *> squad;
                 for (int32_t e = 0; e < entries.get_count(); ++e)
-                    if (PLAYER *player = entries.get(e).get(); player && !player->is_virtual())
+                    if (PLAYER *player = entries.get(e).get(); player && !player->is_virtual() &&
+                        (!player->get_club_team() || player->get_club_team()->get_owner() == sides[s]->get_owner()))
                         squad.push_back(player);
                 const int32_t eleven = std::min<int32_t>(static_cast<int32_t>(squad.size()), 11);
                 ASSERT_GT(eleven, 0);

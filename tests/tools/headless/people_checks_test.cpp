@@ -36,6 +36,8 @@
 #include "managers/awards/staff_records.h"
 #include "managers/awards/year_award_history.h"
 #include "managers/transfers/transfer_manager.h"
+#include "managers/transfers/transfer_offer.h"
+#include "managers/transfers/transfer_offer_kinds.h"
 #include "season_support.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/stand_in_match_day.h"
@@ -537,6 +539,45 @@ TEST_F(AwardSeason, EveryAwardOfAPlayedLeagueHasItsWinnersWithTheirLines)
     EXPECT_EQ(count_of("has no award line in his history"), 2) << joined(failures);
     EXPECT_EQ(count_of("has no winners"), 1) << joined(failures);
     EXPECT_EQ(count_of("played for none of its teams"), 1) << joined(failures);
+}
+
+// A player lent by a club of England's top division to one of its second stays listed in
+// the squad that lent him; the stand-in's match day fields him for neither the lender nor
+// anyone else in the top division's matches while he is away, as the game's own selection
+// keeps a player whose club team is another club's out, so no award of the top division
+// takes him as one of its players.
+TEST_F(AwardSeason, APlayerOutOnLoanIsNotFieldedByTheClubThatLentHim)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string(), HEADLESS_GAME::default_start_ticks, STAND_IN_MATCH_DAY::reputation_wins);
+    ASSERT_TRUE(start_alone(driver, england, "ENG", 2)) << driver.get_failure();
+    const std::vector<TEAM *> lenders = teams_of(premier_division);
+    const std::vector<TEAM *> borrowers = teams_of(premier_division + 1);
+    ASSERT_FALSE(lenders.empty());
+    ASSERT_FALSE(borrowers.empty());
+    TEAM *lender = lenders.front();
+    ASSERT_GE(lender->get_players().get_count(), 12);
+    // The first two of the squad's order, whom the stand-in fields first.
+    PERSON *lent = lender->get_players().get(0).get();
+    PERSON *stays = lender->get_players().get(1).get();
+    TRANSFER_OFFER *loan = create_transfer_offer(offer_kinds::loan);
+    loan->set_person(lent);
+    loan->set_buying_team(borrowers.front());
+    ASSERT_GE(get_transfer_manager()->add_transfer_offer(loan, true), 0);
+    get_transfer_manager()->complete_transfer(loan);
+    ASSERT_EQ(lent->get_club_team(), borrowers.front());
+
+    ASSERT_TRUE(driver.continue_days(days_until(day(1, 10, 2002)))) << driver.get_failure();
+    ACTUAL_COMP *league = running(premier_division);
+    ASSERT_NE(league, nullptr);
+    ASSERT_NE(league->get_comp_stats(), nullptr);
+    const PERSON_COMP_STATS *played = league->get_comp_stats()->get_person_stats(stays, false);
+    ASSERT_NE(played, nullptr);
+    EXPECT_GT(played->appearances, 2);
+    const PERSON_COMP_STATS *away = league->get_comp_stats()->get_person_stats(lent, false);
+    EXPECT_TRUE(!away || away->appearances + away->substitute_appearances == 0) << away->appearances;
+    // Fielded by the lender, he would be taken back to its side.
+    EXPECT_EQ(lent->get_club_team(), borrowers.front());
 }
 
 TEST_F(PeopleChecks, AChampionsSquadPlayerWithoutHisTitleLineFailsTheChecks)
