@@ -697,12 +697,18 @@ bool CLUB::load(DATA_STREAM &stream, bool whole, DATABASE &database, int32_t tab
 
 bool CLUB::load_host_part(DATA_STREAM &stream, DATABASE &database, int16_t version)
 {
-    int16_t spare = 0;
+    int16_t standing = 0;
     if (!stream.read_char(status) || !stream.read_long(average_attendance) ||
         !stream.read_long(minimum_attendance) || !stream.read_long(maximum_attendance) ||
-        !stream.read_char(training_facilities) || !stream.read_char(club_flags) || !read_reference(chairman, stream) ||
-        !stream.read_short(spare) || !read_staff_indices(directors, stream) || !read_staff_indices(scouts, stream))
+        !stream.read_char(training_facilities) || !stream.read_char(club_flags) ||
+        !read_reference(chairman, stream) || !stream.read_short(standing) ||
+        !read_staff_indices(directors, stream) || !read_staff_indices(scouts, stream))
         return false;
+    // The word after the chairman keeps the club's standing against its board's
+    // expectation: the morale checks read it between the club passes that measure it, so a
+    // loaded game must judge the club as the unbroken one did. Older files hold 0 there, a
+    // new club's standing.
+    expectation_standing = static_cast<int8_t>(std::clamp<int16_t>(standing, INT8_MIN, INT8_MAX));
     if (status == 0)
         status = 2;
     if (minimum_attendance < 1500)
@@ -881,8 +887,8 @@ bool CLUB::save_host_part(DATA_STREAM &stream) const
     if (!stream.write_char(status) || !stream.write_long(average_attendance) ||
         !stream.write_long(minimum_attendance) || !stream.write_long(maximum_attendance) ||
         !stream.write_char(training_facilities) || !stream.write_char(club_flags) ||
-        !write_reference(chairman, stream) || !stream.write_short(0) || !write_staff_indices(directors, stream) ||
-        !write_staff_indices(scouts, stream))
+        !write_reference(chairman, stream) || !stream.write_short(expectation_standing) ||
+        !write_staff_indices(directors, stream) || !write_staff_indices(scouts, stream))
         return false;
     const uint8_t finance_kind = !finance ? no_finances : finance->is_full_finance() ? full_finances : basic_finances;
     if (!stream.write_char(finance_kind) || (finance && !finance->save(stream)) ||

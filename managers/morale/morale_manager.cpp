@@ -193,7 +193,7 @@ void MORALE_MANAGER::count_unsettled_players()
     const DATABASE_TABLE *clubs = find_table(table_ids::clubs);
     for (int32_t i = 0; clubs && i < clubs->get_count(); ++i) {
         auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
-        const COMP *league = club ? club->get_league_comp() : nullptr;
+        const COMP *league = club ? club->get_division() : nullptr;
         if (!league || !league->is_active(true) || club->get_team_count() == 0)
             continue;
         // Among the club's first fifty players, those short of professionalism with a
@@ -387,7 +387,7 @@ void MORALE_MANAGER::process_club_window()
         if (finance && finance->get_receivership() == 1)
             flags |= club_flags::in_trouble;
         if (record) {
-            auto *league = dynamic_cast<ACTUAL_COMP *>(club->get_league_comp());
+            auto *league = dynamic_cast<ACTUAL_COMP *>(club->get_division());
             if (!league || !league->is_active(true))
                 continue;
             COMP_STATS *stats = league->get_comp_stats();

@@ -105,7 +105,7 @@ void MORALE_MANAGER::predict_concerns(PERSON *person, uint32_t &low, uint32_t &h
     const MANAGER_MANAGER *jobs = get_manager_manager();
     const MANAGER_DETAILS *record = jobs ? jobs->get_details(club) : nullptr;
     auto *first = club->get_team_count() > 0 ? dynamic_cast<TEAM *>(club->get_team(0)) : nullptr;
-    auto *league = dynamic_cast<ACTUAL_COMP *>(club->get_league_comp());
+    auto *league = dynamic_cast<ACTUAL_COMP *>(club->get_division());
     COMP_STATS *stats = league ? league->get_comp_stats() : nullptr;
     const TEAM_COMP_STATS *entry = stats && first ? stats->get_team_stats(first, false) : nullptr;
     if (!record || !entry || entry->games < matches_to_judge)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct CLUB_LAYOUT
     int32_t minimum = 2000;
     int32_t maximum = 30000;
     uint8_t club_flags = 1;
+    // The club's standing against its board's expectation, in the word after the chairman.
+    int16_t standing = -6;
     uint8_t directors = 1;
     uint8_t finance_kind = 2;
     // The finances' own stream form, written after their kind.
@@ -60,7 +63,7 @@ std::vector<uint8_t> club_bytes(const CLUB_LAYOUT &l)
         s.write_char(4);
         s.write_char(l.club_flags);
         s.write_long(7);
-        s.write_short(0);
+        s.write_short(l.standing);
         s.write_char(l.directors);
         for (int32_t i = 0; i < l.directors; ++i)
             s.write_long(8 + i);
@@ -204,6 +207,7 @@ TEST(ClubStream, TheNewestLayoutReadsAndWritesFieldForField)
             EXPECT_EQ(club->get_approached_persons().get_count(), 2);
             EXPECT_EQ(club->get_int_duty_counts().get_count(), 1);
             EXPECT_EQ(club->finance_state, 1);
+            EXPECT_EQ(club->expectation_standing, -6);
             const CLUB_FINANCE_BASE *finance = club->get_finance();
             ASSERT_EQ(finance != nullptr, c.finance_kind != 2);
             if (finance) {
@@ -250,6 +254,8 @@ TEST(ClubStream, GatesCorrectionsAndCounts)
         {"no maximum, a small average", {.average = 4000, .maximum = 0}, true},
         {"no maximum, the largest average", {.average = INT32_MAX, .maximum = -5}, true},
         {"a low maximum", {.maximum = 5000}, true},
+        {"a standing above a byte's", {.standing = 300}, true},
+        {"a standing below a byte's", {.standing = -300}, true},
         {"no finances of another code", {.finance_kind = 7}, true},
         {"full finances with a minimal body", {.finance_kind = 1, .finance = basic_finance_bytes()}, false},
         {"a season counter", {.transfer_infos = 1, .infos = {1, 5}}, true},
@@ -284,6 +290,7 @@ TEST(ClubStream, GatesCorrectionsAndCounts)
         const int64_t raised = c.layout.maximum < 1 ? int64_t(c.layout.average) * 5 / 4 : c.layout.maximum;
         const int64_t expected_maximum = raised > INT32_MAX ? INT32_MAX : raised < 10000 ? 10000 : raised;
         EXPECT_EQ(club->maximum_attendance, expected_maximum) << c.what;
+        EXPECT_EQ(club->expectation_standing, std::clamp<int16_t>(c.layout.standing, -128, 127)) << c.what;
     }
 
     // A linked player's index is read from version 100 and written back as read.

@@ -167,7 +167,7 @@ public:
     {
         auto *club = new CLUB;
         club->set_nation(nation);
-        club->set_league_comp(division);
+        // As a club read from a file: its league is its first team's division alone.
         add(table_ids::clubs, club, next_id++);
         auto *team = new TEAM;
         team->set_owner(club);

@@ -6,6 +6,7 @@
 #include "competitions/cup_round.h"
 #include "competitions/cup_stage.h"
 #include "competitions/friendly_manager.h"
+#include "database/clubs/team_container.h"
 #include "database/database.h"
 #include "database/database_table.h"
 #include "database/persons/scout_data.h"
@@ -98,6 +99,18 @@ bool cup_drawn_today()
                 found = true;
     });
     return found;
+}
+
+// A club whose league form the morale checks have measured against its board's hopes, as
+// the loaded game holds it before its own checks come round to the club.
+bool club_judged_against_expectation()
+{
+    const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
+    for (int32_t i = 0; clubs && i < clubs->get_count(); ++i)
+        if (const auto *club = dynamic_cast<const CLUB *>(clubs->get_record(i));
+            club && club->expectation_standing != 0)
+            return true;
+    return false;
 }
 
 // A tie whose first leg is played and whose second is not; in a league's play-off when asked.
@@ -217,6 +230,7 @@ TEST_F(CheckpointSeason, EachCheckpointOfASeasonLoadedInTheSameProcessSavesTheRu
     } kinds[] = {
         {"21/07/2002", "a summer week with friendlies being arranged", friendlies_being_arranged},
         {"02/08/2002", "a cup draw", cup_drawn_today},
+        {"20/12/2002", "a day a club stands off its board's expectation", club_judged_against_expectation},
         {"12/01/2003", "between two legs", [] { return between_two_legs(false); }},
         {"12/05/2003", "a play-off", [] { return between_two_legs(true); }},
     };
