@@ -21,11 +21,12 @@ namespace {
 
 constexpr uint8_t index_only_kind = 0;
 
-// The clubs that pick in the draft of the competition: those whose league it is. The
-// league body holding the players' contracts has the same league but no turn of its own.
+// The clubs that pick in the draft of the competition: those whose league it is, the
+// division their first team plays in (a club read from a file keeps no league of its
+// own). The league body holding the players' contracts has no turn of its own.
 bool takes_part(const CLUB *club, int32_t comp_id)
 {
-    const COMP *league = club ? club->get_league_comp() : nullptr;
+    const COMP *league = club ? club->get_division() : nullptr;
     return league && !club->is_league_body() && league->get_unique_id() == comp_id;
 }
 

@@ -96,7 +96,8 @@ protected:
         for (int32_t i = 0; i < 3; ++i) {
             teams[i] = world_fixture::record_at<TEAM>(database, table_ids::teams, i);
             clubs[i] = teams[i]->get_club();
-            clubs[i]->set_league_comp(league);
+            // As a club read from a file: its league is its first team's division alone.
+            clubs[i]->set_league_comp(nullptr);
             clubs[i]->set_nation(nation);
             teams[i]->set_division(league);
         }
