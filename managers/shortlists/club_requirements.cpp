@@ -1060,7 +1060,9 @@ void SHORTLIST_MAN::reschedule_entry(SHORTLIST_ENTRY &entry, const CLUB &club, i
     const int32_t c = 10;
     int32_t b = 10;
     if (entry.countdown <= 0) {
-        if (entry.job == job_codes::manager && !club.get_manager()) {
+        // A caretaker stands in for no manager: the post is still to be filled.
+        const auto *first = dynamic_cast<const TEAM *>(club.get_first_team());
+        if (entry.job == job_codes::manager && (!first || !first->get_appointed_manager())) {
             entry.countdown = 2;
             return;
         }

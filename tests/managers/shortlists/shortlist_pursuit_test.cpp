@@ -235,6 +235,16 @@ TEST_F(ShortlistPursuit, TheNextLookBySlotNeedAndWindow)
         shortlists.reschedule_entry(entry, *buyer, c.days_to_move, c.days_to_close);
         EXPECT_EQ(entry.countdown, expected) << c.what;
     }
+
+    // A caretaker standing in for no manager leaves the post to be filled as soon.
+    give_caretaker_a_due_manager_slot();
+    ASSERT_NE(first_team(buyer)->get_manager(), nullptr);
+    SHORTLIST_ENTRY entry;
+    entry.job = job_codes::manager;
+    entry.holder = entry.target = 4;
+    entry.countdown = 0;
+    shortlists.reschedule_entry(entry, *buyer, none, none);
+    EXPECT_EQ(entry.countdown, 2);
 }
 
 TEST_F(ShortlistPursuit, CoveredSlotsAndOpenOffersOnlyCountDown)
