@@ -21,6 +21,7 @@
 #include "screen_framework/screen_settings.h"
 #include "screen_framework/skin_manager.h"
 #include "widgets/drag_record.h"
+#include "widgets/menu_item.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -596,4 +597,81 @@ TEST_F(Screen, OpensALayerOnTopAndDrawsAWidgetAtOnce)
     EXPECT_EQ(top, 20);
     EXPECT_EQ(right, 119);
     EXPECT_EQ(bottom, 79);
+}
+
+namespace {
+
+// A widget whose context menu offers one item; it takes the 'cntx' only when asked to fill.
+class CONTEXT_WIDGET : public RECORDING_WIDGET
+{
+public:
+    bool fills = true;
+    bool handle_event(uint32_t type, EVENT &event) override
+    {
+        if (type == code("cntx")) {
+            seen.push_back(event);
+            if (!fills)
+                return true;
+            auto *source = static_cast<MENU_ITEM_SOURCE *>(event.get_value(MENU_ITEM::items_key).get_pointer());
+            if (source)
+                source->add_item(RAW_STRING("Details"), code("detl"));
+            return true;
+        }
+        return RECORDING_WIDGET::handle_event(type, event);
+    }
+};
+
+} // namespace
+
+TEST_F(Screen, ARightPressOnAWidgetWithAContextMenuOpensItsItemsAndOnOthersIsAPress)
+{
+    auto *with_menu = new CONTEXT_WIDGET;
+    with_menu->set_rectangle(RECTANGLE(20, 120, 100, 60));
+    with_menu->colour = COLOUR(0xFFFF0000u);
+    with_menu->add_flags(WIDGET_FLAGS::mouse_sensitive | WIDGET_FLAGS::context_menu);
+    screen->add_child(with_menu, true, -1);
+    step();
+    const int32_t layers = screen->count_layers();
+    auto right = [&](bool down) {
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = host::get_window_id(window->get_handle());
+        event.button.button = SDL_BUTTON_RIGHT;
+        push(event);
+        step();
+    };
+
+    // Held on the widget, the menu is asked for where it was pressed and opens on top.
+    move(50, 140);
+    right(true);
+    step();
+    const EVENT *asked = with_menu->last(code("cntx"));
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->get_value(code("posn")).get_coordinate(), POINT(50, 140));
+    EXPECT_EQ(screen->count_layers(), layers + 1);
+    right(false);
+    // Released without a choice the menu stays open, as a menu opened by a press does.
+    if (screen->count_layers() > layers)
+        screen->queue_delete(screen->get_top_layer());
+    step();
+    step();
+    ASSERT_EQ(screen->count_layers(), layers);
+
+    // A menu left empty opens nothing.
+    with_menu->fills = false;
+    with_menu->seen.clear();
+    right(true);
+    step();
+    EXPECT_EQ(with_menu->count(code("cntx")), 1);
+    EXPECT_EQ(screen->count_layers(), layers);
+    right(false);
+
+    // Without the flag a right press is a press like any other: no menu is asked for.
+    forget_events();
+    move(50, 40);
+    right(true);
+    right(false);
+    EXPECT_EQ(clickable->count(code("cntx")), 0);
+    EXPECT_EQ(clickable->count(code("msdn")), 1);
+    EXPECT_EQ(screen->count_layers(), layers);
 }
