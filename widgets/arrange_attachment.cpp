@@ -58,6 +58,25 @@ int64_t half_room(int64_t x_last, int64_t x)
     return (x_last - x) >> 1;
 }
 
+// The keys both arrangers read: 'algn', 'gap ' and 'offs'. False for any other key.
+bool set_spacing_property(uint32_t key, const TYPED_VALUE &value, LAYOUT_FLAGS &alignment, int16_t &gap,
+                          int16_t &margin)
+{
+    switch (key) {
+    case ARRANGE_LINE_ATTACHMENT::alignment_key:
+        alignment.set_value(value);
+        return true;
+    case ARRANGE_LINE_ATTACHMENT::gap_key:
+        gap = value.get_short();
+        return true;
+    case ARRANGE_LINE_ATTACHMENT::margin_key:
+        margin = value.get_short();
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 PERSISTENT *ARRANGE_VERTICAL_ATTACHMENT::CLASS_INFO::create() const
@@ -192,20 +211,12 @@ void ARRANGE_LINE_ATTACHMENT::apply_layout(WIDGET &widget)
 bool ARRANGE_LINE_ATTACHMENT::set_property(uint32_t key, const TYPED_VALUE &value)
 {
     switch (key) {
-    case alignment_key:
-        alignment.set_value(value);
-        return true;
     case sizes_key:
         sizes.read_sizes(value.get_string());
         return true;
-    case gap_key:
-        gap = value.get_short();
-        return true;
-    case margin_key:
-        margin = value.get_short();
-        return true;
     default:
-        return LAYOUT_ATTACHMENT::set_property(key, value);
+        return set_spacing_property(key, value, alignment, gap, margin) ||
+               LAYOUT_ATTACHMENT::set_property(key, value);
     }
 }
 
@@ -253,17 +264,6 @@ void ARRANGE_ITEMS_ATTACHMENT::apply_layout(WIDGET &widget)
 
 bool ARRANGE_ITEMS_ATTACHMENT::set_property(uint32_t key, const TYPED_VALUE &value)
 {
-    switch (key) {
-    case alignment_key:
-        alignment.set_value(value);
-        return true;
-    case gap_key:
-        gap = value.get_short();
-        return true;
-    case margin_key:
-        margin = value.get_short();
-        return true;
-    default:
-        return LAYOUT_ATTACHMENT::set_property(key, value);
-    }
+    return set_spacing_property(key, value, alignment, gap, margin) ||
+           LAYOUT_ATTACHMENT::set_property(key, value);
 }
