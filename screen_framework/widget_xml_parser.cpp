@@ -14,6 +14,7 @@
 #include "widgets/centre_in_parent_attachment.h"
 #include "widgets/column_heading.h"
 #include "widgets/container.h"
+#include "widgets/edit_box.h"
 #include "widgets/event.h"
 #include "widgets/fill_space_attachment.h"
 #include "widgets/fit_children_attachment.h"
@@ -431,6 +432,7 @@ void register_toolkit_classes()
         &ACTION_BUTTON::get_static_class_info(),
         &BUTTON::get_static_class_info(),
         &COLUMN_HEADING::get_static_class_info(),
+        &EDIT_BOX::get_static_class_info(),
         &GROUP_BOX::get_static_class_info(),
         &ICON_BUTTON::get_static_class_info(),
         &MODAL_MENU::get_static_class_info(),
