@@ -69,9 +69,11 @@ void PLAIN_BOX::set_client_rectangle(const RECTANGLE &rectangle)
 
 bool PLAIN_BOX::set_property(uint32_t key, const TYPED_VALUE &value)
 {
+    // 'file' names the panel layout the box is filled from at 'new ', never its look.
+    if (key == file_key)
+        return GROUP_BOX::set_property(key, value);
     bool changed = false;
-    const uint32_t look_key = key == file_key ? 0x6170726Eu /* 'aprn' */ : key;
-    if (look->set_property(look_key, value, changed)) {
+    if (look->set_property(key, value, changed)) {
         if (changed)
             invalidate();
         return true;
@@ -81,10 +83,8 @@ bool PLAIN_BOX::set_property(uint32_t key, const TYPED_VALUE &value)
 
 bool PLAIN_BOX::get_property(uint32_t key, TYPED_VALUE &value) const
 {
-    if (key == file_key) {
-        value = TYPED_VALUE::construct_string(look->get_name());
-        return true;
-    }
+    if (key == file_key)
+        return GROUP_BOX::get_property(key, value);
     if (look->get_property(key, value))
         return true;
     return GROUP_BOX::get_property(key, value);

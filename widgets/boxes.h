@@ -42,7 +42,8 @@ public:
     static const PERSISTANT_CLASS_INFO &get_static_class_info();
     const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
 
-    // The look "boxes/plain" until 'file' names another.
+    // The look "boxes/plain" until 'aprn' names another; 'file' names the panel layout
+    // that fills the box.
     PLAIN_BOX();
     ~PLAIN_BOX() override;
 

@@ -1,12 +1,17 @@
 #include "widgets/dialog.h"
 
+#include "foundation/class_info.h"
 #include "foundation/typed_value.h"
 #include "screen_framework/screen.h"
+#include "screen_framework/widget_xml_parser.h"
 #include "widgets/basic_button.h"
 #include "widgets/centre_in_parent_attachment.h"
 #include "widgets/event.h"
 #include "widgets/modal_sheet.h"
 #include "widgets/widget_iterator.h"
+
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -45,7 +50,7 @@ const PERSISTANT_CLASS_INFO &DIALOG::get_static_class_info()
     return *info;
 }
 
-DIALOG::DIALOG(uint32_t type) : type(type), cancel_action(cancel_id)
+DIALOG::DIALOG(uint32_t type, bool centred) : type(type), centre(centred ? 1 : 0), cancel_action(cancel_id)
 {
     RECTANGLE r = get_rectangle();
     r.width = 350;
@@ -203,9 +208,158 @@ bool DIALOG::get_property(uint32_t key, TYPED_VALUE &value) const
     }
 }
 
+PERSISTENT *OK_DIALOG::CLASS_INFO::create() const
+{
+    return new OK_DIALOG;
+}
+
+const PERSISTANT_CLASS_INFO &OK_DIALOG::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+OK_DIALOG::OK_DIALOG() : DIALOG(1, false) {}
+
+PERSISTENT *YES_NO_DIALOG::CLASS_INFO::create() const
+{
+    return new YES_NO_DIALOG;
+}
+
+const PERSISTANT_CLASS_INFO &YES_NO_DIALOG::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+YES_NO_DIALOG::YES_NO_DIALOG() : DIALOG(3, false) {}
+
+PERSISTENT *YES_NO_CANCEL_DIALOG::CLASS_INFO::create() const
+{
+    return new YES_NO_CANCEL_DIALOG;
+}
+
+const PERSISTANT_CLASS_INFO &YES_NO_CANCEL_DIALOG::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+YES_NO_CANCEL_DIALOG::YES_NO_CANCEL_DIALOG() : DIALOG(4, false) {}
+
+PERSISTENT *TEXT_DIALOG::CLASS_INFO::create() const
+{
+    return new TEXT_DIALOG;
+}
+
+const PERSISTANT_CLASS_INFO &TEXT_DIALOG::get_static_class_info()
+{
+    static const CLASS_INFO *info = new CLASS_INFO;
+    return *info;
+}
+
+TEXT_DIALOG::TEXT_DIALOG() : DIALOG(5, false) {}
+
+bool TEXT_DIALOG::handle_action(uint32_t action, EVENT &event)
+{
+    TYPED_VALUE entered;
+    get_child_property(edit_id, text_key, entered);
+    event.set_value(edit_id, entered);
+    return DIALOG::handle_action(action, event);
+}
+
+namespace {
+
+// A dialog of the class, made through its class record, which joins the class list the
+// first time a dialog of it is asked for; none when no dialog could be made.
+DIALOG *create_dialog(const PERSISTANT_CLASS_INFO &record, const RAW_STRING &title)
+{
+    if (CLASS_INFO_LIST::find(record.get_class_code(), record.get_category()) != &record)
+        CLASS_INFO_LIST::register_class(const_cast<PERSISTANT_CLASS_INFO *>(&record));
+    PROPERTY_LIST properties;
+    properties.set_value(TITLED_BOX::title_key, TYPED_VALUE::construct_string(title));
+    WIDGET *made = create_widget(record.get_class_code(), properties);
+    auto *dialog = dynamic_cast<DIALOG *>(made);
+    if (!dialog)
+        delete made;
+    return dialog;
+}
+
+void set_actions(DIALOG &dialog, std::initializer_list<std::pair<uint32_t, uint32_t>> actions)
+{
+    for (const auto &[button, action] : actions)
+        if (action != 0)
+            dialog.set_button_action(button, action);
+}
+
+// The message, then the dialog on its sheet; a dialog that cannot be shown is not kept.
+WIDGET *show_with_text(DIALOG *dialog, const RAW_STRING &text)
+{
+    dialog->set_property(WIDGET::text_key, TYPED_VALUE::construct_string(text));
+    if (!dialog->show()) {
+        delete dialog;
+        return nullptr;
+    }
+    return dialog;
+}
+
+} // namespace
+
+WIDGET *show_ok_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t ok_action)
+{
+    DIALOG *dialog = create_dialog(OK_DIALOG::get_static_class_info(), title);
+    if (!dialog)
+        return nullptr;
+    set_actions(*dialog, {{DIALOG::ok_id, ok_action}});
+    return show_with_text(dialog, text);
+}
+
 WIDGET *show_yes_no_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t yes_action,
                            uint32_t no_action)
 {
-    // The dialog layout is not built yet: a dialog without its buttons could not be answered.
-    return nullptr;
+    DIALOG *dialog = create_dialog(YES_NO_DIALOG::get_static_class_info(), title);
+    if (!dialog)
+        return nullptr;
+    set_actions(*dialog, {{DIALOG::yes_id, yes_action}, {DIALOG::no_id, no_action}});
+    return show_with_text(dialog, text);
+}
+
+WIDGET *show_yes_no_dialog_with_event(const RAW_STRING &title, const RAW_STRING &text, const PROPERTY_LIST &yes_event)
+{
+    DIALOG *dialog = create_dialog(YES_NO_DIALOG::get_static_class_info(), title);
+    if (!dialog)
+        return nullptr;
+    dialog->set_child_property(DIALOG::yes_id, BASIC_BUTTON::click_event_key,
+                               TYPED_VALUE::construct_property_list(yes_event));
+    return show_with_text(dialog, text);
+}
+
+WIDGET *show_yes_no_cancel_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t yes_action,
+                                  uint32_t no_action, uint32_t cancel_action)
+{
+    DIALOG *dialog = create_dialog(YES_NO_CANCEL_DIALOG::get_static_class_info(), title);
+    if (!dialog)
+        return nullptr;
+    set_actions(*dialog,
+                {{DIALOG::yes_id, yes_action}, {DIALOG::no_id, no_action}, {DIALOG::cancel_id, cancel_action}});
+    return show_with_text(dialog, text);
+}
+
+WIDGET *show_text_dialog(const RAW_STRING &title, const RAW_STRING &prompt, const RAW_STRING &initial_text,
+                         uint32_t ok_action, uint32_t cancel_action)
+{
+    DIALOG *dialog = create_dialog(TEXT_DIALOG::get_static_class_info(), title);
+    if (!dialog)
+        return nullptr;
+    set_actions(*dialog, {{DIALOG::ok_id, ok_action}, {DIALOG::cancel_id, cancel_action}});
+    WIDGET *entry = dialog->set_child_property(DIALOG::edit_id, WIDGET::text_key,
+                                               TYPED_VALUE::construct_string(initial_text));
+    if (entry && ok_action != 0)
+        entry->set_property(0x72746576u /* 'rtev' */, TYPED_VALUE::construct_unsigned_long(ok_action));
+    WIDGET *shown = show_with_text(dialog, prompt);
+    // Showing takes the screen's focus away, so the entry takes it once the dialog is up.
+    if (shown && entry)
+        if (SCREEN *screen = SCREEN::get_current_screen())
+            screen->set_focus(entry);
+    return shown;
 }

@@ -13,6 +13,7 @@
 
 class EVENT;
 class MODAL_SHEET;
+class PROPERTY_LIST;
 class RAW_STRING;
 class WIDGET;
 
@@ -48,8 +49,9 @@ public:
     static const PERSISTANT_CLASS_INFO &get_static_class_info();
     const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
 
-    // 350 by 250 in the skin's "boxes/dialog", the title centred; cancelling acts 'canc'.
-    explicit DIALOG(uint32_t type = 1);
+    // 350 by 250 in the skin's "boxes/dialog", filled from the panel layout "dialog", the
+    // title centred; cancelling acts 'canc'. The ready-made kinds are not centred by code.
+    explicit DIALOG(uint32_t type = 1, bool centred = true);
     ~DIALOG() override;
 
     // 'init' shows the type's buttons; escape and 'mcan' cancel.
@@ -84,8 +86,94 @@ private:
     WIDGET_WATCH owner;
 };
 
-// A dialog asking yes or no: its 'yes ' and 'no  ' buttons raise the given actions (0 for
-// none). Answers the dialog, or none while the dialog layout that gives it its buttons is
-// not built.
+// The ready-made dialogs: a message with OK; a question with yes and no, or yes, no and
+// cancel; a prompt with a one-line entry, OK and cancel. Each is a dialog of its type that
+// adds no centring of its own: the dialog layout places it.
+class OK_DIALOG : public DIALOG
+{
+public:
+    static constexpr uint32_t class_code = 0x6F6B646Cu; // 'okdl'
+
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO() : PERSISTANT_CLASS_INFO(OK_DIALOG::class_code, widget_category, "OK_DIALOG") {}
+        PERSISTENT *create() const override;
+    };
+    static const PERSISTANT_CLASS_INFO &get_static_class_info();
+    const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
+
+    OK_DIALOG();
+};
+
+class YES_NO_DIALOG : public DIALOG
+{
+public:
+    static constexpr uint32_t class_code = 0x796E6467u; // 'yndg'
+
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO() : PERSISTANT_CLASS_INFO(YES_NO_DIALOG::class_code, widget_category, "YES_NO_DIALOG") {}
+        PERSISTENT *create() const override;
+    };
+    static const PERSISTANT_CLASS_INFO &get_static_class_info();
+    const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
+
+    YES_NO_DIALOG();
+};
+
+class YES_NO_CANCEL_DIALOG : public DIALOG
+{
+public:
+    static constexpr uint32_t class_code = 0x796E6364u; // 'yncd'
+
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO()
+            : PERSISTANT_CLASS_INFO(YES_NO_CANCEL_DIALOG::class_code, widget_category, "YES_NO_CANCEL_DIALOG")
+        {
+        }
+        PERSISTENT *create() const override;
+    };
+    static const PERSISTANT_CLASS_INFO &get_static_class_info();
+    const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
+
+    YES_NO_CANCEL_DIALOG();
+};
+
+class TEXT_DIALOG : public DIALOG
+{
+public:
+    static constexpr uint32_t class_code = 0x7478646Cu; // 'txdl'
+
+    class CLASS_INFO : public PERSISTANT_CLASS_INFO
+    {
+    public:
+        CLASS_INFO() : PERSISTANT_CLASS_INFO(TEXT_DIALOG::class_code, widget_category, "TEXT_DIALOG") {}
+        PERSISTENT *create() const override;
+    };
+    static const PERSISTANT_CLASS_INFO &get_static_class_info();
+    const PERSISTANT_CLASS_INFO &get_class_info() const override { return get_static_class_info(); }
+
+    TEXT_DIALOG();
+
+    // Every answer carries the entry's text in 'edit'.
+    bool handle_action(uint32_t action, EVENT &event) override;
+};
+
+// Each shows its dialog over the current screen at once and answers it, or none when no
+// dialog could be made; the answer comes later as the action of the button pressed. An
+// action of 0 leaves the button the click event its layout gives it.
+WIDGET *show_ok_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t ok_action);
 WIDGET *show_yes_no_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t yes_action,
                            uint32_t no_action);
+// The 'yes ' button sends a copy of the event.
+WIDGET *show_yes_no_dialog_with_event(const RAW_STRING &title, const RAW_STRING &text, const PROPERTY_LIST &yes_event);
+WIDGET *show_yes_no_cancel_dialog(const RAW_STRING &title, const RAW_STRING &text, uint32_t yes_action,
+                                  uint32_t no_action, uint32_t cancel_action);
+// The entry starts with the initial text and has the focus; with an OK action, Return in
+// it answers as the OK button.
+WIDGET *show_text_dialog(const RAW_STRING &title, const RAW_STRING &prompt, const RAW_STRING &initial_text,
+                         uint32_t ok_action, uint32_t cancel_action);

@@ -13,6 +13,7 @@ constexpr uint32_t mouse_up_type = 0x6D737570u;     // 'msup'
 constexpr uint32_t mouse_move_type = 0x6D736D76u;   // 'msmv'
 constexpr uint32_t wheel_type = 0x77686C6Du;        // 'whlm'
 constexpr uint32_t target_first_key = 0x65767466u;  // 'evtf'
+constexpr uint32_t covered_area_key = 0x61726374u;  // 'arct'
 
 } // namespace
 
@@ -86,10 +87,14 @@ bool MODAL_SHEET::set_property(uint32_t key, const TYPED_VALUE &value)
     case mouse_up_event_key:
         set_event_from_value(mouse_up_event, value);
         return true;
-    case dark_key:
-        dark = value.get_bool() ? 1 : 0;
-        invalidate();
+    case dark_key: {
+        const uint8_t wanted = value.get_bool() ? 1 : 0;
+        if (wanted != dark) {
+            dark = wanted;
+            invalidate();
+        }
         return true;
+    }
     case target_first_key:
     case EVENT::target_key:
         for (EVENT *stored : {click_event.get(), double_click_event.get(), mouse_up_event.get()})
@@ -106,6 +111,11 @@ bool MODAL_SHEET::get_property(uint32_t key, TYPED_VALUE &value) const
     switch (key) {
     case dark_key:
         value = TYPED_VALUE::construct_bool(dark != 0);
+        return true;
+    case covered_area_key:
+        // The sheet lies over the panels and takes no room from them: a panel that fills
+        // the space its siblings leave keeps its place while a menu or dialog is open.
+        value = TYPED_VALUE::construct_rectangle(RECTANGLE(0, 0, 0, 0));
         return true;
     case click_event_key:
     case double_click_event_key:

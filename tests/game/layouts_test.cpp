@@ -35,6 +35,7 @@ public:
 
 // The ids each layout's code finds, by resource name; a layout adds its row here.
 const std::map<std::string, std::vector<uint32_t>> looked_up_ids = {
+    {"panels/dialog", {0x74657874u, 0x65646974u, 0x6F6B2020u, 0x79657320u, 0x6E6F2020u, 0x63616E63u}}, // 'text', 'edit', 'ok  ', 'yes ', 'no  ', 'canc'
     {"panels/global panels", {0x706E6C73u}}, // 'pnls'
     {"screens/setup", {0x7461626Cu, 0x72736C67u}}, // 'tabl', 'rslg'
 };

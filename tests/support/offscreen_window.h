@@ -111,6 +111,15 @@ public:
         event.key.keysym.sym = sym;
         push(event);
     }
+    // Typed text, as the system delivers it after the key presses that made it.
+    void type(const char *text)
+    {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = host::get_window_id(window->get_handle());
+        SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+        push(event);
+    }
     uint32_t pixel(int32_t x, int32_t y) const
     {
         return window->get_back_buffer()[y * window->get_row_stride() + x];

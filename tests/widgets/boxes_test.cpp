@@ -12,6 +12,7 @@
 #include "screen_framework/screen.h"
 #include "widgets/basic_button.h"
 #include "widgets/event.h"
+#include "widgets/state_image_set.h"
 
 #include <gtest/gtest.h>
 
@@ -163,4 +164,14 @@ TEST(StoredEvents, AValueBecomesAnEventInThreeWays)
     // A null pointer leaves nothing.
     set_event_from_value(held, TYPED_VALUE::construct_pointer(nullptr));
     EXPECT_EQ(held, nullptr);
+}
+
+TEST(PlainBox, AFileNamesThePanelThatFillsItNotItsLook)
+{
+    PLAIN_BOX box;
+    box.set_property(code("file"), TYPED_VALUE::construct_text("dialog"));
+    EXPECT_EQ(text_of(box.get_look().get_name()), "boxes/plain");
+    TYPED_VALUE file;
+    ASSERT_TRUE(box.get_property(code("file"), file));
+    EXPECT_EQ(text_of(file.get_string()), "dialog");
 }
