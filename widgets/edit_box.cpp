@@ -668,10 +668,12 @@ int32_t EDIT_BOX::index_at_point(int16_t x, int16_t y) const
             i0 = i;
             break;
         }
+    // The first glyph that starts right of the point: a point on a glyph's first column
+    // belongs to that glyph, so the caret goes before it and not before the one to its left.
     int32_t j = i0;
     for (; j < n - 1; ++j) {
         const RECTANGLE r = character_rectangle(j);
-        if (r.left >= x || y <= r.top || y >= bottom_of(r))
+        if (r.left > x || y <= r.top || y >= bottom_of(r))
             break;
     }
     if (j <= 0 || j >= n - 1)

@@ -408,6 +408,29 @@ TEST_F(EditBox, PointsFindCharactersAndADoubleClickTheWord)
     EXPECT_EQ(box->get_caret(), 7);
 }
 
+TEST_F(EditBox, LinesOfAMultiLineBoxAreMovedAlong)
+{
+    EDIT_BOX *multi = make_box(true);
+    set_text(*multi, "abc\ndefg");
+    draw(*multi);
+    const struct { int32_t from; int32_t key_code; int32_t to; } cases[] = {
+        {5, 13, 1}, // up from e: above it, before b
+        {1, 14, 5}, // and down again
+        {6, 7, 4},  // home: the line's start
+        {1, 8, 3},  // end: before the line break
+        {5, 8, 8},  // the last line's end is the text's
+        {2, 13, 2}, // up from the first line: the caret stays
+    };
+    for (const auto &c : cases) {
+        multi->set_caret(c.from, -1);
+        EXPECT_TRUE(key(*multi, c.key_code));
+        EXPECT_EQ(multi->get_caret(), c.to) << c.from << " " << c.key_code;
+    }
+    // A point on the first column of a glyph puts the caret before that glyph.
+    const RECTANGLE f = multi->character_rectangle(6);
+    EXPECT_EQ(multi->index_at_point(f.left, int16_t(f.top + 4)), 6);
+}
+
 TEST_F(EditBox, TheContextMenuOffersWhatCanBeDone)
 {
     set_text(*box, "");
