@@ -216,6 +216,34 @@ void PEOPLE_WATCH::take_snapshot(const DATABASE &database, const QV_SHORT_DATE &
                 snapshot.youth_room[i] = room;
 }
 
+std::map<const CLUB *, int32_t> PEOPLE_WATCH::count_candidates(const DATABASE &database,
+                                                              const std::set<int32_t> &nations) const
+{
+    std::map<const CLUB *, int32_t> counts;
+    REGENERATION_MANAGER *regeneration = get_regeneration_manager();
+    const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+    if (!regeneration || !clubs || !persons)
+        return counts;
+    std::map<int32_t, CLUB *> by_id;
+    for (int32_t i = 0; i < clubs->get_count(); ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        const NATION *nation = club ? club->get_nation() : nullptr;
+        if (nation && nations.count(nation->get_index()))
+            by_id[club->get_unique_id()] = club;
+    }
+    for (int32_t i = 0; i < persons->get_count(); ++i) {
+        auto *person = dynamic_cast<PERSON *>(persons->get_record(i));
+        const auto *player = person && !person->is_virtual() ? PERSON::as_actual_player(person) : nullptr;
+        if (!player || person->get_club_team())
+            continue;
+        const auto club = by_id.find(get_origin_club_id(*player));
+        if (club != by_id.end() && regeneration->is_regeneration_candidate(person, club->second))
+            ++counts[club->second];
+    }
+    return counts;
+}
+
 void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT_DATE &today,
                                         const std::set<int32_t> &nations, const std::map<CLUB *, int32_t> &taken)
 {
@@ -226,6 +254,7 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
     const std::string year = std::to_string(today.get_year());
     std::map<int32_t, SEASON_FIGURES> figures;
     const DATABASE_TABLE *clubs = database.get_table(table_ids::clubs);
+    const std::map<const CLUB *, int32_t> candidates = count_candidates(database, nations);
     for (const auto &[index, room] : snapshot.youth_room) {
         auto *club = clubs && index < clubs->get_count() ? dynamic_cast<CLUB *>(clubs->get_record(index)) : nullptr;
         const NATION *nation = club ? club->get_nation() : nullptr;
@@ -234,13 +263,22 @@ void PEOPLE_WATCH::check_season_figures(const DATABASE &database, const QV_SHORT
         SEASON_FIGURES &tally = figures[nation->get_index()];
         ++tally.clubs_with_room;
         const auto took = taken.find(club);
-        if (took != taken.end() && took->second > 0) {
+        const int32_t made = took != taken.end() ? took->second : 0;
+        if (made > 0) {
             ++tally.clubs_taking;
-            tally.players_made += took->second;
-        } else {
-            fail(describe_named(club) + " had room for " + std::to_string(room) +
-                 " in its youth team and took no intake on " + date_text(today));
+            tally.players_made += made;
         }
+        if (made >= room)
+            continue;
+        // The intake makes each new player from a free player whose origin is the club; a
+        // club short of them takes as many as it has, and none is left behind.
+        const auto left = candidates.find(club);
+        if (left != candidates.end() && left->second > 0)
+            fail(describe_named(club) + " had room for " + std::to_string(room) + " in its youth team and took " +
+                 std::to_string(made) + " on " + date_text(today) + ", leaving " + std::to_string(left->second) +
+                 " free players it may make youth players from");
+        else if (made == 0)
+            ++tally.clubs_without_candidates;
     }
     std::map<int32_t, double> ages;
     const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
@@ -289,10 +327,12 @@ std::vector<std::string> PEOPLE_WATCH::describe_figures() const
         const SEASON_FIGURES *base = first == first_season.end() ? nullptr : &season_figures.at(first->second);
         char text[400];
         std::snprintf(text, sizeof text,
-                      "%s: %d of %d clubs with room in their youth teams took an intake of %d players; %d players "
-                      "at clubs, mean age %.2f (first %d, %.2f; within %.0f %% and %.1f years)",
+                      "%s: %d of %d clubs with room in their youth teams took an intake of %d players, %d had no "
+                      "free player of their own; %d players at clubs, mean age %.2f (first %d, %.2f; within %.0f %% "
+                      "and %.1f years)",
                       key.c_str(), static_cast<int>(tally.clubs_taking), static_cast<int>(tally.clubs_with_room),
-                      static_cast<int>(tally.players_made), static_cast<int>(tally.players_at_clubs), tally.mean_age,
+                      static_cast<int>(tally.players_made), static_cast<int>(tally.clubs_without_candidates),
+                      static_cast<int>(tally.players_at_clubs), tally.mean_age,
                       static_cast<int>(base ? base->players_at_clubs : 0), base ? base->mean_age : 0.0,
                       100 * most_player_count_change, most_mean_age_change);
         lines.push_back(text);

@@ -45,14 +45,15 @@ public:
     const std::vector<std::string> &get_skipped() const { return skipped; }
 
     // On each season start day, by association and year ("ENG 2003"): the clubs with room
-    // in their youth teams the day before and those of them that took an intake, the
-    // players made, and the players at the association's clubs after the intakes with
-    // their mean age. The count lies within a share of the first day's, and the mean age
-    // within some years of it.
+    // in their youth teams the day before, those of them that took an intake and those
+    // that found no free player of their own to make one from, the players made, and the
+    // players at the association's clubs after the intakes with their mean age. The count
+    // lies within a share of the first day's, and the mean age within some years of it.
     struct SEASON_FIGURES
     {
         int32_t clubs_with_room = 0;
         int32_t clubs_taking = 0;
+        int32_t clubs_without_candidates = 0;
         int32_t players_made = 0;
         int32_t players_at_clubs = 0;
         double mean_age = 0;
@@ -80,10 +81,13 @@ private:
     void check_intakes(const DATABASE &database, const QV_SHORT_DATE &today, const std::set<int32_t> &nations);
     void check_new_player(const PERSON &person, const QV_SHORT_DATE &today, const std::set<int32_t> &nations,
                           std::map<CLUB *, int32_t> &taken);
-    // Every club of the nations that had room in its youth team took an intake; the
+    // Every club of the nations that had room in its youth team filled it, or took every
+    // free player it may make a youth player from (its intake is no more than those); the
     // players at the nations' clubs stay near the first season's count and age.
     void check_season_figures(const DATABASE &database, const QV_SHORT_DATE &today, const std::set<int32_t> &nations,
                               const std::map<CLUB *, int32_t> &taken);
+    // The free players each club of the nations may make a youth player from today.
+    std::map<const CLUB *, int32_t> count_candidates(const DATABASE &database, const std::set<int32_t> &nations) const;
     // Every team's lists, every removed record, the managers' lists and the contracts.
     void check_world(const DATABASE &database);
     // Every scout search, report and watch request names someone still in the world.

@@ -32,8 +32,8 @@
 #   news he was sent names every ground, town and person it speaks of.
 #
 # Every run plays the world as the builder makes it. What the checks hold a run to, by
-# association and season: every club with room in its youth team takes an intake, and
-# the players at its clubs stay near the first season's count and age (-people); with
+# association and season: every club with room in its youth team fills it or takes every
+# free player it may make a youth player from, and the players at its clubs stay near the first season's count and age (-people); with
 # transfers, every club keeps its books and each season watched to its end sees paid
 # transfers, loans, free transfers and renewals above their floors at a median fee near
 # the players' values (-market). A run in which none of this happens fails.

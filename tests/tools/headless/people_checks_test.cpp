@@ -39,6 +39,7 @@
 #include "managers/transfers/transfer_offer.h"
 #include "managers/transfers/transfer_offer_kinds.h"
 #include "season_support.h"
+#include "tools/headless/check_texts.h"
 #include "tools/headless/headless_game.h"
 #include "tools/headless/stand_in_match_day.h"
 
@@ -62,6 +63,56 @@ constexpr int32_t northern_ireland = 785;
 constexpr int32_t england = 765;
 constexpr int32_t premier_division = 11;
 constexpr int32_t premier_id = 130023;
+
+// A player who came from the club and has been free for two months, as the intake takes.
+bool add_free_player(DATABASE &database, CLUB &club, const QV_SHORT_DATE &today)
+{
+    auto *player = new ACTUAL_PLAYER;
+    auto *personal = new PERSON_DATA;
+    auto *playing = new PLAYING_DATA;
+    for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
+        personal->set_attribute(a, 10);
+    for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
+        playing->set_item(item, 10);
+    database.get_table(table_ids::person_data)->add_record(personal);
+    database.get_table(table_ids::playing_data)->add_record(playing);
+    player->set_person_data(personal);
+    player->set_playing_data(playing);
+    player->set_nationality(club.get_nation());
+    player->set_date_of_birth(QV_SHORT_DATE(10, 1980));
+    player->set_potential_ability(90);
+    player->set_current_ability(80);
+    player->set_club_team_date(today.subtract_days(60));
+    set_origin_club_id(*player, club.get_unique_id());
+    if (database.add_person(player))
+        return true;
+    delete player;
+    return false;
+}
+
+// After every process of the game on a season start day, once its intakes are made: a free
+// player of the club's, as an intake that stopped short of its candidates leaves behind.
+class LEFT_CANDIDATE_PROBE : public PROCESS
+{
+public:
+    static constexpr uint8_t after_the_game = process_ids::count;
+
+    LEFT_CANDIDATE_PROBE(const QV_SHORT_DATE &day, CLUB &club) : PROCESS(after_the_game), day(day), club(club) {}
+    void clear() override {}
+    int32_t tick() override { return tick_results::go_on; }
+    void receive_process_event(int32_t kind, MESSAGE *) override
+    {
+        DATABASE *database = get_database();
+        if (kind != process_events::clock_tick || added || !database ||
+            QV_SHORT_DATE(database->get_current_date()).get_value() != day.get_value())
+            return;
+        added = add_free_player(*database, club, day);
+    }
+
+    QV_SHORT_DATE day;
+    CLUB &club;
+    bool added = false;
+};
 
 // Listens at a free id of the process table: every removal it hears of must still find
 // the person, a real player, at his index.
@@ -182,31 +233,26 @@ protected:
                 club->get_youth_squad_vacancies() < each)
                 continue;
             --clubs;
-            for (int32_t n = 0; n < each; ++n) {
-                auto *player = new ACTUAL_PLAYER;
-                auto *personal = new PERSON_DATA;
-                auto *playing = new PLAYING_DATA;
-                for (int32_t a = 1; a <= PERSON_DATA::attribute_count; ++a)
-                    personal->set_attribute(a, 10);
-                for (int32_t item = 0; item < PLAYING_DATA::item_count; ++item)
-                    playing->set_item(item, 10);
-                database->get_table(table_ids::person_data)->add_record(personal);
-                database->get_table(table_ids::playing_data)->add_record(playing);
-                player->set_person_data(personal);
-                player->set_playing_data(playing);
-                player->set_nationality(club->get_nation());
-                player->set_date_of_birth(QV_SHORT_DATE(10, 1980));
-                player->set_potential_ability(90);
-                player->set_current_ability(80);
-                player->set_club_team_date(today.subtract_days(60));
-                set_origin_club_id(*player, club->get_unique_id());
-                if (database->add_person(player))
-                    ++added;
-                else
-                    delete player;
-            }
+            for (int32_t n = 0; n < each; ++n)
+                added += add_free_player(*database, *club, today) ? 1 : 0;
         }
         return added;
+    }
+
+    // Strips the club of the free players it may make youth players from: they came from
+    // no club. Answers how many there were.
+    static int32_t strip_candidates(DATABASE &database, CLUB &club)
+    {
+        const DATABASE_TABLE *persons = database.get_table(table_ids::persons);
+        int32_t stripped = 0;
+        for (int32_t i = 0; i < persons->get_count(); ++i) {
+            auto *player = PERSON::as_actual_player(dynamic_cast<PERSON *>(persons->get_record(i)));
+            if (player && !player->get_club_team() && get_origin_club_id(*player) == club.get_unique_id()) {
+                set_origin_club_id(*player, 0);
+                ++stripped;
+            }
+        }
+        return stripped;
     }
 
     // Northern Ireland alone from the summer of 2002, played on until the given day.
@@ -320,6 +366,53 @@ TEST_F(PeopleChecks, TheFirstIntakesLeaveTheWorldSound)
     team->get_players().remove(team->get_players().get_count() - 1, false, true);
     ASSERT_EQ(watch.get_failures().size(), 1u);
     EXPECT_NE(watch.get_failures()[0].find("has left the world"), std::string::npos);
+}
+
+// A club with room in its youth team takes as many new players as it has free players to
+// make them from: one with none takes no intake and passes the checks, one that ends its
+// intake day with such a player still free fails them.
+TEST_F(PeopleChecks, AnIntakeTakesTheFreePlayersTheClubHasAndLeavesNone)
+{
+    ASSERT_TRUE(world.written);
+    HEADLESS_GAME driver(world.program.string());
+    PEOPLE_WATCH watch;
+    driver.set_people_watch(&watch);
+    const QV_SHORT_DATE start = day(16, 6, 2002);
+    ASSERT_TRUE(start_alone(driver, northern_ireland, "NIR", 1, &start)) << driver.get_failure();
+    EXPECT_EQ(add_free_players(3, 2), 6);
+    // Two clubs with room: the first loses its free players, the second finds one more free
+    // after its intake.
+    std::vector<CLUB *> with_room;
+    const DATABASE_TABLE *clubs = get_database()->get_table(table_ids::clubs);
+    for (int32_t i = 0; i < clubs->get_count() && with_room.size() < 2; ++i) {
+        auto *club = dynamic_cast<CLUB *>(clubs->get_record(i));
+        if (club && club->get_nation() && club->get_nation()->get_unique_id() == northern_ireland &&
+            club->get_youth_squad_vacancies() > 0)
+            with_room.push_back(club);
+    }
+    ASSERT_EQ(with_room.size(), 2u);
+    EXPECT_GT(strip_candidates(*get_database(), *with_room[0]), 0);
+    LEFT_CANDIDATE_PROBE probe(day(20, 6, 2002), *with_room[1]);
+    ASSERT_TRUE(driver.continue_days(6)) << driver.get_failure();
+    watch.finish();
+
+    ASSERT_TRUE(probe.added);
+    EXPECT_EQ(watch.get_days_checked(), 1);
+    EXPECT_GT(watch.get_players_made(), 0);
+    // The player the probe made also shows as one the day's intakes did not account for.
+    std::vector<std::string> intake_failures;
+    for (const std::string &failure : watch.get_failures())
+        if (failure.find(" had room for ") != std::string::npos)
+            intake_failures.push_back(failure);
+    ASSERT_EQ(intake_failures.size(), 1u) << joined(watch.get_failures());
+    EXPECT_NE(intake_failures[0].find("leaving 1 free players it may make youth players from"), std::string::npos)
+        << intake_failures[0];
+    EXPECT_EQ(intake_failures[0].rfind(check_texts::describe_named(with_room[1]) + " had room", 0), 0u)
+        << intake_failures[0];
+    const auto figures = watch.get_season_figures().find("NIR 2002");
+    ASSERT_NE(figures, watch.get_season_figures().end());
+    EXPECT_GE(figures->second.clubs_without_candidates, 1);
+    EXPECT_GT(figures->second.clubs_taking, 0);
 }
 
 // On its intake day the squad review of a club that took new players may settle them
