@@ -85,10 +85,11 @@ void STATE_IMAGE_SET::ensure_loaded()
 
 void STATE_IMAGE_SET::unload()
 {
-    // A box is no picture of the skin: it keeps its style through a change of skin, or the
-    // sets drawn without pictures would lose their looks.
+    // A box set by code is no picture of the skin: it keeps its style through a change of
+    // skin, or the sets drawn without pictures would lose their looks. A box the skin's
+    // description made is read again like its pictures.
     for (COMPOSITE_IMAGE &image : images) {
-        const bool box = image.mode == COMPOSITE_IMAGE::box;
+        const bool box = image.mode == COMPOSITE_IMAGE::box && !image.is_from_skin();
         image.clear();
         if (box)
             image.set_box(image.box_style, image.colour, image.opacity);
