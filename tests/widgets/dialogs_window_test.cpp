@@ -184,14 +184,16 @@ TEST_F(DialogsWindow, TheSheetKeepsTheMouseFromTheScreenBelow)
     EXPECT_EQ(screen->count(code("clic")), 0);
     EXPECT_EQ(screen->count(code("whlm")), 0);
 
-    // A second dialog dims the first, and only it answers until it closes.
-    const uint32_t first_face = window.pixel(first->get_x() + 30, first->get_y() + 60);
+    // A second dialog dims again all below it, the first with its sheet, and only it
+    // answers until it closes. The two have the same size and place, so the dimming shows
+    // where the first sheet dimmed the screen.
+    const uint32_t first_face = window.pixel(5, 5);
     show_ok_dialog(RAW_STRING("Note"), RAW_STRING("Noted."), code("NOTE"));
     window.step();
     DIALOG *second = top_dialog();
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
-    EXPECT_NE(window.pixel(first->get_x() + 30, first->get_y() + 60), first_face);
+    EXPECT_LT(window.pixel(5, 5) & 0xFFu, first_face & 0xFFu);
     window.key(SDLK_ESCAPE);
     EXPECT_EQ(answer()->get_value(code("actn")).get_unsigned_long(), code("canc"));
     window.step();

@@ -9,6 +9,8 @@
 
 #include "foundation/raw_string.h"
 #include "foundation/typed_value.h"
+#include "screen_framework/resources.h"
+#include "screen_framework/skin_manager.h"
 #include "widgets/column_heading.h"
 #include "widgets/scroll_bar.h"
 #include "widgets/table.h"
@@ -75,12 +77,13 @@ protected:
     void SetUp() override
     {
         TEXT::get_static_class_info();
+        SKIN_MANAGER::get_instance()->load_skin(RAW_STRING("retro"), false);
         screen = new SQUAD_SCREEN;
         screen->colour = COLOUR(0xFFE4E4DCu);
         table = new TABLE;
         screen->table = table;
         table->set_rectangle(RECTANGLE(20, 20, 300, 240));
-        table->set_property(code("mode"), TYPED_VALUE::construct_text("select_rows,fill_cells"));
+        table->set_property(code("mode"), TYPED_VALUE::construct_text("select_rows,fill_rows,stripe_rows"));
         table->set_property(code("rowh"), TYPED_VALUE::construct_long(22));
         table->add_layout(RAW_STRING("-1 60"));
         table->set_property(code("toph"), TYPED_VALUE::construct_long(1));
@@ -92,6 +95,11 @@ protected:
         ASSERT_NE(window.window, nullptr);
         window.step();
         window.step();
+    }
+    void TearDown() override
+    {
+        window.close();
+        clear_resources();
     }
     void wheel(int32_t notches)
     {
@@ -131,9 +139,10 @@ TEST_F(TableWindow, RowsAreFilledAsTheyComeIntoViewAndTheWheelScrolls)
     ASSERT_TRUE(table->get_scroll_bar()->is_shown());
     ASSERT_TRUE(write_png(window.temp.path / "table_top.png", *window.window));
 
-    // Under the cells the fill darkens the screen; every second row is shaded.
+    // The rows draw the skin's light row look over the screen, and every second row is
+    // shaded.
     const int32_t cell_y = 20 + 23 + 23 / 2;
-    EXPECT_LT(brightness(window.pixel(200, cell_y)), brightness(window.pixel(400, cell_y)));
+    EXPECT_GT(brightness(window.pixel(200, cell_y)), brightness(window.pixel(400, cell_y)));
     EXPECT_NE(window.pixel(200, cell_y), window.pixel(200, cell_y + 23));
 
     window.move(100, 100);
