@@ -47,19 +47,17 @@ MULTI_LINE_STRING::~MULTI_LINE_STRING()
 
 void MULTI_LINE_STRING::set_text(const RAW_STRING &new_text)
 {
-    wrap_width = -1;
-    text = new_text;
+    take_text(new_text);
     text.strip_link_markup();
 }
 
-void MULTI_LINE_STRING::update_wrapping(const RECTANGLE &box)
+void MULTI_LINE_STRING::take_text(const RAW_STRING &new_text)
 {
-    if (text_changed || box.width != wrap_width || box.height != wrap_height)
-        wrap(box);
-    text_changed = 0;
+    wrap_width = -1;
+    text = new_text;
 }
 
-void MULTI_LINE_STRING::wrap(const RECTANGLE &box)
+LINE_LIST &MULTI_LINE_STRING::begin_lines(const RECTANGLE &box)
 {
     if (!lines)
         lines = new LINE_LIST;
@@ -67,6 +65,24 @@ void MULTI_LINE_STRING::wrap(const RECTANGLE &box)
         lines->clear(true, false);
     wrap_width = box.width;
     wrap_height = box.height;
+    return *lines;
+}
+
+void MULTI_LINE_STRING::add_line(STRING *line)
+{
+    append_line(*lines, line);
+}
+
+void MULTI_LINE_STRING::update_wrapping(const RECTANGLE &box)
+{
+    if (needs_wrapping(box))
+        wrap(box);
+    text_changed = 0;
+}
+
+void MULTI_LINE_STRING::wrap(const RECTANGLE &box)
+{
+    begin_lines(box);
 
     const int64_t blank_width = get_text_width(RAW_STRING(" "), font, true);
     STRING *line = new STRING;
@@ -117,9 +133,23 @@ void MULTI_LINE_STRING::draw(IMAGE_BASE *image, const RECTANGLE &box, bool keep_
     if (!keep_style)
         look.style = skin.text_style;
 
-    const int32_t line_height = get_line_height(look);
-    const int32_t pitch = line_height + line_spacing;
-    const int64_t block_height = int64_t(pitch) * lines->get_count();
+    const int32_t pitch = get_line_height(look) + line_spacing;
+    const uint32_t flags = alignment.get_value();
+    int64_t top = get_first_line_top(box, look);
+
+    const TEXT_ALIGN_FLAGS line_alignment(
+        (flags & ~uint32_t(TEXT_ALIGN_FLAGS::bottom | TEXT_ALIGN_FLAGS::centre_y)) | TEXT_ALIGN_FLAGS::top);
+    for (int32_t i = std::max<int32_t>(top_line, 0); i < lines->get_count() && top <= lowest_line_top; ++i) {
+        const RECTANGLE line_box(box.left, static_cast<int16_t>(top), box.width, static_cast<int16_t>(pitch));
+        lines->get(i)->draw(image, line_box, line_alignment, look, callback, nullptr, nullptr);
+        top += pitch;
+    }
+}
+
+int64_t MULTI_LINE_STRING::get_first_line_top(const RECTANGLE &box, const FONT_SPEC &look) const
+{
+    const int32_t pitch = get_line_height(look) + line_spacing;
+    const int64_t block_height = int64_t(pitch) * (lines ? lines->get_count() : 0);
     const uint32_t flags = alignment.get_value();
     int64_t top = box.top;
     if (block_height < box.height) {
@@ -129,15 +159,7 @@ void MULTI_LINE_STRING::draw(IMAGE_BASE *image, const RECTANGLE &box, bool keep_
         else if (flags & TEXT_ALIGN_FLAGS::centre_y)
             top += (difference + 1) / 2;
     }
-    top += get_vertical_offset(pitch, alignment, look);
-
-    const TEXT_ALIGN_FLAGS line_alignment(
-        (flags & ~uint32_t(TEXT_ALIGN_FLAGS::bottom | TEXT_ALIGN_FLAGS::centre_y)) | TEXT_ALIGN_FLAGS::top);
-    for (int32_t i = std::max<int32_t>(top_line, 0); i < lines->get_count() && top <= lowest_line_top; ++i) {
-        const RECTANGLE line_box(box.left, static_cast<int16_t>(top), box.width, static_cast<int16_t>(pitch));
-        lines->get(i)->draw(image, line_box, line_alignment, look, callback, nullptr, nullptr);
-        top += pitch;
-    }
+    return top + get_vertical_offset(pitch, alignment, look);
 }
 
 const STRING *MULTI_LINE_STRING::get_line(int32_t index) const
@@ -150,7 +172,11 @@ const STRING *MULTI_LINE_STRING::get_line(int32_t index) const
 
 int32_t MULTI_LINE_STRING::get_width() const
 {
-    return get_text_width(text, font, false);
+    if (!keeps_link_markup())
+        return get_text_width(text, font, false);
+    STRING shown(text);
+    shown.strip_link_markup();
+    return get_text_width(shown, font, false);
 }
 
 int32_t MULTI_LINE_STRING::get_height() const
@@ -252,7 +278,8 @@ bool MULTI_LINE_STRING::set_property(uint32_t key, const TYPED_VALUE &value, boo
     case key_text:
     case key_value: {
         STRING read(value.get_string());
-        read.strip_link_markup();
+        if (!keeps_link_markup())
+            read.strip_link_markup();
         const int32_t length = read.get_length();
         if (length > 0 && read.get_char(length - 1) == ' ')
             read.truncate(length - 1);

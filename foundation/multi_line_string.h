@@ -41,6 +41,10 @@ public:
 
     // Wraps when the text was edited or the box differs in size from the last wrap.
     void update_wrapping(const RECTANGLE &box);
+    bool needs_wrapping(const RECTANGLE &box) const
+    {
+        return text_changed || box.width != wrap_width || box.height != wrap_height;
+    }
     void invalidate_wrapping() { wrap_width = -1; }
 
     void set_alignment(const TEXT_ALIGN_FLAGS &flags) { alignment = flags; }
@@ -56,7 +60,7 @@ public:
     // The wrapped line; null outside the lines.
     const STRING *get_line(int32_t index) const;
 
-    // The whole text as one line.
+    // The whole text as one line, as it shows.
     int32_t get_width() const;
     // The lines with the spacing between them; one line's height before the first wrap.
     int32_t get_height() const;
@@ -84,6 +88,21 @@ public:
     bool set_property(uint32_t key, const TYPED_VALUE &value, bool &changed);
     // As set, and 'lnes', the number of lines, once there are lines.
     bool get_property(uint32_t key, TYPED_VALUE &value) const;
+
+protected:
+    // A kind that keeps link markup in its text finds the stretches again as it wraps.
+    virtual bool keeps_link_markup() const { return false; }
+    // The text as given, markup and all; the next drawing wraps again.
+    void take_text(const RAW_STRING &new_text);
+    // The line list emptied (made on first use) for a wrap of the box, whose size is kept
+    // as the last wrap's.
+    LINE_LIST &begin_lines(const RECTANGLE &box);
+    // Keeps the line, or frees it when the list has no room for it.
+    void add_line(STRING *line);
+    bool is_multi_line() const { return multi_line != 0; }
+    // Where the first line is drawn in the box in that look: the lines placed by
+    // "bottom" or "centre_y" when they do not fill it.
+    int64_t get_first_line_top(const RECTANGLE &box, const FONT_SPEC &look) const;
 
 private:
     STRING text;

@@ -133,8 +133,10 @@ bool TITLED_BOX::handle_event(uint32_t type, EVENT &event)
 bool TITLED_BOX::track_title(EVENT &event)
 {
     const POINT at = event.get_value(position_key).get_coordinate();
-    const HOT_SPOT *found =
-        title.find_hot_spot(static_cast<int16_t>(at.x - get_x()), static_cast<int16_t>(at.y - get_y()));
+    RECTANGLE frame, patch;
+    get_title_frame(frame, patch);
+    // The title's links lie where it was last wrapped and drawn: in its patch.
+    const HOT_SPOT *found = title.find_hot_spot(at, POINT(patch.left, patch.top));
     if (found != hot_spot) {
         hot_spot = found;
         request_pointer_update();
@@ -235,28 +237,33 @@ bool TITLED_BOX::get_property(uint32_t key, TYPED_VALUE &value) const
     }
 }
 
-void TITLED_BOX::draw(IMAGE_BASE &image)
+void TITLED_BOX::get_title_frame(RECTANGLE &frame, RECTANGLE &patch) const
 {
-    PLAIN_BOX::draw(image);
     const RECTANGLE box = get_rectangle();
-    if (!image.overlaps_clip_rectangle(box))
-        return;
     const int16_t h = static_cast<int16_t>(title.get_height());
     const int16_t half = static_cast<int16_t>(h / 2);
-    RECTANGLE frame;
     PLAIN_BOX::get_client_rectangle(frame);
     frame.left = static_cast<int16_t>(frame.left + 2);
     frame.top = static_cast<int16_t>(frame.top + 2 + half);
     frame.width = static_cast<int16_t>(frame.width - 4);
     frame.height = static_cast<int16_t>(frame.height - 4 - half);
 
-    RECTANGLE patch(static_cast<int16_t>(frame.left + 8), static_cast<int16_t>(frame.top - half),
-                    static_cast<int16_t>(title.get_width() + 8), h);
+    patch = RECTANGLE(static_cast<int16_t>(frame.left + 8), static_cast<int16_t>(frame.top - half),
+                      static_cast<int16_t>(title.get_width() + 8), h);
     const uint32_t align = title.get_alignment().get_value();
     if (align & TEXT_ALIGN_FLAGS::right)
         patch.left = static_cast<int16_t>(box.left + box.width - patch.width);
     else if (align & TEXT_ALIGN_FLAGS::centre_x)
         patch.left = static_cast<int16_t>(box.left + (box.width - patch.width) / 2);
+}
+
+void TITLED_BOX::draw(IMAGE_BASE &image)
+{
+    PLAIN_BOX::draw(image);
+    if (!image.overlaps_clip_rectangle(get_rectangle()))
+        return;
+    RECTANGLE frame, patch;
+    get_title_frame(frame, patch);
 
     // What lies under the title is kept, so that the frame stops behind it.
     RECTANGLE kept = patch;

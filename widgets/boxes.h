@@ -97,6 +97,8 @@ public:
 
 private:
     bool send_title_event(uint32_t key);
+    // The frame inside the borders, and the patch the title is drawn in across its top.
+    void get_title_frame(RECTANGLE &frame, RECTANGLE &patch) const;
 
     CLICKABLE_TEXT title;
     const HOT_SPOT *hot_spot = nullptr;

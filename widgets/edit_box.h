@@ -8,7 +8,7 @@
 #include "foundation/class_info.h"
 #include "foundation/raw_string.h"
 #include "platform/timers.h"
-#include "widgets/editable_text.h"
+#include "widgets/clickable_text.h"
 #include "widgets/widget.h"
 
 #include <cstdint>

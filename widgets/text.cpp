@@ -47,8 +47,7 @@ bool TEXT::handle_event(uint32_t type, EVENT &event)
         return WIDGET::handle_event(type, event);
     case mouse_move_type: {
         const POINT at = event.get_value(position_key).get_coordinate();
-        const HOT_SPOT *found =
-            text.find_hot_spot(static_cast<int16_t>(at.x - get_x()), static_cast<int16_t>(at.y - get_y()));
+        const HOT_SPOT *found = text.find_hot_spot(at, POINT(get_x(), get_y()));
         if (found != hot_spot) {
             hot_spot = found;
             request_pointer_update();
@@ -142,6 +141,9 @@ int16_t TEXT::get_preferred_height() const
 
 void TEXT::draw(IMAGE_BASE &image)
 {
+    // A new wrap makes the hot spots again.
+    if (text.needs_wrapping(get_rectangle()))
+        hot_spot = nullptr;
     if (underline_hot_spot && hot_spot) {
         const RECTANGLE &r = hot_spot->rectangle;
         const int32_t y = get_y() + r.top + text.get_ascent() - text.get_line_spacing();

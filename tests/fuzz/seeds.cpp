@@ -677,6 +677,20 @@ SEEDS text_template_seeds()
     };
 }
 
+// ---- link_text: running text with links, the first byte the box's width and wrapping.
+
+SEEDS link_text_seeds()
+{
+    const std::string wrapped(1, char(60 << 1 | 1));
+    const std::string single(1, char(40 << 1));
+    return {
+        wrapped + "Go to \x01<record><string id=\"clke\" value=\"club\"/></record>\x02the club ground\x01.",
+        wrapped + "ab\n  cd\n\x01<record></record>\x02x\x01 overlongwordwithoutanybreak y",
+        single + "one \x01<record><integer id=\"valu\" value=\"3\"/></record>\x02never closed",
+        wrapped + "\x01\x01\x02\x02\x01 \r\n\t\x01<record>broken\x02 end",
+    };
+}
+
 // ---- property_xml, resource_files: property documents as the list writer writes them,
 // the element kinds it does not write, embedded link markup and the other encodings.
 
@@ -5222,6 +5236,7 @@ int main(int argc, char **argv)
         {"config_file", [&] { return config_file_seeds(run); }},
         {"preferences", [&] { return preferences_seeds(run); }},
         {"text_template", text_template_seeds},
+        {"link_text", link_text_seeds},
         {"property_xml", property_xml_seeds},
         {"menu_list", menu_list_seeds},
         {"table_state", table_state_seeds},

@@ -117,13 +117,23 @@ TEST_F(Boxes, TitleLinksPostTheirEventsAndOtherClicksRise)
     routed.set_value(EVENT::target_key, TYPED_VALUE::construct_unsigned_long(code("scrn")));
     PROPERTY_LIST by_list;
     by_list.set_value(code("clke"), TYPED_VALUE::construct_property_list(routed));
-    box->get_title().add_hot_spot(RECTANGLE(10, 0, 20, 12), by_code);
-    box->get_title().add_hot_spot(RECTANGLE(40, 0, 20, 12), by_list);
+    // "Edit and Route": 70 pixels centred in the patch of 78 from x 10, each link as wide
+    // as its ink and one pixel: Edit over 14 to 34, Route over 59 to 84.
+    RAW_STRING title(link_text("Edit", by_code));
+    title.append_text(" and ");
+    title.append(link_text("Route", by_list));
+    box->set_property(code("titl"), TYPED_VALUE::construct_string(title));
+    IMAGE image;
+    image.create(200, 100, COLOUR(0xFFFFFFFFu));
+    box->draw(image);
+    ASSERT_EQ(box->get_title().count_hot_spots(), 2);
 
     post(code("msmv"), 100, 50);
     EXPECT_FALSE(post(code("clic")));
     EXPECT_EQ(panel->count(code("clic")), 1);
 
+    post(code("msmv"), 36, 5);
+    EXPECT_EQ(box->get_hot_spot(), nullptr);
     post(code("msmv"), 15, 5);
     TYPED_VALUE pointer;
     ASSERT_TRUE(box->get_property(code("curs"), pointer));
@@ -132,7 +142,7 @@ TEST_F(Boxes, TitleLinksPostTheirEventsAndOtherClicksRise)
     ASSERT_EQ(panel->count(WIDGET::action_type), 1);
     EXPECT_EQ(panel->last(WIDGET::action_type)->get_value(WIDGET::action_key).get_unsigned_long(), code("edit"));
 
-    post(code("msmv"), 45, 5);
+    post(code("msmv"), 84, 5);
     EXPECT_TRUE(post(code("clic")));
     EXPECT_EQ(screen.count(code("rout")), 1);
     EXPECT_EQ(panel->count(code("rout")), 0);

@@ -35,11 +35,13 @@ public:
     int16_t ascent() const override { return 12; }
     int16_t line_height() const override { return 14; }
     static int16_t advance(uint8_t c) { return c == '*' ? 4 : 6; }
-    int16_t text_width(const RAW_STRING &text, uint8_t) const override
+    // Without whole advances the last character counts its ink, which a blank has none of.
+    int16_t text_width(const RAW_STRING &text, uint8_t whole_advances) const override
     {
         int16_t width = 0;
         for (int32_t i = 0; i < text.get_length(); ++i)
-            width = int16_t(width + advance(text.get_char(i)));
+            if (whole_advances || i + 1 < text.get_length() || text.get_char(i) != ' ')
+                width = int16_t(width + advance(text.get_char(i)));
         return width;
     }
     bool draw_text(IMAGE_BASE *, int16_t x, int16_t y, COLOUR, const RAW_STRING &text,

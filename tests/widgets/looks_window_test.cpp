@@ -71,8 +71,9 @@ protected:
 
         text = new TEXT;
         text->set_rectangle(RECTANGLE(40, 100, 240, 40));
-        text->set_property(code("text"), TYPED_VALUE::construct_string(RAW_STRING("See the squad")));
-        text->get_text().add_hot_spot(RECTANGLE(0, 0, 100, 16), PROPERTY_LIST());
+        PROPERTY_LIST squad;
+        squad.set_value(code("clke"), TYPED_VALUE::construct_unsigned_long(code("sqad")));
+        text->set_property(code("text"), TYPED_VALUE::construct_string(link_text("See the squad", squad)));
         box->add_child(text, true, -1);
 
         offscreen.open(screen, 320, 200);
@@ -116,13 +117,19 @@ TEST_F(LooksWindow, AClickSendsTheButtonsActionAndALinkUnderlines)
     move(61, 106);
     ASSERT_NE(text->get_hot_spot(), nullptr);
     const uint32_t highlight = SKIN_MANAGER::get_instance()->get_highlight_colour().get_value();
-    const int32_t underline = 100 + text->get_text().get_ascent() - 2;
+    // The ascent less the spacing below the hot spot, which stands where its line is drawn.
+    const int32_t underline = 100 + text->get_hot_spot()->rectangle.top + text->get_text().get_ascent() - 2;
+    // The link's words, from the text's left edge to one pixel past their ink.
+    const RECTANGLE &spot = text->get_hot_spot()->rectangle;
+    EXPECT_EQ(spot.left, 0);
+    EXPECT_EQ(spot.width, text->get_text().get_width() + 1);
     // The glyphs are drawn over the line; between them it shows, and only under the link.
+    const int32_t end = 40 + spot.width;
     int32_t shown = 0;
-    for (int32_t x = 40; x < 140; ++x)
+    for (int32_t x = 40; x < end; ++x)
         shown += pixel(x, underline) == highlight;
     EXPECT_GT(shown, 30);
-    for (int32_t x = 140; x < 280; ++x)
+    for (int32_t x = end; x < 280; ++x)
         EXPECT_NE(pixel(x, underline), highlight) << x;
     ASSERT_TRUE(write_png(temp.path / "looks_link.png", *window));
 }

@@ -54,13 +54,17 @@ protected:
         panel->add_child(text, true, -1);
         text->set_rectangle(RECTANGLE(10, 20, 60, 100));
         screen.send_init();
-        screen.clear_screen_flags(~0u);
         PROPERTY_LIST link;
         PROPERTY_LIST shared;
         shared.set_value(code("team"), TYPED_VALUE::construct_long(9));
         link.set_value(TEXT::shared_key, TYPED_VALUE::construct_property_list(shared));
         link.set_value(TEXT::click_event_key, TYPED_VALUE::construct_unsigned_long(code("open")));
-        text->get_text().add_hot_spot(RECTANGLE(0, 0, 30, 14), link);
+        // "Open" covers its 24 pixels and one more, from the text's left edge.
+        RAW_STRING words(link_text("Open", link));
+        words.append_text(" squad");
+        text->set_property(code("text"), TYPED_VALUE::construct_string(words));
+        text->get_preferred_height();
+        screen.clear_screen_flags(~0u);
         offered_log().clear();
     }
     void TearDown() override { FONT_TABLE::set_font(1, nullptr); }
@@ -138,7 +142,6 @@ TEST_F(Text, AHotSpotSendsItsEventsAndOthersRise)
 
 TEST_F(Text, UnderlinesTheHotSpotUnderThePointer)
 {
-    text->set_property(code("text"), TYPED_VALUE::construct_string(RAW_STRING("link")));
     IMAGE image;
     image.create(100, 140, COLOUR(0xFFFFFFFFu));
     post(code("msmv"), 15, 25);
@@ -146,10 +149,11 @@ TEST_F(Text, UnderlinesTheHotSpotUnderThePointer)
     int16_t stride = 0;
     const uint32_t *p = image.lock(RECTANGLE(0, 0, 100, 140), 1, stride);
     ASSERT_NE(p, nullptr);
-    // At the ascent less the spacing below the hot spot's top, across its width.
+    // At the ascent less the spacing below the hot spot's top, across its width: the line
+    // and its hot spot stand 2 pixels down, half the pitch less half the ascent.
     const uint32_t highlight = SKIN_MANAGER::get_instance()->get_highlight_colour().get_value();
-    EXPECT_EQ(p[(20 + 12 - 2) * stride + 10], highlight);
-    EXPECT_EQ(p[(20 + 12 - 2) * stride + 39], highlight);
-    EXPECT_EQ(p[(20 + 12 - 2) * stride + 40], 0xFFFFFFFFu);
+    EXPECT_EQ(p[(20 + 2 + 12 - 2) * stride + 10], highlight);
+    EXPECT_EQ(p[(20 + 2 + 12 - 2) * stride + 34], highlight);
+    EXPECT_EQ(p[(20 + 2 + 12 - 2) * stride + 35], 0xFFFFFFFFu);
     image.unlock();
 }
